@@ -1,0 +1,54 @@
+# Warnings, sanitizers and the helpers every folder uses to declare its targets.
+
+add_library(gw_options INTERFACE)
+target_compile_options(gw_options INTERFACE
+  -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+if(GW_WERROR)
+  target_compile_options(gw_options INTERFACE -Werror)
+endif()
+if(GW_SANITIZE)
+  target_compile_options(gw_options INTERFACE
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(gw_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Deliverables hide everything but their documented entry points.
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_C_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+
+# gw_sources(VAR dir...) collects the C/C++ sources of the given subsystem folders.
+function(gw_sources var)
+  set(all)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS
+      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND all ${found})
+  endforeach()
+  set(${var} ${all} PARENT_SCOPE)
+endfunction()
+
+# gw_test_binary(name LABEL label SOURCES_DIRS dir... LIBS lib...)
+# One GoogleTest binary per library; every test case becomes a CTest entry.
+include(GoogleTest)
+function(gw_test_binary name)
+  cmake_parse_arguments(T "" "LABEL" "DIRS;LIBS" ${ARGN})
+  set(srcs)
+  foreach(dir IN LISTS T_DIRS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND srcs ${found})
+  endforeach()
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main gw_options)
+  target_compile_definitions(${name} PRIVATE
+    GW_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GW_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  if(NOT T_LABEL)
+    set(T_LABEL unit)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT 120
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()
