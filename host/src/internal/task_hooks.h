@@ -1,0 +1,18 @@
+// Hooks that other host families register to release what a task owns when
+// the task ends (memory, pools, macro values, file locks). Internal to the host.
+#pragma once
+
+#include "host/api.h"
+
+namespace host {
+
+using TaskEndHook = void (*)(TaskId task);
+
+// Registers a hook run (in registration order) after a task's entry returns
+// or the task calls THIMexit, before its id is reused.
+void RegisterTaskEndHook(TaskEndHook hook);
+
+// Runs every registered hook for the task. Called by the task runtime.
+void RunTaskEndHooks(TaskId task);
+
+}  // namespace host
