@@ -1,0 +1,46 @@
+// The view record (object type 8): the saved state of a sheet window.
+//
+// A view is a fixed header followed by its visible spans, {i32 start; i32 end}
+// each, the row spans first and then the column spans; the record grows by one
+// span entry per span. A view owns its name reference, its two growable arrays,
+// its position cache, its page-break lists and its object positions. The
+// named-views work owns the operations on this record and extends it here.
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSView {
+  SSCoord topLeft;
+  SSCoord openCell;
+  uint8_t defColWidth;
+  int16_t defRowHeight;
+  uint8_t colWidths[702];  // 255 = the default width
+  int32_t sheet;
+  int32_t rowHeights;  // array of {u16 row; u16 height; i16 mark}
+  uint16_t titleRowCount;
+  uint16_t titleRows[10];
+  uint16_t titleColCount;
+  uint16_t titleCols[10];
+  int32_t name;        // shared string id
+  int32_t pageBreaks;  // array of i32 manual page breaks
+  uint32_t viewFlags;
+  int16_t rowSpanCount;
+  int16_t colSpanCount;
+  uint16_t* rowPageBreaks;
+  uint16_t* colPageBreaks;
+  uint16_t rowPageBreakCount;
+  uint16_t colPageBreakCount;
+  void* positionCache;
+  int32_t objPosCount;
+  void* objPositions;
+  uint32_t cacheFlags;
+};
+
+// The spans follow the header: row spans first, then column spans.
+inline int32_t* ViewSpans(SSView* view) { return reinterpret_cast<int32_t*>(view + 1); }
+
+}  // namespace gridwork
