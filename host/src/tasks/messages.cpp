@@ -1,0 +1,109 @@
+// Message queues. A send copies the body into the receiver's inbox and wakes
+// it when it waits for a message; the receiver's wait moves the head of the
+// inbox into its current message, which owns the body until the next wait or
+// WqMessageAbsorbed. Every wait is a switch point: other ready tasks run first.
+#include <algorithm>
+#include <cstring>
+
+#include "scheduler.h"
+#include "task_events.h"
+#include "task_exit.h"
+
+using namespace host::tasks;
+
+namespace {
+
+int Send(TaskId to, const void* body, int32_t length, int32_t type) {
+  if (length < 0 || (length > 0 && !body)) return -1;
+  Task* self = Self();
+  const TaskId from = self ? self->id : 0;
+  Runtime& rt = Runtime::Get();
+  {
+    std::lock_guard<std::mutex> guard(rt.mu);
+    Task* receiver = rt.FindLocked(to);
+    if (!receiver || receiver->ending) return -1;
+    Message message;
+    const auto* bytes = static_cast<const unsigned char*>(body);
+    message.body.assign(bytes, bytes + length);
+    message.type = type;
+    message.id = ++rt.last_msg_id;
+    message.sender = from;
+    receiver->inbox.push_back(std::move(message));
+    rt.WakeLocked(receiver, WaitKind::kMessage);
+  }
+  RecordEvent({hosttest::TaskEventKind::kSent, from, self ? self->uid : 0, to, type, length, {}});
+  return 0;
+}
+
+}  // namespace
+
+extern "C" {
+
+HOST_API int WqSendMes(TaskId task, const void* body, int32_t length, int32_t type) {
+  return Send(task, body, length, type);
+}
+
+HOST_API int IPCXsendMes(int32_t mode, TaskId task, const void* body, int32_t length,
+                         int32_t type, TaskId topTask) {
+  return Send(task, body, length, type);
+}
+
+HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, int32_t* type,
+                               int32_t* msgId, int32_t* spare) {
+  Task* self = Self();
+  if (!self) return 1;
+  RaisePendingExit();
+  Runtime& rt = Runtime::Get();
+  const Deadline deadline = DeadlineAfter(timeoutMs);
+  std::unique_lock<std::mutex> lock(rt.mu);
+  self->current.reset();
+  rt.YieldLocked(lock, self);
+  if (timeoutMs != 0) {
+    rt.BlockLocked(lock, self, WaitKind::kMessage, deadline, [&] { return !self->inbox.empty(); });
+  }
+  if (self->inbox.empty()) return 1;
+  self->current = std::move(self->inbox.front());
+  self->inbox.pop_front();
+  Message& message = *self->current;
+  const int32_t length = static_cast<int32_t>(message.body.size());
+  if (data) *data = message.body.empty() ? nullptr : message.body.data();
+  if (second) *second = length;
+  if (type) *type = message.type;
+  if (msgId) *msgId = message.id;
+  if (spare) *spare = message.sender;
+  const hosttest::TaskEvent event{hosttest::TaskEventKind::kReceived, self->id, self->uid,
+                                  message.sender, message.type, length, {}};
+  lock.unlock();
+  RecordEvent(event);
+  return 0;
+}
+
+HOST_API void WqMessageAbsorbed(void) {
+  Task* self = Self();
+  if (!self) return;
+  std::lock_guard<std::mutex> guard(Runtime::Get().mu);
+  self->current.reset();
+}
+
+HOST_API int32_t THIMevMes(void* buffer, int32_t size, int32_t* length, int32_t* type,
+                           int32_t* sender) {
+  Task* self = Self();
+  if (!self) return -1;
+  std::lock_guard<std::mutex> guard(Runtime::Get().mu);
+  if (!self->current) return -1;
+  const Message& message = *self->current;
+  const int32_t full = static_cast<int32_t>(message.body.size());
+  int32_t copied = 0;
+  if (buffer && size > 0) {
+    copied = std::min(size, full);
+    if (copied > 0) std::memcpy(buffer, message.body.data(), static_cast<size_t>(copied));
+    std::memset(static_cast<unsigned char*>(buffer) + copied, 0,
+                static_cast<size_t>(size - copied));
+  }
+  if (length) *length = full;
+  if (type) *type = message.type;
+  if (sender) *sender = message.sender;
+  return copied;
+}
+
+}  // extern "C"
