@@ -69,8 +69,11 @@ HRESULT Layout::Chain(const std::vector<std::uint32_t>& table, std::uint32_t sta
                       std::uint64_t limit, std::size_t needed,
                       std::vector<std::uint32_t>* out) const {
   out->clear();
+  if (needed == 0) return S_OK;  // nothing stored: the start sector means nothing
   std::uint32_t s = start;
-  while (s != kEndOfChain && out->size() < needed) {
+  // The whole chain is followed, also past the sectors the caller needs, so
+  // that a chain looping after its data is refused as well.
+  while (s != kEndOfChain) {
     if (s > kMaxRegular || s >= table.size() || s >= limit) return STG_E_DOCFILECORRUPT;
     out->push_back(s);
     if (out->size() > table.size()) return STG_E_DOCFILECORRUPT;  // longer than the table: a loop
@@ -80,6 +83,7 @@ HRESULT Layout::Chain(const std::vector<std::uint32_t>& table, std::uint32_t sta
   std::vector<std::uint32_t> sorted(*out);
   std::sort(sorted.begin(), sorted.end());
   if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return STG_E_DOCFILECORRUPT;
+  if (needed != SIZE_MAX) out->resize(needed);
   return S_OK;
 }
 
