@@ -138,8 +138,9 @@ HOST_API int ACTask1PendedOnTask2(TaskId task1, TaskId task2, int transitive);
 
 // ---- Per-task data ----
 
-// Attaches a sheet instance uid to a task (0 detaches it). The last release
-// function given is called with the task id when the task ends.
+// Attaches a sheet instance uid to a task (0 detaches it). The last non-null
+// release function given is called with the task id when the task ends, even
+// when the uid was detached by then (the task may own further instances).
 HOST_API void WqSetTaskSSXData(TaskId task, int32_t uid, WqTaskDataFreeFunc freeFunc,
                                WqTaskDataOwnerFunc ownerFunc);
 // The instance uid attached to the task, 0 when none or for an unknown task.

@@ -2,6 +2,7 @@
 // waiting for a task's end (the events are in task_events.cpp).
 #include "host/testing/tasks_testing.h"
 
+#include "../internal/task_hooks.h"
 #include "scheduler.h"
 #include "task_exit.h"
 
@@ -76,5 +77,7 @@ bool WaitTaskEnded(TaskId task, int timeoutMs) {
   }
   return gone();
 }
+
+void AddTaskEndHook(void (*hook)(TaskId task)) { host::RegisterTaskEndHook(hook); }
 
 }  // namespace hosttest

@@ -67,4 +67,8 @@ HOST_API size_t QueuedMessages(TaskId task);
 // when it has ended (or the slot was empty).
 HOST_API bool WaitTaskEnded(TaskId task, int timeoutMs);
 
+// Registers a task-end hook as the host families do (run on the ending task's
+// thread, before its id is free).
+HOST_API void AddTaskEndHook(void (*hook)(TaskId task));
+
 }  // namespace hosttest
