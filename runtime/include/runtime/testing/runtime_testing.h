@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace rttest {
+namespace wqrt {
 
 // What Amktemp does with a given process number and letter counter. `tryCreate` makes the
 // named file exclusively and answers 0 when it made it, EEXIST when the name is taken, or
@@ -18,4 +18,4 @@ const char* ChooseTempDir();
 int ErrnoCode(int err);
 const char* ErrnoName(int err);
 
-}  // namespace rttest
+}  // namespace wqrt

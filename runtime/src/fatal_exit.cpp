@@ -1,0 +1,12 @@
+// The last-resort exit with a message. Only callers whose design ends the
+// process use it; the runtime reports bad input as error results instead.
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/fatal_exit.h"
+
+extern "C" RT_API void tempAbort(const char* message) {
+  std::fprintf(stderr, "%s\n", message != nullptr ? message : "");
+  std::fflush(stderr);
+  std::exit(1);
+}
