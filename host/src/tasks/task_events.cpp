@@ -49,8 +49,9 @@ std::string DescribeTaskEvent(const TaskEvent& e) {
   std::string other = e.other ? "task " + std::to_string(e.other) : std::string("outside");
   switch (e.kind) {
     case TaskEventKind::kStarted:
-      return who + " \"" + e.text + "\" started by " + other + " (uid " + std::to_string(e.uid) +
-             ", application type " + std::to_string(e.value) + ")";
+      return who + " \"" + e.text + "\" started" + (e.other ? " by " + other : std::string()) +
+             " (uid " + std::to_string(e.uid) + ", application type " + std::to_string(e.value) +
+             ")";
     case TaskEventKind::kReady:
       return who + " finished starting up";
     case TaskEventKind::kSent:
