@@ -84,6 +84,7 @@ int objInit(SSContext* ctx);
 
 // Allocators: the new id, or 0 with memErr set.
 uint32_t objAlloc(SSContext* ctx, int32_t size, uint16_t type);
+// REQUIRES: size is at most the pool's block size.
 uint32_t objPoolAlloc(SSContext* ctx, int32_t size, uint16_t type, WqPool pool);
 uint32_t OMnewObj(SSContext* ctx, int32_t size, uint16_t type, int zero, WqPool pool, void* block);
 uint32_t objCopy(SSContext* ctx, uint32_t id);
