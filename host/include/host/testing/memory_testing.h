@@ -20,5 +20,8 @@ HOST_API size_t LiveTrueBlocks();
 HOST_API void FailAllocations(size_t count, size_t skip = 0);
 // Releases every block and pool of the task (what task end does).
 HOST_API void ReleaseTaskMemory(TaskId task);
+// Calls refused because they were handed a pointer that is not a live block
+// or pool of the host (double free, foreign pointer); each is also traced.
+HOST_API size_t MemoryMisuses();
 
 }  // namespace hosttest

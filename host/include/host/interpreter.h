@@ -1,0 +1,118 @@
+// Entry points of the host's macro interpreter that the modules call.
+//
+// Calls by name. MoxCallByName runs a macro function registered under that
+// name (MoxRegisterFunction, or a test); names match without regard to case
+// ("some_fn$" reaches "SOME_FN$"). Arguments stay the caller's. It returns 0
+// and the function's result, or a non-zero status and, as the result, a new
+// array [text, argument] describing the error (both strings, "" when the
+// error had none):
+//   - MOX_ERR_UNDEFINED_FUNCTION (4106), text "Undefined macro function",
+//     argument the name as given, when no function has that name;
+//   - the error's number when the function raised a macro error
+//     (MoxAbort, MoxStrAbort; number 0 is reported as -1) or reported one
+//     with WqError;
+//   - MOX_ERR_MACRO_FAILED (4135), text "Macro function failed", argument the
+//     reason, when the function threw a C++ exception.
+// A null result pointer discards the result. Each failure is also kept as
+// the calling thread's last macro error (MoxLastError).
+//
+// Macro errors. MoxStrAbort records the error as the thread's last error and
+// unwinds with host::MoxAbortError to the innermost trap: the innermost
+// MoxCallByName, or a caller's own `catch (const host::MoxAbortError&)`.
+// MoxAbort(number) first gives the calling task's abort handler
+// (WqSetMoxAbortHandler) the error, so that the task can restore its state
+// and raise it its own way; while that handler runs in the thread, MoxAbort
+// raises directly, so a handler that calls MoxAbort or MoxStrAbort cannot
+// recurse. When the handler returns, the error is raised as given.
+// MoxStrAbort never calls the handler. Raising with no trap at all unwinds
+// to the task's entry, which ends the task.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "host/api.h"
+#include "host/macro_values.h"
+
+#define MOX_ERR_UNDEFINED_FUNCTION 4106
+#define MOX_ERR_MACRO_FAILED 4135
+
+// Record kind of MoxRecord for a line of macro code.
+#define MOX_RECORD_LINE 5
+
+// A macro function implemented in C or C++: `args` holds `count` handles
+// (null ones included) that stay the caller's; the result (0 for none)
+// becomes the caller's. It may raise with MoxAbort or MoxStrAbort.
+typedef MoxData (*MoxFunction)(int32_t count, const MoxData* args);
+
+// A task's abort handler: receives number, text and argument (null when
+// absent) of a MoxAbort raised in the task. It is expected not to return.
+typedef void (*MoxAbortHandler)(int32_t number, const char* text, const char* argument);
+
+extern "C" {
+
+// ---- Calls by name ----
+// The variable arguments are `count` MoxData values.
+HOST_API int32_t MoxCallByName(const char* name, MoxData* result, int32_t count, ...);
+// The elements of `args` are the arguments; null passes none, and a value
+// that is not an array is the one argument.
+HOST_API int32_t MoxCallByNameMoxArgArray(const char* name, MoxData* result, MoxData args);
+// Registers (or replaces, null removes) the function called by that name.
+HOST_API void MoxRegisterFunction(const char* name, MoxFunction function);
+
+// ---- Macro errors ----
+[[noreturn]] HOST_API void MoxAbort(int32_t number);
+[[noreturn]] HOST_API void MoxStrAbort(int32_t number, const char* text, const char* argument);
+// Reports a macro error without unwinding: it becomes the thread's last error
+// and, when called inside a function run by MoxCallByName, that call returns
+// it as its status once the function has returned.
+HOST_API void WqError(int32_t status, const char* text, const char* argument);
+// Sets the calling task's abort handler (null removes it); returns the
+// previous one. The handler is dropped when the task ends.
+HOST_API MoxAbortHandler WqSetMoxAbortHandler(MoxAbortHandler handler);
+// The calling thread's last macro error: returns its number (0 when none) and
+// sets text and argument ("" when absent; either pointer may be null). The
+// texts stay valid until the next error on this thread or MoxInit.
+HOST_API int32_t MoxLastError(const char** text, const char** argument);
+// Starts a command afresh: forgets the thread's last and reported errors.
+HOST_API void MoxInit(void);
+
+// ---- Recording (learn mode) ----
+HOST_API int IsMoxInLearnMode(void);
+// Appends a line of the given kind to the recording while learn mode is on.
+HOST_API void MoxRecord(int32_t kind, const char* line);
+// The name of macro symbol `id` in the macro language; "" when unknown.
+HOST_API const char* MoxSymbolNameFromId(int32_t id, int32_t language);
+// The current macro language (0 the default).
+HOST_API extern int32_t MoxLanguage;
+
+// ---- Interpreter state ----
+// The interpreter's result slot: builtins leave their result here.
+HOST_API extern MoxData MoxRetData;
+// The value of a system variable (names match without regard to case),
+// owned by the interpreter and not to be freed; null when the variable does
+// not exist.
+HOST_API MoxData MoxGetSysVar(const char* name);
+
+}  // extern "C"
+
+namespace host {
+
+// The unwinding of a macro error. Caught by MoxCallByName and by the
+// modules' own traps; carries what MoxStrAbort was given.
+class HOST_API MoxAbortError : public std::exception {
+ public:
+  MoxAbortError(int32_t number, const char* text, const char* argument);
+  const char* what() const noexcept override;
+  int32_t number() const { return number_; }
+  const std::string& text() const { return text_; }
+  const std::string& argument() const { return argument_; }
+
+ private:
+  int32_t number_;
+  std::string text_;
+  std::string argument_;
+};
+
+}  // namespace host

@@ -1,0 +1,42 @@
+// State of the interpreter stand-in shared by its files.
+//
+// Per thread (each task runs on its own thread): the last macro error, the
+// depth of MoxCallByName calls running, the error reported with WqError
+// inside the innermost of them, and whether the task's abort handler is
+// running. Process-wide, under InterpreterLock(): the function registry,
+// abort handlers by task, the recording, symbols and system variables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "../memory/spin_lock.h"
+#include "host/interpreter.h"
+
+namespace host::interp {
+
+struct ThreadState {
+  int32_t lastNumber = 0;
+  std::string lastText;
+  std::string lastArgument;
+  int32_t callDepth = 0;  // MoxCallByName calls running on this thread
+  bool reported = false;  // WqError inside the innermost call
+  int32_t reportedNumber = 0;
+  std::string reportedText;
+  std::string reportedArgument;
+  bool inAbortHandler = false;
+};
+
+ThreadState& Thread();
+SpinLock& InterpreterLock();
+
+void SetLastError(int32_t number, const char* text, const char* argument);
+
+// ASCII upper case: the key under which names are matched.
+std::string NameKey(const char* name);
+
+// Drops what the interpreter keeps for a task (its abort handler).
+void ReleaseTask(TaskId task);
+void EnsureTaskEndHook();
+
+}  // namespace host::interp

@@ -1,0 +1,42 @@
+// Test API of the interpreter: C++ macro functions and the resets.
+#include "host/testing/interpreter_testing.h"
+
+#include <mutex>
+
+#include "../memory/task_indexed.h"
+#include "function_registry.h"
+#include "interpreter_state.h"
+
+namespace hosttest {
+
+using namespace host::interp;
+
+void RegisterMoxFunction(const std::string& name, MoxCallable fn) {
+  if (!fn) {
+    RegisterCallable(name.c_str(), nullptr);
+    return;
+  }
+  RegisterCallable(name.c_str(), [fn = std::move(fn)](int32_t count, const MoxData* args) {
+    return fn(std::span<const MoxData>(args, static_cast<size_t>(count)));
+  });
+}
+
+void UnregisterMoxFunction(const std::string& name) { RegisterCallable(name.c_str(), nullptr); }
+
+void ClearMoxFunctions() { ClearCallables(); }
+
+std::vector<RecordedMoxCall> RecordedMoxCalls() { return RecordedCalls(); }
+
+void ClearRecordedMoxCalls() { ClearRecordedCalls(); }
+
+void ResetInterpreter() {
+  ClearCallables();
+  ClearRecordedCalls();
+  SetLearnMode(false);
+  ClearRecordedLines();
+  ClearMoxSymbols();
+  ClearSystemVariables();
+  MoxInit();
+}
+
+}  // namespace hosttest

@@ -1,0 +1,76 @@
+// System variables of the interpreter, kept by upper-cased name. The values
+// belong to the interpreter (task 0), never to a task, so no task end
+// releases them; MoxGetSysVar hands out the stored handle itself.
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "host/testing/interpreter_testing.h"
+#include "interpreter_state.h"
+
+extern "C" {
+HOST_API MoxData MoxRetData = 0;
+}
+
+namespace host::interp {
+namespace {
+
+std::map<std::string, MoxData>& Variables() {
+  static auto* variables = new std::map<std::string, MoxData>();  // never destroyed
+  return *variables;
+}
+
+using Guard = std::lock_guard<SpinLock>;
+
+}  // namespace
+}  // namespace host::interp
+
+using namespace host::interp;
+
+extern "C" {
+
+MoxData MoxGetSysVar(const char* name) {
+  std::string key = NameKey(name);
+  Guard guard(InterpreterLock());
+  auto it = Variables().find(key);
+  return it == Variables().end() ? 0 : it->second;
+}
+
+}  // extern "C"
+
+namespace hosttest {
+
+void SetSystemVariable(const std::string& name, MoxData value) {
+  MoxData copy = WqTaskCopyData(0, value);
+  MoxData old = 0;
+  {
+    Guard guard(InterpreterLock());
+    MoxData& slot = Variables()[NameKey(name.c_str())];
+    old = slot;
+    slot = copy;
+  }
+  WqFreeData(old);
+}
+
+void ClearSystemVariable(const std::string& name) {
+  MoxData old = 0;
+  {
+    Guard guard(InterpreterLock());
+    auto it = Variables().find(NameKey(name.c_str()));
+    if (it == Variables().end()) return;
+    old = it->second;
+    Variables().erase(it);
+  }
+  WqFreeData(old);
+}
+
+void ClearSystemVariables() {
+  std::map<std::string, MoxData> old;
+  {
+    Guard guard(InterpreterLock());
+    old.swap(Variables());
+  }
+  for (const auto& [name, value] : old) WqFreeData(value);
+}
+
+}  // namespace hosttest

@@ -1,0 +1,269 @@
+// Reading values: elements, conversions to int, double and text, kinds, and
+// copy and free. Texts point into the value's slot and stay valid while the
+// value lives; a number's text is made on first request and kept.
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+
+#include "../memory/task_link.h"
+#include "value_table.h"
+
+namespace host::values {
+namespace {
+
+const char kEmpty[] = "";
+const uint16_t kEmptyWide[] = {0};
+
+Value* Element(MoxData array, int32_t index) {
+  Value* a = Find(array);
+  if (!a || a->kind != Kind::kArray || index < 0 || static_cast<size_t>(index) >= a->elements.size())
+    return nullptr;
+  return Find(a->elements[static_cast<size_t>(index)]);
+}
+
+// The number a whole text spells (spaces around allowed); false when it spells none.
+bool ParseNumber(const std::string& text, double* out) {
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  double d = std::strtod(begin, &end);
+  if (end == begin) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0' || !std::isfinite(d)) return false;
+  *out = d;
+  return true;
+}
+
+int32_t Truncated(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+  if (d <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(d);
+}
+
+double FloatOf(const Value* v) {
+  if (!v) return 0.0;
+  double d = 0.0;
+  switch (v->kind) {
+    case Kind::kInt: return v->i;
+    case Kind::kFloat: return v->f;
+    case Kind::kString: return ParseNumber(v->bytes, &d) ? d : 0.0;
+    default: return 0.0;
+  }
+}
+
+int32_t IntOf(const Value* v) {
+  if (v && v->kind == Kind::kInt) return v->i;
+  return Truncated(FloatOf(v));
+}
+
+const char* TextOf(Value* v) {
+  if (!v) return kEmpty;
+  switch (v->kind) {
+    case Kind::kString:
+    case Kind::kBinary:
+      return v->bytes.c_str();
+    case Kind::kInt:
+    case Kind::kFloat:
+      if (!v->textCached) {
+        char buffer[40];
+        if (v->kind == Kind::kInt) std::snprintf(buffer, sizeof buffer, "%d", v->i);
+        else std::snprintf(buffer, sizeof buffer, "%.15g", v->f);
+        v->bytes = buffer;
+        v->textCached = true;
+      }
+      return v->bytes.c_str();
+    default:
+      return kEmpty;
+  }
+}
+
+const uint16_t* WideOf(Value* v) {
+  const char* text = TextOf(v);
+  if (text == kEmpty) return kEmptyWide;
+  if (v->wide.empty()) {
+    v->wide.reserve(v->bytes.size() + 1);
+    for (unsigned char c : v->bytes) v->wide.push_back(c);
+    v->wide.push_back(0);
+  }
+  return v->wide.data();
+}
+
+bool IsKind(MoxData value, Kind kind) {
+  const Value* v = Find(value);
+  return v && v->kind == kind;
+}
+
+bool IsSpecial(MoxData value, Special special) {
+  const Value* v = Find(value);
+  return v && v->kind == Kind::kBinary && v->special == special;
+}
+
+void Free(const char* call, MoxData value) {
+  if (value == 0) return;
+  Value* v = Find(value);
+  if (!v || v->parent != 0) {
+    NoteMisuse(call, value);  // stale, or an element that belongs to its array
+    return;
+  }
+  FreeTree(value);
+}
+
+using Guard = std::lock_guard<SpinLock>;
+
+}  // namespace
+}  // namespace host::values
+
+using namespace host::values;
+using host::CurrentTask;
+
+extern "C" {
+
+int32_t WqArraySize(MoxData array) {
+  Guard guard(ValuesLock());
+  const Value* a = Find(array);
+  return a && a->kind == Kind::kArray ? static_cast<int32_t>(a->elements.size()) : 0;
+}
+
+MoxData WqArrayElement(MoxData array, int32_t index) {
+  Guard guard(ValuesLock());
+  const Value* a = Find(array);
+  if (!a || a->kind != Kind::kArray || index < 0 || static_cast<size_t>(index) >= a->elements.size())
+    return 0;
+  return a->elements[static_cast<size_t>(index)];
+}
+
+MoxData WqArrayFromArray(MoxData array, int32_t index) { return WqArrayElement(array, index); }
+
+int32_t WqIntFromArray(MoxData array, int32_t index) {
+  Guard guard(ValuesLock());
+  return IntOf(Element(array, index));
+}
+
+int32_t WqBoolFromArray(MoxData array, int32_t index) {
+  Guard guard(ValuesLock());
+  return FloatOf(Element(array, index)) != 0.0 ? 1 : 0;
+}
+
+double WqFloatFromArray(MoxData array, int32_t index) {
+  Guard guard(ValuesLock());
+  return FloatOf(Element(array, index));
+}
+
+const char* WqStrPtrFromArray(MoxData array, int32_t index) {
+  Guard guard(ValuesLock());
+  return TextOf(Element(array, index));
+}
+
+const char* WqStrFromArray(MoxData array, int32_t index) { return WqStrPtrFromArray(array, index); }
+
+const uint16_t* WqWideStrPtrFromArray(MoxData array, int32_t index) {
+  Guard guard(ValuesLock());
+  return WideOf(Element(array, index));
+}
+
+int32_t WqIntFromDataPtr(MoxData value) {
+  Guard guard(ValuesLock());
+  return IntOf(Find(value));
+}
+
+int32_t IntFromDataPtr(MoxData value) { return WqIntFromDataPtr(value); }
+
+double WqFloatFromDataPtr(MoxData value) {
+  Guard guard(ValuesLock());
+  return FloatOf(Find(value));
+}
+
+const char* WqStrPtrFromDataPtr(MoxData value) {
+  Guard guard(ValuesLock());
+  return TextOf(Find(value));
+}
+
+const char* WqStrFromDataPtr(MoxData value) { return WqStrPtrFromDataPtr(value); }
+const char* StrFromDataPtr(MoxData value) { return WqStrPtrFromDataPtr(value); }
+
+int32_t WqDataLength(MoxData value) {
+  Guard guard(ValuesLock());
+  const Value* v = Find(value);
+  if (!v || (v->kind != Kind::kString && v->kind != Kind::kBinary)) return 0;
+  return static_cast<int32_t>(v->bytes.size());
+}
+
+int WqIsArray(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsKind(value, Kind::kArray);
+}
+
+int WqIsInt(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsKind(value, Kind::kInt);
+}
+
+int WqIsFloat(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsKind(value, Kind::kFloat);
+}
+
+int WqIsNumber(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsKind(value, Kind::kInt) || IsKind(value, Kind::kFloat);
+}
+
+int WqIsFloatable(MoxData value) {
+  Guard guard(ValuesLock());
+  const Value* v = Find(value);
+  if (!v) return 0;
+  double ignored;
+  if (v->kind == Kind::kString) return ParseNumber(v->bytes, &ignored) ? 1 : 0;
+  return v->kind == Kind::kInt || v->kind == Kind::kFloat;
+}
+
+int WqIsString(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsKind(value, Kind::kString);
+}
+
+int WqIsBinary(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsKind(value, Kind::kBinary);
+}
+
+int WqSSIsError(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsSpecial(value, Special::kError);
+}
+
+int WqSSIsNa(MoxData value) {
+  Guard guard(ValuesLock());
+  return IsSpecial(value, Special::kNa);
+}
+
+MoxData WqTaskCopyData(TaskId task, MoxData value) {
+  Guard guard(ValuesLock());
+  EnsureTaskEndHook();
+  return CopyTree(value, task);
+}
+
+MoxData WqCopyData(MoxData value) { return WqTaskCopyData(CurrentTask(), value); }
+MoxData WqTaskCopyMoxData(TaskId task, MoxData value) { return WqTaskCopyData(task, value); }
+
+void WqFreeData(MoxData value) {
+  Guard guard(ValuesLock());
+  Free("WqFreeData", value);
+}
+
+void WqTaskFreeData(TaskId task, MoxData value) { WqFreeData(value); }
+void WqTaskFreeMoxData(TaskId task, MoxData value) { WqFreeData(value); }
+
+void WqFreeArrayButNotContents(MoxData array) {
+  Guard guard(ValuesLock());
+  Value* a = Find(array);
+  if (a && a->kind == Kind::kArray && a->parent == 0) DetachElements(array);
+  Free("WqFreeArrayButNotContents", array);
+}
+
+}  // extern "C"
+

@@ -1,0 +1,32 @@
+// Links from the memory, value and interpreter families to the task runtime.
+//
+// The runtime's `DezoMyPid` and `host::RegisterTaskEndHook` are referenced
+// weakly: these families build, link and are testable on their own, and use
+// the runtime as soon as it is part of the same library. Without it the
+// current task is 0 and no task-end hook runs (tests release explicitly).
+#pragma once
+
+#include <atomic>
+
+#include "host/tasks.h"
+#include "../internal/task_hooks.h"
+
+extern "C" TaskId DezoMyPid(void) __attribute__((weak));
+
+namespace host {
+
+void RegisterTaskEndHook(TaskEndHook hook) __attribute__((weak));
+
+// The calling task, 0 outside a task or without the task runtime.
+inline TaskId CurrentTask() { return &DezoMyPid != nullptr ? DezoMyPid() : 0; }
+
+// Registers `hook` with the task runtime the first time it is called with
+// this flag. Called at first use rather than from a static initializer, so
+// that the runtime's hook list is certainly constructed.
+inline void RegisterTaskEndHookOnce(std::atomic<bool>& registered, TaskEndHook hook) {
+  if (registered.load(std::memory_order_acquire)) return;
+  if (registered.exchange(true, std::memory_order_acq_rel)) return;
+  if (&RegisterTaskEndHook != nullptr) RegisterTaskEndHook(hook);
+}
+
+}  // namespace host
