@@ -87,8 +87,10 @@ HOST_API TaskId WqStartTask(const char* name, WqTaskEntry entry, int argc,
 // frees its id and hands the baton on. Never returns and never ends the
 // process. Code that catches everything (catch (...)) must rethrow while
 // WqTaskExitPending() is non-zero; an exit that was swallowed anyway is raised
-// again at the task's next blocking host call. Called during that unwinding
-// (from a destructor) it returns at once: the first exit stands.
+// again at the task's next blocking host call. Called while the thread
+// unwinds (from a destructor), where a second unwinding is impossible, it ends
+// the task at once (the first exit's status stands) and the thread stops for
+// good without finishing its unwinding. Outside a task it ends the thread.
 [[noreturn]] HOST_API void THIMexit(int32_t status);
 
 // Non-zero while the calling task is ending through THIMexit.

@@ -249,10 +249,9 @@ HOST_API void THIMexit(int32_t status) {
     std::fprintf(stderr, "%s: %s\n", "THIMexit", "called outside a task; ending the thread");
     pthread_exit(nullptr);
   }
-  if (task->exit_pending && std::uncaught_exceptions() > 0) {
-    EndWithoutUnwinding(task, task->exit_status);
+  if (std::uncaught_exceptions() > 0) {  // inside a destructor: no second unwinding
+    EndWithoutUnwinding(task, task->exit_pending ? task->exit_status : status);
   }
-  if (std::uncaught_exceptions() > 0) EndWithoutUnwinding(task, status);
   task->exit_pending = true;
   task->exit_status = status;
   if (task->kind == ThreadKind::kAdopted) pthread_exit(nullptr);

@@ -62,6 +62,22 @@ TEST_F(TaskTest, SwallowedExitIsRaisedAtTheNextWait) {
   EXPECT_EQ(end.cause, hosttest::TaskEndCause::kExited);
 }
 
+struct ExitOnDestroy {
+  ~ExitOnDestroy() { THIMexit(9); }
+};
+
+// A destructor that exits while the task unwinds cannot unwind again: the
+// task ends there with the first status instead of taking the process down.
+TEST_F(TaskTest, ExitDuringUnwindingEndsTheTaskWithTheFirstStatus) {
+  TaskId a = Start("a", [] {
+    ExitOnDestroy guard;
+    THIMexit(4);
+  });
+  hosttest::TaskEnd end = EndOf(a);
+  EXPECT_EQ(end.status, 4);
+  EXPECT_EQ(end.cause, hosttest::TaskEndCause::kExited);
+}
+
 TEST_F(TaskTest, EscapingExceptionEndsOnlyThatTask) {
   TaskId a = Start("a", [] { throw std::runtime_error("broken entry"); });
   hosttest::TaskEnd end = EndOf(a);

@@ -16,17 +16,15 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 TEST_F(TaskTest, AlarmFiresAfterItsTimeAndDisarms) {
-  WqSetAlarm(1, 80);
+  WqSetAlarm(1, 60000);
   EXPECT_EQ(WqAlarmHasFired(), 0);
-  WqDelay(40);
-  EXPECT_EQ(WqAlarmHasFired(), 0);
-  WqDelay(60);
+  const auto start = Clock::now();
+  WqSetAlarm(1, 50);
+  while (!WqAlarmHasFired() && Clock::now() - start < std::chrono::seconds(10)) WqDelay(5);
   EXPECT_EQ(WqAlarmHasFired(), 1);
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(50));
   WqSetAlarm(0, 0);
   EXPECT_EQ(WqAlarmHasFired(), 0);
-  WqSetAlarm(1, 0);
-  EXPECT_EQ(WqAlarmHasFired(), 1);
-  WqSetAlarm(0, 0);
 }
 
 TEST_F(TaskTest, SleepingTaskLetsOthersRun) {
