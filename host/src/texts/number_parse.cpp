@@ -1,0 +1,189 @@
+// ParseNum: typed numbers in the locale's conventions. The grammar, blanks
+// allowed between the parts:
+//   number  := ['('] [sign] [currency] [sign] mantissa [exponent] [currency] ['%'] [')']
+//   mantissa:= digits {[thousands] digits} [decimal digits] | decimal digits
+//   exponent:= ('e' | 'E') [sign] digits
+// A thousands separator counts only between two digits of the integer part.
+// The digits are gathered into a plain "C" form and converted with
+// from_chars, so the process locale never changes the result.
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "host/texts.h"
+#include "locale_symbols.h"
+
+namespace host::texts {
+namespace {
+
+enum : int16_t {
+  kStyleNone = 0,
+  kStyleGeneral = 2,
+  kStyleScientific = 4,
+  kStyleCurrency = 5,
+  kStyleComma = 6,
+  kStylePercent = 7,
+};
+constexpr int16_t kKindMalformed = 4;
+constexpr int16_t kMaxPrecision = 15;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+struct NumberScan {
+  const char* p;
+  const UTsymRec& sym;
+  size_t currencyLength;
+
+  void SkipBlanks() {
+    while (IsBlank(*p)) ++p;
+  }
+  bool Take(char c) {
+    if (c == 0 || *p != c) return false;
+    ++p;
+    return true;
+  }
+  bool TakeCurrency() {
+    if (currencyLength == 0 || std::strncmp(p, sym.currency, currencyLength) != 0) return false;
+    p += currencyLength;
+    return true;
+  }
+  bool TakeSign(bool& negative) {
+    if (*p == '-' || *p == '+') {
+      negative = *p == '-';
+      ++p;
+      return true;
+    }
+    return false;
+  }
+};
+
+struct ParseResult {
+  int16_t style = kStyleNone;  // the kind on failure
+  int16_t precision = 0;
+  double value = 0.0;
+  bool ok = false;
+};
+
+ParseResult Parse(const char* text, const UTsymRec& sym) {
+  ParseResult fail;
+  if (!text) return fail;
+  // A currency text of digits or number punctuation cannot be told apart
+  // from the number; such a symbol is not looked for.
+  size_t currencyLength = strnlen(sym.currency, sizeof sym.currency);
+  for (size_t i = 0; i < currencyLength; ++i) {
+    const char c = sym.currency[i];
+    if (IsDigit(c) || c == sym.decimalChar || c == '-' || c == '+' || c == '(' || c == ')' ||
+        c == '%') {
+      currencyLength = 0;
+    }
+  }
+  const char thousands = sym.thousandsChar != sym.decimalChar ? sym.thousandsChar : 0;
+  NumberScan s{text, sym, currencyLength};
+
+  bool negative = false, paren = false, currency = false, percent = false, grouped = false;
+  s.SkipBlanks();
+  if (s.Take('(')) {
+    paren = true;
+    s.SkipBlanks();
+  }
+  bool signSeen = s.TakeSign(negative);
+  s.SkipBlanks();
+  if (s.TakeCurrency()) {
+    currency = true;
+    s.SkipBlanks();
+    if (!signSeen) signSeen = s.TakeSign(negative);
+  }
+  if (paren && signSeen) return fail;
+
+  std::string digits;
+  int intDigits = 0, fracDigits = 0;
+  while (IsDigit(*s.p) || (intDigits > 0 && thousands && *s.p == thousands && IsDigit(s.p[1]))) {
+    if (*s.p == thousands) {
+      grouped = true;
+    } else {
+      digits += *s.p;
+      ++intDigits;
+    }
+    ++s.p;
+  }
+  if (s.Take(sym.decimalChar)) {
+    digits += '.';
+    while (IsDigit(*s.p)) {
+      digits += *s.p++;
+      ++fracDigits;
+    }
+  }
+  if (intDigits + fracDigits == 0) return fail;
+
+  bool exponent = false;
+  if (*s.p == 'e' || *s.p == 'E') {
+    exponent = true;
+    digits += 'e';
+    ++s.p;
+    if (*s.p == '-' || *s.p == '+') digits += *s.p++;
+    int expDigits = 0;
+    while (IsDigit(*s.p)) {
+      digits += *s.p++;
+      ++expDigits;
+    }
+    if (expDigits == 0) {
+      fail.style = kKindMalformed;
+      return fail;
+    }
+  }
+
+  s.SkipBlanks();
+  if (!currency && s.TakeCurrency()) {
+    currency = true;
+    s.SkipBlanks();
+  }
+  if (s.Take('%')) {
+    percent = true;
+    s.SkipBlanks();
+  }
+  if (paren) {
+    if (!s.Take(')')) return fail;
+    s.SkipBlanks();
+  }
+  if (*s.p != 0 || (percent && currency)) return fail;
+
+  double value = 0.0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+    fail.style = kKindMalformed;
+    return fail;
+  }
+  if (percent) value /= 100.0;
+  if (negative || paren) value = -value;
+
+  ParseResult r;
+  r.ok = true;
+  r.value = value;
+  r.precision = static_cast<int16_t>(fracDigits < kMaxPrecision ? fracDigits : kMaxPrecision);
+  if (currency) {
+    r.style = kStyleCurrency;
+  } else if (percent) {
+    r.style = kStylePercent;
+  } else if (exponent) {
+    r.style = kStyleScientific;
+  } else if (grouped || paren) {
+    r.style = kStyleComma;
+  } else {
+    r.style = kStyleGeneral;
+  }
+  return r;
+}
+
+}  // namespace
+}  // namespace host::texts
+
+extern "C" HOST_API int ParseNum(int16_t mode, const char* text, int16_t* style,
+                                 int16_t* precision, double* value) {
+  const host::texts::ParseResult r = host::texts::Parse(text, host::texts::CurrentSymbols());
+  if (style) *style = r.style;
+  if (precision) *precision = r.precision;
+  if (value) *value = r.value;
+  return r.ok ? 1 : 0;
+}
