@@ -122,7 +122,8 @@ int imgcompress(GEstate* ge, CvtFileRec* rec, int64_t n) {
     ++s.bytes_in;
     const int32_t fcode = (int32_t(c) << s.max_bits) + ent;
     // The first slot can lie past a small table; fold it back in.
-    int32_t i = ((int32_t(c) << hshift) ^ ent) % hsize;
+    int32_t i = (int32_t(c) << hshift) ^ ent;
+    while (i >= hsize) i -= hsize;
     if (s.htab[i] == fcode) {
       ent = s.codetab[i];
       continue;

@@ -185,9 +185,9 @@ TEST_F(Lzw, RandomDataExpandsAndCompressibleDataShrinks) {
   EXPECT_LT(Bit6Bytes(text).size(), 256u * 256 / 2);
 }
 
-// Runs gzip -dc on a file and answers its standard output, or nullopt when
-// gzip failed.
-std::optional<Bytes> Gunzip(const std::string& gzip, const std::filesystem::path& file) {
+// Runs a tool with the arguments (argv[0] is the program path) and answers
+// its standard output, or nullopt when it failed.
+std::optional<Bytes> RunTool(const std::vector<std::string>& argv) {
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
   pid_t pid = fork();
@@ -195,7 +195,10 @@ std::optional<Bytes> Gunzip(const std::string& gzip, const std::filesystem::path
     dup2(fds[1], 1);
     close(fds[0]);
     close(fds[1]);
-    execl(gzip.c_str(), "gzip", "-dc", file.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
     _exit(127);
   }
   close(fds[1]);
@@ -207,6 +210,11 @@ std::optional<Bytes> Gunzip(const std::string& gzip, const std::filesystem::path
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return out;
+}
+
+void WriteFile(const std::filesystem::path& file, const Bytes& data) {
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
 }
 
 std::string FindOnPath(const std::string& name) {
@@ -239,12 +247,29 @@ TEST_F(Lzw, CodeStreamIsAcceptedByGzipAsADotZFile) {
     Bytes z = Bit6Bytes(Compress(c.data, int(c.data.size())));
     ASSERT_EQ(z[2], c.block_mode ? 0x90 : 0x10);
     const auto file = dir / ("stream" + std::to_string(i++) + ".Z");
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(z.data()), z.size());
-    auto plain = Gunzip(gzip, file);
+    WriteFile(file, z);
+    auto plain = RunTool({gzip, "-dc", file.string()});
     ASSERT_TRUE(plain.has_value()) << file;
     EXPECT_TRUE(*plain == c.data) << file;
     std::filesystem::remove(file);
   }
+}
+
+TEST_F(Lzw, ExpandsStreamsOfTheCompressProgram) {
+  const std::string compress = FindOnPath("compress");
+  if (compress.empty()) GTEST_SKIP() << "compress is not on PATH";
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "slideconv_lzw";
+  std::filesystem::create_directories(dir);
+  const auto file = dir / "plain.bin";
+  for (const Bytes& data : {ImageRows(700, 900, 31), RandomBytes(300000, 32)}) {
+    WriteFile(file, data);
+    auto z = RunTool({compress, "-c", file.string()});
+    ASSERT_TRUE(z.has_value());
+    Bytes out;
+    ASSERT_EQ(Expand(Bit6Text(*z), &out, data.size()), 0);
+    EXPECT_TRUE(out == data);
+  }
+  std::filesystem::remove(file);
 }
 
 TEST_F(Lzw, StreamWithoutBlockModeTurnsClearCodesOffForLaterCompressions) {
