@@ -1,0 +1,36 @@
+// A task that ends gives back everything of the memory, value and
+// interpreter families: blocks, pools, values and its abort handler.
+#include "../tasks/task_fixture.h"
+#include "host/interpreter.h"
+#include "host/memory.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/macro_testing.h"
+#include "host/testing/memory_testing.h"
+
+namespace {
+
+void Handler(int32_t, const char*, const char*) {}
+
+TEST_F(TaskTest, EndedTaskLeavesNothingLive) {
+  size_t values = hosttest::LiveValues();
+  TaskId seen = 0;
+  TaskId task = Start("owner", [&] {
+    seen = DezoMyPid();
+    for (int i = 0; i < 20; ++i) TaskAlloc(seen, 64);
+    WqPool pool = WqPoolCreate(seen, 8, 32);
+    for (int i = 0; i < 20; ++i) WqPoolAllocate(pool);
+    MoxData a = WqAddStrToArray(WqMakeArray(0), 0, "kept");
+    WqWriteArray(a, 1, WqMakeFloatData(1.0));
+    WqTaskMakeIntData(seen, 3);
+    WqSetMoxAbortHandler(Handler);
+  });
+  EndOf(task);
+  ASSERT_EQ(seen, task);
+  EXPECT_EQ(hosttest::LiveTaskBlocks(task), 0u);
+  EXPECT_EQ(hosttest::LivePools(task), 0u);
+  EXPECT_EQ(hosttest::LiveTaskValues(task), 0u);
+  EXPECT_EQ(hosttest::LiveValues(), values);
+  EXPECT_EQ(hosttest::AbortHandlerOf(task), nullptr);
+}
+
+}  // namespace
