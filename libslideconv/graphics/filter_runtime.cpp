@@ -36,7 +36,7 @@ FilterDrawable WqGetDrawableFromWidget(FilterWidget widget, int* x, int* y) {
 
 FilterDrawable WqSetDrawableOfWidget(FilterWidget, FilterDrawable drawable) { return drawable; }
 
-const char* UPbyName(const char*) { return nullptr; }
+char* UPbyName(const char*) { return nullptr; }
 
 }  // extern "C"
 

@@ -45,7 +45,7 @@ FilterDrawable WqGetDrawableFromWidget(FilterWidget widget, int* x, int* y);
 // Nothing to attach the drawable to; answers it back.
 FilterDrawable WqSetDrawableOfWidget(FilterWidget widget, FilterDrawable drawable);
 // There are no host preferences here: every lookup answers null.
-const char* UPbyName(const char* name);
+char* UPbyName(const char* name);
 
 }  // extern "C"
 
