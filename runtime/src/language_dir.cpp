@@ -3,11 +3,14 @@
 // language suffix of a path.
 //
 // DirSlash is the separator of the last directory given ("\" when it holds a
-// backslash). WqLangDir is the last language directory built; each one is a new
-// string that stays valid for the process, because callers keep the answer.
+// backslash). WqLangDir is the last language directory built. Callers keep the
+// answer without owning it, so every directory built stays valid for the
+// process; building the same directory again gives the same string.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <string>
 
 #include "parse_int.h"
@@ -32,6 +35,12 @@ constexpr int kDefaultLanguage = 1;
 constexpr size_t kMaxLangDir = 1024;
 constexpr const char* kLanguageKey = "wqDisplayLanguage";
 
+// The directories built so far; list elements never move.
+std::list<std::string>& Built() {
+  static std::list<std::string> built;
+  return built;
+}
+
 int LanguageNumber(const char* profileValue) {
   const char* v = std::getenv("WQLANG");
   if (v == nullptr && profileValue != nullptr && profileValue[0] != '\0') v = profileValue;
@@ -46,11 +55,11 @@ const char* LangDir(const char* directory, char* code, const char* profileValue)
   if (code != nullptr) std::sprintf(code, "%s", lang);
   std::string dir = std::string(directory) + DirSlash + lang;
   if (dir.size() > kMaxLangDir) dir.resize(kMaxLangDir);
-  char* copy = static_cast<char*>(std::malloc(dir.size() + 1));
-  if (copy == nullptr) return nullptr;
-  std::memcpy(copy, dir.c_str(), dir.size() + 1);
-  WqLangDir = copy;
-  return copy;
+  auto& built = Built();
+  auto it = std::find(built.begin(), built.end(), dir);
+  if (it == built.end()) it = built.insert(built.end(), std::move(dir));
+  WqLangDir = it->data();
+  return WqLangDir;
 }
 
 }  // namespace

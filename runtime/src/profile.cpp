@@ -6,12 +6,14 @@
 //   "wqPrintShellCmd" is kept as written); an empty key skips the line.
 // Lines count up to 2000 characters, keys and values up to 256 each; anything
 // beyond is dropped. The list keeps the file's order; entries and their strings
-// are owned by the runtime. A new read replaces the list head; entries of an
-// earlier read stay allocated, since values handed out may still be in use.
+// are owned by the runtime. A new read replaces the list head; the lists of
+// earlier reads stay allocated for the process, since values handed out may
+// still be in use.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "runtime/profile.h"
 
@@ -45,6 +47,39 @@ bool ReadLine(std::FILE* f, std::string& line) {
     if (line.size() < kMaxLine) line.push_back(static_cast<char>(c));
   }
   return any;
+}
+
+void FreeList(StandaloneProfileEntry* e) {
+  while (e != nullptr) {
+    StandaloneProfileEntry* next = e->next;
+    std::free(e->key);
+    std::free(e->value);
+    std::free(e);
+    e = next;
+  }
+}
+
+// Every list read, released only when the process ends.
+class ProfileStore {
+ public:
+  ~ProfileStore() {
+    for (StandaloneProfileEntry* head : lists_) FreeList(head);
+  }
+  void Keep(StandaloneProfileEntry* head) {
+    try {
+      lists_.push_back(head);
+    } catch (const std::bad_alloc&) {
+      // Unrecorded, the list simply lives until the process ends.
+    }
+  }
+
+ private:
+  std::vector<StandaloneProfileEntry*> lists_;
+};
+
+ProfileStore& Store() {
+  static ProfileStore store;
+  return store;
 }
 
 char* Duplicate(const std::string& s) {
@@ -105,6 +140,7 @@ RT_API int standaloneReadProfile(const char* path) {
     result = head != nullptr ? 2 : 1;
   }
   std::fclose(f);
+  if (head != nullptr) wqrt::Store().Keep(head);
   standalone_profile = head;
   return result;
 }
