@@ -18,6 +18,7 @@ namespace {
 
 constexpr uint32_t kChunkBits = 12;
 constexpr uint32_t kChunkSize = 1u << kChunkBits;
+constexpr size_t kKeptCapacity = 64;
 
 struct TaskValues {
   size_t topLevel = 0;
@@ -94,9 +95,12 @@ void ReleaseSlot(uint32_t index) {
   if (v.parent == 0) CountTopLevel(v.owner, -1);
   v.kind = Kind::kFree;
   v.generation = v.generation == (1u << (32 - kIndexBits)) - 1 ? 1 : v.generation + 1;
-  std::string().swap(v.bytes);
-  std::vector<MoxData>().swap(v.elements);
-  std::vector<uint16_t>().swap(v.wide);
+  // Small buffers stay with the slot for its next value; big ones go.
+  if (v.bytes.capacity() > kKeptCapacity) std::string().swap(v.bytes);
+  else v.bytes.clear();
+  if (v.elements.capacity() > kKeptCapacity) std::vector<MoxData>().swap(v.elements);
+  else v.elements.clear();
+  if (!v.wide.empty()) std::vector<uint16_t>().swap(v.wide);
   v.nextFree = t.freeHead;
   t.freeHead = index;
   --t.live;
@@ -157,7 +161,12 @@ void DetachElements(MoxData array) {
 }
 
 void FreeTree(MoxData handle) {
-  if (!Find(handle)) return;
+  Value* root = Find(handle);
+  if (!root) return;
+  if (root->elements.empty()) {  // scalars and empty arrays: no walk
+    ReleaseSlot(IndexOf(handle));
+    return;
+  }
   std::vector<uint32_t> pending{IndexOf(handle)};
   while (!pending.empty()) {
     uint32_t index = pending.back();
