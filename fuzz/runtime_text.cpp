@@ -2,8 +2,8 @@
 // parser, 7-bit unescaping (8-bit and 16-bit), backslash unquoting and the
 // modified UTF-8 converter. Besides not crashing, escaping what was unescaped
 // must read back unchanged.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -3,10 +3,10 @@
 //
 // WqSet125PixVal keeps the scale and inversion of its last setup call
 // process-wide; until a setup with a positive scale every component counts as 0.
+#include "runtime/colour_bits.h"
+
 #include <algorithm>
 #include <cstdint>
-
-#include "runtime/colour_bits.h"
 
 namespace wqrt {
 namespace {
@@ -31,7 +31,9 @@ int ComponentLevel(int c) {
 
 int ToByte(int component, int shift) { return (shift == 8 ? component >> 8 : component) & 0xFF; }
 
-unsigned char Rgb(int ink, int black) { return static_cast<unsigned char>(255 - std::clamp(ink + black, 0, 255)); }
+unsigned char Rgb(int ink, int black) {
+  return static_cast<unsigned char>(255 - std::clamp(ink + black, 0, 255));
+}
 
 }  // namespace
 }  // namespace wqrt
@@ -44,8 +46,8 @@ RT_API int BitSpin(int byte) {
   return static_cast<int>(out);
 }
 
-RT_API void WqSet125PixVal(unsigned char* out, int invert, int red, int green, int blue,
-                           int scale, int setup) {
+RT_API void WqSet125PixVal(unsigned char* out, int invert, int red, int green, int blue, int scale,
+                           int setup) {
   if (setup) {
     wqrt::gPaletteScale = scale;
     wqrt::gPaletteInvert = invert;

@@ -1,9 +1,10 @@
 // The table of document type tokens, one entry per code that has a token of its
 // own. Code 151 and every code not listed are written "BINARY", which is never
 // read back as a type.
+#include "doc_type_tokens.h"
+
 #include <cstring>
 
-#include "doc_type_tokens.h"
 #include "runtime/file_header.h"
 
 namespace wqrt {

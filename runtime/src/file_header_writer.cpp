@@ -59,8 +59,7 @@ RT_API char* AFileHeaderFromInfo(const AFileInfo* info, char* line) {
     std::snprintf(version, sizeof version, " %s=%d/%d/%d", "VERSION", info->version,
                   info->minVersion, info->version3);
   else
-    std::snprintf(version, sizeof version, " %s=%d/%d", "VERSION", info->version,
-                  info->minVersion);
+    std::snprintf(version, sizeof version, " %s=%d/%d", "VERSION", info->version, info->minVersion);
   text += version;
   text += wqrt::EncodingField(*info);
   if (info->className != nullptr &&

@@ -5,11 +5,11 @@
 // The hash of a key is h = (2h + byte) mod nbuckets over its bytes (unsigned).
 // The table owns its buckets, items and key copies; allocation failures leave
 // the table as it was and are reported through the results.
+#include "runtime/hash_table.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include "runtime/hash_table.h"
 
 namespace wqrt {
 namespace {
@@ -22,9 +22,7 @@ struct Key {
 };
 
 Key StrKey(const char* key) { return {key, key != nullptr ? std::strlen(key) : 0, true}; }
-Key BlockKey(const void* key, int length) {
-  return {key, length > 0 ? size_t(length) : 0, false};
-}
+Key BlockKey(const void* key, int length) { return {key, length > 0 ? size_t(length) : 0, false}; }
 
 bool Usable(const WqhTable* table) {
   return table != nullptr && table->nbuckets > 0 && table->buckets != nullptr;
@@ -39,8 +37,9 @@ int Hash(const WqhTable* table, const Key& key) {
 }
 
 bool Matches(const WqhItem* item, const Key& key) {
-  if (key.isString) return std::strcmp(static_cast<const char*>(item->key),
-                                       static_cast<const char*>(key.bytes)) == 0;
+  if (key.isString)
+    return std::strcmp(static_cast<const char*>(item->key), static_cast<const char*>(key.bytes)) ==
+           0;
   return std::memcmp(item->key, key.bytes, key.length) == 0;
 }
 
@@ -54,10 +53,9 @@ WqhItem** Find(WqhTable* table, const Key& key) {
 void* Create(WqhTable* table, const Key& key, void* argument) {
   if (table->create == nullptr) return nullptr;
   if (key.isString)
-    return reinterpret_cast<WqhCreateStrFunc>(table->create)(
-        static_cast<const char*>(key.bytes), argument);
-  return reinterpret_cast<WqhCreateBlockFunc>(table->create)(key.bytes, int(key.length),
+    return reinterpret_cast<WqhCreateStrFunc>(table->create)(static_cast<const char*>(key.bytes),
                                                              argument);
+  return reinterpret_cast<WqhCreateBlockFunc>(table->create)(key.bytes, int(key.length), argument);
 }
 
 void Release(WqhTable* table, WqhItem* item, void* argument) {
@@ -159,8 +157,7 @@ RT_API int wqhWriteItem(const char* key, WqhTable* table, void* value) {
   return wqrt::Write(wqrt::StrKey(key), table, value);
 }
 
-RT_API int wqhGetItemI(const void* key, int length, WqhTable* table, void* argument,
-                       void** value) {
+RT_API int wqhGetItemI(const void* key, int length, WqhTable* table, void* argument, void** value) {
   return wqrt::Get(wqrt::BlockKey(key, length), table, argument, value);
 }
 RT_API WqhTable* wqhTossItemI(const void* key, int length, WqhTable* table, void* argument) {

@@ -21,8 +21,8 @@ extern "C" __attribute__((weak, visibility("default"))) char* UPbyName(const cha
 
 extern "C" {
 const char* const wqlangs[21] = {"",    "eng", "grm", "frn", "spn", "itl", "brt",
-                                        "swd", "dan", "nrw", "dut", "prt", "brz", "cfr",
-                                        "sgr", "nyn", "fin", "jpn", "kor", "prc", "twn"};
+                                 "swd", "dan", "nrw", "dut", "prt", "brz", "cfr",
+                                 "sgr", "nyn", "fin", "jpn", "kor", "prc", "twn"};
 RT_API const char* DirSlash = "/";
 RT_API char* WqLangDir = nullptr;
 }

@@ -4,12 +4,12 @@
 // The scratch buffer behind the "OneStr"/"_one" functions is process-wide: it
 // starts at 1000 bytes, grows to the largest size asked for and never shrinks;
 // a result in it lasts until the next call of any of these functions.
+#include "runtime/mb_strings.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
-
-#include "runtime/mb_strings.h"
 
 namespace wqrt {
 namespace {
@@ -69,9 +69,7 @@ RT_API int WToMbStr(const char* source, char* dest) { return wqrt::Copy(source, 
 RT_API int external_ascii_to_wide_str(const char* source, char* dest) {
   return MbToWStr(source, dest);
 }
-RT_API int wide_to_external_ascii(const char* source, char* dest) {
-  return WToMbStr(source, dest);
-}
+RT_API int wide_to_external_ascii(const char* source, char* dest) { return WToMbStr(source, dest); }
 
 RT_API int MbnToWStr(const char* source, char* dest, int n) {
   wqrt::CopyN(source, dest, n);
@@ -119,15 +117,11 @@ RT_API int WMbstrncmp(const char* a, const char* b, int n) {
   return n > 0 ? std::strncmp(a, b, size_t(n)) : 0;
 }
 
-RT_API char* WMbstrcat(char* dest, const char* source) {
-  return wqrt::Append(dest, source, -1);
-}
+RT_API char* WMbstrcat(char* dest, const char* source) { return wqrt::Append(dest, source, -1); }
 RT_API char* WMbstrncat(char* dest, const char* source, int n) {
   return wqrt::Append(dest, source, n > 0 ? n : 0);
 }
-RT_API char* MbWstrcat(char* dest, const char* source) {
-  return wqrt::Append(dest, source, -1);
-}
+RT_API char* MbWstrcat(char* dest, const char* source) { return wqrt::Append(dest, source, -1); }
 RT_API char* MbWstrncat(char* dest, const char* source, int n) {
   return wqrt::Append(dest, source, n > 0 ? n : 0);
 }

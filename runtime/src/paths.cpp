@@ -4,11 +4,11 @@
 // The functions that split or join turn backslashes into slashes in place. The
 // per-user directory (home + "/" + DezoUserDirEntName) is formed on the first
 // call that needs it and kept for the life of the process.
+#include "runtime/paths.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "runtime/paths.h"
 
 extern "C" {
 RT_API const char* DezoUserDirEntName = "wqhome";
@@ -100,8 +100,8 @@ RT_API const char* AGetWqHomeDir(void) {
     const char* home = AGetHomeDir();
     if (home == nullptr) return nullptr;
     try {
-      wqrt::DezoUserDir = std::string(home) + "/" +
-                          (DezoUserDirEntName != nullptr ? DezoUserDirEntName : "");
+      wqrt::DezoUserDir =
+          std::string(home) + "/" + (DezoUserDirEntName != nullptr ? DezoUserDirEntName : "");
     } catch (const std::bad_alloc&) {
       return nullptr;
     }

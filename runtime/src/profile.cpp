@@ -9,13 +9,13 @@
 // are owned by the runtime. A new read replaces the list head; the lists of
 // earlier reads stay allocated for the process, since values handed out may
 // still be in use.
+#include "runtime/profile.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "runtime/profile.h"
 
 extern "C" {
 RT_API StandaloneProfileEntry* standalone_profile = nullptr;

@@ -1,9 +1,9 @@
 // Case-insensitive comparison of byte strings in Latin-1. Lower-case letters are
 // a..z, 224..246 and 248..254, each 32 above its upper-case letter; 223 and 255
 // have none. Bytes are taken as unsigned values throughout.
-#include <cstring>
-
 #include "runtime/string_compare.h"
+
+#include <cstring>
 
 extern "C" {
 

@@ -7,6 +7,8 @@
 // name is taken the field counts on like an odometer of lower-case letters.
 // A name is taken by creating its file exclusively, mode 0600: the file is the
 // caller's from then on, and nobody can slip a file or link in between.
+#include "runtime/temp_files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +20,6 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/temp_files.h"
 #include "runtime/testing/runtime_testing.h"
 
 namespace wqrt {
@@ -118,7 +119,7 @@ RT_API const char* AtempDir(void) {
 
 RT_API char* Amktemp(char* tmpl) {
   return wqrt::MakeTempName(tmpl, static_cast<long>(::getpid()), wqrt::gLetterCounter,
-                              wqrt::CreateExclusive);
+                            wqrt::CreateExclusive);
 }
 
 }  // extern "C"

@@ -1,7 +1,8 @@
 // Bit reversal, the 125-colour palette index, RGB <-> CMYK, and the fatal exit.
+#include "runtime/colour_bits.h"
+
 #include <gtest/gtest.h>
 
-#include "runtime/colour_bits.h"
 #include "runtime/fatal_exit.h"
 
 namespace {
@@ -26,8 +27,8 @@ TEST(ColourBits, PaletteIndex) {
   EXPECT_EQ(Index(0, 0, 0), 0);
   EXPECT_EQ(Index(100, 50, 0), 55);
   // The band edges with scale 16.
-  const int edges[][2] = {{39, 0}, {40, 1}, {95, 1}, {96, 2}, {151, 2}, {152, 3}, {207, 3},
-                          {208, 4}};
+  const int edges[][2] = {{39, 0},  {40, 1},  {95, 1},  {96, 2},
+                          {151, 2}, {152, 3}, {207, 3}, {208, 4}};
   for (const auto& e : edges) EXPECT_EQ(Index(0, 0, e[0]), e[1]) << e[0];
 
   WqSet125PixVal(nullptr, 1, 0, 0, 0, 16, 1);

@@ -1,10 +1,11 @@
 // Document header line: parsing the current, older and legacy forms, the error
 // results, and writing the header and ender lines.
+#include "runtime/file_header.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "runtime/file_header.h"
 #include "scratch_dir.h"
 
 namespace {
@@ -23,11 +24,9 @@ TEST(FileHeader, ParsesLines) {
        "Memo"},
       {"*BEGIN NOVEL VERSION", 0, 0, 441, 320, 441, 151, nullptr},
       {"*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n", 0, 1, 441, 430, 441, 203, nullptr},
-      {"*START SPREADSHEETS VERSION=311/300/441 ENCODING=7BIT", 0, 1, 311, 300, 441, 203,
-       nullptr},
+      {"*START SPREADSHEETS VERSION=311/300/441 ENCODING=7BIT", 0, 1, 311, 300, 441, 203, nullptr},
       // The class name in the fourth field is past the three that count.
-      {"*BEGIN MACROS VERSION=441/320 ENCODING=NONE X=1 C=Late", 0, 0, 441, 320, 441, 204,
-       nullptr},
+      {"*BEGIN MACROS VERSION=441/320 ENCODING=NONE X=1 C=Late", 0, 0, 441, 320, 441, 204, nullptr},
       // A version without a minimum: both default to the version.
       {"*BEGIN\tHEX\tVERSION=400", 0, 0, 400, 400, 400, 219, nullptr},
       // Tokens compare exactly.
@@ -113,8 +112,8 @@ TEST(FileHeader, ClassNameOnlyWithinSeventyNineCharacters) {
   AGetDefaultFileInfo(&info);
   info.docType = 201;
   const std::string base = "*BEGIN GRAPHICS VERSION=441/320 ENCODING=7BIT";  // 46 characters
-  const std::string fits(79 - base.size() - 3, 'k');   // the line becomes 79 long
-  const std::string tooLong(fits.size() + 1, 'k');      // 80
+  const std::string fits(79 - base.size() - 3, 'k');  // the line becomes 79 long
+  const std::string tooLong(fits.size() + 1, 'k');    // 80
   info.className = fits.c_str();
   EXPECT_EQ(std::string(AFileHeaderFromInfo(&info, line)), base + " C=" + fits);
   info.className = tooLong.c_str();
@@ -148,8 +147,10 @@ TEST(FileHeader, TypeTokens) {
 
 TEST(FileHeader, CurrentRevisionCheck) {
   rttest::ScratchDir dir;
-  EXPECT_EQ(ADocIsCurRev(dir.Write("cur", "*BEGIN WORDS VERSION=441/320 ENCODING=7BIT\nx\n").c_str()), 1);
-  EXPECT_EQ(ADocIsCurRev(dir.Write("old", "*BEGIN WORDS VERSION=430/320 ENCODING=7BIT\n").c_str()), 0);
+  EXPECT_EQ(
+      ADocIsCurRev(dir.Write("cur", "*BEGIN WORDS VERSION=441/320 ENCODING=7BIT\nx\n").c_str()), 1);
+  EXPECT_EQ(ADocIsCurRev(dir.Write("old", "*BEGIN WORDS VERSION=430/320 ENCODING=7BIT\n").c_str()),
+            0);
   // A newer minimum reader version fails the parse.
   EXPECT_EQ(ADocIsCurRev(dir.Write("new", "*BEGIN WORDS VERSION=441/450\n").c_str()), 0);
   EXPECT_EQ(ADocIsCurRev(dir.Write("none", "hello\n").c_str()), 0);

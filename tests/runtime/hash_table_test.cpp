@@ -1,13 +1,13 @@
 // WqhTable: creation on first lookup, removal, writing, listing, both key
 // families, and the table without buckets.
+#include "runtime/hash_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "runtime/hash_table.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Multibyte and wide strings of the single-byte build, the look-alikes of
 // Unicode punctuation, and modified UTF-8 to 16-bit codes.
+#include "runtime/mb_strings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "runtime/mb_strings.h"
 
 namespace {
 
@@ -89,10 +89,10 @@ TEST(MbStrings, LookAlikes) {
     int kind;
   };
   const Case cases[] = {
-      {710, "^", 1},    {732, "~", 1},   {8211, "-", 1},   {8212, "--", 1}, {8213, "~", 1},
-      {8216, "`", 1},   {8217, "'", 1},  {8218, ",", 1},   {8220, "``", 1}, {8221, "''", 1},
-      {8222, ",,", 1},  {8226, ".", 2},  {8230, "...", 1}, {8249, "<", 1},  {8250, ">", 1},
-      {1234, "?", 0},   {65, "?", 0},
+      {710, "^", 1},   {732, "~", 1},  {8211, "-", 1},   {8212, "--", 1}, {8213, "~", 1},
+      {8216, "`", 1},  {8217, "'", 1}, {8218, ",", 1},   {8220, "``", 1}, {8221, "''", 1},
+      {8222, ",,", 1}, {8226, ".", 2}, {8230, "...", 1}, {8249, "<", 1},  {8250, ">", 1},
+      {1234, "?", 0},  {65, "?", 0},
   };
   for (const auto& c : cases) {
     char* text = nullptr;
@@ -118,8 +118,14 @@ TEST(MbStrings, ModifiedUtf8ToSixteenBitCodes) {
   using namespace std::string_literals;
   EXPECT_EQ(Utf("\x00\x41\xE3\x81\x82\xC0\x80"s), "\x41\x30\x42\x00"s);
   // Two-byte sequences drop out; the walk stops at C0 80 or a zero byte.
-  EXPECT_EQ(Utf("\x05" "a\xC3\xA9" "b\xC0\x80" "c"s), "ab\0"s);
-  EXPECT_EQ(Utf("\x05" "ab"s), "ab\0"s);
+  EXPECT_EQ(Utf("\x05"
+                "a\xC3\xA9"
+                "b\xC0\x80"
+                "c"s),
+            "ab\0"s);
+  EXPECT_EQ(Utf("\x05"
+                "ab"s),
+            "ab\0"s);
   // A three-byte character whose second byte is 0x80 is converted too (U+2014).
   EXPECT_EQ(Utf("\x05\xE2\x80\x94z"s), "\x20\x14z\0"s);
   // A sequence cut short by the end is dropped.

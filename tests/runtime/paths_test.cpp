@@ -1,9 +1,10 @@
 // Path splitting and joining, extensions, and the home directories.
+#include "runtime/paths.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "runtime/paths.h"
 #include "scratch_dir.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // The standalone profile reader, the language directory and the language suffix.
+#include "runtime/profile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "runtime/profile.h"
 #include "scratch_dir.h"
 
 // A stand-in for the host's preference lookup, so getlangdir can be seen using it.
@@ -87,9 +88,9 @@ TEST_F(Profile, LanguageNumber) {
     const char* code;
   };
   const Case cases[] = {
-      {nullptr, "", "eng"},  {nullptr, "20", "twn"}, {"2", "20", "grm"},
-      {"21", "3", "eng"},    {"0", "3", "eng"},      {"word", "3", "eng"},
-      {"", "3", "eng"},      {nullptr, "-4", "eng"},  {nullptr, nullptr, "eng"},
+      {nullptr, "", "eng"}, {nullptr, "20", "twn"}, {"2", "20", "grm"},
+      {"21", "3", "eng"},   {"0", "3", "eng"},      {"word", "3", "eng"},
+      {"", "3", "eng"},     {nullptr, "-4", "eng"}, {nullptr, nullptr, "eng"},
   };
   for (const auto& c : cases) {
     rttest::ScopedEnv lang("WQLANG", c.wqlang);

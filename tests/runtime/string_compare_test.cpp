@@ -1,4 +1,6 @@
 // Latin-1 case-insensitive comparison, the qsort comparators, and errno codes.
+#include "runtime/string_compare.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "runtime/error_codes.h"
-#include "runtime/string_compare.h"
 #include "runtime/testing/runtime_testing.h"
 
 namespace {
@@ -18,10 +19,10 @@ TEST(StringCompare, Astrcmp) {
     int result;
   };
   const Case cases[] = {
-      {"abc", "ABC", 0},  {"abc", "abd", -1}, {"ab", "abc", -99}, {"abc", "ab", 99},
-      {"\xE9", "\xC9", 0},  // e acute in both cases
-      {"\xFF", "\xDF", 32},  // neither has a case partner
-      {"", "", 0},       {"a", "", 97},       {"[", "a", 91 - 65},
+      {"abc", "ABC", 0},    {"abc", "abd", -1},  {"ab", "abc", -99},
+      {"abc", "ab", 99},    {"\xE9", "\xC9", 0},  // e acute in both cases
+      {"\xFF", "\xDF", 32},                       // neither has a case partner
+      {"", "", 0},          {"a", "", 97},       {"[", "a", 91 - 65},
   };
   for (const auto& c : cases) EXPECT_EQ(Astrcmp(c.a, c.b), c.result) << c.a << " / " << c.b;
   const char* same = "x";
@@ -61,21 +62,48 @@ TEST(ErrorCodes, ByErrnoName) {
     int code;
   };
   const Case cases[] = {
-      {0, 10252},           {EPERM, 10253},        {ENOENT, 10254},      {EAGAIN, 10263},
-      {EACCES, 10265},      {ERANGE, 10286},       {ENOMSG, 10327},      {EIDRM, 10329},
-      {EDEADLK, 10330},     {ENOLCK, 10331},       {ENOSTR, 10324},      {ETIME, 10325},
-      {ENOSR, 10326},       {EREMOTE, 10323},      {EPROTO, 10334},      {EBADMSG, 10328},
-      {ENAMETOOLONG, 10315}, {ELOOP, 10314},       {ENOTEMPTY, 10318},   {EUSERS, 10320},
-      {ENOTSOCK, 10290},    {ENOPROTOOPT, 10294},  {EPROTONOSUPPORT, 10295},
-      {ENOTCONN, 10309},    {ESHUTDOWN, 10310},    {ECONNREFUSED, 10313}, {EHOSTDOWN, 10316},
-      {EHOSTUNREACH, 10317}, {EALREADY, 10289},    {EINPROGRESS, 10288}, {ESTALE, 10322},
+      {0, 10252},
+      {EPERM, 10253},
+      {ENOENT, 10254},
+      {EAGAIN, 10263},
+      {EACCES, 10265},
+      {ERANGE, 10286},
+      {ENOMSG, 10327},
+      {EIDRM, 10329},
+      {EDEADLK, 10330},
+      {ENOLCK, 10331},
+      {ENOSTR, 10324},
+      {ETIME, 10325},
+      {ENOSR, 10326},
+      {EREMOTE, 10323},
+      {EPROTO, 10334},
+      {EBADMSG, 10328},
+      {ENAMETOOLONG, 10315},
+      {ELOOP, 10314},
+      {ENOTEMPTY, 10318},
+      {EUSERS, 10320},
+      {ENOTSOCK, 10290},
+      {ENOPROTOOPT, 10294},
+      {EPROTONOSUPPORT, 10295},
+      {ENOTCONN, 10309},
+      {ESHUTDOWN, 10310},
+      {ECONNREFUSED, 10313},
+      {EHOSTDOWN, 10316},
+      {EHOSTUNREACH, 10317},
+      {EALREADY, 10289},
+      {EINPROGRESS, 10288},
+      {ESTALE, 10322},
       // No message of their own.
-      {ECHRNG, 10333},      {EOWNERDEAD, 10333},   {ENOTRECOVERABLE, 10333}, {-5, 10333},
+      {ECHRNG, 10333},
+      {EOWNERDEAD, 10333},
+      {ENOTRECOVERABLE, 10333},
+      {-5, 10333},
       {100000, 10333},
   };
   for (const auto& c : cases) {
     errno = c.err;
-    EXPECT_EQ(ErrnoErr(), c.code) << c.err << " " << (wqrt::ErrnoName(c.err) ? wqrt::ErrnoName(c.err) : "");
+    EXPECT_EQ(ErrnoErr(), c.code) << c.err << " "
+                                  << (wqrt::ErrnoName(c.err) ? wqrt::ErrnoName(c.err) : "");
   }
   EXPECT_STREQ(wqrt::ErrnoName(ENOENT), "ENOENT");
   EXPECT_STREQ(wqrt::ErrnoName(EWOULDBLOCK), "EAGAIN");

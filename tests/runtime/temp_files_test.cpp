@@ -1,5 +1,7 @@
 // Temporary directory and unique temporary files: the name pattern, the
 // odometer, its exhaustion, the errors, and exclusive creation with mode 0600.
+#include "runtime/temp_files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "runtime/temp_files.h"
 #include "runtime/testing/runtime_testing.h"
 #include "scratch_dir.h"
 
@@ -48,10 +49,10 @@ TEST(TempFiles, NamePattern) {
       {"zzSS%%%%", 0, "zzSS012a", 0},
       {"zzSS%%%%%%%%", 0, "zzSS01234aaa", 1},
       {"zzSS%%%%%%%%", 3, "zzSS01234aad", 4},
-      {"x%%%%%%", 25, "x01234z", 0},   // the counter wraps
+      {"x%%%%%%", 25, "x01234z", 0},  // the counter wraps
       {"%", 0, "a", 0},
       {"%%%%%", 0, "0123a", 0},
-      {"a%b%%c", 0, "a%b0ac", 0},      // the last run of '%'
+      {"a%b%%c", 0, "a%b0ac", 0},  // the last run of '%'
   };
   for (const auto& c : cases) {
     FakeFs fs;

@@ -1,12 +1,12 @@
 // Seven-bit escaping both ways for 8-bit and 16-bit text, the buffer limits,
 // the line form for files, and backslash quoting.
+#include "runtime/text_escape.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "runtime/text_escape.h"
 
 namespace {
 
@@ -74,11 +74,9 @@ TEST(TextEscape, UnescapingOddCarets) {
     std::u16string out16;
   };
   const Case cases[] = {
-      {"^zz", "^zz", u"^zz"},
-      {"x^q", "x^q", u"x^q"},
-      {"^", "^", u"^"},
-      {"^a", "^a", u"^a"},
-      {"^aQ", "^aQ", u"^aQ"},  // a letter and a non-letter: the caret stays
+      {"^zz", "^zz", u"^zz"},      {"x^q", "x^q", u"x^q"}, {"^", "^", u"^"},
+      {"^a", "^a", u"^a"},         {"^aQ", "^aQ", u"^aQ"},  // a letter and a non-letter: the caret
+                                                            // stays
       {"^ !!", "\xA1", u"\u0021"},  // the older form: 33, with bit 7 in the 8-bit reader
       {"^!`!", "\xC1", u"\u0441"},  // a grave accent stands for a double quote (2)
       {"^ !", "^ !", u"^ !"},       // too short for the older form
@@ -106,7 +104,7 @@ TEST(TextEscape, OutputIsCutAtAWholeEscape) {
     std::string out;
   };
   const Case cases[] = {
-      {"xyz^", 4, "xyz"}, {"xyz^", 5, "xyz"}, {"xyz^", 6, "xyz^^"},
+      {"xyz^", 4, "xyz"},  {"xyz^", 5, "xyz"},     {"xyz^", 6, "xyz^^"},
       {"ab\xE9", 5, "ab"}, {"ab\xE9", 6, "ab^oj"}, {"abc", 1, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Out(c.text, c.count), c.out) << c.count;
@@ -146,8 +144,8 @@ TEST(TextEscape, SixteenBit) {
 
 TEST(TextEscape, SixteenBitKeepsTheHighByte) {
   // Characters above 255 take the three-character form, which reads back whole.
-  const std::u16string samples[] = {u"\u0141", u"\u2014\u20AC", u"\u8000\uFFFF",
-                                    u"\u0100\u3002x", u"\u0802"};
+  const std::u16string samples[] = {u"\u0141", u"\u2014\u20AC", u"\u8000\uFFFF", u"\u0100\u3002x",
+                                    u"\u0802"};
   for (const auto& s : samples) {
     std::string escaped = Out16(s);
     for (unsigned char c : escaped) EXPECT_LT(c, 128);

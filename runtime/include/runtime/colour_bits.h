@@ -13,8 +13,8 @@ RT_API int BitSpin(int byte);
 // setup != 0: remembers scale and invert, nothing else. Otherwise *out = 25 * level(red)
 // + 5 * level(green) + level(blue) with v = 2 * component / scale (the remembered ones;
 // a scale of 0 or less counts every v as 0).
-RT_API void WqSet125PixVal(unsigned char* out, int invert, int red, int green, int blue,
-                           int scale, int setup);
+RT_API void WqSet125PixVal(unsigned char* out, int invert, int red, int green, int blue, int scale,
+                           int setup);
 // CMYK bytes of an RGB colour with the black part taken out; shift 8: 16-bit components
 // (high bytes used), else their low bytes. Null outputs are skipped.
 RT_API void rgb2cmyk(int red, int green, int blue, unsigned char* cyan, unsigned char* magenta,

@@ -10,11 +10,11 @@
 #include "runtime/api.h"
 
 typedef struct AFileInfo {
-  int32_t encoding7bit;  // 1 when the document text is 7-bit escaped ("ENCODING=7BIT")
-  int32_t version;       // first VERSION number: the writer's format version
-  int32_t version3;      // third VERSION number; written when non-zero and != version
-  int32_t minVersion;    // second VERSION number: the oldest reader that can read the file
-  int32_t docType;       // document type code (wqrt::DocType)
+  int32_t encoding7bit;   // 1 when the document text is 7-bit escaped ("ENCODING=7BIT")
+  int32_t version;        // first VERSION number: the writer's format version
+  int32_t version3;       // third VERSION number; written when non-zero and != version
+  int32_t minVersion;     // second VERSION number: the oldest reader that can read the file
+  int32_t docType;        // document type code (wqrt::DocType)
   const char* className;  // value of the "C" field, or null
 } AFileInfo;
 

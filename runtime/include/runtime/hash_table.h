@@ -19,15 +19,15 @@ typedef void (*WqhFreeFunc)(void* value, void* argument);
 
 typedef struct WqhItem {
   struct WqhItem* next;
-  void* key;    // owned copy: a 0-terminated string or a block of the key's length
+  void* key;  // owned copy: a 0-terminated string or a block of the key's length
   void* value;
 } WqhItem;
 
 typedef struct WqhTable {
-  int nbuckets;            // fixed at creation
-  WqhCreateFunc create;    // may be null: new values are then 0
-  WqhFreeFunc freeValue;   // may be null
-  WqhItem** buckets;       // owned array of nbuckets chain heads
+  int nbuckets;           // fixed at creation
+  WqhCreateFunc create;   // may be null: new values are then 0
+  WqhFreeFunc freeValue;  // may be null
+  WqhItem** buckets;      // owned array of nbuckets chain heads
 } WqhTable;
 
 extern "C" {
@@ -46,8 +46,7 @@ RT_API int wqhTestItem(const char* key, WqhTable* table);
 // Replaces the value of a present key (old value released, argument 0): 1; absent: 0.
 RT_API int wqhWriteItem(const char* key, WqhTable* table, void* value);
 
-RT_API int wqhGetItemI(const void* key, int length, WqhTable* table, void* argument,
-                       void** value);
+RT_API int wqhGetItemI(const void* key, int length, WqhTable* table, void* argument, void** value);
 RT_API WqhTable* wqhTossItemI(const void* key, int length, WqhTable* table, void* argument);
 RT_API int wqhTestItemI(const void* key, int length, WqhTable* table);
 RT_API int wqhWriteItemI(const void* key, int length, WqhTable* table, void* value);
