@@ -119,6 +119,13 @@ HOST_API void WqTaskFreeMoxData(TaskId task, MoxData value);
 // owned by the array's owner, and the caller answers for them.
 HOST_API void WqFreeArrayButNotContents(MoxData array);
 
+// ---- Ending a task with data ----
+// Ends the calling task (THIMexit with `code`, never returns), handing the
+// host the code and a copy of `array` (typically [message text, argument]);
+// the host traces them and keeps them for tests. Outside a task it only
+// ends the calling thread, as THIMexit does.
+[[noreturn]] HOST_API void WqExitWithData(int32_t code, MoxData array);
+
 // ---- Cube view: a nested array seen as planes x rows x columns ----
 // One level is 1 x 1 x n, two levels 1 x rows x longest row, three levels
 // planes x longest plane x longest row; a non-array element where a level is

@@ -34,3 +34,28 @@ TEST_F(TaskTest, EndedTaskLeavesNothingLive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TaskTest, ExitWithDataEndsTheTaskAndHandsTheDataOver) {
+  bool after = false;
+  int32_t uid = 0;
+  TaskId task = Start("fails to open", [&] {
+    uid = WqMyTaskUID();
+    MoxData data = WqAddStrToArray(WqAddStrToArray(0, 0, "Cannot open file"), 1, "/tmp/x.ss");
+    WqExitWithData(4135, data);
+    after = true;
+  });
+  hosttest::TaskEnd end = EndOf(task);
+  EXPECT_EQ(end.status, 4135);
+  EXPECT_EQ(end.cause, hosttest::TaskEndCause::kExited);
+  EXPECT_FALSE(after);
+  EXPECT_EQ(hosttest::LiveTaskValues(task), 0u);
+  std::vector<hosttest::ExitData> exits = hosttest::TaskExitData();
+  ASSERT_FALSE(exits.empty());
+  EXPECT_EQ(exits.back().uid, uid);
+  EXPECT_EQ(exits.back().code, 4135);
+  EXPECT_EQ(hosttest::Describe(exits.back().data), "[\"Cannot open file\", \"/tmp/x.ss\"]");
+}
+
+}  // namespace

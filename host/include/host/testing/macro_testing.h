@@ -45,4 +45,13 @@ HOST_API void ReleaseTaskValues(TaskId task);
 // into something that is not an array or past the longest array.
 HOST_API size_t ValueMisuses();
 
+// What a task handed the host when it ended with WqExitWithData.
+struct ExitData {
+  int32_t uid = 0;  // the task's uid
+  int32_t code = 0;
+  ValueView data;
+};
+// Ends through WqExitWithData, oldest first (the latest 256 are kept).
+HOST_API std::vector<ExitData> TaskExitData();
+
 }  // namespace hosttest
