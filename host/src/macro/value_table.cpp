@@ -183,11 +183,11 @@ MoxData CopyTree(MoxData handle, TaskId owner) {
   MoxData copy;
   Value* top = MakeSlot(root->kind, owner, 0, &copy);
   if (!top) return 0;
-  CopyScalar(*root, *top);
   // Pairs of (source, copy) arrays whose elements are still to be copied.
   std::vector<std::pair<MoxData, MoxData>> pending;
-  if (root->kind == Kind::kArray) pending.emplace_back(handle, copy);
   try {
+    CopyScalar(*root, *top);
+    if (root->kind == Kind::kArray) pending.emplace_back(handle, copy);
     while (!pending.empty()) {
       auto [src, dst] = pending.back();
       pending.pop_back();

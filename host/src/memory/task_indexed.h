@@ -1,7 +1,8 @@
 // Per-task records looked up by task id without hashing on the hot path:
 // ids 0 to kDirect-1 index a flat array of pointers, any other id goes to a
-// map. Records are created on first use and live for the process (an id that
-// is reused finds its old, emptied record), so a pointer to one stays valid.
+// map. Records are created on first use and never freed (an id that is reused
+// finds its old, emptied record), so a pointer to one stays valid; the tables
+// themselves are made once with new and never destroyed.
 // REQUIRES: the caller serialises access (each family holds its own lock).
 #pragma once
 
@@ -48,8 +49,8 @@ class TaskIndexed {
   }
 
  private:
-  // Records are never freed: the tables outlive every task thread, including
-  // threads still running while the process exits.
+  // Never destroyed (see above): task threads may still run while the
+  // process exits.
   std::unique_ptr<Record*[]> direct_;
   std::map<TaskId, std::unique_ptr<Record>> others_;
 };
