@@ -19,13 +19,14 @@
 // Macro errors. MoxStrAbort records the error as the thread's last error and
 // unwinds with host::MoxAbortError to the innermost trap: the innermost
 // MoxCallByName, or a caller's own `catch (const host::MoxAbortError&)`.
-// MoxAbort(number) first gives the calling task's abort handler
-// (WqSetMoxAbortHandler) the error, so that the task can restore its state
-// and raise it its own way; while that handler runs in the thread, MoxAbort
-// raises directly, so a handler that calls MoxAbort or MoxStrAbort cannot
-// recurse. When the handler returns, the error is raised as given.
-// MoxStrAbort never calls the handler. Raising with no trap at all unwinds
-// to the task's entry, which ends the task.
+// MoxAbort(number) first gives the abort handler (WqSetMoxAbortHandler) of
+// the task the host runs in (DezoMyPid) the error, so that the task can
+// restore its state and raise it its own way; while that handler runs in the
+// thread, MoxAbort raises directly, so a handler that calls MoxAbort or
+// MoxStrAbort cannot recurse. When the handler returns, the error is raised
+// as given. MoxStrAbort never calls the handler. Raising with no trap at all
+// unwinds to the thread's root: a task the runtime started then ends
+// (traced, status -1); any other thread terminates the program.
 #pragma once
 
 #include <cstdint>
