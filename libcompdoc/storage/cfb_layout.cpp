@@ -193,6 +193,9 @@ HRESULT Layout::ReadDirectory(std::uint32_t first) {
 }
 
 HRESULT Layout::BuildTree() {
+  // The root has no siblings and a stream no child; libgsf would follow such
+  // links where this walk does not, so the two would see different trees.
+  if (entries_[0].left != kNoEntry || entries_[0].right != kNoEntry) return STG_E_DOCFILECORRUPT;
   children_.assign(entries_.size(), {});
   std::vector<bool> visited(entries_.size(), false);
   visited[0] = true;
@@ -209,6 +212,7 @@ HRESULT Layout::BuildTree() {
       visited[i] = true;
       const DirEntry& e = entries_[i];
       if (e.type != STGTY_STORAGE && e.type != STGTY_STREAM) return STG_E_DOCFILECORRUPT;
+      if (e.type == STGTY_STREAM && e.child != kNoEntry) return STG_E_DOCFILECORRUPT;
       children_[parent].push_back(i);
       if (e.type == STGTY_STORAGE) storages.push_back(i);
       if (e.left != kNoEntry) stack.push_back(e.left);
@@ -218,6 +222,9 @@ HRESULT Layout::BuildTree() {
     std::stable_sort(kids.begin(), kids.end(), [this](std::uint32_t a, std::uint32_t b) {
       return NameLess(entries_[a].name, entries_[b].name);
     });
+    // Names are unique in a storage; two alike would make lookups ambiguous.
+    for (std::size_t k = 1; k < kids.size(); ++k)
+      if (NameEqual(entries_[kids[k - 1]].name, entries_[kids[k]].name)) return STG_E_DOCFILECORRUPT;
   }
   return S_OK;
 }
