@@ -1,0 +1,90 @@
+// Files of the host: streams opened for a task, task locks on paths, access
+// information, temporary files and the auto-save backups of documents.
+//
+// Locks are the host's own, between tasks, on the file's absolute path (links
+// resolved). A task may hold any number of read and write locks on a path;
+// read locks never conflict, a write lock conflicts with another task's write
+// lock. Every lock, stream and temporary file (WqTempFile) of a task goes
+// when the task ends. Errors are the suite's message numbers (ErrnoErr).
+#pragma once
+
+#include <stdio.h>
+#include <stdint.h>
+
+#include "host/api.h"
+
+// Another task holds the write lock of the file.
+#define WQ_ERR_FILE_LOCKED 10340
+// The task holds no such lock (from AFTaskUnlockFile).
+#define WQ_ERR_NOT_LOCKED 10331
+
+extern "C" {
+
+// Opens a file for the task (0: the calling task) with a stdio mode. A mode
+// that writes ('w', 'a' or '+') is refused while another task holds the
+// file's write lock (errno EAGAIN). Null with errno set on failure. The
+// stream does not pass to child programs.
+HOST_API FILE* AFTaskfopen(TaskId task, const char* path, const char* mode);
+// Closes a stream from AFTaskfopen. `taskStream` is 1 for such a stream (the
+// only use); the path names it for the host. The result of fclose: 0, or -1
+// with errno set (also for a null stream).
+HOST_API int AFfclose(FILE* stream, int taskStream, const char* path);
+
+// Takes a lock on the path for the task (0: the calling task). *readOnly
+// non-zero asks for a read lock, which is always granted. Otherwise a write
+// lock: when another task holds the write lock, or the file exists and may
+// not be written, an interactive request (interactive non-zero) falls back to
+// a read lock and sets *readOnly to 1; a request that is not interactive
+// fails (WQ_ERR_FILE_LOCKED, or the error of the access test) and takes
+// nothing. A file that does not exist yet can be locked for writing. A null
+// readOnly asks for a write lock. Returns 0 or an error number.
+HOST_API int AFTaskLockFile(const char* path, TaskId task, int* readOnly, int interactive);
+// Releases one read lock (readOnly non-zero) or one write lock of the task on
+// the path. Returns 0, or WQ_ERR_NOT_LOCKED when the task holds none.
+HOST_API int AFTaskUnlockFile(const char* path, TaskId task, int readOnly);
+
+// What the host knows of a path. *readOnly (in: read-only requested) comes
+// back set when requested or when the file (or, for a new file, its folder)
+// may not be written; *groupAccess and *othersAccess are 2 when the group or
+// others may write the file, 1 when they may read it, 0 otherwise (0 for a
+// file that does not exist); *exists is 1 when the file exists. Returns 0, or
+// with *readOnly set the error that keeps the path from being used (the file
+// cannot be read, the folder does not exist or cannot be written). Any output
+// but readOnly may be null.
+HOST_API int AFGetAccessInfo(const char* path, int* readOnly, int* groupAccess, int* othersAccess,
+                             int* exists);
+// The calling task is done with the file: its locks on the path are released.
+// Returns 0.
+HOST_API int AFDoneWithFile(const char* path);
+
+// ---- Temporary files ----
+
+// The temporary directory (AtempDir), fixed for the process.
+HOST_API extern const char* DezoTempDir;
+
+// Makes a new temporary file (created empty, exclusively, mode 0600) from a
+// template whose last run of '%' is replaced; a template without '/' names a
+// file in the temporary directory, a null template is "wq%%%%%%". The path
+// goes into `out` when given (at least 1026 bytes) and is returned; without
+// `out` the returned path stays valid until the calling thread's next call.
+// Null with errno set on failure (a path over 1025 characters: ENAMETOOLONG).
+// WqTempFile's file belongs to the calling task and is deleted when the task
+// ends; WqTasklessTempFile's and WqCreateTempfile's belong to nobody.
+HOST_API char* WqTempFile(const char* tmpl, char* out);
+HOST_API char* WqTasklessTempFile(const char* tmpl, char* out);
+// The same with the template as a full path, filled in place; returns tmpl.
+HOST_API char* WqCreateTempfile(char* tmpl);
+// Deletes a temporary file. Returns 0 (also for a null or empty path), or the
+// error of the removal.
+HOST_API int WqDeleteTempfile(const char* path);
+HOST_API int WqDeleteTasklessTempfile(const char* path);
+
+// Makes a new, empty auto-save backup file for the document in the temporary
+// directory (exclusively, mode 0600), removes the document's previous one,
+// and writes its path into backupPath (at least 1026 bytes). Returns 0 or an
+// error number.
+HOST_API int WqMakeBackupFile(const char* docPath, char* backupPath);
+// Removes the document's backup file, if there is one. Returns 0.
+HOST_API int WqRmBackupFile(const char* docPath);
+
+}  // extern "C"

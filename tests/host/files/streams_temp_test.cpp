@@ -1,0 +1,150 @@
+// Task streams, access information, temporary files and backups.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "file_fixture.h"
+#include "runtime/error_codes.h"
+
+namespace {
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+TEST_F(FileTest, StreamsBelongToTheirTaskAndCloseAtItsEnd) {
+  const std::string doc = MakeFile("a.txt", "hello\n");
+  size_t openInTask = 0;
+  const TaskId reader = Start("reader", [&] {
+    FILE* in = AFTaskfopen(0, doc.c_str(), "r");
+    openInTask = hosttest::OpenTaskStreams(DezoMyPid());
+    (void)in;  // left open on purpose
+  });
+  EndOf(reader);
+  EXPECT_EQ(openInTask, 1u);
+  EXPECT_EQ(hosttest::OpenTaskStreams(reader), 0u);
+
+  errno = 0;
+  EXPECT_EQ(AFTaskfopen(self_, (dir_ + "/missing").c_str(), "r"), nullptr);
+  EXPECT_EQ(ErrnoErr(), 10254) << "no such file, the number the sheet's opener tests";
+  EXPECT_EQ(AFfclose(nullptr, 1, "x"), -1);
+}
+
+TEST_F(FileTest, InjectedOpenFailure) {
+  const std::string doc = MakeFile("b.txt");
+  hosttest::FailNextOpens(1, EACCES);
+  errno = 0;
+  EXPECT_EQ(AFTaskfopen(self_, doc.c_str(), "r"), nullptr);
+  EXPECT_EQ(errno, EACCES);
+  FILE* in = AFTaskfopen(self_, doc.c_str(), "r");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(AFfclose(in, 1, doc.c_str()), 0);
+}
+
+TEST_F(FileTest, AccessInformation) {
+  const std::string doc = MakeFile("c.ms");
+  ASSERT_EQ(::chmod(doc.c_str(), 0640), 0);
+  int readOnly = 0, group = -1, others = -1, exists = -1;
+  EXPECT_EQ(AFGetAccessInfo(doc.c_str(), &readOnly, &group, &others, &exists), 0);
+  EXPECT_EQ(readOnly, 0);
+  EXPECT_EQ(group, 1);
+  EXPECT_EQ(others, 0);
+  EXPECT_EQ(exists, 1);
+
+  readOnly = 1;  // asked for read-only: stays so, no error
+  EXPECT_EQ(AFGetAccessInfo(doc.c_str(), &readOnly, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(readOnly, 1);
+
+  readOnly = 0;
+  EXPECT_EQ(AFGetAccessInfo((dir_ + "/new.ms").c_str(), &readOnly, &group, &others, &exists), 0);
+  EXPECT_EQ(readOnly, 0);
+  EXPECT_EQ(exists, 0);
+  EXPECT_EQ(group, 0);
+
+  EXPECT_EQ(AFGetAccessInfo((dir_ + "/nowhere/new.ms").c_str(), &readOnly, nullptr, nullptr,
+                            &exists),
+            10254);
+  EXPECT_EQ(readOnly, 1);
+  EXPECT_EQ(exists, 0);
+
+  readOnly = 0;
+  EXPECT_EQ(AFGetAccessInfo(dir_.c_str(), &readOnly, nullptr, nullptr, nullptr), 10273);  // EISDIR
+  EXPECT_EQ(readOnly, 1);
+}
+
+TEST_F(FileTest, TemporaryFilesAreExclusiveAndGoWithTheirTask) {
+  char path[1026];
+  const std::string tmpl = dir_ + "/zzSS%%%%";
+  ASSERT_EQ(WqTempFile(tmpl.c_str(), path), path);
+  EXPECT_TRUE(Exists(path));
+  EXPECT_EQ(ModeOf(path), 0600u);
+  EXPECT_EQ(std::strncmp(path, (dir_ + "/zzSS").c_str(), dir_.size() + 5), 0);
+  char second[1026];
+  ASSERT_NE(WqTempFile(tmpl.c_str(), second), nullptr);
+  EXPECT_STRNE(path, second);
+  EXPECT_EQ(WqDeleteTempfile(second), 0);
+  EXPECT_FALSE(Exists(second));
+  EXPECT_EQ(hosttest::TaskTempFiles(self_), std::vector<std::string>{path});
+
+  std::string childFile, tasklessFile;
+  const TaskId child = Start("temp", [&] {
+    char buffer[1026];
+    if (WqTempFile(tmpl.c_str(), buffer)) childFile = buffer;
+    if (WqTasklessTempFile(tmpl.c_str(), buffer)) tasklessFile = buffer;
+  });
+  EndOf(child);
+  ASSERT_FALSE(childFile.empty());
+  EXPECT_FALSE(Exists(childFile)) << "deleted with its task";
+  ASSERT_FALSE(tasklessFile.empty());
+  EXPECT_TRUE(Exists(tasklessFile));
+  EXPECT_EQ(WqDeleteTasklessTempfile(tasklessFile.c_str()), 0);
+  EXPECT_FALSE(Exists(tasklessFile));
+
+  // A template without a folder lands in the temporary directory; without an
+  // output buffer the path is the host's.
+  const char* bare = WqTasklessTempFile("hostio%%%%%%", nullptr);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(std::string(bare).rfind(std::string(DezoTempDir) + "/hostio", 0), 0u);
+  EXPECT_EQ(WqDeleteTasklessTempfile(bare), 0);
+
+  errno = 0;
+  EXPECT_EQ(WqTempFile((dir_ + "/" + std::string(1100, 'x') + "%%").c_str(), path), nullptr);
+  EXPECT_EQ(errno, ENAMETOOLONG);
+  EXPECT_EQ(WqTempFile((dir_ + "/none/zz%%%%").c_str(), path), nullptr);
+  EXPECT_EQ(WqDeleteTempfile(nullptr), 0);
+}
+
+TEST_F(FileTest, CreateTempfileFillsTheTemplateInPlace) {
+  std::string tmpl = dir_ + "/zzp%%%";
+  std::vector<char> buffer(tmpl.begin(), tmpl.end());
+  buffer.push_back(0);
+  ASSERT_EQ(WqCreateTempfile(buffer.data()), buffer.data());
+  EXPECT_EQ(std::string(buffer.data()).find('%'), std::string::npos);
+  EXPECT_TRUE(Exists(buffer.data()));
+  EXPECT_EQ(WqCreateTempfile(nullptr), nullptr);
+}
+
+TEST_F(FileTest, BackupsAreMadeAnewAndRemoved) {
+  const std::string doc = MakeFile("d.ms");
+  char first[1026], second[1026];
+  ASSERT_EQ(WqMakeBackupFile(doc.c_str(), first), 0);
+  EXPECT_TRUE(Exists(first));
+  EXPECT_EQ(ModeOf(first), 0600u);
+  ASSERT_EQ(WqMakeBackupFile(doc.c_str(), second), 0);
+  EXPECT_STRNE(first, second);
+  EXPECT_FALSE(Exists(first)) << "the previous backup is removed";
+  EXPECT_TRUE(Exists(second));
+  EXPECT_EQ(WqRmBackupFile(doc.c_str()), 0);
+  EXPECT_FALSE(Exists(second));
+  EXPECT_EQ(WqRmBackupFile(doc.c_str()), 0);
+  EXPECT_NE(WqMakeBackupFile(nullptr, first), 0);
+}
+
+}  // namespace
