@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"bad_loop_dir.cfb", STG_E_DOCFILECORRUPT, S_OK},
                       Damage{"bad_tree_cycle.cfb", STG_E_DOCFILECORRUPT, S_OK},
                       Damage{"bad_self_child.cfb", STG_E_DOCFILECORRUPT, S_OK},
-                      Damage{"bad_header_only.cfb", STG_E_DOCFILECORRUPT, S_OK}),
+                      Damage{"bad_header_only.cfb", STG_E_DOCFILECORRUPT, S_OK},
+                      Damage{"bad_root_sibling.cfb", STG_E_DOCFILECORRUPT, S_OK},
+                      Damage{"bad_duplicate_name.cfb", STG_E_DOCFILECORRUPT, S_OK}),
     [](const ::testing::TestParamInfo<Damage>& info) {
       std::string name = info.param.file;
       return name.substr(4, name.size() - 8);
