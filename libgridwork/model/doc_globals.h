@@ -1,13 +1,20 @@
 // The document globals: what belongs to the loaded document itself, pointed to
-// by the sheet context. The handle table names the document's lists by object
-// id (0 = none), one slot per list; the slots are fixed.
+// by the sheet context and made by makeSS. The handle table names the
+// document's lists by object id (0 = none), one slot per list; the slots are
+// fixed.
 //
-// This record is extended by the sheet-context work: its remaining fields
-// (calculation settings, defaults, page setup, colour and typeface tables, the
-// per-sheet records) follow the handle table, so the slots keep their place.
+// Ownership: the block, the sheet array, the tables' entry arrays and their
+// texts are task blocks of the context's owner; the lists named by the handle
+// table live in the object heap and go with it.
 #pragma once
 
 #include <cstdint>
+
+#include "display/display_context.h"
+#include "files/font_faces.h"
+#include "model/cell.h"
+#include "model/plate_record.h"
+#include "model/print_profile.h"
 
 namespace gridwork {
 
@@ -22,6 +29,12 @@ inline constexpr int kCalcTemps = 264;          // 264-266
 inline constexpr int kCharts = 267;
 inline constexpr int kFreeSlotArrays = 269;     // arrays with free slots
 inline constexpr int kVolatileCells = 270;      // 270-279: PREDICT ... REF callers
+inline constexpr int kPredictCells = 270;
+inline constexpr int kRandCells = 271;
+inline constexpr int kTodayCells = 272;
+inline constexpr int kNowCells = 273;
+inline constexpr int kIndirectCells = 274;
+inline constexpr int kOffsetCells = 275;
 inline constexpr int kFurtherFormulaCells = 280;
 inline constexpr int kGotoHistory = 281;
 inline constexpr int kStringHash = 282;
@@ -35,12 +48,91 @@ inline constexpr int kChartState = 289;
 inline constexpr int kCount = 290;
 }  // namespace handle
 
+// Plates: 0-255 the user's sheets, 256 chart formulas, 257 real-time items,
+// 258 reserved, 259 the scratch plate of sorting.
+inline constexpr int kMaxSheets = 256;
+inline constexpr int kChartPlate = 256;
+inline constexpr int kRtPlate = 257;
+inline constexpr int kSortPlate = 259;
+inline constexpr int kPlateLimit = 260;
+
+// Option bits of SSDocGlobals::options.
+namespace docopt {
+inline constexpr uint32_t kRedrawAllCharts = 0x2;
+inline constexpr uint32_t kAutoChartUpdate = 0x4;
+inline constexpr uint32_t kBit3 = 0x8;
+inline constexpr uint32_t kShowPageBreaks = 0x10;
+inline constexpr uint32_t kMinimalRecalc = 0x20;
+inline constexpr uint32_t kBackCalc = 0x40;
+inline constexpr uint32_t kCalcOnDisplay = 0x80;
+inline constexpr uint32_t kRtInsertOnDisplay = 0x100;
+inline constexpr uint32_t kCalcTypeConversion = 0x400;
+inline constexpr uint32_t kRtNoAutoSubscribe = 0x800;
+inline constexpr uint32_t kNoAutoLinkUpdate = 0x1000;
+inline constexpr uint32_t kCalcVisibleOnly = 0x10000;
+inline constexpr uint32_t kOptimalRecalc = 0x40000;
+inline constexpr uint32_t kCalcBeforeSave = 0x80000;
+inline constexpr uint32_t kNoRtOnDemandOnOpen = 0x100000;
+inline constexpr uint32_t kNoAutoStartRtInsert = 0x200000;
+}  // namespace docopt
+
+// A list of text pairs (hooks, comments): count and entries; the second text
+// may be null.
+struct SSTextPair {
+  char* first;
+  char* second;
+};
+struct SSTextPairList {
+  int32_t count;
+  SSTextPair* entries;
+};
+
 struct SSDocGlobals {
   int32_t callbackSettings[4];
-  double revision;
+  double revision;  // file format revision: current version / 100 at creation
   int16_t calcNesting;
   int32_t handles[handle::kCount];
-  // The sheet-context work appends the remaining document fields here.
+  int32_t reservedCount;
+  int32_t zoom;  // percent
+  int16_t calcStackTop;
+  int16_t calcOrder;  // 0 natural, 1 by rows, 2 by columns
+  int32_t interval;   // interval recalculation period, ms
+  int16_t calcMode;   // 0 on command, 1 automatic, 2 at intervals
+  int16_t iterationCount;
+  int16_t sheetCountWord;
+  int16_t highestSheet;  // largest sheet holding a cell
+  int32_t lastRow;       // largest row holding a cell
+  int16_t lastColumn;    // largest column holding a cell
+  int16_t cellPlaced;    // set whenever a cell is placed
+  int16_t defNumAlign;
+  int16_t defTextAlign;
+  int16_t gotoPosition;
+  int16_t clipState;
+  int16_t undoKind;
+  int16_t defPointSize;
+  int16_t gridStyle;
+  int32_t defFgColor;
+  int32_t defBgColor;
+  SSRange clipRange;
+  int16_t linkUpdateState;
+  SSHdrsFtrs hdrsFtrs;
+  SSPageSetup pageSetup;
+  SSColorTable colorTable;
+  SSFaceTable faceTable;
+  SSCustomStyles customStyles;
+  SSTextPairList fileComments;
+  int32_t rtContribList;  // int array of real-time contribution cells
+  int32_t sheetCount;     // SSPlateRec records in `sheets`
+  SSPlateRec* sheets;
+  int32_t startSheet;
+  uint32_t options;  // docopt bits
+  SSTextPairList hooks;        // the document's hook lines
+  char* callbackMacros[4];     // double-click, load-cell, Return and select macros
 };
+
+// The row table of a plate (0-259), 0 when none.
+inline uint32_t RowTableOf(const SSDocGlobals* g, int plate) {
+  return static_cast<uint32_t>(g->handles[plate]);
+}
 
 }  // namespace gridwork

@@ -1,34 +1,215 @@
 // The sheet context: one zero-filled record per sheet task or windowless sheet
 // instance, allocated in the owning task's heap. Its first word is the instance
-// uid; the object heap follows at once, so every function that holds the
-// context reaches the heap directly (its first field is the owner task).
+// uid; the object heap follows at once, and the heap's first field is the
+// owner task, so every function that holds the context reaches both directly.
 //
-// This record is extended by the sheet-context work: each subsystem adds its
-// state as a sub-record of its own after the ones below, so the leading fields
-// keep their place.
+// The context is a record of sub-records, each owned by the subsystem folder
+// whose header defines it. Everything the context points to belongs to the
+// owner task: task blocks, the host pools of cells and queue nodes, and the
+// object heap with every object in it. The context owns its document globals
+// and windows; ssFreeSSXObj releases all of it.
 #pragma once
 
 #include <cstdint>
 
+#include "commands/macro_state.h"
+#include "display/display_context.h"
+#include "files/file_state.h"
 #include "formula/array_formulas.h"
+#include "formula/dependency_grid.h"
+#include "formula/formula_context.h"
+#include "functions/builtin_args.h"
+#include "host/memory.h"
+#include "host/texts.h"
+#include "model/attr_pool.h"
+#include "model/cell.h"
+#include "model/context_flags.h"
 #include "model/object_heap.h"
 #include "model/zarray.h"
+#include "printing/print_state.h"
+#include "restructure/undo_state.h"
 
 namespace gridwork {
 
 struct SSDocGlobals;
+struct SSWindowRec;
+struct SSWinInfo;
+
+// The 64-byte text buffers of the context (SSInitSSStructStrs).
+namespace textbuf {
+inline constexpr int kGeneral0 = 0;
+inline constexpr int kGeneral1 = 1;
+inline constexpr int kUndoTemplate = 2;  // "zzSSXXXXXX"
+inline constexpr int kFurther = 3;
+inline constexpr int kDocName = 4;
+inline constexpr int kFullPath = 5;
+inline constexpr int kDisplayName = 6;
+inline constexpr int kWindowTitle = 7;
+inline constexpr int kHdrFtrName = 8;
+inline constexpr int kSelectionName = 9;
+inline constexpr int kCellComment = 10;
+inline constexpr int kFirstTitle = 11;  // 11-17: the seven title buffers
+inline constexpr int kEdit = 18;
+inline constexpr int kCount = 19;
+inline constexpr int kSize = 64;
+}  // namespace textbuf
+
+// The screen scale of the unit conversions (xMils of length are xPixels
+// horizontally, likewise vertically) and the default font's measures.
+struct SSScreenUnits {
+  int16_t xMils;
+  int16_t xPixels;
+  int16_t yMils;
+  int16_t yPixels;
+  int16_t metrics[4];  // further character-cell metrics of the screen
+  int16_t cellMarginX;
+  int16_t cellMarginY;
+  int32_t textHeightMils;
+  int32_t textHeightPixels;
+  int32_t digitWidthMils;
+  int32_t digitWidthPixels;
+  int32_t digitWidthUnzoomed;
+};
+
+// The timed activities: deadlines in seconds since the epoch (0 = not armed)
+// and the periods of auto-save and link polling in milliseconds; whether each
+// of those two is armed is a context flag (ctxflag::kAutoSaveArmed, ...).
+struct SSTimerState {
+  double autoSave;
+  double linkPoll;
+  double intervalRecalc;
+  double backgroundCalc;
+  int32_t autoSavePeriod;
+  int32_t linkPollPeriod;
+};
+
+// Start-up state (command-line switches, access rights, document names).
+struct SSStartupState {
+  int32_t showState;
+  int32_t batch;
+  int32_t exportFlag;
+  int32_t relink;
+  int16_t startWindow;
+  int32_t rightsSet;     // 1 once computed
+  int32_t groupAccess;   // 0 none, 1 read, 2 read and write
+  int32_t othersAccess;
+  int32_t writable;
+  char* shortTitle;
+};
+
+// What the cell store keeps in the context.
+struct SSCellStoreState {
+  SSCoord infoAddr;  // the cell the cell-information functions report on
+  int32_t errorCode;  // -1 after a refused put
+  int16_t changeKind;  // the current window's change kind
+  int32_t actionCounter;  // advanced by each user action
+  int32_t indirectMark;   // action counter at the last volatile re-tagging
+  int32_t lastTime;       // time of day of that re-tagging
+};
+
+// Lists of the calculation that teardown releases.
+struct SSCalcLists {
+  int32_t* indexes;  // attribute indexes collected during calculation
+  int32_t indexCount;
+  int32_t indexLast;
+  int32_t blockCount;  // blocks a built-in function allocated during a call
+  void** blocks;
+};
+
+// Values SSInitGlobals resets that belong to other work.
+struct SSResetState {
+  int16_t winLayout[2];         // 7 and 18
+  int32_t resetRecords[2][4];   // -999 in every word
+  int32_t* resetRecordPtrs[2];  // each points at its record
+  int32_t stateWords[2];        // -1 and 0
+};
+
+struct SSViewName {
+  int32_t sheet;
+  char* text;
+};
 
 struct SSContext {
   int32_t instanceUid;
-  OMHeap heap;
+  OMHeap heap;  // its first field is the owner task
   SSDocGlobals* docGlobals;
+  SSRecalcQueues queues;
+  SSPrintState print;
+  SSNumFormat numFormat;
+  double scale[2];  // 1.0 at every initialization
+  SSCalcStack calcStack;
+  double emptyValue;
+  double falseValue;
+  double trueValue;
+  WqPool cellPool;  // 32-byte cell records
+  WqPool nodePool;  // nodes of the obsolete queues
+  int32_t loadErrorCell;  // -1 after a rejected cell placement
+  int32_t fileReading;    // the native reader is reading a file
   SSFreeSlotPattern freeSlots;
+  char* textBufs[textbuf::kCount];
+  SSContext* linkedContext;
+  char* scratch;  // 10,000 bytes for the document's lifetime
+  SSStartupState startup;
+  UTsymRec* locale;  // the document's locale record (handle slot 286)
+  char argSeparator;
+  char commentChar;
+  SSWhatIfState whatIf;
+  int32_t exitCode;
+  SSUndoState undo;
+  SSBuiltinArgState builtinArgs;
+  SSBksSlot* whatIfSlots[kWhatIfSlots];
+  SSFormulaState formula;
   SSArrayFormulaState arrayFormulas;
-  // The sheet-context work appends the other subsystems' sub-records here.
+  SSWindowRec* windows;
+  SSWindowRec* curWin;
+  int16_t curWinIndex;
+  int16_t winCount;
+  SSWinInfo* winInfo;  // saved settings, parallel to windows
+  SSTimerState timers;
+  SSAttrPools attrPools;
+  SSViewName* viewNames;
+  int32_t viewNameCount;
+  const char* badNameChars;
+  int32_t docVersion;
+  int16_t docColWidth;
+  SSRngHash rngHash;
+  uint16_t defAttrDex;
+  uint32_t flags[kContextFlagWords];
+  // Owned by the Parts named in each record.
+  SSScreenUnits units;
+  SSDisplaySetup display;
+  SSMacroState macro;
+  SSFileState file;
+  SSCellStoreState cells;
+  SSCalcLists calcLists;
+  SSResetState reset;
+  int32_t heapReady;  // result of the heap's initialization
+  void* pointerCursor;
 };
 
 // Hot-path access by id: two table lookups, no checks.
 inline void* ObjPtr(const SSContext* ctx, uint32_t id) { return ctx->heap.objects[id]; }
 inline uint16_t ObjTypeWord(const SSContext* ctx, uint32_t id) { return ctx->heap.types[id]; }
+
+inline TaskId OwnerTask(const SSContext* ctx) { return ctx->heap.ownerTask; }
+
+inline bool TestFlag(const SSContext* ctx, SSCtxFlag f) {
+  return (ctx->flags[f.word] & f.mask) != 0;
+}
+inline void SetFlag(SSContext* ctx, SSCtxFlag f, bool on = true) {
+  if (on)
+    ctx->flags[f.word] |= f.mask;
+  else
+    ctx->flags[f.word] &= ~f.mask;
+}
+
+// The two-bit modified state of the document.
+inline int ModifiedState(const SSContext* ctx) {
+  return static_cast<int>((ctx->flags[ctxflag::kModified.word] & ctxflag::kModified.mask) >> 1);
+}
+inline void SetModifiedState(SSContext* ctx, int state) {
+  uint32_t& w = ctx->flags[ctxflag::kModified.word];
+  w = (w & ~ctxflag::kModified.mask) | ((static_cast<uint32_t>(state) << 1) & ctxflag::kModified.mask);
+}
 
 }  // namespace gridwork

@@ -1,0 +1,26 @@
+// The document's typeface table: the family names that font records index
+// by their typeface byte. Names and the array are task blocks of the
+// context's owner; the table holds at most 256 names.
+#pragma once
+
+#include <cstdint>
+
+namespace gridwork {
+
+struct SSContext;
+
+inline constexpr int kMaxFontFaces = 256;
+
+struct SSFaceTable {
+  int32_t count;
+  char** names;
+};
+
+// Appends the host's mapping of the family name; the new entry's index, or
+// -1 when the table is full.
+int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family);
+
+// The host's default sans-serif family.
+extern const char* const wqDefaultSansSerifFont;
+
+}  // namespace gridwork

@@ -1,0 +1,55 @@
+// The formula subsystem's sub-records of the sheet context: the calculation
+// stack, the compiler and evaluator state, the what-if bookkeeping with its
+// ten restore slots, and the recalculation queues.
+//
+// The context is zero-filled when it is made; the formula work completes
+// these records as it lands. Everything a record points to belongs to the
+// context's owner task (or, for queue nodes, to the context's node pool).
+#pragma once
+
+#include <cstdint>
+
+#include "formula/obsolete_queues.h"
+#include "host/memory.h"
+
+namespace gridwork {
+
+// The calculation stack; the document's stack top lives in the document
+// globals (-1 = empty).
+struct SSCalcStack {
+  double* slots;
+  int32_t capacity;
+};
+
+// State of the tokenizer, the compiler and the evaluator between calls.
+struct SSFormulaState {
+  int32_t fileVocabulary;  // the file's (English) vocabulary is in use
+  int32_t reserved;
+};
+
+// One what-if restore slot: absent (null) until its first use.
+struct SSBksSlot {
+  WqPool pool;  // the slot's saved-cell records
+  void* first;
+  int32_t target;  // formula cell of the run that uses the slot
+};
+
+inline constexpr int kWhatIfSlots = 10;
+
+// The what-if and goal-seek temporaries: nesting of runs in progress (at
+// most 9), the slot the innermost run saves into (-1 while none runs).
+struct SSWhatIfState {
+  int32_t nesting;
+  int32_t currentSlot;
+  int32_t goalIndex;
+};
+
+// The recalculation queues and their counters.
+struct SSRecalcQueues {
+  SSObsList natural;   // obsolete formula cells in natural order
+  SSObsList onScreen;  // obsolete cells visible in a window, computed first
+  int32_t obsoleteCount;
+  double startTime;  // time of day the running recalculation began
+};
+
+}  // namespace gridwork
