@@ -213,6 +213,7 @@ HRESULT Layout::BuildTree() {
       const DirEntry& e = entries_[i];
       if (e.type != STGTY_STORAGE && e.type != STGTY_STREAM) return STG_E_DOCFILECORRUPT;
       if (e.type == STGTY_STREAM && e.child != kNoEntry) return STG_E_DOCFILECORRUPT;
+      if (e.name.empty()) return STG_E_DOCFILECORRUPT;  // every element is named
       children_[parent].push_back(i);
       if (e.type == STGTY_STORAGE) storages.push_back(i);
       if (e.left != kNoEntry) stack.push_back(e.left);
