@@ -102,7 +102,9 @@ HRESULT Layout::Read(int fd) {
     return STG_E_INVALIDHEADER;
   sector_size_ = 1u << shift_;
   if (file_size_ < sector_size_) return STG_E_DOCFILECORRUPT;
-  sector_count_ = (file_size_ - sector_size_ + sector_size_ - 1) >> shift_;
+  // Only whole sectors count: libgsf reads sectors whole, so data in a cut
+  // last sector cannot be read and the file is taken as damaged there.
+  sector_count_ = (file_size_ - sector_size_) >> shift_;
   mini_cutoff_ = U32(&header[56]);
   if (mini_cutoff_ != 4096) return STG_E_DOCFILECORRUPT;
   if (HRESULT hr = ReadTables(header); hr != S_OK) return hr;

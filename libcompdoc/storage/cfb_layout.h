@@ -73,7 +73,7 @@ class Layout {
   std::uint64_t file_size_ = 0;
   std::uint32_t shift_ = 9;
   std::uint32_t sector_size_ = 512;
-  std::uint64_t sector_count_ = 0;  // sectors that begin inside the file
+  std::uint64_t sector_count_ = 0;  // whole sectors inside the file
   int major_ = 3;
   std::uint32_t mini_cutoff_ = 4096;
   std::vector<std::uint32_t> fat_;
