@@ -158,10 +158,37 @@ HOST_API int ParseDate(int16_t mode, const char* text, int64_t clock, double* va
 //  10 "1999-03-01" (10)           11 "Monday, March 1, 1999" (11)
 //  12 "March 1999"                13 "03/01" (12)
 // Numeric codes 4, 6 and 13 follow the locale's date order and separator.
-// Time codes: 100 "1:05 PM", 200 "1:05:09 PM", 300 "13:05", 400 "13:05:09",
+// Time codes (also for a bare day fraction, 0 <= value < 1): 100 "1:05 PM",
+// 200 "1:05:09 PM", 300 "13:05", 400 "13:05:09",
 // 500 date code 4 and time code 300. Returns 1, or 0 with an empty text for
 // an unknown code or a value outside the serial range.
 HOST_API int Formatdt(double value, int16_t code, char* out);
+
+// The date text of a date cell: `dateFormat` is the cell's date format
+// number 1-12 (host codes 4, 2, 5, 3, 1, 6, 7, 8, 9, 10, 11, 13 in that
+// order). Returns 1, or 0 with an empty text for another number or a value
+// outside the serial range; plainOnFailure is the caller's (its fallback).
+// The context is the caller's and not read.
+HOST_API int ssGetDateStr(void* ctx, double value, int dateFormat, char* out, int plainOnFailure);
+// The time text of a time cell: `timeFormat` 1-5 (host codes 100, 300, 200,
+// 400, 500), written with the given separator and morning and afternoon
+// texts (null or empty: ":", "AM", "PM"). Returns 1, or 0 with an empty text.
+HOST_API int ssGetTimeStr(void* ctx, double value, int timeFormat, char* out, char timeSep,
+                          char decimalChar, const char* amText, const char* pmText);
+// Reads a time of day: H sep MM [sep SS [decimal digits]] [am|pm], or
+// H am|pm, blanks allowed around the parts (the seconds' fraction is
+// dropped; null or empty texts: ":", "AM", "PM"). Returns 0 with the time
+// and its time format number (1 "1:05 PM", 2 "13:05", 3 "1:05:09 PM",
+// 4 "13:05:09"), or 1 for a text that is no time. `format` may be null.
+HOST_API int ss_parsetime(const char* text, char timeSep, char decimalChar, const char* amText,
+                          const char* pmText, WqTimeRec* time, int16_t* format);
+// Classifies the code after a '#' of a header or footer text: `text` points
+// at the '#'. The letter after it (either case) gives the code: F 0 file
+// name, L 1 full path, P 2 page, S 3 sequence number, C 4 page count, V 5
+// view, T 6 sheet, M 7 file date, D 8 today's date, H 9 current time. The
+// digits right after the letter (at most 9) go into `digits` (10 bytes) for
+// every code. Returns the code, or -1 when the letter is no code.
+HOST_API int id_dt_code_char(const char* text, char* digits);
 
 // ---- Text comparison ----
 

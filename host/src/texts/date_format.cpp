@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "date_format.h"
 #include "date_names.h"
 #include "date_serial.h"
 #include "host/texts.h"
@@ -84,29 +85,34 @@ bool TimeText(int code, const ClockTime& t, const UTsymRec& sym, std::string& ou
 }
 
 }  // namespace
+
+bool FormatDateValue(double value, int code, const UTsymRec& sym, std::string& text) {
+  if (code >= 100 && code != 500) {
+    // A time needs no date: a time cell holds a bare fraction of a day.
+    ClockTime time;
+    return TimeOfDateValue(value, time) && TimeText(code, time, sym, text);
+  }
+  CivilDate date;
+  ClockTime time;
+  if (!SplitDateValue(value, date, time)) return false;
+  const int32_t serial = SerialFromDate(date.year, date.month, date.day);
+  if (code == 500) {
+    std::string clock;
+    if (!DateText(4, date, serial, sym, text) || !TimeText(300, time, sym, clock)) return false;
+    text += " " + clock;
+    return true;
+  }
+  return DateText(code, date, serial, sym, text);
+}
+
 }  // namespace host::texts
 
 extern "C" HOST_API int Formatdt(double value, int16_t code, char* out) {
   using namespace host::texts;
   if (!out) return 0;
   out[0] = 0;
-  CivilDate date;
-  ClockTime time;
-  if (!SplitDateValue(value, date, time)) return 0;
-  const UTsymRec& sym = CurrentSymbols();
-  const int32_t serial = SerialFromDate(date.year, date.month, date.day);
   std::string text;
-  bool ok;
-  if (code == 500) {
-    std::string clock;
-    ok = DateText(4, date, serial, sym, text) && TimeText(300, time, sym, clock);
-    text += " " + clock;
-  } else if (code >= 100) {
-    ok = TimeText(code, time, sym, text);
-  } else {
-    ok = DateText(code, date, serial, sym, text);
-  }
-  if (!ok) return 0;
+  if (!FormatDateValue(value, code, CurrentSymbols(), text)) return 0;
   std::snprintf(out, WQ_DATE_TEXT_MAX, "%s", text.c_str());
   return 1;
 }

@@ -4,12 +4,10 @@
 //   text  := [weekday [","]] date [time]
 //   date  := N S N S N | N S N | N (S|" ") month [(S|" "|", ") N]
 //          | month (S|" ") N [("," | " " | S) N]
-//   time  := H sep MM [sep SS] [am|pm] | H am|pm
+//   time  := (see time_parse.h)
 // Numbers of a numeric date follow the locale's order unless the first has
 // four digits (year first). Month names are English, whole or three letters.
 #include <cctype>
-#include <strings.h>
-
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -18,6 +16,7 @@
 #include "date_serial.h"
 #include "host/texts.h"
 #include "locale_symbols.h"
+#include "time_parse.h"
 
 namespace host::texts {
 namespace {
@@ -116,38 +115,17 @@ bool IsDateSep(char c, const UTsymRec& sym) {
 // A number followed by the time separator is the hour of a time, not a year.
 bool IsTimeSep(char c, const UTsymRec& sym) { return c == (sym.timeSep ? sym.timeSep : ':'); }
 
-bool TakeSuffix(Cursor& c, const char* text, size_t size, const char* fallback) {
-  std::string suffix(text, strnlen(text, size));
-  if (suffix.empty()) suffix = fallback;
-  if (strncasecmp(c.p, suffix.c_str(), suffix.size()) != 0) return false;
-  if (std::isalpha(static_cast<unsigned char>(c.p[suffix.size()]))) return false;
-  c.p += suffix.size();
-  return true;
-}
-
 // The time after a date; false when something follows that is no time.
 bool ParseTime(Cursor& c, const UTsymRec& sym, double& fraction) {
-  const char sep = sym.timeSep ? sym.timeSep : ':';
-  Number h, m, s;
-  if (!c.TakeNumber(h, 2)) return false;
-  bool hasMinutes = false;
-  if (c.Take(sep)) {
-    if (!c.TakeNumber(m, 2) || m.digits != 2) return false;
-    hasMinutes = true;
-    if (c.Take(sep) && (!c.TakeNumber(s, 2) || s.digits != 2)) return false;
-  }
-  c.Blanks();
-  int hour = h.value;
-  const bool am = TakeSuffix(c, sym.amText, sizeof sym.amText, "AM");
-  const bool pm = !am && TakeSuffix(c, sym.pmText, sizeof sym.pmText, "PM");
-  if (am || pm) {
-    if (hour < 1 || hour > 12) return false;
-    hour = hour % 12 + (pm ? 12 : 0);
-  } else if (!hasMinutes) {
-    return false;
-  }
-  fraction = DayFraction(hour, m.value, s.value);
-  return fraction >= 0.0;
+  TimeSymbols symbols;
+  if (sym.timeSep) symbols.separator = sym.timeSep;
+  if (sym.decimalChar) symbols.decimal = sym.decimalChar;
+  if (sym.amText[0]) symbols.am.assign(sym.amText, strnlen(sym.amText, sizeof sym.amText));
+  if (sym.pmText[0]) symbols.pm.assign(sym.pmText, strnlen(sym.pmText, sizeof sym.pmText));
+  TimeOfDay time;
+  if (!ReadTime(c.p, symbols, time)) return false;
+  fraction = DayFraction(time.hour, time.minute, time.second);
+  return true;
 }
 
 struct DateParse {

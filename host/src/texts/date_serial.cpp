@@ -69,6 +69,14 @@ bool SplitDateValue(double value, CivilDate& date, ClockTime& time) {
   return true;
 }
 
+bool TimeOfDateValue(double value, ClockTime& time) {
+  if (!std::isfinite(value) || value < 0.0 || value >= WQ_DATE_MAX_SERIAL + 1.0) return false;
+  long seconds = std::lround((value - std::floor(value)) * 86400.0) % 86400;
+  time = {static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
+          static_cast<int>(seconds % 60)};
+  return true;
+}
+
 double DayFraction(int hour, int minute, int second) {
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
     return -1.0;

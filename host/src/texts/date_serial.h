@@ -36,6 +36,9 @@ int WeekdayOfSerial(int32_t serial);
 // Splits a date value (serial plus day fraction) into its date and its time
 // rounded to the nearest second; false outside the serial range.
 bool SplitDateValue(double value, CivilDate& date, ClockTime& time);
+// The time of a date value or of a bare day fraction (value >= 0), rounded
+// to the nearest second; false for a negative or non-finite value.
+bool TimeOfDateValue(double value, ClockTime& time);
 // Day fraction of a time, or -1.0 when a field is out of range.
 double DayFraction(int hour, int minute, int second);
 // The local date and time of a clock value (seconds since 1970) as a date value.
