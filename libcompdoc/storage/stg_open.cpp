@@ -56,7 +56,9 @@ HRESULT OpenCompoundFile(const WCHAR16* path, std::uint32_t mode, IStorage** out
 
   auto file = std::make_shared<CompoundFile>();
   file->path = wide;
-  file->fd = open(name->c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO given as the path cannot stall the opening;
+  // it is refused below as not a regular file.
+  file->fd = open(name->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file->fd < 0) return OpenStatus(errno);
   struct stat st {};
   if (fstat(file->fd, &st) != 0) return STG_E_READFAULT;

@@ -3,6 +3,7 @@
 // status codes of the driver's tests, reading and seeking, and damaged files
 // that must end in a status, never a crash or a hang.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +128,11 @@ TEST(StgOpenStorage, StatusCodesOfBadInput) {
   EXPECT_EQ(Open(Fixture("no-such-file.ppt"), STGM_SHARE_EXCLUSIVE, &root), STG_E_FILENOTFOUND);
   EXPECT_EQ(Open(FixtureDir(), STGM_SHARE_EXCLUSIVE, &root), STG_E_INVALIDHEADER);
   EXPECT_EQ(Open(Fixture("nested.cfb"), STGM_WRITE, &root), STG_E_INVALIDFLAG);
+  std::string fifo = std::string(GW_BINARY_DIR) + "/compdoc_fifo";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(Open(fifo, STGM_SHARE_EXCLUSIVE, &root), STG_E_INVALIDHEADER);  // refused, not waited on
+  std::remove(fifo.c_str());
   std::remove(text.c_str());
 }
 
