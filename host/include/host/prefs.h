@@ -26,6 +26,11 @@ extern "C" {
 // The preference's text; an empty text when it is not set. Valid for the process.
 HOST_API const char* GetProfileByCode(int32_t code);
 
+// The text of a preference named by a key (a user-profile key such as
+// "ssNoNegativeParens"); an empty text when it is not set. Valid for the
+// process. Named preferences send no change notices.
+HOST_API const char* GetProfileByStr(const char* key);
+
 // Registers the calling task for change notices of the codes (a list ended
 // by 0); registering a code twice is the same as once. Returns 0, or -1
 // outside a task.

@@ -1,7 +1,8 @@
 // Preference texts by code and their readers. Every text ever handed out is
 // kept (interned) so that a pointer from GetProfileByCode stays valid after
 // the preference changes; preferences change rarely, so the set stays small.
-// The file named by WQ_PREFS_FILE is loaded at the first call.
+// Named preferences (user-profile keys) live beside the numbered ones. The
+// file named by WQ_PREFS_FILE is loaded at the first call.
 #include "pref_store.h"
 
 #include <cstdio>
@@ -25,6 +26,7 @@ constexpr size_t kKeptReads = 4096;
 struct Store {
   std::mutex mu;
   std::map<int32_t, const std::string*> values;
+  std::map<std::string, const std::string*> named;
   std::set<std::string> interned;
   std::vector<int32_t> reads;
 };
@@ -61,29 +63,51 @@ void Set(Store& store, int32_t code, const std::string& text) {
   if (Put(store, code, text)) NotifyInterestedTasks(code, false);
 }
 
+void SetNamed(Store& store, const std::string& key, const std::string& text) {
+  std::lock_guard<std::mutex> guard(store.mu);
+  if (text.empty()) {
+    store.named.erase(key);
+  } else {
+    store.named[key] = &*store.interned.insert(text).first;
+  }
+}
+
+bool IsKeyStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsKeyChar(char c) { return IsKeyStart(c) || (c >= '0' && c <= '9') || c == '_'; }
+
 std::string Trimmed(const std::string& s) {
   const size_t b = s.find_first_not_of(" \t\r");
   if (b == std::string::npos) return "";
   return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 
-// One line "code<blank or '='>text"; comment and empty lines give code 0.
-bool ParseLine(const std::string& raw, int32_t& code, std::string& text) {
+// One line "code<blank or '='>text" or "key<blank or '='>text"; comment and
+// empty lines give neither a code nor a key.
+bool ParseLine(const std::string& raw, int32_t& code, std::string& key, std::string& text) {
   code = 0;
+  key.clear();
   const std::string line = Trimmed(raw);
   if (line.empty() || line[0] == '#') return true;
   size_t i = 0;
-  int64_t number = 0;
-  while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
-    number = number * 10 + (line[i++] - '0');
-    if (number > INT32_MAX) return false;
+  if (IsKeyStart(line[0])) {
+    while (i < line.size() && IsKeyChar(line[i])) ++i;
+  } else {
+    int64_t number = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+      number = number * 10 + (line[i++] - '0');
+      if (number > INT32_MAX) return false;
+    }
+    if (i == 0 || number == 0) return false;
+    code = static_cast<int32_t>(number);
   }
-  if (i == 0 || number == 0) return false;
-  if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '=') return false;
+  if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '=') {
+    code = 0;
+    return false;
+  }
+  if (code == 0) key = line.substr(0, i);
   size_t rest = i;
   while (rest < line.size() && (line[rest] == ' ' || line[rest] == '\t')) ++rest;
   if (rest < line.size() && line[rest] == '=') ++rest;
-  code = static_cast<int32_t>(number);
   text = Trimmed(line.substr(rest));
   return true;
 }
@@ -95,11 +119,13 @@ bool LoadFile(Store& store, const std::string& path, int* rejected) {
   std::string line;
   while (std::getline(in, line)) {
     int32_t code;
-    std::string text;
-    if (!ParseLine(line, code, text)) {
+    std::string key, text;
+    if (!ParseLine(line, code, key, text)) {
       ++bad;
     } else if (code != 0) {
       Set(store, code, text);
+    } else if (!key.empty()) {
+      SetNamed(store, key, text);
     }
   }
   if (rejected) *rejected = bad;
@@ -137,6 +163,14 @@ HOST_API const char* GetProfileByCode(int32_t code) {
   return it == store.values.end() ? "" : it->second->c_str();
 }
 
+HOST_API const char* GetProfileByStr(const char* key) {
+  if (!key) return "";
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.mu);
+  const auto it = store.named.find(key);
+  return it == store.named.end() ? "" : it->second->c_str();
+}
+
 HOST_API int getProfileSizePos(int32_t code, int32_t* x, int32_t* y, int32_t* width,
                                int32_t* height) {
   std::string text;
@@ -171,10 +205,15 @@ namespace hosttest {
 
 void SetPreference(int32_t code, const std::string& text) { Set(TheStore(), code, text); }
 
+void SetPreferenceByName(const std::string& key, const std::string& text) {
+  SetNamed(TheStore(), key, text);
+}
+
 void ClearPreferences() {
   Store& store = TheStore();
   std::lock_guard<std::mutex> guard(store.mu);
   store.values.clear();
+  store.named.clear();
 }
 
 bool LoadPreferencesFile(const std::string& path, int* rejected) {

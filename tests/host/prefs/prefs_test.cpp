@@ -124,6 +124,16 @@ TEST_F(PrefsTest, InterestOutsideATaskIsRefused) {
   EXPECT_EQ(result, -1);
 }
 
+TEST_F(PrefsTest, NamedPreferences) {
+  EXPECT_STREQ(GetProfileByStr("ssNoNegativeParens"), "");
+  EXPECT_STREQ(GetProfileByStr(nullptr), "");
+  hosttest::SetPreferenceByName("ssNoNegativeParens", "1");
+  EXPECT_STREQ(GetProfileByStr("ssNoNegativeParens"), "1");
+  EXPECT_STREQ(GetProfileByCode(1), "") << "names and codes are apart";
+  hosttest::SetPreferenceByName("ssNoNegativeParens", "");
+  EXPECT_STREQ(GetProfileByStr("ssNoNegativeParens"), "");
+}
+
 TEST_F(PrefsTest, WindowGeometry) {
   int32_t x = -1, y = -1, w = -1, h = -1;
   EXPECT_EQ(getProfileSizePos(5368, &x, &y, &w, &h), 1);
@@ -152,17 +162,21 @@ TEST_F(PrefsTest, LoadsAPreferencesFile) {
         << "7417=  Helvetica Narrow  \r\n"
         << "\n"
         << "2064\n"
-        << "abc 1\n"
+        << "ssNoNegativeParens = 1\n"
+        << "_bad 1\n"
         << "0 zero\n"
-        << "5374x 12\n";
+        << "5374x 12\n"
+        << "key-x 3\n";
   }
   int rejected = -1;
   ASSERT_TRUE(hosttest::LoadPreferencesFile(path, &rejected));
   std::remove(path.c_str());
-  EXPECT_EQ(rejected, 3);
+  EXPECT_EQ(rejected, 4);
   EXPECT_STREQ(GetProfileByCode(5322), "10");
   EXPECT_STREQ(GetProfileByCode(7417), "Helvetica Narrow");
   EXPECT_STREQ(GetProfileByCode(2064), "");
+  EXPECT_STREQ(GetProfileByStr("ssNoNegativeParens"), "1");
+  EXPECT_STREQ(GetProfileByStr("key"), "");
   EXPECT_FALSE(hosttest::LoadPreferencesFile(path + ".missing"));
 }
 
