@@ -13,7 +13,8 @@
 
 #include "host/api.h"
 
-// Another task holds the write lock of the file.
+// Another task holds the write lock of the file ("Could not get a write lock
+// on the file").
 #define WQ_ERR_FILE_LOCKED 10340
 // The task holds no such lock (from AFTaskUnlockFile).
 #define WQ_ERR_NOT_LOCKED 10331

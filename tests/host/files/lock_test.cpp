@@ -7,6 +7,7 @@
 #include <string>
 
 #include "file_fixture.h"
+#include "host/texts.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ TEST_F(FileTest, WriteLockShutsOutOtherWritersButNotReaders) {
   ASSERT_NE(other, 0);
   EndOf(other);
   EXPECT_EQ(writeResult, WQ_ERR_FILE_LOCKED);
+  EXPECT_STREQ(WqGetStr(writeResult), "Could not get a write lock on the file");
   EXPECT_EQ(writeReadOnly, 0) << "a refused request changes nothing";
   EXPECT_EQ(readResult, 0);
   EXPECT_TRUE(openedForReading);
