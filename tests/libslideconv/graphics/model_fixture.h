@@ -5,9 +5,28 @@
 
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define HEAP_WATCH_LSAN 1
+#endif
+#elif defined(__SANITIZE_ADDRESS__)
+#define HEAP_WATCH_LSAN 1
+#endif
+#if HEAP_WATCH_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
@@ -17,8 +36,52 @@
 
 namespace slideconv::testing {
 
-// Bytes in use on the process heap (0 under a sanitizer, which keeps its own heap).
-inline std::size_t liveHeapBytes() { return mallinfo2().uordblks; }
+// Watches that a piece of work leaves no block behind. Under LeakSanitizer the check is exact (no
+// unreachable block in the process). Otherwise it compares the bytes that glibc reports in use,
+// which is exact only when glibc keeps no per-thread cache of freed chunks (those count as in
+// use): tests call rerunWithExactHeap first, which runs them again in such a process.
+class HeapWatch {
+ public:
+  HeapWatch() : before_(mallinfo2().uordblks) {}
+  // True when nothing was left behind since construction.
+  bool clean() const {
+#if HEAP_WATCH_LSAN
+    return __lsan_do_recoverable_leak_check() == 0;
+#else
+    return mallinfo2().uordblks <= before_;
+#endif
+  }
+
+ private:
+  std::size_t before_;
+};
+
+// In a process with the cache (and no sanitizer), runs the current test again in a child process
+// without it and answers whether the child passed; elsewhere answers nullopt, and the test goes
+// on here.
+inline std::optional<bool> rerunWithExactHeap() {
+#if HEAP_WATCH_LSAN
+  return std::nullopt;
+#else
+  static constexpr char kTunable[] = "GLIBC_TUNABLES=glibc.malloc.tcache_count=0";
+  const char* current = std::getenv("GLIBC_TUNABLES");
+  if (current && std::strstr(current, kTunable + 15)) return std::nullopt;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0) env.push_back(*e);
+  env.push_back(const_cast<char*>(kTunable));
+  env.push_back(nullptr);
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, filter.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self, nullptr, nullptr, argv, env.data()) != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
+}
 
 class ModelDoc {
  public:

@@ -63,17 +63,21 @@ TEST(ModelState, ResetGivesTheSessionDefaults) {
 }
 
 TEST(ModelState, ResetTwiceKeepsOneUnitNameAndEmptiesTheLists) {
+  if (auto child = testing::rerunWithExactHeap()) {
+    EXPECT_TRUE(*child) << "the run with an exact heap count failed";
+    return;
+  }
   ModelDoc doc;
   colormapInit(doc.ge);
   GetFontIndex(doc.ge, "Helvetica");
   doc.page();
-  const std::size_t before = testing::liveHeapBytes();
+  testing::HeapWatch heap;
   ResetGEstate(doc.ge);
   EXPECT_EQ(doc.ge->colormaps.count, 0);
   EXPECT_EQ(doc.ge->face_count, 0);
   EXPECT_EQ(doc.ge->page_count, 0);
   EXPECT_STREQ(doc.ge->unit_name, "in.");
-  EXPECT_LE(testing::liveHeapBytes(), before);
+  EXPECT_TRUE(heap.clean());
 }
 
 TEST(ModelState, FileRecordSetUp) {
