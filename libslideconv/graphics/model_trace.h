@@ -3,11 +3,14 @@
 // content, text-box strings, child text boxes). Attribute words are listed only where they differ
 // from the document defaults of cvtInitAttrs, by name, so a trace names what an import set.
 //
-// Grammar, one item per line, two blanks of indent per level:
-//   doc pages=N current=C maps=M(e0,e1,..) faces=[a,b] fills=F udos=U charts=K template=0|1
+// Grammar, one item per line, two blanks of indent per nesting level:
+//   doc pages=N current=C maps=M[(n0,n1,..)] faces=[a,b] fills=F udos=U charts=K template=0|1
 //   page I flags=0xF layout=L
-//   KIND #part [flags=0xF] [layer=L] box=(x1,y1,x2,y2) [paths=n:p0/p1..] [data] [{attr=v ..}]
-// where data is per kind: text "..." for TEXT, rect=(..) kind= type= for TEMPLATE, and so on.
+//     KIND #part [flags=0xF] [layer=L] box=(x1,y1,x2,y2) [paths=n:p0/p1..] [data] [{name=v ..}]
+//   notes                       (then the notes page's Things, one level deeper)
+// where data depends on the kind: text "..." (TEXT, non-ASCII as \uXXXX), rect=(..) kind=K
+// type=T pflags=0xF (TEMPLATE), image=WxHxD cmap=M, arc=S..E sides=N, radius=X,Y, area=(..)
+// ref=K:I (INSET), members=N (GROUP), strings=N (TEXTBOX).
 #pragma once
 
 #include <string>
