@@ -17,7 +17,7 @@ constexpr int kAccentSlots = 15;  // slots 11 to 25
 
 // Word of the scheme that holds each fixed slot.
 constexpr int kSlotWord[kSchemeFixedSlots] = {0,  2,  4,  6,  28, 1,  3,  5,  7,  29, 23, 8,  9,
-                                             10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
+                                              10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
 
 int slotColour(const GEcolorscheme* cs, int slot) {
   if (slot >= 0 && slot < kSchemeFixedSlots) return schemeWord(cs, kSlotWord[slot]);
@@ -59,9 +59,12 @@ std::int32_t schemeWord(const GEcolorscheme* cs, int word) {
 }
 
 void setSchemeWord(GEcolorscheme* cs, int word, std::int32_t value) {
-  if (word >= 0 && word < 24) cs->slots[word] = value;
-  else if (word == 24) cs->custom_count = value;
-  else if (word >= 26 && word < 30) cs->background[word - 26] = value;
+  if (word >= 0 && word < 24)
+    cs->slots[word] = value;
+  else if (word == 24)
+    cs->custom_count = value;
+  else if (word >= 26 && word < 30)
+    cs->background[word - 26] = value;
 }
 
 int getCSchemeColor(GEstate*, const GEcolorscheme* cs, unsigned slot, int* colour) {
@@ -99,14 +102,14 @@ void check_in_main_scheme(GEstate*, const GEcolorscheme* cs, GEuniqueColors* lis
     if (slotColour(cs, p) == colour) list->slots[p] = -1;
 }
 
-void check_in_accent_scheme(GEstate*, const GEcolorscheme* cs, GEuniqueColors* list,
-                            int colour, int from) {
+void check_in_accent_scheme(GEstate*, const GEcolorscheme* cs, GEuniqueColors* list, int colour,
+                            int from) {
   for (int p = from < 0 ? 0 : from; p < kAccentSlots; ++p)
     if (slotColour(cs, kMainSlots + p) == colour) list->slots[kMainSlots + p] = -1;
 }
 
-void check_in_custom_scheme(GEstate*, const GEcolorscheme* cs, GEuniqueColors* list,
-                            int colour, int from) {
+void check_in_custom_scheme(GEstate*, const GEcolorscheme* cs, GEuniqueColors* list, int colour,
+                            int from) {
   if (!cs->custom) return;
   for (int c = from < 0 ? 0 : from; c < cs->custom_count; ++c)
     if (cs->custom[c] == colour) list->slots[kSchemeFixedSlots + c] = -1;

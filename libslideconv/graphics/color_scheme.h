@@ -13,9 +13,9 @@ struct GEattrs;
 struct GEchart;
 
 struct GEcolorscheme {
-  std::int32_t slots[24];  // words 0 to 23
-  std::int32_t custom_count;  // word 24
-  std::int32_t* custom;      // word 25: colour indices, owned by the page
+  std::int32_t slots[24];      // words 0 to 23
+  std::int32_t custom_count;   // word 24
+  std::int32_t* custom;        // word 25: colour indices, owned by the page
   std::int32_t background[4];  // words 26 to 29 (PAGE_BACKGD values)
 };
 
@@ -41,10 +41,10 @@ int grGetColorFromScheme(GEstate* ge, const GEcolorscheme* cs, int slot, int* co
                          int* customIndex);
 void check_in_main_scheme(GEstate* ge, const GEcolorscheme* cs, GEuniqueColors* list, int colour,
                           int from);
-void check_in_accent_scheme(GEstate* ge, const GEcolorscheme* cs, GEuniqueColors* list,
-                            int colour, int from);
-void check_in_custom_scheme(GEstate* ge, const GEcolorscheme* cs, GEuniqueColors* list,
-                            int colour, int from);
+void check_in_accent_scheme(GEstate* ge, const GEcolorscheme* cs, GEuniqueColors* list, int colour,
+                            int from);
+void check_in_custom_scheme(GEstate* ge, const GEcolorscheme* cs, GEuniqueColors* list, int colour,
+                            int from);
 int g_unique_colors_from_scheme(GEstate* ge, const GEcolorscheme* cs, GEuniqueColors* list,
                                 int accentFirst, int skipFillSlots);
 int unique_colors_from_scheme(GEstate* ge, const GEcolorscheme* cs, GEuniqueColors* list,

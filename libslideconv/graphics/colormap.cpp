@@ -20,9 +20,7 @@ GEcolormap* mapAt(GEstate* ge, int map) {
   return &ge->colormaps.maps[map];
 }
 
-bool sameName(const char* a, const char* b) {
-  return a == b || (a && b && std::strcmp(a, b) == 0);
-}
+bool sameName(const char* a, const char* b) { return a == b || (a && b && std::strcmp(a, b) == 0); }
 
 struct Inks {
   unsigned char c = 0, m = 0, y = 0, k = 0;
@@ -56,8 +54,8 @@ char* geVerifyColorNameCollision(GEstate* ge, int map, const char* name) {
   return model::copyText(ge, unique.c_str());
 }
 
-int loadCmapEntry(GEstate* ge, int map, const char* name, int transparent, unsigned value,
-                  int cyan, int magenta, int yellow, int black) {
+int loadCmapEntry(GEstate* ge, int map, const char* name, int transparent, unsigned value, int cyan,
+                  int magenta, int yellow, int black) {
   GEcolormap* m = mapAt(ge, map);
   if (!m) return -1;
   char* unique = geVerifyColorNameCollision(ge, map, name);
@@ -78,8 +76,8 @@ int loadCmapEntry(GEstate* ge, int map, const char* name, int transparent, unsig
   return m->count++;
 }
 
-int mlLoadCmapEntry(GEstate* ge, int map, const char* name, unsigned value, int cyan,
-                    int magenta, int yellow, int black, int transparent) {
+int mlLoadCmapEntry(GEstate* ge, int map, const char* name, unsigned value, int cyan, int magenta,
+                    int yellow, int black, int transparent) {
   return loadCmapEntry(ge, map, name, transparent, value, cyan, magenta, yellow, black);
 }
 
@@ -138,8 +136,8 @@ int foundColor(GEstate*, const GEcolor* e, const char* name, int transparent, un
   if (e->value != (value & 0x7FFFFFFFu)) return 0;
   if (name && !sameName(e->name, name)) return 0;
   if (e->transparent) return (transparent & 1) == 1;
-  return e->cyan == (cyan & 255) && e->magenta == (magenta & 255) &&
-         e->yellow == (yellow & 255) && e->black == (black & 255) && (transparent & 1) == 0;
+  return e->cyan == (cyan & 255) && e->magenta == (magenta & 255) && e->yellow == (yellow & 255) &&
+         e->black == (black & 255) && (transparent & 1) == 0;
 }
 
 int geCheckForColorMatch(GEstate* ge, int map, const char* name, int transparent, unsigned value,
@@ -155,11 +153,10 @@ int geCheckForColorMatch(GEstate* ge, int map, const char* name, int transparent
   return 0;
 }
 
-int getColormapEntry(void*, GEstate* ge, int map, const char* name, int transparent,
-                     unsigned value, int cyan, int magenta, int yellow, int black) {
+int getColormapEntry(void*, GEstate* ge, int map, const char* name, int transparent, unsigned value,
+                     int cyan, int magenta, int yellow, int black) {
   int index = -1;
-  if (geCheckForColorMatch(ge, map, name, transparent, value, cyan, magenta, yellow, black,
-                           &index))
+  if (geCheckForColorMatch(ge, map, name, transparent, value, cyan, magenta, yellow, black, &index))
     return index;
   return loadCmapEntry(ge, map, name, transparent, value, cyan, magenta, yellow, black);
 }
@@ -167,8 +164,7 @@ int getColormapEntry(void*, GEstate* ge, int map, const char* name, int transpar
 int grGetTempColor(GEstate* ge, int cyan, int magenta, int yellow, int black, int transparent,
                    unsigned value, int* index) {
   if (ge->colormaps.count == 0) MakeNewCmap(ge, nullptr);
-  if (geCheckForColorMatch(ge, 0, nullptr, transparent, value, cyan, magenta, yellow, black,
-                           index))
+  if (geCheckForColorMatch(ge, 0, nullptr, transparent, value, cyan, magenta, yellow, black, index))
     return 0;
   *index = loadCmapEntry(ge, 0, "", transparent, value, cyan, magenta, yellow, black);
   return 1;
@@ -191,8 +187,8 @@ int foundCmap(GEstate*, const GEcolormap* a, const GEcolormap* b) {
   for (int i = 0; i < a->count; ++i) {
     const GEcolor& x = a->entries[i];
     const GEcolor& y = b->entries[i];
-    if (x.cyan != y.cyan || x.magenta != y.magenta || x.yellow != y.yellow ||
-        x.black != y.black || x.transparent != y.transparent || x.value != y.value)
+    if (x.cyan != y.cyan || x.magenta != y.magenta || x.yellow != y.yellow || x.black != y.black ||
+        x.transparent != y.transparent || x.value != y.value)
       return 0;
     if (!x.name || !y.name ? x.name != y.name : std::strcmp(x.name, y.name) != 0) return 0;
   }
@@ -212,7 +208,8 @@ void copyCmap(GEstate* ge, const GEcolormap* src, GEcolormap* dst) {
 }
 
 int addCmap(GEcolormapArray* maps, const GEcolormap* map) {
-  GEcolormap* grown = model::resizeArray<GEcolormap>(nullptr, maps->maps, std::int64_t{maps->count} + 1);
+  GEcolormap* grown =
+      model::resizeArray<GEcolormap>(nullptr, maps->maps, std::int64_t{maps->count} + 1);
   if (!grown) return -1;
   maps->maps = grown;
   grown[maps->count] = *map;

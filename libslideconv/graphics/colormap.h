@@ -34,10 +34,10 @@ struct GEcolormapArray {
 };
 
 int MakeNewCmap(GEstate* ge, CvtFileRec* rec);
-int loadCmapEntry(GEstate* ge, int map, const char* name, int transparent, unsigned value,
-                  int cyan, int magenta, int yellow, int black);
-int mlLoadCmapEntry(GEstate* ge, int map, const char* name, unsigned value, int cyan,
-                    int magenta, int yellow, int black, int transparent);
+int loadCmapEntry(GEstate* ge, int map, const char* name, int transparent, unsigned value, int cyan,
+                  int magenta, int yellow, int black);
+int mlLoadCmapEntry(GEstate* ge, int map, const char* name, unsigned value, int cyan, int magenta,
+                    int yellow, int black, int transparent);
 int NoDupLoadCmapEntry(GEstate* ge, CvtFileRec* rec, int map, int cyan, int magenta, int yellow,
                        int black, int transparent, const char* name);
 int NoDupLoadRGBCmapEntry(GEstate* ge, CvtFileRec* rec, int map, int bits, int r, int g, int b,
@@ -55,8 +55,8 @@ int NewCmapperfromRGB(GEstate* ge, CvtFileRec* rec, const std::uint8_t* reds,
                       const std::uint8_t* transparencies);
 int getColormapEntryByName(GEstate* ge, int map, const char* name);
 char* geVerifyColorNameCollision(GEstate* ge, int map, const char* name);
-int foundColor(GEstate* ge, const GEcolor* entry, const char* name, int transparent,
-               unsigned value, int cyan, int magenta, int yellow, int black);
+int foundColor(GEstate* ge, const GEcolor* entry, const char* name, int transparent, unsigned value,
+               int cyan, int magenta, int yellow, int black);
 int geCheckForColorMatch(GEstate* ge, int map, const char* name, int transparent, unsigned value,
                          int cyan, int magenta, int yellow, int black, int* index);
 int getColormapEntry(void* ignored, GEstate* ge, int map, const char* name, int transparent,

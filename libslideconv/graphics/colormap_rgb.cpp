@@ -16,16 +16,17 @@ int targetMap(GEstate* ge, CvtFileRec* rec, int newMap) {
   return ge->colormaps.count - 1;
 }
 
-int loadPalette(GEstate* ge, CvtFileRec* rec, const std::uint8_t* reds,
-                const std::uint8_t* greens, const std::uint8_t* blues, int n, int newMap,
-                int firstTransparent, const std::uint8_t* transparencies) {
+int loadPalette(GEstate* ge, CvtFileRec* rec, const std::uint8_t* reds, const std::uint8_t* greens,
+                const std::uint8_t* blues, int n, int newMap, int firstTransparent,
+                const std::uint8_t* transparencies) {
   const int map = targetMap(ge, rec, newMap);
   // The first name is the translation of "Color0"; later numbers replace its last character.
   std::string name = XLT("Color0");
   const std::string stem = name.empty() ? name : name.substr(0, name.size() - 1);
   for (int k = 0; k < n; ++k) {
     if (k > 0) name = stem + std::to_string(k);
-    const int transparent = transparencies ? transparencies[k] & 1 : (k == 0 ? firstTransparent : 0);
+    const int transparent =
+        transparencies ? transparencies[k] & 1 : (k == 0 ? firstTransparent : 0);
     LoadRGBCmapEntry(ge, rec, map, 0, reds[k], greens[k], blues[k], transparent, name.c_str());
   }
   return map;

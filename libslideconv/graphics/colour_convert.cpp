@@ -48,12 +48,24 @@ void hsv_to_rgb(int h, int s, int v, int* r, int* g, int* b) {
   const int q = static_cast<int>(v * (1.0 - s * f / 255.0));
   const int t = static_cast<int>(v * (1.0 - s * (1.0 - f) / 255.0));
   switch (i) {
-    case 1: *r = q, *g = v, *b = p; break;
-    case 2: *r = p, *g = v, *b = t; break;
-    case 3: *r = p, *g = q, *b = v; break;
-    case 4: *r = t, *g = p, *b = v; break;
-    case 5: *r = v, *g = p, *b = q; break;
-    default: *r = v, *g = t, *b = p; break;
+    case 1:
+      *r = q, *g = v, *b = p;
+      break;
+    case 2:
+      *r = p, *g = v, *b = t;
+      break;
+    case 3:
+      *r = p, *g = q, *b = v;
+      break;
+    case 4:
+      *r = t, *g = p, *b = v;
+      break;
+    case 5:
+      *r = v, *g = p, *b = q;
+      break;
+    default:
+      *r = v, *g = t, *b = p;
+      break;
   }
 }
 

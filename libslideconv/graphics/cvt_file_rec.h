@@ -9,13 +9,13 @@
 #include <cstdio>
 
 #include "graphics/ge_attrs.h"
+#include "runtime/file_header.h"
 
 namespace slideconv {
 
 struct GEstate;
 struct Thing;
 struct CvtFileRec;
-struct AFileInfo;
 
 // Flag bits.
 inline constexpr std::uint32_t kCvtOldRevision = 0x4;
@@ -106,7 +106,7 @@ struct CvtFileRec {
   std::int32_t comment_length;
   std::int32_t token_class, token_id, value_count;
   void* values;
-  AFileInfo* header_info;
+  ::AFileInfo header_info;  // the document header read or to be written
   Thing* current_thing;
   Thing* saved_paint_group;
   void* current_context;

@@ -18,8 +18,7 @@ void CalcBounds(GEstate*, Thing* t) {
   if (!t || (t->kind != ThingKind::POLYLINE && t->kind != ThingKind::STROKE &&
              t->kind != ThingKind::LINE))
     return;
-  if (!t->paths || t->path_count < 1 || t->paths[0].point_count < 1 || !t->paths[0].points)
-    return;
+  if (!t->paths || t->path_count < 1 || t->paths[0].point_count < 1 || !t->paths[0].points) return;
   const GEpath& p = t->paths[0];
   GEbox b{p.points[0].x, p.points[0].y, p.points[0].x, p.points[0].y};
   for (int i = 1; i < p.point_count; ++i) {

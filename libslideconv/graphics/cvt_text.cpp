@@ -15,8 +15,8 @@ struct PatternDensity {
   int density;  // tenths of a percent
 };
 
-constexpr PatternDensity kDensities[] = {{1, 0},    {2, 250},  {3, 500},   {4, 750},  {5, 1000},
-                                         {13, 125}, {11, 375}, {22, 625},  {14, 875}};
+constexpr PatternDensity kDensities[] = {{1, 0},    {2, 250},  {3, 500},  {4, 750}, {5, 1000},
+                                         {13, 125}, {11, 375}, {22, 625}, {14, 875}};
 
 }  // namespace
 
@@ -79,14 +79,23 @@ void SetToTransparent(GEstate* ge, CvtFileRec*, GEattrs* attrs, int keyword) {
   if (index < 0) index = mlLoadCmapEntry(ge, 0, XLT("Transparent"), 0, 0, 0, 0, 0, 1);
   switch (keyword) {
     case kKwBACKGROUND_COLOR:
-    case kKwBACK_COLOR: attrs->fillBack = index; break;
+    case kKwBACK_COLOR:
+      attrs->fillBack = index;
+      break;
     case kKwFOREGROUND_COLOR:
-    case kKwFORE_COLOR: attrs->fillFore = index; break;
+    case kKwFORE_COLOR:
+      attrs->fillFore = index;
+      break;
     case kKwLINE_BACKGROUND_COLOR:
-    case kKwLINE_BACK_COLOR: attrs->lineBack = index; break;
+    case kKwLINE_BACK_COLOR:
+      attrs->lineBack = index;
+      break;
     case kKwLINE_FOREGROUND_COLOR:
-    case kKwLINE_FORE_COLOR: attrs->lineFore = index; break;
-    default: break;
+    case kKwLINE_FORE_COLOR:
+      attrs->lineFore = index;
+      break;
+    default:
+      break;
   }
 }
 

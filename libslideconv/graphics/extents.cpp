@@ -80,8 +80,10 @@ void tExtent(GEstate* ge, Thing* t, GEbox* out) {
         for (int i = 0; i < g->count; ++i) {
           const Thing* m = g->members[i];
           if (!m) continue;
-          if (first) *out = m->bounds;
-          else unionVector(ge, out, &m->bounds, out);
+          if (first)
+            *out = m->bounds;
+          else
+            unionVector(ge, out, &m->bounds, out);
           first = false;
         }
       }

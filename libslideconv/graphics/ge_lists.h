@@ -14,8 +14,8 @@ struct GEfill {
   std::int32_t rows;
   std::int32_t width;  // pixels
   std::int32_t name_length;
-  std::int32_t cmap;  // below 1: one bit a pixel; else 8 bits through this map
-  TXStr* name;        // owned
+  std::int32_t cmap;     // below 1: one bit a pixel; else 8 bits through this map
+  TXStr* name;           // owned
   std::uint8_t* pixels;  // owned; rows padded to an even byte count
 };
 

@@ -43,8 +43,8 @@ struct GEstate {
   std::int32_t grid_res;
   std::int32_t grid_factor;
   std::int32_t unit_decimals;
-  std::int32_t unit_size;  // mils per unit
-  char* unit_name;         // owned
+  std::int32_t unit_size;                     // mils per unit
+  char* unit_name;                            // owned
   std::int32_t zoom_origin_x, zoom_origin_y;  // view origin
   std::int32_t zoom_ref_x, zoom_ref_y;        // view offset
   std::int32_t current_layer;

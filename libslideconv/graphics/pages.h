@@ -36,16 +36,16 @@ struct GEpage {
   std::int32_t layer_count;
   std::int32_t current_layer;
   GElayer* layers;
-  Thing root;  // GROUP; its members are the paint list
+  Thing root;    // GROUP; its members are the paint list
   Thing* notes;  // notes GROUP of a slide, presentation mode only
   TXStr* text;
   std::int32_t text_length;
   std::int32_t slide_style[3];  // transition, advance, speed: 0, 0, 1
-  std::int32_t layout;         // placeholder layout 0 to 10
+  std::int32_t layout;          // placeholder layout 0 to 10
   std::int32_t body_types[4];   // object types of the body placeholders
   GEcolorscheme scheme;
   std::int32_t page_setting;  // 50
-  void* hdr_ftr_group;         // owned
+  void* hdr_ftr_group;        // owned
   GEbuildinfo build_info;     // copied from the session's default slide settings
   void* layer_flags;          // owned
 };

@@ -55,12 +55,16 @@ void grInitPresentationPrint(GEstate* ge, int a4, int largeMargins) {
 GEprint* grGetPrint(GEstate* ge) {
   if (ge->mode == kModePresentation && ge->templ) {
     switch (ge->templ->current_view) {
-      case 4: return ge->handout_print;
+      case 4:
+        return ge->handout_print;
       case 5:
-      case 6: return ge->outline_print;
+      case 6:
+        return ge->outline_print;
       case 7:
-      case 8: return ge->notes_print;
-      default: break;
+      case 8:
+        return ge->notes_print;
+      default:
+        break;
     }
   }
   return &ge->base_print;

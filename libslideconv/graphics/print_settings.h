@@ -42,7 +42,7 @@ struct GEhdrftr {
 
 struct GEprint {
   std::uint32_t flags;  // bits 0-2 print marks, 0x10 landscape
-  std::int32_t page_x;   // on the drawing canvas
+  std::int32_t page_x;  // on the drawing canvas
   std::int32_t page_width;
   std::int32_t page_y;
   std::int32_t page_height;

@@ -59,7 +59,8 @@ bool reachedElsewhere(const GEstate* ge, const Thing* t) {
   if (const GEtemplate* tp = ge->templ) {
     for (int p = 0; p < tp->page_count; ++p)
       if (pageContains(tp->pages[p], t)) return true;
-    for (const GEpage* p : {&tp->master, &tp->handout_master, &tp->outline_master, &tp->notes_master})
+    for (const GEpage* p :
+         {&tp->master, &tp->handout_master, &tp->outline_master, &tp->notes_master})
       if (thingContains(&p->root, t)) return true;
     if (tp->extra_page && thingContains(&tp->extra_page->root, t)) return true;
   }

@@ -24,19 +24,31 @@ GEbox placeholderRect(const GEstate* ge, int& kind) {
   const int sh = ge_layout_size(nullptr, hh);
   switch (kind) {
     case 0:
-    case 1: return t.title_area;
+    case 1:
+      return t.title_area;
     case 2:
-    case 3: return b;
-    case 4: return {b.x1, b.y1, b.x1 + sw, b.y2};
-    case 5: return {b.x2 - sw, b.y1, b.x2, b.y2};
-    case 6: return {b.x1, b.y1, b.x2, b.y1 + sh};
-    case 7: return {b.x1, b.y2 - sh, b.x2, b.y2};
-    case 8: return {b.x1, b.y1, b.x1 + sw, b.y1 + sh};
-    case 9: return {b.x2 - sw, b.y1, b.x2, b.y1 + sh};
-    case 10: return {b.x1, b.y2 - sh, b.x1 + sw, b.y2};
-    case 11: return {b.x2 - sw, b.y2 - sh, b.x2, b.y2};
-    case 14: return t.notes_areas[0];
-    case 15: return t.notes_areas[1];
+    case 3:
+      return b;
+    case 4:
+      return {b.x1, b.y1, b.x1 + sw, b.y2};
+    case 5:
+      return {b.x2 - sw, b.y1, b.x2, b.y2};
+    case 6:
+      return {b.x1, b.y1, b.x2, b.y1 + sh};
+    case 7:
+      return {b.x1, b.y2 - sh, b.x2, b.y2};
+    case 8:
+      return {b.x1, b.y1, b.x1 + sw, b.y1 + sh};
+    case 9:
+      return {b.x2 - sw, b.y1, b.x2, b.y1 + sh};
+    case 10:
+      return {b.x1, b.y2 - sh, b.x1 + sw, b.y2};
+    case 11:
+      return {b.x2 - sw, b.y2 - sh, b.x2, b.y2};
+    case 14:
+      return t.notes_areas[0];
+    case 15:
+      return t.notes_areas[1];
     case 36: {
       const GEprint& p = ge->base_print;
       return {p.page_x + p.margins[0], p.page_y + p.margins[1],
@@ -116,8 +128,8 @@ void grRemoveTemplates(GEstate* ge, Thing*** removed, int* count, int clear) {
   *count = n;
 }
 
-Thing* best_choice(GEstate* ge, Thing* old, Thing* title, Thing* body1, Thing* body2,
-                   Thing* body3, Thing* body4, int fallBack) {
+Thing* best_choice(GEstate* ge, Thing* old, Thing* title, Thing* body1, Thing* body2, Thing* body3,
+                   Thing* body4, int fallBack) {
   const GEplaceholder* o = placeholderData(old);
   if (!o) return nullptr;
   auto usable = [&](Thing* c) {
@@ -134,9 +146,9 @@ Thing* best_choice(GEstate* ge, Thing* old, Thing* title, Thing* body1, Thing* b
       return body1;
     }
   }
-  if (usable(body2) && (kindOf(body2) == o->kind ||
-                        (fallBack && !best_choice(ge, old, nullptr, nullptr, nullptr, body3,
-                                                  body4, 0))))
+  if (usable(body2) &&
+      (kindOf(body2) == o->kind ||
+       (fallBack && !best_choice(ge, old, nullptr, nullptr, nullptr, body3, body4, 0))))
     return body2;
   if (usable(body3) &&
       (kindOf(body3) == o->kind ||

@@ -13,8 +13,8 @@ struct Thing;
 int ge_layout_size(GEstate* ge, int half);
 Thing* tCreateTemplate(GEstate* ge, int kind, int objType);
 void grRemoveTemplates(GEstate* ge, Thing*** removed, int* count, int clear);
-Thing* best_choice(GEstate* ge, Thing* old, Thing* title, Thing* body1, Thing* body2,
-                   Thing* body3, Thing* body4, int fallBack);
+Thing* best_choice(GEstate* ge, Thing* old, Thing* title, Thing* body1, Thing* body2, Thing* body3,
+                   Thing* body4, int fallBack);
 void grCreateTemplateMasters(GEstate* ge, int pageIndex, int slide, int notes);
 void cvtInitTemplatePageInfo(GEstate* ge, CvtFileRec* rec, int pageIndex);
 

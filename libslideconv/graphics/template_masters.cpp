@@ -2,13 +2,12 @@
 // content that the importer put into the old placeholders passes to their best heirs; old
 // placeholders without an heir go back to the paint list when they hold content and are disposed
 // of otherwise. The current paint group is restored afterwards.
-#include "graphics/template_layouts.h"
-
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/template_layouts.h"
 
 namespace slideconv {
 

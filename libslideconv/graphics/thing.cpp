@@ -62,17 +62,27 @@ int insetRefKind(const GEinset* in) {
 
 std::size_t thingDataSize(ThingKind kind) {
   switch (kind) {
-    case ThingKind::TEXTBOX: return sizeof(GEtextbox);
-    case ThingKind::IMAGE: return sizeof(GEimage);
-    case ThingKind::TEXT: return sizeof(GEtext);
-    case ThingKind::GROUP: return sizeof(GEgroup);
-    case ThingKind::LINE: return sizeof(GEline);
-    case ThingKind::RECTANGLE: return sizeof(GErect);
+    case ThingKind::TEXTBOX:
+      return sizeof(GEtextbox);
+    case ThingKind::IMAGE:
+      return sizeof(GEimage);
+    case ThingKind::TEXT:
+      return sizeof(GEtext);
+    case ThingKind::GROUP:
+      return sizeof(GEgroup);
+    case ThingKind::LINE:
+      return sizeof(GEline);
+    case ThingKind::RECTANGLE:
+      return sizeof(GErect);
     case ThingKind::ELLIPSE:
-    case ThingKind::REGULAR_POLY: return sizeof(GEellipse);
-    case ThingKind::INSET: return sizeof(GEinset);
-    case ThingKind::TEMPLATE: return sizeof(GEplaceholder);
-    default: return 0;
+    case ThingKind::REGULAR_POLY:
+      return sizeof(GEellipse);
+    case ThingKind::INSET:
+      return sizeof(GEinset);
+    case ThingKind::TEMPLATE:
+      return sizeof(GEplaceholder);
+    default:
+      return 0;
   }
 }
 
@@ -115,8 +125,7 @@ int removeFromGroup(GEstate* ge, Thing* group, int index) {
     return 1;
   }
   disposeThing(ge, member, 1);
-  std::memmove(g->members + index, g->members + index + 1,
-               sizeof(Thing*) * (g->count - index - 1));
+  std::memmove(g->members + index, g->members + index + 1, sizeof(Thing*) * (g->count - index - 1));
   --g->count;
   if (g->count == 0) {
     model::release(ge, g->members);

@@ -82,7 +82,7 @@ struct Thing {
   std::uint32_t flags;
   ThingKind kind;
   std::int32_t class_id;  // written as "CLASS" when not 0
-  void* data;          // per-kind record, or null
+  void* data;             // per-kind record, or null
   GEpath* paths;
   std::int32_t path_count;
   std::int32_t words[2];
@@ -100,7 +100,7 @@ struct GEtextbox {
   Thing** strings;  // TEXT Things
   std::int32_t string_count;
   std::int32_t text_off_x, text_off_y;  // TXTXYOFF
-  std::int32_t h_space;              // H_SPACE: field width
+  std::int32_t h_space;                 // H_SPACE: field width
   std::int32_t words[2];
   std::int32_t v_align;  // V_ALIGN
   std::int32_t last_word;
@@ -143,12 +143,12 @@ struct GErect {
   std::int32_t radius_x, radius_y;  // XYRAD
   std::int32_t scale_corners;
   std::int32_t pos_x, pos_y;  // POSITION
-  std::int32_t sshape[13];  // shape code, adjust values 1 to 10, two words
-  Thing* child;             // child text box
+  std::int32_t sshape[13];    // shape code, adjust values 1 to 10, two words
+  Thing* child;               // child text box
 };
 
 struct GEellipse {
-  std::int32_t sides;  // above 0: regular polygon
+  std::int32_t sides;                   // above 0: regular polygon
   std::int32_t start_angle, end_angle;  // tenths of a degree
   std::int32_t sshape[13];
   Thing* child;
@@ -177,7 +177,7 @@ struct GEplaceholder {
   std::int32_t obj_type;
   std::int32_t kind;
   std::int32_t cart_index;  // when objType is 3
-  GEbox rect;              // T_POS
+  GEbox rect;               // T_POS
   Thing* content;
   GEbuildinfo* build_info;
 };

@@ -36,8 +36,8 @@ void setFill(GEstate* ge, GEpathfill& f, int foreWord, int backWord, int type, i
       f.grad_c = g.offset2;
     }
   }
-  getFillData(ge, &f.pat_name, &f.pat_pixels, &f.pat_rows, &f.pat_width, &f.pat_depth,
-              &f.pat_cmap, type, value);
+  getFillData(ge, &f.pat_name, &f.pat_pixels, &f.pat_rows, &f.pat_width, &f.pat_depth, &f.pat_cmap,
+              type, value);
 }
 
 int paletteIndexOf(GEstate* ge, const GEcolor& c) {

@@ -31,8 +31,8 @@ struct GEpathfill {
   std::int32_t pat_rows;
   std::int32_t pat_width;
   std::int32_t pat_depth;  // 1 or 8
-  std::int32_t grad_b;  // first offset
-  std::int32_t grad_c;  // second offset
+  std::int32_t grad_b;     // first offset
+  std::int32_t grad_c;     // second offset
   std::uint8_t* pat_pixels;
   TXStr* pat_name;
   GEcolormap* pat_cmap;

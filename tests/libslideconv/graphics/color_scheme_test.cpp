@@ -1,8 +1,9 @@
 // Presentation colour schemes: slot lookup, distinct colours in both orders, chart colours and
 // applying a scheme to chart attribute blocks.
+#include "graphics/color_scheme.h"
+
 #include <gtest/gtest.h>
 
-#include "graphics/color_scheme.h"
 #include "graphics/colormap_builtin.h"
 #include "model_fixture.h"
 
@@ -29,8 +30,8 @@ TEST(ColorScheme, SlotLookup) {
   cs.custom = custom;
   cs.custom_count = 3;
   int colour = 0, ci = -5;
-  const int fixed[][3] = {{0, 100, 23653},  {1, 102, 23654},  {4, 128, 23657}, {5, 101, 23658},
-                          {9, 129, 23662},  {10, 123, 23663}, {11, 108, 23664}, {25, 122, 23678}};
+  const int fixed[][3] = {{0, 100, 23653}, {1, 102, 23654},  {4, 128, 23657},  {5, 101, 23658},
+                          {9, 129, 23662}, {10, 123, 23663}, {11, 108, 23664}, {25, 122, 23678}};
   for (const auto& f : fixed) {
     EXPECT_EQ(grGetColorFromScheme(nullptr, &cs, f[0], &colour, &ci), f[2]) << f[0];
     EXPECT_EQ(colour, f[1]) << f[0];
@@ -61,8 +62,8 @@ TEST(ColorScheme, DistinctColoursInBothOrders) {
   // With accent first a main colour that an accent has already is marked; fill slots are left out
   // when asked, even when their colour is unique.
   GEcolorscheme mixed = uniform(5);
-  mixed.slots[0] = 40;   // slot 0, main
-  mixed.slots[8] = 40;   // slot 11, accent
+  mixed.slots[0] = 40;       // slot 0, main
+  mixed.slots[8] = 40;       // slot 11, accent
   mixed.background[2] = 41;  // slot 4, a fill slot
   std::int32_t custom[2] = {40, 42};
   mixed.custom = custom;

@@ -1,10 +1,11 @@
 // Colour maps: the default palette, duplicate checks, unique names, matching, map comparison and
 // copies, the built-in image, cube and grey maps, HSV and washed-out colours.
+#include "graphics/colormap.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "graphics/colormap.h"
 #include "graphics/colormap_builtin.h"
 #include "graphics/colour_convert.h"
 #include "model_fixture.h"
@@ -28,12 +29,12 @@ TEST(Colormap, DefaultPaletteHasExactlyItsEntries) {
   ASSERT_EQ(doc.ge->colormaps.count, 1);
   ASSERT_EQ(map(doc, 0).count, 48);
   const Expected samples[] = {
-      {0, "Transparent", 0, 0, 0, 0, 1}, {1, "Black", 0, 0, 0, 255, 0},
-      {2, "White", 0, 0, 0, 0, 0},       {6, "Grey 50", 0, 0, 0, 128, 0},
-      {7, "Red", 0, 255, 255, 0, 0},     {11, "Red 50", 128, 255, 255, 0, 0},
+      {0, "Transparent", 0, 0, 0, 0, 1},     {1, "Black", 0, 0, 0, 255, 0},
+      {2, "White", 0, 0, 0, 0, 0},           {6, "Grey 50", 0, 0, 0, 128, 0},
+      {7, "Red", 0, 255, 255, 0, 0},         {11, "Red 50", 128, 255, 255, 0, 0},
       {16, "Green 50", 255, 128, 255, 0, 0}, {23, "Yellow 95", 0, 0, 255, 13, 0},
-      {36, "Cyan 50", 255, 0, 0, 128, 0}, {39, "Brown", 30, 100, 220, 30, 0},
-      {46, "Purple", 80, 208, 0, 15, 0},  {47, "Dark Purple", 25, 126, 0, 44, 0},
+      {36, "Cyan 50", 255, 0, 0, 128, 0},    {39, "Brown", 30, 100, 220, 30, 0},
+      {46, "Purple", 80, 208, 0, 15, 0},     {47, "Dark Purple", 25, 126, 0, 44, 0},
   };
   for (const Expected& e : samples) {
     const GEcolor& c = map(doc, 0).entries[e.index];
@@ -193,7 +194,9 @@ TEST(Colormap, BuiltInImageCubeAndGreyMaps) {
 TEST(Colormap, HsvAndWashout) {
   struct Case {
     int r, g, b, h, s, v;
-  } cases[] = {{255, 0, 0, 0, 255, 255}, {0, 255, 0, 84, 255, 255}, {0, 0, 255, 168, 255, 255},
+  } cases[] = {{255, 0, 0, 0, 255, 255},
+               {0, 255, 0, 84, 255, 255},
+               {0, 0, 255, 168, 255, 255},
                {10, 10, 10, 0, 0, 10}};
   for (const Case& c : cases) {
     int h, s, v;

@@ -337,17 +337,16 @@ void expectEmpty(const GEstate* ge) {
   EXPECT_EQ(ge->templ, nullptr);
   EXPECT_EQ(ge->colormaps.count, 0);
   EXPECT_EQ(ge->colormaps.maps, nullptr);
-  for (std::int32_t c : {ge->face_count, ge->fill_count, ge->gradient_count, ge->style_count,
-                         ge->callback_count, ge->tag_count, ge->property_count, ge->link_count,
-                         ge->embed_count, ge->cart_count, ge->hook_count, ge->udo_count,
-                         ge->chart_count})
+  for (std::int32_t c :
+       {ge->face_count, ge->fill_count, ge->gradient_count, ge->style_count, ge->callback_count,
+        ge->tag_count, ge->property_count, ge->link_count, ge->embed_count, ge->cart_count,
+        ge->hook_count, ge->udo_count, ge->chart_count})
     EXPECT_EQ(c, 0);
-  for (const void* p : {static_cast<const void*>(ge->faces), static_cast<const void*>(ge->fills),
-                        static_cast<const void*>(ge->charts), static_cast<const void*>(ge->udos),
-                        static_cast<const void*>(ge->udo_names),
-                        static_cast<const void*>(ge->holder),
-                        static_cast<const void*>(ge->notes_print),
-                        static_cast<const void*>(ge->unit_name)})
+  for (const void* p :
+       {static_cast<const void*>(ge->faces), static_cast<const void*>(ge->fills),
+        static_cast<const void*>(ge->charts), static_cast<const void*>(ge->udos),
+        static_cast<const void*>(ge->udo_names), static_cast<const void*>(ge->holder),
+        static_cast<const void*>(ge->notes_print), static_cast<const void*>(ge->unit_name)})
     EXPECT_EQ(p, nullptr);
 }
 

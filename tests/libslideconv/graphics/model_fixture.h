@@ -67,7 +67,8 @@ inline std::optional<bool> rerunWithExactHeap() {
   const char* current = std::getenv("GLIBC_TUNABLES");
   if (current && std::strstr(current, kTunable + 15)) return std::nullopt;
   const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string filter = std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+  std::string filter =
+      std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
   std::vector<char*> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0) env.push_back(*e);

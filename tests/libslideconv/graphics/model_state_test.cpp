@@ -128,7 +128,7 @@ TEST(ModelState, MenuFontSizes) {
 }
 
 TEST(ModelState, FillDensitiesAndPatterns) {
-  const int pairs[][2] = {{2, 250}, {3, 500}, {4, 750}, {5, 1000},
+  const int pairs[][2] = {{2, 250},  {3, 500},  {4, 750},  {5, 1000},
                           {13, 125}, {11, 375}, {22, 625}, {14, 875}};
   for (const auto& p : pairs) {
     EXPECT_EQ(CvtGetPercentFill(nullptr, p[0]), p[1]);

@@ -1,9 +1,10 @@
 // The text trace of a model: document line, pages, nesting by ownership and the attribute words
 // that differ from the defaults.
+#include "graphics/model_trace.h"
+
 #include <gtest/gtest.h>
 
 #include "graphics/colormap_builtin.h"
-#include "graphics/model_trace.h"
 #include "model_fixture.h"
 
 namespace slideconv {

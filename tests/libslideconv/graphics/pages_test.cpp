@@ -1,10 +1,11 @@
 // Pages and templates: page set-up, page references across growth of the page array, the template
 // areas, placeholder rectangles, taking placeholders off and rebuilding layouts.
+#include "graphics/pages.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "graphics/pages.h"
 #include "graphics/template_layouts.h"
 #include "model_fixture.h"
 

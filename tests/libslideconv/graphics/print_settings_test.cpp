@@ -1,8 +1,9 @@
 // Print settings: page-setup defaults, the presentation blocks, the block in force, resetting
 // header/footer blocks and mils/points conversion.
+#include "graphics/print_settings.h"
+
 #include <gtest/gtest.h>
 
-#include "graphics/print_settings.h"
 #include "model_fixture.h"
 
 namespace slideconv {
@@ -59,9 +60,12 @@ TEST(PrintSettings, PresentationBlocksAndTheBlockInForce) {
   const struct {
     int view;
     GEprint* block;
-  } cases[] = {{4, doc.ge->handout_print}, {5, doc.ge->outline_print},
-               {6, doc.ge->outline_print}, {7, notes},
-               {8, notes},                 {3, &doc.ge->base_print}};
+  } cases[] = {{4, doc.ge->handout_print},
+               {5, doc.ge->outline_print},
+               {6, doc.ge->outline_print},
+               {7, notes},
+               {8, notes},
+               {3, &doc.ge->base_print}};
   for (const auto& c : cases) {
     doc.ge->templ->current_view = c.view;
     EXPECT_EQ(grGetPrint(doc.ge), c.block) << c.view;
