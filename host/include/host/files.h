@@ -8,8 +8,8 @@
 // when the task ends. Errors are the suite's message numbers (ErrnoErr).
 #pragma once
 
-#include <stdio.h>
 #include <stdint.h>
+#include <stdio.h>
 
 #include "host/api.h"
 

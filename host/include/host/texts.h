@@ -134,8 +134,8 @@ HOST_API double Builddt(int16_t year, int16_t month, int16_t day);
 // Splits a date value into year since 1850, month 1-12, day 1-31 and the time
 // (rounded to the second). Returns 0, or -1 (outputs untouched) outside the
 // serial range. Any output may be null.
-HOST_API int Explodedt(double value, int16_t* year, int16_t* month, int16_t* day,
-                       int16_t* hour, int16_t* minute, int16_t* second);
+HOST_API int Explodedt(double value, int16_t* year, int16_t* month, int16_t* day, int16_t* hour,
+                       int16_t* minute, int16_t* second);
 
 // Date values. Mode 1 parses a date text, optionally followed by a time, in
 // the forms Formatdt writes (numeric in the locale's order with '/', '-', '.'

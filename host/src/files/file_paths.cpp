@@ -1,11 +1,11 @@
 // Path helpers of the files family: the lock key (absolute, links resolved,
 // also for a file yet to be made) and the write-access test.
-#include <climits>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
-
-#include <unistd.h>
 
 #include "files_internal.h"
 #include "host/tasks.h"

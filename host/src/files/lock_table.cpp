@@ -40,8 +40,8 @@ LockTable& Table() {
   return *table;
 }
 
-void RecordLocked(LockTable& table, hosttest::FileLockEventKind kind, const char* path,
-                  TaskId task, bool readOnly, int result) {
+void RecordLocked(LockTable& table, hosttest::FileLockEventKind kind, const char* path, TaskId task,
+                  bool readOnly, int result) {
   if (table.events.size() >= kKeptEvents) table.events.erase(table.events.begin());
   table.events.push_back({kind, path ? path : "", task, readOnly, result});
 }
@@ -79,7 +79,8 @@ void ReleaseLocks(TaskId task) {
     const auto held = it->second.find(task);
     if (held != it->second.end()) {
       if (held->second.read) {
-        RecordLocked(table, hosttest::FileLockEventKind::kReleased, it->first.c_str(), task, true, 0);
+        RecordLocked(table, hosttest::FileLockEventKind::kReleased, it->first.c_str(), task, true,
+                     0);
       }
       if (held->second.write) {
         RecordLocked(table, hosttest::FileLockEventKind::kReleased, it->first.c_str(), task, false,
@@ -110,8 +111,7 @@ HOST_API int AFTaskLockFile(const char* path, TaskId task, int* readOnly, int in
   }
   const std::string key = LockKey(path);
   // The access test runs outside the table's lock: it touches the disk.
-  const int writeError =
-      wantRead || ::access(path, F_OK) != 0 ? 0 : WriteAccessError(path);
+  const int writeError = wantRead || ::access(path, F_OK) != 0 ? 0 : WriteAccessError(path);
 
   std::lock_guard<std::mutex> guard(table.mu);
   if (table.failLocks > 0) {

@@ -4,6 +4,8 @@
 // placed. Files of WqTempFile are noted for their task and deleted at its
 // end; a document's backup is made anew for every auto-save and the previous
 // one removed.
+#include "runtime/temp_files.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,7 +21,6 @@
 #include "host/tasks.h"
 #include "host/testing/files_testing.h"
 #include "runtime/error_codes.h"
-#include "runtime/temp_files.h"
 
 extern "C" {
 HOST_API const char* DezoTempDir = AtempDir();

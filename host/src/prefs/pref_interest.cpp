@@ -63,8 +63,7 @@ void NotifyInterestedTasks(int32_t code, bool editLinesOnly) {
   if (tasks.empty()) return;
   const WqPrefsNotice notice = MakeNotice(code, editLinesOnly);
   for (TaskId task : tasks) {
-    const bool delivered =
-        WqSendMes(task, &notice, sizeof notice, WQ_MSG_PREFS_CHANGED) == 0;
+    const bool delivered = WqSendMes(task, &notice, sizeof notice, WQ_MSG_PREFS_CHANGED) == 0;
     std::lock_guard<std::mutex> guard(interest.mu);
     if (interest.sent.size() >= kKeptNotices) interest.sent.erase(interest.sent.begin());
     interest.sent.push_back({task, code, delivered});

@@ -1,10 +1,8 @@
-// The preference store: texts by code, kept in memory for the process. Set
-// by tests or loaded from a file; a change sends the notices of
-// pref_interest.
+// The link between the preference store and the interest table: the store
+// calls NotifyInterestedTasks whenever a numbered preference changes.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace host::prefs {
 

@@ -37,8 +37,7 @@ using namespace host::texts;
 
 extern "C" {
 
-HOST_API int ssGetDateStr(void* ctx, double value, int dateFormat, char* out,
-                          int plainOnFailure) {
+HOST_API int ssGetDateStr(void* ctx, double value, int dateFormat, char* out, int plainOnFailure) {
   if (!out) return 0;
   out[0] = 0;
   if (dateFormat < 1 || dateFormat > 12) return 0;

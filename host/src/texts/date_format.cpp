@@ -2,11 +2,12 @@
 // follow the locale's date order and separator; time codes use its time
 // separator and morning and afternoon texts. Output never exceeds
 // WQ_DATE_TEXT_MAX bytes.
+#include "date_format.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "date_format.h"
 #include "date_names.h"
 #include "date_serial.h"
 #include "host/texts.h"
@@ -41,27 +42,51 @@ std::string Numeric(const CivilDate& d, const std::string& year, const UTsymRec&
   }
 }
 
-bool DateText(int code, const CivilDate& d, int32_t serial, const UTsymRec& sym,
-              std::string& out) {
+bool DateText(int code, const CivilDate& d, int32_t serial, const UTsymRec& sym, std::string& out) {
   const std::string month = kMonthNames[d.month - 1];
   switch (code) {
-    case 1: out = month + " " + Num(d.day) + ", " + Num(d.year); return true;
-    case 2: out = Two(d.day) + "-" + Abbrev(d.month) + "-" + Two(d.year); return true;
-    case 3: out = Abbrev(d.month) + "-" + Two(d.year); return true;
-    case 4: out = Numeric(d, Two(d.year), sym); return true;
-    case 5: out = Two(d.day) + "-" + Abbrev(d.month); return true;
-    case 6: out = Numeric(d, Num(d.year), sym); return true;
-    case 7: out = Two(d.day) + "-" + Abbrev(d.month) + "-" + Num(d.year); return true;
-    case 8: out = Abbrev(d.month) + " " + Num(d.day) + ", " + Num(d.year); return true;
-    case 9: out = Num(d.day) + " " + month + " " + Num(d.year); return true;
-    case 10: out = Num(d.year) + "-" + Two(d.month) + "-" + Two(d.day); return true;
-    case 11:
-      out = std::string(kWeekdayNames[WeekdayOfSerial(serial)]) + ", " + month + " " +
-            Num(d.day) + ", " + Num(d.year);
+    case 1:
+      out = month + " " + Num(d.day) + ", " + Num(d.year);
       return true;
-    case 12: out = month + " " + Num(d.year); return true;
-    case 13: out = Numeric(d, "", sym); return true;
-    default: return false;
+    case 2:
+      out = Two(d.day) + "-" + Abbrev(d.month) + "-" + Two(d.year);
+      return true;
+    case 3:
+      out = Abbrev(d.month) + "-" + Two(d.year);
+      return true;
+    case 4:
+      out = Numeric(d, Two(d.year), sym);
+      return true;
+    case 5:
+      out = Two(d.day) + "-" + Abbrev(d.month);
+      return true;
+    case 6:
+      out = Numeric(d, Num(d.year), sym);
+      return true;
+    case 7:
+      out = Two(d.day) + "-" + Abbrev(d.month) + "-" + Num(d.year);
+      return true;
+    case 8:
+      out = Abbrev(d.month) + " " + Num(d.day) + ", " + Num(d.year);
+      return true;
+    case 9:
+      out = Num(d.day) + " " + month + " " + Num(d.year);
+      return true;
+    case 10:
+      out = Num(d.year) + "-" + Two(d.month) + "-" + Two(d.day);
+      return true;
+    case 11:
+      out = std::string(kWeekdayNames[WeekdayOfSerial(serial)]) + ", " + month + " " + Num(d.day) +
+            ", " + Num(d.year);
+      return true;
+    case 12:
+      out = month + " " + Num(d.year);
+      return true;
+    case 13:
+      out = Numeric(d, "", sym);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -76,11 +101,20 @@ bool TimeText(int code, const ClockTime& t, const UTsymRec& sym, std::string& ou
   const std::string ampm = t.hour < 12 ? Suffix(sym.amText, sizeof sym.amText, "AM")
                                        : Suffix(sym.pmText, sizeof sym.pmText, "PM");
   switch (code) {
-    case 100: out = Num(h12) + sep + Two(t.minute) + " " + ampm; return true;
-    case 200: out = Num(h12) + sep + Two(t.minute) + sep + Two(t.second) + " " + ampm; return true;
-    case 300: out = Two(t.hour) + sep + Two(t.minute); return true;
-    case 400: out = Two(t.hour) + sep + Two(t.minute) + sep + Two(t.second); return true;
-    default: return false;
+    case 100:
+      out = Num(h12) + sep + Two(t.minute) + " " + ampm;
+      return true;
+    case 200:
+      out = Num(h12) + sep + Two(t.minute) + sep + Two(t.second) + " " + ampm;
+      return true;
+    case 300:
+      out = Two(t.hour) + sep + Two(t.minute);
+      return true;
+    case 400:
+      out = Two(t.hour) + sep + Two(t.minute) + sep + Two(t.second);
+      return true;
+    default:
+      return false;
   }
 }
 

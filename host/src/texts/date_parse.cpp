@@ -193,8 +193,8 @@ bool DayMonthDate(Cursor& c, const Number& day, const UTsymRec& sym, DateParse& 
       !IsTimeSep(*look.p, sym)) {
     c = look;
     d.year = FullYear(year);
-    d.format = year.digits == 4 ? (sep == ' ' || full ? kFmtDayMonthYear : kFmtDayMonYYYY)
-                                : kFmtDayMonYY;
+    d.format =
+        year.digits == 4 ? (sep == ' ' || full ? kFmtDayMonthYear : kFmtDayMonYYYY) : kFmtDayMonYY;
   }
   return true;
 }

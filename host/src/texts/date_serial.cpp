@@ -124,8 +124,8 @@ HOST_API double Builddt(int16_t year, int16_t month, int16_t day) {
   return serial < 0 ? -1.0 : serial;
 }
 
-HOST_API int Explodedt(double value, int16_t* year, int16_t* month, int16_t* day,
-                       int16_t* hour, int16_t* minute, int16_t* second) {
+HOST_API int Explodedt(double value, int16_t* year, int16_t* month, int16_t* day, int16_t* hour,
+                       int16_t* minute, int16_t* second) {
   CivilDate date;
   ClockTime time;
   if (!SplitDateValue(value, date, time)) return -1;

@@ -179,8 +179,8 @@ ParseResult Parse(const char* text, const UTsymRec& sym) {
 }  // namespace
 }  // namespace host::texts
 
-extern "C" HOST_API int ParseNum(int16_t mode, const char* text, int16_t* style,
-                                 int16_t* precision, double* value) {
+extern "C" HOST_API int ParseNum(int16_t mode, const char* text, int16_t* style, int16_t* precision,
+                                 double* value) {
   const host::texts::ParseResult r = host::texts::Parse(text, host::texts::CurrentSymbols());
   if (style) *style = r.style;
   if (precision) *precision = r.precision;

@@ -68,9 +68,9 @@ TEST_F(FileTest, AccessInformation) {
   EXPECT_EQ(exists, 0);
   EXPECT_EQ(group, 0);
 
-  EXPECT_EQ(AFGetAccessInfo((dir_ + "/nowhere/new.ms").c_str(), &readOnly, nullptr, nullptr,
-                            &exists),
-            10254);
+  EXPECT_EQ(
+      AFGetAccessInfo((dir_ + "/nowhere/new.ms").c_str(), &readOnly, nullptr, nullptr, &exists),
+      10254);
   EXPECT_EQ(readOnly, 1);
   EXPECT_EQ(exists, 0);
 

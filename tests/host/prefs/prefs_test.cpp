@@ -1,6 +1,9 @@
 // Preferences: texts by code, the preferences file, stored window geometry,
 // and change notices reaching the tasks that asked for them.
+#include "host/prefs.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -8,10 +11,7 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
-
 #include "../tasks/task_fixture.h"
-#include "host/prefs.h"
 #include "host/testing/prefs_testing.h"
 #include "host/texts.h"
 
@@ -153,8 +153,8 @@ TEST_F(PrefsTest, WindowGeometry) {
 }
 
 TEST_F(PrefsTest, LoadsAPreferencesFile) {
-  const std::string path = std::string(GW_BINARY_DIR) + "/prefs_test_" +
-                           std::to_string(getpid()) + ".txt";
+  const std::string path =
+      std::string(GW_BINARY_DIR) + "/prefs_test_" + std::to_string(getpid()) + ".txt";
   {
     std::ofstream out(path);
     out << "# user preferences\n"

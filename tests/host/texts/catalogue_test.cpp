@@ -1,14 +1,13 @@
 // The message catalogue: the shipped file, lookups of known and unknown
 // numbers, and the reader's handling of malformed lines.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
-
-#include <unistd.h>
 
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
@@ -37,8 +36,8 @@ TEST(Catalogue, ShippedFileParsesAndOnlyKnownFormatsHoldConversions) {
   EXPECT_GT(entries.size(), 200u);
   // Texts that callers fill as printf formats, with the arguments they pass.
   const std::map<int32_t, std::string> kFormats = {
-      {20501, "%s"},   {20513, "%s"}, {20514, "%s%s"}, {20527, "%s%s"},
-      {20556, "%s"},   {20567, "%s"}, {20712, "%u"},   {27726, "%s"},
+      {20501, "%s"}, {20513, "%s"}, {20514, "%s%s"}, {20527, "%s%s"},
+      {20556, "%s"}, {20567, "%s"}, {20712, "%u"},   {27726, "%s"},
   };
   for (const auto& [id, text] : entries) {
     SCOPED_TRACE(id);
@@ -82,8 +81,10 @@ TEST(Catalogue, ReaderSkipsWhatIsNoEntry) {
       "0\tzero\n"
       "99999999999\thuge\n"
       "103\t\n"
-      "104\t" + std::string(400, 'x') + "\n"
-      "105\tlast line without end",
+      "104\t" +
+          std::string(400, 'x') +
+          "\n"
+          "105\tlast line without end",
       &rejected);
   EXPECT_EQ(rejected, 4);
   const std::map<int32_t, std::string> got(entries.begin(), entries.end());

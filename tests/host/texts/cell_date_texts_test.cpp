@@ -12,10 +12,10 @@ const double kMarch1999 = 36220 + (13 * 3600 + 5 * 60 + 9) / 86400.0;  // 13:05:
 
 TEST(CellDateTexts, DateFormatNumbersMapToHostCodes) {
   hosttest::ResetLocaleSymbols();
-  const char* kTexts[13] = {nullptr,        "03/01/99",    "01-Mar-99",   "01-Mar",
-                            "Mar-99",       "March 1, 1999", "03/01/1999", "01-Mar-1999",
-                            "Mar 1, 1999",  "1 March 1999", "1999-03-01",
-                            "Monday, March 1, 1999", "03/01"};
+  const char* kTexts[13] = {nullptr,       "03/01/99",      "01-Mar-99",  "01-Mar",
+                            "Mar-99",      "March 1, 1999", "03/01/1999", "01-Mar-1999",
+                            "Mar 1, 1999", "1 March 1999",  "1999-03-01", "Monday, March 1, 1999",
+                            "03/01"};
   char out[WQ_DATE_TEXT_MAX];
   for (int format = 1; format <= 12; ++format) {
     EXPECT_EQ(ssGetDateStr(nullptr, kMarch1999, format, out, 0), 1);
@@ -53,12 +53,10 @@ TEST(CellDateTexts, TypedTimes) {
     int ok;
     int hour, minute, second, format;
   } kCases[] = {
-      {"1:05 PM", 1, 13, 5, 0, 1},     {" 13:05 ", 1, 13, 5, 0, 2},
-      {"1:05:09pm", 1, 13, 5, 9, 3},   {"13:05:09.75", 1, 13, 5, 9, 4},
-      {"12 am", 1, 0, 0, 0, 1},        {"12:30 AM", 1, 0, 30, 0, 1},
-      {"0:00", 1, 0, 0, 0, 2},         {"24:00", 0, 0, 0, 0, 0},
-      {"13:05 PM", 0, 0, 0, 0, 0},     {"1:5", 0, 0, 0, 0, 0},
-      {"1:60", 0, 0, 0, 0, 0},         {"13", 0, 0, 0, 0, 0},
+      {"1:05 PM", 1, 13, 5, 0, 1},     {" 13:05 ", 1, 13, 5, 0, 2}, {"1:05:09pm", 1, 13, 5, 9, 3},
+      {"13:05:09.75", 1, 13, 5, 9, 4}, {"12 am", 1, 0, 0, 0, 1},    {"12:30 AM", 1, 0, 30, 0, 1},
+      {"0:00", 1, 0, 0, 0, 2},         {"24:00", 0, 0, 0, 0, 0},    {"13:05 PM", 0, 0, 0, 0, 0},
+      {"1:5", 0, 0, 0, 0, 0},          {"1:60", 0, 0, 0, 0, 0},     {"13", 0, 0, 0, 0, 0},
       {"1:05 PMX", 0, 0, 0, 0, 0},     {"", 0, 0, 0, 0, 0},
   };
   for (const auto& c : kCases) {

@@ -18,9 +18,11 @@ struct SerialCase {
 // 1 Jan 1900, the day before the fictitious leap day, the day itself, the
 // day after, the first day of 2000, a leap day of the cycle, a modern date.
 const SerialCase kSerials[] = {
-    {1, 1900, 1, 1},      {59, 1900, 2, 28},    {60, 1900, 2, 29},   {61, 1900, 3, 1},
-    {36526, 2000, 1, 1},  {36585, 2000, 2, 29}, {46207, 2026, 7, 4}, {366, 1900, 12, 31},
-    {367, 1901, 1, 1},    {WQ_DATE_MAX_SERIAL, 9999, 12, 31},
+    {1, 1900, 1, 1},     {59, 1900, 2, 28},
+    {60, 1900, 2, 29},   {61, 1900, 3, 1},
+    {36526, 2000, 1, 1}, {36585, 2000, 2, 29},
+    {46207, 2026, 7, 4}, {366, 1900, 12, 31},
+    {367, 1901, 1, 1},   {WQ_DATE_MAX_SERIAL, 9999, 12, 31},
 };
 
 TEST(DateSerial, ExtractAndBuildAreInverse) {
@@ -41,12 +43,12 @@ TEST(DateSerial, RejectsWhatIsNoDate) {
   EXPECT_EQ(DateExtract(0, &y, &m, &d), -1);
   EXPECT_EQ(DateExtract(-5, &y, &m, &d), -1);
   EXPECT_EQ(DateExtract(WQ_DATE_MAX_SERIAL + 1, &y, &m, &d), -1);
-  EXPECT_EQ(y, 7);  // outputs untouched
-  EXPECT_EQ(DateBuild(99, 1, 29), -1);    // 29 Feb 1999
+  EXPECT_EQ(y, 7);                          // outputs untouched
+  EXPECT_EQ(DateBuild(99, 1, 29), -1);      // 29 Feb 1999
   EXPECT_EQ(DateBuild(100, 1, 29), 36585);  // 29 Feb 2000
-  EXPECT_EQ(DateBuild(0, 12, 1), -1);     // month 12 does not exist
-  EXPECT_EQ(DateBuild(-1, 0, 1), -1);     // 1899
-  EXPECT_EQ(Builddt(50, 4, 31), -1.0);    // 31 April 1900
+  EXPECT_EQ(DateBuild(0, 12, 1), -1);       // month 12 does not exist
+  EXPECT_EQ(DateBuild(-1, 0, 1), -1);       // 1899
+  EXPECT_EQ(Builddt(50, 4, 31), -1.0);      // 31 April 1900
 }
 
 TEST(DateSerial, TimeFractionAndExplode) {
@@ -99,11 +101,24 @@ TEST(DateSerial, FormatsByCode) {
     int16_t code;
     const char* text;
   } kCases[] = {
-      {1, "March 1, 1999"}, {2, "01-Mar-99"},  {3, "Mar-99"},       {4, "03/01/99"},
-      {5, "01-Mar"},        {6, "03/01/1999"}, {7, "01-Mar-1999"},  {8, "Mar 1, 1999"},
-      {9, "1 March 1999"},  {10, "1999-03-01"}, {11, "Monday, March 1, 1999"},
-      {12, "March 1999"},   {13, "03/01"},     {100, "1:05 PM"},    {200, "1:05:09 PM"},
-      {300, "13:05"},       {400, "13:05:09"}, {500, "03/01/99 13:05"},
+      {1, "March 1, 1999"},
+      {2, "01-Mar-99"},
+      {3, "Mar-99"},
+      {4, "03/01/99"},
+      {5, "01-Mar"},
+      {6, "03/01/1999"},
+      {7, "01-Mar-1999"},
+      {8, "Mar 1, 1999"},
+      {9, "1 March 1999"},
+      {10, "1999-03-01"},
+      {11, "Monday, March 1, 1999"},
+      {12, "March 1999"},
+      {13, "03/01"},
+      {100, "1:05 PM"},
+      {200, "1:05:09 PM"},
+      {300, "13:05"},
+      {400, "13:05:09"},
+      {500, "03/01/99 13:05"},
   };
   for (const auto& c : kCases) {
     char out[WQ_DATE_TEXT_MAX];

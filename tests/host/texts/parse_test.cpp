@@ -43,15 +43,15 @@ TEST_F(ParseTest, NumbersInTheHostLocale) {
       {"12.5%", 1, 7, 1, 0.125},
       {"1.5e3", 1, 4, 1, 1500},
       {"2E-2", 1, 4, 0, 0.02},
-      {"1e", 0, 4, 0, 0},          // exponent without digits: malformed
+      {"1e", 0, 4, 0, 0},  // exponent without digits: malformed
       {"1.5e+", 0, 4, 0, 0},
-      {"1e400", 0, 4, 0, 0},       // out of range
+      {"1e400", 0, 4, 0, 0},  // out of range
       {"", 0, 0, 0, 0},
       {"abc", 0, 0, 0, 0},
       {"12abc", 0, 0, 0, 0},
-      {"1.2.3", 0, 0, 0, 0},       // could be a date: not malformed
+      {"1.2.3", 0, 0, 0, 0},  // could be a date: not malformed
       {"1/2/99", 0, 0, 0, 0},
-      {",5", 0, 0, 0, 0},          // a separator before any digit
+      {",5", 0, 0, 0, 0},  // a separator before any digit
       {"1,,000", 0, 0, 0, 0},
       {"(-5)", 0, 0, 0, 0},
       {"(5", 0, 0, 0, 0},
@@ -119,7 +119,7 @@ TEST_F(ParseTest, DateTextsInTheHostLocale) {
       {"7/4/2026", 46207, 6},
       {"03/01/99", 36220, 1},
       {"3-1-99", 36220, 1},
-      {"3/1/29", 47178, 1},    // two-digit years below 30 are 20xx
+      {"3/1/29", 47178, 1},  // two-digit years below 30 are 20xx
       {"3/1/30", 11018, 1},
       {"01-Mar-99", 36220, 2},
       {"1 mar 1999", 36220, 9},
@@ -209,10 +209,10 @@ TEST_F(ParseTest, ClockModes) {
   EXPECT_EQ(format, 0);
   const WqTimeRec time{static_cast<int16_t>(local.tm_hour), static_cast<int16_t>(local.tm_min),
                        static_cast<int16_t>(local.tm_sec), 0};
-  EXPECT_DOUBLE_EQ(value, DateBuild(static_cast<int16_t>(local.tm_year),
-                                    static_cast<int16_t>(local.tm_mon),
-                                    static_cast<int16_t>(local.tm_mday)) +
-                              TimeBuild(&time));
+  EXPECT_DOUBLE_EQ(
+      value, DateBuild(static_cast<int16_t>(local.tm_year), static_cast<int16_t>(local.tm_mon),
+                       static_cast<int16_t>(local.tm_mday)) +
+                 TimeBuild(&time));
   ASSERT_EQ(ParseDate(7, nullptr, 0, &value, nullptr), 0);
   EXPECT_GT(value, 45000);  // some time after 2023
   EXPECT_EQ(ParseDate(3, "1/1/2000", 0, &value, &format), 2);

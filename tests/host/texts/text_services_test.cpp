@@ -19,7 +19,7 @@ TEST(TextServices, CollationOrdersLikeADictionary) {
     int caseSensitive;
     int order;
   } kCases[] = {
-      {"apple", "Banana", 0, -1},   // case does not come first
+      {"apple", "Banana", 0, -1},  // case does not come first
       {"apple", "APPLE", 0, 0},
       {"apple", "APPLE", 1, -1},    // lower case first when case counts
       {"a b", "ab", 0, -1},         // blank before letters
@@ -50,8 +50,12 @@ TEST(TextServices, EqualityAndTrimming) {
     int mode;
     const char* out;
   } kTrims[] = {
-      {"  a b \t", 0, "a b \t"}, {"  a b \t", 1, "  a b"}, {"  a b \t", 2, "a b"},
-      {" \t ", 2, ""},           {"", 2, ""},              {"x", 2, "x"},
+      {"  a b \t", 0, "a b \t"},
+      {"  a b \t", 1, "  a b"},
+      {"  a b \t", 2, "a b"},
+      {" \t ", 2, ""},
+      {"", 2, ""},
+      {"x", 2, "x"},
   };
   for (const auto& t : kTrims) {
     std::string text = t.in;

@@ -31,8 +31,8 @@ HOST_API bool UseMessageCatalogue(const std::string& path);
 // lines; \n, \t and \\ escapes in texts; texts cut at WQ_MSG_TEXT_MAX. Lines
 // that do not parse are counted in `rejected`, and the later of two lines
 // with the same number wins.
-HOST_API std::vector<std::pair<int32_t, std::string>> ParseMessageCatalogue(const std::string& text,
-                                                                          int* rejected = nullptr);
+HOST_API std::vector<std::pair<int32_t, std::string>> ParseMessageCatalogue(
+    const std::string& text, int* rejected = nullptr);
 // Path of the shipped catalogue file.
 HOST_API std::string ShippedCataloguePath();
 
