@@ -65,6 +65,7 @@ TEST(Catalogue, KnownNumberGivesItsTextUnknownGivesThePlaceholder) {
   EXPECT_STREQ(unknown, "[message 54321]");
   EXPECT_EQ(WqGetStr(54321), unknown) << "the placeholder is made once";
   EXPECT_STREQ(WqGetStr(27704), "Malformed number");
+  EXPECT_STREQ(WqGetStr(8327), "eng") << "the language code the sheet tests for English";
 }
 
 TEST(Catalogue, ReaderSkipsWhatIsNoEntry) {
