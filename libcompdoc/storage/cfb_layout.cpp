@@ -127,7 +127,7 @@ HRESULT Layout::Read(int fd) {
   if (!chain.empty() && ((static_cast<std::uint64_t>(chain.back()) + 1) << shift_) +
                                 (mini_size - ((needed - 1) << shift_)) > file_size_)
     return STG_E_DOCFILECORRUPT;
-  mini_sector_count_ = (mini_size + kMiniSector - 1) / kMiniSector;
+  mini_sector_count_ = mini_size / kMiniSector;  // whole mini sectors, as libgsf reads them
   return BuildTree();
 }
 
