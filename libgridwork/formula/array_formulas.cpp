@@ -1,9 +1,11 @@
-// The array-formula table. Only the idle-time shrink is present so far; it has
-// nothing to remove until array formulas can be entered.
+// The array-formula table. Until array formulas can be entered the table
+// holds no entry: there is nothing to shrink or to drop.
 #include "formula/array_formulas.h"
 
 namespace gridwork {
 
 void shrinkArrayFormulaTable(SSContext*) {}
+
+void deleteArrayFormula(SSContext*, uint32_t) {}
 
 }  // namespace gridwork

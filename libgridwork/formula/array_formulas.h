@@ -14,6 +14,9 @@ struct SSArrayFormulaState {
   int32_t tableNeedsShrink;  // set when an entry is freed or the document is reset
 };
 
+// Drops the array formula that the cell belongs to.
+void deleteArrayFormula(SSContext* ctx, uint32_t cellId);
+
 // Removes freed entries and relinks the cells of the entries that moved down.
 void shrinkArrayFormulaTable(SSContext* ctx);
 

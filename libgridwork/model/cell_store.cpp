@@ -1,15 +1,27 @@
-// The cell store's type accessors and the view-span reader.
+// The cell store's lookups and type accessors, and the small cell helpers.
 //
 // A type-1 object is a cell record when it came from the cell pool; other
 // type-1 blocks (scratch buffers, key texts) report their kind only when they
 // are at least a cell record long, so a short block is never read past its end.
 #include "model/cell_store.h"
 
+#include <sys/time.h>
+
+#include <cstring>
+
 #include "host/memory.h"
+#include "host/texts.h"
+#include "model/attr_accessors.h"
 #include "model/cell.h"
+#include "model/cell_kinds.h"
+#include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/row_table.h"
+#include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
+#include "model/window_record.h"
+#include "restructure/range_walks.h"
 
 namespace gridwork {
 
@@ -20,6 +32,12 @@ SSCell* cellRecord(SSContext* ctx, uint32_t id) {
   void* block = ObjPtr(ctx, id);
   if (!(word & kOMPoolBit) && TaskBlockSize(block) < sizeof(SSCell)) return nullptr;
   return static_cast<SSCell*>(block);
+}
+
+int32_t intAt(zArray* a, int32_t i) {
+  int32_t v;
+  std::memcpy(&v, zElements(a) + 4 * static_cast<int64_t>(i), sizeof v);
+  return v;
 }
 
 }  // namespace
@@ -51,8 +69,11 @@ void SetType(SSContext* ctx, uint32_t id, int type, int isCell) {
     return;
   }
   word = static_cast<uint16_t>((word & ~kOMTypeMask) | static_cast<uint16_t>(OMType::kCell));
-  // A kind-101 cell holds its text result's string id in its value; releasing
-  // that string when the kind changes arrives with the shared-string pool.
+  if (cell->kind == Kind(SSCellKind::kTextNormal) && type != Kind(SSCellKind::kTextNormal) &&
+      cell->value != 0.0) {
+    strfree(ctx, static_cast<uint32_t>(cell->value));
+    cell->value = 0.0;
+  }
   cell->kind = static_cast<int16_t>(type);
 }
 
@@ -62,6 +83,60 @@ int32_t* vpairs_info(SSContext*, SSView* view, int columns, int16_t* count, int3
   if (count) *count = columns ? view->colSpanCount : view->rowSpanCount;
   if (spans) *spans = first;
   return first;
+}
+
+uint32_t GetCell(SSContext* ctx, int column, int row, int plate) {
+  if (!ctx->docGlobals || !ValidPlate(plate) || row < 0 || column < 0) return 0;
+  uint32_t rows = RowTableOf(ctx->docGlobals, plate);
+  if (rows == 0) return 0;
+  auto* r = static_cast<zArray*>(ObjPtr(ctx, rows));
+  if (row >= r->count) return 0;
+  uint32_t columns = static_cast<uint32_t>(intAt(r, row));
+  if (columns == 0) return 0;
+  auto* c = static_cast<zArray*>(ObjPtr(ctx, columns));
+  if (column >= c->count) return 0;
+  return static_cast<uint32_t>(intAt(c, column));
+}
+
+SSCell* CellPtr(SSContext* ctx, uint32_t id) { return static_cast<SSCell*>(ObjPtr(ctx, id)); }
+
+int HasProtection(SSContext* ctx, uint32_t id) { return SS_GET_CELL_PROT(ctx, id); }
+
+int32_t ssGetCurTimeOfDay(SSContext*) {
+  timeval now{};
+  gettimeofday(&now, nullptr);
+  return static_cast<int32_t>(now.tv_sec);
+}
+
+// The chart's row on plate 256 is the third word of the chart record.
+int32_t GraphRow(SSContext* ctx, uint32_t chartId) {
+  if (!IsValidObj(ctx, chartId) || getObjSize(ctx, chartId) < 12) {
+    SS_FAULT(ctx);
+    return 0;
+  }
+  int32_t row;
+  std::memcpy(&row, static_cast<const char*>(ObjPtr(ctx, chartId)) + 8, sizeof row);
+  return row;
+}
+
+int ok_to_delete(SSContext* ctx) { return TestFlag(ctx, ctxflag::kMayNotDelete) ? 0 : 1; }
+
+void fs_gen() {}
+
+int ssCheckAddr(SSContext* ctx, uint32_t id, const SSCoord* addr) {
+  const SSCell* c = CellPtr(ctx, id);
+  if (CellRow(c) == addr->row && CellColumn(c) == addr->column && CellPlate(c) == addr->sheet)
+    return 1;
+  int32_t widget = ctx->curWin ? ctx->curWin->hostWindow : 0;
+  WqErrorMessage(widget, 1, nullptr, "Cell Address Error");
+  return 0;
+}
+
+void ssCheckCellAddr(SSContext* ctx) {
+  SSaction(ctx, [](SSContext* c, uint32_t id, SSCoord* addr, void*) {
+    ssCheckAddr(c, id, addr);
+    return 1;
+  });
 }
 
 }  // namespace gridwork

@@ -152,5 +152,9 @@ struct SSWinInfo {
 void ssInitWindow(SSContext* ctx, int n);
 // Resets record n to its initial values, keeping its host bindings and editors.
 void ssInitWinVars(SSContext* ctx, int n);
+// Fresh zeroed on-screen bitmaps for the record (the old ones are freed).
+void ssGiveWindowBitmaps(SSContext* ctx, SSWindowRec& w);
+// Frees the record's screen buffers and bitmaps and its object array.
+void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w);
 
 }  // namespace gridwork

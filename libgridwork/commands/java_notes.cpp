@@ -1,0 +1,15 @@
+// Notices for the Java thin client. Until the bridge lands no window has Java
+// client state, so there is nobody to note a cell for.
+#include "commands/java_notes.h"
+
+#include "commands/macro_state.h"
+
+namespace gridwork {
+
+int JavaMode = 0;
+
+void JavaNoteCell(SSContext*, int, int, int) {}
+
+void SSJavaNotifyResize(SSContext*, int, int, int) {}
+
+}  // namespace gridwork

@@ -1,0 +1,13 @@
+// The volatile-function lists of recalculation and their marking.
+#pragma once
+
+#include <cstdint>
+
+namespace gridwork {
+
+struct SSContext;
+
+// Marks each listed formula obsolete and rescans its dependents.
+void TagArrayObs(SSContext* ctx, uint32_t list);
+
+}  // namespace gridwork

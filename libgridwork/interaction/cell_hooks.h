@@ -1,0 +1,18 @@
+// What the interaction front end hears of a cell change: the user's
+// pre-change hook macro and the last cell touched (for menu status).
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+// 1 when a hook macro of the kind was started, 0 when not enabled.
+int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr);
+// Remembers the cell as the last cell touched.
+void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
+
+}  // namespace gridwork

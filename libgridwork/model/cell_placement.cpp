@@ -1,0 +1,116 @@
+// Cell placement for the native file reader. Unlike PutCell it journals
+// nothing, runs no hook and computes nothing: the reader rebuilds the
+// dependencies after all cells are in. The address is checked in full
+// (plate and negative values too), and at the object limit the cell is
+// refused with the limit's message while the load goes on.
+#include "model/cell_placement.h"
+
+#include "display/cell_formats.h"
+#include "formula/dependency_grid.h"
+#include "host/texts.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/row_table.h"
+#include "model/shared_formulas.h"
+#include "model/shared_strings.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+#include "model/zarray.h"
+
+namespace gridwork {
+
+namespace {
+
+// The reader's limit leaves room for the objects of the document's lists.
+constexpr uint32_t kLoadObjectLimit = 64000200;
+
+void raise16(uint16_t& field, int v) {
+  if (v > field) field = static_cast<uint16_t>(v);
+}
+
+}  // namespace
+
+uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arrayIndex,
+                          int32_t objId, double value, int recalc) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g || !addr || addr->column < 0 || addr->column >= kMaxColumns || addr->row < 0 ||
+      addr->row >= kMaxRows || !ValidPlate(addr->sheet)) {
+    ctx->loadErrorCell = -1;
+    return 0;
+  }
+  const int plate = addr->sheet, row = addr->row, column = addr->column;
+  if (objNumObjs(ctx) >= kLoadObjectLimit) {
+    WqErrorMessage(ctx->curWin ? ctx->curWin->hostWindow : 0, 0, nullptr, kObjectLimitMessage);
+    ctx->loadErrorCell = -1;
+    return 0;
+  }
+  uint32_t columns = ssGetRowTable(ctx, plate, row);
+  if (columns == 0) columns = mkrow(ctx, plate, row);
+  if (columns == 0) {
+    ctx->loadErrorCell = -1;
+    return 0;
+  }
+  uint32_t id = GetCell(ctx, column, row, plate);
+  if (id == 0) {
+    id = objPoolAlloc(ctx, 32, uint16_t(OMType::kCell), ctx->cellPool);
+    if (id == 0) {
+      ctx->loadErrorCell = -1;
+      return 0;
+    }
+    int32_t entry = static_cast<int32_t>(id);
+    zWriteArray(ctx, columns, column, &entry);
+    if (GetCell(ctx, column, row, plate) != id) {
+      objPoolFree(ctx, id, ctx->cellPool);
+      ctx->loadErrorCell = -1;
+      return 0;
+    }
+    CellPtr(ctx, id)->flags = cellflag::kInlineDependent;
+    if (plate < kMaxSheets && plate < g->sheetCount) g->sheets[plate].cellCount++;
+  }
+  getAttrDexForEmptyCell(ctx, addr, 1);
+
+  SSCell* cell = CellPtr(ctx, id);
+  SetCellAddr(cell, *addr);
+  SetChanged(ctx, id, -1);
+  cell->kind = static_cast<int16_t>(kind);
+  cell->arrayForm = static_cast<uint16_t>(arrayIndex);
+  if (!CellIsFormula(ctx, kind) && arrayIndex > 0) cell->flags |= cellflag::kArrayPending;
+  cell->attr = ctx->defAttrDex;
+
+  if (CellIsText(ctx, kind)) {
+    cell->objId = static_cast<int32_t>(strcopy(ctx, static_cast<uint32_t>(objId)));
+    cell->value = 0.0;
+  } else if (CellIsFormula(ctx, kind)) {
+    form_in_use(ctx, static_cast<uint32_t>(objId));
+    cell->objId = objId;
+    cell->value = value;
+    if (kind == Kind(SSCellKind::kTextNormal) && value != 0.0)
+      strcopy(ctx, static_cast<uint32_t>(value));
+  } else {
+    cell->value = value;
+  }
+
+  g->cellPlaced = 1;
+  if (recalc) SetFlag(ctx, ctxflag::kLoadNeedsRecalc);
+  ssMakeCellObs(ctx, id, recalc);
+
+  if (plate < kMaxSheets) {
+    if (plate > g->highestSheet) g->highestSheet = static_cast<int16_t>(plate);
+    if (row > g->lastRow) g->lastRow = row;
+    if (column > g->lastColumn) g->lastColumn = static_cast<int16_t>(column);
+    if (plate < g->sheetCount) {
+      raise16(g->sheets[plate].lastRow, row);
+      raise16(g->sheets[plate].lastColumn, column);
+    }
+  }
+
+  cell->flags |= cellflag::kTagged;
+  if (g->calcMode == 1 && !(g->options & docopt::kRtNoAutoSubscribe) && recalc &&
+      kind == Kind(SSCellKind::kNormal) && !ctx->file.loadingFlags[0] &&
+      !ctx->file.loadingFlags[1])
+    cell->flags |= cellflag::kRepaintAfterCalc;
+  return id;
+}
+
+}  // namespace gridwork

@@ -1,0 +1,58 @@
+// Releasing a document. The real-time items of the task and the journal's
+// temporary file arrive with their subsystems; until then there is nothing of
+// either to drop but an open journal descriptor.
+#include "model/doc_release.h"
+
+#include <unistd.h>
+
+#include "display/cell_timers.h"
+#include "host/macro_values.h"
+#include "host/memory.h"
+#include "model/attr_pool.h"
+#include "model/doc_globals.h"
+#include "model/doc_teardown.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+
+void SSFreeDocSpecificStuff(SSContext* ctx) {
+  const TaskId task = OwnerTask(ctx);
+  if (ctx->undo.descriptor >= 0) {
+    close(ctx->undo.descriptor);
+    ctx->undo.descriptor = -1;
+  }
+  TaskFree(task, ctx->scratch);
+  ctx->scratch = nullptr;
+  SetFlag(ctx, ctxflag::kTempView, false);
+  if (ctx->docGlobals) {
+    DelTemps(ctx);
+    SSFreeAlloced(ctx);
+  }
+  memClose(ctx, 0, ctx->cellPool);
+  TaskFree(task, ctx->docGlobals);
+  ctx->docGlobals = nullptr;
+  ctx->locale = nullptr;
+  ctx->numFormat.currency = nullptr;
+  if (ctx->cellPool) WqPoolDestroy(ctx->cellPool);
+  if (ctx->nodePool) WqPoolDestroy(ctx->nodePool);
+  ctx->cellPool = nullptr;
+  ctx->nodePool = nullptr;
+  for (SSBksSlot*& slot : ctx->whatIfSlots) {
+    if (!slot) continue;
+    if (slot->pool) WqPoolDestroy(slot->pool);
+    TaskFree(task, slot);
+    slot = nullptr;
+  }
+  for (MoxData& value : ctx->macro.javaValues) {
+    WqTaskFreeData(task, value);
+    value = 0;
+  }
+  ctx->queues.natural = SSObsList{};
+  ctx->queues.onScreen = SSObsList{};
+  ctx->queues.obsoleteCount = 0;
+  ctx->undo.deferredReleases = 0;
+  TossAttrPool(ctx);
+  SSTossTodoList(ctx);
+}
+
+}  // namespace gridwork

@@ -1,0 +1,145 @@
+// Document teardown. The views, names and charts keep no task blocks yet
+// (their texts and buffers arrive with named views, named ranges and charts),
+// so only what exists is released: hooks, comments, colour, typeface and
+// style tables, headers and footers, sheets, the view-name list, the grid
+// hash, the calculation lists and the callback macro names.
+#include "model/doc_teardown.h"
+
+#include <initializer_list>
+
+#include "display/cell_formats.h"
+#include "host/memory.h"
+#include "model/doc_globals.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+#include "model/zarray.h"
+#include "objects/object_release.h"
+#include "printing/print_setup.h"
+
+namespace gridwork {
+
+namespace {
+
+template <typename T>
+void freeAndNull(SSContext* ctx, T*& ref) {
+  TaskFree(OwnerTask(ctx), ref);
+  ref = nullptr;
+}
+
+void freePairs(SSContext* ctx, SSTextPairList& list) {
+  for (int32_t i = 0; list.entries && i < list.count; ++i) {
+    TaskFree(OwnerTask(ctx), list.entries[i].first);
+    TaskFree(OwnerTask(ctx), list.entries[i].second);
+  }
+  freeAndNull(ctx, list.entries);
+  list.count = 0;
+}
+
+}  // namespace
+
+void FreeAndNullP(SSContext* ctx, void** ref) {
+  TaskFree(OwnerTask(ctx), *ref);
+  *ref = nullptr;
+}
+
+void SSFreeWindowStuff(SSContext* ctx) {
+  if (ctx->curWin) ssFreeWindowBuffers(ctx, ctx->curWin);
+}
+
+void SSFreeAlloced(SSContext* ctx) {
+  SSFreeWindowStuff(ctx);
+  if (ctx->winCount <= 1) SSFreeObjStuff(ctx);
+}
+
+void freeColorMap(SSContext* ctx, SSColorTable* table) {
+  if (!table->entries) return;
+  for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->entries[i].name);
+  freeAndNull(ctx, table->entries);
+}
+
+void freeFontFaceTable(SSContext* ctx, SSFaceTable* table) {
+  if (!table->names) return;
+  for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->names[i]);
+  freeAndNull(ctx, table->names);
+}
+
+void freeCustomStyles(SSContext* ctx) {
+  SSCustomStyles& styles = ctx->docGlobals->customStyles;
+  for (int32_t i = 0; styles.entries && i < styles.count; ++i) {
+    TaskFree(OwnerTask(ctx), styles.entries[i].name);
+    TaskFree(OwnerTask(ctx), styles.entries[i].definition);
+  }
+  freeAndNull(ctx, styles.entries);
+  styles.count = 0;
+}
+
+void SSFreePlate(SSContext* ctx, int n) {
+  SSFreeObjsOnPlate(ctx, n);
+  SSFreePlateRowColFormat(ctx, n);
+}
+
+void SSFreePlatesStuff(SSContext* ctx) {
+  SSDocGlobals* g = ctx->docGlobals;
+  for (int32_t n = 0; g->sheets && n < g->sheetCount; ++n) {
+    SSFreePlate(ctx, n);
+    freeAndNull(ctx, g->sheets[n].name);
+  }
+  freeAndNull(ctx, g->sheets);
+  g->sheetCount = 0;
+}
+
+void SSFreeObjStuff(SSContext* ctx) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g) return;
+  freePairs(ctx, g->hooks);
+  freeColorMap(ctx, &g->colorTable);
+  freeFontFaceTable(ctx, &g->faceTable);
+  freeCustomStyles(ctx);
+  freeHdrsFtrs(ctx, &g->hdrsFtrs);
+  freePairs(ctx, g->fileComments);
+  SSFreePlatesStuff(ctx);
+  for (int32_t i = 0; ctx->viewNames && i < ctx->viewNameCount; ++i)
+    TaskFree(OwnerTask(ctx), ctx->viewNames[i].text);
+  freeAndNull(ctx, ctx->viewNames);
+  ctx->viewNameCount = 0;
+  SSFreeRngHash(ctx);
+  if (ctx->calcLists.indexes) {
+    freeAndNull(ctx, ctx->calcLists.indexes);
+    ctx->calcLists.indexCount = 0;
+    ctx->calcLists.indexLast = -1;
+  }
+  if (ctx->calcLists.blocks) {
+    for (int32_t i = 0; i < ctx->calcLists.blockCount; ++i)
+      TaskFree(OwnerTask(ctx), ctx->calcLists.blocks[i]);
+    freeAndNull(ctx, ctx->calcLists.blocks);
+    ctx->calcLists.blockCount = 0;
+  }
+  for (int k : {3, 1, 2, 0}) freeAndNull(ctx, g->callbackMacros[k]);
+}
+
+void DelTemps(SSContext* ctx) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g || g->handles[handle::kGotoHistory] == 0) return;
+  KillArray(ctx, static_cast<uint32_t>(g->handles[handle::kGotoHistory]));
+  g->handles[handle::kGotoHistory] = 0;
+  for (int slot = handle::kCalcTemps; slot < handle::kCalcTemps + 3; ++slot)
+    KillArray(ctx, static_cast<uint32_t>(g->handles[slot]));
+  ctx->whatIf.nesting = 0;
+}
+
+void CrtTemps(SSContext* ctx) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g) return;
+  if (g->handles[handle::kGotoHistory] != 0) DelTemps(ctx);
+  g->handles[handle::kGotoHistory] = static_cast<int32_t>(xMakeArray(ctx, 52, 0, 20, 9, 0));
+  const int32_t sizes[3] = {20, 8, 4};
+  for (int k = 0; k < 3; ++k)
+    g->handles[handle::kCalcTemps + k] =
+        static_cast<int32_t>(xMakeArray(ctx, sizes[k], 0, 256, 256, 0));
+  g->gotoPosition = -1;
+  ctx->whatIf.currentSlot = -1;
+  ctx->whatIf.goalIndex = -1;
+  ctx->whatIf.nesting = 0;
+}
+
+}  // namespace gridwork

@@ -1,0 +1,31 @@
+// Document teardown: the current window's buffers, the document's contents
+// held outside the object heap, the sheets; and the document's scratch
+// arrays, dropped and made again around saving.
+//
+// Every list is released through FreeAndNullP, which clears its owner's
+// field, so a second release of the same owner finds nothing to free.
+#pragma once
+
+namespace gridwork {
+
+struct SSContext;
+struct SSColorTable;
+struct SSFaceTable;
+
+void FreeAndNullP(SSContext* ctx, void** ref);
+// The current window's buffers, then (with at most one window left) the
+// document's contents.
+void SSFreeAlloced(SSContext* ctx);
+void SSFreeWindowStuff(SSContext* ctx);
+void SSFreeObjStuff(SSContext* ctx);
+void SSFreePlatesStuff(SSContext* ctx);
+void SSFreePlate(SSContext* ctx, int n);
+void freeColorMap(SSContext* ctx, SSColorTable* table);
+void freeFontFaceTable(SSContext* ctx, SSFaceTable* table);
+void freeCustomStyles(SSContext* ctx);
+
+// The go-to history and the three scratch arrays (slots 281 and 264-266).
+void DelTemps(SSContext* ctx);
+void CrtTemps(SSContext* ctx);
+
+}  // namespace gridwork

@@ -1,0 +1,34 @@
+// The print device and the headers and footers. Until printing lands there
+// is no print device: the factors stay at one pixel per mil.
+#include "printing/print_setup.h"
+
+#include "host/memory.h"
+#include "model/print_profile.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+
+void SSSetupPrintInfo(SSContext* ctx) {
+  ctx->print.milsToPixelX = 1.0;
+  ctx->print.milsToPixelY = 1.0;
+}
+
+void freeHdrsFtrs(SSContext* ctx, SSHdrsFtrs* h) {
+  const TaskId task = OwnerTask(ctx);
+  auto freeLines = [&](SSHdrFtrLine*& lines, int32_t& count) {
+    for (int32_t i = 0; lines && i < count; ++i)
+      for (SSHdrFtrText& part : lines[i].parts) {
+        TaskFree(task, part.text);
+        part.text = nullptr;
+      }
+    TaskFree(task, lines);
+    lines = nullptr;
+    count = 0;
+  };
+  for (SSHdrFtrPage& page : h->pages) {
+    freeLines(page.headerLines, page.headerCount);
+    freeLines(page.footerLines, page.footerCount);
+  }
+}
+
+}  // namespace gridwork
