@@ -102,9 +102,11 @@ char* MakeTempName(char* tmpl, long pid, int& counter,
   }
 }
 
+// A variable set to an empty text counts as unset: an empty folder would put
+// temporary files at the root of the file system.
 const char* ChooseTempDir() {
   for (const char* name : wqrt::kTempDirVars)
-    if (const char* v = std::getenv(name)) return v;
+    if (const char* v = std::getenv(name); v && *v) return v;
   return "/tmp";
 }
 

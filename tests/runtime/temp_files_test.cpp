@@ -152,6 +152,9 @@ TEST(TempFiles, TemporaryDirectory) {
   std::vector<std::unique_ptr<rttest::ScopedEnv>> unset;
   for (const char* v : vars) unset.push_back(std::make_unique<rttest::ScopedEnv>(v, nullptr));
   EXPECT_STREQ(wqrt::ChooseTempDir(), "/tmp");
+  // An empty value is passed over.
+  setenv("WQ_TEMP_DIR", "", 1);
+  EXPECT_STREQ(wqrt::ChooseTempDir(), "/tmp");
   // Each variable wins over the ones after it.
   for (int i = 4; i >= 0; --i) {
     std::string value = std::string("/t/") + vars[i];
