@@ -150,11 +150,18 @@ HRESULT Layout::ReadTables(const std::vector<std::uint8_t>& header) {
       fat_sectors.push_back(U32(&sector[4 * i]));
     next = U32(&sector[4 * per]);
   }
-  fat_.clear();
-  fat_.reserve(static_cast<std::size_t>(fat_count) * (sector_size_ / 4));
-  for (std::uint32_t s : fat_sectors) {
-    if (HRESULT hr = ReadSector(s, &sector); hr != S_OK) return hr;
-    for (std::uint32_t i = 0; i < sector_size_; i += 4) fat_.push_back(U32(&sector[i]));
+  // FAT sectors usually follow each other: each run is read in one call.
+  fat_.assign(static_cast<std::size_t>(fat_count) * (sector_size_ / 4), 0);
+  std::vector<std::uint8_t> run;
+  for (std::size_t k = 0; k < fat_sectors.size();) {
+    std::size_t n = 1;
+    while (k + n < fat_sectors.size() && fat_sectors[k + n] == fat_sectors[k] + n) ++n;
+    std::uint64_t first = fat_sectors[k];
+    if (first + n > sector_count_) return STG_E_DOCFILECORRUPT;
+    run.resize(n * sector_size_);
+    if (!ReadAt(fd_, (first + 1) << shift_, run.data(), run.size())) return STG_E_READFAULT;
+    for (std::size_t i = 0; i < run.size(); i += 4) fat_[k * (sector_size_ / 4) + i / 4] = U32(&run[i]);
+    k += n;
   }
   return S_OK;
 }
