@@ -12,6 +12,12 @@ if(GW_SANITIZE)
   target_link_options(gw_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# In fuzz builds every library carries coverage instrumentation, so fuzzers
+# see the code they drive and not only their own entry file.
+if(GW_FUZZ)
+  target_compile_options(gw_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 # Deliverables hide everything but their documented entry points.
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
