@@ -192,13 +192,19 @@ SSContext* initSS(TaskId task) {
   return ctx;
 }
 
-// Frees the buffers of every window, not only the current one's, before the
-// window array goes.
+// The secondary windows go first, as closing them would do, so that the
+// document's contents are released with the last window.
 void ssFreeSSXObjContents(SSContext* ctx) {
+  for (int i = 1; ctx->windows && i < ctx->winCount; ++i)
+    ssFreeWindowBuffers(ctx, &ctx->windows[i]);
+  if (ctx->winCount > 1) {
+    ctx->winCount = 1;
+    ctx->curWinIndex = 0;
+    ctx->curWin = ctx->windows;
+  }
   SSFreeDocSpecificStuff(ctx);
   SSFreeSSStructStrs(ctx);
-  for (int i = 0; ctx->windows && i < ctx->winCount; ++i)
-    ssFreeWindowBuffers(ctx, &ctx->windows[i]);
+  if (ctx->windows) ssFreeWindowBuffers(ctx, &ctx->windows[0]);
   TaskFree(OwnerTask(ctx), ctx->windows);
   TaskFree(OwnerTask(ctx), ctx->winInfo);
   ctx->windows = nullptr;
