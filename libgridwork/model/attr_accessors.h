@@ -47,13 +47,13 @@ inline uint32_t ssBitsFor(const SSContext* ctx, uint16_t dex, uint32_t local) {
 
 // One item in its three lookup forms: SS_GET_<item>_DEX (index),
 // SS_GET_CELL_<item>_CP (cell record) and SS_GET_CELL_<item> (cell id).
-#define SS_ATTR_ITEM(NAME, TYPE, EXPR)                                              \
+#define SS_ATTR_ITEM(NAME, TYPE, EXPR)                                                 \
   inline TYPE SS_GET_##NAME##_DEX(const SSContext* ctx, uint16_t dex) { return EXPR; } \
-  inline TYPE SS_GET_CELL_##NAME##_CP(const SSContext* ctx, const SSCell* cell) {    \
-    return SS_GET_##NAME##_DEX(ctx, cell->attr);                                   \
-  }                                                                                \
-  inline TYPE SS_GET_CELL_##NAME(const SSContext* ctx, uint32_t cellId) {            \
-    return SS_GET_CELL_##NAME##_CP(ctx, ssCellRec(ctx, cellId));                   \
+  inline TYPE SS_GET_CELL_##NAME##_CP(const SSContext* ctx, const SSCell* cell) {      \
+    return SS_GET_##NAME##_DEX(ctx, cell->attr);                                       \
+  }                                                                                    \
+  inline TYPE SS_GET_CELL_##NAME(const SSContext* ctx, uint32_t cellId) {              \
+    return SS_GET_CELL_##NAME##_CP(ctx, ssCellRec(ctx, cellId));                       \
   }
 
 SS_ATTR_ITEM(STYLE, int, ssStyleFor(ctx, dex)->style)

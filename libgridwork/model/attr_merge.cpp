@@ -43,11 +43,10 @@ uint16_t ssMergedAttrDex(SSContext* ctx, const SSAttrSet* set, uint16_t index) {
   if ((has & setbit::kFont) != 0) {
     const uint32_t cur = ssFontFor(ctx, index)->word;
     const uint32_t f = set->font;
-    const SSFontRec font{MakeFontWord(FirstFace(ctx, Keep(FontFace(f), 255, FontFace(cur))),
-                                      Keep(FontSize(f), 255, FontSize(cur)),
-                                      Keep(FontBold(f), 3, FontBold(cur)),
-                                      Keep(FontItalic(f), 3, FontItalic(cur)),
-                                      Keep(FontUline(f), 7, FontUline(cur)))};
+    const SSFontRec font{MakeFontWord(
+        FirstFace(ctx, Keep(FontFace(f), 255, FontFace(cur))),
+        Keep(FontSize(f), 255, FontSize(cur)), Keep(FontBold(f), 3, FontBold(cur)),
+        Keep(FontItalic(f), 3, FontItalic(cur)), Keep(FontUline(f), 7, FontUline(cur)))};
     r.fontDex = SSFontDex(ctx, &font);
     r.bits |= attrbit::kLocalFont;
   }
@@ -55,11 +54,12 @@ uint16_t ssMergedAttrDex(SSContext* ctx, const SSAttrSet* set, uint16_t index) {
     // Kept items come from the resolved alignment, as the other parts do.
     const uint32_t cur = ssBitsFor(ctx, index, attrbit::kLocalAlign);
     using namespace attrbit;
-    const uint32_t h = Keep(Field(has, kHAlignMask, kHAlignShift), 7,
-                            Field(cur, kHAlignMask, kHAlignShift));
-    const uint32_t v = Keep(Field(has, kVAlignMask, kVAlignShift), 7,
-                            Field(cur, kVAlignMask, kVAlignShift));
-    const uint32_t w = Keep(Field(has, kWrapMask, kWrapShift), 3, Field(cur, kWrapMask, kWrapShift));
+    const uint32_t h =
+        Keep(Field(has, kHAlignMask, kHAlignShift), 7, Field(cur, kHAlignMask, kHAlignShift));
+    const uint32_t v =
+        Keep(Field(has, kVAlignMask, kVAlignShift), 7, Field(cur, kVAlignMask, kVAlignShift));
+    const uint32_t w =
+        Keep(Field(has, kWrapMask, kWrapShift), 3, Field(cur, kWrapMask, kWrapShift));
     r.bits = (r.bits & ~kAlignMask) | h << kHAlignShift | v << kVAlignShift | w << kWrapShift |
              kLocalAlign;
   }
@@ -104,9 +104,12 @@ uint16_t ssMergedDex(SSContext* ctx, uint16_t from, uint16_t onto) {
     set.borders = *BorderRecAt(p, r.borderDex);
     set.bits |= setbit::kBorders;
   }
-  if ((r.bits & attrbit::kLocalAlign) != 0) set.bits |= (r.bits & attrbit::kAlignMask) | setbit::kAlign;
-  if ((r.bits & attrbit::kLocalColor) != 0) set.bits |= (r.bits & attrbit::kColorMask) | setbit::kColor;
-  if ((r.bits & attrbit::kLocalProt) != 0) set.bits |= (r.bits & attrbit::kProtMask) | setbit::kProt;
+  if ((r.bits & attrbit::kLocalAlign) != 0)
+    set.bits |= (r.bits & attrbit::kAlignMask) | setbit::kAlign;
+  if ((r.bits & attrbit::kLocalColor) != 0)
+    set.bits |= (r.bits & attrbit::kColorMask) | setbit::kColor;
+  if ((r.bits & attrbit::kLocalProt) != 0)
+    set.bits |= (r.bits & attrbit::kProtMask) | setbit::kProt;
   if ((r.bits & attrbit::kLocalVisib) != 0) {
     set.bits |= (r.bits & attrbit::kVisibMask) | setbit::kVisib;
   }

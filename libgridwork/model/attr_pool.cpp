@@ -7,6 +7,7 @@
 #include "model/attr_pool.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "commands/java_pool_sizes.h"
 #include "model/fault_hook.h"
@@ -17,7 +18,6 @@ namespace {
 
 // Indexes are 16-bit and the renumbering table keeps 16 bits per number.
 constexpr int32_t kMaxPoolRecords = 0x10000;
-
 
 template <typename Rec>
 void MakePool(SSContext* ctx, SSInternPool<Rec>& p) {
@@ -62,6 +62,7 @@ int32_t Find(SSContext* ctx, const SSInternPool<Rec>& p, int h, const Rec* rec) 
 }
 
 // Step 2: a new node at the head of chain h holding a copy of the record.
+// `slots` (fonts only) grows with the index array and the new slot is zeroed.
 template <typename Rec>
 SSPoolNode<Rec>* Add(SSContext* ctx, SSInternPool<Rec>& p, int h, const Rec* rec,
                      SSFontSlot** slots) {
@@ -73,12 +74,15 @@ SSPoolNode<Rec>* Add(SSContext* ctx, SSInternPool<Rec>& p, int h, const Rec* rec
   ++p.count;
   GrowIndex(ctx, p, slots);
   p.index[n->index] = &n->record;
+  if (slots != nullptr) (*slots)[n->index] = SSFontSlot{};
   return n;
 }
 
+// The chain is chosen by the bytes given; `onAdd` may then adjust the copy
+// stored in a new node.
 template <typename Rec>
-uint16_t Intern(SSContext* ctx, SSInternPool<Rec>& p, const Rec* rec,
-                SSFontSlot** slots = nullptr) {
+uint16_t Intern(SSContext* ctx, SSInternPool<Rec>& p, const Rec* rec, SSFontSlot** slots = nullptr,
+                std::type_identity_t<void (*)(Rec&)> onAdd = nullptr) {
   const int h = SSHashBuf(rec, sizeof(Rec));
   const int32_t found = Find(ctx, p, h, rec);
   if (found >= 0) return static_cast<uint16_t>(found);
@@ -88,6 +92,7 @@ uint16_t Intern(SSContext* ctx, SSInternPool<Rec>& p, const Rec* rec,
     return 0;
   }
   SSPoolNode<Rec>* n = Add(ctx, p, h, rec, slots);
+  if (onAdd != nullptr) onAdd(n->record);
   return static_cast<uint16_t>(n->index);
 }
 
@@ -120,20 +125,10 @@ int SameBufQuick(SSContext* ctx, const void* a, const void* b, int n) {
   return 1;
 }
 
+// The stored copy always inherits from the sheet default.
 uint16_t SSAttrDex(SSContext* ctx, const SSCellAttr* record) {
-  SSInternPool<SSCellAttr>& p = ctx->attrPools.attrs;
-  const int h = SSHashBuf(record, sizeof(SSCellAttr));
-  const int32_t found = Find(ctx, p, h, record);
-  if (found >= 0) return static_cast<uint16_t>(found);
-  if (p.count >= kMaxPoolRecords) {
-    SS_FAULT(ctx);
-    return 0;
-  }
-  // The chain is chosen by the bytes given; the stored copy always inherits
-  // from the sheet default.
-  SSPoolNode<SSCellAttr>* n = Add(ctx, p, h, record, nullptr);
-  n->record.inheritDex = 1;
-  return static_cast<uint16_t>(n->index);
+  return Intern(ctx, ctx->attrPools.attrs, record, nullptr,
+                [](SSCellAttr& r) { r.inheritDex = 1; });
 }
 
 uint16_t SSBorderDex(SSContext* ctx, const SSBorderRec* record) {
@@ -146,10 +141,7 @@ uint16_t SSStyleDex(SSContext* ctx, const SSStyleRec* record) {
 
 uint16_t SSFontDex(SSContext* ctx, const SSFontRec* record) {
   SSAttrPools& pools = ctx->attrPools;
-  const int32_t before = pools.fonts.count;
-  const uint16_t dex = Intern(ctx, pools.fonts, record, &pools.fontSlots);
-  if (pools.fonts.count > before) pools.fontSlots[dex] = SSFontSlot{};
-  return dex;
+  return Intern(ctx, pools.fonts, record, &pools.fontSlots);
 }
 
 void InitAttrPool(SSContext* ctx) {

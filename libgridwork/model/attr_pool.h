@@ -23,10 +23,11 @@ struct SSCell;
 namespace attrbit {
 inline constexpr uint32_t kColorMask = 0x000000FF;
 inline constexpr int kVAlignShift = 8;  // 3 bits
-inline constexpr int kHAlignShift = 11;  // 3 bits: 0 general, 1 left, 2 right, 3 centred, 4 repeated
-inline constexpr int kWrapShift = 14;  // 2 bits
+inline constexpr int kHAlignShift =
+    11;                                 // 3 bits: 0 general, 1 left, 2 right, 3 centred, 4 repeated
+inline constexpr int kWrapShift = 14;   // 2 bits
 inline constexpr int kVisibShift = 20;  // 2 bits
-inline constexpr int kProtShift = 22;  // 2 bits
+inline constexpr int kProtShift = 22;   // 2 bits
 inline constexpr uint32_t kVAlignMask = 0x7u << kVAlignShift;
 inline constexpr uint32_t kHAlignMask = 0x7u << kHAlignShift;
 inline constexpr uint32_t kWrapMask = 0x3u << kWrapShift;
@@ -76,8 +77,8 @@ inline constexpr uint32_t FontSize(uint32_t w) { return (w >> 8) & 0xFF; }
 inline constexpr uint32_t FontBold(uint32_t w) { return (w >> 16) & 0x3; }
 inline constexpr uint32_t FontItalic(uint32_t w) { return (w >> 18) & 0x3; }
 inline constexpr uint32_t FontUline(uint32_t w) { return (w >> 20) & 0x7; }
-inline constexpr uint32_t MakeFontWord(uint32_t face, uint32_t size, uint32_t bold,
-                                       uint32_t italic, uint32_t uline) {
+inline constexpr uint32_t MakeFontWord(uint32_t face, uint32_t size, uint32_t bold, uint32_t italic,
+                                       uint32_t uline) {
   return (face & 0xFF) | (size & 0xFF) << 8 | (bold & 0x3) << 16 | (italic & 0x3) << 18 |
          (uline & 0x7) << 20;
 }
@@ -157,7 +158,7 @@ struct SSAttrPools {
   SSInternPool<SSBorderRec> borders;
   SSInternPool<SSFontRec> fonts;
   SSInternPool<SSStyleRec> styles;
-  SSFontSlot* fontSlots;  // fonts.capacity entries, fonts.count meaningful
+  SSFontSlot* fontSlots;     // fonts.capacity entries, fonts.count meaningful
   SSAttrRenumber* renumber;  // made by ssShrinkAttrTableForDump
   int32_t renumberCount;
 };

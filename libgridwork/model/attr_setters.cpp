@@ -48,11 +48,10 @@ uint32_t Keep(uint32_t given, uint32_t keep, uint32_t current) {
 
 void ssSetCellFont(SSContext* ctx, SSCell* cell, uint32_t font) {
   const uint32_t cur = ssFontFor(ctx, cell->attr)->word;
-  const SSFontRec rec{MakeFontWord(Keep(FontFace(font), 255, FontFace(cur)),
-                                   Keep(FontSize(font), 255, FontSize(cur)),
-                                   Keep(FontBold(font), 3, FontBold(cur)),
-                                   Keep(FontItalic(font), 3, FontItalic(cur)),
-                                   Keep(FontUline(font), 7, FontUline(cur)))};
+  const SSFontRec rec{MakeFontWord(
+      Keep(FontFace(font), 255, FontFace(cur)), Keep(FontSize(font), 255, FontSize(cur)),
+      Keep(FontBold(font), 3, FontBold(cur)), Keep(FontItalic(font), 3, FontItalic(cur)),
+      Keep(FontUline(font), 7, FontUline(cur)))};
   StorePart(ctx, cell, &SSCellAttr::fontDex, SSFontDex(ctx, &rec), attrbit::kLocalFont);
 }
 
@@ -131,7 +130,8 @@ int ssSetCellAllAttrs(SSContext* ctx, SSCell* cell, const SSAttrSet* set) {
   }
   if ((set->bits & setbit::kStyle) != 0) {
     const SSStyleRec style{static_cast<uint8_t>(set->style & 0xFF),
-                           static_cast<uint8_t>((set->style >> 8) & 0xFF), {0, 0}};
+                           static_cast<uint8_t>((set->style >> 8) & 0xFF),
+                           {0, 0}};
     r.styleDex = SSStyleDex(ctx, &style);
     r.bits |= attrbit::kLocalStyle;
     ++count;

@@ -219,13 +219,14 @@ int SSGetProfileInfo(SSContext* ctx) {
   ReadSwitch(2069, &SSPrefixText);
   ReadNaText();
   double seconds;
-  if (ReadDouble(Pref(2072), &seconds)) SSCalcBackgroundTime = IntegerPart(seconds, SSCalcBackgroundTime);
+  if (ReadDouble(Pref(2072), &seconds))
+    SSCalcBackgroundTime = IntegerPart(seconds, SSCalcBackgroundTime);
   ReadNumber(2075, &SSRtNoAutoSubscribe);
   ReadNumber(2085, &SSCalcOptimal);
   if (ctx->docGlobals != nullptr) {
     uint32_t& options = ctx->docGlobals->options;
-    options = SSCalcOptimal != 0 ? options | docopt::kOptimalRecalc
-                                 : options & ~docopt::kOptimalRecalc;
+    options =
+        SSCalcOptimal != 0 ? options | docopt::kOptimalRecalc : options & ~docopt::kOptimalRecalc;
   }
   ReadNumber(2086, &SSCalcAllowMacros);
   SSUseCursorColor = static_cast<int16_t>(SSGetPixelFromRGBProfile(ctx, 2092, &SSCursorColorPixel));

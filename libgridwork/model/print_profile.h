@@ -38,7 +38,7 @@ struct SSPageSetup {
   int32_t rightMargin;
   int32_t topMargin;
   int32_t bottomMargin;
-  int32_t pageWidth;   // 0 = the default size
+  int32_t pageWidth;  // 0 = the default size
   int32_t pageHeight;
   uint16_t pagesWide;  // fit-to-pages target, 0 = no limit
   uint16_t pagesTall;

@@ -75,8 +75,8 @@ int GetValidDate(SSContext*, const char* text, double* value, int16_t* format) {
   }
   int16_t year, month, day, hour, minute, second;
   if (Explodedt(packed, &year, &month, &day, &hour, &minute, &second) != 0) return 0;
-  const int32_t serial = DateBuild(static_cast<int16_t>(year - 50), static_cast<int16_t>(month - 1),
-                                   day);
+  const int32_t serial =
+      DateBuild(static_cast<int16_t>(year - 50), static_cast<int16_t>(month - 1), day);
   const WqTimeRec time{hour, minute, second, 0};
   const double fraction = TimeBuild(&time);
   const double v = serial + fraction;

@@ -35,8 +35,7 @@ int Upper(char c) { return std::toupper(static_cast<unsigned char>(c)); }
 
 int64_t RngSize(SSContext*, const SSRange* r) {
   return static_cast<int64_t>(r->lastColumn - r->firstColumn + 1) *
-         (static_cast<int64_t>(r->lastRow) - r->firstRow + 1) *
-         (r->lastSheet - r->firstSheet + 1);
+         (static_cast<int64_t>(r->lastRow) - r->firstRow + 1) * (r->lastSheet - r->firstSheet + 1);
 }
 
 void RngToCoord(SSContext*, const SSRange* r, SSCoord* out) {

@@ -1,9 +1,10 @@
 // The attribute readers: inheritance from the sheet default, the four lookup
 // forms, display alignment and the sheet-default readers.
+#include "model/attr_accessors.h"
+
 #include <gtest/gtest.h>
 
 #include "attr_fixture.h"
-#include "model/attr_accessors.h"
 
 namespace gridwork::testing {
 namespace {
@@ -112,7 +113,8 @@ TEST_F(AttrTest, SheetDefaultReadersIgnoreItsLocalFlags) {
   EXPECT_EQ(SS_GET_DEF_BG_COLOR(ctx()), 254);
 
   // Colour bits without the local colour flag are still the default's colour.
-  pools().attrs.index[1]->bits = (pools().attrs.index[1]->bits & ~attrbit::kLocalColor & ~0xFFu) | 42;
+  pools().attrs.index[1]->bits =
+      (pools().attrs.index[1]->bits & ~attrbit::kLocalColor & ~0xFFu) | 42;
   EXPECT_EQ(SS_GET_DEF_COLOR(ctx()), 42);
 }
 

@@ -1,5 +1,7 @@
 // The attribute pools: default records, hashing, interning, the setters, the
 // merges, and the file writer's expansion and renumbering.
+#include "model/attr_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include "attr_fixture.h"
 #include "display/attr_desc.h"
 #include "model/attr_accessors.h"
-#include "model/attr_pool.h"
 #include "model/fault_hook.h"
 
 namespace gridwork::testing {

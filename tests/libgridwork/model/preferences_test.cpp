@@ -1,6 +1,8 @@
 // Reading the preferences into the process-wide settings, and arming the
 // deadlines of the timed activities. The settings are shared by the whole
 // test binary, so each test puts back what it changed.
+#include "model/preferences.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,7 +15,6 @@
 #include "host/tasks.h"
 #include "host/testing/prefs_testing.h"
 #include "model/doc_globals.h"
-#include "model/preferences.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -1,11 +1,12 @@
 // Print defaults from the language and the print preferences, and their copy
 // into a new document's page setup and header and footer pages.
+#include "model/print_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "host/testing/prefs_testing.h"
-#include "model/print_profile.h"
 
 namespace gridwork {
 namespace {

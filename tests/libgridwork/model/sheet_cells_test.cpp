@@ -121,11 +121,12 @@ TEST_F(WriteBufTest, WritesAWholeFileInPlaceOfTheOld) {
   EXPECT_EQ(Read(path), "new");
   struct stat st;
   ASSERT_EQ(stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0640u & ~[] {
-    const mode_t m = umask(0);
-    umask(m);
-    return m;
-  }());
+  EXPECT_EQ(
+      st.st_mode & 0777, 0640u & ~[] {
+        const mode_t m = umask(0);
+        umask(m);
+        return m;
+      }());
   // Nothing but the document is left in the folder.
   const auto entries = std::distance(std::filesystem::directory_iterator(dir_),
                                      std::filesystem::directory_iterator());

@@ -1,5 +1,7 @@
 // Sheet utilities: range arithmetic, case-insensitive texts, range-name rules
 // and hash, the locale characters and the unit-symbol cache, date parsing.
+#include "model/sheet_utils.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "formula/reserved_names.h"
 #include "host/testing/texts_testing.h"
 #include "model/doc_globals.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
@@ -38,10 +39,16 @@ TEST_F(SheetUtilsTest, RangeNameRules) {
     int valid;
   };
   const Case cases[] = {
-      {"AB", 0},     {"A1B", 0},       {"ABC1", 1}, {"Tax Rate", 0}, {"Tax-Rate", 0},
-      {"_total", 1}, {"Sales", 1},     {"sales2024", 1},
-      {"abcdefghijklmnopqrstuvwxyz1234", 1},    // 30 characters
-      {"abcdefghijklmnopqrstuvwxyz12345", 0},   // 31 characters
+      {"AB", 0},
+      {"A1B", 0},
+      {"ABC1", 1},
+      {"Tax Rate", 0},
+      {"Tax-Rate", 0},
+      {"_total", 1},
+      {"Sales", 1},
+      {"sales2024", 1},
+      {"abcdefghijklmnopqrstuvwxyz1234", 1},   // 30 characters
+      {"abcdefghijklmnopqrstuvwxyz12345", 0},  // 31 characters
   };
   for (const Case& c : cases) EXPECT_EQ(VfyRName(ctx(), c.name), c.valid) << c.name;
   for (const char* reserved : ZrsvdNames) {

@@ -1,11 +1,12 @@
 // Unit conversions at 1000 mils to 90 pixels both ways, including negative
 // values, which truncate toward zero.
+#include "model/units.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "model/ss_context.h"
-#include "model/units.h"
 
 namespace gridwork {
 namespace {
@@ -29,8 +30,8 @@ TEST_F(UnitsTest, PixelsAndMils) {
     int32_t in, out;
   };
   const Case cases[] = {
-      {SSxpixtomil, 1, 12},    {SSxpixtomil, -1, -10}, {SSxpixtomil, 90, 1000},
-      {SSxmiltopix, 1000, 90}, {SSxmiltopix, 11, 0},   {SSxmiltopix, -11, 0},
+      {SSxpixtomil, 1, 12},    {SSxpixtomil, -1, -10},  {SSxpixtomil, 90, 1000},
+      {SSxmiltopix, 1000, 90}, {SSxmiltopix, 11, 0},    {SSxmiltopix, -11, 0},
       {SSypixtomil, 1, 12},    {SSymiltopix, 1000, 90},
   };
   for (const Case& c : cases) EXPECT_EQ(c.fn(ctx(), c.in), c.out) << c.in;
