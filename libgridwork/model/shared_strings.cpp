@@ -1,11 +1,17 @@
 // The shared-string pool and the real-time key table.
 //
 // A bucket is an int array of string ids searched in order by byte
-// comparison. Releasing an id that is not in its bucket changes nothing.
+// comparison. A new document has the 32 buckets of the byte-sum hash; the
+// pool keeps its count of pooled strings in the table's user word, and once
+// it holds more than four strings per bucket the table doubles and every id
+// moves, in order, to its bucket under a 32-bit FNV-1a hash, so interning
+// stays constant-time on text-heavy sheets. Ids and counts never change in a
+// move. Releasing an id that is not in its bucket changes nothing.
 #include "model/shared_strings.h"
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -29,8 +35,68 @@ SSSharedStr* stringObj(SSContext* ctx, uint32_t id) {
   return static_cast<SSSharedStr*>(ObjPtr(ctx, id));
 }
 
+constexpr int32_t kMaxLoad = 4;  // strings per bucket before the table doubles
+
+// The bucket of a text in a table of `buckets` buckets (a power of two).
+int bucketIndex(SSContext* ctx, const char* text, int32_t buckets) {
+  if (buckets == kStringHashBuckets) return HashStr(ctx, text);
+  uint32_t h = 2166136261u;
+  for (const auto* p = reinterpret_cast<const uint8_t*>(text); *p; ++p) h = (h ^ *p) * 16777619u;
+  return static_cast<int>(h & static_cast<uint32_t>(buckets - 1));
+}
+
 uint32_t bucketOf(SSContext* ctx, uint32_t table, const char* text) {
-  return static_cast<uint32_t>(zReadArray(ctx, table, nullptr, HashStr(ctx, text), nullptr));
+  zArray* t = static_cast<zArray*>(ObjPtr(ctx, table));
+  return static_cast<uint32_t>(
+      zReadArray(ctx, table, t, bucketIndex(ctx, text, t->count), nullptr));
+}
+
+int32_t idAt(zArray* bucket, int32_t i) {
+  int32_t id;
+  std::memcpy(&id, zElements(bucket) + 4 * static_cast<size_t>(i), sizeof id);
+  return id;
+}
+
+// Doubles the string table, moving every id to its new bucket. A refused
+// allocation leaves the old table in place.
+void growStringTable(SSContext* ctx, uint32_t table) {
+  const int32_t oldCount = zSizeArray(ctx, table);
+  const int32_t newCount = oldCount * 2;
+  std::vector<uint32_t> buckets(static_cast<size_t>(newCount));
+  std::vector<std::vector<int32_t>> contents(static_cast<size_t>(newCount));
+  uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);
+  bool ok = fresh != 0;
+  for (int32_t b = 0; ok && b < oldCount; ++b) {
+    auto* bucket = static_cast<zArray*>(ObjPtr(
+        ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr))));
+    for (int32_t i = 0; i < bucket->count; ++i) {
+      int32_t id = idAt(bucket, i);
+      auto* str = static_cast<SSSharedStr*>(ObjPtr(ctx, static_cast<uint32_t>(id)));
+      contents[static_cast<size_t>(bucketIndex(ctx, str->text, newCount))].push_back(id);
+    }
+  }
+  for (int32_t b = 0; ok && b < newCount; ++b) {
+    const auto& ids = contents[static_cast<size_t>(b)];
+    buckets[static_cast<size_t>(b)] =
+        xMakeArray(ctx, 4, static_cast<int32_t>(ids.size()), 16, 16, 1);
+    ok = buckets[static_cast<size_t>(b)] != 0;
+    if (ok && !ids.empty())
+      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, buckets[static_cast<size_t>(b)]))),
+                  ids.data(), ids.size() * sizeof(int32_t));
+  }
+  if (!ok) {
+    for (uint32_t b : buckets)
+      if (b) KillArray(ctx, b);
+    if (fresh) KillArray(ctx, fresh);
+    return;
+  }
+  auto* t = static_cast<zArray*>(ObjPtr(ctx, fresh));
+  std::memcpy(zElements(t), buckets.data(), buckets.size() * sizeof(uint32_t));
+  t->userWord = static_cast<zArray*>(ObjPtr(ctx, table))->userWord;
+  for (int32_t b = 0; b < oldCount; ++b)
+    KillArray(ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr)));
+  KillArray(ctx, table);
+  ctx->docGlobals->handles[handle::kStringHash] = static_cast<int32_t>(fresh);
 }
 
 uint8_t byteSum(const void* bytes, size_t n) {
@@ -109,6 +175,8 @@ uint32_t mkshared(SSContext* ctx, const char* text) {
     objFree(ctx, id);
     return 0;
   }
+  auto* t = static_cast<zArray*>(ObjPtr(ctx, table));
+  if (++t->userWord > kMaxLoad * t->count) growStringTable(ctx, table);
   return id;
 }
 
@@ -141,6 +209,7 @@ int32_t strfree(SSContext* ctx, uint32_t id) {
   NoteObject(ctx, 2, id, s, s->size);
   objFree(ctx, id);
   RmvElement(ctx, bucket, at);
+  static_cast<zArray*>(ObjPtr(ctx, table))->userWord--;
   return 0;
 }
 

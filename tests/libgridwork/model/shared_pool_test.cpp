@@ -2,6 +2,9 @@
 // that follow the holders, release and the undo replay's deferral.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/row_table.h"
 #include "model/zarray.h"
 #include "sheet_fixture.h"
@@ -109,6 +112,33 @@ TEST_F(SharedPoolTest, RealTimeKeysGetTheNextRowOfTheItemPlate) {
   const std::string longItem(3000, 'k');  // longer than any fixed key buffer
   const int32_t longRow = mksharedRtName(ctx(), "rt", longItem.c_str());
   EXPECT_EQ(mksharedRtName(ctx(), "rt", longItem.c_str()), longRow);
+}
+
+TEST_F(SharedPoolTest, TextHeavyPoolGrowsAndKeepsIdsAndCounts) {
+  uint32_t table = static_cast<uint32_t>(g()->handles[handle::kStringHash]);
+  const uint32_t abc = mkshared(ctx(), "abc");
+  EXPECT_EQ(zReadArray(ctx(), static_cast<uint32_t>(zReadArray(ctx(), table, nullptr, 6, nullptr)),
+                       nullptr, 0, nullptr),
+            static_cast<int32_t>(abc));  // a new document keeps the byte-sum buckets
+  strcopy(ctx(), abc);
+  std::vector<uint32_t> ids;
+  for (int i = 0; i < 2000; ++i) ids.push_back(mkshared(ctx(), ("text " + std::to_string(i)).c_str()));
+  table = static_cast<uint32_t>(g()->handles[handle::kStringHash]);
+  const int32_t buckets = zSizeArray(ctx(), table);
+  EXPECT_GE(buckets, 256);
+  int32_t pooled = 0;
+  for (int32_t b = 0; b < buckets; ++b)
+    pooled += zSizeArray(ctx(), static_cast<uint32_t>(zReadArray(ctx(), table, nullptr, b, nullptr)));
+  EXPECT_EQ(pooled, 2001 + 1);  // and the empty name of the sheet's view
+  for (int i = 0; i < 2000; ++i)
+    ASSERT_EQ(mkshared(ctx(), ("text " + std::to_string(i)).c_str()), ids[i]) << i;
+  EXPECT_EQ(mkshared(ctx(), "abc"), abc);
+  EXPECT_EQ(Refs(abc), 1);
+  strcopy(ctx(), ids[7]);
+  EXPECT_EQ(strfree(ctx(), ids[7]), 0);
+  EXPECT_FALSE(IsValidObj(ctx(), ids[7]));
+  EXPECT_NE(mkshared(ctx(), "text 7"), 0u);
+  EXPECT_EQ(strfree(ctx(), abc), 0);
 }
 
 TEST(SharedPoolHash, ByteSums) {
