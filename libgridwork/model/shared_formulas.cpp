@@ -1,8 +1,9 @@
 // The shared-formula pool.
 //
 // A formula's bucket is the byte sum of its object with both counts masked,
-// so it stays the same while counts change. Token walks stop at the marker
-// or the end token and never step past the object's size.
+// so it stays the same while counts change. Releasing a formula walks on past
+// the marker to the end token: the comments kept there hold references of
+// their own. A walk never steps past the object's size.
 #include "model/shared_formulas.h"
 
 #include <cstring>
@@ -36,14 +37,15 @@ int maskedHash(SSContext* ctx, SSFormulaObj* f, int32_t n) {
   return b;
 }
 
-// Releases the strings held by the tokens before the marker.
+// Releases the strings held by the tokens: the literals before the marker and
+// the comments kept after it, up to the end token.
 void releaseTokenStrings(SSContext* ctx, SSFormulaObj* f, int32_t size) {
   int32_t at = static_cast<int32_t>(sizeof(SSFormulaObj));
   uint8_t* base = reinterpret_cast<uint8_t*>(f);
   while (at + 4 <= size) {
     int16_t type;
     std::memcpy(&type, base + at, sizeof type);
-    if (type == int16_t(SSTokenType::kMarker) || type == int16_t(SSTokenType::kEnd)) return;
+    if (type == int16_t(SSTokenType::kEnd)) return;
     int step = TokenStep(type);
     if (step == 0 || at + step > size) {
       SS_FAULT(ctx);  // a damaged token stream: stop here

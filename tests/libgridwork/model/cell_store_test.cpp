@@ -260,5 +260,25 @@ TEST_F(CellStoreTest, KindOneHundredOneLeavingReleasesItsResult) {
   EXPECT_FALSE(IsValidObj(ctx(), result));
 }
 
+TEST_F(CellStoreTest, RangeTextsFitOrLeaveTheOutputAlone) {
+  char text[64] = "untouched";
+  SSRange cells{0, 2, 0, 0, 1, 0};
+  ASSERT_EQ(DspOneRange(ctx(), &cells, text, sizeof text), 1);
+  EXPECT_STREQ(text, "A:A1..A:B3");
+  EXPECT_STREQ(qrngstr(ctx(), &cells), "A:A1..A:B3");
+  std::strcpy(text, "untouched");
+  EXPECT_EQ(DspOneRange(ctx(), &cells, text, 5), 0);
+  EXPECT_STREQ(text, "untouched");
+  SSRange columns{-1, -1, 1, 0, 3, 0};
+  ASSERT_EQ(xDspOneRange(ctx(), &columns, text, sizeof text, 0), 1);
+  EXPECT_STREQ(text, "B-D");  // joined by the span separator
+  SSRange rows{4, 6, -1, 0, -1, 0};
+  ASSERT_EQ(xDspOneRange(ctx(), &rows, text, sizeof text, 0), 1);
+  EXPECT_STREQ(text, "5-7");
+  SSCoord a{9, 2, 0};
+  EXPECT_STREQ(qcoordstr(ctx(), &a), "A:C10");
+  EXPECT_STREQ(qcoordstr(ctx(), nullptr), "(null)");
+}
+
 }  // namespace
 }  // namespace gridwork::testing

@@ -85,6 +85,30 @@ TEST_F(SharedPoolTest, IdenticalFormulasShareOneObject) {
   EXPECT_FALSE(IsValidObj(ctx(), lit));
 }
 
+TEST_F(SharedPoolTest, FreeingAFormulaGivesBackTheCommentKeptAfterTheMarker) {
+  const uint32_t lit = mkshared(ctx(), "lit");
+  const uint32_t note = strcopy(ctx(), mkshared(ctx(), "a comment"));
+  // literal, marker, comment, end
+  const int32_t size = 16 + 8 + 4 + 8 + 4;
+  const uint32_t id = objAlloc(ctx(), size, uint16_t(OMType::kFormula));
+  auto* bytes = static_cast<uint8_t*>(ObjPtr(ctx(), id));
+  std::memset(bytes, 0, size);
+  reinterpret_cast<SSFormulaObj*>(bytes)->size = size;
+  const int16_t literal[2] = {33, 1}, marker[2] = {1, 1}, comment[2] = {26, 2};
+  const int32_t litId = static_cast<int32_t>(strcopy(ctx(), lit)), noteId = static_cast<int32_t>(note);
+  std::memcpy(bytes + 16, literal, 4);
+  std::memcpy(bytes + 20, &litId, 4);
+  std::memcpy(bytes + 24, marker, 4);
+  std::memcpy(bytes + 28, comment, 4);
+  std::memcpy(bytes + 32, &noteId, 4);
+  const uint32_t f = shareform(ctx(), id);
+  form_in_use(ctx(), f);
+  formfree(ctx(), f);
+  EXPECT_FALSE(IsValidObj(ctx(), f));
+  EXPECT_FALSE(IsValidObj(ctx(), lit));
+  EXPECT_FALSE(IsValidObj(ctx(), note));
+}
+
 TEST_F(SharedPoolTest, FormulaWithARealTimeCountKeepsItsBucketAndItsOwnCopy) {
   const uint32_t lit = mkshared(ctx(), "rt");
   const uint32_t first = shareform(ctx(), LiteralFormula(lit));
