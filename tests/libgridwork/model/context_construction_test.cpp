@@ -5,6 +5,7 @@
 #include "formula/named_views.h"
 #include "host/testing/memory_testing.h"
 #include "model/doc_release.h"
+#include "model/preferences.h"
 #include "model/row_table.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
@@ -46,6 +47,18 @@ TEST_F(ContextTest, FreshContextHasOneSheetAndTheCreationDefaults) {
                              docopt::kNoRtOnDemandOnOpen | docopt::kNoAutoStartRtInsert;
   EXPECT_EQ(g()->options & fixedBits,
             docopt::kAutoChartUpdate | docopt::kMinimalRecalc | docopt::kCalcBeforeSave);
+  struct PrefBit {
+    int16_t setting;
+    uint32_t bit;
+  };
+  for (const PrefBit& p : {PrefBit{SSBackCalcEnabled, docopt::kBackCalc},
+                           PrefBit{SSCalcOnDisplay, docopt::kCalcOnDisplay},
+                           PrefBit{SSRtInsertOnDisplay, docopt::kRtInsertOnDisplay},
+                           PrefBit{SSCalcTypeConversion, docopt::kCalcTypeConversion},
+                           PrefBit{SSRtNoAutoSubscribe, docopt::kRtNoAutoSubscribe},
+                           PrefBit{SSCalcVisibleCellsOnly, docopt::kCalcVisibleOnly},
+                           PrefBit{SSCalcOptimal, docopt::kOptimalRecalc}})
+    EXPECT_EQ((g()->options & p.bit) != 0, p.setting != 0) << std::hex << p.bit;
   EXPECT_NEAR(g()->revision, 4.41, 1e-12);
   EXPECT_TRUE(g()->pageSetup.gridFlags & kPrintGridLines);
   ASSERT_EQ(g()->faceTable.count, 1);
