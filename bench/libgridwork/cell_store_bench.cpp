@@ -87,8 +87,8 @@ void BM_PutDistinctTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_PutDistinctTexts)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Interning n distinct texts: linear growth of the time per text means a
-// quadratic pool.
+// Interning n distinct texts: items per second falling in proportion to n
+// would mean a quadratic pool; a constant-time pool loses only to cache misses.
 void BM_InternDistinctTexts(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const std::vector<std::string> texts = distinctTexts(n);
@@ -102,13 +102,11 @@ void BM_InternDistinctTexts(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * n);
-  state.SetComplexityN(n);
 }
 BENCHMARK(BM_InternDistinctTexts)
     ->RangeMultiplier(4)
     ->Range(1 << 12, 1 << 18)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridwork
