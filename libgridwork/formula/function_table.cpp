@@ -171,7 +171,11 @@ int func_id(SSContext* ctx, const char* start, const char* end, int32_t pair[2])
     if (entry->row == kGraphRow && ssCompileSheet(ctx) != kChartSheet) return -1;
     return entry->row;
   }
-  insertFuncIntoTable(ctx, name.c_str(), name.c_str(), kMacroFuncRow, kKindMacro, pair, 0);
+  // A local name typed where an English one is required is present already:
+  // the token still names what was typed, so the pair is that entry's.
+  if (!insertFuncIntoTable(ctx, name.c_str(), name.c_str(), kMacroFuncRow, kKindMacro, pair, 0)) {
+    getFuncInfo(ctx, name.c_str(), pair);
+  }
   return kMacroFuncRow;
 }
 

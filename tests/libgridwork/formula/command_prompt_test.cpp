@@ -54,6 +54,8 @@ TEST_F(PromptTest, ListsByKindAndCount) {
 }
 
 TEST_F(PromptTest, UnmarkFlagTakesAwayTheMatchingMark) {
+  killed_ = -1;
+  noted_ = false;
   ssFormulaHooks().noteMarks = [](SSContext*) { noted_ = true; };
   ssFormulaHooks().isMarked = [](SSContext*, const SSRange* r) {
     return r->firstColumn == 1 ? 7 : -1;

@@ -30,6 +30,7 @@ class FormulaTest : public HeapTest {
     SetSheets(4);
     savedHooks_ = ssFormulaHooks();
     current_ = this;
+    ++run_;
     ssFormulaHooks().getNameID = &NameId;
     ssFormulaHooks().nameRange = &NameRange;
   }
@@ -74,6 +75,10 @@ class FormulaTest : public HeapTest {
     return r;
   }
 
+  // A name no earlier test of the process used: the function tables are
+  // process-wide and keep every name.
+  static std::string Fresh(const std::string& base) { return base + "Q" + std::to_string(run_); }
+
   void SetFileVocabulary(bool on) { ctx_->formula.fileVocabulary = on ? 1 : 0; }
 
  private:
@@ -92,6 +97,7 @@ class FormulaTest : public HeapTest {
   }
 
   static inline FormulaTest* current_ = nullptr;
+  static inline int run_ = 0;
   SSFormulaHooks savedHooks_{};
   std::vector<SSPlateRec> plates_;
   std::vector<std::string> sheetNames_;
