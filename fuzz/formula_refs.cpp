@@ -39,8 +39,7 @@ SSContext* Context() {
 
 bool Same(const SSRange& a, const SSRange& b) {
   return a.firstRow == b.firstRow && a.lastRow == b.lastRow && a.firstColumn == b.firstColumn &&
-         a.lastColumn == b.lastColumn && a.firstSheet == b.firstSheet &&
-         a.lastSheet == b.lastSheet;
+         a.lastColumn == b.lastColumn && a.firstSheet == b.firstSheet && a.lastSheet == b.lastSheet;
 }
 
 }  // namespace

@@ -16,9 +16,8 @@ char* CopyOrNull(const char* text) { return text ? gridwork::ssTrueStrdup(text) 
 }  // namespace
 
 extern "C" int32_t addEntryToFuncTable(SSAddinFuncEntry** table, int32_t index,
-                                       const char* category, void (*function)(),
-                                       const char* name, const char* alias,
-                                       const char* prototype, int32_t flags) {
+                                       const char* category, void (*function)(), const char* name,
+                                       const char* alias, const char* prototype, int32_t flags) {
   if (!table || index < 0) return 0;
   if (index >= SS_ADDIN_FIXED_ENTRIES) {
     auto* grown = static_cast<SSAddinFuncEntry*>(

@@ -31,9 +31,8 @@ extern "C" {
 // the table must already hold entry index. A null name writes nothing (the
 // end entry of a table stays zero) and returns 0. Returns 0 without writing
 // when the table cannot be grown.
-GW_EXPORT int32_t addEntryToFuncTable(SSAddinFuncEntry** table, int32_t index,
-                                      const char* category, void (*function)(),
-                                      const char* name, const char* alias,
+GW_EXPORT int32_t addEntryToFuncTable(SSAddinFuncEntry** table, int32_t index, const char* category,
+                                      void (*function)(), const char* name, const char* alias,
                                       const char* prototype, int32_t flags);
 
 // The day-count basis 0 to 4 when the value is exactly one of them, else -1.

@@ -22,8 +22,8 @@ struct SSContext;
 // result style (rows 162 and 163: the {bucket, position} pair of the called
 // name), array result, range result, result number style.
 using SSBuiltinHandler = double (*)(SSContext* ctx, int16_t* status, int* textFlag,
-                                    void* styleOrCall, MoxData* arrayResult,
-                                    SSRange** rangeResult, int* numberStyle);
+                                    void* styleOrCall, MoxData* arrayResult, SSRange** rangeResult,
+                                    int* numberStyle);
 
 struct SSBuiltinRow {
   const char* name;  // translated name, null until the vocabulary is loaded
@@ -60,7 +60,7 @@ inline int BuiltinKind(uint32_t flags) { return static_cast<int>((flags >> 16) &
 extern SSBuiltinRow Zbuiltins[kBuiltinRows];
 extern const SSFuncTableRow func_table[kNamedBuiltins];
 
-#define GW_CALL_THROUGH(row, flags, handler)                                         \
+#define GW_CALL_THROUGH(row, flags, handler)                                        \
   double handler(SSContext* ctx, int16_t* status, int* textFlag, void* styleOrCall, \
                  MoxData* arrayResult, SSRange** rangeResult, int* numberStyle)     \
       __attribute__((weak, visibility("hidden")));

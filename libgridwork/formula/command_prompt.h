@@ -24,11 +24,11 @@ enum class SSPromptKind : int {
 };
 
 // Results of ReadPrompt.
-inline constexpr int kPromptItem = 0;      // an item was read
-inline constexpr int kPromptEnd = 1;       // no item left
-inline constexpr int kPromptTooLong = 2;   // more than kMaxPromptItem characters
-inline constexpr int kPromptEmpty = 3;     // an empty item
-inline constexpr int kPromptBadItem = 4;   // not a reference of the kind
+inline constexpr int kPromptItem = 0;     // an item was read
+inline constexpr int kPromptEnd = 1;      // no item left
+inline constexpr int kPromptTooLong = 2;  // more than kMaxPromptItem characters
+inline constexpr int kPromptEmpty = 3;    // an empty item
+inline constexpr int kPromptBadItem = 4;  // not a reference of the kind
 
 inline constexpr int kMaxPromptItem = 512;
 

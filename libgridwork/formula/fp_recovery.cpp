@@ -2,8 +2,9 @@
 //
 // On a thread whose task installed the handler (set_sigs), an armed point
 // lets the faults trap; the handler only writes two words and returns. On
-// any other thread the traps stay masked and ssFpCheck reads the raised
-// flags instead, so a fault is caught the same way with no signal at all.
+// any other thread the traps stay masked. ssFpCheck reads the handler's mark
+// and the raised flags (the faulting instruction, run again masked, raises
+// them too), so a fault is caught the same way with or without a signal.
 #include "formula/fp_recovery.h"
 
 #include <csignal>
@@ -23,7 +24,7 @@ constexpr int kTraps = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 thread_local SSContext* tArmedCtx = nullptr;
 thread_local int32_t* tArmedMathError = nullptr;
 thread_local volatile std::sig_atomic_t tPending = 0;
-thread_local bool tTrapping = false;       // the armed point lets faults trap
+thread_local bool tTrapping = false;  // the armed point lets faults trap
 thread_local bool tHandlerInstalled = false;
 thread_local SSContext* tTaskCtx = nullptr;  // the context set_sigs was given
 
@@ -72,8 +73,9 @@ SSFpRecovery::~SSFpRecovery() {
 bool ssFpFaultPending() {
   if (FPExceptionType < kFpCalculation || FPExceptionType > kFpPower) return false;
   if (tPending) return true;
-  if (tTrapping || !std::fetestexcept(kTraps)) return false;
-  // Detected from the raised flags: mark the context as the handler would.
+  if (!std::fetestexcept(kTraps)) return false;
+  // Detected from the raised flags (no handler ran): mark the context as the
+  // handler would.
   if (tArmedMathError) *tArmedMathError = 1;
   return true;
 }
@@ -109,8 +111,8 @@ void WqSSSetMathErr(SSContext* ctx, SSMathErrCallback callback) {
 }
 
 void prnmatherr(void*, const SSMathErrRec* record) {
-  static const char* const kWords[] = {"",          " DOMAIN", " SING",  " OVERFLOW",
-                                       " UNDERFLOW", " TLOSS", " PLOSS"};
+  static const char* const kWords[] = {"",           " DOMAIN", " SING", " OVERFLOW",
+                                       " UNDERFLOW", " TLOSS",  " PLOSS"};
   const int kind = record->kind;
   std::printf("MATHERR, type=%s  ", kind >= 0 && kind <= 6 ? kWords[kind] : "");
   if (record->name) {

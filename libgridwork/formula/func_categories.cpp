@@ -35,8 +35,8 @@ constexpr int kNoCategory = 11;
 constexpr int kHiddenCategory = 12;
 
 const char* const kCategoryEnglish[kCategoryNames] = {
-    "",        "Financial", "Math",      "Logical", "Lookup",      "String", "Database",
-    "DateTime", "Special",  "Real Time", "Statistical", "",     nullptr};
+    "",         "Financial", "Math",      "Logical",     "Lookup", "String", "Database",
+    "DateTime", "Special",   "Real Time", "Statistical", "",       nullptr};
 
 const char* Translate(const char* context, const char* english) {
   const char* t = ssTranslators().xlt2(context, english);
@@ -108,8 +108,7 @@ SSFuncCategory* ssGetFtableEntry(SSContext* ctx, const char* category) {
 }
 
 int ssAddFuncToFtable(SSContext* ctx, const char* category, const char* name,
-                      const char* englishName, const char* prototype, int builtin,
-                      int32_t flags) {
+                      const char* englishName, const char* prototype, int builtin, int32_t flags) {
   int32_t pair[2] = {0, 0};
   if (SSFuncEntry* entry = getFuncInfo(ctx, name, pair)) {
     if (std::strcmp(entry->englishName, englishName) != 0) {
@@ -196,14 +195,15 @@ extern "C" int SSNoteUserFunc(const char* category, char* name, char* englishNam
   if (!name) return 0;
   if (SSLangIsEnglish == -1) SSSetLangVar();
   ssCreateFuncTable();
-  for (char* p = name; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+  for (char* p = name; *p; ++p)
+    *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
   if (englishName) {
     for (char* p = englishName; *p; ++p) {
       *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
     }
   }
-  return ssAddFuncToFtable(nullptr, category ? category : "", name, englishName ? englishName : name,
-                           prototype ? prototype : "", 0, flags);
+  return ssAddFuncToFtable(nullptr, category ? category : "", name,
+                           englishName ? englishName : name, prototype ? prototype : "", 0, flags);
 }
 
 extern "C" int SSRemoveUserFunc(const char* name) {

@@ -45,8 +45,7 @@ void ssAddBuiltinFunc(SSContext* ctx, const char* localName, const char* english
 // know it) and lists it under the category; 1 when it was listed, 0 when it
 // was listed already or flags bit 0 is clear.
 int ssAddFuncToFtable(SSContext* ctx, const char* category, const char* name,
-                      const char* englishName, const char* prototype, int builtin,
-                      int32_t flags);
+                      const char* englishName, const char* prototype, int builtin, int32_t flags);
 int ssFuncAlreadyInTable(SSContext* ctx, const char* name);
 // The category record, made when absent.
 SSFuncCategory* ssGetFtableEntry(SSContext* ctx, const char* category);
@@ -74,8 +73,8 @@ extern "C" {
 // Registers an add-in or user function (name and English name are turned
 // into capitals in place); the result of ssAddFuncToFtable.
 __attribute__((visibility("default"))) int SSNoteUserFunc(const char* category, char* name,
-                                                          char* englishName,
-                                                          const char* prototype, int32_t flags);
+                                                          char* englishName, const char* prototype,
+                                                          int32_t flags);
 // Takes a function out of the category table: 1 when removed, 0 when absent
 // or a builtin. The name stays in the function-name table.
 __attribute__((visibility("default"))) int SSRemoveUserFunc(const char* name);

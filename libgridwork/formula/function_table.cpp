@@ -75,8 +75,8 @@ SSFuncEntry** ssCreateFuncTable() {
   return SSFuncTable;
 }
 
-int insertFuncIntoTable(SSContext* ctx, const char* localName, const char* englishName,
-                        int32_t row, int32_t kind, int32_t pair[2], int32_t flags) {
+int insertFuncIntoTable(SSContext* ctx, const char* localName, const char* englishName, int32_t row,
+                        int32_t kind, int32_t pair[2], int32_t flags) {
   ssCreateFuncTable();
   if (NonEnglish() && !SSEngFuncTable) SSEngFuncTable = MakeHeads();
   const int32_t bucket = getFuncSlotIndex(ctx, localName);

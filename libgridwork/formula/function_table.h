@@ -44,8 +44,8 @@ SSFuncEntry** ssCreateFuncTable();
 // 1 when an entry was made or changed (registering a present name with kind
 // 6 makes it a remote-calculation function), 0 when the name was present.
 // pair gets {bucket, position} of a new entry.
-int insertFuncIntoTable(SSContext* ctx, const char* localName, const char* englishName,
-                        int32_t row, int32_t kind, int32_t pair[2], int32_t flags);
+int insertFuncIntoTable(SSContext* ctx, const char* localName, const char* englishName, int32_t row,
+                        int32_t kind, int32_t pair[2], int32_t flags);
 
 // The entry of a local name (exact compare), or null; pair gets its bucket
 // and position. With englishFirst (and ctx, in a non-English installation)

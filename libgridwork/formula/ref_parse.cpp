@@ -1,54 +1,20 @@
-// Reference parsers. Texts are read, never changed; the parts of a range or
-// span are copied into strings before they are read on their own. Row values
-// are accumulated with a cap, so a long run of digits cannot overflow.
+// Reference parsers of cells, ranges, spans and sheet prefixes. Texts are
+// read, never changed; the parts of a range or span are copied into strings
+// before they are read on their own. Row values are accumulated with a cap,
+// so a long run of digits cannot overflow.
 #include "formula/ref_parse.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "formula/formula_links.h"
+#include "formula/ref_scan.h"
 
 namespace gridwork {
 
+using namespace refscan;
+
 namespace {
-
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-int LetterValue(char c) { return std::toupper(static_cast<unsigned char>(c)) - 'A'; }
-
-// One or two letters at p: the column (or sheet) number, or -1.
-int ReadLetters(const char*& p) {
-  if (!IsLetter(*p)) return -1;
-  int value = LetterValue(*p++);
-  if (IsLetter(*p)) value = (value + 1) * 26 + LetterValue(*p++);
-  return value;
-}
-
-// Decimal digits at p (at most maxDigits when positive); the value, capped
-// above 32,767 so that it stays out of range. Digits counts what was read.
-int32_t ReadDigits(const char*& p, int* digits) {
-  int32_t value = 0;
-  *digits = 0;
-  while (IsDigit(*p)) {
-    if (value <= kRowWrap) value = value * 10 + (*p - '0');
-    ++*digits;
-    ++p;
-  }
-  return value;
-}
-
-void SkipBlanks(const char*& p) {
-  while (*p == ' ') ++p;
-}
-
-// Where ".." starts within the first kMaxRangeSplit characters, or -1.
-int FindDots(const char* text) {
-  for (int i = 0; i < kMaxRangeSplit && text[i] && text[i + 1]; ++i) {
-    if (text[i] == '.' && text[i + 1] == '.') return i;
-  }
-  return -1;
-}
 
 // The optional sheet prefix at p: moves p past it and gives its sheet.
 void ReadPrefix(SSContext* ctx, const char*& p, int16_t* sheet) {
@@ -80,12 +46,6 @@ void OrderRange(SSRange* out, const SSRange& a, const SSRange& b) {
   out->lastColumn = std::max(a.lastColumn, b.lastColumn);
   out->firstSheet = std::min(a.firstSheet, b.firstSheet);
   out->lastSheet = std::max(a.lastSheet, b.lastSheet);
-}
-
-int16_t DefaultSheet(SSContext* ctx) { return ssCurrentCell(ctx).sheet; }
-
-int16_t Wrap16(int32_t value, int32_t wrap) {
-  return static_cast<int16_t>(value < 0 ? value + wrap : value);
 }
 
 }  // namespace
@@ -235,138 +195,19 @@ int ssPrsRows(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet) 
   return 1;
 }
 
-int ssPrsRCell(SSContext* ctx, const char* text, SSRelRange* out, int16_t defSheet) {
-  const char* p = text;
-  int16_t sheet = defSheet;
-  int16_t sheetAbs = 0, columnAbs = 0, rowAbs = 0;
-  int length = 0;
-  int16_t found = 0;
-  bool ok = false;
-  if (*p == '$' && IsPlatePrefix(ctx, p + 1, &length, &found)) {
-    sheetAbs = 1;
-    sheet = found;
-    p += 1 + length;
-  } else if (*p != '$' && IsPlatePrefix(ctx, p, &length, &found)) {
-    sheet = found;
-    p += length;
-  }
-  if (*p == '$') {
-    columnAbs = 1;
-    ++p;
-  }
-  const int column = ReadLetters(p);
-  if (column >= 0) {
-    if (*p == '$') {
-      rowAbs = 1;
-      ++p;
-    }
-    int digits = 0;
-    const int32_t value = ReadDigits(p, &digits);
-    ok = digits > 0 && *p == '\0' && value >= 1 && value <= kRowWrap;
-    if (ok) {
-      out->firstRow = out->secondRow = value - 1;
-      out->firstColumn = out->secondColumn = static_cast<int16_t>(column);
-      out->firstSheet = out->secondSheet = sheet;
-      out->firstColumnAbs = out->secondColumnAbs = columnAbs;
-      out->firstRowAbs = out->secondRowAbs = rowAbs;
-      out->firstSheetAbs = out->secondSheetAbs = sheetAbs;
-      return 1;
-    }
-  }
-  const int32_t id = ssLookupName(ctx, text);
-  SSRelRange rel{};
-  if (id == 0 || !ssNameRange(ctx, id, &rel)) return 0;
-  *out = rel;
-  return rel.firstRow == rel.secondRow && rel.firstColumn == rel.secondColumn &&
-                 rel.firstSheet == rel.secondSheet && rel.firstRowAbs == rel.secondRowAbs &&
-                 rel.firstColumnAbs == rel.secondColumnAbs &&
-                 rel.firstSheetAbs == rel.secondSheetAbs
-             ? 1
-             : 0;
+int PrsCell(SSContext* ctx, const char* t, SSRange* o) {
+  return ssPrsCell(ctx, t, o, DefaultSheet(ctx));
 }
-
-int ssPrsRRng(SSContext* ctx, const char* text, SSRelRange* out, int16_t defSheet) {
-  const int32_t id = ssLookupName(ctx, text);
-  if (id != 0 && ssNameRange(ctx, id, out)) return 1;
-  const int dots = FindDots(text);
-  if (dots < 0) return 0;
-  SSRelRange a{}, b{};
-  if (!ssPrsRCell(ctx, std::string(text, static_cast<size_t>(dots)).c_str(), &a, defSheet)) {
-    return 0;
-  }
-  if (!ssPrsRCell(ctx, text + dots + 2, &b, defSheet)) return 0;
-  *out = a;
-  out->secondRow = b.firstRow;
-  out->secondColumn = b.firstColumn;
-  out->secondSheet = b.firstSheet;
-  out->secondRowAbs = b.firstRowAbs;
-  out->secondColumnAbs = b.firstColumnAbs;
-  out->secondSheetAbs = b.firstSheetAbs;
-  return 1;
+int PrsRange(SSContext* ctx, const char* t, SSRange* o) {
+  return ssPrsRng(ctx, t, o, DefaultSheet(ctx));
 }
-
-int ssPrsRArea(SSContext* ctx, const char* text, SSRelRange* out, int16_t defSheet) {
-  if (ssPrsRCell(ctx, text, out, defSheet)) return 1;
-  return ssPrsRRng(ctx, text, out, defSheet);
+int PrsArea(SSContext* ctx, const char* t, SSRange* o) {
+  return ssPrsArea(ctx, t, o, DefaultSheet(ctx));
 }
-
-int PrsCell(SSContext* ctx, const char* t, SSRange* o) { return ssPrsCell(ctx, t, o, DefaultSheet(ctx)); }
-int PrsRange(SSContext* ctx, const char* t, SSRange* o) { return ssPrsRng(ctx, t, o, DefaultSheet(ctx)); }
-int PrsArea(SSContext* ctx, const char* t, SSRange* o) { return ssPrsArea(ctx, t, o, DefaultSheet(ctx)); }
-int PrsCols(SSContext* ctx, const char* t, SSRange* o) { return ssPrsCols(ctx, t, o, DefaultSheet(ctx)); }
-int PrsRows(SSContext* ctx, const char* t, SSRange* o) { return ssPrsRows(ctx, t, o, DefaultSheet(ctx)); }
-int PrsRCell(SSContext* ctx, const char* t, SSRelRange* o) {
-  return ssPrsRCell(ctx, t, o, DefaultSheet(ctx));
+int PrsCols(SSContext* ctx, const char* t, SSRange* o) {
+  return ssPrsCols(ctx, t, o, DefaultSheet(ctx));
 }
-int PrsRRange(SSContext* ctx, const char* t, SSRelRange* o) {
-  return ssPrsRRng(ctx, t, o, DefaultSheet(ctx));
+int PrsRows(SSContext* ctx, const char* t, SSRange* o) {
+  return ssPrsRows(ctx, t, o, DefaultSheet(ctx));
 }
-int PrsRArea(SSContext* ctx, const char* t, SSRelRange* o) {
-  return ssPrsRArea(ctx, t, o, DefaultSheet(ctx));
-}
-
-void getRngFromNameP(SSContext* ctx, const SSNameEntry* entry, SSRange* out, SSCoord origin) {
-  SSRelRange rel{};
-  auto fn = ssFormulaHooks().entryRange;
-  if (!fn || !fn(ctx, entry, &rel)) return;
-  RRngToRng(ctx, rel, out, origin);
-}
-
-int rngIsRelative(SSContext* ctx, const SSRelRange& r) {
-  return r.firstColumnAbs && r.firstRowAbs && r.firstSheetAbs && r.secondColumnAbs &&
-                 r.secondRowAbs && r.secondSheetAbs
-             ? 0
-             : 1;
-}
-
-void RngToRRng(SSContext* ctx, const SSRange& r, SSRelRange* out) {
-  out->firstRow = r.firstRow;
-  out->secondRow = r.lastRow;
-  out->firstColumn = r.firstColumn;
-  out->secondColumn = r.lastColumn;
-  out->firstSheet = r.firstSheet;
-  out->secondSheet = r.lastSheet;
-  out->firstColumnAbs = out->firstRowAbs = out->firstSheetAbs = 1;
-  out->secondColumnAbs = out->secondRowAbs = out->secondSheetAbs = 1;
-}
-
-void RRngToRng(SSContext* ctx, const SSRelRange& r, SSRange* out, SSCoord origin) {
-  auto resolve = [](int32_t value, int16_t abs, int32_t base) {
-    return abs ? value : value + base;
-  };
-  const int32_t c1 = resolve(r.firstColumn, r.firstColumnAbs, origin.column);
-  const int32_t c2 = resolve(r.secondColumn, r.secondColumnAbs, origin.column);
-  const int32_t r1 = resolve(r.firstRow, r.firstRowAbs, origin.row);
-  const int32_t r2 = resolve(r.secondRow, r.secondRowAbs, origin.row);
-  const int32_t s1 = resolve(r.firstSheet, r.firstSheetAbs, origin.sheet);
-  const int32_t s2 = resolve(r.secondSheet, r.secondSheetAbs, origin.sheet);
-  out->firstColumn = Wrap16(std::min(c1, c2), kColumnWrap);
-  out->lastColumn = Wrap16(std::max(c1, c2), kColumnWrap);
-  const int32_t rowLo = std::min(r1, r2), rowHi = std::max(r1, r2);
-  out->firstRow = rowLo < 0 ? rowLo + kRowWrap : rowLo;
-  out->lastRow = rowHi < 0 ? rowHi + kRowWrap : rowHi;
-  out->firstSheet = Wrap16(std::min(s1, s2), kSheetWrap);
-  out->lastSheet = Wrap16(std::max(s1, s2), kSheetWrap);
-}
-
 }  // namespace gridwork

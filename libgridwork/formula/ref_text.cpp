@@ -70,8 +70,8 @@ void AppendCell(SSContext* ctx, std::string& out, int32_t row, int16_t column, i
   AppendRow(out, row, kRowPlain);
 }
 
-void AppendMarkedCell(SSContext* ctx, std::string& out, int32_t row, int16_t column,
-                      int16_t sheet, bool rowAbs, bool columnAbs, bool sheetAbs) {
+void AppendMarkedCell(SSContext* ctx, std::string& out, int32_t row, int16_t column, int16_t sheet,
+                      bool rowAbs, bool columnAbs, bool sheetAbs) {
   if (sheetAbs) out += '$';
   AppendPlate(ctx, out, sheet, true);
   if (columnAbs) out += '$';
@@ -153,8 +153,8 @@ std::string getRfullrngstr(SSContext* ctx, const SSRelRange& rel, SSCoord origin
   std::string out;
   AppendMarkedCell(ctx, out, r.firstRow, r.firstColumn, r.firstSheet, rel.firstRowAbs != 0,
                    rel.firstColumnAbs != 0, rel.firstSheetAbs != 0);
-  const bool oneCell = r.firstColumn == r.lastColumn && r.firstRow == r.lastRow &&
-                       r.firstSheet == r.lastSheet;
+  const bool oneCell =
+      r.firstColumn == r.lastColumn && r.firstRow == r.lastRow && r.firstSheet == r.lastSheet;
   const bool sameFlags = rel.firstColumnAbs == rel.secondColumnAbs &&
                          rel.firstRowAbs == rel.secondRowAbs &&
                          rel.firstSheetAbs == rel.secondSheetAbs;

@@ -11,12 +11,12 @@
 
 namespace gridwork {
 
-inline constexpr int32_t kLastRow = 32766;     // rows 0..32766, written 1..32767
-inline constexpr int16_t kLastColumn = 701;    // columns 0..701, written A..ZZ
-inline constexpr int16_t kLastSheet = 255;     // sheets 0..255, written A..IV
-inline constexpr int32_t kRowWrap = 32767;     // added to a negative row
-inline constexpr int16_t kColumnWrap = 702;    // added to a negative column
-inline constexpr int16_t kSheetWrap = 256;     // added to a negative sheet
+inline constexpr int32_t kLastRow = 32766;   // rows 0..32766, written 1..32767
+inline constexpr int16_t kLastColumn = 701;  // columns 0..701, written A..ZZ
+inline constexpr int16_t kLastSheet = 255;   // sheets 0..255, written A..IV
+inline constexpr int32_t kRowWrap = 32767;   // added to a negative row
+inline constexpr int16_t kColumnWrap = 702;  // added to a negative column
+inline constexpr int16_t kSheetWrap = 256;   // added to a negative sheet
 
 struct SSRelRange {
   int32_t firstRow;

@@ -17,14 +17,13 @@
 
 namespace gridwork {
 
-const char* ZstlStrings[kStatusAbbrevs] = {"",  "B", "G",  "F", "S",  "C", "CO",
-                                           "P", "D", "GR", "T", "DN", "X", "Y",
-                                           "",  "'", "\"", "^", "\\", "P"};
+const char* ZstlStrings[kStatusAbbrevs] = {"",  "B",  "G", "F", "S", "C", "CO", "P", "D",  "GR",
+                                           "T", "DN", "X", "Y", "",  "'", "\"", "^", "\\", "P"};
 const char* ZtkStrings[kTokenWords] = {
-    nullptr, nullptr, "+",     "-",    "*",     "/",   "(",     ")",     "-",   nullptr,
-    nullptr, " ",     nullptr, nullptr, ",",    nullptr, "=",   ">",     ">=",  "<",
-    "<=",    "<>",    "#AND#", "#OR#", "#NOT#", "^",   nullptr, nullptr, nullptr, "#XOR#",
-    "ERR",   "ERR",   nullptr, nullptr, "&",    "REF", nullptr, nullptr};
+    nullptr, nullptr, "+",     "-",     "*",     "/",     "(",     ")",     "-",     nullptr,
+    nullptr, " ",     nullptr, nullptr, ",",     nullptr, "=",     ">",     ">=",    "<",
+    "<=",    "<>",    "#AND#", "#OR#",  "#NOT#", "^",     nullptr, nullptr, nullptr, "#XOR#",
+    "ERR",   "ERR",   nullptr, nullptr, "&",     "REF",   nullptr, nullptr};
 const char* ZsplFuncs[kSpecialFuncs] = {"TRUE", "FALSE", "PI", "ERROR", "NA", "RAND"};
 
 char DollarChar = '$', GraphChar = '*', TooBigChar = '*', NoRangeChar = '?';
@@ -37,9 +36,9 @@ const char *DivZeroStr = "ERR#DIV/0", *NumErrStr = "ERR#NUM", *RefErrStr = "ERR#
            *TypeErrStr = "ERR#TYPE", *UdefNameStr = "ERR#NAME", *XArgsStr = "ERR#ARGS",
            *FailStr = "ERR#FAIL", *DbErr1Str = "ERR#DB1", *DbErr2Str = "ERR#DB2",
            *DbErr3Str = "ERR#DB3";
-const char *IdxGopen = "Open", *IdxGclosed = "Closed", *IdxMrange = "Range",
-           *IdxMcolumn = "Column", *IdxMrow = "Row", *IdxCcirc = "Circular", *IdxCerror = "Error",
-           *IdxCNA = "NA", *IdxCobs = "Obsolete", *IdxCpend = "Pending";
+const char *IdxGopen = "Open", *IdxGclosed = "Closed", *IdxMrange = "Range", *IdxMcolumn = "Column",
+           *IdxMrow = "Row", *IdxCcirc = "Circular", *IdxCerror = "Error", *IdxCNA = "NA",
+           *IdxCobs = "Obsolete", *IdxCpend = "Pending";
 
 const char *PrsDelim = " ;+*^/-),>#<=&", *NotFuncStr = kEnglishNotFuncStr,
            *NmBadChars = kEnglishNmBadChars, *NmBadChars311 = "\"*^+-/,)>#<=(.$~!;?&",
@@ -90,24 +89,24 @@ const char* const kStatusContexts[kStatusAbbrevs] = {
     "SS abbr for protected cell",
 };
 const char* const kStatusEnglish[kStatusAbbrevs] = {"",  "B", "G",  "F", "S",  "C", "CO",
-                                                     "P", "D", "GR", "T", "DN", "X", "Y",
-                                                     "",  "'", "\"", "^", "\\", "P"};
+                                                    "P", "D", "GR", "T", "DN", "X", "Y",
+                                                    "",  "'", "\"", "^", "\\", "P"};
 
 struct TokenWord {
   int type;
   const char* english;
 };
 const TokenWord kTokenEnglish[] = {
-    {2, "+"},      {3, "-"},     {4, "*"},      {5, "/"},      {6, "("},   {7, ")"},
-    {8, "-"},      {14, ","},    {16, "="},     {17, ">"},     {18, ">="}, {19, "<"},
-    {20, "<="},    {21, "<>"},   {22, "#AND#"}, {23, "#OR#"},  {24, "#NOT#"}, {25, "^"},
-    {29, "#XOR#"}, {30, "ERR"},  {31, "ERR"},   {34, "&"},     {35, "REF"},
+    {2, "+"},      {3, "-"},    {4, "*"},      {5, "/"},     {6, "("},      {7, ")"},
+    {8, "-"},      {14, ","},   {16, "="},     {17, ">"},    {18, ">="},    {19, "<"},
+    {20, "<="},    {21, "<>"},  {22, "#AND#"}, {23, "#OR#"}, {24, "#NOT#"}, {25, "^"},
+    {29, "#XOR#"}, {30, "ERR"}, {31, "ERR"},   {34, "&"},    {35, "REF"},
 };
 constexpr int kBlankToken = 11;
 
 const char* const kSpecialEnglish[kSpecialFuncs] = {"TRUE", "FALSE", "PI", "ERROR", "NA", "RAND"};
-const char* const kReservedEnglish[kReservedNameCount] = {"ERR", "TRUE", "FALSE", "PI",
-                                                          "ERROR", "NA", "RAND"};
+const char* const kReservedEnglish[kReservedNameCount] = {"ERR",   "TRUE", "FALSE", "PI",
+                                                          "ERROR", "NA",   "RAND"};
 
 constexpr const char* kCellState = "SS cell state";
 constexpr const char* kGraphState = "SS graph state";
@@ -156,10 +155,8 @@ const Word kWords[] = {
 
 // Translated whatever the translate flag, with the whole text as the key.
 const Word kCharLists[] = {
-    {&PrsDelim, " ;+*^/-),>#<=&", nullptr},
-    {&NotFuncStr, kEnglishNotFuncStr, nullptr},
-    {&NmBadChars, kEnglishNmBadChars, nullptr},
-    {&NmBadChars311, "\"*^+-/,)>#<=(.$~!;?&", nullptr},
+    {&PrsDelim, " ;+*^/-),>#<=&", nullptr},     {&NotFuncStr, kEnglishNotFuncStr, nullptr},
+    {&NmBadChars, kEnglishNmBadChars, nullptr}, {&NmBadChars311, "\"*^+-/,)>#<=(.$~!;?&", nullptr},
     {&VwBadChars, "@~|*\"{}?", nullptr},
 };
 
@@ -201,8 +198,8 @@ void LoadBuiltins(SSContext* ctx) {
   for (int r = 0; r < kNamedBuiltins; ++r) {
     const char* english = func_table[r].englishName;
     const char* local = Translate(kFunction, english);
-    const char* help = func_table[r].argHelp ? Translate(kFunctionArgs, func_table[r].argHelp)
-                                             : nullptr;
+    const char* help =
+        func_table[r].argHelp ? Translate(kFunctionArgs, func_table[r].argHelp) : nullptr;
     Zbuiltins[r].name = local;
     if (r == kGraphRow) BltGraphStr = local;
     if (r == kPredictRow) BltPredictStr = local;

@@ -36,8 +36,8 @@ extern const char *TrueStr, *FalseStr, *NoStr, *YesStr, *foreignComment;
 extern const char *ObsolStr, *ErrorStr, *NaStr, *PendStr, *CircStr;
 extern const char *DivZeroStr, *NumErrStr, *RefErrStr, *TypeErrStr, *UdefNameStr, *XArgsStr,
     *FailStr, *DbErr1Str, *DbErr2Str, *DbErr3Str;
-extern const char *IdxGopen, *IdxGclosed, *IdxMrange, *IdxMcolumn, *IdxMrow, *IdxCcirc,
-    *IdxCerror, *IdxCNA, *IdxCobs, *IdxCpend;
+extern const char *IdxGopen, *IdxGclosed, *IdxMrange, *IdxMcolumn, *IdxMrow, *IdxCcirc, *IdxCerror,
+    *IdxCNA, *IdxCobs, *IdxCpend;
 
 // Character lists, always translated.
 extern const char *PrsDelim, *NotFuncStr, *NmBadChars, *NmBadChars311, *VwBadChars;

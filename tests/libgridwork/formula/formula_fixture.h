@@ -61,9 +61,7 @@ class FormulaTest : public HeapTest {
     ctx_->curWin = window_.get();
   }
 
-  void DefineName(const std::string& name, const SSRelRange& range) {
-    names_[name] = range;
-  }
+  void DefineName(const std::string& name, const SSRelRange& range) { names_[name] = range; }
 
   // An absolute relative range of the given corners.
   static SSRelRange Abs(int16_t c1, int32_t r1, int16_t s1, int16_t c2, int32_t r2, int16_t s2) {

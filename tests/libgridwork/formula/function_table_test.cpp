@@ -38,7 +38,8 @@ TEST_F(FuncTableTest, HashWeighsCharactersBySquaredPosition) {
   EXPECT_EQ(HashFunc(ctx(), "AB"), 65u + 4u * 66u);
   // Characters count as signed 8-bit values.
   EXPECT_EQ(HashFunc(ctx(), "\xe9"), static_cast<uint32_t>(-23));
-  EXPECT_EQ(getFuncSlotIndex(ctx(), "\xe9"), static_cast<int32_t>(static_cast<uint32_t>(-23) % 2999));
+  EXPECT_EQ(getFuncSlotIndex(ctx(), "\xe9"),
+            static_cast<int32_t>(static_cast<uint32_t>(-23) % 2999));
 }
 
 TEST_F(FuncTableTest, UnknownNameBecomesAMacroFunctionOnce) {
@@ -160,12 +161,12 @@ TEST(BuiltinTable, RowsFollowTheCategoryAndKindRuns) {
   struct Run {
     int first, last, category, kind;
   };
-  const Run runs[] = {{0, 0, 12, 5},     {1, 21, 1, 1},     {22, 32, 2, 1},   {33, 35, 2, 3},
-                      {36, 48, 2, 1},    {49, 59, 10, 1},   {60, 76, 7, 1},   {77, 94, 5, 2},
-                      {95, 114, 6, 0},   {115, 123, 3, 1},  {124, 132, 4, 1}, {133, 134, 10, 1},
-                      {135, 136, 3, 1},  {137, 138, 4, 1},  {139, 142, 10, 3}, {143, 143, 2, 1},
-                      {144, 144, 10, 1}, {145, 145, 2, 1},  {146, 150, 4, 1}, {151, 151, 4, 3},
-                      {152, 152, 12, 3}, {153, 161, 9, 5},  {162, 162, 12, 6}, {163, 163, 12, 4}};
+  const Run runs[] = {{0, 0, 12, 5},     {1, 21, 1, 1},    {22, 32, 2, 1},    {33, 35, 2, 3},
+                      {36, 48, 2, 1},    {49, 59, 10, 1},  {60, 76, 7, 1},    {77, 94, 5, 2},
+                      {95, 114, 6, 0},   {115, 123, 3, 1}, {124, 132, 4, 1},  {133, 134, 10, 1},
+                      {135, 136, 3, 1},  {137, 138, 4, 1}, {139, 142, 10, 3}, {143, 143, 2, 1},
+                      {144, 144, 10, 1}, {145, 145, 2, 1}, {146, 150, 4, 1},  {151, 151, 4, 3},
+                      {152, 152, 12, 3}, {153, 161, 9, 5}, {162, 162, 12, 6}, {163, 163, 12, 4}};
   int covered = 0;
   for (const Run& run : runs) {
     for (int r = run.first; r <= run.last; ++r, ++covered) {

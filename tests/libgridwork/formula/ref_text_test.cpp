@@ -18,8 +18,8 @@ TEST_F(RefTextTest, ColumnLettersAcrossAndBeyondTheGrid) {
   const struct {
     int16_t column;
     const char* text;
-  } cases[] = {{0, "A"},     {25, "Z"},    {26, "AA"},   {701, "ZZ"},  {702, "!A"},
-               {727, "!Z"},  {728, "!AA"}, {1404, "!!A"}, {-1, "A"},   {-27, "AA"}};
+  } cases[] = {{0, "A"},    {25, "Z"},    {26, "AA"},    {701, "ZZ"}, {702, "!A"},
+               {727, "!Z"}, {728, "!AA"}, {1404, "!!A"}, {-1, "A"},   {-27, "AA"}};
   for (const auto& c : cases) EXPECT_EQ(getcolstr(ctx(), c.column), c.text) << c.column;
 }
 

@@ -40,12 +40,9 @@ class VocabularyTest : public FormulaTest {
 // A small glossary keyed by context and English text.
 const std::map<std::pair<std::string, std::string>, std::string>& Glossary() {
   static const std::map<std::pair<std::string, std::string>, std::string> words = {
-      {{"SS operator", "#AND#"}, "#UND#"},
-      {{"SS cell state", "ERROR"}, "FEHLER"},
-      {{"SS value true", "TRUE"}, "WAHR"},
-      {{"SS graph char", "*"}, "#"},
-      {{"SS nb fmt abbr for Comma", "CO"}, "KO"},
-      {{"SS function", "ERR"}, "FEH"},
+      {{"SS operator", "#AND#"}, "#UND#"},        {{"SS cell state", "ERROR"}, "FEHLER"},
+      {{"SS value true", "TRUE"}, "WAHR"},        {{"SS graph char", "*"}, "#"},
+      {{"SS nb fmt abbr for Comma", "CO"}, "KO"}, {{"SS function", "ERR"}, "FEH"},
       {{"SS mode", "Point"}, "Zeigen"},
   };
   return words;
