@@ -7,6 +7,14 @@
 // failed parse may leave its out record partly written. The forms whose name
 // begins with ss take the default sheet; the short forms use the sheet of the
 // current window's current cell. Named ranges resolve against that cell too.
+//
+// Grammar (letters in either case; a row is 1..32767):
+//   prefix  := (sheet-name | letter [letter]) ":"
+//   cell    := [prefix] letter [letter] digits            | range-name
+//   rcell   := ["$"] [prefix] ["$"] letter [letter] ["$"] digits | range-name
+//   range   := cell ".." cell                             | range-name
+//   columns := [prefix] letter [letter] {" "} [("-" | "..") columns]
+//   rows    := [prefix] digit{1,6} {" "} [("-" | "..") rows]
 #pragma once
 
 #include <cstdint>
