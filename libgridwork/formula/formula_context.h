@@ -9,17 +9,11 @@
 
 #include <cstdint>
 
+#include "formula/calc_stack.h"  // SSCalcStack
 #include "formula/obsolete_queues.h"
 #include "host/memory.h"
 
 namespace gridwork {
-
-// The calculation stack; the document's stack top lives in the document
-// globals (-1 = empty).
-struct SSCalcStack {
-  double* slots;
-  int32_t capacity;
-};
 
 // State of the tokenizer, the compiler and the evaluator between calls.
 struct SSFormulaState {
