@@ -34,11 +34,12 @@ function(gw_sources var)
   set(${var} ${all} PARENT_SCOPE)
 endfunction()
 
-# gw_test_binary(name LABEL label SOURCES_DIRS dir... LIBS lib...)
+# gw_test_binary(name [LABEL label] DIRS dir... LIBS lib... [PROPERTIES prop value...])
 # One GoogleTest binary per library; every test case becomes a CTest entry.
+# PROPERTIES are added to every entry (e.g. a RESOURCE_LOCK on shared fixtures).
 include(GoogleTest)
 function(gw_test_binary name)
-  cmake_parse_arguments(T "" "LABEL" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL" "DIRS;LIBS;PROPERTIES" ${ARGN})
   set(srcs)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
@@ -55,6 +56,6 @@ function(gw_test_binary name)
     set(T_LABEL unit)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT 120
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT 120 ${T_PROPERTIES}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
