@@ -1,21 +1,15 @@
-// Looking a typeface name up in the document's typeface table. Names are
-// compared exactly; adding a missing name comes with the typeface work.
+// The document's typeface table by name, as the attribute merges ask it.
 #include "display/font_face_index.h"
 
-#include <cstring>
-
+#include "display/typeface_table.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
 
 int ssGetAddFontFace(SSContext* ctx, const char* name) {
-  const SSFaceTable& t = ctx->docGlobals->faceTable;
   if (name == nullptr) return -1;
-  for (int32_t i = 0; i < t.count; ++i) {
-    if (t.names[i] != nullptr && std::strcmp(t.names[i], name) == 0) return i;
-  }
-  return -1;
+  return SSGetAddFontFace(ctx, &ctx->docGlobals->faceTable, name);
 }
 
 }  // namespace gridwork
