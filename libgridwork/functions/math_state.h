@@ -1,0 +1,46 @@
+// The sheet-context state of the mathematical, matrix and regression
+// functions: the fit fields of the running regression or matrix call and
+// the RAND-seeded flag.
+//
+// The context record does not carry these fields yet; until it does they
+// live in a side table keyed by the context, made zero-filled on first use
+// and dropped by ssForgetMathState. The record is stable in memory, so a
+// reference stays valid until the context is forgotten. The fit ranges
+// point at ranges owned by the running fit; the evaluator saves the fit
+// fields before it computes a cell inside a built-in call and restores them
+// after (ssSaveFit / ssRestoreFit), so an outer fit finds its own unchanged.
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+struct SSFitFields {
+  // 0, or the status of the fitting and matrix routines: 1 a bad parameter
+  // list, 9 an unusable y value, 11 a singular matrix, a y cell's error
+  // status (4 also when work memory could not be had).
+  int32_t fitStatus;
+  SSRange* fitYRange;
+  SSRange* fitXRange;    // null: the point numbers are the x values
+  int32_t fitByRows;     // points down the rows, x variables across
+  int32_t fitByColumns;  // points across the columns, x variables down
+};
+
+struct SSMathState {
+  SSFitFields fit;
+  int32_t randSeeded;  // RAND has seeded the generator for this context
+};
+
+SSMathState& ssMathState(SSContext* ctx);
+void ssForgetMathState(SSContext* ctx);
+
+inline SSFitFields ssSaveFit(SSContext* ctx) { return ssMathState(ctx).fit; }
+inline void ssRestoreFit(SSContext* ctx, const SSFitFields& saved) {
+  ssMathState(ctx).fit = saved;
+}
+
+}  // namespace gridwork
