@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "host/macro_values.h"
 #include "model/cell.h"
 
 namespace gridwork {
@@ -35,6 +36,15 @@ struct SSCellValue {
 // automatic or force is set, with asking as the origin for circularity.
 int ssGetCellValue(SSContext* ctx, int32_t asking, int16_t column, int32_t row, int16_t sheet,
                    SSCellValue* out, int force);
+
+// Option bit of ssGetRangeVals: error cells become the host's NA or error
+// values (otherwise their elements stay unset).
+inline constexpr int kRangeValsErrors = 16;
+// The range's values, obsolete cells computed first, as a macro array of the
+// calling task that the caller frees: planes of rows of columns, a one-sheet
+// range as rows of columns. Empty cells leave their elements unset.
+MoxData ssGetRangeVals(SSContext* ctx, const SSRange* range, int options);
+MoxData getRangeVals(SSContext* ctx, const SSRange* range);
 
 // Records the first explanation for the cell under explanation only.
 void HelpInfo(SSContext* ctx, int32_t cellId, int32_t code, int16_t column, int32_t row,

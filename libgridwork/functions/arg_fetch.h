@@ -20,6 +20,7 @@
 
 #include <cstdint>
 
+#include "formula/value_access.h"  // ssGetRangeVals, ssGetCellValue
 #include "functions/builtin_args.h"
 #include "host/macro_values.h"
 #include "model/cell.h"
@@ -46,7 +47,7 @@ inline constexpr int16_t kArgNumber = 36;
 inline constexpr int16_t kArgRange = 37;     // held range (expand 0), in desc.range
 inline constexpr int16_t kArgRangeEnd = 38;  // the held range or array walked to its end
 inline constexpr int16_t kArgMathErr = 40;
-inline constexpr int16_t kArgArray = 42;     // value: the MoxData handle
+inline constexpr int16_t kArgArray = 42;     // value: the handle in the low 32 bits (ssUnpackHandle)
 
 // The running call's descriptor.
 SSArgDesc& ssArgDesc(SSContext* ctx);
@@ -86,14 +87,6 @@ int16_t getFirstValueFromArray(SSContext* ctx, MoxData array, double* value);
 
 // Drops one reference of every string listed and frees the list.
 void ssFreeArgStringsArray(SSContext* ctx, uint32_t listId);
-
-// Option bit of ssGetRangeVals: error cells become the host's NA or error
-// values (otherwise their elements stay unset).
-inline constexpr int kRangeValsErrors = 16;
-// The range's values as a macro array owned by the caller: planes of rows of
-// columns, one plane given as rows of columns.
-MoxData ssGetRangeVals(SSContext* ctx, const SSRange* range, int options);
-MoxData getRangeVals(SSContext* ctx, const SSRange* range);
 
 // 1 for the state types 2, 3, 6 and 16, which a handler passes on unchanged.
 int IsSplError(SSContext* ctx, int16_t type);
