@@ -1,0 +1,48 @@
+// Ownership guards of the reader. A fatal condition leaves the read through an exception at any
+// token; a block or a Thing that is not yet part of the document is freed on the way out by its
+// guard, so that an ended read leaks nothing. release() hands the block on.
+#pragma once
+
+#include "graphics/filter_runtime.h"
+#include "textformat/text_reader.h"
+
+namespace slideconv::grtext {
+
+template <typename T>
+class GOwned {
+ public:
+  GOwned(GEstate* ge, T* p) : ge_(ge), p_(p) {}
+  ~GOwned() { gfree(ge_, p_); }
+  GOwned(const GOwned&) = delete;
+  GOwned& operator=(const GOwned&) = delete;
+  T* get() const { return p_; }
+  T* release() {
+    T* p = p_;
+    p_ = nullptr;
+    return p;
+  }
+
+ private:
+  GEstate* ge_;
+  T* p_;
+};
+
+class ThingGuard {
+ public:
+  ThingGuard(GEstate* ge, Thing* t) : ge_(ge), t_(t) {}
+  ~ThingGuard() { dropReadThing(ge_, t_); }
+  ThingGuard(const ThingGuard&) = delete;
+  ThingGuard& operator=(const ThingGuard&) = delete;
+  Thing* get() const { return t_; }
+  Thing* release() {
+    Thing* t = t_;
+    t_ = nullptr;
+    return t;
+  }
+
+ private:
+  GEstate* ge_;
+  Thing* t_;
+};
+
+}  // namespace slideconv::grtext

@@ -1,0 +1,294 @@
+// The object segment writer: the header line that names and places an object, its object-level
+// keywords, attributes and layer, the body of each kind and the clip path. Geometry values that
+// equal the writer's memory in the record are not written again. See text_writer.h.
+#include <algorithm>
+#include <cstdint>
+
+#include "graphics/char_output.h"
+#include "graphics/cvt_file_rec.h"
+#include "graphics/format_words.h"
+#include "graphics/ge_state.h"
+#include "textformat/keywords.h"
+#include "textformat/section_hooks.h"
+#include "textformat/text_writer.h"
+#include "textformat/writer_output.h"
+
+namespace slideconv {
+
+using namespace grtext;
+
+namespace {
+
+bool oldForm(const CvtFileRec* rec) { return (rec->flags & kCvtOldRevision) != 0; }
+
+struct FlagKeyword {
+  std::uint32_t bit;
+  Kw kw;
+};
+
+// The writer's order.
+constexpr FlagKeyword kFlagKeywords[] = {
+    {kThingHidden, Kw::HIDDEN},           {kThingLocked, Kw::LOCKED},
+    {kThingFixed, Kw::FIXED},             {kThingRecolor, Kw::RECOLOR},
+    {kThingTemplated, Kw::TEMPLATED},     {kThingTopAttr, Kw::TOP_ATTR},
+    {kThingIsaTitle, Kw::ISA_TITLE},      {kThingIsaSubtitle, Kw::ISA_SUBTITLE},
+    {kThingIsaFooter, Kw::ISA_FOOTER},    {kThingIsaBody, Kw::ISA_BODY},
+    {kThingIsaLegend, Kw::ISA_LEGEND},    {kThingIsaAxis, Kw::ISA_AXIS},
+    {kThingIsaAxlab, Kw::ISA_AXLAB},      {kThingIsaDatgrp, Kw::ISA_DATGRP},
+    {kThingIsaDatlab, Kw::ISA_DATLAB},    {kThingIsaGrid, Kw::ISA_GRID},
+};
+
+// An axis-parallel closed rectangle of five points.
+bool rectForm(const GEpath* p) {
+  if (!p || p->point_count != 5 || !p->points) return false;
+  const GEpoint* q = p->points;
+  if (q[0].x != q[4].x || q[0].y != q[4].y) return false;
+  const bool a = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
+  const bool b = q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
+  return a || b;
+}
+
+const char* segmentName(const CvtFileRec* rec, const Thing* t) {
+  const int kind = static_cast<int>(t->kind);
+  const GEellipse* e = ellipseData(t);
+  if (!oldForm(rec)) return e && t->kind == ThingKind::ELLIPSE && e->sides > 0 ? ".RPOL" : pnm2[kind];
+  if (e && (e->sides > 0 || !rectForm(t->paths && t->path_count > 0 ? t->paths : nullptr)))
+    return ".POL";
+  if (t->kind == ThingKind::TEXTBOX) return ".STR";
+  return pnm2[kind];
+}
+
+long long rel(std::int32_t v, std::int32_t origin) { return (long long)v - origin; }
+
+bool sameValues(const std::int32_t* a, const std::int32_t* b, int n) {
+  return std::equal(a, a + n, b);
+}
+
+void outShape(GEstate* ge, CvtFileRec* rec, const std::int32_t* s) {
+  if (sameValues(s, rec->sshape, 13)) return;
+  outItem(ge, rec, "%s <%d %d %d %d %d %d %d %d %d %d %d %d %d>", kwText(Kw::SSHAPE), s[0], s[1],
+          s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11], s[12]);
+  std::copy(s, s + 13, rec->sshape);
+}
+
+void outRefString(GEstate* ge, CvtFileRec* rec, const char* text) {
+  cputc(ge, rec, ' ');
+  if (text && *text) outString8(ge, rec, text);
+  else cprintf(ge, rec, "\"\"");
+}
+
+}  // namespace
+
+void mlOutObjHdr(GEstate* ge, CvtFileRec* rec, Thing* t, int noIndent) {
+  if (!noIndent) mlOutIndent(ge, rec);
+  cprintf(ge, rec, "%s", segmentName(rec, t));
+  const std::int32_t left = std::min(t->bounds.x1, t->bounds.x2);
+  const std::int32_t right = std::max(t->bounds.x1, t->bounds.x2);
+  const std::int32_t top = std::min(t->bounds.y1, t->bounds.y2);
+  const std::int32_t bottom = std::max(t->bounds.y1, t->bounds.y2);
+  if (!oldForm(rec)) {
+    if (t->kind != ThingKind::GROUP)
+      cprintf(ge, rec, " %s (%lld,%lld)", kwText(Kw::AT), rel(left, ge->origin_x),
+              rel(top, ge->origin_y));
+    else if (t->group_info > 0)
+      cprintf(ge, rec, " %s <1 %d>", kwText(Kw::GRP_INFO), t->group_info - 1);
+    cputc(ge, rec, '\n');
+    rec->cur_x = static_cast<std::int32_t>(rel(left, ge->origin_x));
+    rec->cur_y = static_cast<std::int32_t>(rel(top, ge->origin_y));
+  } else {
+    outBlanks(ge, rec, std::min(std::max(outDepth(rec), 0), 9) + 1);
+    long long x1 = rel(left, ge->origin_x), y1 = rel(top, ge->origin_y);
+    long long x2 = rel(right, ge->origin_x), y2 = rel(bottom, ge->origin_y);
+    if (t->kind == ThingKind::LINE && t->paths && t->path_count > 0 &&
+        t->paths[0].point_count >= 2) {
+      const GEpoint* p = t->paths[0].points;
+      x1 = rel(p[0].x, ge->origin_x), y1 = rel(p[0].y, ge->origin_y);
+      x2 = rel(p[1].x, ge->origin_x), y2 = rel(p[1].y, ge->origin_y);
+    }
+    cprintf(ge, rec, "ORIGIN (%lld,%lld) CORNER (%lld,%lld)\n", x1, y1, x2, y2);
+  }
+  outColumn(rec) = 0;
+  ++outDepth(rec);
+  if (t->attrs.callbackRef > 0) outLine(ge, rec, "%s %d\n", kwText(Kw::CBACK), t->attrs.callbackRef - 1);
+  for (const FlagKeyword& f : kFlagKeywords)
+    if (t->flags & f.bit) outLine(ge, rec, "%s ON\n", kwText(f.kw));
+  if (t->class_id != 0) outLine(ge, rec, "%s %d\n", kwText(Kw::CLASS), t->class_id);
+}
+
+void mlOutCObjHdr(GEstate* ge, CvtFileRec* rec, Thing* child, int noIndent) {
+  if (!noIndent) mlOutIndent(ge, rec);
+  const std::int32_t left = std::min(child->bounds.x1, child->bounds.x2);
+  const std::int32_t top = std::min(child->bounds.y1, child->bounds.y2);
+  cprintf(ge, rec, "CTXT %s (%lld,%lld)\n", kwText(Kw::CAT), rel(left, ge->origin_x),
+          rel(top, ge->origin_y));
+  rec->cur_x = static_cast<std::int32_t>(rel(left, ge->origin_x));
+  rec->cur_y = static_cast<std::int32_t>(rel(top, ge->origin_y));
+  outColumn(rec) = 0;
+  ++outDepth(rec);
+}
+
+void mlOutPart(GEstate* ge, CvtFileRec* rec, Thing* t, int noIndent) {
+  if (!t) {
+    if (oldForm(rec)) return;
+    if (!noIndent) mlOutIndent(ge, rec);
+    cprintf(ge, rec, ".VOID\n");
+    outColumn(rec) = 0;
+    return;
+  }
+  const int kind = static_cast<int>(t->kind);
+  if (kind < 1 || kind > 12) return;
+  mlOutObjHdr(ge, rec, t, noIndent);
+  if (t->kind != ThingKind::TEMPLATE) {
+    const GEimage* im = imageData(t);
+    mlOutAttrs(ge, &t->attrs, im && im->depth == 8 ? im->cmap : 0, rec);
+  }
+  mlOutLayer(ge, rec, t->layer);
+  switch (t->kind) {
+    case ThingKind::TEXTBOX: mlOutTextBox(ge, rec, t); break;
+    case ThingKind::IMAGE: mlOutImage(ge, t, rec); break;
+    case ThingKind::POLYLINE: mlOutPoly(ge, rec, t); break;
+    case ThingKind::STROKE: mlOutStroke(ge, rec, t); break;
+    case ThingKind::GROUP: mlOutGroup(ge, rec, t); break;
+    case ThingKind::LINE: mlOutLine(ge, rec, t); break;
+    case ThingKind::RECTANGLE: mlOutRect(ge, rec, t); break;
+    case ThingKind::ELLIPSE: mlOutEll(ge, rec, t); break;
+    case ThingKind::REGULAR_POLY: mlOutRPoly(ge, rec, t); break;
+    case ThingKind::INSET: mlOutInset(ge, rec, t); break;
+    case ThingKind::TEMPLATE: mlOutTemp(ge, rec, t); break;
+    default: break;
+  }
+  if (!oldForm(rec)) mlOutClipPath(ge, rec, t, t->clip);
+  --outDepth(rec);
+  rec->cur_x = rec->cur_y = 0;
+}
+
+void mlOutPoly(GEstate* ge, CvtFileRec* rec, Thing* t) { mlOutPath(ge, rec, t->paths, t->path_count); }
+
+void mlOutStroke(GEstate* ge, CvtFileRec* rec, Thing* t) { mlOutPoly(ge, rec, t); }
+
+void mlOutGroup(GEstate* ge, CvtFileRec* rec, Thing* t) {
+  const GEgroup* g = groupData(t);
+  for (int i = 0; g && g->members && i < g->count; ++i) {
+    mlOutObjComment(ge, rec, g->members[i]);
+    mlOutPart(ge, rec, g->members[i], 0);
+  }
+  --outDepth(rec);
+  outLine(ge, rec, "%s .GRP\n", kwText(Kw::END));
+  ++outDepth(rec);
+}
+
+void mlOutLine(GEstate* ge, CvtFileRec* rec, Thing* t) {
+  if (!oldForm(rec)) mlOutPath(ge, rec, t->paths, t->path_count);
+}
+
+void mlOutRect(GEstate* ge, CvtFileRec* rec, Thing* t) {
+  GErect* r = rectData(t);
+  if (!r || oldForm(rec)) return;
+  if (r->radius_x != rec->radius[0] || r->radius_y != rec->radius[1]) {
+    outItem(ge, rec, "%s <%d %d>", kwText(Kw::XYRAD), r->radius_x, r->radius_y);
+    rec->radius[0] = r->radius_x;
+    rec->radius[1] = r->radius_y;
+  }
+  if (r->scale_corners != rec->scale_corners) {
+    outItem(ge, rec, "%s %d", kwText(Kw::SCALE_CORNERS), r->scale_corners);
+    rec->scale_corners = r->scale_corners;
+  }
+  if (r->pos_x != rec->position[0] || r->pos_y != rec->position[1]) {
+    outItem(ge, rec, "%s <%d %d>", kwText(Kw::POSITION), r->pos_x, r->pos_y);
+    rec->position[0] = r->pos_x;
+    rec->position[1] = r->pos_y;
+  }
+  outShape(ge, rec, r->sshape);
+  mlOutPath(ge, rec, t->paths, t->path_count);
+  if (r->child) mlOutChildTextBox(ge, rec, r->child);
+}
+
+void mlOutEll(GEstate* ge, CvtFileRec* rec, Thing* t) {
+  GEellipse* e = ellipseData(t);
+  if (!e) return;
+  outColumn(rec) = 0;
+  const GEpath* first = t->paths && t->path_count > 0 ? t->paths : nullptr;
+  if (oldForm(rec) && (e->sides > 0 || !rectForm(first))) {
+    // The outline as it stands: its curves are not flattened here.
+    if (first) mlOutPnts(ge, rec, first, 0);
+    return;
+  }
+  if (e->start_angle != rec->arc_start) {
+    outItem(ge, rec, "%s %d", kwText(Kw::START_ANGLE), e->start_angle);
+    rec->arc_start = e->start_angle;
+  }
+  if (e->sides == 0 && e->end_angle != rec->arc_end) {
+    outItem(ge, rec, "%s %d", kwText(Kw::END_ANGLE), e->end_angle);
+    rec->arc_end = e->end_angle;
+  }
+  if (!oldForm(rec) && e->sides > 0) {
+    outItem(ge, rec, "%s %d", kwText(Kw::NSIDES), e->sides);
+    rec->sides = e->sides;
+  }
+  outShape(ge, rec, e->sshape);
+  if (oldForm(rec)) return;
+  mlOutPath(ge, rec, t->paths, t->path_count);
+  if (e->child) mlOutChildTextBox(ge, rec, e->child);
+}
+
+void mlOutRPoly(GEstate* ge, CvtFileRec* rec, Thing* t) { mlOutEll(ge, rec, t); }
+
+void mlOutInset(GEstate* ge, CvtFileRec* rec, Thing* t) {
+  GEinset* in = insetData(t);
+  if (!in) return;
+  outLine(ge, rec, "%s <%lld %lld %lld %lld>\n", kwText(Kw::INS_AREA), rel(in->area.x1, ge->origin_x),
+          rel(in->area.y1, ge->origin_y), rel(in->area.x2, ge->origin_x),
+          rel(in->area.y2, ge->origin_y));
+  const int kind = insetRefKind(in);
+  mlOutIndent(ge, rec);
+  cprintf(ge, rec, "%s <%d %d", kwText(Kw::INS_REF), kind, in->index);
+  const GEinsetinfo* info = nullptr;
+  if (kind == kRefLink && in->index >= 0 && in->index < ge->link_count) info = &ge->links[in->index].info;
+  if (kind == kRefEmbed && in->index >= 0 && in->index < ge->embed_count)
+    info = &ge->embeds[in->index].info;
+  if (kind == kRefLink || kind == kRefEmbed) {
+    cprintf(ge, rec, " %d %d %d", (in->flags >> 4) & 1, info ? info->value : 0,
+            info ? int(info->flags & 1) : 0);
+    outRefString(ge, rec, info ? info->text1 : nullptr);
+    outRefString(ge, rec, info ? info->text2 : nullptr);
+  } else {
+    outRefString(ge, rec, nullptr);
+    outRefString(ge, rec, nullptr);
+  }
+  cprintf(ge, rec, " %d %d %d %d %d", int(in->flags & 3), int((in->flags >> 2) & 1),
+          int((in->flags >> 3) & 1), in->words[0], in->words[1]);
+  outRefString(ge, rec, nullptr);
+  cprintf(ge, rec, ">\n");
+  outColumn(rec) = 0;
+}
+
+void mlOutTemp(GEstate* ge, CvtFileRec* rec, Thing* t) {
+  GEplaceholder* ph = placeholderData(t);
+  if (!ph) return;
+  const std::int32_t flags[4] = {ph->obj_type, ph->kind, std::int32_t(ph->flags & 1), ph->cart_index};
+  cvt_attr_indent(ge, rec);
+  cprintf(ge, rec, "%s <%d %d %d %d>\n", kwText(Kw::TEMPLATE_FLAGS), flags[0], flags[1], flags[2],
+          flags[3]);
+  outColumn(rec) = 0;
+  std::copy(flags, flags + 4, rec->template_flags);
+  cvt_attr_indent(ge, rec);
+  cprintf(ge, rec, "%s <%lld %lld %lld %lld>\n", kwText(Kw::T_POS), rel(ph->rect.x1, ge->origin_x),
+          rel(ph->rect.y1, ge->origin_y), rel(ph->rect.x2, ge->origin_x),
+          rel(ph->rect.y2, ge->origin_y));
+  outColumn(rec) = 0;
+  rec->area[0] = ph->rect.x1;
+  rec->area[1] = ph->rect.y1;
+  rec->area[2] = ph->rect.x2;
+  rec->area[3] = ph->rect.y2;
+  if (ph->build_info) {
+    const int owner = (ph->flags >> 2) & 1;
+    if (mlNeedBuildInfo(ge, rec, ph->build_info, owner)) {
+      cvt_attr_indent(ge, rec);
+      mlOutBuildInfo(ge, rec, ph->build_info, owner);
+      outColumn(rec) = 0;
+    }
+  }
+  mlOutPart(ge, rec, ph->content, 0);
+}
+
+}  // namespace slideconv

@@ -1,0 +1,70 @@
+// The writer of the graphics text format, part by part: the document frame, object segments with
+// their point lists, attribute blocks written against the writer's memory, and the page sections
+// and palette. Every routine takes the document and the file record being written; output goes
+// through cprintf/cputc and the primitives of writer_output.h.
+#pragma once
+
+#include "graphics/thing.h"
+
+namespace slideconv {
+
+struct GEstate;
+struct CvtFileRec;
+struct GEattrs;
+struct GEpage;
+struct GEclip;
+
+// Frame (document_writer.cpp).
+void mlOutHeader(GEstate* ge, CvtFileRec* rec);
+void mlOutPages(GEstate* ge, CvtFileRec* rec);
+void mlOutEnder(GEstate* ge, CvtFileRec* rec);
+
+// Object segments (segment_writer.cpp).
+void mlOutPart(GEstate* ge, CvtFileRec* rec, Thing* t, int noIndent);
+void mlOutObjHdr(GEstate* ge, CvtFileRec* rec, Thing* t, int noIndent);
+void mlOutCObjHdr(GEstate* ge, CvtFileRec* rec, Thing* child, int noIndent);
+void mlOutGroup(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutPoly(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutStroke(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutLine(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutRect(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutEll(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutRPoly(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutInset(GEstate* ge, CvtFileRec* rec, Thing* t);
+void mlOutTemp(GEstate* ge, CvtFileRec* rec, Thing* t);
+
+// Point lists (point_writer.cpp).
+void mlOutPnts(GEstate* ge, CvtFileRec* rec, const GEpath* path, int transform);
+void mlOutCtls(GEstate* ge, CvtFileRec* rec, const GEpath* path, int transform);
+void mlOutTrans(GEstate* ge, CvtFileRec* rec, const GEpath* outline);
+void mlOutPath(GEstate* ge, CvtFileRec* rec, const GEpath* paths, int count);
+void mlOutClipPath(GEstate* ge, CvtFileRec* rec, Thing* t, const GEclip* clip);
+
+// Attributes (attr_writer.cpp).
+void mlOutAttrs(GEstate* ge, const GEattrs* attrs, int cmap, CvtFileRec* rec);
+int cvt_need_fill_attrs(GEstate* ge, const GEattrs* a, const GEattrs* memory);
+int cvt_need_line_attrs(GEstate* ge, const GEattrs* a, const GEattrs* memory);
+int cvt_need_shad_attrs(GEstate* ge, const GEattrs* a, const GEattrs* memory);
+int cvt_need_para_attrs(GEstate* ge, const GEattrs* a, const GEattrs* memory);
+int cvt_need_spacing_attrs(GEstate* ge, const GEattrs* a, const GEattrs* memory);
+
+// Page sections and the palette (page_writer.cpp, palette.cpp).
+void mlOutLayer(GEstate* ge, CvtFileRec* rec, int layer);
+void mlOutSlideInfoStart(GEstate* ge, CvtFileRec* rec);
+void mlOutSlideInfo(GEstate* ge, CvtFileRec* rec, GEpage* page);
+void mlOutLayers(GEstate* ge, CvtFileRec* rec, GEpage* page);
+void mlOutAudioInfo(GEstate* ge, CvtFileRec* rec, GEpage* page);
+void mlOutPict(GEstate* ge, CvtFileRec* rec, GEpage* page);
+void mlOutNotes(GEstate* ge, CvtFileRec* rec, GEpage* page);
+void mlOutPalet(GEstate* ge, CvtFileRec* rec);
+
+namespace grtext {
+// Where a page keeps its audio values: flags (bit 0, bits 1-2), the second and the third value.
+std::uint32_t& pageAudioFlags(GEpage* page);
+std::int32_t& pageAudioValue2(GEpage* page);
+std::int32_t& pageAudioValue3(GEpage* page);
+// Where a page keeps its five layout values.
+std::int32_t& pageLayout(GEpage* page, int i);
+}  // namespace grtext
+
+}  // namespace slideconv
