@@ -1,21 +1,47 @@
-// The dependency grid: range and name references of formulas, hashed by
-// position so that a changed cell finds the formulas that refer to it; and
-// the operations on the obsolete-cell lists.
+// The dependency grid: one shared record per distinct range (and per named
+// range) that formulas use, each with its sorted list of dependent cells,
+// found through two 253-bucket hashes; and per sheet a grid map whose blocks
+// (residue classes of rows and columns) list the records that may cover a
+// cell of the block. The sense scan reads both to mark dependents obsolete.
 //
-// The two hash tables of 253 bucket pointers are task blocks of the
-// context's owner, made zeroed with the document and freed with it.
+// Records, texts, buckets, blocks and maps are task blocks of the context's
+// owner. Records never move while they live; removal is lazy: an emptied
+// record is only counted until a rebuild frees it. The two bucket tables are
+// made zeroed with the document and freed by SSFreeRngHash.
 #pragma once
 
 #include <cstdint>
 
 #include "formula/obsolete_queues.h"
+#include "model/cell.h"
 
 namespace gridwork {
 
 struct SSContext;
-struct SSGridBucket;
+struct SSPlateRec;
 
 inline constexpr int kRngHashBuckets = 253;
+
+// Bit of SSGridRangeRec::flags: the record is counted as empty.
+inline constexpr uint32_t kGridRecEmpty = 1u << 0;
+
+struct SSGridRangeRec {
+  SSRange range;         // absolute and ordered
+  int32_t* dependents;   // ascending cell (or chart or name) ids; null when none
+  int32_t dependentCount;
+  uint32_t flags;
+};
+
+struct SSGridNameRec {
+  char* name;  // own NUL-terminated copy
+  SSGridRangeRec entry;  // blocks point at this embedded record
+};
+
+// A hash bucket; entries are SSGridRangeRec* or SSGridNameRec* by table.
+struct SSGridBucket {
+  int32_t count;
+  void** records;
+};
 
 // The grid's part of the sheet context.
 struct SSRngHash {
@@ -28,17 +54,84 @@ struct SSRngHash {
   int32_t redefinitions;
 };
 
-// Idle-time tidying: rebuilds the grid's hash when enough of it is garbage.
-void ssCleanUpRngHash(SSContext* ctx);
+// A grid block: element 0 is the entry count n, elements 1..n the records
+// (SSGridRangeRec*) in the order they were added.
+using SSGridBlock = uintptr_t;
+inline int GridBlockCount(const SSGridBlock* b) { return b ? static_cast<int>(b[0]) : 0; }
+inline SSGridRangeRec* GridBlockEntry(const SSGridBlock* b, int i) {
+  return reinterpret_cast<SSGridRangeRec*>(b[1 + i]);
+}
 
+// Calls into work that lands elsewhere (charts, names, array formulas, cell
+// dependents, what-if slots). A null entry does nothing; tests and the owning
+// subsystems install theirs.
+struct SSGridHooks {
+  void (*bksGraph)(SSContext* ctx, uint32_t chartId);
+  void (*bksName)(SSContext* ctx, uint32_t nameId);
+  void (*tagOutputCells)(SSContext* ctx, uint32_t cellId);
+  void (*setArrayFormulaCellsObs)(SSContext* ctx, uint32_t cellId, int on);
+  void (*remBkptr)(SSContext* ctx, uint32_t id, uint32_t dep);
+  void (*addBksRecord)(SSContext* ctx, uint32_t cellId, int slot);
+};
+SSGridHooks& ssGridHooks();
+
+// Grid map and lookup.
+int ssGetNumGridMapRows(SSContext* ctx, const SSPlateRec* sheet);
+int ssGetNumGridMapCols(SSContext* ctx, const SSPlateRec* sheet);
+SSGridBlock* ssGetGridCellList(SSContext* ctx, int sheet, int row, int column);
+void ssDoAddRngToGrid(SSContext* ctx, const SSRange* range, SSGridRangeRec* rec);
+SSGridRangeRec* ssGetAddRngToRngBlocks(SSContext* ctx, const SSRange* range, int create,
+                                       int* made);
+int rngEqual(const SSRange* a, const SSRange* b);
+int ssRngHash(const uint8_t* bytes, int length);
+// 1 when the address lies inside the range.
+int ssGridCoordInRng(const SSRange* range, int row, int column, int sheet);
+
+// Range records.
+SSGridRangeRec* ssAddRngToGrid(SSContext* ctx, const SSRange* range);
+int ssAddRngBackPtr(SSContext* ctx, uint32_t cell, const SSRange* range);
+int ssRmvRngBackPtr(SSContext* ctx, uint32_t cell, const SSRange* range);
+int ssAddRngBlockBackPtr(SSContext* ctx, SSGridRangeRec* rec, uint32_t cell);
+int ssRmvRngBlockBackPtr(SSContext* ctx, SSGridRangeRec* rec, uint32_t cell);
+int findKeyID(int32_t cell, const int32_t* list, int count);
+int ssRngHasBackPtr(SSContext* ctx, const SSRange* range, uint32_t cell);
+int ssRngEntryHasBkPtr(SSContext* ctx, const SSGridRangeRec* rec, uint32_t cell);
+
+// Name records by text; the named-range work wraps these with its entries.
+// ssGridAddName enters the record into the blocks of range when inBlocks.
+SSGridNameRec* ssGetNameHashBlock(SSContext* ctx, const char* name);
+SSGridNameRec* ssGridAddName(SSContext* ctx, const char* name, const SSRange* range,
+                             int inBlocks);
+int ssGridAddNameBackPtr(SSContext* ctx, const char* name, uint32_t cell);
+int ssGridRmvNameBackPtr(SSContext* ctx, const char* name, uint32_t cell);
+int ssGridNameHasBackPtr(SSContext* ctx, const char* name, uint32_t cell);
+int ssGridRedefName(SSContext* ctx, const char* name, const SSRange* range, int inBlocks);
+int ssChangeName(SSContext* ctx, const char* oldName, const char* newName);
+// Marks every dependent of the name's record obsolete.
+void ssGridBksName(SSContext* ctx, const char* name);
+
+// Sense scans and obsolete marking.
+void ssSenseScan(SSContext* ctx, uint32_t id);
+void ssSenseScanCell(SSContext* ctx, uint32_t id, int column, int row, int sheet);
+void ssObsTagCid(SSContext* ctx, uint32_t dep, uint32_t source);
+void ssScanGraphFormulas(SSContext* ctx, uint32_t id);
+void ssMvScanCell(SSContext* ctx, const SSCoord* addr);
 // Sets (on non-zero) or clears the cell's obsolete flag, counting obsolete
 // cells; a cell turning obsolete joins the natural-order queue once.
 void ssMakeCellObs(SSContext* ctx, uint32_t id, int on);
-// Marks obsolete every formula that depends on the changed cell.
-void ssSenseScan(SSContext* ctx, uint32_t id);
-// Takes the cell's node off the list (and then off the on-screen list).
+
+// Obsolete lists.
+int ssAddCellToList(SSContext* ctx, uint32_t id);
+void ssQuickAddCellToObsList(SSContext* ctx, uint32_t id);
+void ssUnlinkCellFromObsList(SSContext* ctx, SSObsNode* node);
 void ssRemoveCellFromObsList(SSContext* ctx, SSObsList* list, uint32_t id);
-// Frees both hash tables and their buckets.
+void ssRebuildScreenCalcList(SSContext* ctx, SSObsList* list);
+
+// Rebuild, clean-up and release.
+void SSReBuildRngBlocks(SSContext* ctx);
+void ssCleanUpRngHash(SSContext* ctx);
+void SSFreePlateGridMap(SSContext* ctx);
 void SSFreeRngHash(SSContext* ctx);
+void ssSortGridMap(SSContext* ctx);
 
 }  // namespace gridwork
