@@ -38,9 +38,18 @@ struct SSMathState {
 SSMathState& ssMathState(SSContext* ctx);
 void ssForgetMathState(SSContext* ctx);
 
-inline SSFitFields ssSaveFit(SSContext* ctx) { return ssMathState(ctx).fit; }
-inline void ssRestoreFit(SSContext* ctx, const SSFitFields& saved) {
-  ssMathState(ctx).fit = saved;
-}
+class SSFitScope {
+ public:
+  explicit SSFitScope(SSContext* ctx) : ctx_(ctx), saved_(ssMathState(ctx).fit) {
+    ssMathState(ctx).fit = SSFitFields{};
+  }
+  ~SSFitScope() { ssMathState(ctx_).fit = saved_; }
+  SSFitScope(const SSFitScope&) = delete;
+  SSFitScope& operator=(const SSFitScope&) = delete;
+
+ private:
+  SSContext* ctx_;
+  SSFitFields saved_;
+};
 
 }  // namespace gridwork
