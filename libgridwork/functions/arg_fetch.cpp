@@ -289,7 +289,9 @@ int16_t getArgCellValue(SSContext* ctx, uint32_t cellId, double* value) {
   *value = v;
   if (cell->flags & cellflag::kObsolete) return kArgObsolete;
   const int kind = cell->kind;
-  if (kind == kStateNa) return kArgNa;
+  // A typed not-available or error constant is a state like a formula's.
+  if (kind == kStateNa || kind == 205) return kArgNa;
+  if (kind == 206) return kArgPending;
   if (kind == kStateCircular) return kArgError;
   if (kind == kStateError || kind == kStatePending || (kind >= kStateDiv0 && kind <= kStateDb3))
     return kArgPending;

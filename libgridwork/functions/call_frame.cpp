@@ -163,6 +163,7 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
   d.firstOfArray = 1;
   d.calcFlags &= ~1;
   d.argStrings = 0;  // the enclosing call's list is in saved
+  d.argCell = SSCoord{-1, -1, -1};  // no argument cell until a fetch names one
   InitArgDesc(ctx, 0);
   d.fetchMode = kFetchEmptyAsZero;
   const int32_t restoreTop = d.frameIndex - 1;
