@@ -1,0 +1,205 @@
+// Number formatting: the worked examples, rounding and the 15-digit limit,
+// exponent switching, the output cut, the document's separators, currency
+// symbols and the negative-parentheses setting.
+#include "display/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "display/number_format_internal.h"
+#include "host/testing/prefs_testing.h"
+
+namespace gridwork::testing {
+namespace {
+
+SSNumFormat Symbols(const char* currency = "$", bool after = false, char thousands = ',',
+                    char decimal = '.') {
+  SSNumFormat f{};
+  f.currency = currency;
+  f.thousands = thousands;
+  f.fill = '*';
+  f.decimal = decimal;
+  f.negative[0] = '(';
+  f.negative[1] = ')';
+  f.flags = (after ? 1u : 0u) | 2u;
+  return f;
+}
+
+std::string Fmt(const SSNumFormat& f, double v, int type, int prec, int full = 0, int size = 1097) {
+  char out[1100];
+  FmtNumber(&f, v, static_cast<int16_t>(type), prec, out, size, full);
+  return out;
+}
+
+using namespace numstyle;
+
+// The negative-parentheses setting is process-wide: each test that changes
+// it puts the profile back and forgets the value read.
+class NegativeParens : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    hosttest::SetPreferenceByName("ssNoNegativeParens", "");
+    numfmt::ForgetNegativeParens();
+  }
+};
+
+struct Example {
+  double value;
+  int type, prec, full;
+  const char* currency;
+  bool after;
+  const char* text;
+};
+
+TEST(FmtNumber, WorkedExamples) {
+  const Example examples[] = {
+      {1234.5, kGeneral, 15, 0, "$", false, "1234.5"},
+      {1234.5, kGeneral, 2, 0, "$", false, "1234.5"},
+      {1234.5, kFixed, 2, 0, "$", false, "1234.50"},
+      {1234.5, kScientific, 2, 0, "$", false, "1.23e+03"},
+      {1234.5, kScientific, 15, 0, "$", false, "1.2345e+03"},
+      {1234.5, kCurrency, 2, 0, "$", false, "$1,234.50"},
+      {-1234.5, kCurrency, 2, 0, "$", false, "($1,234.50)"},
+      {-1234.5, kCurrency, 2, 0, "kr", true, "(1,234.50kr)"},
+      {1234.5, kCurrency, 2, 0, "kr", true, "1,234.50kr"},
+      {-1234.5, kCurrency, 15, 0, "kr", true, "(1,234.5kr)"},
+      {-1234.5, kCurrency, 15, 0, "$", false, "($1,234.5)"},
+      {1234.5, kComma, 0, 0, "$", false, "1,235"},
+      {-1234.5, kComma, 15, 0, "$", false, "(1,234.5)"},
+      {0.125, kPercent, 1, 0, "$", false, "12.5%"},
+      {1.5e12, kGeneral, 15, 0, "$", false, "1.5e+12"},
+      {0.125, kFixed, 2, 0, "$", false, "0.13"},
+      {2.675, kFixed, 2, 0, "$", false, "2.68"},
+      {1.0 / 3, kGeneral, 15, 0, "$", false, "0.333333333"},
+      {2.0 / 3, kGeneral, 15, 1, "$", false, "0.666666666666667"},
+      {12345678901234567.0, kFixed, 2, 0, "$", false, "12345678901234500.00"},
+      {1234.5, kEntry, 0, 0, "$", false, "1234.5"},
+      {1234.5, kDefaultNumber, 15, 0, "$", false, "1234.5"},
+  };
+  for (const Example& e : examples) {
+    const SSNumFormat f = Symbols(e.currency, e.after);
+    EXPECT_EQ(Fmt(f, e.value, e.type, e.prec, e.full), e.text)
+        << e.value << " type " << e.type << " prec " << e.prec;
+  }
+}
+
+TEST(FmtNumber, HalvesRoundAwayFromZeroAndSignsSurvive) {
+  const SSNumFormat f = Symbols();
+  EXPECT_EQ(Fmt(f, 0.5, kFixed, 0), "1");
+  EXPECT_EQ(Fmt(f, 1.5, kFixed, 0), "2");
+  EXPECT_EQ(Fmt(f, 2.5, kFixed, 0), "3");
+  EXPECT_EQ(Fmt(f, -2.5, kFixed, 0), "-3");
+  EXPECT_EQ(Fmt(f, -2.5, kGeneral, 0), "-3");
+  EXPECT_EQ(Fmt(f, -0.001, kFixed, 2), "-0.00");
+  EXPECT_EQ(Fmt(f, -0.001, kComma, 2), "(0.00)");
+  EXPECT_EQ(Fmt(f, -0.001, kGeneral, 15), "-0.001");
+  EXPECT_EQ(Fmt(f, -0.25, kFixed, 2), "-0.25");
+}
+
+TEST(FmtNumber, GeneralSwitchesToExponentOnlyAsNeeded) {
+  const SSNumFormat f = Symbols();
+  EXPECT_EQ(Fmt(f, 1e-8, kGeneral, 15), "1e-08");
+  EXPECT_EQ(Fmt(f, 1e-9, kGeneral, 15), "1e-09");
+  EXPECT_EQ(Fmt(f, 1.0000001e-8, kGeneral, 15), "0.00000001");
+  EXPECT_EQ(Fmt(f, 1e-306, kGeneral, 15), "0");
+  EXPECT_EQ(Fmt(f, 0, kGeneral, 15), "0");
+  EXPECT_EQ(Fmt(f, 99999999999.0, kGeneral, 15), "99999999999");
+  EXPECT_EQ(Fmt(f, -1e11, kGeneral, 15), "-100000000000");
+  // Two decimals keep their zeros from 1e11 on.
+  EXPECT_EQ(Fmt(f, 1.5e12, kGeneral, 2), "1500000000000.00");
+  // Full precision never switches.
+  EXPECT_EQ(Fmt(f, 1.5e12, kGeneral, 15, 1), "1500000000000");
+  EXPECT_EQ(Fmt(f, 1234.5, kScientific, 0), "1e+03");
+  EXPECT_EQ(Fmt(f, 1234.5, kScientific, 15, 1), "1.2345e+03");
+}
+
+TEST(FmtNumber, FifteenSignificantDigitsAtMost) {
+  const SSNumFormat f = Symbols();
+  EXPECT_EQ(Fmt(f, 123456789012345678.0, kFixed, 0), "123456789012345000");
+  EXPECT_EQ(Fmt(f, 1e20, kGeneral, 15, 1), "100000000000000000000");
+  EXPECT_EQ(Fmt(f, 100.0, kFixed, 15, 1), "100");
+  // Large values take the standard conversion: no 32-bit truncation.
+  EXPECT_EQ(Fmt(f, 3e9, kFixed, 1), "3000000000.0");
+  EXPECT_EQ(Fmt(f, -3e9, kComma, 0), "(3,000,000,000)");
+}
+
+TEST(FmtNumber, LongTextsEndWithTheOverflowMark) {
+  const SSNumFormat f = Symbols();
+  EXPECT_EQ(Fmt(f, 123456.789, kGeneral, 15, 0, 6), "1234*");
+  EXPECT_EQ(Fmt(f, 123456.789, kGeneral, 15, 0, 3), "1*");
+  EXPECT_EQ(Fmt(f, 123456.789, kGeneral, 15, 0, 2), "1");
+  EXPECT_EQ(Fmt(f, 123456.789, kGeneral, 15, 0, 1), "");
+  EXPECT_EQ(Fmt(f, 12345, kGeneral, 15, 0, 6), "12345");
+  char untouched[2] = {'x', 'y'};
+  FmtNumber(&f, 1, kGeneral, 15, untouched, 0, 0);
+  EXPECT_EQ(untouched[0], 'x');
+  // The largest doubles stay within the form's bound.
+  const std::string huge = Fmt(f, 1.7e308, kComma, 15);
+  EXPECT_EQ(huge.substr(0, 8), "169,999,");
+  EXPECT_LT(huge.size(), static_cast<size_t>(kNumTextSize));
+}
+
+TEST(FmtNumber, UnknownTypesGiveEmptyText) {
+  const SSNumFormat f = Symbols();
+  for (int type : {0, 1, 8, 9, 10, 12, 13, 14, 17, -1}) EXPECT_EQ(Fmt(f, 5, type, 2), "") << type;
+}
+
+TEST(FmtNumber, DocumentSeparatorsAndCurrencySymbols) {
+  const SSNumFormat euro = Symbols("EUR", true, '.', ',');
+  EXPECT_EQ(Fmt(euro, 1234.5, kComma, 2), "1.234,50");
+  EXPECT_EQ(Fmt(euro, 1234.5, kFixed, 2), "1234,50");
+  EXPECT_EQ(Fmt(euro, 1234.5, kGeneral, 15), "1234,5");
+  EXPECT_EQ(Fmt(euro, 1.5e12, kGeneral, 15), "1,5e+12");
+  EXPECT_EQ(Fmt(euro, -1234567.5, kCurrency, 15), "(1.234.567,5EUR)");
+  const SSNumFormat blank = Symbols("Fr_");
+  EXPECT_EQ(Fmt(blank, 12, kCurrency, 0), "Fr 12");
+  EXPECT_EQ(Fmt(blank, -12, kCurrency, 0), "(Fr 12)");
+  EXPECT_EQ(Fmt(Symbols(), 1234567, kComma, 0), "1,234,567");
+  EXPECT_EQ(Fmt(Symbols(), 123, kComma, 0), "123");
+  EXPECT_EQ(Fmt(Symbols(), -0.5, kPercent, 0), "-50%");
+}
+
+TEST_F(NegativeParens, ProfileSettingShowsAMinusSign) {
+  hosttest::SetPreferenceByName("ssNoNegativeParens", "1");
+  numfmt::ForgetNegativeParens();
+  EXPECT_EQ(Fmt(Symbols(), -1234.5, kCurrency, 2), "$-1,234.50");
+  EXPECT_EQ(Fmt(Symbols("kr", true), -1234.5, kCurrency, 2), "-1,234.50kr");
+  EXPECT_EQ(Fmt(Symbols(), -1234.5, kComma, 15), "-1,234.5");
+  // Read once: a later change of the profile is not seen.
+  hosttest::SetPreferenceByName("ssNoNegativeParens", "0");
+  EXPECT_EQ(Fmt(Symbols(), -1, kComma, 0), "-1");
+}
+
+TEST(NumberParts, PlainDecimalFormAndItsLength) {
+  const SSNumFormat f = Symbols("$", false, ',', ',');
+  char out[kNumTextSize];
+  int16_t length = 0;
+  do_basic(&f, 2.675, 2, out, &length);
+  EXPECT_STREQ(out, "2,68");
+  EXPECT_EQ(length, 4);
+  do_basic(&f, 7, 15, out, &length);
+  EXPECT_STREQ(out, "7");
+  char small[32];
+  ssFloatFormat(small, -0.25, 2);
+  EXPECT_STREQ(small, "-0.25");
+  ssFloatFormat(small, 42.0, 0);
+  EXPECT_STREQ(small, "42");
+  FmtMoneyT(&f, 3, 0, out);
+  EXPECT_STREQ(out, "3$");
+  FmtMoney(&f, -3, 0, out);
+  EXPECT_STREQ(out, "($3)");
+}
+
+TEST(NumberParts, NotANumberTakesThePlainPathSafely) {
+  const SSNumFormat f = Symbols();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (int type : {kGeneral, kFixed, kScientific, kCurrency, kComma, kPercent}) {
+    EXPECT_FALSE(Fmt(f, nan, type, 2).empty()) << type;
+  }
+  EXPECT_EQ(Fmt(f, std::numeric_limits<double>::infinity(), kFixed, 2), "inf");
+}
+
+}  // namespace
+}  // namespace gridwork::testing
