@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "formula/obsolete_queues.h"
+#include "host/macro_values.h"
 #include "model/cell.h"
 
 namespace gridwork {
@@ -126,6 +127,15 @@ void ssQuickAddCellToObsList(SSContext* ctx, uint32_t id);
 void ssUnlinkCellFromObsList(SSContext* ctx, SSObsNode* node);
 void ssRemoveCellFromObsList(SSContext* ctx, SSObsList* list, uint32_t id);
 void ssRebuildScreenCalcList(SSContext* ctx, SSObsList* list);
+
+// Walks that report dependents. ssStoreBksVals saves in the current restore
+// slot every cell that depends on start (walking from its address), up to
+// the target; ssGetCellBackPtrs appends to the macro array the address text
+// of every dependent of the cell (0: only the range dependents of the
+// address), recursively when asked, each dependent once.
+void ssStoreBksVals(SSContext* ctx, uint32_t target, uint32_t start, const SSCoord* addr);
+MoxData ssGetCellBackPtrs(SSContext* ctx, MoxData list, uint32_t cell, const SSCoord* addr,
+                          int recursive);
 
 // Rebuild, clean-up and release.
 void SSReBuildRngBlocks(SSContext* ctx);

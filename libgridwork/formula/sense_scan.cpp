@@ -12,6 +12,7 @@
 
 #include "formula/dependency_grid.h"
 #include "formula/formula_cells.h"
+#include "formula/grid_internal.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -29,14 +30,8 @@ inline constexpr int kRealTimePlate = 257;
 
 // One cell being scanned: where it is, and how far its dependents are done.
 struct Frame {
-  uint32_t cell;
-  int32_t row;
-  int16_t column;
-  int16_t sheet;
-  bool direct;  // still on the cell's own dependents (else on its block)
+  SSGridDepCursor at;
   bool graphOnly;  // only chart formulas (sheet 256) are followed
-  int32_t next;   // next dependent index, or next block entry
-  int32_t dep;    // next dependent of the current block entry
 };
 
 int objType(SSContext* ctx, uint32_t id) {
@@ -95,47 +90,26 @@ bool tagOne(SSContext* ctx, uint32_t dep, uint32_t source) {
 }
 
 Frame frameFor(SSContext* ctx, uint32_t id, bool graphOnly) {
-  const SSCoord a = CellAddr(CellPtr(ctx, id));
-  return Frame{id, a.row, a.column, a.sheet, true, graphOnly, 0, 0};
+  return Frame{ssGridCursor(ctx, id), graphOnly};
+}
+
+bool onChartSheet(SSContext* ctx, uint32_t id, bool formulaOnly) {
+  if (!isCell(ctx, id)) return false;
+  const SSCell* c = CellPtr(ctx, id);
+  return CellPlate(c) == kChartPlate && (!formulaOnly || CellIsFormula(ctx, c->kind));
 }
 
 // The next dependent of the frame's cell, 0 when the frame is done.
 uint32_t nextDependent(SSContext* ctx, Frame& f) {
-  if (f.direct) {
-    const SSCell* c = CellPtr(ctx, f.cell);
-    for (;;) {
-      const int32_t d = GetBkptr(ctx, c, f.next);
-      if (d == 0) break;
-      ++f.next;
-      if (d == -1) continue;
-      const auto id = static_cast<uint32_t>(d);
-      if (f.graphOnly && !(isCell(ctx, id) && CellPlate(CellPtr(ctx, id)) == kChartPlate &&
-                           CellIsFormula(ctx, CellPtr(ctx, id)->kind)))
-        continue;
-      return id;
-    }
-    f.direct = false;
-    f.next = 0;
-    if (f.sheet >= kMaxSheets) return 0;
-  }
-  const SSGridBlock* b = ssGetGridCellList(ctx, f.sheet, f.row, f.column);
-  for (; f.next < GridBlockCount(b); ++f.next, f.dep = 0) {
-    const SSGridRangeRec* rec = GridBlockEntry(b, f.next);
-    if (rec->dependentCount == 0 || !ssGridCoordInRng(&rec->range, f.row, f.column, f.sheet))
-      continue;
-    while (f.dep < rec->dependentCount) {
-      const auto id = static_cast<uint32_t>(rec->dependents[f.dep++]);
-      if (f.graphOnly && !(isCell(ctx, id) && CellPlate(CellPtr(ctx, id)) == kChartPlate))
-        continue;
-      return id;
-    }
-  }
+  bool fromBlock = false;
+  while (const uint32_t id = ssGridNextDependent(ctx, f.at, &fromBlock))
+    if (!f.graphOnly || onChartSheet(ctx, id, !fromBlock)) return id;
   return 0;
 }
 
 void run(SSContext* ctx, std::vector<Frame>& stack) {
   while (!stack.empty()) {
-    const uint32_t from = stack.back().cell;
+    const uint32_t from = stack.back().at.cell;
     const uint32_t dep = nextDependent(ctx, stack.back());
     if (dep == 0) {
       stack.pop_back();
@@ -155,8 +129,10 @@ void ssSenseScan(SSContext* ctx, uint32_t id) {
 }
 
 void ssSenseScanCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
-  std::vector<Frame> stack{Frame{id, row, static_cast<int16_t>(column),
-                                 static_cast<int16_t>(sheet), false, false, 0, 0}};
+  SSGridDepCursor at = ssGridCursorAt(
+      id, SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)});
+  at.direct = false;
+  std::vector<Frame> stack{Frame{at, false}};
   run(ctx, stack);
 }
 
@@ -181,6 +157,46 @@ void ssMvScanCell(SSContext* ctx, const SSCoord* addr) {
       if (isCell(ctx, id)) SetType(ctx, id, Kind(SSCellKind::kMoveTag), 1);
     }
   }
+}
+
+}  // namespace gridwork
+
+namespace gridwork {
+
+SSGridDepCursor ssGridCursorAt(uint32_t cell, SSCoord a) {
+  return SSGridDepCursor{cell, a.row, a.column, a.sheet, cell != 0, 0, 0};
+}
+
+SSGridDepCursor ssGridCursor(SSContext* ctx, uint32_t cell) {
+  return ssGridCursorAt(cell, CellAddr(CellPtr(ctx, cell)));
+}
+
+uint32_t ssGridNextDependent(SSContext* ctx, SSGridDepCursor& f, bool* fromBlock) {
+  if (f.direct) {
+    const SSCell* c = CellPtr(ctx, f.cell);
+    for (;;) {
+      const int32_t d = GetBkptr(ctx, c, f.next);
+      if (d == 0) break;
+      ++f.next;
+      if (d == -1) continue;
+      if (fromBlock) *fromBlock = false;
+      return static_cast<uint32_t>(d);
+    }
+    f.direct = false;
+    f.next = 0;
+    f.dep = 0;
+    if (f.sheet >= kMaxSheets) f.next = INT32_MAX;
+  }
+  const SSGridBlock* b = ssGetGridCellList(ctx, f.sheet, f.row, f.column);
+  for (; f.next < GridBlockCount(b); ++f.next, f.dep = 0) {
+    const SSGridRangeRec* rec = GridBlockEntry(b, f.next);
+    if (!ssGridCoordInRng(&rec->range, f.row, f.column, f.sheet)) continue;
+    if (f.dep < rec->dependentCount) {
+      if (fromBlock) *fromBlock = true;
+      return static_cast<uint32_t>(rec->dependents[f.dep++]);
+    }
+  }
+  return 0;
 }
 
 }  // namespace gridwork
