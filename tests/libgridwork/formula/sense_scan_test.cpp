@@ -2,7 +2,10 @@
 // marked obsolete and queued once; long chains, diamonds and cycles are
 // walked without recursion and without rescanning; the queues' membership
 // counts follow every list operation.
+#include <string>
+
 #include "grid_fixture.h"
+#include "host/macro_values.h"
 #include "model/fault_hook.h"
 #include "model/object_heap.h"
 
@@ -198,6 +201,52 @@ TEST_F(SenseScanTest, MoveScanMarksRangeDependentsForRegistration) {
   EXPECT_EQ(Cell(f)->kind, Kind(SSCellKind::kMoveTag));
   EXPECT_EQ(Cell(g2)->kind, 100);
   SetType(ctx(), f, 100, 1);
+}
+
+TEST_F(SenseScanTest, DependentsAreListedOnceEachAlongDiamondsAndSelfReferences) {
+  // Three layers of two formulas, each using the column before it; the last
+  // layer's second cell also uses its own column.
+  PutNumber(0, 0, 0, 1.0);
+  for (int k = 1; k <= 3; ++k) {
+    Uses(Formula(k, 0), Rng(k - 1, 0, k - 1, 1));
+    Uses(Formula(k, 1), Rng(k - 1, 0, k - 1, 1));
+  }
+  Uses(GetCell(ctx(), 3, 1, 0), Rng(3, 0, 3, 1));
+  const SSCoord a1{0, 0, 0};
+  MoxData list = WqMakeArray(0);
+  list = ssGetCellBackPtrs(ctx(), list, GetCell(ctx(), 0, 0, 0), &a1, 1);
+  std::vector<std::string> texts;
+  for (int i = 0; i < WqArraySize(list); ++i) texts.push_back(WqStrPtrFromArray(list, i));
+  EXPECT_EQ(texts, (std::vector<std::string>{"A:B1", "A:C1", "A:D1", "A:D2", "A:C2", "A:B2"}));
+  WqFreeData(list);
+  list = ssGetCellBackPtrs(ctx(), WqMakeArray(0), 0, &a1, 0);  // the address only, one level
+  EXPECT_EQ(WqArraySize(list), 2);
+  WqFreeData(list);
+  for (int k = 0; k <= 3; ++k) {
+    for (int r = 0; r < 2; ++r) {
+      if (uint32_t id = GetCell(ctx(), k, r, 0)) {
+        EXPECT_FALSE(Cell(id)->flags & cellflag::kWalkMark);
+      }
+    }
+  }
+}
+
+std::vector<uint32_t> saved;
+
+TEST_F(SenseScanTest, WhatIfSavesDependentsUpToTheTarget) {
+  saved.clear();
+  ssGridHooks().addBksRecord = [](SSContext*, uint32_t id, int) { saved.push_back(id); };
+  const uint32_t input = PutNumber(0, 0, 0, 1.0);
+  const uint32_t a = Formula(1, 0), b = Formula(1, 1), target = Formula(1, 2), past = Formula(1, 3);
+  SetDependent(input, a);
+  SetDependent(a, b);
+  Uses(target, Rng(1, 0, 1, 1));  // depends on a and b through a range
+  SetDependent(target, past);
+  const SSCoord at{0, 0, 0};
+  ssStoreBksVals(ctx(), target, input, &at);
+  // The target is saved by each step that reaches it, and not walked past.
+  EXPECT_EQ(saved, (std::vector<uint32_t>{a, b, target, target}));
+  for (uint32_t id : {input, a, b, target}) EXPECT_FALSE(Cell(id)->flags & cellflag::kWalkMark);
 }
 
 }  // namespace
