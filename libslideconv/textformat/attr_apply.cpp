@@ -109,7 +109,7 @@ void mlInAttrBlock(GEstate* ge, CvtFileRec* rec, GEattrs* dest) {
     if (c == TokClass::END) break;
     if (c != TokClass::KEYWORD) continue;
     if (tokIsKeyword(rec, Kw::END)) {
-      mlInTok(ge, rec, 1);
+      mlInTok(ge, rec, 0);
       break;
     }
     callKeywordHandler(ge, rec, tokValue(rec), nullptr, nullptr);

@@ -48,7 +48,7 @@ void readPat(GEstate* ge, CvtFileRec* rec, std::int32_t& value, std::int32_t& ty
   if (!readValue(ge, rec, false, false, &t)) return badValue(ge, rec, 0);
   value = v;
   type = t;
-  for (int i = 0; i < 3; ++i) mlInTok(ge, rec, 1);
+  for (int i = 0; i < 3; ++i) mlInTok(ge, rec, 0);
 }
 
 }  // namespace
@@ -57,15 +57,15 @@ void mlInPattern(GEstate* ge, int keyword, CvtFileRec* rec) {
   const bool line = keyword == static_cast<int>(Kw::LINE_PATTERN);
   std::int32_t& value = line ? rec->attrs.lineValue : rec->attrs.fillValue;
   std::int32_t& type = line ? rec->attrs.lineType : rec->attrs.fillType;
-  const TokClass c = mlInTok(ge, rec, 1);
+  const TokClass c = mlInTok(ge, rec, 0);
   std::int32_t v, t;
   if (c == TokClass::NUMBER) {
     if (headerVersion(rec) >= 300) {
       v = tokInt(rec, 0);
-      mlInTok(ge, rec, 1);
+      mlInTok(ge, rec, 0);
       t = cvtTokToInt(ge, rec);
-      mlInTok(ge, rec, 1);
-      mlInTok(ge, rec, 1);
+      mlInTok(ge, rec, 0);
+      mlInTok(ge, rec, 0);
     } else {
       v = clampSum(tokInt(rec, 0), 1);
       t = 0;
@@ -126,10 +126,10 @@ void ReadLINE_BACKGROUND_COLOR(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   readColour(ge, rec, rec->attrs.lineBack, 2);
 }
 
-void ReadLINE_COLOR(GEstate* ge, CvtFileRec* rec, Thing*, int*) { mlInTok(ge, rec, 1); }
+void ReadLINE_COLOR(GEstate* ge, CvtFileRec* rec, Thing*, int*) { mlInTok(ge, rec, 0); }
 
 void ReadTRANSPARENT(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
-  mlInTok(ge, rec, 1);
+  mlInTok(ge, rec, 0);
   if (std::strcmp(tokText(rec), "ON") == 0) rec->flags |= kCvtTransparent;
   else rec->flags &= ~kCvtTransparent;
 }
@@ -159,7 +159,7 @@ void ReadSHADOWSIZE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 }
 
 void ReadLAYERS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
-  const TokClass c = mlInTok(ge, rec, 1);
+  const TokClass c = mlInTok(ge, rec, 0);
   if (c == TokClass::NUMBER) {
     rec->layer = tokInt(rec, 0);
     return;

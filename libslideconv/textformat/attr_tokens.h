@@ -18,7 +18,7 @@ inline void badValue(GEstate* ge, CvtFileRec* rec, int error) {
 
 // The next token's value when it is a number (and, as the flags say, a boolean or a value word).
 inline bool readValue(GEstate* ge, CvtFileRec* rec, bool booleans, bool words, std::int32_t* out) {
-  const TokClass c = mlInTok(ge, rec, 1);
+  const TokClass c = mlInTok(ge, rec, 0);
   if (c == TokClass::NUMBER) return *out = tokInt(rec, 0), true;
   if ((booleans && c == TokClass::BOOLEAN) || (words && c == TokClass::WORD))
     return *out = tokValue(rec), true;
@@ -35,7 +35,7 @@ inline std::int32_t readNumberOr(GEstate* ge, CvtFileRec* rec, std::int32_t fall
 
 // A group into `out` (at most n values); answers the group's value count, 0 for no group.
 inline int readGroupValues(GEstate* ge, CvtFileRec* rec, std::int32_t* out, int n) {
-  if (mlInTok(ge, rec, 1) != TokClass::GROUP) {
+  if (mlInTok(ge, rec, 0) != TokClass::GROUP) {
     badValue(ge, rec, 0);
     return 0;
   }

@@ -33,7 +33,7 @@ void endWith(int* status) {
 // leave `out` as it was; answers how many were read.
 int readValues(GEstate* ge, CvtFileRec* rec, std::int32_t* out, int n) {
   if (headerVersion(rec) >= 320) {
-    if (mlInTok(ge, rec, 1) != TokClass::GROUP) {
+    if (mlInTok(ge, rec, 0) != TokClass::GROUP) {
       cvtPushBack(rec);
       return 0;
     }
@@ -42,7 +42,7 @@ int readValues(GEstate* ge, CvtFileRec* rec, std::int32_t* out, int n) {
     return have;
   }
   for (int i = 0; i < n; ++i) {
-    if (mlInTok(ge, rec, 1) != TokClass::NUMBER) {
+    if (mlInTok(ge, rec, 0) != TokClass::NUMBER) {
       cvtPushBack(rec);
       return i;
     }
@@ -53,7 +53,7 @@ int readValues(GEstate* ge, CvtFileRec* rec, std::int32_t* out, int n) {
 
 // A group's values into `out`; answers how many the group had (all of them counted).
 int readGroup(GEstate* ge, CvtFileRec* rec, std::int32_t* out, int n) {
-  if (mlInTok(ge, rec, 1) != TokClass::GROUP) {
+  if (mlInTok(ge, rec, 0) != TokClass::GROUP) {
     cvtPushBack(rec);
     return 0;
   }
@@ -63,7 +63,7 @@ int readGroup(GEstate* ge, CvtFileRec* rec, std::int32_t* out, int n) {
 }
 
 std::int32_t readNumber(GEstate* ge, CvtFileRec* rec, std::int32_t current) {
-  if (mlInTok(ge, rec, 1) != TokClass::NUMBER) {
+  if (mlInTok(ge, rec, 0) != TokClass::NUMBER) {
     cvtPushBack(rec);
     return current;
   }
@@ -73,7 +73,7 @@ std::int32_t readNumber(GEstate* ge, CvtFileRec* rec, std::int32_t current) {
 // The switch keywords: a boolean word gives the flag's value; any other token sets it (`other`
 // true) or clears it.
 void readFlag(GEstate* ge, CvtFileRec* rec, Thing* t, std::uint32_t bit, bool other) {
-  const bool set = mlInTok(ge, rec, 1) == TokClass::BOOLEAN ? tokValue(rec) != 0 : other;
+  const bool set = mlInTok(ge, rec, 0) == TokClass::BOOLEAN ? tokValue(rec) != 0 : other;
   if (!t) return;
   if (set) t->flags |= bit;
   else t->flags &= ~bit;
@@ -279,8 +279,8 @@ void ReadCLIPMASK(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
     throw;
   }
   // The token that ended the path and the one after it close the mask.
-  mlInTok(ge, rec, 1);
-  mlInTok(ge, rec, 1);
+  mlInTok(ge, rec, 0);
+  mlInTok(ge, rec, 0);
   if (t) {
     setClip(ge, t, path);
   } else {
@@ -302,15 +302,15 @@ void ReadSHEAR(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   rec->attrs.shear = readNumber(ge, rec, rec->attrs.shear);
 }
 
-void ReadISA(GEstate* ge, CvtFileRec* rec, Thing*, int*) { mlInTok(ge, rec, 1); }
-void ReadHLINK(GEstate* ge, CvtFileRec* rec, Thing*, int*) { mlInTok(ge, rec, 1); }
+void ReadISA(GEstate* ge, CvtFileRec* rec, Thing*, int*) { mlInTok(ge, rec, 0); }
+void ReadHLINK(GEstate* ge, CvtFileRec* rec, Thing*, int*) { mlInTok(ge, rec, 0); }
 void ReadGHOSTED(GEstate*, CvtFileRec*, Thing*, int*) {}
 void ReadBEGIN(GEstate*, CvtFileRec*, Thing*, int*) {}
 
 void ReadEND(GEstate* ge, CvtFileRec* rec, Thing* t, int* status) {
   if (!t) return;
   if (t->kind == ThingKind::GROUP) {
-    const TokClass c = mlInTok(ge, rec, 1);
+    const TokClass c = mlInTok(ge, rec, 0);
     const bool grp = c == TokClass::OBJECT && tokValue(rec) == static_cast<int>(ThingKind::GROUP);
     if (!grp && !tokIsKeyword(rec, Kw::CHART)) mlInError(ge, rec, 6);
   } else {

@@ -34,7 +34,7 @@ void completeSections(GEstate* ge, CvtFileRec* rec, bool all) {
 bool sectionEnds(GEstate* ge, CvtFileRec* rec, TokClass c) {
   if (c == TokClass::END) return true;
   if (!tokIsKeyword(rec, Kw::END)) return false;
-  mlInTok(ge, rec, 1);
+  mlInTok(ge, rec, 0);
   return true;
 }
 
@@ -44,7 +44,7 @@ void setFlag(std::uint32_t& flags, std::uint32_t bit, bool on) {
 }
 
 void readScheme(GEstate* ge, CvtFileRec* rec, GrPendingSlide& s) {
-  if (mlInTok(ge, rec, 1) != TokClass::GROUP) return badValue(ge, rec, 0);
+  if (mlInTok(ge, rec, 0) != TokClass::GROUP) return badValue(ge, rec, 0);
   const int n = tokValueCount(rec);
   for (int i = 0; i < std::min(n, 24); ++i) s.scheme.slots[i] = tokInt(rec, i);
   model::release(ge, s.scheme.custom);
@@ -53,11 +53,8 @@ void readScheme(GEstate* ge, CvtFileRec* rec, GrPendingSlide& s) {
     s.scheme.custom = model::zeroedArray<std::int32_t>(ge, n - 24);
     if (!s.scheme.custom) throw CvtReadAbort(kCvtReadEnd);
     s.scheme.custom_count = n - 24;
-    const int colours = paletteSize(ge);
-    for (int i = 24; i < n; ++i) {
-      const std::int32_t c = tokInt(rec, i);
-      s.scheme.custom[i - 24] = c >= colours ? 0 : c;
-    }
+    // Checked against the palette when the page takes them: the palette may not be made yet.
+    for (int i = 24; i < n; ++i) s.scheme.custom[i - 24] = tokInt(rec, i);
   }
   s.flags |= 0x8;
 }
@@ -91,15 +88,15 @@ int mlInSlideInfo(GEstate* ge, CvtFileRec* rec) {
     switch (static_cast<Kw>(tokValue(rec))) {
       case Kw::C_SCHEME: readScheme(ge, rec, s); break;
       case Kw::HIDE_OBJECTS:
-        mlInTok(ge, rec, 1);
+        mlInTok(ge, rec, 0);
         setFlag(s.flags, 0x1, tokInt(rec, 0) & 1);
         break;
       case Kw::HIDE_BACKGD:
-        mlInTok(ge, rec, 1);
+        mlInTok(ge, rec, 0);
         setFlag(s.flags, 0x2, tokInt(rec, 0) & 1);
         break;
       case Kw::HIDE_SLIDE:
-        mlInTok(ge, rec, 1);
+        mlInTok(ge, rec, 0);
         setFlag(s.flags, 0x40, tokInt(rec, 0) & 1);
         break;
       case Kw::LAYOUT_ID: readGroupValues(ge, rec, s.layout, 5); break;
@@ -108,7 +105,7 @@ int mlInSlideInfo(GEstate* ge, CvtFileRec* rec) {
         s.flags |= 0x4;
         break;
       case Kw::SLIDE_OUTLINE:
-        mlInTok(ge, rec, 1);
+        mlInTok(ge, rec, 0);
         if (tokClass(rec) == TokClass::STRING) {
           gfree(ge, s.outline);
           s.outline = tokTakeString(rec, 0, &s.outline_length);
@@ -136,7 +133,7 @@ int mlInLayers(GEstate* ge, CvtFileRec* rec) {
     const TokClass c = mlInTok(ge, rec, 1);
     if (c == TokClass::END) break;
     if (c == TokClass::KEYWORD) {
-      if (tokIsKeyword(rec, Kw::END)) mlInTok(ge, rec, 1);
+      if (tokIsKeyword(rec, Kw::END)) mlInTok(ge, rec, 0);
       else cvtPushBack(rec);
       break;
     }
@@ -166,7 +163,7 @@ int mlInPageAudioInfo(GEstate* ge, CvtFileRec* rec) {
     const TokClass c = mlInTok(ge, rec, 1);
     if (c == TokClass::END) break;
     if (c == TokClass::KEYWORD) {
-      mlInTok(ge, rec, 1);
+      mlInTok(ge, rec, 0);
       break;
     }
     st.audio_flags = (tokInt(rec, 0) & 1) | (tokInt(rec, 1) & 3) << 1;

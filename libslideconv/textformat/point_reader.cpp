@@ -123,7 +123,7 @@ void mlInCtls(GEstate* ge, CvtFileRec* rec, GEpath* path) {
 }
 
 void mlFillPolyType(GEstate* ge, CvtFileRec* rec, GEpath* path, int keepRepeats) {
-  mlInTok(ge, rec, 1);
+  mlInTok(ge, rec, 0);
   bool points;
   if (isCtlsKeyword(rec)) {
     mlInCtls(ge, rec, path);
@@ -135,7 +135,7 @@ void mlFillPolyType(GEstate* ge, CvtFileRec* rec, GEpath* path, int keepRepeats)
     cvtPushBack(rec);
     return;
   }
-  mlInTok(ge, rec, 1);
+  mlInTok(ge, rec, 0);
   if (points && isCtlsKeyword(rec)) mlInCtls(ge, rec, path);
   else if (!points && isPointsKeyword(rec)) mlInPnts(ge, rec, path, keepRepeats);
   else cvtPushBack(rec);

@@ -67,6 +67,8 @@ void takeSlideInformation(GEstate* ge, CvtFileRec* rec, GEpage* page) {
     if (i != 3 && page->scheme.slots[i] >= colours) page->scheme.slots[i] = 0;
   for (int i = 2; i < 4; ++i)
     if (page->scheme.background[i] >= colours) page->scheme.background[i] = 0;
+  for (int i = 0; page->scheme.custom && i < page->scheme.custom_count; ++i)
+    if (page->scheme.custom[i] >= colours) page->scheme.custom[i] = 0;
   for (int i = 0; i < 3; ++i) page->slide_style[i] = s.style[i];
   st.clearSlide();
   rec->flags &= ~kCvtPage1;

@@ -21,6 +21,7 @@
 #include "graphics/cvt_read_abort.h"
 #include "graphics/cvt_streams.h"
 #include "graphics/cvt_text.h"
+#include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "runtime/error_codes.h"
 #include "textformat/gr_text.h"
@@ -198,6 +199,7 @@ void mlInSESSION(GEstate* ge, CvtFileRec* rec) {
   char work1[1025] = {};
   char work2[1025] = {};
   ReadSESSION(ge, rec, work1, work2);
+  rec->flags |= kCvtSessionRead;
 }
 
 void mlInTossSegment(GEstate* ge, CvtFileRec* rec) {
@@ -234,6 +236,9 @@ int grRead(GEstate* ge, CvtFileRec* rec, const char* buffer, int firstPictureOnl
   GrReadScope scope(ge, rec);
   try {
     cvtInitAttrs(ge, &rec->attrs);
+    // Reset alone keeps the lists it does not own (properties, links, embedded documents,
+    // hooks, the template): the document read would join the old one's.
+    clearGE(ge);
     ResetGEstate(ge);
     if (const int failed = cvtInitInputStream(ge, rec, buffer)) return failed;
     readDocument(ge, rec, firstPictureOnly);

@@ -79,7 +79,7 @@ GR_DEFAULT void mlInTakePageHdrFtr(GEstate*, CvtFileRec* rec, GEpage*) {
   rec->flags &= ~kCvtPageRead;
 }
 GR_DEFAULT int mlInBuildInfo(GEstate* ge, CvtFileRec* rec, GEbuildinfo*, int* ownerSwitch) {
-  mlInTok(ge, rec, 1);  // the value group
+  mlInTok(ge, rec, 0);  // the value group
   if (ownerSwitch) *ownerSwitch = 0;
   return 0;
 }

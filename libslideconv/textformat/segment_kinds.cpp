@@ -118,32 +118,84 @@ void childString(GEstate* ge, Thing* t, CvtFileRec* rec) {
   text->length = chars ? length : 0;
 }
 
-void loop(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, ChildBox* child) {
-  while (!(*status & kSegEnded) && !(rec->flags & kCvtEndOfInput)) {
-    switch (mlInTok(ge, rec, 1)) {
-      case TokClass::KEYWORD: bodyKeyword(ge, t, rec, status, child); break;
-      case TokClass::OBJECT:
+// One token of the common loop.
+void bodyToken(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, ChildBox* child, TokClass c) {
+  switch (c) {
+    case TokClass::KEYWORD: bodyKeyword(ge, t, rec, status, child); break;
+    case TokClass::OBJECT:
+      cvtPushBack(rec);
+      *status |= kSegEnded;
+      break;
+    case TokClass::STRING:
+      if (child) childString(ge, t, rec);
+      else mlInError(ge, rec, 15);
+      break;
+    case TokClass::NUMBER:
+      if (isKind(t, ThingKind::POLYLINE) || isKind(t, ThingKind::STROKE)) {
+        // A bare point list, as the old form writes it.
         cvtPushBack(rec);
-        *status |= kSegEnded;
-        break;
-      case TokClass::STRING:
-        if (child) childString(ge, t, rec);
-        else mlInError(ge, rec, 15);
-        break;
-      case TokClass::NUMBER:
-        if (isKind(t, ThingKind::POLYLINE) || isKind(t, ThingKind::STROKE)) {
-          // A bare point list, as the old form writes it.
-          cvtPushBack(rec);
-          const int index = appendPath(ge, t);
-          mlInPnts(ge, rec, &t->paths[index], 0);
-          if (t->paths[index].point_count < 2) removePath(ge, t, index);
-        } else {
-          mlInError(ge, rec, 10);
-        }
-        break;
-      default: break;
+        const int index = appendPath(ge, t);
+        mlInPnts(ge, rec, &t->paths[index], 0);
+        if (t->paths[index].point_count < 2) removePath(ge, t, index);
+      } else {
+        mlInError(ge, rec, 10);
+      }
+      break;
+    default: break;
+  }
+}
+
+void loop(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, ChildBox* child) {
+  while (!(*status & kSegEnded) && !(rec->flags & kCvtEndOfInput))
+    bodyToken(ge, t, rec, status, child, mlInTok(ge, rec, 1));
+}
+
+// A string value of a group as the model keeps it: an owned 8-bit copy, none when empty.
+char* groupText(GEstate* ge, CvtFileRec* rec, int index) {
+  char* s = cvtGetStrFromTokVal(ge, rec, index);
+  if (s && !*s) model::release(ge, s);
+  return s;
+}
+
+// INS_REF <kind index [flag value bit0 "text1" "text2"] two-bit bit2 bit3 word word "">: the
+// values after the reference stand at 8 to 12 for links and embedded documents, which carry
+// three values and two texts more, and at 5 to 9 for other kinds, as the writer writes them.
+void readInsetRef(GEstate* ge, CvtFileRec* rec, GEinset* in) {
+  if (mlInTok(ge, rec, 0) != TokClass::GROUP) {
+    cvtPushBack(rec);
+    return;
+  }
+  const int n = tokValueCount(rec);
+  const int kind = tokInt(rec, 0) & 7;
+  in->flags = (in->flags & ~kInsetRefMask) | std::uint32_t(kind) << kInsetRefShift;
+  in->index = std::max(0, tokInt(rec, 1));
+  int rest = 4;
+  if (kind == kRefLink || kind == kRefEmbed) {
+    rest = 7;
+    if (n > 2) {
+      const bool flag = tokInt(rec, 2) & 1;
+      in->flags = (in->flags & ~0x10u) | (flag ? 0x10u : 0u);
+      GEinsetinfo* info = nullptr;
+      if (kind == kRefLink && in->index < ge->link_count) info = &ge->links[in->index].info;
+      if (kind == kRefEmbed && in->index < ge->embed_count) {
+        info = &ge->embeds[in->index].info;
+        ge->embeds[in->index].flag = flag;
+      }
+      if (info) {
+        info->value = tokInt(rec, 3);
+        info->flags = (info->flags & ~1u) | (tokInt(rec, 4) & 1);
+        gfree(ge, info->text1);
+        info->text1 = groupText(ge, rec, 5);
+        gfree(ge, info->text2);
+        info->text2 = groupText(ge, rec, 6);
+      }
     }
   }
+  if (n <= rest) return;
+  in->flags = (in->flags & ~0xFu) | (tokInt(rec, rest) & 3) | (tokInt(rec, rest + 1) & 1) << 2 |
+              (tokInt(rec, rest + 2) & 1) << 3;
+  in->words[0] = tokInt(rec, rest + 3);
+  in->words[1] = tokInt(rec, rest + 4);
 }
 
 // Rectangle and ellipse bodies.
@@ -190,13 +242,16 @@ void endSegment(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, bool defaul
   const GEbox b = t->bounds;
   if (defaultPath && t->path_count == 0) {
     if (checksRepeats(t)) {
-      setPoints(ge, t->paths[appendPath(ge, t)], {{b.x1, b.y1}, {b.x2, b.y2}});
+      const int i = appendPath(ge, t);
+      setPoints(ge, t->paths[i], {{b.x1, b.y1}, {b.x2, b.y2}});
     } else if (isKind(t, ThingKind::RECTANGLE) || isKind(t, ThingKind::ELLIPSE)) {
-      setPoints(ge, t->paths[appendPath(ge, t)],
-                {{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}, {b.x1, b.y1}});
+      const int i = appendPath(ge, t);
+      setPoints(ge, t->paths[i], {{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}, {b.x1, b.y1}});
     }
   }
-  if (checksRepeats(t) && t->path_count > 0 && t->paths[0].point_count >= 2) {
+  // In a chart picture repeated points are repaired away instead.
+  if (checksRepeats(t) && !(rec->reader_flags & kRdChartMode) && t->path_count > 0 &&
+      t->paths[0].point_count >= 2) {
     GEpoint* p = t->paths[0].points;
     if (p[0].x == p[1].x && p[0].y == p[1].y) p[1].x = clampSum(p[1].x, 1);
   }
@@ -266,7 +321,24 @@ int mlInGroup(GEstate* ge, Thing* t, CvtFileRec* rec, int* status) {
 }
 
 int mlInInset(GEstate* ge, Thing* t, CvtFileRec* rec, int* status) {
-  readSegmentBody(ge, t, rec, status);
+  GEinset* in = insetData(t);
+  while (in && !(*status & kSegEnded) && !(rec->flags & kCvtEndOfInput)) {
+    const TokClass c = mlInTok(ge, rec, 1);
+    if (tokIsKeyword(rec, Kw::INS_AREA)) {
+      std::int32_t v[4] = {0, 0, 0, 0};
+      if (mlInTok(ge, rec, 0) != TokClass::GROUP) {
+        cvtPushBack(rec);
+        continue;
+      }
+      for (int i = 0; i < 4; ++i) v[i] = tokInt(rec, i);
+      in->area = GEbox{clampSum(v[0], ge->origin_x), clampSum(v[1], ge->origin_y),
+                       clampSum(v[2], ge->origin_x), clampSum(v[3], ge->origin_y)};
+    } else if (tokIsKeyword(rec, Kw::INS_REF)) {
+      readInsetRef(ge, rec, in);
+    } else {
+      bodyToken(ge, t, rec, status, nullptr, c);
+    }
+  }
   endSegment(ge, t, rec, status);
   return 0;
 }

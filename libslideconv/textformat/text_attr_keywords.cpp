@@ -43,7 +43,7 @@ void ReadSTYS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 
 void ReadARROW(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   GEattrs& a = rec->attrs;
-  if (mlInTok(ge, rec, 1) != TokClass::WORD) return badValue(ge, rec, 12);
+  if (mlInTok(ge, rec, 0) != TokClass::WORD) return badValue(ge, rec, 12);
   const std::int32_t s = a.rightArrow ? a.rightArrow : a.leftArrow ? a.leftArrow : 1;
   switch (tokValue(rec)) {
     case 0: a.leftArrow = 0, a.rightArrow = s; break;  // LAST_END
@@ -55,7 +55,7 @@ void ReadARROW(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 
 void ReadARROW_STYLE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   GEattrs& a = rec->attrs;
-  if (mlInTok(ge, rec, 1) != TokClass::WORD) return badValue(ge, rec, 12);
+  if (mlInTok(ge, rec, 0) != TokClass::WORD) return badValue(ge, rec, 12);
   const std::int32_t style = clampSum(tokValue(rec), 1);
   if (a.leftArrow) a.leftArrow = style;
   if (a.rightArrow) a.rightArrow = style;
@@ -71,7 +71,7 @@ void ReadR_ARROW(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 
 void ReadMARKER(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   GEattrs& a = rec->attrs;
-  const TokClass c = mlInTok(ge, rec, 1);
+  const TokClass c = mlInTok(ge, rec, 0);
   if (c == TokClass::NUMBER) {
     a.marker = tokInt(rec, 0);
   } else if (c == TokClass::BOOLEAN) {
@@ -84,7 +84,7 @@ void ReadMARKER(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 }
 
 void ReadTHICKNESS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
-  const TokClass c = mlInTok(ge, rec, 1);
+  const TokClass c = mlInTok(ge, rec, 0);
   const int words = formatWordCount(lth);
   if (c == TokClass::NUMBER) rec->attrs.thickness = tokInt(rec, 0);
   else if (c == TokClass::WORD && tokValue(rec) < words) rec->attrs.thickness = lth2val[tokValue(rec)];
@@ -118,7 +118,7 @@ void ReadUNDERLINE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 
 void ReadFONT(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   GEattrs& a = rec->attrs;
-  const TokClass c = mlInTok(ge, rec, 1);
+  const TokClass c = mlInTok(ge, rec, 0);
   const int words = formatWordCount(fnt);
   if (c == TokClass::NUMBER) {
     a.face = tokInt(rec, 0);
@@ -133,7 +133,7 @@ void ReadFONT(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 
 void ReadSIZE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   GEattrs& a = rec->attrs;
-  const TokClass c = mlInTok(ge, rec, 1);
+  const TokClass c = mlInTok(ge, rec, 0);
   if (c == TokClass::NUMBER) {
     a.size = tokInt(rec, 0);
   } else if (c == TokClass::WORD && tokValue(rec) < formatWordCount(siz)) {
@@ -203,7 +203,7 @@ void ReadXYOFFS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
     a.xOffset = v[0];
   } else {
     a.xOffset = readNumberOr(ge, rec, a.xOffset);
-    mlInTok(ge, rec, 1);
+    mlInTok(ge, rec, 0);
   }
 }
 
@@ -214,7 +214,7 @@ void ReadSUBSUP(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
     readGroupValues(ge, rec, v, 2);
     a.subSup = v[1];
   } else {
-    mlInTok(ge, rec, 1);
+    mlInTok(ge, rec, 0);
     a.subSup = readNumberOr(ge, rec, a.subSup);
   }
 }
