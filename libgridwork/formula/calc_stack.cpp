@@ -170,8 +170,11 @@ void ssCalcSetItem(SSContext* ctx, SSCalcItem* item, int16_t* state, int32_t* st
   doCalcPop(ctx, &v, style);
   item->value = 0.0;
   if (v == sSPLTEXT) {
+    // A text's style rides on its id slot (ssCalcPushText).
     item->kind = kItemText;
-    item->string = static_cast<int32_t>(idOf(rawPop(ctx)));
+    double id;
+    doCalcPop(ctx, &id, style);
+    item->string = static_cast<int32_t>(idOf(id));
     rawPop(ctx);
   } else if (v == sSPLNOTHING || v == sSPLEMPTY) {
     item->kind = kItemEmpty;

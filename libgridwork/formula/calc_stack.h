@@ -94,7 +94,8 @@ void doCalcPop(SSContext* ctx, double* out, int32_t* style);
 // doCalcPop, then sSPLEMPTY reads as the context's empty value.
 void CalcPop(SSContext* ctx, double* out, int32_t* style);
 
-// Pops one whole item. An invalid operand (errors, pending, frame marker)
+// Pops one whole item and its style (a text's: the style of its id slot).
+// An invalid operand (errors, pending, frame marker)
 // gives kind 6 with sSPLERROR and sets *state to 104.
 void ssCalcSetItem(SSContext* ctx, SSCalcItem* item, int16_t* state, int32_t* style);
 // Pushes a number, address, text or array item (no check, no style); any
@@ -109,6 +110,7 @@ int PopPair(SSContext* ctx, SSCalcItem* left, SSCalcItem* right, int16_t* state,
 void PushStatus(SSContext* ctx, double value);
 
 // ---- Items, for the evaluator and test harnesses ----
+// A text item; the style goes on the id slot, the markers carry none.
 void ssCalcPushText(SSContext* ctx, uint32_t stringId, int32_t style);
 void ssCalcPushRange(SSContext* ctx, const SSRange& range);
 void ssCalcPushAddr(SSContext* ctx, const SSCoord& addr);

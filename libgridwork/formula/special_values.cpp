@@ -30,7 +30,7 @@ int16_t getCellStateFromErrorVal(SSContext* ctx, double v) {
   }
   if (v == sSPLNOTHING || v == sSPLMOX) return kStateNumber;
   // The magnitude rule; a NaN or an infinity is no number either.
-  if (!(v >= sSPLFLOOR && v <= -sSPLFLOOR)) return kStateNum;
+  if (v != v || v < sSPLFLOOR || v > -sSPLFLOOR) return kStateNum;
   return kStateNumber;
 }
 

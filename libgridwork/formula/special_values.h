@@ -46,10 +46,14 @@ inline constexpr double sSPLDB3 = -2.9000000001e307;  // also the overflow check
 // Positive: the value a text operand takes when compared with a number.
 inline constexpr double sSPLTEXTORDER = 5.000000001e306;
 
-// An ordinary number (NaN is not one: it fails every comparison).
-inline constexpr bool ssIsNumber(double v) { return v >= sSPLFLOOR; }
+// The tests compare a NaN only for equality first, which raises no
+// floating-point exception (an ordered comparison would, and trap inside a
+// recovery point).
+
+// An ordinary number; a NaN is none.
+inline constexpr bool ssIsNumber(double v) { return v == v && v >= sSPLFLOOR; }
 // Below the floor: a special value or a stack marker.
-inline constexpr bool ssIsSpecial(double v) { return v < sSPLFLOOR; }
+inline constexpr bool ssIsSpecial(double v) { return v == v && v < sSPLFLOOR; }
 // One of the markers that bracket a multi-slot item or open a frame.
 inline constexpr bool ssIsMarker(double v) {
   return v == sSPLFLAG || v == sSPLSTYLE || v == sSPLMOX || v == sSPLTEXT || v == sSPLRANGE ||
@@ -72,7 +76,9 @@ inline constexpr bool ssIsErrorValue(double v) {
 // Magnitude beyond that of sSPLDB3, or not a number at all: what the
 // overflow check of a push turns into sSPLMATHERR (the caller lets
 // sSPLNOTHING through). Infinities and NaNs are caught here.
-inline constexpr bool ssBeyondSpecialRange(double v) { return !(v >= sSPLDB3 && v <= -sSPLDB3); }
+inline constexpr bool ssBeyondSpecialRange(double v) {
+  return v != v || v < sSPLDB3 || v > -sSPLDB3;
+}
 
 // Formula states (cell kinds of formulas) that values map to.
 inline constexpr int16_t kStateNumber = 100;

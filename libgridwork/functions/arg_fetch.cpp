@@ -49,7 +49,7 @@ int16_t deliverArrayText(SSContext* ctx, const char* text, double* value, bool a
 // A number found in a macro array: the number, or the type of its state
 // (value 0).
 int16_t arrayNumberType(double x, double* value) {
-  if (x > sSPLFLOOR) {
+  if (ssIsNumber(x) && x != sSPLFLOOR) {
     *value = x;
     return kArgNumber;
   }

@@ -19,6 +19,7 @@
 
 #include "../model/sheet_fixture.h"
 #include "formula/calc_stack.h"
+#include "formula/formula_links.h"
 #include "formula/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
@@ -78,6 +79,9 @@ class FrameTest : public SheetTest {
  protected:
   void TearDown() override {
     for (MoxData a : arrays_) WqFreeData(a);
+    // The math-error flag lives in a table keyed by the context's address;
+    // a later test's context may reuse the address.
+    ssForgetFormulaLang(ctx());
     SheetTest::TearDown();
   }
 
