@@ -4,6 +4,8 @@
 // FmtNumber with the next bytes as value, type, precision, size and flag.
 // Every position handed back must lie inside the text; every formatted text
 // must fit the size it was given.
+#include "display/style_text.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,6 @@
 #include "display/attr_text.h"
 #include "display/border_text.h"
 #include "display/number_format.h"
-#include "display/style_text.h"
 #include "host/tasks.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"

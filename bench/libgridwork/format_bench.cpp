@@ -39,9 +39,9 @@ struct Format {
 
 // A spread of values: small, large, negative, fractional, exponent-sized.
 const std::vector<double>& Values() {
-  static const std::vector<double> v = {0,      1,        -2.5,   3.14159265, 1234.5, -1234.5,
-                                        0.125,  2.675,    1e-9,   1.5e12,     99999999999.0,
-                                        123456789.123, -0.001, 42,   7.0 / 3,    5e20};
+  static const std::vector<double> v = {
+      0,    1,      -2.5,          3.14159265,    1234.5, -1234.5, 0.125,   2.675,
+      1e-9, 1.5e12, 99999999999.0, 123456789.123, -0.001, 42,      7.0 / 3, 5e20};
   return v;
 }
 
@@ -92,18 +92,22 @@ class DisplaySheet {
     static TaskId task = WqHostStart("format-bench");
     ctx_ = initSS(task);
     SSSetDefaultColors(ctx_, &ctx_->docGlobals->colorTable);
-    static const Format styles[] = {{0, 0}, {2, 15}, {3, 2}, {5, 2}, {6, 0}, {7, 1}, {4, 3}, {8, 1}, {1, 0}, {10, 2}};
+    static const Format styles[] = {{0, 0}, {2, 15}, {3, 2}, {5, 2}, {6, 0},
+                                    {7, 1}, {4, 3},  {8, 1}, {1, 0}, {10, 2}};
     const std::vector<double>& values = Values();
     for (int i = 0; i < 1000; ++i) {
       SSCoord a{i / 10, static_cast<int16_t>(i % 10), 0};
       uint32_t id = 0;
       if (i % 10 == 9) {
         const std::string text = "text " + std::to_string(i);
-        id = PutCell(ctx_, kPutCheckLimit, &a, 201, 0, static_cast<int32_t>(mkshared(ctx_, text.c_str())), 0, 0);
+        id = PutCell(ctx_, kPutCheckLimit, &a, 201, 0,
+                     static_cast<int32_t>(mkshared(ctx_, text.c_str())), 0, 0);
       } else {
-        id = PutCell(ctx_, kPutCheckLimit, &a, 200, values[i % values.size()] + (i % 7 == 3 ? 36000 : 0), 0, 0, 0);
+        id = PutCell(ctx_, kPutCheckLimit, &a, 200,
+                     values[i % values.size()] + (i % 7 == 3 ? 36000 : 0), 0, 0, 0);
         const Format& s = styles[i % 10];
-        if (s.type != 0) ssSetCellStyle(ctx_, CellPtr(ctx_, id), static_cast<uint32_t>(s.type | s.precision << 8));
+        if (s.type != 0)
+          ssSetCellStyle(ctx_, CellPtr(ctx_, id), static_cast<uint32_t>(s.type | s.precision << 8));
         if (i % 50 == 7) CellPtr(ctx_, id)->kind = 108;
       }
       ids_.push_back(id);

@@ -29,6 +29,16 @@ constexpr const char* kShippedKeywords = "B,NB,I,NI,U,UU,NU";
 
 enum Keyword { kBoldOn = 1, kBoldOff, kItalicOn, kItalicOff, kSingle, kDouble, kNoUnderline };
 
+// What reading each keyword does to the font word, by list position.
+struct KeywordEffect {
+  int shift;
+  uint32_t mask, value;
+};
+constexpr KeywordEffect kKeywordEffects[kNoUnderline] = {
+    {16, 0x3, 1}, {16, 0x3, 0}, {18, 0x3, 1}, {18, 0x3, 0},
+    {20, 0x7, 1}, {20, 0x7, 2}, {20, 0x7, 0},
+};
+
 // The word at a 1-based position of the comma-separated list; empty when
 // the list is shorter.
 std::string_view ListExtract(const char* list, int position) {
@@ -172,15 +182,10 @@ void MakeAttrs(SSContext* ctx, const char* text, SSFontInfo* fontWord, int* colo
     if (item.empty()) continue;
     uint32_t& w = *fontWord;
     bool any = false;
-    switch (ListCk(Attr_check_str, item)) {
-      case kBoldOn: w = WithField(w, 16, 0x3, 1); continue;
-      case kBoldOff: w = WithField(w, 16, 0x3, 0); continue;
-      case kItalicOn: w = WithField(w, 18, 0x3, 1); continue;
-      case kItalicOff: w = WithField(w, 18, 0x3, 0); continue;
-      case kSingle: w = WithField(w, 20, 0x7, 1); continue;
-      case kDouble: w = WithField(w, 20, 0x7, 2); continue;
-      case kNoUnderline: w = WithField(w, 20, 0x7, 0); continue;
-      default: break;
+    if (const int k = ListCk(Attr_check_str, item); k != 0) {
+      const KeywordEffect& e = kKeywordEffects[k - 1];
+      w = WithField(w, e.shift, e.mask, e.value);
+      continue;
     }
     if (item.substr(0, 2) == "FG") {
       const int v = Digits(item.substr(2), &any);

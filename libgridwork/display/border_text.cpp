@@ -24,7 +24,9 @@ int ReadNumber(std::string_view s, size_t& pos, bool* any) {
   return static_cast<int>(v);
 }
 
-bool At(std::string_view s, size_t pos, std::string_view word) { return s.substr(pos, word.size()) == word; }
+bool At(std::string_view s, size_t pos, std::string_view word) {
+  return s.substr(pos, word.size()) == word;
+}
 
 // "FG"/"BG" digits (none: fallback), "fg"/"bg", or nothing (fallback).
 int ReadColour(std::string_view s, size_t& pos, std::string_view upper, std::string_view lower,
@@ -41,11 +43,16 @@ int ReadColour(std::string_view s, size_t& pos, std::string_view upper, std::str
 
 int SideIndex(char c) {
   switch (c) {
-    case 'T': return 0;
-    case 'B': return 1;
-    case 'L': return 2;
-    case 'R': return 3;
-    default: return -1;
+    case 'T':
+      return 0;
+    case 'B':
+      return 1;
+    case 'L':
+      return 2;
+    case 'R':
+      return 3;
+    default:
+      return -1;
   }
 }
 
@@ -56,15 +63,18 @@ const char* GetBorders(SSContext* ctx, const char* text, SSBorderLine borders[4]
   std::memset(borders, 0, 4 * sizeof(SSBorderLine));
   if (text[0] != '\0' && std::strchr("TBLRSH", text[0]) == nullptr) return text;
   const char* result = text + std::strcspn(text, ")|");
-  const std::string_view buf(text, std::min<size_t>(static_cast<size_t>(result - text), kBorderTextMax));
+  const std::string_view buf(text,
+                             std::min<size_t>(static_cast<size_t>(result - text), kBorderTextMax));
 
   size_t pos = 0;
   bool any = false;
   if (At(buf, 0, "SH")) {
     pos = 2;
     shade->pattern = static_cast<uint8_t>(ReadNumber(buf, pos, &any));
-    shade->foreground = static_cast<uint8_t>(ReadColour(buf, pos, "FG", "fg", kColorDefaultFg, &any));
-    shade->background = static_cast<uint8_t>(ReadColour(buf, pos, "BG", "bg", kColorDefaultBg, &any));
+    shade->foreground =
+        static_cast<uint8_t>(ReadColour(buf, pos, "FG", "fg", kColorDefaultFg, &any));
+    shade->background =
+        static_cast<uint8_t>(ReadColour(buf, pos, "BG", "bg", kColorDefaultBg, &any));
     pos = buf.find(',', pos);
     if (pos == std::string_view::npos) return result;
     ++pos;

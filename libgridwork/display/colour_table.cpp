@@ -22,28 +22,28 @@ struct BuiltinColor {
 };
 
 constexpr BuiltinColor kBuiltinColors[kBuiltinColorCount] = {
-    {"White", 0, 0, 0, 0},          {"Black", 0, 0, 0, 255},
-    {"Grey 95", 0, 0, 0, 13},       {"Grey 87", 0, 0, 0, 33},
-    {"Grey 75", 0, 0, 0, 64},       {"Grey 50", 0, 0, 0, 128},
-    {"Red", 0, 255, 255, 0},        {"Red 95", 13, 255, 255, 0},
-    {"Red 87", 33, 255, 255, 0},    {"Red 75", 64, 255, 255, 0},
-    {"Red 50", 128, 255, 255, 0},   {"Green", 255, 0, 255, 0},
-    {"Green 95", 255, 13, 255, 0},  {"Green 87", 255, 33, 255, 0},
-    {"Green 75", 255, 64, 255, 0},  {"Green 50", 255, 128, 255, 0},
-    {"Blue", 255, 255, 0, 0},       {"Blue 95", 255, 255, 13, 0},
-    {"Blue 87", 255, 255, 33, 0},   {"Blue 75", 255, 255, 64, 0},
-    {"Blue 50", 255, 255, 128, 0},  {"Yellow", 0, 0, 255, 0},
-    {"Yellow 95", 0, 0, 255, 13},   {"Yellow 87", 0, 0, 255, 33},
-    {"Yellow 75", 0, 0, 255, 64},   {"Yellow 50", 0, 0, 255, 128},
-    {"Magenta", 0, 255, 0, 0},      {"Magenta 95", 0, 255, 0, 13},
-    {"Magenta 87", 0, 255, 0, 33},  {"Magenta 75", 0, 255, 0, 64},
-    {"Magenta 50", 0, 255, 0, 128}, {"Cyan", 255, 0, 0, 0},
-    {"Cyan 95", 255, 0, 0, 13},     {"Cyan 87", 255, 0, 0, 33},
-    {"Cyan 75", 255, 0, 0, 64},     {"Cyan 50", 255, 0, 0, 128},
-    {"Tan", 0, 57, 131, 0},         {"Clay", 0, 74, 74, 57},
-    {"Brown", 30, 100, 220, 30},    {"Dark Brown", 60, 135, 190, 65},
-    {"Olive", 90, 65, 190, 65},     {"Light Orange", 0, 33, 255, 0},
-    {"Orange", 0, 90, 255, 0},      {"Dark Orange", 0, 132, 255, 0},
+    {"White", 0, 0, 0, 0},           {"Black", 0, 0, 0, 255},
+    {"Grey 95", 0, 0, 0, 13},        {"Grey 87", 0, 0, 0, 33},
+    {"Grey 75", 0, 0, 0, 64},        {"Grey 50", 0, 0, 0, 128},
+    {"Red", 0, 255, 255, 0},         {"Red 95", 13, 255, 255, 0},
+    {"Red 87", 33, 255, 255, 0},     {"Red 75", 64, 255, 255, 0},
+    {"Red 50", 128, 255, 255, 0},    {"Green", 255, 0, 255, 0},
+    {"Green 95", 255, 13, 255, 0},   {"Green 87", 255, 33, 255, 0},
+    {"Green 75", 255, 64, 255, 0},   {"Green 50", 255, 128, 255, 0},
+    {"Blue", 255, 255, 0, 0},        {"Blue 95", 255, 255, 13, 0},
+    {"Blue 87", 255, 255, 33, 0},    {"Blue 75", 255, 255, 64, 0},
+    {"Blue 50", 255, 255, 128, 0},   {"Yellow", 0, 0, 255, 0},
+    {"Yellow 95", 0, 0, 255, 13},    {"Yellow 87", 0, 0, 255, 33},
+    {"Yellow 75", 0, 0, 255, 64},    {"Yellow 50", 0, 0, 255, 128},
+    {"Magenta", 0, 255, 0, 0},       {"Magenta 95", 0, 255, 0, 13},
+    {"Magenta 87", 0, 255, 0, 33},   {"Magenta 75", 0, 255, 0, 64},
+    {"Magenta 50", 0, 255, 0, 128},  {"Cyan", 255, 0, 0, 0},
+    {"Cyan 95", 255, 0, 0, 13},      {"Cyan 87", 255, 0, 0, 33},
+    {"Cyan 75", 255, 0, 0, 64},      {"Cyan 50", 255, 0, 0, 128},
+    {"Tan", 0, 57, 131, 0},          {"Clay", 0, 74, 74, 57},
+    {"Brown", 30, 100, 220, 30},     {"Dark Brown", 60, 135, 190, 65},
+    {"Olive", 90, 65, 190, 65},      {"Light Orange", 0, 33, 255, 0},
+    {"Orange", 0, 90, 255, 0},       {"Dark Orange", 0, 132, 255, 0},
     {"Light Purple", 31, 153, 0, 0}, {"Purple", 80, 208, 0, 15},
     {"Dark Purple", 25, 126, 0, 44},
 };
@@ -85,8 +85,8 @@ void SSAddColorDefToTable(SSContext* ctx, SSColorTable* table, const char* name,
   const size_t length = std::strlen(text);
   auto* copy = static_cast<char*>(TaskAlloc(task, length + 1));
   if (copy == nullptr) return;
-  auto* entries = static_cast<SSColorEntry*>(
-      TaskRealloc(task, table->entries, sizeof(SSColorEntry) * static_cast<size_t>(table->count + 1)));
+  auto* entries = static_cast<SSColorEntry*>(TaskRealloc(
+      task, table->entries, sizeof(SSColorEntry) * static_cast<size_t>(table->count + 1)));
   if (entries == nullptr) {
     TaskFree(task, copy);
     return;
@@ -117,7 +117,9 @@ const char* SSGetColorNameFromIndex(SSContext* ctx, int index) {
   return index == kColorDefaultFg ? kWorkAreaForeground : nullptr;
 }
 
-int SSGetColorIndexFromName(SSContext* ctx, const char* name) { return FindName(ctx, name, Exactly); }
+int SSGetColorIndexFromName(SSContext* ctx, const char* name) {
+  return FindName(ctx, name, Exactly);
+}
 
 int SSGetColorIndexFromCaselessName(SSContext* ctx, const char* name) {
   return FindName(ctx, name, Caseless);
@@ -144,8 +146,12 @@ void RGBtoCMYK(SSContext*, int r, int g, int b, int* c, int* m, int* y, int* k) 
   *y -= *k;
 }
 
-int SSColorToAtmColor(SSContext*, int index) { return index == 0 || index == 1 ? index : index + 2; }
-int AtmColorToSSColor(SSContext*, int index) { return index == 0 || index == 1 ? index : index - 2; }
+int SSColorToAtmColor(SSContext*, int index) {
+  return index == 0 || index == 1 ? index : index + 2;
+}
+int AtmColorToSSColor(SSContext*, int index) {
+  return index == 0 || index == 1 ? index : index - 2;
+}
 
 void setColor(SSContext* ctx, uint32_t cellIndex, int colour) {
   ssSetCellColor(ctx, CellPtr(ctx, cellIndex), colour);

@@ -16,7 +16,7 @@ namespace gridwork {
 struct SSNumFormat {
   const char* currency;  // points into the locale record
   char thousands;
-  char fill;         // the overflow mark, "*"
+  char fill;  // the overflow mark, "*"
   char decimal;
   char negative[2];  // characters around a negative value
   uint32_t flags;    // bit 0 currency after the value, bit 1 always set

@@ -51,24 +51,41 @@ const char* StateWord(SSContext* ctx, int kind) {
       SS_FAULT(ctx);
       return ObsolStr;
     case 104:
-    case 206: return ErrorStr;
-    case 105: return NaStr;
-    case 106: return PendStr;
-    case 107: return CircStr;
-    case 108: return DivZeroStr;
-    case 109: return UdefNameStr;
-    case 110: return NumErrStr;
-    case 111: return TypeErrStr;
-    case 112: return RefErrStr;
-    case 113: return XArgsStr;
-    case 114: return FailStr;
-    case 115: return DbErr1Str;
-    case 116: return DbErr2Str;
-    case 117: return DbErr3Str;
-    case 204: return "";
+    case 206:
+      return ErrorStr;
+    case 105:
+      return NaStr;
+    case 106:
+      return PendStr;
+    case 107:
+      return CircStr;
+    case 108:
+      return DivZeroStr;
+    case 109:
+      return UdefNameStr;
+    case 110:
+      return NumErrStr;
+    case 111:
+      return TypeErrStr;
+    case 112:
+      return RefErrStr;
+    case 113:
+      return XArgsStr;
+    case 114:
+      return FailStr;
+    case 115:
+      return DbErr1Str;
+    case 116:
+      return DbErr2Str;
+    case 117:
+      return DbErr3Str;
+    case 204:
+      return "";
     case 205:
-      return (SSArrayFormNAStr != nullptr && SSArrayFormNAStr[0] != '\0') ? SSArrayFormNAStr : NaStr;
-    default: return nullptr;
+      return (SSArrayFormNAStr != nullptr && SSArrayFormNAStr[0] != '\0') ? SSArrayFormNAStr
+                                                                          : NaStr;
+    default:
+      return nullptr;
   }
 }
 
@@ -137,7 +154,8 @@ void Fit(SSContext* ctx, const SSCell* cell, int width, int screen, bool general
   size_t len = std::strlen(out);
   if (len <= static_cast<size_t>(width)) return;
   if (general) {
-    const char* point = std::strchr(out, ctx->numFormat.decimal != '\0' ? ctx->numFormat.decimal : '.');
+    const char* point =
+        std::strchr(out, ctx->numFormat.decimal != '\0' ? ctx->numFormat.decimal : '.');
     const int p = point != nullptr ? static_cast<int>(point - out) : -1;
     if (p >= 0 && p < width) {
       Formatted(ctx, cell->value, numstyle::kFixed, std::max(0, width - p - 2), screen, out);
@@ -231,7 +249,8 @@ int getDateStr(SSContext* ctx, double value, int dateFormat, char* out, int plai
   const int done = ssGetDateStr(ctx, value, dateFormat, out, plainOnFailure);
   if (done != 0) return done;
   if (plainOnFailure != 0)
-    FmtNumber(&ctx->numFormat, value, numstyle::kGeneral, numstyle::kAsNeeded, out, kDspTextSize, 0);
+    FmtNumber(&ctx->numFormat, value, numstyle::kGeneral, numstyle::kAsNeeded, out, kDspTextSize,
+              0);
   else
     Copy(out, "########");
   Append(out, ' ');
@@ -251,7 +270,8 @@ int getTimeStr(SSContext* ctx, double value, int timeFormat, char* out, int plai
   const int done = ssGetTimeStr(ctx, value, timeFormat, out, sep, decimal, am, pm);
   if (done != 0) return done;
   if (plainOnFailure != 0)
-    FmtNumber(&ctx->numFormat, value, numstyle::kGeneral, numstyle::kAsNeeded, out, kDspTextSize, 0);
+    FmtNumber(&ctx->numFormat, value, numstyle::kGeneral, numstyle::kAsNeeded, out, kDspTextSize,
+              0);
   else
     Copy(out, "########");
   Append(out, ' ');

@@ -14,9 +14,9 @@ namespace gridwork {
 
 struct SSContext;
 
-inline constexpr int kMsgTextSize = 1024;   // bellmsg's text and result
-inline constexpr int kTbellTextSize = 1028; // tbellmsg, after its "!"
-inline constexpr int kInfoTextSize = 256;   // infomsg and moreinfomsg
+inline constexpr int kMsgTextSize = 1024;    // bellmsg's text and result
+inline constexpr int kTbellTextSize = 1028;  // tbellmsg, after its "!"
+inline constexpr int kInfoTextSize = 256;    // infomsg and moreinfomsg
 inline constexpr unsigned kMissingMsgNumber = 20712;
 inline constexpr const char* kMissingMsgFormat = "** MSG %u ERROR **";
 

@@ -5,6 +5,8 @@
 // Output rule: a text longer than outSize - 1 keeps outSize - 2 characters
 // and ends with the overflow mark; with outSize 2 only the first character
 // is kept.
+#include "display/number_format.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "display/number_format.h"
 #include "display/number_format_internal.h"
 #include "host/prefs.h"
 
@@ -25,7 +26,8 @@ std::atomic<int> gNoNegParens{-1};
 
 // The currency symbol with every "_" printed as a blank (at most 15 characters).
 void PutSymbol(const Punct& p, NumText& t) {
-  for (int i = 0; i < 15 && p.currency[i] != '\0'; ++i) t.put(p.currency[i] == '_' ? ' ' : p.currency[i]);
+  for (int i = 0; i < 15 && p.currency[i] != '\0'; ++i)
+    t.put(p.currency[i] == '_' ? ' ' : p.currency[i]);
 }
 
 // A currency text from a comma text: the symbol before or after the number,
@@ -123,7 +125,8 @@ void CommaText(const SSNumFormat* nf, const Punct& p, double value, int precisio
     t.put(minus == 0 ? p.open : '-');
   }
   const char* point = std::strchr(s, p.decimal);
-  const int digits = point != nullptr ? static_cast<int>(point - s) : static_cast<int>(std::strlen(s));
+  const int digits =
+      point != nullptr ? static_cast<int>(point - s) : static_cast<int>(std::strlen(s));
   const int first = digits % 3 == 0 ? 3 : digits % 3;
   for (int i = 0; i < digits; ++i) {
     if (i >= first && (i - first) % 3 == 0 && p.thousands != '\0') t.put(p.thousands);

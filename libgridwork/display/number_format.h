@@ -31,7 +31,7 @@ inline constexpr int kTime = 10;
 inline constexpr int kDefaultNumber = 11;
 inline constexpr int kUserX = 12;
 inline constexpr int kUserY = 13;
-inline constexpr int kEntry = 16;  // general, as needed: the entry text of a cell
+inline constexpr int kEntry = 16;     // general, as needed: the entry text of a cell
 inline constexpr int kAsNeeded = 15;  // precision: as many decimals as needed
 }  // namespace numstyle
 

@@ -16,7 +16,8 @@
 namespace gridwork {
 
 const char* const ZUSAstlStrings[kStyleAbbrevCount] = {
-    "", "B", "G", "F", "S", "C", "CO", "P", "D", "GR", "T", "DN", "X", "Y", "CS", "'", "\"", "^", "\\", "P",
+    "",  "B",  "G", "F", "S",  "C", "CO", "P", "D",  "GR",
+    "T", "DN", "X", "Y", "CS", "'", "\"", "^", "\\", "P",
 };
 
 const char* const ZUSAnumStrings[11] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "f"};
@@ -113,9 +114,12 @@ int ParseStyle(SSContext* ctx, const char* text, const char** endOut, int, SSAtt
   if (at(',')) {
     ++pos;
     const std::string_view token = Token(s, pos, ",|)").substr(0, kPartMax);
-    if (token == "VT") desc->vAlign = 1;
-    else if (token == "VC") desc->vAlign = 2;
-    else if (token == "VB") desc->vAlign = 3;
+    if (token == "VT")
+      desc->vAlign = 1;
+    else if (token == "VC")
+      desc->vAlign = 2;
+    else if (token == "VB")
+      desc->vAlign = 3;
   }
   if (at('|')) {
     ++pos;

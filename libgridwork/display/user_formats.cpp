@@ -37,8 +37,8 @@ enum StyleElement {
 MoxData Description(SSContext* ctx, const SSCell* cell, int which, int precision) {
   SSFaceTable& faces = ctx->docGlobals->faceTable;
   const int colour = SS_GET_CELL_COLOR_CP(ctx, cell);
-  const char* colourName = colour == kColorDefaultFg ? kWorkAreaForeground
-                                                     : SSGetColorNameFromIndex(ctx, colour);
+  const char* colourName =
+      colour == kColorDefaultFg ? kWorkAreaForeground : SSGetColorNameFromIndex(ctx, colour);
   MoxData d = WqMakeArray(0);
   d = WqAddIntToArray(d, 0, SS_GET_CELL_BOLD_CP(ctx, cell) == 1 ? -1 : 0);
   d = WqAddIntToArray(d, 1, SS_GET_CELL_ITALIC_CP(ctx, cell) == 1 ? -1 : 0);
@@ -107,7 +107,8 @@ int ssUserFormatText(SSContext* ctx, const SSCell* cell, uint32_t cellIndex, dou
   return made;
 }
 
-int getXYStr(SSContext* ctx, double value, int precision, char* out, uint32_t cellIndex, int which) {
+int getXYStr(SSContext* ctx, double value, int precision, char* out, uint32_t cellIndex,
+             int which) {
   return ssUserFormatText(ctx, nullptr, cellIndex, value, precision, out, which);
 }
 
@@ -131,7 +132,8 @@ int SetCellPAttrsFromStyleFormat(SSContext* ctx, uint32_t cellIndex, MoxData sty
   int hAlign = SS_GET_CELL_HALIGN_CP(ctx, cell);
   uint32_t present = 0;
   auto setFont = [&](uint32_t mask, int shift, int value) {
-    const uint32_t next = (font & ~(mask << shift)) | ((static_cast<uint32_t>(value) & mask) << shift);
+    const uint32_t next =
+        (font & ~(mask << shift)) | ((static_cast<uint32_t>(value) & mask) << shift);
     if (next != font) present |= setbit::kFont;
     font = next;
   };
@@ -168,8 +170,10 @@ int SetCellPAttrsFromStyleFormat(SSContext* ctx, uint32_t cellIndex, MoxData sty
     }
   }
   if (Present(styleArray, kPattern)) setShade(0, WqIntFromArray(styleArray, kPattern) + 1);
-  if (Present(styleArray, kShadeFg)) setShade(1, ShadeColour(ctx, styleArray, kShadeFg, kColorDefaultFg));
-  if (Present(styleArray, kShadeBg)) setShade(2, ShadeColour(ctx, styleArray, kShadeBg, kColorDefaultBg));
+  if (Present(styleArray, kShadeFg))
+    setShade(1, ShadeColour(ctx, styleArray, kShadeFg, kColorDefaultFg));
+  if (Present(styleArray, kShadeBg))
+    setShade(2, ShadeColour(ctx, styleArray, kShadeBg, kColorDefaultBg));
   if (present == 0) return 0;
 
   SSAttrSet set{};

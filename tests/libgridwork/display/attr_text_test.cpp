@@ -63,7 +63,7 @@ TEST_F(AttrTextTest, ReadsKeywordsAndFixedItems) {
   EXPECT_EQ(wrap, 0);
 
   MakeAttrs(ctx(), "TF300,P260,TF", &word, &colour, &wrap);
-  EXPECT_EQ(FontFace(word), 0u);       // a bare TF gives 0
+  EXPECT_EQ(FontFace(word), 0u);  // a bare TF gives 0
   EXPECT_EQ(FontSize(word), 260u & 0xFF);
 }
 

@@ -98,8 +98,9 @@ TEST_F(ColourTest, DefaultColoursComeFromTheUsersColours) {
   ssReloadDefaultColors(ctx());
   EXPECT_STREQ(defaultFgColor.name, "Default Foreground");
   EXPECT_EQ(defaultFgColor.k, 255);  // a black foreground stays black
-  EXPECT_EQ((std::vector<int>{defaultBgColor.c, defaultBgColor.m, defaultBgColor.y, defaultBgColor.k}),
-            (std::vector<int>{0, 0, 255, 0}));
+  EXPECT_EQ(
+      (std::vector<int>{defaultBgColor.c, defaultBgColor.m, defaultBgColor.y, defaultBgColor.k}),
+      (std::vector<int>{0, 0, 255, 0}));
 }
 
 TEST_F(ColourTest, ProfileValuesAreClampedAndNeedThreeNumbers) {

@@ -63,11 +63,12 @@ TEST_F(DisplayTextTest, StatesAndErrorsAreNeverCut) {
     int kind;
     const char* text;
   };
-  for (const Case& c : {Case{104, "ERROR"}, Case{206, "ERROR"}, Case{105, "NA"}, Case{106, "PENDING"},
-                        Case{107, "CIRCULAR"}, Case{108, "ERR#DIV/0"}, Case{109, "ERR#NAME"},
-                        Case{110, "ERR#NUM"}, Case{111, "ERR#TYPE"}, Case{112, "ERR#REF"},
-                        Case{113, "ERR#ARGS"}, Case{114, "ERR#FAIL"}, Case{115, "ERR#DB1"},
-                        Case{116, "ERR#DB2"}, Case{117, "ERR#DB3"}, Case{204, ""}, Case{205, "NA"}}) {
+  for (const Case& c :
+       {Case{104, "ERROR"}, Case{206, "ERROR"}, Case{105, "NA"}, Case{106, "PENDING"},
+        Case{107, "CIRCULAR"}, Case{108, "ERR#DIV/0"}, Case{109, "ERR#NAME"}, Case{110, "ERR#NUM"},
+        Case{111, "ERR#TYPE"}, Case{112, "ERR#REF"}, Case{113, "ERR#ARGS"}, Case{114, "ERR#FAIL"},
+        Case{115, "ERR#DB1"}, Case{116, "ERR#DB2"}, Case{117, "ERR#DB3"}, Case{204, ""},
+        Case{205, "NA"}}) {
     const uint32_t id = WithKind(c.kind);
     Align(id, 4);
     EXPECT_EQ(Text(id, 2), c.text) << c.kind;
