@@ -52,8 +52,12 @@ void BM_RegisterDistinctRanges(benchmark::State& state) {
     state.ResumeTiming();
     for (int i = 0; i < n; ++i) {
       // Ten-row ranges in 50 columns; the cell ids stand for their formulas.
-      const SSRange r{(i / 50) * 3, (i / 50) * 3 + 9, static_cast<int16_t>(i % 50), 0,
-                      static_cast<int16_t>(i % 50), 0};
+      const SSRange r{(i / 50) * 3,
+                      (i / 50) * 3 + 9,
+                      static_cast<int16_t>(i % 50),
+                      0,
+                      static_cast<int16_t>(i % 50),
+                      0};
       ssAddRngToGrid(ctx, &r);
       ssAddRngBackPtr(ctx, 100000 + i, &r);
     }

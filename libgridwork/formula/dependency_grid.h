@@ -27,14 +27,14 @@ inline constexpr int kRngHashBuckets = 253;
 inline constexpr uint32_t kGridRecEmpty = 1u << 0;
 
 struct SSGridRangeRec {
-  SSRange range;         // absolute and ordered
-  int32_t* dependents;   // ascending cell (or chart or name) ids; null when none
+  SSRange range;        // absolute and ordered
+  int32_t* dependents;  // ascending cell (or chart or name) ids; null when none
   int32_t dependentCount;
   uint32_t flags;
 };
 
 struct SSGridNameRec {
-  char* name;  // own NUL-terminated copy
+  char* name;            // own NUL-terminated copy
   SSGridRangeRec entry;  // blocks point at this embedded record
 };
 
@@ -81,8 +81,7 @@ int ssGetNumGridMapRows(SSContext* ctx, const SSPlateRec* sheet);
 int ssGetNumGridMapCols(SSContext* ctx, const SSPlateRec* sheet);
 SSGridBlock* ssGetGridCellList(SSContext* ctx, int sheet, int row, int column);
 void ssDoAddRngToGrid(SSContext* ctx, const SSRange* range, SSGridRangeRec* rec);
-SSGridRangeRec* ssGetAddRngToRngBlocks(SSContext* ctx, const SSRange* range, int create,
-                                       int* made);
+SSGridRangeRec* ssGetAddRngToRngBlocks(SSContext* ctx, const SSRange* range, int create, int* made);
 int rngEqual(const SSRange* a, const SSRange* b);
 int ssRngHash(const uint8_t* bytes, int length);
 // 1 when the address lies inside the range.
@@ -101,8 +100,7 @@ int ssRngEntryHasBkPtr(SSContext* ctx, const SSGridRangeRec* rec, uint32_t cell)
 // Name records by text; the named-range work wraps these with its entries.
 // ssGridAddName enters the record into the blocks of range when inBlocks.
 SSGridNameRec* ssGetNameHashBlock(SSContext* ctx, const char* name);
-SSGridNameRec* ssGridAddName(SSContext* ctx, const char* name, const SSRange* range,
-                             int inBlocks);
+SSGridNameRec* ssGridAddName(SSContext* ctx, const char* name, const SSRange* range, int inBlocks);
 int ssGridAddNameBackPtr(SSContext* ctx, const char* name, uint32_t cell);
 int ssGridRmvNameBackPtr(SSContext* ctx, const char* name, uint32_t cell);
 int ssGridNameHasBackPtr(SSContext* ctx, const char* name, uint32_t cell);

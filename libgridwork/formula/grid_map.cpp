@@ -85,9 +85,9 @@ void ssDoAddRngToGrid(SSContext* ctx, const SSRange* range, SSGridRangeRec* rec)
     }
     const Spans rows = blockSpans(static_cast<uint32_t>(range->firstRow),
                                   static_cast<uint32_t>(range->lastRow), p->gridMapHeight);
-    const Spans cols = blockSpans(static_cast<uint32_t>(static_cast<int32_t>(range->firstColumn)),
-                                  static_cast<uint32_t>(static_cast<int32_t>(range->lastColumn)),
-                                  p->gridMapWidth);
+    const Spans cols =
+        blockSpans(static_cast<uint32_t>(static_cast<int32_t>(range->firstColumn)),
+                   static_cast<uint32_t>(static_cast<int32_t>(range->lastColumn)), p->gridMapWidth);
     for (int i = 0; i < rows.count; ++i)
       for (uint32_t r = rows.from[i]; r <= rows.to[i]; ++r)
         for (int j = 0; j < cols.count; ++j)

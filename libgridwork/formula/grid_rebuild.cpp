@@ -61,8 +61,8 @@ SSGridRangeRec* nameEntry(SSGridNameRec* r) { return &r->entry; }
 
 // Steps 2 and 3 of the rebuild for one table.
 template <typename Rec, typename Entry, typename Free>
-void sweepTable(SSContext* ctx, SSGridBucket** table, int32_t* records, int32_t* empty,
-                Entry entry, Free freeRec) {
+void sweepTable(SSContext* ctx, SSGridBucket** table, int32_t* records, int32_t* empty, Entry entry,
+                Free freeRec) {
   if (!table) return;
   int freed = 0;
   for (int h = 0; h < kRngHashBuckets; ++h)

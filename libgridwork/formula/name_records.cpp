@@ -38,8 +38,7 @@ SSGridNameRec* ssGetNameHashBlock(SSContext* ctx, const char* name) {
   return nullptr;
 }
 
-SSGridNameRec* ssGridAddName(SSContext* ctx, const char* name, const SSRange* range,
-                             int inBlocks) {
+SSGridNameRec* ssGridAddName(SSContext* ctx, const char* name, const SSRange* range, int inBlocks) {
   if (!ctx->rngHash.names || !name) return nullptr;
   if (SSGridNameRec* rec = ssGetNameHashBlock(ctx, name)) return rec;
   auto* rec = static_cast<SSGridNameRec*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSGridNameRec)));

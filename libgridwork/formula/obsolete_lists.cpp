@@ -97,8 +97,7 @@ void ssRemoveCellFromObsList(SSContext* ctx, SSObsList* list, uint32_t id) {
   SSCell* c = CellPtr(ctx, id);
   if (listCount(c) == 0 || !unlink(ctx, list, id)) return;
   setListCount(c, listCount(c) - 1);
-  if (listCount(c) > 0 && unlink(ctx, &ctx->queues.onScreen, id))
-    setListCount(c, listCount(c) - 1);
+  if (listCount(c) > 0 && unlink(ctx, &ctx->queues.onScreen, id)) setListCount(c, listCount(c) - 1);
 }
 
 void ssRebuildScreenCalcList(SSContext* ctx, SSObsList* list) {

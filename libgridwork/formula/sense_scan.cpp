@@ -54,8 +54,8 @@ void setTagged(SSContext* ctx, SSCell* c, bool fromRealTime) {
 // ssObsTagCid without the scan of the dependent's own dependents: true when
 // the dependent became obsolete and its dependents are to be scanned.
 bool tagOne(SSContext* ctx, uint32_t dep, uint32_t source) {
-  const bool fromRealTime = source != 0 && isCell(ctx, source) &&
-                            CellPlate(CellPtr(ctx, source)) == kRealTimePlate;
+  const bool fromRealTime =
+      source != 0 && isCell(ctx, source) && CellPlate(CellPtr(ctx, source)) == kRealTimePlate;
   const int type = objType(ctx, dep);
   if (type == int(OMType::kChart)) {
     if (ssGridHooks().bksGraph) ssGridHooks().bksGraph(ctx, dep);
@@ -129,8 +129,8 @@ void ssSenseScan(SSContext* ctx, uint32_t id) {
 }
 
 void ssSenseScanCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
-  SSGridDepCursor at = ssGridCursorAt(
-      id, SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)});
+  SSGridDepCursor at =
+      ssGridCursorAt(id, SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)});
   at.direct = false;
   std::vector<Frame> stack{Frame{at, false}};
   run(ctx, stack);

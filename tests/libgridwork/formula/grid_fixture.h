@@ -23,8 +23,12 @@ class GridTest : public SheetTest {
   }
 
   static SSRange Rng(int c1, int r1, int c2, int r2, int s1 = 0, int s2 = 0) {
-    return SSRange{r1, r2, static_cast<int16_t>(c1), static_cast<int16_t>(s1),
-                   static_cast<int16_t>(c2), static_cast<int16_t>(s2)};
+    return SSRange{r1,
+                   r2,
+                   static_cast<int16_t>(c1),
+                   static_cast<int16_t>(s1),
+                   static_cast<int16_t>(c2),
+                   static_cast<int16_t>(s2)};
   }
 
   uint32_t PutFormula(int column, int row, int sheet = 0) {
