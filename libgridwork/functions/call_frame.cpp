@@ -6,9 +6,14 @@
 // nested call, made while an argument cell is computed, leaves the outer call
 // as it found it. The first-error record is the exception: it keeps the
 // first error of the whole calculation.
+//
+// Arming a recovery point costs more than the rest of the call (saving and
+// restoring the floating-point environment), so a call made inside an armed
+// calculation point shares it.
 #include "functions/call_frame.h"
 
 #include <cstring>
+#include <optional>
 
 #include "formula/calc_stack.h"
 #include "formula/fp_recovery.h"
@@ -178,7 +183,12 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
   double value = 0.0;
   bool trapped = false;
   try {
-    SSFpRecovery point(ctx, kFpCalculation);
+    // Inside an evaluation the calculation point is armed already and its
+    // faults are checked right after the handler; a point of the call's own
+    // is armed only outside one, or when a fault of the caller is still
+    // pending (so that it is not taken for the handler's).
+    std::optional<SSFpRecovery> point;
+    if (FPExceptionType != kFpCalculation || ssFpFaultPending()) point.emplace(ctx, kFpCalculation);
     void* fourth = (row == kRemoteCalcRow || row == kMacroFuncRow) ? static_cast<void*>(namePair)
                                                                    : static_cast<void*>(resultStyle);
     if (handler)

@@ -3,6 +3,7 @@
 // a lambda run by a probe handler passed in place of a row's own.
 #include <functional>
 
+#include "formula/fp_recovery.h"
 #include "frame_harness.h"
 #include "host/tasks.h"
 #include "host/testing/memory_testing.h"
@@ -155,6 +156,22 @@ TEST_F(CallFrameTest, TrapsBecomeTheTrapStatusOrAnArithmeticFault) {
       },
       {});
   EXPECT_EQ(r.value, sSPLMATHERR);
+
+  // Inside an evaluation's armed point the call shares it: the handler's
+  // fault is still the call's, and the evaluation finds none left.
+  {
+    SSFpRecovery evaluation(ctx(), kFpCalculation);
+    r = Probe(
+        [](SSContext*, int16_t*, int*) {
+          volatile double zero = 0.0;
+          return 1.0 / zero;
+        },
+        {});
+    EXPECT_EQ(r.value, sSPLMATHERR);
+    EXPECT_FALSE(ssFpFaultPending());
+    r = Probe(Returns(39, 3.0), {});
+    EXPECT_EQ(r.value, 3.0);
+  }
 }
 
 TEST_F(CallFrameTest, ScratchBlocksAndArrayStringsAreReleasedOnEveryWayOut) {
