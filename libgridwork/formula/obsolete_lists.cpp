@@ -95,9 +95,12 @@ void ssUnlinkCellFromObsList(SSContext* ctx, SSObsNode* node) {
 
 void ssRemoveCellFromObsList(SSContext* ctx, SSObsList* list, uint32_t id) {
   SSCell* c = CellPtr(ctx, id);
-  if (listCount(c) == 0 || !unlink(ctx, list, id)) return;
-  setListCount(c, listCount(c) - 1);
-  if (listCount(c) > 0 && unlink(ctx, &ctx->queues.onScreen, id)) setListCount(c, listCount(c) - 1);
+  if (listCount(c) == 0) return;
+  if (unlink(ctx, list, id)) setListCount(c, listCount(c) - 1);
+  // A cell whose queue node was drained may still be on the painter's list;
+  // a removed cell must leave no node behind that names its reused id.
+  if (listCount(c) > 0 && list != &ctx->queues.onScreen && unlink(ctx, &ctx->queues.onScreen, id))
+    setListCount(c, listCount(c) - 1);
 }
 
 void ssRebuildScreenCalcList(SSContext* ctx, SSObsList* list) {

@@ -140,6 +140,14 @@ TEST_F(SenseScanTest, RemovalFromTheQueueTakesTheOnScreenNodeToo) {
   ssRebuildScreenCalcList(ctx(), &ctx()->queues.onScreen);
   EXPECT_EQ(ListCount(other), 1);
   EXPECT_EQ(ctx()->queues.onScreen.first, nullptr);
+  // Drained from the queue but still on the painter's list: removal takes it.
+  ssQuickAddCellToObsList(ctx(), other);
+  SSObsNode* n = ctx()->queues.natural.first;
+  ctx()->queues.natural = SSObsList{};
+  ssUnlinkCellFromObsList(ctx(), n);
+  ssRemoveCellFromObsList(ctx(), &ctx()->queues.natural, other);
+  EXPECT_EQ(ListCount(other), 0);
+  EXPECT_EQ(ctx()->queues.onScreen.first, nullptr);
   const uint64_t faults = SSFaultCount();
   ssQuickAddCellToObsList(ctx(), f);  // not queued: refused
   EXPECT_EQ(SSFaultCount(), faults + 1);
