@@ -8,12 +8,13 @@
 // VDB whose start lies beyond the life is refused as a span outside the
 // life (status 9); the period loop is bounded besides, so no argument can
 // keep it running.
+#include "functions/depreciation.h"
+
 #include <cmath>
 #include <cstdint>
 
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
-#include "functions/depreciation.h"
 #include "functions/financial_args.h"
 #include "functions/math_helpers.h"
 #include "host/texts.h"

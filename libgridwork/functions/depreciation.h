@@ -18,7 +18,7 @@ double FindDDB(SSContext* ctx, double cost, double salvage, double life, double 
 // The variable declining-balance depreciation from start to end (status 39),
 // or status 9 for a span longer than the life, a start after the end or a
 // start beyond the life. An end beyond the life is taken as the life.
-double VdbAmount(double cost, double salvage, double life, double start, double end,
-                 double factor, bool noSwitch, int16_t* status);
+double VdbAmount(double cost, double salvage, double life, double start, double end, double factor,
+                 bool noSwitch, int16_t* status);
 
 }  // namespace gridwork

@@ -45,7 +45,9 @@ void free_vector(SSContext* ctx, double* v, int32_t nl, int32_t) {
   if (v) TaskFree(OwnerTask(ctx), Unbiased(v, nl));
 }
 
-int32_t* ivector(SSContext* ctx, int32_t nl, int32_t nh) { return MakeVector<int32_t>(ctx, nl, nh); }
+int32_t* ivector(SSContext* ctx, int32_t nl, int32_t nh) {
+  return MakeVector<int32_t>(ctx, nl, nh);
+}
 
 void free_ivector(SSContext* ctx, int32_t* v, int32_t nl, int32_t) {
   if (v) TaskFree(OwnerTask(ctx), Unbiased(v, nl));

@@ -113,10 +113,11 @@ double BltDoOne(SSContext* ctx, SSMathFn fn, int16_t* status, int*, void*, MoxDa
   return 0.0;
 }
 
-#define GW_ONE_ARG(handler, expr)                                                    \
-  GW_BUILTIN_HANDLER(handler) {                                                      \
-    return BltDoOne(ctx, +[](double x) -> double { return expr; }, status, textFlag, \
-                    styleOrCall, arrayResult);                                       \
+#define GW_ONE_ARG(handler, expr)                                                     \
+  GW_BUILTIN_HANDLER(handler) {                                                       \
+    return BltDoOne(                                                                  \
+        ctx, +[](double x) -> double { return expr; }, status, textFlag, styleOrCall, \
+        arrayResult);                                                                 \
   }
 
 GW_ONE_ARG(bltAbs, std::fabs(x))

@@ -47,8 +47,7 @@ double Integer(double v, int* error) {
 // The array-formula form of EXP and INT: every number the walk yields is
 // appended, transformed, to a list in the result-data slot (an error as
 // the ERROR value) until the first fetch that is not a number.
-double ListForm(SSContext* ctx, double (*fn)(double, int*), int16_t* status,
-                MoxData* arrayResult) {
+double ListForm(SSContext* ctx, double (*fn)(double, int*), int16_t* status, MoxData* arrayResult) {
   SSArgDesc& desc = ssArgDesc(ctx);
   desc.expandArrays = 1;
   desc.expand = 1;

@@ -6,6 +6,8 @@
 // IRR's cash flows and the work vectors of ssCalcIRR come from the
 // calculation scratch memory, so they are released with the call even when
 // its trap fires.
+#include "functions/rate_of_return.h"
+
 #include <cmath>
 
 #include "formula/value_access.h"
@@ -13,7 +15,6 @@
 #include "functions/call_frame.h"
 #include "functions/financial_args.h"
 #include "functions/math_helpers.h"
-#include "functions/rate_of_return.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -69,7 +69,7 @@ int16_t ReadArgs(SSContext* ctx, int kind, FitArgs* args) {
       args->hasNewX = true;
       desc.rangeWalk = 0;
     } else if (type == kArgAddress) {
-      args->newX = SSRange{desc.walkRow, desc.walkRow, desc.walkColumn,
+      args->newX = SSRange{desc.walkRow,   desc.walkRow,    desc.walkColumn,
                            desc.walkSheet, desc.walkColumn, desc.walkSheet};
       args->hasNewX = true;
     } else if (type == kArgCircular) {
@@ -107,8 +107,8 @@ double Refuse(int16_t* status, int16_t code) {
 }
 
 // The LINEARFIT and LOGFIT result: every cell not available first.
-MoxData CoefficientArray(SSContext* ctx, int kind, const FitArgs& args, int32_t ma,
-                         const double* a, const double* se, const SSRegStats& st) {
+MoxData CoefficientArray(SSContext* ctx, int kind, const FitArgs& args, int32_t ma, const double* a,
+                         const double* se, const SSRegStats& st) {
   const int32_t rows = args.stats ? 5 : 1;
   const int32_t columns = ma + 1;
   MoxData cube = ssNewResultCube(ctx, 1, rows, columns);
@@ -212,7 +212,8 @@ double linecurvefit(SSContext* ctx, int16_t* status, int kind, MoxData* arrayRes
     fit.fitByColumns = 1;
   }
   if ((kind == kFitTrend || kind == kFitGrowth) && args.hasNewX) {
-    const bool fits = fit.fitByColumns ? Rows(args.newX) == Rows(x) : Columns(args.newX) == Columns(x);
+    const bool fits =
+        fit.fitByColumns ? Rows(args.newX) == Rows(x) : Columns(args.newX) == Columns(x);
     if (!fits) return Refuse(status, kBltFail);
   }
   if (ma > kMaxCoefficients || n > kMaxPoints) {

@@ -8,8 +8,20 @@ namespace gridwork::testing {
 namespace {
 
 enum Row {
-  kPV = 1, kFV = 2, kNPV = 3, kPMT = 4, kPMTDUE = 5, kTERM = 7, kRATE = 8, kCTERM = 9,
-  kPAYMT = 13, kIPAYMT = 14, kPPAYMT = 15, kPVAL = 16, kFVAL = 17, kNPER = 18,
+  kPV = 1,
+  kFV = 2,
+  kNPV = 3,
+  kPMT = 4,
+  kPMTDUE = 5,
+  kTERM = 7,
+  kRATE = 8,
+  kCTERM = 9,
+  kPAYMT = 13,
+  kIPAYMT = 14,
+  kPPAYMT = 15,
+  kPVAL = 16,
+  kFVAL = 17,
+  kNPER = 18,
 };
 
 using AnnuityTest = FrameTest;
@@ -25,14 +37,22 @@ class AnnuityCases : public FrameTest {
  protected:
   double Run(int row, const std::vector<FrameArg>& args) {
     switch (args.size()) {
-      case 0: return Value(row, {});
-      case 1: return Value(row, {args[0]});
-      case 2: return Value(row, {args[0], args[1]});
-      case 3: return Value(row, {args[0], args[1], args[2]});
-      case 4: return Value(row, {args[0], args[1], args[2], args[3]});
-      case 5: return Value(row, {args[0], args[1], args[2], args[3], args[4]});
-      case 6: return Value(row, {args[0], args[1], args[2], args[3], args[4], args[5]});
-      default: return Value(row, {args[0], args[1], args[2], args[3], args[4], args[5], args[6]});
+      case 0:
+        return Value(row, {});
+      case 1:
+        return Value(row, {args[0]});
+      case 2:
+        return Value(row, {args[0], args[1]});
+      case 3:
+        return Value(row, {args[0], args[1], args[2]});
+      case 4:
+        return Value(row, {args[0], args[1], args[2], args[3]});
+      case 5:
+        return Value(row, {args[0], args[1], args[2], args[3], args[4]});
+      case 6:
+        return Value(row, {args[0], args[1], args[2], args[3], args[4], args[5]});
+      default:
+        return Value(row, {args[0], args[1], args[2], args[3], args[4], args[5], args[6]});
     }
   }
   void Check(const std::vector<Case>& cases) {
@@ -70,7 +90,9 @@ TEST_F(AnnuityCases, ZeroShortcutsAndZeroDivisors) {
       {kPAYMT, {Num(0), Num(10), Num(1000)}, sSPLNUM, "PAYMT at rate 0"},
       {kPVAL, {Num(0), Num(10), Num(100)}, sSPLNUM, "PVAL at rate 0"},
       {kFVAL, {Num(0), Num(10), Num(100)}, sSPLNUM, "FVAL at rate 0"},
-      {kFVAL, {Num(0), Num(10), Num(100), Num(0), Num(0), Num(7)}, sSPLNUM,
+      {kFVAL,
+       {Num(0), Num(10), Num(100), Num(0), Num(0), Num(7)},
+       sSPLNUM,
        "FVAL's rate test comes before the one for too many"},
       {kPPAYMT, {Num(0.1), Num(1), Num(10), Num(1000), Num(0), Num(0.5)}, sSPLNUM, "type 0.5"},
       {kIPAYMT, {Num(0.1), Num(1), Num(0), Num(1000)}, sSPLNUM, "no periods"},
@@ -93,7 +115,9 @@ TEST_F(AnnuityCases, PpaymtDueHasNoInterestInItsFirstPeriod) {
 
 TEST_F(AnnuityCases, OptionalAndEmptyTrailingArguments) {
   Check({
-      {kPVAL, {Num(0.1), Num(10), Num(100), Omitted(), Num(1)}, -675.9023816275154,
+      {kPVAL,
+       {Num(0.1), Num(10), Num(100), Omitted(), Num(1)},
+       -675.9023816275154,
        "an empty fv is 0"},
       {kPVAL, {Num(0.1), Num(10), Num(100), Text("x")}, sSPLTYPE, "text fv in PVAL"},
       {kNPER, {Num(0.1), Num(-200), Num(1000), Text("x")}, sSPLERROR, "text fv in NPER: 14"},

@@ -1,10 +1,11 @@
 // SLN, SYD, DDB and VDB: the worked values, the crossing period of DDB,
 // optional and empty arguments, the refusals, and a VDB whose start lies
 // beyond the life (refused, where it once ran past the life).
+#include "functions/depreciation.h"
+
 #include <cstdio>
 
 #include "frame_harness.h"
-#include "functions/depreciation.h"
 
 namespace gridwork::testing {
 namespace {
@@ -82,9 +83,8 @@ TEST_F(DepreciationTest, VariableDecliningBalanceThroughTheFrame) {
   EXPECT_EQ(Printed(Value(kVDB, {Num(2400), Num(0), Num(10), Num(5), Num(8), Num(2), Num(0)})),
             "471.8592");
   for (double flag : {1.0, 0.5}) {
-    EXPECT_EQ(
-        Printed(Value(kVDB, {Num(2400), Num(0), Num(10), Num(5), Num(8), Num(2), Num(flag)})),
-        "383.778816")
+    EXPECT_EQ(Printed(Value(kVDB, {Num(2400), Num(0), Num(10), Num(5), Num(8), Num(2), Num(flag)})),
+              "383.778816")
         << flag;
   }
 }

@@ -2,8 +2,9 @@
 // exchange, singular matrices, substitution, the inverse, Gauss-Jordan with
 // full pivoting, covariance re-spreading, and allocation that fails without
 // leaking.
-#include "frame_harness.h"
 #include "functions/linear_algebra.h"
+
+#include "frame_harness.h"
 #include "functions/math_state.h"
 #include "functions/matrix_ops.h"
 #include "host/testing/memory_testing.h"

@@ -16,9 +16,23 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 enum Row {
-  kPower = 22, kAbs = 23, kAcos = 24, kAsin = 25, kAtan2 = 27, kExp = 29, kInt = 30, kLn = 31,
-  kMod = 36, kPiRow = 37, kRand = 38, kRound = 39, kSqrt = 41, kAtanh = 43, kTrue = 119,
-  kFalse = 120, kAnd = 123,
+  kPower = 22,
+  kAbs = 23,
+  kAcos = 24,
+  kAsin = 25,
+  kAtan2 = 27,
+  kExp = 29,
+  kInt = 30,
+  kLn = 31,
+  kMod = 36,
+  kPiRow = 37,
+  kRand = 38,
+  kRound = 39,
+  kSqrt = 41,
+  kAtanh = 43,
+  kTrue = 119,
+  kFalse = 120,
+  kAnd = 123,
 };
 
 class MathFunctionsTest : public FrameTest {

@@ -1,8 +1,9 @@
 // IRR and MIRR: the worked values, the column-major reading of IRR's range,
 // start-rate replacement, cash flows of one sign, and the argument rules.
+#include "functions/rate_of_return.h"
+
 #include "formula/formula_links.h"
 #include "frame_harness.h"
-#include "functions/rate_of_return.h"
 
 namespace gridwork::testing {
 namespace {
@@ -64,8 +65,7 @@ TEST_F(RateOfReturnTest, IrrFailures) {
 }
 
 TEST_F(RateOfReturnTest, Mirr) {
-  EXPECT_EQ(Value(kMIRR, {Num(0.1), Num(0.12), Num(-100), Num(60), Num(60)}),
-            0.12782977438973475);
+  EXPECT_EQ(Value(kMIRR, {Num(0.1), Num(0.12), Num(-100), Num(60), Num(60)}), 0.12782977438973475);
   EXPECT_EQ(Value(kMIRR, {Num(0.1), Num(0.12), Array(MakeArray({-100, 60, 60}))}),
             0.12782977438973475);
   EXPECT_EQ(Value(kMIRR, {Num(0.1), Num(0.12), Num(100), Num(60)}), sSPLNUM);

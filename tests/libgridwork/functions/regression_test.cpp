@@ -66,8 +66,7 @@ TEST_F(RegressionTest, LinearfitCoefficientsThenNotAvailable) {
 }
 
 TEST_F(RegressionTest, LinearfitStatisticsUseTheStandardF) {
-  const auto rows =
-      Rows(Call(kLinearfit, {Range(0, 0, 0, 2), Range(1, 0, 1, 2), Num(1), Num(1)}));
+  const auto rows = Rows(Call(kLinearfit, {Range(0, 0, 0, 2), Range(1, 0, 1, 2), Num(1), Num(1)}));
   ASSERT_EQ(rows.size(), 5u);
   ExpectRow(rows[0], {0.5, 1, sSPLNA}, 1e-14, "coefficients");
   ExpectRow(rows[1], {0.866025, 1.870829, sSPLNA}, 1e-6, "standard errors");
@@ -105,8 +104,8 @@ TEST_F(RegressionTest, LogfitAndGrowth) {
 }
 
 TEST_F(RegressionTest, TrendWithAndWithoutX) {
-  for (const auto& r : {Call(kTrend, {Range(0, 0, 0, 2), Range(1, 0, 1, 2)}),
-                        Call(kTrend, {Range(0, 0, 0, 2)})}) {
+  for (const auto& r :
+       {Call(kTrend, {Range(0, 0, 0, 2), Range(1, 0, 1, 2)}), Call(kTrend, {Range(0, 0, 0, 2)})}) {
     const auto rows = Rows(r);
     ASSERT_EQ(rows.size(), 3u);
     ExpectRow({rows[0][0], rows[1][0], rows[2][0]}, {1.5, 2, 2.5}, 1e-14, "fitted column");
@@ -155,9 +154,8 @@ TEST_F(RegressionTest, Refusals) {
   EXPECT_EQ(Value(kTrend, {Range(0, 0, 0, 2), Range(1, 0, 1, 2), Range(5, 0, 6, 0)}), sSPLFAIL)
       << "new x of another width";
   // The statistics flag given as a text is ignored.
-  EXPECT_EQ(Rows(Call(kLinearfit, {Range(0, 0, 0, 2), Range(1, 0, 1, 2), Num(1), Text("y")}))
-                .size(),
-            1u);
+  EXPECT_EQ(
+      Rows(Call(kLinearfit, {Range(0, 0, 0, 2), Range(1, 0, 1, 2), Num(1), Text("y")})).size(), 1u);
 
   PutText(0, 1, 0, "text");
   EXPECT_EQ(Value(kLinearfit, {Range(0, 0, 0, 2), Range(1, 0, 1, 2)}), sSPLNUM);
