@@ -10,6 +10,7 @@
 
 #include "display/cell_timers.h"
 #include "display/display_setup.h"
+#include "display/messages.h"
 #include "files/font_faces.h"
 #include "files/window_info.h"
 #include "formula/function_table.h"
@@ -203,6 +204,7 @@ void ssFreeSSXObjContents(SSContext* ctx) {
     ctx->curWin = ctx->windows;
   }
   SSFreeDocSpecificStuff(ctx);
+  ssFreePendingMacroError(ctx);
   SSFreeSSStructStrs(ctx);
   if (ctx->windows) ssFreeWindowBuffers(ctx, &ctx->windows[0]);
   TaskFree(OwnerTask(ctx), ctx->windows);

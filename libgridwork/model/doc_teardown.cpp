@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "display/cell_formats.h"
+#include "formula/dependency_grid.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -80,6 +81,8 @@ void SSFreePlate(SSContext* ctx, int n) {
 
 void SSFreePlatesStuff(SSContext* ctx) {
   SSDocGlobals* g = ctx->docGlobals;
+  // The grid maps hang off the sheet records: free them while those exist.
+  SSFreePlateGridMap(ctx);
   for (int32_t n = 0; g->sheets && n < g->sheetCount; ++n) {
     SSFreePlate(ctx, n);
     freeAndNull(ctx, g->sheets[n].name);

@@ -1,0 +1,23 @@
+// Freeing a document whose formulas registered ranges in the dependency grid
+// leaves no block behind: the grid maps hang off the sheet records and go
+// before them.
+#include "formula/dependency_grid.h"
+#include "sheet_fixture.h"
+
+namespace gridwork::testing {
+namespace {
+
+class DocTeardownTest : public SheetTest {};
+
+TEST_F(DocTeardownTest, RegisteredRangesAreFreedWithTheDocument) {
+  const uint32_t cell = PutNumber(3, 0, 0, 1.0);
+  ASSERT_NE(cell, 0u);
+  SSRange column{0, 99, 0, 0, 0, 0};
+  ASSERT_NE(ssAddRngToGrid(ctx(), &column), nullptr);
+  EXPECT_EQ(ssAddRngBackPtr(ctx(), cell, &column) >= 0, true);
+  ASSERT_NE(g()->sheets[0].gridMap, nullptr);
+  // TearDown frees the context and checks every task block is gone.
+}
+
+}  // namespace
+}  // namespace gridwork::testing
