@@ -1,4 +1,4 @@
-// IRR and MIRR: the worked values, the column-major reading of IRR's range,
+// IRR, MIRR and IRATE: the worked values, the column-major reading of IRR's range,
 // start-rate replacement, cash flows of one sign, and the argument rules.
 #include "functions/rate_of_return.h"
 
@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kIRR = 6;
 constexpr int kMIRR = 12;
+constexpr int kIRATE = 19;
 
 using RateOfReturnTest = FrameTest;
 
@@ -77,6 +78,24 @@ TEST_F(RateOfReturnTest, Mirr) {
   EXPECT_LT(withZero, 0.12782977438973475);
   EXPECT_EQ(Value(kMIRR, {Num(0.1), Num(0.12), Num(-100), Text("x")}), sSPLTYPE);
   EXPECT_EQ(Value(kMIRR, {Num(0.1)}), sSPLARGS);
+}
+
+TEST_F(RateOfReturnTest, Irate) {
+  EXPECT_NEAR(Value(kIRATE, {Num(10), Num(-100), Num(614.4567105704685)}), 0.1, 5e-8);
+  EXPECT_NEAR(
+      Value(kIRATE, {Num(10), Num(-100), Num(614.4567105704685), Omitted(), Num(0), Num(0.3)}), 0.1,
+      5e-8)
+      << "another guess";
+  // Root 20: f(q) = (1 + q) - 21 for one period.
+  EXPECT_EQ(Value(kIRATE, {Num(1), Num(0), Num(1), Num(-21), Num(0), Num(15)}), sSPLNUM)
+      << "a rate of 10 or more";
+  EXPECT_NEAR(Value(kIRATE, {Num(1), Num(0), Num(1), Num(-6), Num(0), Num(3)}), 5.0, 1e-6);
+  EXPECT_EQ(Value(kIRATE, {Num(10), Num(-100), Num(614), Num(0), Num(0), Text("g")}), sSPLERROR)
+      << "a text guess leaves 14";
+  EXPECT_EQ(Value(kIRATE, {Num(10), Num(-100)}), sSPLARGS);
+  EXPECT_EQ(Value(kIRATE, {Num(10), Num(-100), Num(614), Num(0), Num(0), Num(0.1), Num(1)}),
+            sSPLARGS);
+  EXPECT_EQ(Value(kIRATE, {Num(10), Text("x"), Num(614)}), sSPLERROR) << "passing rule";
 }
 
 }  // namespace
