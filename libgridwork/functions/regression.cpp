@@ -4,12 +4,16 @@
 
 #include <cmath>
 
+#include "formula/compiler.h"
 #include "formula/special_values.h"
 #include "formula/value_access.h"
+#include "formula/vocabulary.h"
 #include "functions/call_frame.h"
 #include "functions/guarded_math.h"
 #include "functions/linear_algebra.h"
 #include "functions/math_state.h"
+#include "host/texts.h"
+#include "model/shared_formulas.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
@@ -186,6 +190,16 @@ int CalcRegStats(SSContext* ctx, const double* y, const double* a, int32_t n, in
   out->f = meanSquare == 0.0 ? sSPLDIV0 : Finite((ssreg / xVariables) / meanSquare);
   for (int32_t j = 0; j < ma; ++j) variance[j] = Finite(std::sqrt(variance[j] * meanSquare));
   return 0;
+}
+
+uint32_t GetFormId(SSContext* ctx, int32_t message) {
+  char text[WQ_MSG_TEXT_MAX + 1];
+  strget(ctx, text, message);
+  int32_t error = 0;
+  int16_t position = 0;
+  const uint32_t id = GetExp(ctx, text, 0, 0, 0, &error, &position);
+  if (id != 0) form_in_use(ctx, id);
+  return id;
 }
 
 }  // namespace gridwork

@@ -64,4 +64,9 @@ struct SSRegStats {
 int CalcRegStats(SSContext* ctx, const double* y, const double* a, int32_t n, int32_t ma,
                  double* variance, SSRegStats* stats, int32_t nfit);
 
+// The compiled formula of a catalogue message's text, with one reference
+// taken; 0 when the text does not compile. Kept with the regression code;
+// no worksheet function calls it.
+uint32_t GetFormId(SSContext* ctx, int32_t message);
+
 }  // namespace gridwork
