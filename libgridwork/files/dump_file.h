@@ -1,0 +1,50 @@
+// The native document file: entry points of its writer and reader.
+//
+// DumpWimbel writes a whole document (to a path, or into the context's write
+// buffer when the file state's writeToMemory flag is set); LoadWimbel reads
+// one (from a path, or from the read buffer the caller filled). A save never
+// loses the previous file: the text goes to a fresh temporary file beside the
+// target and is renamed over it only after every write succeeded.
+//
+// Writes and loads use process-wide reader and writer state (the line length,
+// the loader's notes and maps), so one write or load runs at a time.
+#pragma once
+
+#include <cstdint>
+
+namespace gridwork {
+
+struct SSContext;
+
+// Formula modes of DumpWimbel.
+inline constexpr int kDumpFullFormulas = 0;   // every formula written in full
+inline constexpr int kDumpShareFormulas = 1;  // "Formula: %d" sharing (every save)
+inline constexpr int kDumpValuesOnly = 2;     // values only
+
+inline constexpr int kDumpLineLength = 80;
+
+// Writes the document with the revision and line length; 0, or an errno
+// value (the suite's file-system error) on an open, write, flush or rename
+// failure, or kDumpKeptLinesRefused when the document holds lines of a file
+// it was loaded from that cannot be written back faithfully.
+int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
+               int lineLength);
+
+// Refusal code of DumpWimbel (a message number of the file messages).
+inline constexpr int kDumpKeptLinesRefused = 10425;
+
+// Loads a document into the context. path null: the caller filled
+// ctx->file.readBuf / readLength (the buffer is freed by the load). Returns 0
+// or an error code: -1 empty input, 10409/10410/10415 header codes, an errno
+// value when the file cannot be opened or read. Bad lines never fail a load:
+// they become notes, stored as text cells in column A when the load ends.
+int LoadWimbel(SSContext* ctx, const char* path, int oldFormat, int hostWindow, int valuesOnly);
+
+// The revision of the file being read (meaningful during a load) and of the
+// current program (current version / 100).
+double ssCurrentRevision();
+
+// Frees a buffer DumpWimbel left in the context in memory mode.
+void ssFreeWriteBuf(SSContext* ctx);
+
+}  // namespace gridwork
