@@ -12,6 +12,7 @@
 #include "graphics/model_alloc.h"
 #include "textformat/keyword_handlers.h"
 #include "textformat/lexer.h"
+#include "textformat/read_guards.h"
 #include "textformat/section_hooks.h"
 #include "textformat/text_reader.h"
 
@@ -271,22 +272,14 @@ void ReadCLIPPATH(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
 
 void ReadCLIPMASK(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
   GEpath path{};
-  try {
-    mlFillPolyType(ge, rec, &path, 1);
-  } catch (...) {
-    gfree(ge, path.points);
-    gfree(ge, path.ctrls);
-    throw;
-  }
+  PathGuard guard(ge, &path);
+  mlFillPolyType(ge, rec, &path, 1);
   // The token that ended the path and the one after it close the mask.
   mlInTok(ge, rec, 0);
   mlInTok(ge, rec, 0);
-  if (t) {
-    setClip(ge, t, path);
-  } else {
-    gfree(ge, path.points);
-    gfree(ge, path.ctrls);
-  }
+  if (!t) return;
+  guard.release();
+  setClip(ge, t, path);
 }
 
 void ReadANGLE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {

@@ -15,6 +15,14 @@ class GOwned {
   ~GOwned() { gfree(ge_, p_); }
   GOwned(const GOwned&) = delete;
   GOwned& operator=(const GOwned&) = delete;
+  GOwned& operator=(GOwned&& other) noexcept {
+    if (this != &other) {
+      gfree(ge_, p_);
+      ge_ = other.ge_;
+      p_ = other.release();
+    }
+    return *this;
+  }
   T* get() const { return p_; }
   T* release() {
     T* p = p_;
@@ -25,6 +33,25 @@ class GOwned {
  private:
   GEstate* ge_;
   T* p_;
+};
+
+// Frees the lists of a path that belongs to nothing yet.
+class PathGuard {
+ public:
+  PathGuard(GEstate* ge, GEpath* path) : ge_(ge), path_(path) {}
+  ~PathGuard() {
+    if (!path_) return;
+    gfree(ge_, path_->points);
+    gfree(ge_, path_->ctrls);
+    path_->points = path_->ctrls = nullptr;
+  }
+  PathGuard(const PathGuard&) = delete;
+  PathGuard& operator=(const PathGuard&) = delete;
+  void release() { path_ = nullptr; }
+
+ private:
+  GEstate* ge_;
+  GEpath* path_;
 };
 
 class ThingGuard {

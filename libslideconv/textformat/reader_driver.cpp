@@ -162,7 +162,7 @@ void mlInVersion(GEstate* ge, CvtFileRec* rec) {
     const std::int32_t major = cvtTokToInt(ge, rec);
     rec->version[0] = major;
     // Rounded a little up: 2.3 is not to become 2.2999...
-    rec->version[1] = static_cast<std::int32_t>((v - major) * 10 + 1e-6);
+    rec->version[1] = static_cast<std::int32_t>((v - std::trunc(v)) * 10 + 1e-6);
   } else {
     mlInError(ge, rec, 20);
     cvtPushBack(rec);

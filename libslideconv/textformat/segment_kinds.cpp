@@ -351,8 +351,8 @@ int mlInTemp(GEstate* ge, Thing* t, CvtFileRec* rec, int* status) {
         if (tokIsKeyword(rec, Kw::T_PNTS)) {
           // The placeholder has no place for these points.
           GEpath scratch{};
+          PathGuard guard(ge, &scratch);
           mlInPnts(ge, rec, &scratch, 1);
-          gfree(ge, scratch.points);
         } else if (tokIsKeyword(rec, Kw::BUILD_INFO)) {
           if (!ph->build_info) {
             ph->build_info = model::zeroedArray<GEbuildinfo>(ge, 1);

@@ -12,6 +12,7 @@
 #include "runtime/file_header.h"
 #include "runtime/text_escape.h"
 #include "textformat/lexer.h"
+#include "textformat/read_guards.h"
 #include "textformat/string_decode.h"
 
 namespace slideconv {
@@ -80,19 +81,20 @@ void readProperty(GEstate* ge, CvtFileRec* rec) {
   do c = nextChar(ge, rec);
   while (c == ' ' || c == '\t');
   putBack(ge, rec, c);
-  char* name = nullptr;
+  GOwned<char> name(ge, nullptr);
   if (c == '"') {
     readQuotedString(ge, rec);
-    name = cvtGetStrFromTokVal(ge, rec, 0);
+    name = GOwned<char>(ge, cvtGetStrFromTokVal(ge, rec, 0));
     st.clearValues();
     rec->value_count = 0;
   }
   if (const int sep = nextChar(ge, rec); sep != ' ') putBack(ge, rec, sep);
   std::string value;
   restOfLine(ge, rec, &value);
+  GOwned<char> copy(ge, copyOut(ge, lineText(rec, value)));
   GEproperty& p = appendEntry(ge, ge->property_count, ge->properties);
-  p.name = name;
-  p.value = copyOut(ge, lineText(rec, value));
+  p.name = name.release();
+  p.value = copy.release();
 }
 
 void readHeader(GEstate* ge, CvtFileRec* rec, const std::string& word) {
@@ -174,9 +176,11 @@ void cvtReadStandard(GEstate* ge, CvtFileRec* rec) {
     const std::size_t be = rest.find(' ', b);
     const std::string name = rest.substr(a, ae - a);
     const std::string value = rest.substr(b, be == std::string::npos ? be : be - b);
+    GOwned<char> n(ge, copyOut(ge, name));
+    GOwned<char> v(ge, copyOut(ge, value));
     GEhook& hook = appendEntry(ge, ge->hook_count, ge->hooks);
-    hook.name = copyOut(ge, name);
-    hook.value = copyOut(ge, value);
+    hook.name = n.release();
+    hook.value = v.release();
   }
 }
 
