@@ -1,0 +1,201 @@
+// Writing and reading attribute strings. The writer expands each pooled
+// record into its full description first (unset parts carry the inherit
+// values), so the string names only what the record sets locally; the
+// reader builds a change set of what the string names and merges it onto
+// the base record, so unnamed parts stay inherited.
+#include "files/attr_strings.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "display/attr_text.h"
+#include "display/colour_table.h"
+#include "display/style_text.h"
+#include "files/dump_format.h"
+#include "files/dump_lines.h"
+#include "model/attr_accessors.h"
+#include "model/attr_pool.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+
+namespace {
+
+constexpr const char* kSideLetters = "TBLR";
+
+void Item(std::string* out, const std::string& item) {
+  if (item.empty()) return;
+  if (!out->empty()) out->push_back(',');
+  *out += item;
+}
+
+std::string Colour(SSContext* ctx, int colour, int foreground) {
+  char buf[16];
+  getColorStr(ctx, colour, buf, foreground);
+  return buf;
+}
+
+}  // namespace
+
+bool ssHasBordersOrShades(const SSBorderLine borders[4], const SSShade& shade) {
+  if (shade.pattern != 0) return true;
+  for (int i = 0; i < 4; ++i)
+    if (borders[i].kind != 0) return true;
+  return false;
+}
+
+std::string GetBorderStr(SSContext* ctx, const SSBorderLine borders[4], const SSShade& shade) {
+  std::string out;
+  if (shade.pattern != 0) {
+    std::string sh = "SH" + std::to_string(shade.pattern);
+    if (shade.foreground != 253) sh += Colour(ctx, shade.foreground, 1);
+    if (shade.background != 254) sh += Colour(ctx, shade.background, 0);
+    Item(&out, sh);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (borders[i].kind == 0) continue;
+    std::string side(1, kSideLetters[i]);
+    side += std::to_string(borders[i].kind % 10);
+    if (borders[i].colour != 253) side += Colour(ctx, borders[i].colour, 1);
+    Item(&out, side);
+  }
+  return out;
+}
+
+std::string impexpstr(SSContext* ctx, double, const SSAttrDesc& d, bool textLabel) {
+  std::string out;
+  const bool prot = d.protection != 0 && d.protection != 3;
+  const bool hidden = d.visibility != 0 && d.visibility != 3;
+  if (prot) out += 'P';
+  if (hidden) out += 'I';
+  if (prot || hidden) out += ' ';
+  out += '(';
+  if (textLabel) out += '\'';
+  if (d.numStyle >= 0 && d.numStyle < 15) {
+    out += ZUSAstlStrings[d.numStyle];
+    if (d.numStyle == 8) {
+      out += std::to_string(d.precision < 1 ? 1 : d.precision);
+    } else if (d.numStyle != 11) {
+      out += "0123456789abcdef"[d.precision & 0xF];
+    }
+  }
+  const bool hAlign = d.hAlign != 0 && d.hAlign != 7;
+  const bool vAlign = d.vAlign >= 1 && d.vAlign <= 3;
+  if (hAlign) out += "," + std::to_string(d.hAlign);
+  if (vAlign) out += d.vAlign == 1 ? ",VT" : d.vAlign == 2 ? ",VC" : ",VB";
+  out += '|';
+  if (d.fontWord != kUnsetFontWord || d.colour != kColorUnset || d.wrap != 3) {
+    char attrs[kAttrTextSize];
+    make_attr_str(ctx, attrs, d.fontWord, d.colour, d.wrap);
+    out += attrs;
+    if (d.wrap == 0 && !hAlign && !vAlign) out += attrs[0] != '\0' ? ",WTO" : "WTO";
+  }
+  out += '|';
+  if (ssHasBordersOrShades(d.borders, d.shading)) out += GetBorderStr(ctx, d.borders, d.shading);
+  out += ") ";
+  return out;
+}
+
+void DumpAttrTable(SSContext* ctx, dump::DumpOut* out, bool write, SSDumpAttrTable* table) {
+  if (write) out->Line(dump::kAttrTableStart);
+  ssShrinkAttrTableForDump(ctx);
+  const SSAttrPools& p = ctx->attrPools;
+  table->strings.assign(static_cast<size_t>(p.attrs.count), std::string());
+  SSAttrDesc desc;
+  for (int32_t i = 1; i < p.attrs.count && i < p.renumberCount; ++i) {
+    if (!AttrRenumberUsed(p.renumber[i])) continue;
+    ssGetCellAttrsForDump(ctx, &desc, static_cast<uint16_t>(i));
+    table->strings[static_cast<size_t>(i)] = impexpstr(ctx, 0.0, desc, false);
+    if (write) out->Line("<" + table->strings[static_cast<size_t>(i)] + ">");
+  }
+  if (write) out->Line(dump::kAttrTableEnd);
+  ssGetCellAttrsForDump(ctx, &desc, 0);
+  table->strings[0] = impexpstr(ctx, 0.0, desc, false);
+}
+
+std::string DumpStyleProtection(const SSDumpAttrTable& table, uint16_t attr, bool textLabel) {
+  std::string s = attr < table.strings.size() && !table.strings[attr].empty()
+                      ? table.strings[attr]
+                      : table.strings.empty() ? std::string("(DN||) ") : table.strings[0];
+  if (textLabel) {
+    const size_t open = s.find('(');
+    if (open != std::string::npos) s.insert(open + 1, "'");
+  }
+  return s;
+}
+
+int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* kind, int* style) {
+  size_t i = 0;
+  if (i < text.size() && text[i] == '<') ++i;
+  bool prot = false, hidden = false;
+  if (i < text.size() && text[i] == 'P' && !(i + 1 < text.size() && text[i + 1] == 'r')) {
+    prot = true;
+    ++i;
+  }
+  if (i < text.size() && text[i] == 'I') {
+    hidden = true;
+    ++i;
+  }
+  if (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && text[i] == '(') ++i;
+  const std::string rest(text.substr(i));
+  SSAttrDesc d;
+  const char* end = nullptr;
+  const int numStyle = ParseStyle(ctx, rest.c_str(), &end, 0, &d);
+  *kind = d.kindHint == 201 ? 201 : 200;
+
+  SSAttrSet set{};
+  set.font = kUnsetFontWord;
+  set.style = 0xFFFF;
+  if (numStyle != 255) {
+    if (numStyle <= 0) {
+      *style = 0;
+      return -1;
+    }
+    set.style = static_cast<uint32_t>(numStyle & 0xFF) |
+                (static_cast<uint32_t>(d.precision & 0xFF) << 8);
+    set.bits |= setbit::kStyle;
+  }
+  using namespace attrbit;
+  if (d.hAlign != 7 || d.vAlign != 7 || d.wrap != 3) {
+    set.bits |= setbit::kAlign | (static_cast<uint32_t>(d.hAlign & 7) << kHAlignShift) |
+                (static_cast<uint32_t>(d.vAlign & 7) << kVAlignShift) |
+                (static_cast<uint32_t>(d.wrap & 3) << kWrapShift);
+  }
+  if (hidden) set.bits |= setbit::kVisib | (1u << kVisibShift);
+  if (prot) set.bits |= setbit::kProt | (1u << kProtShift);
+  if (d.colour != kColorUnset) set.bits |= setbit::kColor | (static_cast<uint32_t>(d.colour) & 0xFF);
+  if (d.fontWord != kUnsetFontWord) {
+    set.font = d.fontWord;
+    set.bits |= setbit::kFont;
+  }
+  if (ssHasBordersOrShades(d.borders, d.shading)) {
+    std::memcpy(set.borders.sides, d.borders, sizeof set.borders.sides);
+    std::memcpy(set.borders.shades, &d.shading, sizeof set.borders.shades);
+    set.bits |= setbit::kBorders;
+  }
+  const uint16_t dex = set.bits != 0 ? ssMergedAttrDex(ctx, &set, base) : base;
+  *style = SS_GET_STYLE_DEX(ctx, dex);
+  return dex;
+}
+
+SSAttrStrHash::SSAttrStrHash() : buckets_(kAttrHashSize) {}
+
+int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uint16_t base) {
+  auto& bucket = buckets_[static_cast<size_t>(SSHashBuf(text.data(), static_cast<int>(text.size())))];
+  for (const Entry& e : bucket) {
+    if (e.text == text) {
+      *kind = e.kind;
+      return e.index;
+    }
+  }
+  int style = 0;
+  int k = 200;
+  int dex = processAttrStr(ctx, text, base, &k, &style);
+  if (dex >= 0 && style == 0) dex = -1;
+  bucket.push_back(Entry{std::string(text), dex, k});
+  *kind = k;
+  return dex;
+}
+
+}  // namespace gridwork

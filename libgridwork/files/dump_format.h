@@ -1,0 +1,50 @@
+// Constants of the native document file: the fixed keywords of the frame and
+// of the sections this folder reads and writes, the reader's note texts and
+// the revisions the reader tests. One place for every literal of the format.
+#pragma once
+
+namespace gridwork::dump {
+
+inline constexpr int kDocType = 203;          // "SPREADSHEETS"
+inline constexpr int kMinReaderVersion = 430;
+inline constexpr int kInitialLineLength = 70;  // writer's length before a write sets it
+inline constexpr int kWriteBufStart = 32000;
+inline constexpr int kFormatLineMax = 4100;  // longest logical line the writer formats
+inline constexpr int kNoteMax = 1095;        // longest error note
+inline constexpr int kResultTextMax = 1024;  // text result of a formula cell written
+inline constexpr int kMaxArrayRanges = 63999;
+
+inline constexpr const char* kRevisionWrite = "Spreadsheet Dump Rev %2.2lf Line Length %d";
+inline constexpr const char* kRevisionRead = "Spreadsheet Dump Rev %lf Line Length %d";
+inline constexpr const char* kDocNameWrite = "Current Doc Real Name: %s";
+inline constexpr const char* kDocNamePrefix = "Current Doc Real Name: ";
+inline constexpr const char* kAttrTableStart = "Attr Table Start";
+inline constexpr const char* kAttrTableEnd = "Attr Table End";
+inline constexpr const char* kFormulaLine = "Formula: %d";
+inline constexpr const char* kProblemPrefix = "Problem: ";
+inline constexpr const char* kDateNumbersStd = "Date Numbers Standard";
+inline constexpr const char* kEnderToken = "SPREADSHEETS";
+
+// Revisions the frame tests.
+inline constexpr double kRev311 = 3.11;
+inline constexpr double kRev40 = 4.0;
+
+// Texts of the reader's notes.
+inline constexpr const char* kNoteNoParen = "Expected closing paren on style setting";
+inline constexpr const char* kNoteUnknownStyle = "Unknown style";
+inline constexpr const char* kNoteNoSpaceAfterStyle = "Expected a space after the style spec";
+inline constexpr const char* kNoteNotCoord = "Not a cell coordinate";
+inline constexpr const char* kNoteNoSpaceAfterCoord = "Coordinate not followed by a space";
+inline constexpr const char* kNoteMissingFormula = "Missing formula";
+inline constexpr const char* kNoteFormulaLost = "Formula Lost";
+inline constexpr const char* kNoteTrouble = "Trouble with cell";
+
+// Host messages of the note for an input without any line.
+inline constexpr int kMsgEmptyText = 20717;
+inline constexpr int kMsgEmptyLine = 20718;
+
+// Value of a formula line whose result is text (the text marker).
+inline constexpr double kTextMarker = -8.000000001e306;
+inline constexpr double kSpecialFloor = 1.000000001e306;
+
+}  // namespace gridwork::dump
