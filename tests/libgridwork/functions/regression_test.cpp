@@ -76,6 +76,15 @@ TEST_F(RegressionTest, LinearfitStatisticsUseTheStandardF) {
   ExpectRow(rows[4], {0.5, 1.5, sSPLNA}, 1e-14, "SSreg, SSres");
 }
 
+TEST_F(RegressionTest, NoResidualDegreeOfFreedom) {
+  // Two points, two coefficients: nothing divides by df 0.
+  const auto rows = Rows(Call(kLinearfit, {Range(0, 0, 0, 1), Range(1, 0, 1, 1), Num(1), Num(1)}));
+  ExpectRow(rows[0], {2, -1, sSPLNA}, 1e-14, "the line through both points");
+  ExpectRow(rows[1], {sSPLDIV0, sSPLDIV0, sSPLNA}, 0, "standard errors");
+  ExpectRow(rows[2], {1, sSPLDIV0, sSPLNA}, 1e-14, "R squared, standard error of y");
+  ExpectRow(rows[3], {sSPLDIV0, 0, sSPLNA}, 0, "F, df");
+}
+
 TEST_F(RegressionTest, InterceptSwitchedOff) {
   auto rows = Rows(Call(kLinearfit, {Range(0, 0, 0, 2), Range(1, 0, 1, 2), Num(0), Num(1)}));
   ExpectRow(rows[0], {13.0 / 14, 0, sSPLNA}, 1e-14, "through the origin");
