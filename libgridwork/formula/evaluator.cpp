@@ -1,19 +1,269 @@
-// The evaluator. Until formulas are compiled there is nothing to run: a cell
-// asked for is brought up to date by clearing its obsolete and tagged flags,
-// which is where every computation starts.
-#include "formula/evaluator.h"
+// The evaluator's entry points: CalcCell, which cuts chains deeper than the
+// depth limit into slices, and ComputeCell, one evaluation of one cell with
+// its circularity test, its calculation trap and the storing of the result.
+//
+// Every evaluation saves the context fields it changes (current cell, IF
+// position list, array-formula state) and puts them back on every path; the
+// stack top it found is restored whatever the formula left on the stack.
+#include <cstring>
 
 #include "formula/dependency_grid.h"
+#include "formula/evaluator.h"
+#include "formula/evaluator_internal.h"
+#include "formula/fp_recovery.h"
+#include "formula/special_values.h"
+#include "formula/value_access.h"
+#include "functions/call_frame.h"
+#include "host/macro_values.h"
+#include "host/tasks.h"
+#include "model/calc_depth.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/preferences.h"
+#include "model/shared_formulas.h"
+#include "model/shared_strings.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
 
-int CalcCell(SSContext* ctx, uint32_t id, int, int, int) {
-  ssMakeCellObs(ctx, id, 0);
-  CellPtr(ctx, id)->flags &= ~cellflag::kTagged;
-  return 0;
+namespace {
+
+constexpr int kChartSheet = 256;
+
+// What one evaluation saves and puts back.
+struct Saved {
+  SSCalcCurrent current;
+  int32_t* ifIndexes;
+  int32_t ifCount;
+  int32_t ifLast;
+  int32_t arrayEval;
+};
+
+Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  SSCalcLists& l = ctx->calcLists;
+  Saved s{ctx->calcStack.current, l.indexes, l.indexCount, l.indexLast,
+          ctx->formula.eval.arrayEval};
+  l.indexes = nullptr;
+  l.indexCount = 0;
+  l.indexLast = -1;
+  ctx->calcStack.current.cellId = static_cast<int32_t>(id);
+  ctx->calcStack.current.addr =
+      SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
+  return s;
+}
+
+void finalRestore(SSContext* ctx, uint32_t id, const Saved& s) {
+  CellPtr(ctx, id)->flags &= ~cellflag::kRepaintAfterCalc;
+  SSCalcLists& l = ctx->calcLists;
+  TaskFree(OwnerTask(ctx), l.indexes);
+  l.indexes = s.ifIndexes;
+  l.indexCount = s.ifCount;
+  l.indexLast = s.ifLast;
+  ctx->calcStack.current = s.current;
+  ctx->formula.eval.arrayEval = s.arrayEval;
+}
+
+void release(SSContext* ctx, eval::Run& run) {
+  for (uint32_t sid : run.strings) strfree(ctx, sid);
+  for (MoxData a : run.arrays) WqFreeData(a);
+  for (MoxData st : run.styles) WqFreeData(st);
+}
+
+// Stores the final value as the cell's value and state; 1, or 2/3 when
+// reducing a range result stopped.
+int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
+  SSContext* ctx = run.ctx;
+  const double r = run.result;
+  int16_t state = getCellStateFromErrorVal(ctx, r);
+  double value = r;
+  bool hasArray = false;
+  int32_t style = 0;
+  if (r == sSPLTEXT) {
+    double sid, marker;
+    doCalcPop(ctx, &sid, &style);
+    doCalcPop(ctx, &marker, &style);
+    strcopy(ctx, static_cast<uint32_t>(sid));
+    value = sid;
+    state = kStateText;
+  } else if (r == sSPLRANGE) {
+    double rows, cols, marker;
+    doCalcPop(ctx, &cols, &style);
+    doCalcPop(ctx, &rows, &style);
+    doCalcPop(ctx, &marker, &style);
+    SSCalcItem item{};
+    item.kind = kItemRange;
+    item.range = ssUnpackRange(rows, cols);
+    const int st = eval::ReduceRange(run, &item);
+    if (st != kCalcDone) return st;
+    if (item.kind == kItemInvalid) {
+      ctx->calcStack.help.code = 6;
+      state = kStateError;
+    } else if (item.kind == kItemArray) {
+      hasArray = true;
+      state = kStateNumber;
+    } else if (item.kind == kItemText) {
+      strcopy(ctx, static_cast<uint32_t>(item.string));
+      value = item.string;
+      state = kStateText;
+    } else {
+      value = item.value;
+      state = getCellStateFromErrorVal(ctx, value);
+    }
+  } else if (r == sSPLMOX) {
+    double handle, marker;
+    doCalcPop(ctx, &handle, &style);
+    doCalcPop(ctx, &marker, &style);
+    // Spreading an array over its output cells belongs to array formulas;
+    // the evaluation releases it.
+    run.arrays.push_back(ssUnpackHandle(handle));
+    hasArray = true;
+    value = 0.0;
+    state = kStateNumber;
+  } else if (r != sSPLNOTHING && ssIsSpecial(r) && state == kStateNumber) {
+    state = kStateNum;
+    ctx->calcStack.help.code = 1;
+  }
+  SSCell* c = CellPtr(ctx, id);
+  const double oldValue = c->value;
+  if (oldKind == kStateText) {
+    if (c->value != 0.0) strfree(ctx, static_cast<uint32_t>(c->value));
+    c->value = 0.0;
+    c->kind = kStateNumber;
+  }
+  if (!hasArray && (state == kStateNumber || state == kStateText)) c->value = value;
+  c->kind = state;
+  ctx->formula.eval.computedCells++;
+  *changed = state == kStateText || c->value != oldValue || hasArray;
+  return kCalcDone;
+}
+
+}  // namespace
+
+int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  SSDocGlobals* g = ctx->docGlobals;
+  SSEvalState& ev = ctx->formula.eval;
+  const Saved saved = enter(ctx, id, column, row, sheet);
+  SSCell* c = CellPtr(ctx, id);
+  const int oldKind = c->kind;
+  const double oldValue = c->value;
+  if (oldKind >= 200 ||
+      (!forceCalc(ctx, id) && g->calcOrder == 0 && !(c->flags & cellflag::kObsolete) &&
+       sheet != kChartSheet)) {
+    finalRestore(ctx, id, saved);
+    return kCalcDone;
+  }
+  ev.arrayEval = 0;  // array-formula ranges come with the array-formula table
+  if (SSCalcDepth < 100) SSSetCalcDepth(ctx);
+  if (++g->calcNesting >= SSCalcDepth) {
+    HelpInfo(ctx, static_cast<int32_t>(id), 38, static_cast<int16_t>(column), row,
+             static_cast<int16_t>(sheet));
+    ev.depthStopped = 1;
+    finalRestore(ctx, id, saved);
+    return kCalcStopped;
+  }
+  ev.deepestRow = row;
+  ev.deepestColumn = column;
+  ev.deepestSheet = sheet;
+  ev.deepestCell = static_cast<int32_t>(id);
+  const int32_t top = ssCalcTop(ctx);
+
+  eval::Run run;
+  run.ctx = ctx;
+  run.id = id;
+  run.at = ctx->calcStack.current.addr;
+  bool noFormula = false;
+  try {
+    SSFpRecovery point(ctx, kFpCalculation);
+    if ((c->flags & cellflag::kBeingComputed) && g->calcOrder == 0) {
+      ev.circular = 1;
+      ev.circularOrigin = static_cast<int32_t>(id);
+      eval::Explain(run, 2);
+      run.result = sSPLCIRC;
+    } else {
+      c->flags |= cellflag::kBeingComputed;
+      const uint32_t fid = static_cast<uint32_t>(c->objId);
+      SSFormulaObj* f = fid ? FormulaObj(ctx, fid) : nullptr;
+      if (!f)
+        noFormula = true;
+      else
+        eval::RunTokens(run, reinterpret_cast<const uint8_t*>(f), getObjSize(ctx, fid));
+    }
+    ssFpCheck();
+  } catch (const SSCalcFpFault&) {
+    run.status = 0;
+    eval::Explain(run, 1);
+    ctx->calcStack.help.code = 1;
+    run.result = sSPLMATHERR;
+  } catch (const SSCalcTrap&) {
+    run.status = 0;
+    eval::Explain(run, 1);
+    ctx->calcStack.help.code = 1;
+    run.result = sSPLMATHERR;
+  } catch (const SSCalcStackFull&) {
+    run.status = 0;
+    eval::Explain(run, 7);
+    run.result = sSPLERROR;
+  }
+
+  bool changed = false;
+  if (run.status == 0 && !noFormula) {
+    const int st = storeResult(run, id, oldKind, &changed);
+    if (st != kCalcDone) run.status = st;
+  }
+  if (run.status == 0) {
+    ssMakeCellObs(ctx, id, 0);
+    c = CellPtr(ctx, id);
+    c->flags &= ~cellflag::kTagged;
+    if (!changed) {
+      if (c->kind != oldKind || c->value != oldValue)
+        changed = true;
+      else if (g->calcMode == 0 && SSCalcShowObsVals == 0)
+        changed = true;
+      else
+        changed = (c->flags & cellflag::kRepaintAfterCalc) != 0;
+    }
+    if (changed && ev.suppressChanges <= 0) SetChanged(ctx, id, -1);
+  }
+  CellPtr(ctx, id)->flags &= ~cellflag::kBeingComputed;
+  ssCalcSetTop(ctx, top);
+  g->calcNesting--;
+  release(ctx, run);
+  finalRestore(ctx, id, saved);
+  return run.status != 0 ? run.status : (ssCalcIsInterruptable(ctx) ? kCalcInterrupted : kCalcDone);
+}
+
+int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  SSDocGlobals* g = ctx->docGlobals;
+  SSEvalState& ev = ctx->formula.eval;
+  for (;;) {
+    g->calcNesting = 0;
+    ev.depthStopped = 0;
+    const int st = ComputeCell(ctx, id, column, row, sheet);
+    if (st == kCalcInterrupted) {
+      g->calcNesting = 0;
+      return st;
+    }
+    if (st != kCalcStopped) return st;
+    // Compute the chain from its deep end, one slice at a time.
+    int32_t last = -1;
+    int r;
+    do {
+      if (ev.deepestCell == last) {  // a slice that computes nothing: give up
+        g->calcNesting = 0;
+        return kCalcDone;
+      }
+      last = ev.deepestCell;
+      g->calcNesting = 0;
+      ev.depthStopped = 0;
+      r = ComputeCell(ctx, static_cast<uint32_t>(ev.deepestCell), ev.deepestColumn,
+                      ev.deepestRow, ev.deepestSheet);
+    } while (r == kCalcStopped);
+    if (r == kCalcInterrupted) {
+      g->calcNesting = 0;
+      return r;
+    }
+  }
 }
 
 }  // namespace gridwork

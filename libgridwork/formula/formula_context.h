@@ -15,10 +15,29 @@
 
 namespace gridwork {
 
+// The evaluator's state between nested evaluations: the deepest pending
+// cell (where CalcCell resumes a chain cut by the depth limit), the circular
+// flag and origin, the array formula being evaluated, the computed-cell
+// counter and the change-suppression count.
+struct SSEvalState {
+  int32_t deepestRow;
+  int32_t deepestColumn;
+  int32_t deepestSheet;
+  int32_t deepestCell;
+  int32_t circular;
+  int32_t circularOrigin;
+  int32_t arrayEval;  // an array formula's range is being evaluated
+  SSRange arrayRange;
+  int32_t computedCells;
+  int32_t suppressChanges;  // above 0: no cell is marked changed
+  int32_t depthStopped;     // the running slice stopped at the depth limit
+};
+
 // State of the tokenizer, the compiler and the evaluator between calls.
 struct SSFormulaState {
   int32_t fileVocabulary;  // the file's (English) vocabulary is in use
   int32_t reserved;
+  SSEvalState eval;
 };
 
 // One what-if restore slot: absent (null) until its first use.
