@@ -14,7 +14,8 @@ namespace {
 
 bool sameName(const GEuserobject& e, const std::vector<TXStr>& name) {
   const std::int32_t n = e.name ? e.name_length : 0;
-  return n == static_cast<std::int32_t>(name.size()) && std::equal(name.begin(), name.end(), e.name);
+  return n == static_cast<std::int32_t>(name.size()) &&
+         std::equal(name.begin(), name.end(), e.name);
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ bool sameName(const GEuserobject& e, const std::vector<TXStr>& name) {
 int geVerifyPNameCollision(GEstate* ge, GEuserobject* entry) {
   if (!entry) return 0;
   std::vector<TXStr> name;
-  if (entry->name && entry->name_length > 0) name.assign(entry->name, entry->name + entry->name_length);
+  if (entry->name && entry->name_length > 0)
+    name.assign(entry->name, entry->name + entry->name_length);
   const bool digits = !name.empty() && std::all_of(name.begin(), name.end(),
                                                    [](TXStr c) { return c >= '0' && c <= '9'; });
   bool changed = false;

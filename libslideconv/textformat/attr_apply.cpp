@@ -90,8 +90,8 @@ void mlInSetAttrs(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
   }
   GEattrs& a = t->attrs;
   const int colours = paletteSize(ge);
-  for (std::int32_t* c : {&a.fillFore, &a.fillBack, &a.lineFore, &a.lineBack, &a.shadowColor,
-                          &a.para[5]})
+  for (std::int32_t* c :
+       {&a.fillFore, &a.fillBack, &a.lineFore, &a.lineBack, &a.shadowColor, &a.para[5]})
     if (*c >= colours) *c = 0;
   const bool fore = transparentEntry(ge, a.lineFore), back = transparentEntry(ge, a.lineBack);
   a.lineTransparency = fore && back ? 5 : fore ? 7 : back ? 13 : 3;

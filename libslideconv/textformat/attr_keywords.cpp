@@ -130,8 +130,10 @@ void ReadLINE_COLOR(GEstate* ge, CvtFileRec* rec, Thing*, int*) { mlInTok(ge, re
 
 void ReadTRANSPARENT(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   mlInTok(ge, rec, 0);
-  if (std::strcmp(tokText(rec), "ON") == 0) rec->flags |= kCvtTransparent;
-  else rec->flags &= ~kCvtTransparent;
+  if (std::strcmp(tokText(rec), "ON") == 0)
+    rec->flags |= kCvtTransparent;
+  else
+    rec->flags &= ~kCvtTransparent;
 }
 
 void ReadCOLORMAP(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
@@ -171,8 +173,10 @@ void ReadLAYERS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 
 void ReadCBACK(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   std::int32_t n;
-  if (readValue(ge, rec, false, false, &n)) rec->attrs.callbackRef = clampSum(n, 1);
-  else badValue(ge, rec, 0);
+  if (readValue(ge, rec, false, false, &n))
+    rec->attrs.callbackRef = clampSum(n, 1);
+  else
+    badValue(ge, rec, 0);
 }
 
 void ReadWIDECHARS(GEstate*, CvtFileRec*, Thing*, int*) {}

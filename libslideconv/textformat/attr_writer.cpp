@@ -23,8 +23,10 @@ namespace {
 // takes as well). Underline 3 is written as a number: its word THRU reads as a keyword.
 void outWordItem(GEstate* ge, CvtFileRec* rec, Kw kw, const char* const* table, int words,
                  std::int32_t value) {
-  if (value >= 0 && value < words) outItem(ge, rec, "%s %s", kwText(kw), table[value]);
-  else outItem(ge, rec, "%s %d", kwText(kw), value);
+  if (value >= 0 && value < words)
+    outItem(ge, rec, "%s %s", kwText(kw), table[value]);
+  else
+    outItem(ge, rec, "%s %d", kwText(kw), value);
 }
 
 // A packed number item when the value differs from the memory.

@@ -1,13 +1,12 @@
 // The document frame of the graphics text writer: grWrite with its section order, the header
 // with the property lines, the pages and the ender. See gr_text.h and text_writer.h.
-#include "textformat/gr_text.h"
-
 #include "graphics/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_streams.h"
 #include "graphics/ge_state.h"
 #include "runtime/file_header.h"
 #include "textformat/file_output.h"
+#include "textformat/gr_text.h"
 #include "textformat/keywords.h"
 #include "textformat/section_hooks.h"
 #include "textformat/text_writer.h"

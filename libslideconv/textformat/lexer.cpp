@@ -135,8 +135,7 @@ void resolveWord(CvtFileRec* rec) {
   if (const int kind = objectSearch(w); kind >= 0) return setToken(rec, TokClass::OBJECT, kind);
   if (const int id = cvtTokTokSearch(w.c_str()); id >= 0)
     return setToken(rec, TokClass::KEYWORD, id);
-  if (const int index = valueWordSearch(w); index >= 0)
-    return setToken(rec, TokClass::WORD, index);
+  if (const int index = valueWordSearch(w); index >= 0) return setToken(rec, TokClass::WORD, index);
   setToken(rec, TokClass::NONE, 0);
 }
 

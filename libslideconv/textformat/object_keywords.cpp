@@ -1,7 +1,7 @@
 // The object-level keyword handlers: placement (AT, ORIGIN, CORNER, POSITION), the remembered
-// geometry values of the kinds, the object flags, class, group information, clip records and the
-// keywords that end a segment. Outside an object (no Thing) a handler reads its values only.
-// See keyword_handlers.h.
+// geometry values of the kinds, class, group information, clip records and the keywords that end
+// a segment (the flag keywords are object_flags.cpp's). Outside an object (no Thing) a handler
+// reads its values only. See keyword_handlers.h.
 #include <algorithm>
 #include <limits>
 
@@ -69,21 +69,6 @@ std::int32_t readNumber(GEstate* ge, CvtFileRec* rec, std::int32_t current) {
     return current;
   }
   return tokInt(rec, 0);
-}
-
-// The switch keywords: a boolean word gives the flag's value; any other token sets it (`other`
-// true) or clears it.
-void readFlag(GEstate* ge, CvtFileRec* rec, Thing* t, std::uint32_t bit, bool other) {
-  const bool set = mlInTok(ge, rec, 0) == TokClass::BOOLEAN ? tokValue(rec) != 0 : other;
-  if (!t) return;
-  if (set) t->flags |= bit;
-  else t->flags &= ~bit;
-}
-
-// FIXED, HIDDEN and LOCKED stand alone in files before version 320.
-void readOldFlag(GEstate* ge, CvtFileRec* rec, Thing* t, std::uint32_t bit) {
-  if (headerVersion(rec) >= 320) return readFlag(ge, rec, t, bit, true);
-  if (t) t->flags |= bit;
 }
 
 // Replaces the Thing's clip record by one holding the path (which it takes over).
@@ -192,55 +177,14 @@ void ReadV_ALIGN(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
   Thing* child = nullptr;
   if (GErect* r = rectData(t)) child = r->child;
   if (GEellipse* e = ellipseData(t)) child = e->child;
-  if (GEtextbox* tb = textboxData(child)) tb->v_align = v;
-  else rec->v_align = v;
+  if (GEtextbox* tb = textboxData(child))
+    tb->v_align = v;
+  else
+    rec->v_align = v;
 }
 
 void ReadH_SPACE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   rec->field_width = readNumber(ge, rec, rec->field_width);
-}
-
-void ReadFIXED(GEstate* ge, CvtFileRec* rec, Thing* t, int*) { readOldFlag(ge, rec, t, kThingFixed); }
-void ReadHIDDEN(GEstate* ge, CvtFileRec* rec, Thing* t, int*) { readOldFlag(ge, rec, t, kThingHidden); }
-void ReadLOCKED(GEstate* ge, CvtFileRec* rec, Thing* t, int*) { readOldFlag(ge, rec, t, kThingLocked); }
-void ReadRECOLOR(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingRecolor, true);
-}
-void ReadTEMPLATED(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingTemplated, true);
-}
-void ReadTOP_ATTR(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingTopAttr, false);
-}
-void ReadISA_TITLE(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaTitle, false);
-}
-void ReadISA_SUBTITLE(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaSubtitle, false);
-}
-void ReadISA_BODY(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaBody, false);
-}
-void ReadISA_FOOTER(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaFooter, false);
-}
-void ReadISA_LEGEND(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaLegend, false);
-}
-void ReadISA_AXIS(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaAxis, false);
-}
-void ReadISA_AXLAB(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaAxlab, false);
-}
-void ReadISA_DATGRP(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaDatgrp, false);
-}
-void ReadISA_DATLAB(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaDatlab, false);
-}
-void ReadISA_GRID(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  readFlag(ge, rec, t, kThingIsaGrid, false);
 }
 
 void ReadCLASS(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
@@ -265,7 +209,8 @@ void ReadCLIPPATH(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
   path.points = model::zeroedArray<GEpoint>(ge, pairs);
   if (!path.points) throw CvtReadAbort(kCvtReadEnd);
   for (int i = 0; i < pairs; ++i)
-    path.points[i] = GEpoint{clampSum(v[2 * i], ge->origin_x), clampSum(v[2 * i + 1], ge->origin_y)};
+    path.points[i] =
+        GEpoint{clampSum(v[2 * i], ge->origin_x), clampSum(v[2 * i + 1], ge->origin_y)};
   path.point_count = pairs;
   setClip(ge, t, path);
 }

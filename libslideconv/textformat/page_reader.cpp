@@ -39,8 +39,10 @@ bool sectionEnds(GEstate* ge, CvtFileRec* rec, TokClass c) {
 }
 
 void setFlag(std::uint32_t& flags, std::uint32_t bit, bool on) {
-  if (on) flags |= bit;
-  else flags &= ~bit;
+  if (on)
+    flags |= bit;
+  else
+    flags &= ~bit;
 }
 
 void readScheme(GEstate* ge, CvtFileRec* rec, GrPendingSlide& s) {
@@ -86,7 +88,9 @@ int mlInSlideInfo(GEstate* ge, CvtFileRec* rec) {
     if (sectionEnds(ge, rec, c)) break;
     if (c != TokClass::KEYWORD) continue;
     switch (static_cast<Kw>(tokValue(rec))) {
-      case Kw::C_SCHEME: readScheme(ge, rec, s); break;
+      case Kw::C_SCHEME:
+        readScheme(ge, rec, s);
+        break;
       case Kw::HIDE_OBJECTS:
         mlInTok(ge, rec, 0);
         setFlag(s.flags, 0x1, tokInt(rec, 0) & 1);
@@ -99,7 +103,9 @@ int mlInSlideInfo(GEstate* ge, CvtFileRec* rec) {
         mlInTok(ge, rec, 0);
         setFlag(s.flags, 0x40, tokInt(rec, 0) & 1);
         break;
-      case Kw::LAYOUT_ID: readGroupValues(ge, rec, s.layout, 5); break;
+      case Kw::LAYOUT_ID:
+        readGroupValues(ge, rec, s.layout, 5);
+        break;
       case Kw::PAGE_BACKGD:
         readGroupValues(ge, rec, s.scheme.background, 4);
         s.flags |= 0x4;
@@ -119,7 +125,8 @@ int mlInSlideInfo(GEstate* ge, CvtFileRec* rec) {
         std::copy(v, v + 3, s.style);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   rec->flags |= kCvtPage1;
@@ -133,8 +140,10 @@ int mlInLayers(GEstate* ge, CvtFileRec* rec) {
     const TokClass c = mlInTok(ge, rec, 1);
     if (c == TokClass::END) break;
     if (c == TokClass::KEYWORD) {
-      if (tokIsKeyword(rec, Kw::END)) mlInTok(ge, rec, 0);
-      else cvtPushBack(rec);
+      if (tokIsKeyword(rec, Kw::END))
+        mlInTok(ge, rec, 0);
+      else
+        cvtPushBack(rec);
       break;
     }
     GElayer l{};

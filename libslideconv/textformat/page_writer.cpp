@@ -25,7 +25,9 @@ std::uint32_t& pageAudioFlags(GEpage* page) {
 }
 std::int32_t& pageAudioValue2(GEpage* page) { return page->words[1]; }
 std::int32_t& pageAudioValue3(GEpage* page) { return page->page_setting; }
-std::int32_t& pageLayout(GEpage* page, int i) { return i == 0 ? page->layout : page->body_types[i - 1]; }
+std::int32_t& pageLayout(GEpage* page, int i) {
+  return i == 0 ? page->layout : page->body_types[i - 1];
+}
 
 }  // namespace grtext
 

@@ -136,9 +136,12 @@ void mlFillPolyType(GEstate* ge, CvtFileRec* rec, GEpath* path, int keepRepeats)
     return;
   }
   mlInTok(ge, rec, 0);
-  if (points && isCtlsKeyword(rec)) mlInCtls(ge, rec, path);
-  else if (!points && isPointsKeyword(rec)) mlInPnts(ge, rec, path, keepRepeats);
-  else cvtPushBack(rec);
+  if (points && isCtlsKeyword(rec))
+    mlInCtls(ge, rec, path);
+  else if (!points && isPointsKeyword(rec))
+    mlInPnts(ge, rec, path, keepRepeats);
+  else
+    cvtPushBack(rec);
 }
 
 void mlInPath(GEstate* ge, CvtFileRec* rec, Thing* t, int keepRepeats) {

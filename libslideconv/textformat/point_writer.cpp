@@ -48,8 +48,8 @@ void outPoints(GEstate* ge, CvtFileRec* rec, const GEpoint* pts, int n, const ch
 
 void mlOutPnts(GEstate* ge, CvtFileRec* rec, const GEpath* path, int transform) {
   if (!path) return;
-  outPoints(ge, rec, path->points, path->point_count,
-            kwText(transform ? Kw::T_PNTS : Kw::PNTS), transform ? 7 : 5);
+  outPoints(ge, rec, path->points, path->point_count, kwText(transform ? Kw::T_PNTS : Kw::PNTS),
+            transform ? 7 : 5);
 }
 
 void mlOutCtls(GEstate* ge, CvtFileRec* rec, const GEpath* path, int transform) {

@@ -2,15 +2,30 @@
 // sections and object segments in any order and dispatches each to its reader, and completes the
 // document at its ender. Also the old version line and the skipping of unknown sections.
 //
-// Grammar of a document as the reader takes it (tokens as in lexer.h; docs/formats/graphics-text.md
-// has the whole grammar):
-//   document := { header-line | property-line | link-line | hook-line | comment
-//                 | "VERSION" number product "GRAPHICS" "EDITOR"
+// The grammar as the reader takes it (docs/formats/graphics-text.md says more):
+//   token      := word | segment-name | number | string | group
+//   word       := letter { letter | digit | "*" | "-" | "." | "_" }     (upper-cased, - as _)
+//   segment-name := "." { letter | digit | "*" | "-" | "." | "_" }
+//   number     := [ "+" | "-" ] { digit } [ "." { digit } [ "e" sign-place digit [digit [digit]] ]
+//   ] string     := '"' { byte | "\" byte | newline [ " " ] } '"' group      := "<" { number |
+//   string | "NaN" | other-byte } ">" comment    := "#" rest-of-line header-line := ("*BEGIN" |
+//   "*START") rest-of-line      ender-line := "*END" "GRAPHICS" property   := "**" [ string ] [ " "
+//   ] rest-of-line link-line  := "*LINK" [ " " ] rest-of-line             hook-line := "*HOOK" word
+//   word ... document   := { header-line | property | link-line | hook-line | comment |
+//   version-line
 //                 | section | segment } ender-line
-//   section  := section-keyword body "END" section-keyword
-//   segment  := segment-name [ "AT" point | "GRP_INFO" group ] { keyword values } [ body ]
-//   ender-line := "*END GRAPHICS"
-// A top-level word without a reader is skipped to its "END" and that word again (error 7).
+//   version-line := "VERSION" number product "GRAPHICS" "EDITOR"
+//   section    := section-keyword section-body             (ends with "END" section-keyword)
+//   picture    := "PICTURE" { segment | "CHART" number group-body | keyword values }
+//                 "END" "PICTURE"
+//   segment    := segment-name [ header ] { object-item } [ body ]
+//   header     := "AT" point | "GRP_INFO" "<" 1 number ">" | "ORIGIN" point "CORNER" point
+//   point      := number number
+//   object-item := "CBACK" number | flag-keyword value-word | "CLASS" number | attribute
+//                | "LAYERS" number | "OUTLINE" path | path | "CLIPPATH" group | "CLIPMASK" path
+//   path       := ("PNTS" | "POINTS" | "T_PNTS") { point }
+//                 [ ("CTLS" | "CONTROL_PTS" | "T_CTLS") { point } ]
+// A top-level word without a reader is skipped to "END" and a token like it (error 7).
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,10 +50,6 @@ using namespace grtext;
 
 namespace {
 
-bool startsWith(const char* s, const char* prefix) {
-  return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
-}
-
 void closeInput(GEstate* ge, CvtFileRec* rec) {
   if (rec->stream) cvtCloseFile(ge, rec);
 }
@@ -59,21 +70,39 @@ void readHdrFtr(GEstate* ge, CvtFileRec* rec, GEhdrftr* block) {
   rec->hdr_ftr[2] = 120000;
   rec->hdr_ftr[3] = 1;
   rec->attrs.size = 120000;
-  if (block) mlInHdrFtr(ge, rec, block);
-  else skipSection(ge, rec);
+  if (block)
+    mlInHdrFtr(ge, rec, block);
+  else
+    skipSection(ge, rec);
   rec->flags &= ~kCvtPageRead;
 }
 
 void readTopKeyword(GEstate* ge, CvtFileRec* rec, int firstPictureOnly) {
   switch (static_cast<Kw>(tokValue(rec))) {
-    case Kw::VERSION: mlInVersion(ge, rec); break;
-    case Kw::COLORMAP: mlInColormap(ge, rec); break;
-    case Kw::FONT: mlInFaces(ge, rec); break;
-    case Kw::CBACK: mlInCallBacks(ge, rec); break;
-    case Kw::HYPERLINKS: mlInHyperlinks(ge, rec); break;
-    case Kw::FILLNAMES: mlInNamedFills(ge, rec); break;
-    case Kw::GRAD: mlInNamedGrads(ge, rec); break;
-    case Kw::HDRFTR: readHdrFtr(ge, rec, &ge->base_print.hdr_ftr); break;
+    case Kw::VERSION:
+      mlInVersion(ge, rec);
+      break;
+    case Kw::COLORMAP:
+      mlInColormap(ge, rec);
+      break;
+    case Kw::FONT:
+      mlInFaces(ge, rec);
+      break;
+    case Kw::CBACK:
+      mlInCallBacks(ge, rec);
+      break;
+    case Kw::HYPERLINKS:
+      mlInHyperlinks(ge, rec);
+      break;
+    case Kw::FILLNAMES:
+      mlInNamedFills(ge, rec);
+      break;
+    case Kw::GRAD:
+      mlInNamedGrads(ge, rec);
+      break;
+    case Kw::HDRFTR:
+      readHdrFtr(ge, rec, &ge->base_print.hdr_ftr);
+      break;
     case Kw::HHDRFTR:
       mlInCheckPrint(ge, rec);
       readHdrFtr(ge, rec, ge->handout_print ? &ge->handout_print->hdr_ftr : nullptr);
@@ -86,25 +115,55 @@ void readTopKeyword(GEstate* ge, CvtFileRec* rec, int firstPictureOnly) {
       mlInCheckPrint(ge, rec);
       readHdrFtr(ge, rec, ge->notes_print ? &ge->notes_print->hdr_ftr : nullptr);
       break;
-    case Kw::SESSION: mlInSESSION(ge, rec); break;
-    case Kw::SLIDE_MASTER: mlInSlideMaster(ge, rec); break;
-    case Kw::TITLE_MASTER: mlInTitleMaster(ge, rec); break;
-    case Kw::OUTLINE_MASTER: mlInOutlineMaster(ge, rec); break;
-    case Kw::HANDOUT_MASTER: mlInHandoutMaster(ge, rec); break;
-    case Kw::NOTES_MASTER: mlInNotesMaster(ge, rec); break;
-    case Kw::CHART: mlInCHART(ge, rec); break;
-    case Kw::PART: mlInUDO(ge, rec); break;
-    case Kw::PHDRFTR: mlInPageHdrFtrInfo(ge, rec); break;
-    case Kw::SLIDE_INFO: mlInSlideInfo(ge, rec); break;
-    case Kw::LAYERS: mlInLayers(ge, rec); break;
-    case Kw::AUDIO1: mlInPageAudioInfo(ge, rec); break;
+    case Kw::SESSION:
+      mlInSESSION(ge, rec);
+      break;
+    case Kw::SLIDE_MASTER:
+      mlInSlideMaster(ge, rec);
+      break;
+    case Kw::TITLE_MASTER:
+      mlInTitleMaster(ge, rec);
+      break;
+    case Kw::OUTLINE_MASTER:
+      mlInOutlineMaster(ge, rec);
+      break;
+    case Kw::HANDOUT_MASTER:
+      mlInHandoutMaster(ge, rec);
+      break;
+    case Kw::NOTES_MASTER:
+      mlInNotesMaster(ge, rec);
+      break;
+    case Kw::CHART:
+      mlInCHART(ge, rec);
+      break;
+    case Kw::PART:
+      mlInUDO(ge, rec);
+      break;
+    case Kw::PHDRFTR:
+      mlInPageHdrFtrInfo(ge, rec);
+      break;
+    case Kw::SLIDE_INFO:
+      mlInSlideInfo(ge, rec);
+      break;
+    case Kw::LAYERS:
+      mlInLayers(ge, rec);
+      break;
+    case Kw::AUDIO1:
+      mlInPageAudioInfo(ge, rec);
+      break;
     case Kw::PICTURE:
       mlInPict(ge, rec);
       if (rec->version[0] < 3 || firstPictureOnly) rec->flags |= kCvtEndOfInput;
       break;
-    case Kw::NOTES: mlInNotes(ge, rec); break;
-    case Kw::DOCDIMENSIONS: mlInDOCDIMENSIONS(ge, rec); break;
-    default: skipSection(ge, rec); break;
+    case Kw::NOTES:
+      mlInNotes(ge, rec);
+      break;
+    case Kw::DOCDIMENSIONS:
+      mlInDOCDIMENSIONS(ge, rec);
+      break;
+    default:
+      skipSection(ge, rec);
+      break;
   }
 }
 
@@ -131,15 +190,6 @@ void readDocument(GEstate* ge, CvtFileRec* rec, int firstPictureOnly) {
 
 }  // namespace
 
-namespace grtext {
-
-void skipSection(GEstate* ge, CvtFileRec* rec) {
-  mlInTossSegment(ge, rec);
-  mlInError(ge, rec, 7);
-}
-
-}  // namespace grtext
-
 int cvtInitInputStream(GEstate* ge, CvtFileRec* rec, const char* buffer) {
   if (rec->path && *rec->path) {
     rec->stream = cvtGetFP(ge, rec->path, "r");
@@ -154,80 +204,6 @@ int cvtInitInputStream(GEstate* ge, CvtFileRec* rec, const char* buffer) {
   rec->unget_char = bungetc;
   rec->get_line = bfgets;
   return 0;
-}
-
-void mlInVersion(GEstate* ge, CvtFileRec* rec) {
-  if (mlInTok(ge, rec, 0) == TokClass::NUMBER) {
-    const double v = cvtTokToFlt(ge, rec);
-    const std::int32_t major = cvtTokToInt(ge, rec);
-    rec->version[0] = major;
-    // Rounded a little up: 2.3 is not to become 2.2999...
-    rec->version[1] = static_cast<std::int32_t>((v - std::trunc(v)) * 10 + 1e-6);
-  } else {
-    mlInError(ge, rec, 20);
-    cvtPushBack(rec);
-  }
-  mlInTok(ge, rec, 0);
-  const char* product = tokText(rec);
-  if (!startsWith(product, "TESK") && !startsWith(product, "WIMBE")) mlInError(ge, rec, 2);
-  for (Kw kw : {Kw::GRAPHICS, Kw::EDITOR}) {
-    mlInTok(ge, rec, 0);
-    if (!tokIsKeyword(rec, kw)) {
-      mlInError(ge, rec, 2);
-      cvtPushBack(rec);
-      break;
-    }
-  }
-  if (rec->version[0] == 1) {
-    mlInSESSION(ge, rec);
-    mlInCheckCMaps(ge, rec);
-  }
-  if (rec->version[0] < 3) {
-    GEprint& p = ge->base_print;
-    p.page_x = 59750;
-    p.page_y = 58000;
-    p.page_width = 33000;
-    p.page_height = 35000;
-    ge->origin_x = ge->zoom_origin_x = clampSum(p.page_x, p.margins[0]);
-    ge->origin_y = ge->zoom_origin_y = clampSum(p.page_y, p.margins[1]);
-    rec->attrs.face = CvtAddFont(ge, rec, "Times");
-    rec->flags |= kCvtFacesRead;
-  }
-}
-
-void mlInSESSION(GEstate* ge, CvtFileRec* rec) {
-  char work1[1025] = {};
-  char work2[1025] = {};
-  ReadSESSION(ge, rec, work1, work2);
-  rec->flags |= kCvtSessionRead;
-}
-
-void mlInTossSegment(GEstate* ge, CvtFileRec* rec) {
-  const TokClass cls = tokClass(rec);
-  const std::int32_t value = tokValue(rec);
-  for (;;) {
-    mlInTok(ge, rec, 0);
-    // An END followed by END may still be the first half of the pair.
-    while (tokIsKeyword(rec, Kw::END))
-      if (mlInTok(ge, rec, 0) == cls && tokValue(rec) == value) return;
-  }
-}
-
-int cvtSegmentTerminator(GEstate*, CvtFileRec* rec) {
-  if (tokClass(rec) != TokClass::KEYWORD) return 0;
-  switch (static_cast<Kw>(tokValue(rec))) {
-    case Kw::COLORMAP:
-    case Kw::FILLNAMES:
-    case Kw::HDRFTR:
-    case Kw::CHART:
-    case Kw::PART:
-    case Kw::PICTURE:
-      return 1;
-    case Kw::SESSION:
-      return headerVersion(rec) >= 300 ? 1 : 0;
-    default:
-      return 0;
-  }
 }
 
 void cvtUpdateStatus(GEstate*, CvtFileRec*) {}

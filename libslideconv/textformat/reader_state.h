@@ -29,7 +29,7 @@ enum class TokClass : std::int32_t {
   BOOLEAN = 5,  // value: 0 or 1
   END = 6,      // end of the document
   GROUP = 7,
-  WORD = 8,     // value: index within its value-word table
+  WORD = 8,  // value: index within its value-word table
 };
 
 // One value of a token.
@@ -66,7 +66,7 @@ struct GrPendingSlide {
   std::int32_t outline_length = 0;
   std::int32_t style[3] = {0, 5, 1};
   std::int32_t layout[5] = {};
-  std::uint32_t flags = 0;  // page flag bits 0, 1, 2, 3 and 6
+  std::uint32_t flags = 0;    // page flag bits 0, 1, 2, 3 and 6
   GEcolorscheme scheme = {};  // custom colours owned
 };
 

@@ -56,19 +56,31 @@ class DepthGuard {
 
 int readKind(GEstate* ge, Thing* t, CvtFileRec* rec, int* status) {
   switch (t->kind) {
-    case ThingKind::TEXTBOX: return mlInBoxText(ge, t, rec, status);
-    case ThingKind::IMAGE: return mlInImg(ge, t, rec, status);
-    case ThingKind::TEXT: return mlInText(ge, t, rec, status);
+    case ThingKind::TEXTBOX:
+      return mlInBoxText(ge, t, rec, status);
+    case ThingKind::IMAGE:
+      return mlInImg(ge, t, rec, status);
+    case ThingKind::TEXT:
+      return mlInText(ge, t, rec, status);
     case ThingKind::POLYLINE:
-    case ThingKind::STROKE: return mlInPoly(ge, t, rec, status);
-    case ThingKind::GROUP: return mlInGroup(ge, t, rec, status);
-    case ThingKind::LINE: return mlInLine(ge, t, rec, status);
-    case ThingKind::RECTANGLE: return mlInRect(ge, t, rec, status);
-    case ThingKind::ELLIPSE: return mlInEll(ge, t, rec, status);
-    case ThingKind::REGULAR_POLY: return mlInRPoly(ge, t, rec, status);
-    case ThingKind::INSET: return mlInInset(ge, t, rec, status);
-    case ThingKind::TEMPLATE: return mlInTemp(ge, t, rec, status);
-    default: return 1;
+    case ThingKind::STROKE:
+      return mlInPoly(ge, t, rec, status);
+    case ThingKind::GROUP:
+      return mlInGroup(ge, t, rec, status);
+    case ThingKind::LINE:
+      return mlInLine(ge, t, rec, status);
+    case ThingKind::RECTANGLE:
+      return mlInRect(ge, t, rec, status);
+    case ThingKind::ELLIPSE:
+      return mlInEll(ge, t, rec, status);
+    case ThingKind::REGULAR_POLY:
+      return mlInRPoly(ge, t, rec, status);
+    case ThingKind::INSET:
+      return mlInInset(ge, t, rec, status);
+    case ThingKind::TEMPLATE:
+      return mlInTemp(ge, t, rec, status);
+    default:
+      return 1;
   }
 }
 
@@ -89,7 +101,8 @@ void mlCopyTags(GEstate* ge, CvtFileRec* rec) {
   if (st.comments.empty()) return;
   char** texts = model::zeroedArray<char*>(ge, std::int64_t(st.comments.size()));
   if (!texts) throw CvtReadAbort(kCvtReadEnd);
-  for (std::size_t i = 0; i < st.comments.size(); ++i) texts[i] = model::copyText(ge, st.comments[i].c_str());
+  for (std::size_t i = 0; i < st.comments.size(); ++i)
+    texts[i] = model::copyText(ge, st.comments[i].c_str());
   GEtag* grown = model::resizeArray(ge, ge->tags, std::int64_t{ge->tag_count} + 1);
   if (!grown) {
     for (std::size_t i = 0; i < st.comments.size(); ++i) gfree(ge, texts[i]);

@@ -104,7 +104,8 @@ void readHeader(GEstate* ge, CvtFileRec* rec, const std::string& word) {
   AFileInfo info{};
   AFileInfoFromHeader(line.c_str(), &info);
   info.className = nullptr;  // points into the parser's buffer
-  if ((rec->flags & kCvtStdLine) || info.docType != static_cast<std::int32_t>(wqrt::DocType::kGraphics))
+  if ((rec->flags & kCvtStdLine) ||
+      info.docType != static_cast<std::int32_t>(wqrt::DocType::kGraphics))
     return cvtReadEmbedded(ge, rec, line);
   rec->header_info = info;
   rec->version[0] = info.version / 100;
@@ -191,8 +192,10 @@ void cvtReadEmbedded(GEstate* ge, CvtFileRec* rec, const std::string& header) {
   for (;;) {
     if (!restOfLine(ge, rec, &line)) throw CvtReadAbort(kCvtReadEnd);
     const bool last = startsWith(line, "*END") && nesting == 0;
-    if (startsWith(line, "*BEGIN") || startsWith(line, "*START")) ++nesting;
-    else if (startsWith(line, "*END") && nesting > 0) --nesting;
+    if (startsWith(line, "*BEGIN") || startsWith(line, "*START"))
+      ++nesting;
+    else if (startsWith(line, "*END") && nesting > 0)
+      --nesting;
     text += line;
     text += '\n';
     if (last) break;

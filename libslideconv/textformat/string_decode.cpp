@@ -29,8 +29,10 @@ int CvtInSpecialChars(GEstate*, TXStr* chars, int count) {
     TXStr c = chars[i];
     if (c == '\\' && i + 1 < count) {
       c = chars[++i];
-      if (c == 'n') c = '\n';
-      else if (c == 't') c = '\t';
+      if (c == 'n')
+        c = '\n';
+      else if (c == 't')
+        c = '\t';
     }
     chars[out++] = c;
   }
@@ -41,8 +43,7 @@ int NormalizeIn2_1(GEstate*, CvtFileRec*, const char* bytes, int count, char* ou
   int n = 0;
   for (int i = 0; i < count; ++i) {
     const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    if (c == '^' && i + 2 < count && hexValue(bytes[i + 1]) >= 0 &&
-        hexValue(bytes[i + 2]) >= 0) {
+    if (c == '^' && i + 2 < count && hexValue(bytes[i + 1]) >= 0 && hexValue(bytes[i + 2]) >= 0) {
       out[n++] = static_cast<char>(hexValue(bytes[i + 1]) * 16 + hexValue(bytes[i + 2]));
       i += 2;
     } else if (c == '\\' && i + 1 < count) {

@@ -21,8 +21,10 @@ constexpr std::int32_t kDefaultSize = 180000;
 
 void readSwitch(GEstate* ge, CvtFileRec* rec, std::int32_t& field, int error) {
   std::int32_t v;
-  if (readValue(ge, rec, true, false, &v)) field = v;
-  else badValue(ge, rec, error);
+  if (readValue(ge, rec, true, false, &v))
+    field = v;
+  else
+    badValue(ge, rec, error);
 }
 
 void readFieldScale(std::int32_t& v) {
@@ -33,8 +35,10 @@ void readFieldScale(std::int32_t& v) {
 
 void ReadSTYLE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   std::int32_t v;
-  if (readValue(ge, rec, false, true, &v)) rec->attrs.lineStyle = v;
-  else badValue(ge, rec, 12);
+  if (readValue(ge, rec, false, true, &v))
+    rec->attrs.lineStyle = v;
+  else
+    badValue(ge, rec, 12);
 }
 
 void ReadSTYS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
@@ -46,10 +50,18 @@ void ReadARROW(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   if (mlInTok(ge, rec, 0) != TokClass::WORD) return badValue(ge, rec, 12);
   const std::int32_t s = a.rightArrow ? a.rightArrow : a.leftArrow ? a.leftArrow : 1;
   switch (tokValue(rec)) {
-    case 0: a.leftArrow = 0, a.rightArrow = s; break;  // LAST_END
-    case 1: a.leftArrow = s, a.rightArrow = 0; break;  // FIRST_END
-    case 3: a.leftArrow = a.rightArrow = s; break;     // BOTH_ENDS
-    default: a.leftArrow = a.rightArrow = 0; break;
+    case 0:
+      a.leftArrow = 0, a.rightArrow = s;
+      break;  // LAST_END
+    case 1:
+      a.leftArrow = s, a.rightArrow = 0;
+      break;  // FIRST_END
+    case 3:
+      a.leftArrow = a.rightArrow = s;
+      break;  // BOTH_ENDS
+    default:
+      a.leftArrow = a.rightArrow = 0;
+      break;
   }
 }
 
@@ -76,8 +88,10 @@ void ReadMARKER(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
     a.marker = tokInt(rec, 0);
   } else if (c == TokClass::BOOLEAN) {
     // In old files MARKER OFF took the arrows away.
-    if (headerVersion(rec) >= 300 || tokValue(rec) == 1) a.marker = tokValue(rec);
-    else a.leftArrow = a.rightArrow = 0;
+    if (headerVersion(rec) >= 300 || tokValue(rec) == 1)
+      a.marker = tokValue(rec);
+    else
+      a.leftArrow = a.rightArrow = 0;
   } else {
     badValue(ge, rec, 12);
   }
@@ -86,16 +100,21 @@ void ReadMARKER(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 void ReadTHICKNESS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   const TokClass c = mlInTok(ge, rec, 0);
   const int words = formatWordCount(lth);
-  if (c == TokClass::NUMBER) rec->attrs.thickness = tokInt(rec, 0);
-  else if (c == TokClass::WORD && tokValue(rec) < words) rec->attrs.thickness = lth2val[tokValue(rec)];
-  else badValue(ge, rec, 12);
+  if (c == TokClass::NUMBER)
+    rec->attrs.thickness = tokInt(rec, 0);
+  else if (c == TokClass::WORD && tokValue(rec) < words)
+    rec->attrs.thickness = lth2val[tokValue(rec)];
+  else
+    badValue(ge, rec, 12);
 }
 
 void ReadTHRU(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   readSwitch(ge, rec, rec->attrs.strikeThru, 16);
 }
 
-void ReadBOLD(GEstate* ge, CvtFileRec* rec, Thing*, int*) { readSwitch(ge, rec, rec->attrs.bold, 16); }
+void ReadBOLD(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
+  readSwitch(ge, rec, rec->attrs.bold, 16);
+}
 
 void ReadITALICS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   readSwitch(ge, rec, rec->attrs.italics, 16);

@@ -59,6 +59,10 @@ void mlOutNotes(GEstate* ge, CvtFileRec* rec, GEpage* page);
 void mlOutPalet(GEstate* ge, CvtFileRec* rec);
 
 namespace grtext {
+// A coordinate relative to an origin, wide enough for any difference.
+inline long long rel(std::int32_t v, std::int32_t origin) { return (long long)v - origin; }
+// An axis-parallel closed rectangle of five points.
+bool rectForm(const GEpath* p);
 // Where a page keeps its audio values: flags (bit 0, bits 1-2), the second and the third value.
 std::uint32_t& pageAudioFlags(GEpage* page);
 std::int32_t& pageAudioValue2(GEpage* page);

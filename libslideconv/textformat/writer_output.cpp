@@ -152,8 +152,8 @@ int mlOutString(GEstate* ge, int count, const TXStr* chars, CvtFileRec* rec, int
   std::vector<TXStr> escaped(std::size_t(n) + 1, 0);
   CvtOutSpecialChars(ge, chars, escaped.data(), count, 1);
   std::vector<char> bytes(std::size_t(n) * 4 + 4);
-  const int len =
-      NormalizeOut16(escaped.data(), bytes.data(), static_cast<int>(bytes.size()), &rec->header_info);
+  const int len = NormalizeOut16(escaped.data(), bytes.data(), static_cast<int>(bytes.size()),
+                                 &rec->header_info);
   int column = 0;
   if (!quoteWritten) {
     cputc(ge, rec, '"');
@@ -164,7 +164,8 @@ int mlOutString(GEstate* ge, int count, const TXStr* chars, CvtFileRec* rec, int
     cputc(ge, rec, b);
     if (++column == kLineWidth) {
       // An escape pair stays on one line.
-      if (b == '\\' && i + 1 < len) cputc(ge, rec, static_cast<unsigned char>(bytes[std::size_t(++i)]));
+      if (b == '\\' && i + 1 < len)
+        cputc(ge, rec, static_cast<unsigned char>(bytes[std::size_t(++i)]));
       cputc(ge, rec, '\n');
       cputc(ge, rec, ' ');
       column = 0;

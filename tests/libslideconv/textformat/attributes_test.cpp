@@ -10,7 +10,8 @@ std::string objectText(TextDoc& doc, std::initializer_list<void (*)(GEattrs&)> c
   doc.page();
   for (auto change : changes) {
     Thing* t = doc.make(ThingKind::LINE);
-    doc.addPath(t, {{doc.ge->origin_x, doc.ge->origin_y}, {doc.ge->origin_x + 10, doc.ge->origin_y}});
+    doc.addPath(t,
+                {{doc.ge->origin_x, doc.ge->origin_y}, {doc.ge->origin_x + 10, doc.ge->origin_y}});
     calcExtents(doc.ge, t);
     change(t->attrs);
     doc.add(t);
@@ -31,34 +32,34 @@ TEST(GraphicsTextAttributes, OnlyDifferencesAreWritten) {
   EXPECT_EQ(objectText(doc, {[](GEattrs& a) { a.size = 240000, a.bold = 1; }}),
             ".LINE AT (0,0)\n SIZE 240000 BOLD ON\n PNTS (0,0)(10,0)\n");
   doc.reset();
-  const std::string thick = objectText(doc, {[](GEattrs& a) { a.thickness = -3; },
-                                             [](GEattrs& a) { a.thickness = -3; }});
+  const std::string thick =
+      objectText(doc, {[](GEattrs& a) { a.thickness = -3; }, [](GEattrs& a) { a.thickness = -3; }});
   EXPECT_EQ(count(thick, "THICKNESS 0\n"), 2) << thick;
   doc.reset();
-  const std::string words = objectText(doc, {[](GEattrs& a) {
-    a.underline = 3, a.horJust = 1, a.verJust = 2, a.italics = 7;
-  }});
-  EXPECT_NE(words.find("UNDERLINE 3 ITALICS 7 HOR_JUST CENTER VER_JUST BOTTOM"),
-            std::string::npos)
+  const std::string words = objectText(
+      doc, {[](GEattrs& a) { a.underline = 3, a.horJust = 1, a.verJust = 2, a.italics = 7; }});
+  EXPECT_NE(words.find("UNDERLINE 3 ITALICS 7 HOR_JUST CENTER VER_JUST BOTTOM"), std::string::npos)
       << words;
 }
 
 TEST(GraphicsTextAttributes, EveryFieldRoundTrips) {
   TextDoc doc;
   objectText(doc, {[](GEattrs& a) {
-    a.fillFore = 3, a.fillBack = 4, a.fillType = 5, a.fillValue = 500;
-    a.lineFore = 6, a.lineBack = 7, a.lineType = 0, a.lineValue = 2;
-    a.shadowColor = 8, a.shadowKind = 2, a.shadowX = 30, a.shadowY = 40;
-    a.thickness = 14, a.lineStyle = 3, a.leftArrow = 1, a.rightArrow = 2, a.marker = 4;
-    for (int i = 0; i < 8; ++i) a.para[i] = i + 1;
-    a.vSpaceFirst = 1, a.vSpaceLine = 2, a.vSpaceLast = 3;
-    a.face = 0, a.size = 100000, a.underline = 2, a.strikeThru = 1, a.bold = 1, a.italics = 1;
-    a.xOffset = 5, a.subSup = -6, a.horJust = 2, a.verJust = 1, a.lineSpace = 300;
-    a.margins[0] = 1, a.margins[1] = 2, a.margins[2] = 3, a.margins[3] = 4;
-    a.scale = 9000, a.shear = 11, a.angle = 12;
-    a.fieldScale[0] = 20000, a.fieldScale[1] = 30000, a.shearAngle[0] = 13, a.shearAngle[1] = 14;
-    a.styleIndex = 2;
-  }});
+               a.fillFore = 3, a.fillBack = 4, a.fillType = 5, a.fillValue = 500;
+               a.lineFore = 6, a.lineBack = 7, a.lineType = 0, a.lineValue = 2;
+               a.shadowColor = 8, a.shadowKind = 2, a.shadowX = 30, a.shadowY = 40;
+               a.thickness = 14, a.lineStyle = 3, a.leftArrow = 1, a.rightArrow = 2, a.marker = 4;
+               for (int i = 0; i < 8; ++i) a.para[i] = i + 1;
+               a.vSpaceFirst = 1, a.vSpaceLine = 2, a.vSpaceLast = 3;
+               a.face = 0, a.size = 100000, a.underline = 2, a.strikeThru = 1, a.bold = 1,
+               a.italics = 1;
+               a.xOffset = 5, a.subSup = -6, a.horJust = 2, a.verJust = 1, a.lineSpace = 300;
+               a.margins[0] = 1, a.margins[1] = 2, a.margins[2] = 3, a.margins[3] = 4;
+               a.scale = 9000, a.shear = 11, a.angle = 12;
+               a.fieldScale[0] = 20000, a.fieldScale[1] = 30000, a.shearAngle[0] = 13,
+               a.shearAngle[1] = 14;
+               a.styleIndex = 2;
+             }});
   const GEattrs want = doc.members(0)->members[0]->attrs;
   const std::string text = doc.write();
   ASSERT_EQ(doc.read(text), 0) << doc.errors;
@@ -127,9 +128,9 @@ TEST(GraphicsTextAttributes, KeywordsAsRead) {
 
 TEST(GraphicsTextAttributes, SizeWords) {
   TextDoc doc;
-  const std::pair<const char*, int> sizes[] = {{"SIZE 0", 180000},        {"SIZE PT24", 240000},
-                                               {"SIZE SMALL", 80000},     {"SIZE LARGE", 180000},
-                                               {"SIZE EXTRA_LARGE", 360000}, {"SIZE MEDIUM", 140000}};
+  const std::pair<const char*, int> sizes[] = {
+      {"SIZE 0", 180000},     {"SIZE PT24", 240000},        {"SIZE SMALL", 80000},
+      {"SIZE LARGE", 180000}, {"SIZE EXTRA_LARGE", 360000}, {"SIZE MEDIUM", 140000}};
   for (const auto& [text, size] : sizes) EXPECT_EQ(readAttrs(doc, text).size, size) << text;
 }
 

@@ -1,10 +1,11 @@
 // The keyword table: its size, the ids other code relies on, and the lookup.
+#include "textformat/keywords.h"
+
 #include <cstring>
 
 #include "graphics/cvt_text.h"
 #include "graphics/keyword_index.h"
 #include "text_fixture.h"
-#include "textformat/keywords.h"
 
 namespace slideconv::testing {
 namespace {

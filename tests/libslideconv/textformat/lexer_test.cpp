@@ -1,10 +1,11 @@
 // The reader's tokens: words and their lookup, numbers, strings, groups and the lines that are
 // not tokens.
+#include "textformat/lexer.h"
+
 #include <vector>
 
 #include "graphics/cvt_read_abort.h"
 #include "text_fixture.h"
-#include "textformat/lexer.h"
 #include "textformat/text_reader.h"
 
 namespace slideconv::testing {
@@ -68,20 +69,28 @@ TEST_F(Lexer, HugeNumbersSaturate) {
 }
 
 TEST_F(Lexer, WordsResolveInOrder) {
-  input("begin Begin line-pattern MEDIUM THRU CENTER JUSTIFIED OFF true .grp rectangle .5 "
-        "SMALL wibble ");
+  input(
+      "begin Begin line-pattern MEDIUM THRU CENTER JUSTIFIED OFF true .grp rectangle .5 "
+      "SMALL wibble ");
   struct Want {
     TokClass cls;
     int value;
   };
   const std::vector<Want> want = {
-      {TokClass::KEYWORD, int(Kw::BEGIN)},  {TokClass::KEYWORD, int(Kw::BEGIN)},
-      {TokClass::KEYWORD, int(Kw::LINE_PATTERN)}, {TokClass::WORD, 2},  // a thickness
-      {TokClass::KEYWORD, int(Kw::THRU)},   {TokClass::KEYWORD, int(Kw::CENTER)},
-      {TokClass::WORD, 3},                  {TokClass::BOOLEAN, 0},
-      {TokClass::BOOLEAN, 1},               {TokClass::OBJECT, 6},
-      {TokClass::OBJECT, 8},                {TokClass::OBJECT, -1},
-      {TokClass::WORD, 5},                  {TokClass::NONE, 0},
+      {TokClass::KEYWORD, int(Kw::BEGIN)},
+      {TokClass::KEYWORD, int(Kw::BEGIN)},
+      {TokClass::KEYWORD, int(Kw::LINE_PATTERN)},
+      {TokClass::WORD, 2},  // a thickness
+      {TokClass::KEYWORD, int(Kw::THRU)},
+      {TokClass::KEYWORD, int(Kw::CENTER)},
+      {TokClass::WORD, 3},
+      {TokClass::BOOLEAN, 0},
+      {TokClass::BOOLEAN, 1},
+      {TokClass::OBJECT, 6},
+      {TokClass::OBJECT, 8},
+      {TokClass::OBJECT, -1},
+      {TokClass::WORD, 5},
+      {TokClass::NONE, 0},
   };
   for (const Want& w : want) {
     EXPECT_EQ(next(), w.cls) << tokText(doc.rec);
@@ -142,9 +151,10 @@ TEST_F(Lexer, CommentsWaitForTheNextObject) {
 }
 
 TEST_F(Lexer, StandardLines) {
-  input("** \"Title\" The value\n**\n*LINK some link\n*HOOK name value rest\n*HOOK lonely\n"
-        "*OTHER skipped AT\n*BEGIN WORDS VERSION=441\nx\n*BEGIN SPREADSHEETS\n*END\n*END WORDS\n"
-        "AT *END GRAPHICS");
+  input(
+      "** \"Title\" The value\n**\n*LINK some link\n*HOOK name value rest\n*HOOK lonely\n"
+      "*OTHER skipped AT\n*BEGIN WORDS VERSION=441\nx\n*BEGIN SPREADSHEETS\n*END\n*END WORDS\n"
+      "AT *END GRAPHICS");
   EXPECT_EQ(next(), TokClass::KEYWORD);
   ASSERT_EQ(doc.ge->property_count, 2);
   EXPECT_STREQ(doc.ge->properties[0].name, "Title");
@@ -166,8 +176,9 @@ TEST_F(Lexer, StandardLines) {
 }
 
 TEST_F(Lexer, TheHeaderLineSetsTheVersion) {
-  input("*BEGIN GRAPHICS VERSION=420/320 ENCODING=7BIT\n*BEGIN GRAPHICS VERSION=441\n*END "
-        "GRAPHICS\nAT ");
+  input(
+      "*BEGIN GRAPHICS VERSION=420/320 ENCODING=7BIT\n*BEGIN GRAPHICS VERSION=441\n*END "
+      "GRAPHICS\nAT ");
   EXPECT_EQ(next(), TokClass::KEYWORD);
   EXPECT_EQ(doc.rec->header_info.version, 420);
   EXPECT_EQ(doc.rec->version[0], 4);

@@ -60,8 +60,9 @@ TEST(GraphicsTextPages, SlideValuesRoundTrip) {
   page.scheme.background[0] = 1, page.scheme.background[3] = 2;
   page.words[0] = 0x5, page.words[1] = 9, page.page_setting = 40;  // audio
   const std::string text = doc.write();
-  for (const char* item : {"SLIDE_STYLE <3 9 2>", "LAYOUT_ID <4 0 0 0 7>", "HIDE_OBJECTS 1",
-                           "HIDE_SLIDE 1", "PAGE_BACKGD <1 0 0 2>", "AUDIO1\n<1 2 9 40>\nEND AUDIO1"})
+  for (const char* item :
+       {"SLIDE_STYLE <3 9 2>", "LAYOUT_ID <4 0 0 0 7>", "HIDE_OBJECTS 1", "HIDE_SLIDE 1",
+        "PAGE_BACKGD <1 0 0 2>", "AUDIO1\n<1 2 9 40>\nEND AUDIO1"})
     EXPECT_NE(text.find(item), std::string::npos) << item << "\n" << text;
   ASSERT_EQ(doc.read(text), 0) << doc.errors;
   EXPECT_EQ(doc.write(), text);

@@ -22,8 +22,7 @@ void buildEveryKind(TextDoc& doc) {
   doc.add(poly);
 
   Thing* stroke = doc.make(ThingKind::STROKE);
-  doc.addPath(stroke, {{ox, oy}, {ox + 300, oy + 300}},
-              {{ox + 100, oy}, {ox + 300, oy + 200}});
+  doc.addPath(stroke, {{ox, oy}, {ox + 300, oy + 300}}, {{ox + 100, oy}, {ox + 300, oy + 200}});
   calcExtents(ge, stroke);
   doc.add(stroke);
 
@@ -55,7 +54,8 @@ void buildEveryKind(TextDoc& doc) {
   rect->clip->paths = model::zeroedArray<GEpath>(ge, 1);
   rect->clip->paths[0].point_count = 5;
   rect->clip->paths[0].points = model::zeroedArray<GEpoint>(ge, 5);
-  const GEpoint clip[5] = {{ox, oy}, {ox + 900, oy}, {ox + 900, oy + 700}, {ox, oy + 700}, {ox, oy}};
+  const GEpoint clip[5] = {
+      {ox, oy}, {ox + 900, oy}, {ox + 900, oy + 700}, {ox, oy + 700}, {ox, oy}};
   std::copy(clip, clip + 5, rect->clip->paths[0].points);
   calcExtents(ge, rect);  // the clip limits the bounds
   doc.add(rect);
@@ -96,9 +96,9 @@ TEST(GraphicsTextSegments, EveryKindRoundTrips) {
   TextDoc doc;
   buildEveryKind(doc);
   const std::string first = doc.write();
-  for (const char* name : {".POL", ".STK", ".GRP", ".LINE", ".ELL", ".RECT", ".RPOL", ".INS",
-                           ".TMP", ".VOID", "END .GRP", "CLIPPATH", "HIDDEN ON", "CLASS 7",
-                           "LAYERS 2", "NSIDES 6", "CTLS"})
+  for (const char* name :
+       {".POL", ".STK", ".GRP", ".LINE", ".ELL", ".RECT", ".RPOL", ".INS", ".TMP", ".VOID",
+        "END .GRP", "CLIPPATH", "HIDDEN ON", "CLASS 7", "LAYERS 2", "NSIDES 6", "CTLS"})
     EXPECT_NE(first.find(name), std::string::npos) << name << "\n" << first;
 
   TextDoc back;
@@ -131,8 +131,13 @@ TEST(GraphicsTextSegments, LongPointListsContinueUnderTheFirstPoint) {
   doc.page();
   Thing* p = doc.make(ThingKind::POLYLINE);
   const int ox = doc.ge->origin_x, oy = doc.ge->origin_y;
-  doc.addPath(p, {{ox, oy}, {ox + 1000, oy + 1000}, {ox + 2000, oy}, {ox + 3000, oy + 1000},
-                  {ox + 4000, oy}, {ox + 5000, oy + 1000}, {ox + 6000, oy},
+  doc.addPath(p, {{ox, oy},
+                  {ox + 1000, oy + 1000},
+                  {ox + 2000, oy},
+                  {ox + 3000, oy + 1000},
+                  {ox + 4000, oy},
+                  {ox + 5000, oy + 1000},
+                  {ox + 6000, oy},
                   {ox + 7000, oy + 1000}});
   calcExtents(doc.ge, p);
   doc.add(p);

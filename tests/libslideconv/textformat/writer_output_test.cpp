@@ -1,9 +1,10 @@
 // Output primitives: quoted strings with their escapes and line breaks, indentation.
+#include "textformat/writer_output.h"
+
 #include "graphics/char_output.h"
 #include "graphics/cvt_streams.h"
 #include "runtime/file_header.h"
 #include "text_fixture.h"
-#include "textformat/writer_output.h"
 
 namespace slideconv::testing {
 namespace {
@@ -20,8 +21,8 @@ class WriterOutput : public ::testing::Test {
     return std::string(doc.rec->mem_out_start, doc.rec->mem_out_pos - doc.rec->mem_out_start);
   }
   int string(const std::u16string& s) {
-    return mlOutString(doc.ge, static_cast<int>(s.size()),
-                       reinterpret_cast<const TXStr*>(s.data()), doc.rec, 0);
+    return mlOutString(doc.ge, static_cast<int>(s.size()), reinterpret_cast<const TXStr*>(s.data()),
+                       doc.rec, 0);
   }
   TextDoc doc;
 };
@@ -63,8 +64,9 @@ TEST_F(WriterOutput, IndentationStopsAtNineBlanks) {
 
 TEST_F(WriterOutput, ItemsShareALineUntilColumn64) {
   for (int i = 0; i < 8; ++i) grtext::outItem(doc.ge, doc.rec, "ITEM%d %d", i, 1000 + i);
-  EXPECT_EQ(out(), "ITEM0 1000 ITEM1 1001 ITEM2 1002 ITEM3 1003 ITEM4 1004 ITEM5 1005\n"
-                   "ITEM6 1006 ITEM7 1007");
+  EXPECT_EQ(out(),
+            "ITEM0 1000 ITEM1 1001 ITEM2 1002 ITEM3 1003 ITEM4 1004 ITEM5 1005\n"
+            "ITEM6 1006 ITEM7 1007");
 }
 
 }  // namespace
