@@ -1,0 +1,24 @@
+// Test API of the sibling-library loader: the folder libraries come from,
+// and how often each index was asked for, opened and installed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/api.h"
+
+namespace hosttest {
+
+struct ShlibCounts {
+  int32_t loadRequests = 0;  // calls of WqLoadShlib
+  int32_t opens = 0;         // successful dlopen calls
+  int32_t installs = 0;      // calls of WqMoxInstallForShlib while loaded
+};
+
+// Replaces the library folder (an empty text restores the default).
+HOST_API void SetShlibFolder(const std::string& folder);
+HOST_API ShlibCounts ShlibCountsOf(int32_t index);
+// Forgets the counts (loaded libraries stay loaded).
+HOST_API void ClearShlibCounts();
+
+}  // namespace hosttest
