@@ -1,7 +1,12 @@
 // The macro command interface's record in the sheet context: the callback
-// flags of the document's four callback settings, the pending error of the
-// running command and the two values kept for the Java client. Made
-// zero-filled with the context.
+// flags of the document's four callback settings, the macro window and the
+// call counter of the command entry, the document naming and state flags of
+// the file commands, the kept macro object and the two values kept for the
+// Java client. Made zero-filled with the context; it owns no memory (the
+// texts are bounded arrays), so the context's teardown needs nothing here.
+//
+// The deferred error of a running command lives in the display record
+// (ctx->display.pendingError), which bellmsg writes too.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +15,47 @@
 
 namespace gridwork {
 
+// Paths and document names: at most this many characters.
+inline constexpr int kMoxPathMax = 1024;
+
+// Bits of SSMacroState::docFlags.
+namespace docflag {
+inline constexpr uint32_t kFileExists = 1u << 0;
+inline constexpr uint32_t kInsetDoc = 1u << 1;
+inline constexpr uint32_t kReadOnlyLock = 1u << 2;
+inline constexpr uint32_t kLoading = 1u << 3;
+inline constexpr uint32_t kClosing = 1u << 4;
+inline constexpr uint32_t kReloading = 1u << 5;
+inline constexpr uint32_t kNameChanged = 1u << 6;
+inline constexpr uint32_t kSaving = 1u << 7;
+inline constexpr uint32_t kRedisplayPending = 1u << 8;
+inline constexpr uint32_t kDisplayRunning = 1u << 9;
+inline constexpr uint32_t kNoNotice = 1u << 10;
+inline constexpr uint32_t kRelativeLinkWriting = 1u << 11;
+inline constexpr uint32_t kKeepCalcOff = 1u << 12;
+inline constexpr uint32_t kDisplayUpdate = 1u << 13;  // the sheet needs a display update
+inline constexpr uint32_t kProtectOverride = 1u << 14;  // LoadCell skips its protection check
+inline constexpr uint32_t kArrayEntry = 1u << 15;       // LoadCell enters an array formula
+inline constexpr uint32_t kNotWritable = 1u << 16;
+}  // namespace docflag
+
 struct SSMacroState {
   uint32_t callbackFlags[4];
-  int32_t pendingError;
   MoxData javaValues[2];  // freed when the document is reset or released
+  // Command entry.
+  int32_t macroWinId;     // host window id that commands address
+  int16_t savedWinIndex;  // current window index saved for the command
+  int32_t callCounter;    // incremented once per dispatched command
+  // The kept macro object of command 1298: its two host words.
+  int32_t moxObj[2];
+  int32_t moxObjSet;
+  // Document naming and state of the file commands.
+  uint32_t docFlags;
+  int32_t readOnlyRequested;
+  char docPath[kMoxPathMax + 1];
+  char displayName[kMoxPathMax + 1];
+  char linkPath[kMoxPathMax + 1];
+  char fileName[kMoxPathMax + 1];
 };
 
 // Non-zero while the host runs the Java thin client for this process.

@@ -1,0 +1,191 @@
+// MoxbSSCall: finds the sheet (task or windowless instance) the call
+// addresses, holds back unsafe commands while that sheet calculates, waits
+// until the sheet task is idle, switches the host into its context and runs
+// the command under the trap, then copies the result to the caller.
+//
+// The trap is a try block around the command. Every error the command
+// raises (through SSMoxAbort, deferred, or any other way) reaches the
+// calling macro as its reported error (WqError); nothing is thrown out of
+// this extern "C" entry, and no error ends a task that holds a document. The
+// target's calling-task word is restored on every exit past the guard.
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "commands/command_table.h"
+#include "commands/mox_dispatch.h"
+#include "commands/mox_errors.h"
+#include "commands/sheet_task_registry.h"
+#include "host/interpreter.h"
+#include "host/tasks.h"
+#include "host/texts.h"
+#include "model/preferences.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+namespace {
+
+constexpr int32_t kJavaFirstCode = 3000;
+constexpr int32_t kJavaLastCode = 3022;
+
+// Raised where the entry itself refuses the call (4124, 4135 of the guard).
+[[noreturn]] void Refuse(int32_t number, const char* text, const char* argument) {
+  throw host::MoxAbortError(number, text, argument);
+}
+
+// The instance binding of a call and its undoing.
+void BindOwnContext(TaskId task, SSContext* own) {
+  WqSetTaskSSXData(task, own != nullptr ? own->instanceUid : 0, nullptr, nullptr);
+}
+
+void FreeTaskInstances(TaskId task) { WqFreeSSXbyPID(task); }
+
+// Runs the command in the sheet's context; errors come back as exceptions.
+MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code,
+                   const MoxData* args) {
+  ssInitMoxErrorVars(ctx);
+  ctx->display.pendingError.commandRunning = 1;
+  SSrethrowMoxError = 0;
+  MoxInit();
+  struct Running {
+    SSContext* ctx;
+    ~Running() { ctx->display.pendingError.commandRunning = 0; }
+  } running{ctx};
+  if (caller > 0 && caller < WQ_MAX_TASKS && (TaskInfo[caller].flags & WQ_TASK_BOUND) != 0)
+    ctx->macro.macroWinId = static_cast<int32_t>(static_cast<uint32_t>(TaskInfo[caller].bound_win) >> 16);
+  ssSetMoxMacroWin(ctx);
+  ++ctx->macro.callCounter;
+  MoxData result = 0;
+  if (code < kLastCommandCode + 1) {
+    result = SSMoxDoIt(ctx, code, args[0], args[1], args[2], args[3], args[4]);
+  } else if (code >= kJavaFirstCode && code <= kJavaLastCode) {
+    // The Java client's requests land with the Java bridge.
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Invalid command code"));
+  } else {
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Invalid command code"));
+  }
+  ssResetCurWin(ctx);
+  WqAllowReschedule(target);
+  ctx->display.pendingError.commandRunning = 0;
+  try {
+    ssThrowMoxError(ctx);
+  } catch (...) {
+    ssInitMoxErrorVars(ctx);
+    WqFreeData(result);
+    throw;
+  }
+  ssInitMoxErrorVars(ctx);
+  return result;
+}
+
+MoxData Call(MoxData args) {
+  MoxData element[8];
+  for (int i = 0; i < 8; ++i) element[i] = WqArrayElement(args, i);
+  const TaskId caller = WqInTask();
+  const TaskId entryTask = THIMpid;
+  const int32_t uid = WqIntFromDataPtr(element[1]);
+  const TaskId target = DezoPidFromUID(uid);
+  const int32_t code = WqIntFromDataPtr(element[2]);
+
+  // The context.
+  SSContext* own = nullptr;
+  SSContext* ctx = nullptr;
+  const bool instanceCall = element[0] != 0;
+  if (!instanceCall) {
+    if (target <= 0 || target >= WQ_MAX_TASKS || TaskInfo[target].in_use == 0 ||
+        TaskInfo[target].app_type != WQ_APP_SPREADSHEET)
+      Refuse(kMsgNotSheetTask, nullptr, nullptr);
+    ctx = WqGetSSTaskInfo(target);
+    if (ctx == nullptr) Refuse(kMsgNotSheetTask, nullptr, nullptr);
+  } else {
+    if (target <= 0 || target >= WQ_MAX_TASKS) Refuse(kMsgNotSheetTask, nullptr, nullptr);
+    own = WqGetSSTaskInfo(target);
+    const int32_t instanceUid = WqIntFromDataPtr(element[0]);
+    WqSetTaskSSXData(target, instanceUid, &FreeTaskInstances, &WqGetPIDfromSSX);
+    if (SSGetSSXFromUid(instanceUid, &ctx) != 0) {
+      BindOwnContext(target, own);
+      Refuse(kMsgNotSheetTask, nullptr, nullptr);
+    }
+  }
+  struct Rebind {
+    bool on;
+    TaskId task;
+    SSContext* own;
+    ~Rebind() {
+      if (on) BindOwnContext(task, own);
+    }
+  } rebind{instanceCall, target, own};
+
+  // The calculation guard.
+  for (;;) {
+    if (SSCalcAllowMacros != 0 || WqSSFuncCallCounter(target) <= 0) break;
+    const TaskId calculating =
+        TaskInfo[target].calling_task != 0 ? TaskInfo[target].calling_task : target;
+    if (caller == 0) {
+      if (ssIsSafeMenubarMacro(code)) break;
+      MoxRetData = 0;
+      return 0;
+    }
+    if (caller == calculating && ssMacroIsSafe(code)) break;
+    if (ACTask1PendedOnTask2(calculating, caller, 1))
+      Refuse(kMsgMacroFailed, XLT("this macro not allowed to be called during calculation"),
+             nullptr);
+    WqDelay(0);
+    if (TaskInfo[target].uid != uid) {
+      MoxRetData = 0;
+      return 0;
+    }
+  }
+
+  // Wait until the sheet task is idle (never on itself).
+  if (caller != 0 && caller != target) {
+    WqSleepSeconds(0);
+    while ((TaskInfo[target].flags & WQ_TASK_BUSY) != 0 && TaskInfo[target].uid == uid) WqDelay(100);
+  }
+  if (TaskInfo[target].uid != uid || TaskInfo[target].in_use == 0) {
+    MoxRetData = 0;
+    return 0;
+  }
+
+  if (target != caller) ACImOk();
+  struct CallingWord {
+    TaskId target;
+    int32_t saved;
+    ~CallingWord() { TaskInfo[target].calling_task = saved; }
+  } callingWord{target, TaskInfo[target].calling_task};
+  TaskInfo[target].calling_task = caller == target ? 0 : caller;
+
+  VfyContext(target);
+  struct BackToEntry {
+    TaskId task;
+    ~BackToEntry() { VfyContext(task); }
+  } back{entryTask != 0 ? entryTask : caller};
+
+  MoxData result = RunCommand(ctx, target, caller, code, element + 3);
+  MoxData copy = 0;
+  if (result != 0) {
+    copy = WqTaskCopyMoxData(back.task, result);
+    WqTaskFreeMoxData(target, result);
+  }
+  MoxRetData = copy;
+  return copy;
+}
+
+}  // namespace
+}  // namespace gridwork
+
+extern "C" MoxData MoxbSSCall(MoxData args) {
+  try {
+    return gridwork::Call(args);
+  } catch (const host::MoxAbortError& e) {
+    gridwork::SSrethrowMoxError = 0;
+    WqError(e.number(), e.text().c_str(), e.argument().c_str());
+  } catch (const std::exception& e) {
+    if (WqTaskExitPending()) throw;
+    WqError(gridwork::kMsgMacroFailed, "Macro function failed", e.what());
+  } catch (...) {
+    if (WqTaskExitPending()) throw;
+    WqError(gridwork::kMsgMacroFailed, "Macro function failed", "unknown exception");
+  }
+  return 0;
+}

@@ -1,0 +1,110 @@
+// Immediate and deferred command errors, and the choice of the macro window.
+// Texts copied into the deferred error are cut at kMoxErrTextMax characters.
+#include "commands/mox_errors.h"
+
+#include <cstring>
+
+#include "commands/mox_neighbours.h"
+#include "commands/sheet_task_registry.h"
+#include "host/interpreter.h"
+#include "host/memory.h"
+#include "host/texts.h"
+#include "model/window_record.h"
+
+namespace gridwork {
+
+int SSrethrowMoxError = 0;
+
+namespace {
+
+// Replaces *slot with a task-allocated copy of text (cut to the limit).
+void KeepText(SSContext* ctx, char** slot, const char* text) {
+  size_t length = std::strlen(text);
+  if (length > static_cast<size_t>(kMoxErrTextMax)) length = kMoxErrTextMax;
+  auto* block = static_cast<char*>(TaskRealloc(OwnerTask(ctx), *slot, length + 1));
+  if (block == nullptr) return;  // the earlier text stays
+  std::memcpy(block, text, length);
+  block[length] = '\0';
+  *slot = block;
+}
+
+const char* NullWhenEmpty(const char* text) {
+  return text != nullptr && text[0] != '\0' ? text : nullptr;
+}
+
+// Window choice and the re-raise mark: what must hold before an error
+// leaves the command.
+void PrepareAbort(SSContext* ctx) {
+  SSrethrowMoxError = 1;
+  if (ctx != nullptr) ssResetCurWin(ctx);
+}
+
+}  // namespace
+
+void SSMoxAbort(SSContext* ctx, int32_t number, const char* argument, const char* text) {
+  PrepareAbort(ctx);
+  MoxStrAbort(number, text, argument);
+}
+
+void SSBellMsg(SSContext* ctx, int32_t id, const char* argument, const char* text) {
+  SSPendingMacroError& e = ctx->display.pendingError;
+  if (e.commandRunning == 0) {
+    WqErrorMessage(ctx->curWin != nullptr ? ctx->curWin->hostWindow : 0, id, argument, text);
+    return;
+  }
+  e.number = id;
+  if (argument != nullptr) KeepText(ctx, &e.argument, argument);
+  if (text != nullptr) KeepText(ctx, &e.text, text);
+}
+
+void ssInitMoxErrorVars(SSContext* ctx) {
+  SSPendingMacroError& e = ctx->display.pendingError;
+  e.number = 0;
+  if (e.text != nullptr) e.text[0] = '\0';
+  if (e.argument != nullptr) e.argument[0] = '\0';
+}
+
+void ssThrowMoxError(SSContext* ctx) {
+  SSPendingMacroError& e = ctx->display.pendingError;
+  if (e.number == 0) return;
+  SSMoxAbort(ctx, e.number, NullWhenEmpty(e.argument), NullWhenEmpty(e.text));
+}
+
+void SSExitWithData(SSContext* /*ctx*/, int32_t code, const char* text) {
+  MoxData data = WqMakeArray(2);
+  WqAddStrToArray(data, 0, WqGetStr(code));
+  WqAddStrToArray(data, 1, text != nullptr ? text : "");
+  WqExitWithData(code, data);
+}
+
+void ssSetMoxMacroWin(SSContext* ctx) {
+  ctx->macro.savedWinIndex = ctx->curWinIndex;
+  for (int i = 0; i < ctx->winCount; ++i) {
+    if (ctx->windows[i].hostWindow == ctx->macro.macroWinId) {
+      SSSetCurWin(ctx, i);
+      return;
+    }
+  }
+}
+
+void ssResetCurWin(SSContext* ctx) {
+  if (ctx->windows == nullptr || ctx->winCount <= 0) return;
+  int index = ctx->macro.savedWinIndex;
+  if (index < 0 || index >= ctx->winCount) index = 0;
+  SSSetCurWin(ctx, index);
+  ctx->macro.macroWinId = ctx->windows[index].hostWindow;
+}
+
+}  // namespace gridwork
+
+extern "C" void SSMoxStrAbort(int32_t /*number*/, const char* /*text*/, const char* /*argument*/) {
+  // The host raises the error once this returns; an exception must not leave
+  // here.
+  try {
+    gridwork::SSContext* ctx = gridwork::WqGetSSTaskInfo(DezoTopPidFromPid(DezoMyPid()));
+    gridwork::SSrethrowMoxError = 1;
+    if (ctx != nullptr) gridwork::ssResetCurWin(ctx);
+  } catch (...) {
+    if (WqTaskExitPending()) throw;
+  }
+}

@@ -1,0 +1,84 @@
+// Least bodies of the neighbouring services in mox_neighbours.h: each does
+// the smallest thing that keeps its callers correct, nothing more.
+#include "commands/mox_neighbours.h"
+
+#include <cstring>
+
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/shared_strings.h"
+#include "model/sheet_utils.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+#include "formula/ref_parse.h"
+
+namespace gridwork {
+
+void SSSetCurWin(SSContext* ctx, int index) {
+  if (ctx->windows == nullptr || index < 0 || index >= ctx->winCount) return;
+  ctx->curWinIndex = static_cast<int16_t>(index);
+  ctx->curWin = &ctx->windows[index];
+}
+
+void SSRemoveWindow(SSContext* /*ctx*/, int /*index*/) {}
+void SSRepost(SSContext* /*ctx*/, int /*flag*/) {}
+int AutoClose(SSContext* /*ctx*/) { return 1; }
+void EditOff(SSContext* /*ctx*/) {}
+void ssMainLoop(SSContext* /*ctx*/) {}
+
+int LoadCell(SSContext* ctx, const char* text) {
+  if (ctx->curWin == nullptr) return 0;
+  const SSCoord at = ctx->curWin->currentCell;
+  int16_t style = 0;
+  int16_t precision = 0;
+  double value = 0.0;
+  if (text[0] != '\0' && SSParseNum(ctx, 0, text, &style, &precision, &value) == 1)
+    return PutCell(ctx, kPutCheckLimit, &at, 200, value, 0, 0, 0) != 0 ? 1 : 0;
+  if (text[0] == '\0') return PutCell(ctx, kPutCheckLimit, &at, 997, 0.0, 0, 0, 0), 1;
+  const uint32_t id = mkshared(ctx, text);
+  if (PutCell(ctx, kPutCheckLimit, &at, 201, 0.0, static_cast<int32_t>(id), 0, 0) == 0) {
+    strfree(ctx, id);
+    return 0;
+  }
+  return 1;
+}
+
+int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo,
+                   int /*unused*/) {
+  SSRange range{};
+  if (ctx->curWin == nullptr || PrsArea(ctx, cellText, &range) == 0) return 20580;
+  const SSCoord saved = ctx->curWin->currentCell;
+  ctx->curWin->currentCell = SSCoord{range.firstRow, range.firstColumn, range.firstSheet};
+  LoadCell(ctx, text);
+  if (noGoTo != 0) ctx->curWin->currentCell = saved;
+  return 0;
+}
+
+void UndoStart(SSContext* /*ctx*/, int /*kind*/) {}
+void UndoEnd(SSContext* /*ctx*/) {}
+
+int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int /*flag*/) {
+  for (int s = range->firstSheet; s <= range->lastSheet; ++s)
+    for (int32_t r = range->firstRow; r <= range->lastRow; ++r)
+      for (int c = range->firstColumn; c <= range->lastColumn; ++c) {
+        if (GetCell(ctx, c, r, s) == 0) continue;
+        const SSCoord at{r, static_cast<int16_t>(c), static_cast<int16_t>(s)};
+        PutCell(ctx, kPutNoCheck, &at, kind, 0.0, 0, 0, 0);
+      }
+  return 1;
+}
+
+int ssRangeProtected(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
+void SSExitClipboard(SSContext* /*ctx*/) {}
+int RangeContainsArrayOutput(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
+int ssCheckSheetLocked(SSContext* /*ctx*/, int /*sheet*/) { return 0; }
+
+int SSOpenDoc(SSContext* /*ctx*/, const char* /*path*/, int* kind) {
+  *kind = 203;
+  return 0;
+}
+int SSinit(SSContext* /*ctx*/, int /*a*/, int /*b*/) { return 0; }
+int SaveMem(SSContext* /*ctx*/, int /*flag*/) { return 0; }
+void SSShutDown(SSContext* /*ctx*/) {}
+
+}  // namespace gridwork

@@ -1,0 +1,76 @@
+// A sheet context bound to the test's task, which poses as a sheet task, and
+// a way to issue MoxbSSCall as a macro does: through a registered macro
+// function, so that its reported error comes back as the call's status.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "commands/mox_dispatch.h"
+#include "commands/sheet_task_registry.h"
+#include "host/interpreter.h"
+#include "host/macro_values.h"
+#include "host/tasks.h"
+#include "model/context_init.h"
+#include "model/ss_context.h"
+
+namespace gridwork::testing {
+
+class CommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    task_ = WqHostStart("command-test");
+    ASSERT_NE(task_, 0);
+    savedType_ = TaskInfo[task_].app_type;
+    TaskInfo[task_].app_type = WQ_APP_SPREADSHEET;
+    ctx_ = initSS(task_);
+    ASSERT_NE(ctx_, nullptr);
+    ssBindSSTask(task_, ctx_);
+    MoxRegisterFunction("SS_CALL_TEST", &CallEntry);
+  }
+
+  void TearDown() override {
+    MoxRegisterFunction("SS_CALL_TEST", nullptr);
+    ssBindSSTask(task_, nullptr);
+    ssFreeSSXObj(ctx_);
+    TaskInfo[task_].app_type = savedType_;
+  }
+
+  static MoxData CallEntry(int32_t count, const MoxData* args) {
+    return count > 0 ? MoxbSSCall(args[0]) : 0;
+  }
+
+  // [instance, uid, code, arguments...] as a macro issues it; returns the
+  // status (0 or the error number) and the result.
+  int32_t Call(int32_t uid, int32_t code, std::initializer_list<MoxData> arguments,
+               MoxData* result = nullptr) {
+    MoxData args = WqMakeArray(0);
+    args = WqWriteArray(args, 0, 0);
+    args = WqAddIntToArray(args, 1, uid);
+    args = WqAddIntToArray(args, 2, code);
+    int i = 3;
+    for (MoxData a : arguments) args = WqAddDataToArray(args, i++, a);
+    MoxData out = 0;
+    const int32_t status = MoxCallByName("SS_CALL_TEST", &out, 1, args);
+    WqFreeData(args);
+    if (result != nullptr)
+      *result = out;
+    else
+      WqFreeData(out);
+    return status;
+  }
+  int32_t Call(int32_t code, std::initializer_list<MoxData> arguments, MoxData* result = nullptr) {
+    return Call(DezoUIDPid(task_), code, arguments, result);
+  }
+
+  // The text of the error array MoxCallByName returns.
+  static std::string ErrorText(MoxData error) { return WqStrFromArray(error, 0); }
+  static std::string ErrorArgument(MoxData error) { return WqStrFromArray(error, 1); }
+
+  TaskId task_ = 0;
+  int16_t savedType_ = 0;
+  SSContext* ctx_ = nullptr;
+};
+
+}  // namespace gridwork::testing

@@ -1,0 +1,113 @@
+// The command entry: refusals of the target and of codes, deferred errors,
+// the inline codes and the calculation guard.
+#include <gtest/gtest.h>
+
+#include "command_fixture.h"
+#include "commands/command_table.h"
+#include "commands/mox_errors.h"
+#include "host/texts.h"
+#include "model/doc_globals.h"
+
+namespace gridwork::testing {
+namespace {
+
+using MoxCallTest = CommandTest;
+
+TEST_F(MoxCallTest, TargetThatIsNotASheetTaskGives4124) {
+  TaskInfo[task_].app_type = 0;
+  EXPECT_EQ(Call(1181, {}), kMsgNotSheetTask);
+  TaskInfo[task_].app_type = WQ_APP_SPREADSHEET;
+  EXPECT_EQ(Call(0x7ffffff0, 1181, {}), kMsgNotSheetTask);  // no task has that uid
+}
+
+TEST_F(MoxCallTest, CodesOutsideAndInsideTheRange) {
+  struct Case {
+    int32_t code;
+    int32_t status;
+  };
+  for (const Case& c : {Case{999, 0}, Case{1002, 0}, Case{1220, 0}, Case{1268, 0},
+                        Case{1319, kMsgMacroFailed}, Case{2999, kMsgMacroFailed}}) {
+    MoxData result = 0;
+    EXPECT_EQ(Call(c.code, {}, &result), c.status) << c.code;
+    if (c.status == 0) {
+      EXPECT_EQ(result, 0u) << c.code;
+    } else {
+      EXPECT_EQ(ErrorText(result), XLT("Invalid command code")) << c.code;
+    }
+    WqFreeData(result);
+  }
+  // The task goes on: a later call works.
+  MoxData result = 0;
+  ASSERT_EQ(Call(1181, {}, &result), 0);
+  EXPECT_TRUE(WqIsInt(result));
+  WqFreeData(result);
+}
+
+TEST_F(MoxCallTest, InlineCodes) {
+  ctx_->docGlobals->undoKind = 4;
+  SetDocFlag(ctx_, docflag::kReadOnlyLock);
+  MoxData result = 0;
+  ASSERT_EQ(Call(1181, {}, &result), 0);
+  EXPECT_EQ(WqIntFromDataPtr(result), 4);
+  WqFreeData(result);
+  ASSERT_EQ(Call(1308, {}, &result), 0);
+  EXPECT_EQ(WqIntFromDataPtr(result), -1);
+  WqFreeData(result);
+  ASSERT_EQ(Call(1309, {}, &result), 0);
+  EXPECT_EQ(WqIntFromDataPtr(result), 0);
+  WqFreeData(result);
+}
+
+TEST_F(MoxCallTest, SecondBellMessageKeepsTheFirstText) {
+  ctx_->display.pendingError.commandRunning = 1;
+  SSBellMsg(ctx_, 20001, "first argument", "first text");
+  SSBellMsg(ctx_, 20002, nullptr, nullptr);
+  ctx_->display.pendingError.commandRunning = 0;
+  try {
+    ssThrowMoxError(ctx_);
+    FAIL() << "no error raised";
+  } catch (const host::MoxAbortError& e) {
+    EXPECT_EQ(e.number(), 20002);
+    EXPECT_EQ(e.text(), "first text");
+    EXPECT_EQ(e.argument(), "first argument");
+  }
+  EXPECT_EQ(SSrethrowMoxError, 1);
+  SSrethrowMoxError = 0;
+  ssInitMoxErrorVars(ctx_);
+  EXPECT_NO_THROW(ssThrowMoxError(ctx_));
+}
+
+TEST_F(MoxCallTest, BellMessageOutsideACommandIsShownAtOnce) {
+  SSBellMsg(ctx_, 20001, nullptr, "shown");
+  EXPECT_EQ(ctx_->display.pendingError.number, 0);
+}
+
+TEST_F(MoxCallTest, UnsafeCodeFromTheCalculatingTaskIsRefused) {
+  WqSSSetFuncCallCounter(task_, 1);
+  MoxData result = 0;
+  EXPECT_EQ(Call(1308, {}, &result), kMsgMacroFailed);  // unsafe: would wait on itself
+  EXPECT_EQ(ErrorText(result), XLT("this macro not allowed to be called during calculation"));
+  WqFreeData(result);
+  EXPECT_EQ(Call(1181, {}), 0);  // calculation-safe
+  WqSSSetFuncCallCounter(task_, 0);
+}
+
+TEST(CommandTable, EveryCodeReachesAnEntryOrIsUnassigned) {
+  int assigned = 0, safe = 0;
+  for (int32_t code = kFirstCommandCode; code <= kLastCommandCode; ++code) {
+    const SSMoxCommand* c = ssMoxCommand(code);
+    if (c == nullptr) continue;
+    ++assigned;
+    safe += c->calcSafe ? 1 : 0;
+    EXPECT_EQ(c->code, code);
+  }
+  EXPECT_EQ(assigned, 298);
+  EXPECT_EQ(safe, 49);
+  EXPECT_EQ(ssMoxCommand(1002), nullptr);
+  EXPECT_EQ(ssMoxCommand(1319), nullptr);
+  EXPECT_EQ(ssIsSafeMenubarMacro(1211), 1);
+  EXPECT_EQ(ssIsSafeMenubarMacro(1000), 0);
+}
+
+}  // namespace
+}  // namespace gridwork::testing
