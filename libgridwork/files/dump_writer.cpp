@@ -1,0 +1,237 @@
+// The native file writer: the sections in their fixed order, the cells
+// sheet by sheet, row by row, column by column, and the save itself. The
+// document is built whole in memory; a save writes it to a fresh temporary
+// file beside the target (O_EXCL, 0600), checks every write, flushes it to
+// disk and renames it over the target, so a failure leaves the previous file.
+#include "files/dump_writer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "display/display_text.h"
+#include "files/dump_file.h"
+#include "files/dump_format.h"
+#include "files/dump_values.h"
+#include "files/file_access.h"
+#include "files/kept_lines.h"
+#include "formula/formula_print.h"
+#include "formula/ref_text.h"
+#include "host/memory.h"
+#include "model/attr_accessors.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/shared_strings.h"
+#include "model/ss_context.h"
+#include "model/zarray.h"
+#include "runtime/file_header.h"
+
+namespace gridwork {
+
+std::string ssDumpCoord(SSContext* ctx, int column, int row, int sheet) {
+  return ssSheetLetters(sheet) + "!" + getcolstr(ctx, static_cast<int16_t>(column)) +
+         std::to_string(row + 1);
+}
+
+namespace {
+
+std::string RangeText(SSContext* ctx, const SSRange& r) {
+  std::string s = ssSheetLetters(r.firstSheet) + ":" + getcolstr(ctx, r.firstColumn) +
+                  std::to_string(r.firstRow + 1);
+  if (r.lastRow != r.firstRow || r.lastColumn != r.firstColumn || r.lastSheet != r.firstSheet)
+    s += ".." + ssSheetLetters(r.lastSheet) + ":" + getcolstr(ctx, r.lastColumn) +
+         std::to_string(r.lastRow + 1);
+  return s;
+}
+
+std::string DisplayText(SSContext* ctx, uint32_t id, SSCell* cell) {
+  char buf[kDspTextSize];
+  buf[0] = '\0';
+  NewDspStr(ctx, id, cell, -1, buf, 0);
+  std::string s(buf);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+void WriteKept(SSContext* ctx, dump::DumpOut* out, int group) {
+  for (const std::string& l : ssKeptLines(ctx, group)) out->Line(l);
+}
+
+void DumpCells(SSContext* ctx, double revision, dump::DumpSession* s) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  for (int sheet = 0; sheet < kMaxSheets; ++sheet) {
+    const uint32_t rows = RowTableOf(g, sheet);
+    if (rows == 0) continue;
+    const int32_t rowCount = zSizeArray(ctx, rows);
+    for (int32_t row = 0; row < rowCount; ++row) {
+      const auto cols = static_cast<uint32_t>(zReadArray(ctx, rows, nullptr, row, nullptr));
+      if (cols == 0) continue;
+      const int32_t colCount = zSizeArray(ctx, cols);
+      for (int32_t col = 0; col < colCount; ++col) {
+        const uint32_t id = GetCell(ctx, col, row, sheet);
+        if (id != 0) DumpOne(ctx, revision, s, id, col, row, sheet);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int column, int row,
+             int sheet) {
+  SSCell* cell = CellPtr(ctx, id);
+  const int kind = cell->kind;
+  const int mode = s->formulaMode;
+  const bool textLabel = kind == 201 || (mode == kDumpValuesOnly && kind == 101);
+  std::string line = DumpStyleProtection(s->attrs, cell->attr, textLabel);
+  line += ssDumpCoord(ctx, column, row, sheet);
+  if ((kind >= 200 && kind <= 206) || mode == kDumpValuesOnly) {
+    line += ": ";
+    if (CellIsText(ctx, kind))
+      line += SharedText(ctx, static_cast<uint32_t>(cell->objId));
+    else if (kind == 204 || mode == kDumpValuesOnly)
+      line += kind == 204 ? std::string() : DisplayText(ctx, id, cell);
+    else
+      line += BestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0);
+    s->out.Line(line);
+    return;
+  }
+  if (!CellIsFormula(ctx, kind)) return;
+  const auto fid = static_cast<uint32_t>(cell->objId);
+  const bool shared = mode != kDumpFullFormulas && s->sharedFormulas.count(fid) != 0;
+  line += shared ? ". " : "; ";
+  if (kind == 100) {
+    line += BestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0);
+  } else if (kind == 101) {
+    std::string text = SharedText(ctx, static_cast<uint32_t>(cell->value));
+    if (text.size() > dump::kResultTextMax) text.resize(dump::kResultTextMax);
+    line += EscapeAllQuotes(text);
+  } else {
+    line += DisplayText(ctx, id, cell);
+  }
+  line += "  ";
+  if (cell->arrayForm != 0) {
+    SSRange r{};
+    const uint32_t table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
+    if (ReadArrayP(ctx, table, cell->arrayForm) != nullptr) {
+      zReadArray(ctx, table, nullptr, cell->arrayForm, &r);
+      line += "~" + RangeText(ctx, r) + "~  ";
+    }
+  }
+  if (shared) {
+    line += std::to_string(fid);
+    s->out.Line(line);
+    return;
+  }
+  line += dGetDspForm(ctx, fid, static_cast<int16_t>(column), row, static_cast<int16_t>(sheet));
+  s->out.Line(line);
+  if (mode != kDumpFullFormulas) {
+    s->sharedFormulas.insert(fid);
+    s->out.Linef(dump::kFormulaLine, static_cast<int>(fid));
+  }
+}
+
+int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int lineLength,
+                           std::string* text) {
+  std::string renumbered;
+  if (ssKeptLineNeedingRenumber(ctx, &renumbered) != nullptr) return kDumpKeptLinesRefused;
+  FileAccessGuard guard(ctx);
+  DumpSession s;
+  s.formulaMode = formulaMode;
+  s.out.lineLength = lineLength;
+  s.out.text.reserve(kWriteBufStart);
+  AGetDefaultFileInfo(&s.out.info);
+  s.out.info.docType = kDocType;
+  s.out.info.minVersion = kMinReaderVersion;
+  s.out.info.version = AGetCurrentVersion();
+  char header[wqrt::kHeaderLineSize];
+  s.out.Line(AFileHeaderFromInfo(&s.out.info, header));
+  WriteKept(ctx, &s.out, kKeptBeforeRevision);
+  s.out.Linef(kRevisionWrite, revision, lineLength);
+  const char* name = ctx->textBufs[textbuf::kFullPath];
+  if (name != nullptr && name[0] != '\0' && std::strchr(name, ' ') == nullptr)
+    s.out.Linef(kDocNameWrite, name);
+  WriteKept(ctx, &s.out, kKeptBeforeAttrs);
+  DumpAttrTable(ctx, &s.out, true, &s.attrs);
+  // Serial 60 is the fictitious 29 February 1900 in this program's dates.
+  s.out.Line(kDateNumbersStd);
+  WriteKept(ctx, &s.out, kKeptAfterAttrs);
+  DumpCells(ctx, revision, &s);
+  char ender[wqrt::kHeaderLineSize];
+  s.out.Line(AFileEnderFromInfo(&s.out.info, ender));
+  text->swap(s.out.text);
+  return 0;
+}
+
+namespace {
+
+int WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+// The temporary file beside the target, then the rename.
+int SaveText(const char* path, const std::string& text) {
+  std::string tmpl(path);
+  const size_t slash = tmpl.rfind('/');
+  tmpl = (slash == std::string::npos ? std::string() : tmpl.substr(0, slash + 1)) + ".ssXXXXXX";
+  const int fd = ::mkstemp(tmpl.data());  // O_EXCL, mode 0600
+  if (fd < 0) return errno;
+  int err = WriteAll(fd, text);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(tmpl.c_str(), path) != 0) err = errno;
+  if (err != 0) ::unlink(tmpl.c_str());
+  return err;
+}
+
+}  // namespace
+
+int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
+               int lineLength) {
+  std::string text;
+  int rc = 0;
+  try {
+    rc = dump::DumpDocumentText(ctx, revision, formulaMode, lineLength, &text);
+  } catch (const std::bad_alloc&) {
+    return ENOMEM;
+  }
+  if (rc != 0) return rc;
+  if (ctx->file.writeToMemory) {
+    ssFreeWriteBuf(ctx);
+    auto* buf = static_cast<char*>(TaskAlloc(OwnerTask(ctx), text.size() + 1));
+    if (buf == nullptr) return ENOMEM;
+    std::memcpy(buf, text.data(), text.size());
+    buf[text.size()] = '\0';
+    ctx->file.writeBuf = buf;
+    ctx->file.writeFill = static_cast<int32_t>(text.size());
+    ctx->file.writeSize = static_cast<int32_t>(text.size() + 1);
+    return 0;
+  }
+  if (path == nullptr || path[0] == '\0') return ENOENT;
+  return SaveText(path, text);
+}
+
+void ssFreeWriteBuf(SSContext* ctx) {
+  TaskFree(OwnerTask(ctx), ctx->file.writeBuf);
+  ctx->file.writeBuf = nullptr;
+  ctx->file.writeFill = 0;
+  ctx->file.writeSize = 0;
+}
+
+double ssCurrentRevision() { return AGetCurrentVersion() / 100.0; }
+
+}  // namespace gridwork

@@ -1,0 +1,37 @@
+// Switching to the file's characters and words: "." decimal point, ","
+// thousands and argument separator, ";" comment, English function and error
+// words.
+#include "files/file_access.h"
+
+#include "formula/vocabulary.h"
+#include "model/print_profile.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+
+FileAccessGuard::FileAccessGuard(SSContext* ctx)
+    : ctx_(ctx),
+      numFormat_(ctx->numFormat),
+      argSeparator_(ctx->argSeparator),
+      commentChar_(ctx->commentChar),
+      fileVocabulary_(ctx->formula.fileVocabulary),
+      switched_(SSLangIsEnglish == 0) {
+  ctx->file.fileInProgress = 1;
+  ctx->numFormat.decimal = '.';
+  ctx->numFormat.thousands = ',';
+  ctx->argSeparator = ',';
+  ctx->commentChar = ';';
+  ctx->formula.fileVocabulary = 1;
+  if (switched_) getBlocks(ctx, 0, 0);
+}
+
+FileAccessGuard::~FileAccessGuard() {
+  if (switched_) getBlocks(ctx_, 1, 0);
+  ctx_->numFormat = numFormat_;
+  ctx_->argSeparator = argSeparator_;
+  ctx_->commentChar = commentChar_;
+  ctx_->formula.fileVocabulary = fileVocabulary_;
+  ctx_->file.fileInProgress = 0;
+}
+
+}  // namespace gridwork

@@ -1,0 +1,22 @@
+// Lines of a loaded native file that no reader of this program takes (the
+// sections other subsystems will read), kept in file order by group so that
+// saving the document writes them back instead of dropping them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gridwork {
+
+struct SSContext;
+
+void ssKeepLine(SSContext* ctx, int group, std::string_view line);
+std::vector<std::string> ssKeptLines(SSContext* ctx, int group);
+// Frees every kept line (a new load starts empty).
+void ssForgetKeptLines(SSContext* ctx);
+// The first kept line whose meaning depends on numbers that a save
+// renumbers (attribute table entries), or null when none.
+const char* ssKeptLineNeedingRenumber(SSContext* ctx, std::string* line);
+
+}  // namespace gridwork
