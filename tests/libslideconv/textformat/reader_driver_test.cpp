@@ -32,6 +32,7 @@ TEST(GraphicsTextReader, HeaderAndEnderGiveOneDefaultPage) {
 
 TEST(GraphicsTextReader, FatalEndings) {
   TextDoc doc;
+  EXPECT_EQ(doc.read("*BEGIN GRAPHICS VERSION=441/420 ENCODING=7BIT\n"), kGrReadEnd);
   EXPECT_EQ(doc.read("*BEGIN GRAPHICS VERSION=441/420 ENCODING=7BIT\nPICTURE\nEND PICTURE\n"),
             kGrReadEnd);
   EXPECT_EQ(doc.ge->page_count, 1);  // what was read stays
