@@ -1,0 +1,38 @@
+// Cell and range value commands: one cell with its texts and attributes,
+// cell and range values as macro values, cells typed in as user input, and
+// blocks of macro data. Each takes the sheet context first; errors go
+// through SSMoxAbort.
+#pragma once
+
+#include <cstdint>
+
+#include "host/macro_values.h"
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+inline constexpr int32_t kMsgBadReference = 20580;
+inline constexpr int32_t kMsgBadRange = 20576;
+inline constexpr int kCellTextMax = 1096;
+
+// Reads a cell-or-range argument (a reference text, or [column, row],
+// [column, row, sheet], [c1, r1, c2, r2] or [c1, r1, c2, r2, s1, s2]): 1
+// with the range when it lies in the grid, else 0. Another array size
+// raises 4135 "Invalid argument".
+int ssMoxGetRngFromDataPtr(SSContext* ctx, MoxData value, SSRange* range);
+
+MoxData GiveCellToMox(SSContext* ctx, MoxData reference, MoxData valueOnly);
+MoxData SSMoxGetCellData(SSContext* ctx, MoxData reference);
+MoxData SSMoxGetRangeData(SSContext* ctx, MoxData reference);
+void SSMoxPutCell(SSContext* ctx, MoxData args);
+void SSMoxPutData(SSContext* ctx, MoxData mode, MoxData items);
+void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep,
+                   MoxData override, MoxData goTo);
+// Stores one datum at the target (arrays going down, then across).
+void putMoxDatumToCell(SSContext* ctx, MoxData datum, const SSCoord* target, int level);
+// Stores a datum as a cell: text typed in (typed 1) or kept as text.
+void PutMoxDataInCell(SSContext* ctx, MoxData datum, const SSCoord* at, int unused, int typed);
+
+}  // namespace gridwork
