@@ -26,22 +26,7 @@ int AutoClose(SSContext* /*ctx*/) { return 1; }
 void EditOff(SSContext* /*ctx*/) {}
 void ssMainLoop(SSContext* /*ctx*/) {}
 
-int LoadCell(SSContext* ctx, const char* text) {
-  if (ctx->curWin == nullptr) return 0;
-  const SSCoord at = ctx->curWin->currentCell;
-  int16_t style = 0;
-  int16_t precision = 0;
-  double value = 0.0;
-  if (text[0] != '\0' && SSParseNum(ctx, 0, text, &style, &precision, &value) == 1)
-    return PutCell(ctx, kPutCheckLimit, &at, 200, value, 0, 0, 0) != 0 ? 1 : 0;
-  if (text[0] == '\0') return PutCell(ctx, kPutCheckLimit, &at, 997, 0.0, 0, 0, 0), 1;
-  const uint32_t id = mkshared(ctx, text);
-  if (PutCell(ctx, kPutCheckLimit, &at, 201, 0.0, static_cast<int32_t>(id), 0, 0) == 0) {
-    strfree(ctx, id);
-    return 0;
-  }
-  return 1;
-}
+// LoadCell: model/typed_input.cpp.
 
 int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo,
                    int /*unused*/) {

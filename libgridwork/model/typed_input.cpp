@@ -1,0 +1,184 @@
+// LoadCell and its puts. Every refusal leaves the cell and the current cell
+// unchanged and returns 0. Numbers and dates are read with the locale's
+// symbols; everything else typed without a formula prefix is a text.
+#include "model/typed_input.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "formula/compiler.h"
+#include "formula/ref_text.h"
+#include "formula/vocabulary.h"
+#include "host/interpreter.h"
+#include "host/texts.h"
+#include "display/messages.h"
+#include "interaction/cell_hooks.h"
+#include "model/attr_accessors.h"
+#include "model/attr_pool.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/plate_record.h"
+#include "model/shared_formulas.h"
+#include "model/shared_strings.h"
+#include "model/sheet_utils.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+
+namespace gridwork {
+
+namespace {
+
+constexpr int kRecordPutCellMacro = 48;
+
+void bellMsg(SSContext* ctx, int32_t code, const std::string& argument, const char* text) {
+  const int32_t window = ctx->curWin ? ctx->curWin->hostWindow : 0;
+  WqErrorMessage(window, code, argument.c_str(), text ? XLT(text) : nullptr);
+}
+
+bool sheetLocked(SSContext* ctx, int sheet) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  return sheet >= 0 && sheet < g->sheetCount && (g->sheets[sheet].flags & kPlateLocked);
+}
+
+// A number or a date typed as text: 1 with the value.
+int readValue(SSContext* ctx, const char* text, double* value) {
+  int16_t style = 0, precision = 0;
+  if (SSParseNum(ctx, 0, text, &style, &precision, value)) return 1;
+  int16_t format = 0;
+  return GetValidDate(ctx, text, value, &format);
+}
+
+char prefixOf(int entry) {
+  const char* s = ZstlStrings[entry];
+  return s ? s[0] : '\0';
+}
+
+}  // namespace
+
+std::string ssFixString(SSContext*, const char* text) {
+  std::string out;
+  for (const char* p = text ? text : ""; *p; ++p) {
+    const auto ch = static_cast<unsigned char>(*p);
+    if (ch == '"' || ch == '\\') {
+      out += '\\';
+      out += static_cast<char>(ch);
+    } else if (ch == '\n') {
+      out += "\\n";
+    } else if (ch == '\t') {
+      out += "\\t";
+    } else if (ch == '\r') {
+      out += "\\r";
+    } else if (ch < 0x20 || ch == 0x7f) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02x", ch);
+      out += buf;
+    } else {
+      out += static_cast<char>(ch);
+    }
+  }
+  return out;
+}
+
+void SSRecordPutCell(SSContext* ctx, const char* text) {
+  const char* name = MoxSymbolNameFromId(kRecordPutCellMacro, 0);
+  const std::string address = getstrcord(ctx, ctx->curWin->currentCell);
+  const std::string line = std::string(name ? name : "") + "(\"" + address + "\",\"" +
+                           ssFixString(ctx, text) + "\")";
+  MoxRecord(5, line.c_str());
+}
+
+uint32_t PutForm(SSContext* ctx, const char* text, int arrayIndex) {
+  const SSCoord at = ctx->curWin->currentCell;
+  std::vector<char> buf(text, text + std::strlen(text) + 1);
+  int32_t msg = 0;
+  int16_t pos = 0;
+  const uint32_t f = GetExp(ctx, buf.data(), at.column, at.row, at.sheet, &msg, &pos);
+  if (f == 0) {
+    bellmsg(ctx, static_cast<unsigned>(msg));
+    return 0;
+  }
+  const uint32_t id = PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kNormal), 0.0,
+                              static_cast<int32_t>(f), arrayIndex, 1);
+  if (id == 0 && !formIsShared(ctx, f)) {
+    form_in_use(ctx, f);
+    formfree(ctx, f);
+  }
+  return id;
+}
+
+uint32_t PutStr(SSContext* ctx, const char* text) {
+  const SSCoord at = ctx->curWin->currentCell;
+  if (!*text) {
+    ClearCell(ctx, &at);
+    return 0;
+  }
+  int align = 0;
+  const char c = text[0];
+  if (c == prefixOf(15)) align = 1;
+  else if (c == prefixOf(16)) align = 2;
+  else if (c == prefixOf(17)) align = 3;
+  else if (c == prefixOf(18)) align = text[1] ? 4 : 0;
+  const bool dropped = c == prefixOf(15) || c == prefixOf(16) || c == prefixOf(17) ||
+                       c == prefixOf(18);
+  const char* rest = dropped ? text + 1 : text;
+  const uint32_t s = mkshared(ctx, rest);
+  const uint32_t id = PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kText), 0.0,
+                              static_cast<int32_t>(s), 0, 0);
+  if (id == 0) return 0;
+  if (align != 0) {
+    SSCell* cell = CellPtr(ctx, id);
+    ssSetCellAlign(ctx, cell, align, SS_GET_CELL_VALIGN_CP(ctx, cell),
+                   SS_GET_CELL_WRAP_TEXT_CP(ctx, cell));
+  }
+  return id;
+}
+
+int LoadCell(SSContext* ctx, const char* text) {
+  if (!ctx->curWin || !text) return 0;
+  const SSCoord at = ctx->curWin->currentCell;
+  const std::string address = getstrcord(ctx, at);
+  if (sheetLocked(ctx, at.sheet)) {
+    bellMsg(ctx, kMsgCellProtected, address, nullptr);
+    return 0;
+  }
+  const uint32_t existing = GetCell(ctx, at.column, at.row, at.sheet);
+  const SSCell* old = existing ? CellPtr(ctx, existing) : nullptr;
+  if (old && old->arrayForm != 0 && !CellIsFormula(ctx, old->kind)) {
+    bellMsg(ctx, kMsgCellProtected, address, kArrayOutputText);
+    return 0;
+  }
+  if (old && SS_GET_CELL_PROT_CP(ctx, old) != 0) {
+    bellMsg(ctx, kMsgCellProtected, address, nullptr);
+    return 0;
+  }
+  SSStoreLastCell(ctx, existing, &at);
+  ctx->cells.errorCode = 0;
+  uint32_t id = 0;
+  if (text[0] == '+' || text[0] == '=') {
+    id = PutForm(ctx, text, 0);
+    if (id == 0 || ctx->cells.errorCode != 0) {
+      ctx->cells.errorCode = 0;
+      ctx->curWin->currentCell = at;
+      return 0;
+    }
+  } else {
+    double value = 0.0;
+    if (readValue(ctx, text, &value)) {
+      id = PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kConstant), value, 0, 0, 1);
+      if (id == 0) {
+        ctx->cells.errorCode = 0;
+        ctx->curWin->currentCell = at;
+        return 0;
+      }
+    } else {
+      id = PutStr(ctx, text);
+    }
+  }
+  if (IsMoxInLearnMode()) SSRecordPutCell(ctx, text);
+  ctx->curWin->currentCell = at;
+  return static_cast<int>(id);
+}
+
+}  // namespace gridwork

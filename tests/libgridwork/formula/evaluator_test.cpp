@@ -1,0 +1,153 @@
+// The evaluator in the user's words: formulas typed into cells, their values
+// and states after computing, explanation codes, IF short-circuit,
+// circularity, and chains deeper than the depth limit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "eval_fixture.h"
+#include "formula/special_values.h"
+#include "model/calc_depth.h"
+#include "model/doc_globals.h"
+
+namespace gridwork::testing {
+namespace {
+
+class EvaluatorTest : public EvalTest {};
+
+struct Case {
+  const char* text;
+  int kind;
+  double value;  // for kind 100
+};
+
+TEST_F(EvaluatorTest, OperatorsGiveValuesAndStates) {
+  const Case cases[] = {
+      {"=1+2", 100, 3.0},        {"=7-2*3", 100, 1.0},    {"=2^10", 100, 1024.0},
+      {"=-(4)+1", 100, -3.0},    {"=(1+2)*3", 100, 9.0},  {"=3>2", 100, 1.0},
+      {"=3<=2", 100, 0.0},       {"=2<>2", 100, 0.0},     {"=\"a\">3", 100, 1.0},
+      {"=3>\"a\"", 100, 0.0},    {"=\"a\"=\"A\"", 100, 0.0}, {"=\"b\">\"a\"", 100, 1.0},
+      {"=IF(0,1/0,5)", 100, 5.0}, {"=IF(1,7,1/0)", 100, 7.0}, {"=IF(2>1,IF(0,1,8),9)", 100, 8.0},
+      {"=1/0", 108, 0.0},        {"=1E300*1E300", 104, 0.0},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    ctx()->calcStack.help = SSHelpRecord{};
+    Formula(0, row, c.text);
+    EXPECT_EQ(KindAt(0, row), c.kind) << c.text;
+    if (c.kind == 100) {
+      EXPECT_EQ(ValueAt(0, row), c.value) << c.text;
+    }
+    ++row;
+  }
+}
+
+TEST_F(EvaluatorTest, DivisionByZeroSetsCodeOneAndSkippedBranchNever) {
+  Formula(0, 0, "=1/0");
+  EXPECT_EQ(KindAt(0, 0), 108);
+  EXPECT_EQ(ctx()->calcStack.help.code, 1);
+  ctx()->calcStack.help = SSHelpRecord{};
+  Formula(0, 1, "=IF(0,1/0,5)");
+  EXPECT_EQ(ValueAt(0, 1), 5.0);
+  EXPECT_NE(ctx()->calcStack.help.code, 1);
+}
+
+TEST_F(EvaluatorTest, TextsJoinAndConvert) {
+  Formula(0, 0, "=\"ab\"&\"cd\"");
+  EXPECT_EQ(KindAt(0, 0), 101);
+  EXPECT_EQ(TextAt(0, 0), "abcd");
+  Formula(0, 1, "=\"x\"&2");
+  EXPECT_EQ(TextAt(0, 1), "x2");
+  // A text plus an empty cell is the text.
+  Formula(0, 2, "=\"t\"+Z9");
+  EXPECT_EQ(KindAt(0, 2), 101);
+  EXPECT_EQ(TextAt(0, 2), "t");
+  Formula(0, 3, "=\"12\"+1");
+  EXPECT_EQ(KindAt(0, 3), 104);
+  g()->options |= docopt::kCalcTypeConversion;
+  Formula(0, 4, "=\"12\"+1");
+  EXPECT_EQ(ValueAt(0, 4), 13.0);
+  // A text result replaced by a number gives its string back.
+  const uint32_t sid = static_cast<uint32_t>(ValueAt(0, 0));
+  const int32_t refs = Refs(sid);
+  Formula(0, 0, "=1");
+  EXPECT_EQ(KindAt(0, 0), 100);
+  EXPECT_EQ(Refs(sid), refs - 1);
+}
+
+TEST_F(EvaluatorTest, ReferencesToEmptyErrorAndValueCells) {
+  Formula(1, 0, "=A1");
+  EXPECT_EQ(KindAt(1, 0), 100);
+  EXPECT_EQ(ValueAt(1, 0), 0.0);
+  PutNumber(0, 5, 0, 4.0);
+  Formula(1, 5, "=A6*2+1");
+  EXPECT_EQ(ValueAt(1, 5), 9.0);
+  Formula(0, 7, "=1/0");
+  Formula(1, 7, "=A8");
+  EXPECT_EQ(KindAt(1, 7), 106);  // depends on a cell in an error state
+}
+
+TEST_F(EvaluatorTest, RangeWhereAValueIsNeededReducesToTheRowOrColumn) {
+  PutNumber(0, 0, 0, 10.0);
+  PutNumber(0, 1, 0, 20.0);
+  PutNumber(0, 2, 0, 30.0);
+  Formula(1, 1, "=A1:A3");
+  EXPECT_EQ(KindAt(1, 1), 100);
+  EXPECT_EQ(ValueAt(1, 1), 20.0);
+  ctx()->calcStack.help = SSHelpRecord{};
+  Formula(1, 4, "=A1:A3");
+  EXPECT_EQ(KindAt(1, 4), 104);
+  EXPECT_EQ(ctx()->calcStack.help.code, 6);
+  Formula(2, 1, "=A1:B3");
+  EXPECT_EQ(KindAt(2, 1), 104);
+  Formula(3, 1, "=A1:A3+1");
+  EXPECT_EQ(ValueAt(3, 1), 21.0);
+}
+
+TEST_F(EvaluatorTest, CellsReferringToEachOtherAreCircular) {
+  g()->calcMode = 1;
+  Formula(0, 0, "=B1+1");
+  Formula(1, 0, "=A1+1");
+  EXPECT_EQ(CalcCell(ctx(), CellAt(0, 0), 0, 0, 0), kCalcDone);
+  EXPECT_EQ(KindAt(0, 0), 107);
+  EXPECT_EQ(KindAt(1, 0), 107);
+  EXPECT_EQ(ctx()->formula.eval.circular, 0);
+  Formula(2, 0, "=A1");
+  Calc(2, 0);
+  EXPECT_EQ(KindAt(2, 0), 104);  // reading a circular cell
+}
+
+TEST_F(EvaluatorTest, ObsoleteReferencesAreComputedOnDemand) {
+  g()->calcMode = 1;
+  PutNumber(0, 0, 0, 1.0);
+  PutNumber(0, 1, 0, 2.0);
+  Formula(1, 0, "=A1+A2");
+  Formula(2, 0, "=B1*10");
+  Formula(3, 0, "=SUM(B1:C1)");
+  Calc(3, 0);
+  EXPECT_EQ(ValueAt(3, 0), 33.0);
+  EXPECT_FALSE(Cell(CellAt(1, 0))->flags & cellflag::kObsolete);
+  EXPECT_FALSE(Cell(CellAt(2, 0))->flags & cellflag::kObsolete);
+  EXPECT_EQ(ssCalcTop(ctx()), -1);
+}
+
+TEST_F(EvaluatorTest, ChainDeeperThanTheDepthLimitComputesFully) {
+  const int32_t savedDepth = SSCalcDepth;
+  SSCalcDepth = 500;
+  g()->calcMode = 1;
+  PutNumber(0, 0, 0, 1.0);
+  constexpr int kCells = 2000;
+  for (int row = 1; row < kCells; ++row)
+    Formula(0, row, "=A" + std::to_string(row) + "+1");
+  EXPECT_EQ(Calc(0, kCells - 1), kCalcDone);
+  EXPECT_EQ(ValueAt(0, kCells - 1), static_cast<double>(kCells));
+  for (int row = 1; row < kCells; ++row) {
+    ASSERT_EQ(KindAt(0, row), 100) << row;
+    ASSERT_FALSE(Cell(CellAt(0, row))->flags & cellflag::kObsolete) << row;
+  }
+  EXPECT_EQ(g()->calcNesting, 0);
+  SSCalcDepth = savedDepth;
+}
+
+}  // namespace
+}  // namespace gridwork::testing
