@@ -1,5 +1,17 @@
-// Recalculation of a document.
+// Recalculation of a document: the driver, the natural-order drain of the
+// two obsolete-cell queues, the full sweeps by rows and by columns, whole
+// document marking, the change notices of charts and names, the real-time
+// item resets, and the background slices of automatic mode.
+//
+// The queues belong to the context (SSRecalcQueues); their nodes to its node
+// pool. Draining a queue releases each node as it passes, so nodes appended
+// while a queue drains are computed in the same drain.
 #pragma once
+
+#include <cstdint>
+
+#include "formula/obsolete_queues.h"
+#include "model/cell.h"
 
 namespace gridwork {
 
@@ -7,5 +19,42 @@ struct SSContext;
 
 // Recalculates the document in its calculation order.
 void ReCalc(SSContext* ctx);
+// Natural order: the on-screen list, then the natural-order queue; in
+// another order the full scan.
+void NormCalc(SSContext* ctx);
+// Computes the list's still-obsolete cells and empties it: 1 drained, 3
+// interrupted (the rest stays queued).
+int ssComputeCalcList(SSContext* ctx, SSObsList* list);
+// Full scan: computes obsolete formulas and those computed every time.
+void ss_norm_calc(SSContext* ctx);
+// Full sweeps, the iteration count times per sheet, computing every formula.
+void RowCalc(SSContext* ctx);
+void ColCalc(SSContext* ctx);
+
+// Marks every formula of sheets 0-259 obsolete (charts' dependents rescanned).
+void ObsTagAll(SSContext* ctx);
+int ObsTag(SSContext* ctx, uint32_t id, const SSCoord* addr, void* unused);
+
+// Change notices: chart data went obsolete; a named range changed.
+void BksGraph(SSContext* ctx, uint32_t chartId);
+void BksName(SSContext* ctx, uint32_t nameId);
+
+// Real-time items (sheet 257, column 0; the value is the item's state).
+void RealTimeContribCalc(SSContext* ctx);
+void ResetRtStatus(SSContext* ctx);
+void UpdateRtOnDemandFunctions(SSContext* ctx);
+
+// 1 when the background calculation has work: automatic mode, natural order
+// and a queue it looks at is not empty.
+int ssBackCalcEnabled(SSContext* ctx);
+// Drains the queue until the host alarm fires: 1 drained, 2 stopped early;
+// count gets the number of computed cells.
+int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count);
+// One background slice of 250 ms.
+void ssPerformBackgroundRecalc(SSContext* ctx);
+
+// Installs the recalculation's hooks of the dependency grid (charts, names,
+// restore slots); idempotent.
+void ssInstallRecalcHooks();
 
 }  // namespace gridwork
