@@ -92,14 +92,14 @@ int tableIndex(const char* const* table, const std::string& w) {
   return -1;
 }
 
-int objectSearch(const std::string& w) {
+int objectKind(const std::string& w) {
   const char* const* names = !w.empty() && w[0] == '.' ? pnm2 : pnm;
   for (int i = 0; i < kSegmentNames; ++i)
     if (w == names[i]) return i;
   return -1;
 }
 
-int valueWordSearch(const std::string& w) {
+int valueWord(const std::string& w) {
   for (const char* const* table : {lst, aro, art, lth, fnt1, fnt2, siz}) {
     const int i = tableIndex(table, w);
     if (i >= 0) return i;
@@ -112,10 +112,11 @@ int valueWordSearch(const std::string& w) {
   return -1;
 }
 
-// Reads a word into the state from its first character on (letters upper-cased, '-' as '_').
-void readWord(GEstate* ge, CvtFileRec* rec) {
+}  // namespace
+
+void cvtTokToBuf(GEstate* ge, CvtFileRec* rec, int offset) {
   std::string& w = rdState(rec).word;
-  w.clear();
+  w.resize(std::min(w.size(), std::size_t(std::max(offset, 0))));
   for (;;) {
     const int c = nextChar(ge, rec);
     if (!isWordChar(c)) {
@@ -127,20 +128,29 @@ void readWord(GEstate* ge, CvtFileRec* rec) {
   syncText(ge, rec);
 }
 
-void resolveWord(CvtFileRec* rec) {
+int cvtObjTokSearch(const char* word) { return objectKind(word ? word : ""); }
+
+int cvtAuxTokSearch(const char* word) { return valueWord(word ? word : ""); }
+
+void cvtReadTok(GEstate* ge, CvtFileRec* rec) {
+  cvtTokToBuf(ge, rec, 0);
   const std::string& w = rdState(rec).word;
   if (w == "OFF" || w == "FALSE") return setToken(rec, TokClass::BOOLEAN, 0);
   if (w == "ON" || w == "TRUE") return setToken(rec, TokClass::BOOLEAN, 1);
-  if (!w.empty() && w[0] == '.') return setToken(rec, TokClass::OBJECT, objectSearch(w));
-  if (const int kind = objectSearch(w); kind >= 0) return setToken(rec, TokClass::OBJECT, kind);
+  if (!w.empty() && w[0] == '.') return setToken(rec, TokClass::OBJECT, objectKind(w));
+  if (const int kind = objectKind(w); kind >= 0) return setToken(rec, TokClass::OBJECT, kind);
   if (const int id = cvtTokTokSearch(w.c_str()); id >= 0)
     return setToken(rec, TokClass::KEYWORD, id);
-  if (const int index = valueWordSearch(w); index >= 0) return setToken(rec, TokClass::WORD, index);
+  if (const int index = valueWord(w); index >= 0) return setToken(rec, TokClass::WORD, index);
   setToken(rec, TokClass::NONE, 0);
 }
 
-// The characters of a number: sign, integer part, fraction and exponent.
-void readNumber(GEstate* ge, CvtFileRec* rec) {
+void cvtReadObj(GEstate* ge, CvtFileRec* rec) {
+  cvtTokToBuf(ge, rec, 0);
+  setToken(rec, TokClass::OBJECT, objectKind(rdState(rec).word));
+}
+
+void cvtReadNum(GEstate* ge, CvtFileRec* rec) {
   std::string& text = rdState(rec).word;
   text.clear();
   std::string whole;
@@ -188,39 +198,71 @@ void readNumber(GEstate* ge, CvtFileRec* rec) {
   syncText(ge, rec);
 }
 
-// After '<': numbers, strings and NaN up to '>'.
-void readGroup(GEstate* ge, CvtFileRec* rec) {
+void cvtReadNaN(GEstate* ge, CvtFileRec* rec) {
+  // NaN stands for 0; any other word beginning with N is dropped.
+  nextChar(ge, rec);
+  std::string rest;
+  int d = nextChar(ge, rec);
+  for (; isLetter(d); d = nextChar(ge, rec)) rest.push_back(char(d));
+  putBack(ge, rec, d);
+  if (rest == "aN") addValue(rec, CvtTokVal{kValInt, 0, 0.0, 0, nullptr});
+}
+
+void cvtReadGrp(GEstate* ge, CvtFileRec* rec) {
   nextChar(ge, rec);
   for (;;) {
     const int c = nextChar(ge, rec);
     if (c == '>') break;
     if (isDigit(c) || c == '+' || c == '-') {
       putBack(ge, rec, c);
-      readNumber(ge, rec);
+      cvtReadNum(ge, rec);
     } else if (c == '"') {
       putBack(ge, rec, c);
-      readQuotedString(ge, rec);
+      cvtReadStr(ge, rec);
     } else if (c == 'N') {
-      // NaN stands for 0; any other word beginning with N is dropped.
-      std::string rest;
-      int d = nextChar(ge, rec);
-      for (; isLetter(d); d = nextChar(ge, rec)) rest.push_back(char(d));
-      putBack(ge, rec, d);
-      if (rest == "aN") addValue(rec, CvtTokVal{kValInt, 0, 0.0, 0, nullptr});
+      putBack(ge, rec, c);
+      cvtReadNaN(ge, rec);
     } else if (c == '\n') {
       ++rec->line_counter;
     }
   }
 }
 
-}  // namespace
-
 void cvtPushBack(CvtFileRec* rec) { rec->pushed_back = 1; }
 
-TokClass cvtParseTok(GEstate* ge, CvtFileRec* rec) {
-  GrReadState& st = rdState(rec);
-  st.clearValues();
+void cvtClearTokVals(GEstate*, CvtFileRec* rec) {
+  rdState(rec).clearValues();
   rec->value_count = 0;
+}
+
+void cvtReadToken(GEstate* ge, CvtFileRec* rec, TokClass cls) {
+  cvtClearTokVals(ge, rec);
+  switch (cls) {
+    case TokClass::OBJECT:
+      cvtReadObj(ge, rec);
+      break;
+    case TokClass::KEYWORD:
+      cvtReadTok(ge, rec);
+      break;
+    case TokClass::NUMBER:
+      cvtReadNum(ge, rec);
+      setToken(rec, TokClass::NUMBER, 0);
+      break;
+    case TokClass::STRING:
+      cvtReadStr(ge, rec);
+      setToken(rec, TokClass::STRING, 0);
+      break;
+    default:
+      rdState(rec).word = "<";
+      syncText(ge, rec);
+      cvtReadGrp(ge, rec);
+      setToken(rec, TokClass::GROUP, 0);
+      break;
+  }
+}
+
+TokClass cvtParseTok(GEstate* ge, CvtFileRec* rec) {
+  cvtClearTokVals(ge, rec);
   setToken(rec, TokClass::NONE, 0);
   int c;
   TokClass cls = TokClass::NONE;
@@ -255,27 +297,7 @@ TokClass cvtParseTok(GEstate* ge, CvtFileRec* rec) {
     }
   }
   putBack(ge, rec, c);
-  switch (cls) {
-    case TokClass::OBJECT:
-    case TokClass::KEYWORD:
-      readWord(ge, rec);
-      resolveWord(rec);
-      break;
-    case TokClass::NUMBER:
-      readNumber(ge, rec);
-      setToken(rec, TokClass::NUMBER, 0);
-      break;
-    case TokClass::STRING:
-      readQuotedString(ge, rec);
-      setToken(rec, TokClass::STRING, 0);
-      break;
-    default:
-      st.word = "<";
-      syncText(ge, rec);
-      readGroup(ge, rec);
-      setToken(rec, TokClass::GROUP, 0);
-      break;
-  }
+  cvtReadToken(ge, rec, cls);
   return tokClass(rec);
 }
 

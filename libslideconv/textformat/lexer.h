@@ -21,6 +21,21 @@ struct CvtFileRec;
 // words are skipped with the token after them.
 TokClass mlInTok(GEstate* ge, CvtFileRec* rec, int objectContext);
 TokClass cvtParseTok(GEstate* ge, CvtFileRec* rec);
+// Reads the body of a token of the class whose first character is next in the input.
+void cvtReadToken(GEstate* ge, CvtFileRec* rec, TokClass cls);
+void cvtReadTok(GEstate* ge, CvtFileRec* rec);  // a word, resolved
+void cvtReadObj(GEstate* ge, CvtFileRec* rec);  // a segment name
+void cvtReadNum(GEstate* ge, CvtFileRec* rec);  // appends the number to the values
+void cvtReadStr(GEstate* ge, CvtFileRec* rec);  // appends the string to the values
+void cvtReadGrp(GEstate* ge, CvtFileRec* rec);  // appends the group's values
+void cvtReadNaN(GEstate* ge, CvtFileRec* rec);  // NaN in a group: the integer 0
+void cvtClearTokVals(GEstate* ge, CvtFileRec* rec);
+// Reads a word into the read's text from `offset` on (upper-cased, '-' as '_').
+void cvtTokToBuf(GEstate* ge, CvtFileRec* rec, int offset);
+// Kind of a segment name (a '.' word, or a long kind name), or -1.
+int cvtObjTokSearch(const char* word);
+// Value of a value word in the first table that holds it, or -1.
+int cvtAuxTokSearch(const char* word);
 // Hands the current token out again at the next mlInTok.
 void cvtPushBack(CvtFileRec* rec);
 

@@ -83,7 +83,7 @@ void readProperty(GEstate* ge, CvtFileRec* rec) {
   putBack(ge, rec, c);
   GOwned<char> name(ge, nullptr);
   if (c == '"') {
-    readQuotedString(ge, rec);
+    cvtReadStr(ge, rec);
     name = GOwned<char>(ge, cvtGetStrFromTokVal(ge, rec, 0));
     st.clearValues();
     rec->value_count = 0;

@@ -78,7 +78,10 @@ void addDecodedString(GEstate* ge, CvtFileRec* rec, const std::string& bytes) {
   rec->value_count = static_cast<std::int32_t>(st.values.size());
 }
 
-void readQuotedString(GEstate* ge, CvtFileRec* rec) {
+}  // namespace grtext
+
+void cvtReadStr(GEstate* ge, CvtFileRec* rec) {
+  using namespace grtext;
   nextChar(ge, rec);
   std::string& bytes = rdState(rec).word;
   bytes.clear();
@@ -98,12 +101,10 @@ void readQuotedString(GEstate* ge, CvtFileRec* rec) {
       bytes.push_back(char(c));
     }
   }
-  syncText(ge, rec);
+  grtext::syncText(ge, rec);
   // The bytes are copied out: a string inside a group must not lose them to the next value.
   const std::string collected = bytes;
-  addDecodedString(ge, rec, collected);
+  grtext::addDecodedString(ge, rec, collected);
 }
-
-}  // namespace grtext
 
 }  // namespace slideconv

@@ -11,10 +11,11 @@ namespace slideconv {
 struct GEstate;
 struct CvtFileRec;
 
+// Reads a quoted string from its opening quote on.
+void cvtReadStr(GEstate* ge, CvtFileRec* rec);
+
 namespace grtext {
 
-// Reads a quoted string from its opening quote on.
-void readQuotedString(GEstate* ge, CvtFileRec* rec);
 // Decodes collected string bytes and appends the string to the token's values.
 void addDecodedString(GEstate* ge, CvtFileRec* rec, const std::string& bytes);
 
