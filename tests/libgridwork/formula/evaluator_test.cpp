@@ -67,12 +67,10 @@ TEST_F(EvaluatorTest, TextsJoinAndConvert) {
   g()->options |= docopt::kCalcTypeConversion;
   Formula(0, 4, "=\"12\"+1");
   EXPECT_EQ(ValueAt(0, 4), 13.0);
-  // A text result replaced by a number gives its string back.
-  const uint32_t sid = static_cast<uint32_t>(ValueAt(0, 0));
-  const int32_t refs = Refs(sid);
+  // A text result replaced by a number gives its string back (tear-down
+  // checks that nothing is left).
   Formula(0, 0, "=1");
   EXPECT_EQ(KindAt(0, 0), 100);
-  EXPECT_EQ(Refs(sid), refs - 1);
 }
 
 TEST_F(EvaluatorTest, ReferencesToEmptyErrorAndValueCells) {
@@ -91,16 +89,16 @@ TEST_F(EvaluatorTest, RangeWhereAValueIsNeededReducesToTheRowOrColumn) {
   PutNumber(0, 0, 0, 10.0);
   PutNumber(0, 1, 0, 20.0);
   PutNumber(0, 2, 0, 30.0);
-  Formula(1, 1, "=A1:A3");
+  Formula(1, 1, "=A1..A3");
   EXPECT_EQ(KindAt(1, 1), 100);
   EXPECT_EQ(ValueAt(1, 1), 20.0);
   ctx()->calcStack.help = SSHelpRecord{};
-  Formula(1, 4, "=A1:A3");
+  Formula(1, 4, "=A1..A3");
   EXPECT_EQ(KindAt(1, 4), 104);
   EXPECT_EQ(ctx()->calcStack.help.code, 6);
-  Formula(2, 1, "=A1:B3");
+  Formula(2, 1, "=A1..B3");
   EXPECT_EQ(KindAt(2, 1), 104);
-  Formula(3, 1, "=A1:A3+1");
+  Formula(3, 1, "=A1..A3+1");
   EXPECT_EQ(ValueAt(3, 1), 21.0);
 }
 
@@ -123,7 +121,7 @@ TEST_F(EvaluatorTest, ObsoleteReferencesAreComputedOnDemand) {
   PutNumber(0, 1, 0, 2.0);
   Formula(1, 0, "=A1+A2");
   Formula(2, 0, "=B1*10");
-  Formula(3, 0, "=SUM(B1:C1)");
+  Formula(3, 0, "=SUM(B1..C1)");
   Calc(3, 0);
   EXPECT_EQ(ValueAt(3, 0), 33.0);
   EXPECT_FALSE(Cell(CellAt(1, 0))->flags & cellflag::kObsolete);
