@@ -1,4 +1,4 @@
-// Least bodies of the neighbouring services in mox_neighbours.h: each does
+// Least bodies (weak, so that the real service wins once it lands) of the neighbouring services in mox_neighbours.h: each does
 // the smallest thing that keeps its callers correct, nothing more.
 #include "commands/mox_neighbours.h"
 
@@ -14,21 +14,21 @@
 
 namespace gridwork {
 
-void SSSetCurWin(SSContext* ctx, int index) {
+__attribute__((weak)) void SSSetCurWin(SSContext* ctx, int index) {
   if (ctx->windows == nullptr || index < 0 || index >= ctx->winCount) return;
   ctx->curWinIndex = static_cast<int16_t>(index);
   ctx->curWin = &ctx->windows[index];
 }
 
-void SSRemoveWindow(SSContext* /*ctx*/, int /*index*/) {}
-void SSRepost(SSContext* /*ctx*/, int /*flag*/) {}
-int AutoClose(SSContext* /*ctx*/) { return 1; }
-void EditOff(SSContext* /*ctx*/) {}
-void ssMainLoop(SSContext* /*ctx*/) {}
+__attribute__((weak)) void SSRemoveWindow(SSContext* /*ctx*/, int /*index*/) {}
+__attribute__((weak)) void SSRepost(SSContext* /*ctx*/, int /*flag*/) {}
+__attribute__((weak)) int AutoClose(SSContext* /*ctx*/) { return 1; }
+__attribute__((weak)) void EditOff(SSContext* /*ctx*/) {}
+__attribute__((weak)) void ssMainLoop(SSContext* /*ctx*/) {}
 
 // LoadCell: model/typed_input.cpp.
 
-int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo,
+__attribute__((weak)) int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo,
                    int /*unused*/) {
   SSRange range{};
   if (ctx->curWin == nullptr || PrsArea(ctx, cellText, &range) == 0) return 20580;
@@ -39,10 +39,10 @@ int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int n
   return 0;
 }
 
-void UndoStart(SSContext* /*ctx*/, int /*kind*/) {}
-void UndoEnd(SSContext* /*ctx*/) {}
+__attribute__((weak)) void UndoStart(SSContext* /*ctx*/, int /*kind*/) {}
+__attribute__((weak)) void UndoEnd(SSContext* /*ctx*/) {}
 
-int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int /*flag*/) {
+__attribute__((weak)) int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int /*flag*/) {
   for (int s = range->firstSheet; s <= range->lastSheet; ++s)
     for (int32_t r = range->firstRow; r <= range->lastRow; ++r)
       for (int c = range->firstColumn; c <= range->lastColumn; ++c) {
@@ -53,17 +53,17 @@ int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int /*flag*/) {
   return 1;
 }
 
-int ssRangeProtected(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
-void SSExitClipboard(SSContext* /*ctx*/) {}
-int RangeContainsArrayOutput(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
-int ssCheckSheetLocked(SSContext* /*ctx*/, int /*sheet*/) { return 0; }
+__attribute__((weak)) int ssRangeProtected(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
+__attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
+__attribute__((weak)) int RangeContainsArrayOutput(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
+__attribute__((weak)) int ssCheckSheetLocked(SSContext* /*ctx*/, int /*sheet*/) { return 0; }
 
-int SSOpenDoc(SSContext* /*ctx*/, const char* /*path*/, int* kind) {
+__attribute__((weak)) int SSOpenDoc(SSContext* /*ctx*/, const char* /*path*/, int* kind) {
   *kind = 203;
   return 0;
 }
-int SSinit(SSContext* /*ctx*/, int /*a*/, int /*b*/) { return 0; }
-int SaveMem(SSContext* /*ctx*/, int /*flag*/) { return 0; }
-void SSShutDown(SSContext* /*ctx*/) {}
+__attribute__((weak)) int SSinit(SSContext* /*ctx*/, int /*a*/, int /*b*/) { return 0; }
+__attribute__((weak)) int SaveMem(SSContext* /*ctx*/, int /*flag*/) { return 0; }
+__attribute__((weak)) void SSShutDown(SSContext* /*ctx*/) {}
 
 }  // namespace gridwork

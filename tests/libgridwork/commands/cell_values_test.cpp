@@ -3,6 +3,7 @@
 
 #include "command_fixture.h"
 #include "commands/cell_values.h"
+#include "commands/mox_errors.h"
 #include "model/cell_store.h"
 
 namespace gridwork::testing {
