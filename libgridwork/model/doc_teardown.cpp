@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 #include "display/cell_formats.h"
+#include "display/timer_list.h"
+#include "formula/recalc.h"
 #include "formula/dependency_grid.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
@@ -118,6 +120,17 @@ void SSFreeObjStuff(SSContext* ctx) {
     ctx->calcLists.blockCount = 0;
   }
   for (int k : {3, 1, 2, 0}) freeAndNull(ctx, g->callbackMacros[k]);
+}
+
+void SaveMem(SSContext* ctx, int recalc) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g) return;
+  if (recalc && (g->options & docopt::kCalcBeforeSave) != 0 && g->calcMode == 1 &&
+      g->calcOrder == 0)
+    ReCalc(ctx);
+  SSClearTimedAttrs(ctx);
+  DelTemps(ctx);
+  CrtTemps(ctx);
 }
 
 void DelTemps(SSContext* ctx) {

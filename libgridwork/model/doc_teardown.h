@@ -24,6 +24,11 @@ void freeColorMap(SSContext* ctx, SSColorTable* table);
 void freeFontFaceTable(SSContext* ctx, SSFaceTable* table);
 void freeCustomStyles(SSContext* ctx);
 
+// Tidies the document before saving: recalculates when asked and the
+// document calculates automatically, in natural order, before saving; drops
+// the timed attributes; makes the scratch arrays afresh.
+void SaveMem(SSContext* ctx, int recalc);
+
 // The go-to history and the three scratch arrays (slots 281 and 264-266).
 void DelTemps(SSContext* ctx);
 void CrtTemps(SSContext* ctx);

@@ -1,0 +1,20 @@
+// The batch actions of start-up that end the task without a window:
+// relink and save, change links and save, localise links into another file.
+#pragma once
+
+#include <string>
+
+namespace gridwork {
+
+struct SSContext;
+
+// With the relink flag: saves the document (SaveMem, then the native
+// writer to its path); the exit code becomes the save's result (0 on
+// success, the error number otherwise).
+void DoBackISRs(SSContext* ctx);
+// s: changes the links by the host's list number and saves to the path.
+void ssChangeLinksAndSave(SSContext* ctx, const std::string& number);
+// L: localises the links and writes the document to the output path.
+void ssLocalizeAndWrite(SSContext* ctx, const std::string& outputPath);
+
+}  // namespace gridwork

@@ -1,0 +1,65 @@
+// The export table. Entries of subsystems still to come are added here as
+// they land, at their place in byte order (the tests check the order). Still
+// missing: DAY, GetObjFromUID, GetSSPathname, MONTH, MoxSSCalcGetCellRange,
+// SSChangeLinks, SSCmdStatus, SSGetLinks, SSJVGetCurwinId, SSLocalizeLinks,
+// SSMoxExtDocInfo, SSMoxInstall, SSPlatesHeight, SSSetRmInfo,
+// SSUpdateMenuBarInfo, SSZoomCallback, WqCreatePlates, YEAR, days_between,
+// idate and the ss date functions, ssDrawButtonAsBitmap, ssDrawButtonImgText,
+// ssGetNonFontAttrValues, ssJavaGetChart, undate.
+#include "model/export_table.h"
+
+#include "commands/mox_dispatch.h"
+#include "formula/addin_registry.h"
+#include "formula/fp_recovery.h"
+#include "formula/func_categories.h"
+#include "model/instance_registry.h"
+#include "model/instances.h"
+#include "model/sibling_stubs.h"
+#include "model/ss_xutil.h"
+#include "model/task_entry.h"
+
+namespace gridwork {
+
+namespace {
+template <typename F>
+void* Fn(F* f) {
+  return reinterpret_cast<void*>(f);
+}
+}  // namespace
+
+int SSShlibPtrsInitialized = 0;
+
+WqShlibFunc SSexp_fntable[] = {
+    {"MoxbSSCall", Fn(&::MoxbSSCall)},
+    {"SSCreateSSX", Fn(&::SSCreateSSX)},
+    {"SSFreeSSXbyUID", Fn(&::SSFreeSSXbyUID)},
+    {"SSGetEditTypeFaceStr", Fn(&::SSGetEditTypeFaceStr)},
+    {"SSGetSSXFromUid", Fn(&::SSGetSSXFromUid)},
+    {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
+    {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},
+    {"SSXReadFile", Fn(&::SSXReadFile)},
+    {"SSXWriteFile", Fn(&::SSXWriteFile)},
+    {"SSruzudid", Fn(&::SSruzudid)},
+    {"SStmatherr", Fn(&::SStmatherr)},
+    {"WqFreeSSXbyPID", Fn(&::WqFreeSSXbyPID)},
+    {"WqGetSSTaskInfo", Fn(&::WqGetSSTaskInfo)},
+    {"addEntryToFuncTable", Fn(&::addEntryToFuncTable)},
+    {"ssMeasureInsetObject", Fn(&::ssMeasureInsetObject)},
+    {"ssPackageInsetObject", Fn(&::ssPackageInsetObject)},
+    {"ssRenderAssociatedGraphic", Fn(&::ssRenderAssociatedGraphic)},
+    {"ssXUtil", Fn(&::ssXUtil)},
+    {"x_basis", Fn(&::x_basis)},
+    {"x_date", Fn(&::x_date)},
+    {"x_pint", Fn(&::x_pint)},
+    {nullptr, nullptr},
+};
+
+}  // namespace gridwork
+
+extern "C" WqShlibFunc* SSGetExportTable(void) {
+  if (!gridwork::SSShlibPtrsInitialized) {
+    gridwork::InitShlibImportFuncPtrs();
+    gridwork::SSShlibPtrsInitialized = 1;
+  }
+  return gridwork::SSexp_fntable;
+}

@@ -1,0 +1,118 @@
+// The instance registry. It also keeps the command road's task binding up
+// to date (ssBindSSTask for main instances, ssRegisterSSX for every uid), so
+// macro commands reach the same contexts the registry holds.
+#include "model/instance_registry.h"
+
+#include <cstring>
+
+#include "commands/sheet_task_registry.h"
+#include "host/memory.h"
+#include "model/context_init.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+
+SSContext** ssxs = nullptr;
+int32_t n_ssxs = 0;
+int32_t ssx_uid = 0;
+
+SSContext* SSCreateMainSSX(TaskId task) {
+  SSContext* ctx = nullptr;
+  const int32_t uid = ::SSCreateSSX(task, 1);
+  if (uid == 0 || ::SSGetSSXFromUid(uid, &ctx) != 0) return nullptr;
+  return ctx;
+}
+
+int32_t SSRetrieveSlotIndex(int32_t uid) {
+  for (int32_t i = 0; i < n_ssxs; ++i)
+    if (ssxs[i]->instanceUid == uid) return i;
+  return -1;
+}
+
+int SSRetrieveSSX(int32_t uid, int32_t* position, SSContext** ctx) {
+  const int32_t i = SSRetrieveSlotIndex(uid);
+  if (i < 0) return -1;
+  if (position) *position = i;
+  if (ctx) *ctx = ssxs[i];
+  return 0;
+}
+
+void WqFreeSSX(SSContext* ctx, int32_t position) {
+  if (position < 0 || position >= n_ssxs || ssxs[position] != ctx) return;
+  const TaskId owner = OwnerTask(ctx);
+  ssRegisterSSX(ctx->instanceUid, nullptr);
+  if (!TestFlag(ctx, ctxflag::kWindowless)) ssBindSSTask(owner, nullptr);
+  std::memmove(ssxs + position, ssxs + position + 1,
+               sizeof(SSContext*) * static_cast<size_t>(n_ssxs - position - 1));
+  --n_ssxs;
+  if (n_ssxs == 0) {
+    TrueFree(ssxs);
+    ssxs = nullptr;
+  } else if (void* shrunk = TrueRealloc(ssxs, sizeof(SSContext*) * static_cast<size_t>(n_ssxs))) {
+    ssxs = static_cast<SSContext**>(shrunk);
+  }
+  ssFreeSSXObj(ctx);
+}
+
+int WqFreeSSXbyUID(int32_t uid) {
+  int32_t position = -1;
+  SSContext* ctx = nullptr;
+  if (SSRetrieveSSX(uid, &position, &ctx) != 0) return -1;
+  WqFreeSSX(ctx, position);
+  return 0;
+}
+
+int isDeletableSSX(const SSContext* ctx) {
+  const TaskId top = DezoTopPidFromPid(DezoMyPid());
+  return ctx && ctx->instanceUid != 0 && WqGetTaskSSXData(top) == ctx->instanceUid ? 0 : 1;
+}
+
+}  // namespace gridwork
+
+using gridwork::n_ssxs;
+using gridwork::SSContext;
+using gridwork::ssxs;
+
+extern "C" {
+
+int32_t SSCreateSSX(TaskId task, int32_t main) {
+  // The array grows first: a failed context leaves one spare slot, no gap.
+  auto* grown = static_cast<SSContext**>(
+      TrueRealloc(ssxs, sizeof(SSContext*) * static_cast<size_t>(n_ssxs + 1)));
+  if (!grown) return 0;
+  ssxs = grown;
+  SSContext* ctx = gridwork::initSS(task);
+  if (!ctx) return 0;
+  const int32_t uid = ++gridwork::ssx_uid;
+  gridwork::SetFlag(ctx, gridwork::ctxflag::kWindowless, main == 0);
+  ctx->instanceUid = uid;
+  ssxs[n_ssxs++] = ctx;
+  gridwork::ssRegisterSSX(uid, ctx);
+  if (main != 0) gridwork::ssBindSSTask(task, ctx);
+  return uid;
+}
+
+int32_t SSFreeSSXbyUID(int32_t uid) { return gridwork::WqFreeSSXbyUID(uid); }
+
+int SSGetSSXFromUid(int32_t uid, SSContext** ctx) {
+  return gridwork::SSRetrieveSSX(uid, nullptr, ctx);
+}
+
+void WqFreeSSXbyPID(TaskId task) {
+  for (int32_t i = n_ssxs - 1; i >= 0; --i) {
+    if (i < n_ssxs && gridwork::OwnerTask(ssxs[i]) == task) gridwork::WqFreeSSX(ssxs[i], i);
+  }
+}
+
+TaskId WqGetPIDfromSSX(int32_t uid) {
+  SSContext* ctx = nullptr;
+  return gridwork::SSRetrieveSSX(uid, nullptr, &ctx) == 0 ? gridwork::OwnerTask(ctx) : 0;
+}
+
+SSContext* WqGetSSTaskInfo(TaskId task) {
+  SSContext* ctx = nullptr;
+  const int32_t uid = WqGetTaskSSXData(task);
+  return uid != 0 && gridwork::SSRetrieveSSX(uid, nullptr, &ctx) == 0 ? ctx : nullptr;
+}
+
+}  // extern "C"

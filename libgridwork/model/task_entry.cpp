@@ -1,0 +1,220 @@
+// The sheet task. Start-up runs in the new task before its first message;
+// every failure ends only this task, with the file unlocked and the error
+// number as its exit status. Steps that belong to subsystems not built yet
+// (fonts check, windows, views, links, timers, the interaction loop) are
+// marked where they go.
+#include "model/task_entry.h"
+
+#include <cstring>
+#include <string>
+
+#include "commands/mox_errors.h"
+#include "display/colour_table.h"
+#include "files/dump_file.h"
+#include "files/font_faces.h"
+#include "formula/fp_recovery.h"
+#include "formula/volatile_lists.h"
+#include "host/files.h"
+#include "host/interpreter.h"
+#include "host/prefs.h"
+#include "host/tasks.h"
+#include "host/texts.h"
+#include "model/batch_actions.h"
+#include "model/cell_store.h"
+#include "model/context_init.h"
+#include "model/doc_globals.h"
+#include "model/doc_names.h"
+#include "model/doc_teardown.h"
+#include "model/instance_registry.h"
+#include "model/preferences.h"
+#include "model/row_table.h"
+#include "model/screen_metrics.h"
+#include "model/ss_context.h"
+#include "model/task_switches.h"
+#include "model/window_record.h"
+#include "model/zarray.h"
+
+namespace gridwork {
+
+const char* SSErrWriteLockFailedStr = nullptr;
+char MANY_SPACES[509] = {};
+
+namespace {
+
+constexpr int32_t kNoTimerWaitMs = 100000000;
+
+void DefaultTables(SSContext* ctx) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g) return;
+  if (g->faceTable.count == 0) SSAddFontFace(ctx, &g->faceTable, wqDefaultSansSerifFont);
+  if (g->colorTable.count == 0) SSSetDefaultColors(ctx, &g->colorTable);
+}
+
+// Releases the start-up lock; a task that holds none is told so by the
+// host, which changes nothing.
+void UnlockDocument(SSContext* ctx) {
+  if (!TestFlag(ctx, ctxflag::kHasFile)) return;
+  AFTaskUnlockFile(ssDocText(ctx, textbuf::kFullPath), OwnerTask(ctx),
+                   TestFlag(ctx, ctxflag::kReadOnly) ? 1 : 0);
+}
+
+}  // namespace
+
+void SSExecuteHookMacro(SSContext*) {
+  MoxData arg = WqMakeIntData(0);
+  MoxData result = 0;
+  MoxCallByName("run_win_hook$", &result, 1, arg);
+  WqFreeData(arg);
+  WqFreeData(result);
+}
+
+void ssMainLoop(SSContext* ctx) {
+  // SSUpdateDisplay comes with the display subsystem.
+  SetFlag(ctx, ctxflag::kTempArraysInUse, false);
+  Janitor(ctx);
+}
+
+int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
+                    const std::string& viewName, const std::string& exportPath, int runHook) {
+  DefaultTables(ctx);
+  AdjustPixelHeightForDefaultSize(ctx);
+  // Rebuilding the main window on a reload comes with the interaction front end.
+  // The undo kind and edit state are reset by the journal when it lands.
+  set_sigs(ctx);
+  if (SSDocGlobals* g = ctx->docGlobals) {
+    TagArrayObs(ctx, static_cast<uint32_t>(g->handles[handle::kTodayCells]));
+    TagArrayObs(ctx, static_cast<uint32_t>(g->handles[handle::kNowCells]));
+  }
+  ctx->cells.lastTime = ssGetCurTimeOfDay(ctx);
+  if (ctx->startup.exportFlag) {
+    // The word-processor export (DumpWP) comes with the file subsystem's
+    // exchange formats; refuse rather than report success.
+    ctx->exitCode = kExitBadExportRange;
+    return 0;
+  }
+  // Without relinking: the window (mkwindow), page breaks, the named view
+  // and the first paint come with the interaction and display subsystems;
+  // the update of external links with the link code.
+  if (ctx->startup.relink) {
+    DoBackISRs(ctx);
+    DelTemps(ctx);
+    return 0;
+  }
+  if (runHook) SSExecuteHookMacro(ctx);
+  SetFlag(ctx, ctxflag::kReloading, false);
+  SetModifiedState(ctx, 0);
+  (void)window;
+  (void)create;
+  (void)noWindow;
+  (void)viewName;
+  (void)exportPath;
+  return 1;
+}
+
+int SSinit(SSContext* ctx, int argc, char** argv) {
+  SSErrWriteLockFailedStr = XLT("Could not get a write lock on the file");
+  std::memset(MANY_SPACES, ' ', sizeof MANY_SPACES - 1);
+  MANY_SPACES[sizeof MANY_SPACES - 1] = '\0';
+  ctx->exitCode = kExitStartupFailed;
+  const int16_t hostWindow = ctx->windows ? ctx->windows[0].hostWindow : 0;
+  SSStartArgs args;
+  const TaskId task = OwnerTask(ctx);
+  if (!TestFlag(ctx, ctxflag::kReloading)) {
+    ssSetDocText(ctx, textbuf::kDisplayName, "");
+    ssSetDocText(ctx, textbuf::kWindowTitle, "");
+    ctx->startup.startWindow = -1;
+    ssSetDocText(ctx, textbuf::kDocName, XLT("Untitled"));
+    if (task > 0 && task < WQ_MAX_TASKS && (TaskInfo[task].flags & WQ_TASK_BACKGROUND) != 0) {
+      ctx->startup.batch = 1;
+      args.noWindow = true;
+    }
+    std::string failedPath;
+    if (const int error = ssReadSwitches(ctx, argc, argv, args, &failedPath); error != 0) {
+      ctx->exitCode = error;
+      return 0;
+    }
+    // Checking the fonts of a window (SSCheckFonts) comes with the
+    // interaction front end.
+    const char* path = ssDocText(ctx, textbuf::kFullPath);
+    if (TestFlag(ctx, ctxflag::kHasFile)) {
+      int readOnly = TestFlag(ctx, ctxflag::kReadOnly) ? 1 : 0;
+      if (const int error = AFTaskLockFile(path, task, &readOnly, args.lockMode); error != 0) {
+        ctx->exitCode = error;
+        return 0;
+      }
+      SetFlag(ctx, ctxflag::kReadOnly, readOnly != 0);
+    }
+  }
+  const char* path = ssDocText(ctx, textbuf::kFullPath);
+  if (ssDocText(ctx, textbuf::kDisplayName)[0] == '\0') ssSetDocText(ctx, textbuf::kDisplayName, path);
+  SetFlag(ctx, ctxflag::kEmbedded,
+          std::strstr(ssDocText(ctx, textbuf::kWindowTitle), "->") != nullptr ||
+              TestFlag(ctx, ctxflag::kEmbedded));
+  if (args.getLinks) {
+    // Reporting the links (SSGetLinks) comes with the file subsystem's links.
+    ctx->exitCode = 0;
+    return 0;
+  }
+  if (TestFlag(ctx, ctxflag::kHasFile) && !args.notLoaded) {
+    const int loaded = LoadWimbel(ctx, path, 0, hostWindow, ctx->startup.exportFlag);
+    if (loaded != 0) {
+      ctx->exitCode = loaded;
+      return 0;
+    }
+    if (ctx->docGlobals && ctx->docGlobals->calcMode == 1) SetFlag(ctx, ctxflag::kLoadNeedsRecalc);
+    ctx->startup.rightsSet = 1;
+  } else {
+    for (int sheet = 1; sheet <= 3; ++sheet) mkplate(ctx, sheet);
+  }
+  // Telling the file service that the file is in use (FSPokeAll) and the
+  // first window's view come with the host's file service and named views.
+  DefaultTables(ctx);
+  if (args.changeLinks) {
+    ssChangeLinksAndSave(ctx, args.changeNumber);
+    return 0;
+  }
+  if (args.localize) {
+    ssLocalizeAndWrite(ctx, args.localizePath);
+    return 0;
+  }
+  return ssInitLoadStuff(ctx, hostWindow, args.create ? 1 : 0, args.noWindow ? 1 : 0,
+                         args.viewName, args.exportPath, args.runHook ? 1 : 0);
+}
+
+}  // namespace gridwork
+
+extern "C" {
+
+const char* SSGetEditTypeFaceStr(void) { return gridwork::SSEditTypeFaceStr.c_str(); }
+
+void SSruzudid(int argc, char** argv) {
+  using namespace gridwork;
+  WqMakeMeTopLevelTask(1);
+  WqSetMoxAbortHandler(&SSMoxStrAbort);
+  WqProfileInterest(sspreflist);
+  SSSetLangVar();
+  const TaskId top = DezoTopPidFromPid(DezoMyPid());
+  SSContext* ctx = SSCreateMainSSX(top);
+  if (!ctx) THIMexit(kExitStartupFailed);
+  WqSetTaskSSXData(top, ctx->instanceUid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
+  SetFlag(ctx, ctxflag::kReloading, false);
+  if (!SSinit(ctx, argc, argv)) {
+    const int32_t code = ctx->exitCode;
+    UnlockDocument(ctx);
+    THIMexit(code);
+  }
+  // Telling open dialogs the path (ssPokeDialogs) comes with the front end.
+  ACImOk();
+  for (;;) {
+    // Until the interaction loop (SSUImain) lands: wait for host messages
+    // and let them go. A task whose instance was shut down ends here.
+    void* data = nullptr;
+    int32_t length = 0, type = 0;
+    if (WqTimedGetMessage(kNoTimerWaitMs, &data, &length, &type, nullptr, nullptr) == 0)
+      WqMessageAbsorbed();
+    if (::WqGetSSTaskInfo(top) != ctx) THIMexit(0);
+    ssMainLoop(ctx);
+  }
+}
+
+}  // extern "C"
