@@ -443,7 +443,9 @@ void LoadErrors(SSContext* ctx, std::vector<std::string>& notes) {
   if (notes.empty()) return;
   SSDocGlobals* g = ctx->docGlobals;
   const int16_t sheet = ctx->curWin ? ctx->curWin->currentCell.sheet : 0;
-  int32_t row = g->lastRow + 1;
+  // An empty sheet's first note goes to the first row.
+  const bool used = g->lastRow > 0 || (sheet < g->sheetCount && g->sheets[sheet].cellCount > 0);
+  int32_t row = used ? g->lastRow + 1 : 0;
   for (const std::string& n : notes) {
     const SSCoord at{row++, 0, sheet};
     AsciiLoadPutCell(ctx, &at, 201, 0, static_cast<int32_t>(mkshared(ctx, n.c_str())), 0.0, 0);

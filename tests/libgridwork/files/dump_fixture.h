@@ -1,0 +1,78 @@
+// A sheet context for the native file tests: the constructor's document with
+// the vocabulary loaded, plus helpers that save to text and load from text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../model/sheet_fixture.h"
+#include "files/dump_file.h"
+#include "files/dump_reader.h"
+#include "files/dump_writer.h"
+#include "formula/compiler.h"
+#include "formula/vocabulary.h"
+#include "model/cell_store.h"
+#include "model/shared_strings.h"
+
+namespace gridwork::testing {
+
+class DumpTest : public SheetTest {
+ public:
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) out.push_back(l);
+    return out;
+  }
+
+ protected:
+  void SetUp() override {
+    SheetTest::SetUp();
+    getBlocks(ctx(), 1, 1);
+    ctx_->argSeparator = ',';
+    ctx_->commentChar = ';';
+    ctx_->numFormat.decimal = '.';
+  }
+
+  std::string Save(int mode = kDumpShareFormulas, double rev = 4.41) {
+    std::string text;
+    EXPECT_EQ(dump::DumpDocumentText(ctx(), rev, mode, kDumpLineLength, &text), 0);
+    return text;
+  }
+
+  static std::string Doc(const std::string& body, const std::string& rev = "4.41",
+                         int length = 80) {
+    char line[96];
+    std::snprintf(line, sizeof line, "Spreadsheet Dump Rev %s Line Length %d\n", rev.c_str(),
+                  length);
+    return "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n" + std::string(line) + body +
+           "*END SPREADSHEETS\n";
+  }
+
+  int Load(const std::string& text) { return ssLoadDumpText(ctx(), text, 0); }
+
+  uint32_t At(int column, int row, int sheet = 0) { return GetCell(ctx(), column, row, sheet); }
+  std::string TextAt(int column, int row, int sheet = 0) {
+    const uint32_t id = At(column, row, sheet);
+    return id ? SharedText(ctx(), static_cast<uint32_t>(Cell(id)->objId)) : std::string("<none>");
+  }
+
+  uint32_t Compile(const std::string& text, int column, int row) {
+    std::vector<char> b(text.begin(), text.end());
+    b.push_back('\0');
+    int32_t msg = 0;
+    int16_t pos = 0;
+    return GetExp(ctx(), b.data(), static_cast<int16_t>(column), row, 0, &msg, &pos);
+  }
+
+  static int Count(const std::string& text, const std::string& prefix) {
+    int n = 0;
+    for (const auto& l : Lines(text)) n += l.rfind(prefix, 0) == 0;
+    return n;
+  }
+};
+
+}  // namespace gridwork::testing

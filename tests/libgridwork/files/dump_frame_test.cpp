@@ -1,0 +1,156 @@
+// The native file frame: wrapping and joining, the revision line, the
+// header checks, notes and kept lines of sections read elsewhere.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "dump_fixture.h"
+#include "files/dump_lines.h"
+#include "files/dump_values.h"
+
+namespace gridwork::testing {
+namespace {
+
+TEST(DumpLines, WrapsAtTheLineLengthAndJoinsBack) {
+  struct Case {
+    size_t n;
+    std::vector<size_t> physical;  // lengths of the physical lines
+  } cases[] = {{79, {79}}, {80, {80, 1}}, {160, {80, 80, 2}}, {0, {0}}};
+  for (const Case& c : cases) {
+    std::string logical;
+    for (size_t i = 0; i < c.n; ++i) logical.push_back(static_cast<char>('a' + i % 26));
+    std::string out;
+    dump::WrapLine(logical, 80, &out);
+    std::vector<size_t> lengths;
+    for (size_t at = 0; at < out.size();) {
+      const size_t nl = out.find('\n', at);
+      lengths.push_back(nl - at);
+      if (at > 0) {
+        EXPECT_EQ(out[at], ' ') << c.n;
+      }
+      at = nl + 1;
+    }
+    EXPECT_EQ(lengths, c.physical) << c.n;
+    dump::LineIn in{out};
+    std::string back;
+    ASSERT_TRUE(in.Next(&back));
+    EXPECT_EQ(back, logical);
+    EXPECT_FALSE(in.Next(&back));
+  }
+}
+
+TEST(DumpValues, NumberTextAndSheetLetters) {
+  const std::pair<double, const char*> numbers[] = {
+      {1e15, "1e+15"},   {999999999999999.0, "999999999999999"},
+      {-2.5e-10, "-2.5e-10"}, {1e-10, "1e-10"}, {123.45, "123.45"}, {0.00123, "0.00123"},
+      {0.0, "0"},        {1e14, "100000000000000"}, {-7.0, "-7"}, {0.1, "0.1"}};
+  for (const auto& [v, text] : numbers) EXPECT_EQ(BestDspStr(nullptr, v, 0, 0), text) << v;
+  EXPECT_EQ(ssSheetLetters(0), "A");
+  EXPECT_EQ(ssSheetLetters(25), "Z");
+  EXPECT_EQ(ssSheetLetters(26), "AA");
+  EXPECT_EQ(ssSheetLetters(255), "IV");
+}
+
+TEST(DumpValues, QuotingRoundTrips) {
+  const std::string text = "say \"hi\" \\ back";
+  const std::string q = EscapeAllQuotes(text);
+  EXPECT_EQ(q, "\"say \\\"hi\\\" \\\\ back\"");
+  size_t end = 0;
+  bool closed = false;
+  EXPECT_EQ(getEscapedStr(std::string_view(q).substr(1), &end, &closed), text);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(end + 1, q.size());
+}
+
+TEST_F(DumpTest, RevisionLineSwitchesTheJoin) {
+  const std::string text(100, 'x');
+  // Wrapped at 60: 60 characters, then a blank and the other 40 (+ prefix).
+  std::string cell = "('DN||) A!A1: " + text;
+  std::string wrapped;
+  dump::WrapLine(cell, 60, &wrapped);
+  ASSERT_EQ(Load(Doc(wrapped, "4.41", 60)), 0);
+  EXPECT_EQ(TextAt(0, 0), text);
+}
+
+TEST_F(DumpTest, HeaderAndEnderOnlyGiveOneNote) {
+  ASSERT_EQ(Load("*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n*END SPREADSHEETS\n"), 0);
+  EXPECT_NE(At(0, 0), 0u);
+  EXPECT_EQ(At(0, 1), 0u);
+}
+
+TEST_F(DumpTest, InputWithoutHeaderIsRefused) {
+  EXPECT_EQ(Load("hello\n(DN||) A!A1: 5\n"), 10410);
+  EXPECT_EQ(Load(""), -1);
+  EXPECT_EQ(At(0, 0), 0u);
+}
+
+TEST_F(DumpTest, SavingAFileOfRevision4WritesTheCurrentRevision) {
+  ASSERT_EQ(Load(Doc("(DN||) A!A1: 5\n", "4.00")), 0);
+  const std::string saved = Save(kDumpShareFormulas, g()->revision);
+  EXPECT_EQ(Lines(saved)[1], "Spreadsheet Dump Rev 4.41 Line Length 80");
+  EXPECT_EQ(Lines(saved).back(), "*END SPREADSHEETS");
+}
+
+TEST_F(DumpTest, ProblemLinesAndBadCellLinesBecomeNotesInFileOrder) {
+  ASSERT_EQ(Load(Doc("(DN||) A!A3: 1\nProblem: first\n(DN||) A!A4:x\n(DN|| A!A5: 1\n")), 0);
+  EXPECT_EQ(TextAt(0, 3), "first");
+  EXPECT_EQ(TextAt(0, 4), "Coordinate not followed by a space: (DN||) A:A4:x");
+  EXPECT_EQ(TextAt(0, 5), "Expected closing paren on style setting: (DN|| A!A5: 1");
+}
+
+TEST_F(DumpTest, EnderStopsReadingAndOtherStarLinesAreSkipped) {
+  ASSERT_EQ(Load(Doc("*END GRAPHICS\n(DN||) A!A1: 1\n") + "(DN||) A!A2: 2\n"), 0);
+  EXPECT_NE(At(0, 0), 0u);
+  EXPECT_EQ(At(0, 1), 0u);
+}
+
+TEST_F(DumpTest, LinesOfOtherSectionsAreKeptForTheNextSave) {
+  const std::string body =
+      "**a comment\n"
+      "COLORMAP\n0: 1 2 3\nEND COLORMAP\n"
+      "Attr Table Start\n<(DN||) >\nAttr Table End\n"
+      "Percent Zoom Factor: 150\n"
+      "(DN||) A!A1: 1\n";
+  ASSERT_EQ(Load("*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n**a comment\n"
+                 "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                 "COLORMAP\n0: 1 2 3\nEND COLORMAP\n"
+                 "Percent Zoom Factor: 150\n(DN||) A!A1: 1\n*END SPREADSHEETS\n"),
+            0);
+  const std::string saved = Save();
+  const auto lines = Lines(saved);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[1], "**a comment");
+  EXPECT_NE(saved.find("COLORMAP\n0: 1 2 3\nEND COLORMAP\n"), std::string::npos);
+  EXPECT_NE(saved.find("\nPercent Zoom Factor: 150\n"), std::string::npos);
+  EXPECT_EQ(At(0, 0) != 0, true);
+  (void)body;
+}
+
+TEST_F(DumpTest, KeptRowFormatsRefuseTheSave) {
+  ASSERT_EQ(Load(Doc("Format Col A:A 2\n")), 0);
+  std::string text;
+  EXPECT_EQ(dump::DumpDocumentText(ctx(), 4.41, 1, 80, &text), kDumpKeptLinesRefused);
+}
+
+TEST_F(DumpTest, SaveReplacesTheFileThroughATemporaryOne) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("dumpfile-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "doc.ss").string();
+  { std::ofstream(path) << "old"; }
+  PutNumber(0, 0, 0, 42);
+  ASSERT_EQ(DumpWimbel(ctx(), 4.41, path.c_str(), 1, 80), 0);
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir)) entries += e.is_regular_file();
+  EXPECT_EQ(entries, 1);  // no temporary file left
+  std::ifstream in(path);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first.rfind("*BEGIN SPREADSHEETS", 0), 0u);
+  // A folder that does not exist: an error, nothing written.
+  EXPECT_NE(DumpWimbel(ctx(), 4.41, (dir / "no" / "doc.ss").c_str(), 1, 80), 0);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace gridwork::testing
