@@ -1,5 +1,5 @@
 // Lookup, creation and change of name entries. Lookup scans the name list
-// by hash, then by case-insensitive text; a defined entry wins over an
+// comparing texts ignoring case; a defined entry wins over an
 // undefined one of the same text. Entries are created undefined and keep
 // their id and list slot for life; only CleanupNames destroys them.
 #include "formula/named_ranges.h"
@@ -66,12 +66,13 @@ uint32_t NameGen(SSContext* ctx, const char* text, int16_t create) {
   normalise(ctx, text, buffer);
   const uint32_t list = nameList(ctx);
   const int32_t n = zSizeArray(ctx, list);
-  const auto h = static_cast<int32_t>(n ? HashName(ctx, buffer) : 0);
   uint32_t undefinedMatch = 0;
   for (int16_t i = 0; i < n; ++i) {
     const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
     const SSNameEntry* e = NameEntry(ctx, id);
-    if (!e || e->hash != h || !e->name || strcmpNC(e->name, buffer) != 0) continue;
+    // The stored hash depends on letter case, so it cannot sift a lookup
+    // that ignores case: the texts are compared directly.
+    if (!e || !e->name || strcmpNC(e->name, buffer) != 0) continue;
     if (!(e->flags & nameflag::kUndefined)) return id;
     if (undefinedMatch == 0) undefinedMatch = id;
   }
