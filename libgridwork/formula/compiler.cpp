@@ -44,11 +44,13 @@ void ReleaseStrings(SSCompileState* cs) {
 
 bool Stored(const SSToken* t, bool afterMarker) { return !(afterMarker && t->ordinal == -1); }
 
-uint32_t Pack(SSCompileState* cs) {
+}  // namespace
+
+uint32_t ssPackTokens(SSCompileState* cs, const std::vector<SSToken*>& list, uint16_t flags) {
   SSContext* ctx = cs->ctx;
   int32_t bytes = 0;
   bool afterMarker = false;
-  for (const SSToken* t : cs->main) {
+  for (const SSToken* t : list) {
     if (t == &gEnd || t == &gMarker) {
       bytes += 4;
       if (t == &gMarker) afterMarker = true;
@@ -62,10 +64,10 @@ uint32_t Pack(SSCompileState* cs) {
   auto* f = static_cast<SSFormulaObj*>(ObjPtr(ctx, id));
   std::memset(f, 0, static_cast<size_t>(size));
   f->size = size;
-  f->flags = cs->flags;
+  f->flags = flags;
   uint8_t* out = FormulaTokens(f);
   afterMarker = false;
-  for (const SSToken* t : cs->main) {
+  for (const SSToken* t : list) {
     if (t == &gEnd || t == &gMarker) {
       std::memcpy(out, t, 4);
       out += 4;
@@ -79,8 +81,6 @@ uint32_t Pack(SSCompileState* cs) {
   }
   return id;
 }
-
-}  // namespace
 
 void SSCompileState::Fail(int32_t msg, int32_t at) const { throw SSCompileError(msg, at); }
 
@@ -156,7 +156,7 @@ uint32_t GetExp(SSContext* ctx, char* text, int16_t column, int32_t row, int16_t
     PrsUnaries(cs.get());
     PrsPostFix(cs.get());
     if (!cs->nullPositions.empty()) VfyNullArgs(cs.get());
-    id = Pack(cs.get());
+    id = ssPackTokens(cs.get(), cs->main, cs->flags);
   } catch (const SSCompileError& e) {
     *msg = e.msg();
     *pos = static_cast<int16_t>(e.pos());

@@ -134,4 +134,28 @@ SSToken* MarkerEntry();
 // The sheet of the formula GetExp is compiling on this thread, -1 when none.
 int ssCompilingSheet();
 
+// Packs a final list (postfix tokens, the marker entry, kept tokens, the end
+// entry) into a new, unshared formula object: kept tokens of ordinal -1 are
+// left out. Returns its id; fails with 20532 when the heap refuses it.
+uint32_t ssPackTokens(SSCompileState* cs, const std::vector<SSToken*>& list, uint16_t flags);
+
+// List functions over a compile state's main list and compiled formulas.
+// How many tokens of the main list between the indexes (inclusive, clipped
+// to the list) carry an ordinal other than -1.
+int num_to_adjust(SSCompileState* cs, int from, int to);
+// Lowers by delta the ordinal of every main-list token whose ordinal is
+// above after.
+void adjust_lex_poses(SSCompileState* cs, int after, int delta);
+// Subtracts the deltas from the relative columns and rows of the cell and
+// range tokens in the postfix part of the formula. It writes the object in
+// place, so the caller must hold the only reference (an unshared copy):
+// a shared formula would change for every cell that holds it.
+void adjust_formula(SSContext* ctx, uint32_t formulaId, int columnDelta, int rowDelta);
+// A shared formula made of one call of the main list (written order, frames
+// inserted): the function token with ordinal -1, the tokens from
+// funcIndex + 3 through lastIndex renumbered from 1 after the function's own
+// ordinal, the marker, a "+" of ordinal 0 and the end. 0 when the indexes
+// do not name such a call; compile errors throw as in the passes.
+uint32_t extract_reg_func(SSCompileState* cs, int funcIndex, int lastIndex);
+
 }  // namespace gridwork

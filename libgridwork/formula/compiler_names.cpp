@@ -2,7 +2,8 @@
 // the special functions that may go without), ERR and REF, a range name, or
 // a cell or range reference with sheet prefixes and "$" markers. Names are
 // read at most 30 characters at a time; reference rows are capped while
-// read, so no text length overflows anything.
+// read, so no text length overflows anything. Names read
+// from files of old revisions have their now-forbidden characters replaced.
 #include <cctype>
 #include <cstring>
 #include <string>
@@ -12,6 +13,8 @@
 #include "formula/ref_parse.h"
 #include "formula/tokenizer.h"
 #include "formula/vocabulary.h"
+#include "model/doc_globals.h"
+#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
@@ -126,8 +129,17 @@ SSToken* FunctionTok(SSCompileState* cs, int32_t start, int32_t end, bool noPare
   return &t->head;
 }
 
+// Files before this revision allowed characters in names that are
+// operators now; their names are read with those characters replaced.
+constexpr double kFixedNamesRevision = 3.2;
+
+bool OldFileNames(SSContext* ctx) {
+  return ctx->fileReading && ctx->docGlobals && ctx->docGlobals->revision < kFixedNamesRevision;
+}
+
 SSToken* NameTok(SSCompileState* cs, int32_t start, int32_t length) {
-  const std::string name(cs->text + start, static_cast<size_t>(length));
+  std::string name(cs->text + start, static_cast<size_t>(length));
+  if (OldFileNames(cs->ctx)) ssFixName(cs->ctx, name.data());
   const int32_t id = ssCompilerNameHooks().lookup(cs->ctx, name.c_str());
   if (id == 0) cs->Fail(cmsg::kUndefinedName, start);
   auto* t = reinterpret_cast<SSNameTok*>(NewTok(cs, SSTokenType::kRangeName, cs->pos));

@@ -8,6 +8,8 @@
 
 #include "formula/builtin_table.h"
 #include "formula/compiler.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
@@ -62,6 +64,32 @@ bool IsSingleCell(SSCompileState* cs, int at, bool closeToo) {
   const SSToken* next = cs->main[static_cast<size_t>(at + 1)];
   return Is(cs->main[static_cast<size_t>(at)], T::kCellRef) &&
          (Is(next, T::kSeparator) || (closeToo && Is(next, T::kClose)));
+}
+
+// The address a cell-reference token names for the formula's origin.
+SSCoord CellAddress(SSCompileState* cs, int at) {
+  const auto* c = reinterpret_cast<const SSCellRefTok*>(cs->main[static_cast<size_t>(at)]);
+  auto part = [](int16_t value, int16_t isAbs, int32_t origin) {
+    return isAbs ? value : static_cast<int16_t>(value + origin);
+  };
+  SSCoord a{};
+  a.column = part(c->column, c->columnAbs, cs->originColumn);
+  a.row = c->rowAbs ? c->row : c->row + cs->originRow;
+  a.sheet = part(c->sheet, c->sheetAbs, cs->originSheet);
+  return a;
+}
+
+bool CellExists(SSCompileState* cs, int at) {
+  const SSCoord a = CellAddress(cs, at);
+  return GetCell(cs->ctx, a.column, a.row, a.sheet) != 0;
+}
+
+// A cell PREDICT reads its values from is made empty-but-present when
+// missing, so the call has a cell to fill.
+void AssureCell(SSCompileState* cs, int at) {
+  if (CellExists(cs, at)) return;
+  const SSCoord a = CellAddress(cs, at);
+  PutCell(cs->ctx, kPutNoCheck, &a, Kind(SSCellKind::kEmpty), 0.0, 0, 0, 0);
 }
 
 void SetByRef(SSCompileState* cs, int at, int16_t word) {
@@ -137,6 +165,7 @@ void VfyArgs(SSCompileState* cs, int index) {
     const int c = LcArg(cs, index, 2);
     if (!IsSingleCell(cs, c, true)) cs->Fail(cmsg::kGoalArg2, 0);
     SetByRef(cs, c, 2);
+    if (!cs->ctx->fileReading && !CellExists(cs, c)) cs->Fail(cmsg::kGoalCell, 0);
   } else if (row == r.predict) {
     const int a = LcArg(cs, index, 0);
     if (!IsSingleCell(cs, a, false)) cs->Fail(cmsg::kPredictArgs, 0);
@@ -146,6 +175,7 @@ void VfyArgs(SSCompileState* cs, int index) {
       const int c = LcArg(cs, index, n);
       if (!IsSingleCell(cs, c, false)) break;
       SetByRef(cs, c, 2);
+      AssureCell(cs, c);
       ++pairs;
     }
     if (pairs == 0) cs->Fail(cmsg::kPredictArgs, 0);
