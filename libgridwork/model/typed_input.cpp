@@ -1,12 +1,16 @@
 // LoadCell and its puts. Every refusal leaves the cell and the current cell
-// unchanged and returns 0. Numbers and dates are read with the locale's
-// symbols; everything else typed without a formula prefix is a text.
+// unchanged and returns 0. Numbers, dates and times are read with the
+// locale's symbols, truth words in the formula vocabulary's language;
+// everything else typed without a formula prefix is a text.
 #include "model/typed_input.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
+#include "commands/macro_state.h"
 #include "formula/compiler.h"
 #include "formula/ref_text.h"
 #include "formula/vocabulary.h"
@@ -42,12 +46,36 @@ bool sheetLocked(SSContext* ctx, int sheet) {
   return sheet >= 0 && sheet < g->sheetCount && (g->sheets[sheet].flags & kPlateLocked);
 }
 
-// A number or a date typed as text: 1 with the value.
+bool sameWord(const char* a, const char* b) {
+  return a && b && *a && strcasecmp(a, b) == 0;
+}
+
+// A time of day typed with the locale's separator, decimal character and
+// morning and afternoon texts: 1 with the day fraction.
+int readTime(SSContext* ctx, const char* text, double* value) {
+  const UTsymRec* sym = ctx->locale ? ctx->locale : ssGetUTsym(0);
+  WqTimeRec time{};
+  const int notTime = sym ? ss_parsetime(text, sym->timeSep, sym->decimalChar, sym->amText,
+                                         sym->pmText, &time, nullptr)
+                          : ss_parsetime(text, ':', '.', nullptr, nullptr, &time, nullptr);
+  if (notTime) return 0;
+  *value = TimeBuild(&time);
+  return 1;
+}
+
+// A number, a truth word (either case), a date or a time typed as text: 1
+// with the value. Magnitudes from the special-value floor up are no values.
 int readValue(SSContext* ctx, const char* text, double* value) {
   int16_t style = 0, precision = 0;
-  if (SSParseNum(ctx, 0, text, &style, &precision, value)) return 1;
+  int found = SSParseNum(ctx, 0, text, &style, &precision, value);
+  if (!found && (sameWord(text, TrueStr) || sameWord(text, FalseStr))) {
+    *value = sameWord(text, TrueStr) ? 1.0 : 0.0;
+    found = 1;
+  }
   int16_t format = 0;
-  return GetValidDate(ctx, text, value, &format);
+  if (!found) found = GetValidDate(ctx, text, value, &format);
+  if (!found) found = readTime(ctx, text, value);
+  return found && std::fabs(*value) < 1.000000001e306 ? 1 : 0;
 }
 
 char prefixOf(int entry) {
@@ -135,9 +163,16 @@ uint32_t PutStr(SSContext* ctx, const char* text) {
   return id;
 }
 
+// The protection of the current cell: its own, or for an empty position the
+// document's default attribute.
+bool isProtected(SSContext* ctx, const SSCell* cell) {
+  return (cell ? SS_GET_CELL_PROT_CP(ctx, cell) : SS_GET_PROT_DEX(ctx, ctx->defAttrDex)) != 0;
+}
+
 int LoadCell(SSContext* ctx, const char* text) {
   if (!ctx->curWin || !text) return 0;
-  const SSCoord at = ctx->curWin->currentCell;
+  SSWindowRec* win = ctx->curWin;
+  const SSCoord at = win->currentCell;
   const std::string address = getstrcord(ctx, at);
   if (sheetLocked(ctx, at.sheet)) {
     bellMsg(ctx, kMsgCellProtected, address, nullptr);
@@ -145,22 +180,24 @@ int LoadCell(SSContext* ctx, const char* text) {
   }
   const uint32_t existing = GetCell(ctx, at.column, at.row, at.sheet);
   const SSCell* old = existing ? CellPtr(ctx, existing) : nullptr;
-  if (old && old->arrayForm != 0 && !CellIsFormula(ctx, old->kind)) {
+  const bool arrayEntry = (ctx->macro.docFlags & docflag::kArrayEntry) != 0;
+  if (!arrayEntry && old && old->arrayForm != 0 && !CellIsFormula(ctx, old->kind)) {
     bellMsg(ctx, kMsgCellProtected, address, kArrayOutputText);
     return 0;
   }
-  if (old && SS_GET_CELL_PROT_CP(ctx, old) != 0) {
+  if (!(ctx->macro.docFlags & docflag::kProtectOverride) && isProtected(ctx, old)) {
     bellMsg(ctx, kMsgCellProtected, address, nullptr);
     return 0;
   }
   SSStoreLastCell(ctx, existing, &at);
   ctx->cells.errorCode = 0;
+  win->windowFlags &= ~winflag::kRepostEditLine;
   uint32_t id = 0;
   if (text[0] == '+' || text[0] == '=') {
     id = PutForm(ctx, text, 0);
     if (id == 0 || ctx->cells.errorCode != 0) {
       ctx->cells.errorCode = 0;
-      ctx->curWin->currentCell = at;
+      win->currentCell = at;
       return 0;
     }
   } else {
@@ -168,16 +205,19 @@ int LoadCell(SSContext* ctx, const char* text) {
     if (readValue(ctx, text, &value)) {
       id = PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kConstant), value, 0, 0, 1);
       if (id == 0) {
-        ctx->cells.errorCode = 0;
-        ctx->curWin->currentCell = at;
+        if (ctx->cells.errorCode == -1) ctx->cells.errorCode = 0;
+        win->currentCell = at;
         return 0;
       }
     } else {
       id = PutStr(ctx, text);
     }
   }
-  if (IsMoxInLearnMode()) SSRecordPutCell(ctx, text);
-  ctx->curWin->currentCell = at;
+  win->windowFlags |= winflag::kRepostEditLine;
+  // Only what the user typed on the edit line is recorded; macro puts are
+  // recorded by their own commands.
+  if ((win->windowFlags & winflag::kEditing) && IsMoxInLearnMode()) SSRecordPutCell(ctx, text);
+  win->currentCell = at;
   return static_cast<int>(id);
 }
 

@@ -1,9 +1,10 @@
 // Typed cell input: the text accepted from the edit line becomes the content
 // of the current cell of the current window: a formula, a number or date, or
-// a text with an optional alignment prefix. Locked sheets, protected cells
+// a truth value or a time, or a text with an optional alignment prefix.
+// Locked sheets, protected cells (unless a macro put overrides protection)
 // and array output cells refuse it with a message and keep their content;
-// with the macro recorder on, the put is recorded as a macro line whose
-// text literal is escaped so that it cannot end early.
+// a put typed on the edit line with the macro recorder on is recorded as a
+// macro line whose text literal is escaped so that it cannot end early.
 #pragma once
 
 #include <cstdint>
