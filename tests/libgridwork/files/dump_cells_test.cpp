@@ -1,6 +1,8 @@
 // Cell lines and attribute strings: what the writer writes for each kind,
 // shared formulas, dates, texts that look like formulas, quoting, and a
 // whole document through save, load and save.
+#include <fstream>
+
 #include "dump_fixture.h"
 #include "files/attr_strings.h"
 #include "model/attr_accessors.h"
@@ -56,7 +58,7 @@ TEST_F(DumpTest, NumbersAndTextsRoundTrip) {
   EXPECT_EQ(TextAt(0, 1), "=1+2");
   EXPECT_EQ(TextAt(1, 1), "say \"hi\" \\ back");
   EXPECT_EQ(TextAt(0, 2), "5");
-  EXPECT_EQ(Save(), saved);
+  EXPECT_EQ(RenumberFormulas(Save()), RenumberFormulas(saved));
 }
 
 TEST_F(DumpTest, TenCellsSharingAFormulaWriteItOnce) {
@@ -87,7 +89,7 @@ TEST_F(DumpTest, TenCellsSharingAFormulaWriteItOnce) {
     EXPECT_EQ(Cell(At(1, row))->objId, first) << row;
     EXPECT_EQ(Cell(At(1, row))->value, 3.0);
   }
-  EXPECT_EQ(Save(), saved);
+  EXPECT_EQ(RenumberFormulas(Save()), RenumberFormulas(saved));
 }
 
 TEST_F(DumpTest, SharedLineWithoutItsFormulaIsLost) {
@@ -137,7 +139,7 @@ TEST_F(DumpTest, PrefixesShareOnePooledAttribute) {
   ssFreeSSXObj(ctx_);
   ctx_ = initSS(task_);
   ASSERT_EQ(Load(saved), 0);
-  EXPECT_EQ(Save(), saved);
+  EXPECT_EQ(RenumberFormulas(Save()), RenumberFormulas(saved));
 }
 
 TEST_F(DumpTest, ArrayFormulaRangeRoundTrips) {
@@ -151,7 +153,41 @@ TEST_F(DumpTest, ArrayFormulaRangeRoundTrips) {
   ssFreeSSXObj(ctx_);
   ctx_ = initSS(task_);
   ASSERT_EQ(Load(saved), 0);
-  EXPECT_EQ(Save(), saved);
+  EXPECT_EQ(RenumberFormulas(Save()), RenumberFormulas(saved));
+}
+
+}  // namespace
+}  // namespace gridwork::testing
+
+namespace gridwork::testing {
+namespace {
+
+std::string ReadFixture(const char* name) {
+  std::ifstream in(std::string(GW_SOURCE_DIR) + "/tests/libgridwork/files/fixtures/" + name);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST_F(DumpTest, ExampleDocumentSavesLoadsAndSavesAlike) {
+  const std::string file = ReadFixture("budget.ss");
+  ASSERT_FALSE(file.empty());
+  ASSERT_EQ(Load(file), 0);
+  EXPECT_EQ(TextAt(0, 2), "Ink \"black\" \\ blue");
+  EXPECT_EQ(Cell(At(2, 2))->value, 60.0);
+  EXPECT_EQ(Cell(At(1, 3))->kind, 100);
+  EXPECT_EQ(SS_GET_CELL_PROT(ctx(), At(1, 3)), 1);
+  EXPECT_EQ(Cell(At(4, 1))->objId, Cell(At(5, 2))->objId);
+  EXPECT_NE(Cell(At(5, 2))->arrayForm, 0);
+  EXPECT_EQ(Cell(At(3, 5))->kind, 101);
+  // No notes: the row after the last is empty.
+  EXPECT_EQ(At(0, 6), 0u);
+  const std::string first = Save();
+  ssFreeSSXObj(ctx_);
+  ctx_ = initSS(task_);
+  getBlocks(ctx(), 1, 1);
+  ASSERT_EQ(Load(first), 0);
+  EXPECT_EQ(RenumberFormulas(Save()), RenumberFormulas(first));
 }
 
 }  // namespace

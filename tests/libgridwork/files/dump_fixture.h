@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,5 +75,28 @@ class DumpTest : public SheetTest {
     return n;
   }
 };
+
+// Formula numbers only tie lines within one file: each becomes its order of
+// appearance.
+inline std::string RenumberFormulas(const std::string& text) {
+  std::map<std::string, std::string> order;
+  std::string out;
+  for (const auto& l : DumpTest::Lines(text)) {
+    std::string line = l;
+    if (line.rfind("Formula: ", 0) == 0) {
+      const std::string n = line.substr(9);
+      order.emplace(n, std::to_string(order.size() + 1));
+      line = "Formula: " + order[n];
+    } else {
+      const size_t sp = line.rfind("  ");
+      const size_t dot = line.find(". ");
+      if (sp != std::string::npos && dot != std::string::npos && dot < sp &&
+          order.count(line.substr(sp + 2)))
+        line = line.substr(0, sp + 2) + order[line.substr(sp + 2)];
+    }
+    out += line + "\n";
+  }
+  return out;
+}
 
 }  // namespace gridwork::testing
