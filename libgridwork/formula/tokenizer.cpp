@@ -56,8 +56,11 @@ char DecimalChar(SSContext* ctx) {
   return ctx->locale && ctx->locale->decimalChar ? ctx->locale->decimalChar : '.';
 }
 
+// The comment character may follow a number as it may follow a reference:
+// where it is not ";" (a locale whose separator is ";") the printer writes
+// it straight after the number, and that text must compile again.
 bool EndsNumber(SSCompileState* cs, char c) {
-  return c == '\0' || char_inlist(cs->ctx, PrsDelim, c);
+  return c == '\0' || c == CommentChar(cs->ctx) || char_inlist(cs->ctx, PrsDelim, c);
 }
 
 }  // namespace
