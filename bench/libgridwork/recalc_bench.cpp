@@ -1,0 +1,210 @@
+// Recalculation workloads at 10,000, 100,000 and 1,000,000 cells: full
+// recalculation (every formula obsolete, ReCalc) and the recalculation
+// after one input changes. Cells beyond the grid's 32,766 rows continue on
+// the next sheet. "bytes/formula" is the heap growth of building the sheet
+// (mallinfo2) over the formula cells, shared formula objects included.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <string>
+#include <vector>
+
+#include "formula/compiler.h"
+#include "formula/dependency_grid.h"
+#include "formula/named_ranges.h"
+#include "formula/recalc.h"
+#include "formula/vocabulary.h"
+#include "host/tasks.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/context_init.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+namespace {
+
+constexpr int kRowsPerSheet = 32000;
+
+SSCoord nth(int i, int column) {
+  return SSCoord{i % kRowsPerSheet, static_cast<int16_t>(column),
+                 static_cast<int16_t>(i / kRowsPerSheet)};
+}
+
+std::string sheetPrefix(int sheet) {
+  std::string s;
+  if (sheet >= 26) s += char('A' + sheet / 26 - 1);
+  s += char('A' + sheet % 26);
+  return s + ":";
+}
+
+std::string ref(const SSCoord& a) {
+  std::string col;
+  if (a.column >= 26) col += char('A' + a.column / 26 - 1);
+  col += char('A' + a.column % 26);
+  return sheetPrefix(a.sheet) + col + std::to_string(a.row + 1);
+}
+
+struct Sheet {
+  SSContext* ctx = nullptr;
+  size_t before = 0;
+  int formulas = 0;
+  int cells = 0;
+
+  Sheet() {
+    static TaskId task = WqHostStart("recalc-bench");
+    before = mallinfo2().uordblks;
+    ctx = initSS(task);
+    getBlocks(ctx, 1, 1);
+    ctx->argSeparator = ',';
+    ctx->commentChar = ';';
+    ctx->numFormat.decimal = '.';
+    ctx->numFormat.thousands = ',';
+  }
+  ~Sheet() {
+    ssFreeNameEntries(ctx);
+    SSFreePlateGridMap(ctx);
+    ssFreeSSXObj(ctx);
+  }
+  uint32_t number(const SSCoord& a, double v) {
+    ++cells;
+    return PutCell(ctx, kPutNoCheck, &a, 200, v, 0, 0, 1);
+  }
+  uint32_t formula(const SSCoord& a, const std::string& text) {
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.insert(buffer.begin(), '+');
+    buffer.push_back('\0');
+    int32_t msg = 0;
+    int16_t pos = -1;
+    const uint32_t f = GetExp(ctx, buffer.data(), a.column, a.row, a.sheet, &msg, &pos);
+    if (f == 0) return 0;
+    ++formulas;
+    ++cells;
+    return PutCell(ctx, kPutNoCheck, &a, 100, 0.0, static_cast<int32_t>(f), 0, 1);
+  }
+  double bytesPer(int count) const {
+    return count ? double(mallinfo2().uordblks - before) / count : 0.0;
+  }
+};
+
+void report(benchmark::State& state, const Sheet& s) {
+  state.counters["bytes/formula"] = s.bytesPer(s.formulas);
+  state.counters["bytes/cell"] = s.bytesPer(s.cells);
+  state.counters["formulas"] = s.formulas;
+}
+
+// W1: A{i} numbers, B{i} = A{i}*2+1.
+void buildIndependent(Sheet& s, int n) {
+  for (int i = 0; i < n; ++i) {
+    const SSCoord a = nth(i, 0);
+    s.number(a, i);
+    s.formula(nth(i, 1), ref(a) + "*2+1");
+  }
+  ReCalc(s.ctx);
+}
+
+void BM_W1_IndependentFull(benchmark::State& state) {
+  Sheet s;
+  buildIndependent(s, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ObsTagAll(s.ctx);
+    state.ResumeTiming();
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
+void BM_W1_IndependentOneInput(benchmark::State& state) {
+  Sheet s;
+  const int n = static_cast<int>(state.range(0));
+  buildIndependent(s, n);
+  const SSCoord a = nth(n / 2, 0);
+  double v = 0;
+  for (auto _ : state) {
+    s.number(a, ++v);
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
+// W2: A1 = 1, A{i} = A{i-1}+1 (across sheets past the grid's rows).
+void buildChain(Sheet& s, int n) {
+  s.number(nth(0, 0), 1);
+  for (int i = 1; i < n; ++i) s.formula(nth(i, 0), ref(nth(i - 1, 0)) + "+1");
+  ReCalc(s.ctx);
+}
+
+void BM_W2_ChainFull(benchmark::State& state) {
+  Sheet s;
+  buildChain(s, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ObsTagAll(s.ctx);
+    state.ResumeTiming();
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
+void BM_W2_ChainAfterFirstChanges(benchmark::State& state) {
+  Sheet s;
+  buildChain(s, static_cast<int>(state.range(0)));
+  double v = 1;
+  for (auto _ : state) {
+    s.number(nth(0, 0), ++v);
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
+// W3: N numbers in column A, N/100 formulas =SUM over sliding windows of
+// 1,000 cells (windows stay within one sheet).
+void buildWindows(Sheet& s, int n) {
+  for (int i = 0; i < n; ++i) s.number(nth(i, 0), i % 10);
+  const int windows = n / 100;
+  for (int k = 0; k < windows; ++k) {
+    const int first = (k * 100) % kRowsPerSheet;
+    const int sheet = (k * 100) / kRowsPerSheet;
+    const int start = std::min(first, kRowsPerSheet - 1000);
+    const SSCoord lo{start, 0, static_cast<int16_t>(sheet)};
+    const SSCoord hi{start + 999, 0, static_cast<int16_t>(sheet)};
+    s.formula(nth(k, 2), "SUM(" + ref(lo) + ".." + ref(hi) + ")");
+  }
+  ReCalc(s.ctx);
+}
+
+void BM_W3_WindowsFull(benchmark::State& state) {
+  Sheet s;
+  buildWindows(s, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ObsTagAll(s.ctx);
+    state.ResumeTiming();
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
+void BM_W3_WindowsOneInput(benchmark::State& state) {
+  Sheet s;
+  const int n = static_cast<int>(state.range(0));
+  buildWindows(s, n);
+  const SSCoord middle = nth(std::min(n, kRowsPerSheet) / 2, 0);
+  double v = 0;
+  for (auto _ : state) {
+    s.number(middle, ++v);
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
+#define RECALC_SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)
+BENCHMARK(BM_W1_IndependentFull) RECALC_SIZES;
+BENCHMARK(BM_W1_IndependentOneInput) RECALC_SIZES;
+BENCHMARK(BM_W2_ChainFull) RECALC_SIZES;
+BENCHMARK(BM_W2_ChainAfterFirstChanges) RECALC_SIZES;
+BENCHMARK(BM_W3_WindowsFull) RECALC_SIZES;
+BENCHMARK(BM_W3_WindowsOneInput) RECALC_SIZES;
+
+}  // namespace
+}  // namespace gridwork
