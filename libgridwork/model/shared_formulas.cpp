@@ -1,12 +1,16 @@
 // The shared-formula pool.
 //
-// A formula's bucket is the byte sum of its object with both counts masked,
-// so it stays the same while counts change. Releasing a formula walks on past
+// A formula's bucket is a hash of its object with both counts masked, so it
+// stays the same while counts change. A new document has the 128 buckets of
+// the byte sum; the table's user word counts the pooled formulas, and past
+// four per bucket the table doubles and every id moves, in order, to its
+// bucket under a 32-bit FNV-1a hash. Ids and counts never change in a move. Releasing a formula walks on past
 // the marker to the end token: the comments kept there hold references of
 // their own. A walk never steps past the object's size.
 #include "model/shared_formulas.h"
 
 #include <cstring>
+#include <vector>
 
 #include "formula/tokens.h"
 #include "model/doc_globals.h"
@@ -20,21 +24,83 @@ namespace gridwork {
 
 namespace {
 
-uint32_t bucketAt(SSContext* ctx, int b) {
-  uint32_t table = ctx->docGlobals ? static_cast<uint32_t>(ctx->docGlobals->handles[handle::kFormulaHash]) : 0;
-  return table ? static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr)) : 0;
+constexpr int32_t kFirstBuckets = 128;  // the byte-sum hash of a new document
+constexpr int32_t kMaxLoad = 4;         // formulas per bucket before the table doubles
+
+uint32_t tableOf(SSContext* ctx) {
+  return ctx->docGlobals ? static_cast<uint32_t>(ctx->docGlobals->handles[handle::kFormulaHash]) : 0;
 }
 
-// The object's bucket with both counts seen as zero.
-int maskedHash(SSContext* ctx, SSFormulaObj* f, int32_t n) {
+// The bucket index of the object's bytes with both counts seen as zero, in
+// a table of `buckets` buckets (a power of two).
+int32_t maskedIndex(SSContext* ctx, SSFormulaObj* f, int32_t n, int32_t buckets) {
   int32_t refs = f->refCount;
   int16_t rt = f->rtCount;
   f->refCount = 0;
   f->rtCount = 0;
-  int b = HashForm(ctx, f, n);
+  int32_t b;
+  if (buckets == kFirstBuckets) {
+    b = HashForm(ctx, f, n);
+  } else {
+    uint32_t h = 2166136261u;
+    const auto* p = reinterpret_cast<const uint8_t*>(f);
+    for (int32_t i = 0; i < n; ++i) h = (h ^ p[i]) * 16777619u;
+    b = static_cast<int32_t>(h & static_cast<uint32_t>(buckets - 1));
+  }
   f->refCount = refs;
   f->rtCount = rt;
   return b;
+}
+
+// The bucket array of a formula object, 0 when the pool has no table.
+uint32_t bucketFor(SSContext* ctx, uint32_t table, SSFormulaObj* f, int32_t n) {
+  if (table == 0) return 0;
+  const int32_t b = maskedIndex(ctx, f, n, zSizeArray(ctx, table));
+  return static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr));
+}
+
+// Doubles the formula table, moving every id in bucket order to its new
+// bucket. A refused allocation leaves the old table in place.
+void growFormulaTable(SSContext* ctx, uint32_t table) {
+  const int32_t oldCount = zSizeArray(ctx, table);
+  const int32_t newCount = oldCount * 2;
+  std::vector<std::vector<int32_t>> contents(static_cast<size_t>(newCount));
+  for (int32_t b = 0; b < oldCount; ++b) {
+    auto* bucket = static_cast<zArray*>(
+        ObjPtr(ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr))));
+    for (int32_t i = 0; i < bucket->count; ++i) {
+      int32_t id;
+      std::memcpy(&id, zElements(bucket) + 4 * static_cast<size_t>(i), sizeof id);
+      auto* f = static_cast<SSFormulaObj*>(ObjPtr(ctx, static_cast<uint32_t>(id)));
+      const int32_t n = getObjSize(ctx, static_cast<uint32_t>(id));
+      contents[static_cast<size_t>(maskedIndex(ctx, f, n, newCount))].push_back(id);
+    }
+  }
+  std::vector<uint32_t> buckets(static_cast<size_t>(newCount), 0);
+  const uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);
+  bool ok = fresh != 0;
+  for (int32_t b = 0; ok && b < newCount; ++b) {
+    const auto& ids = contents[static_cast<size_t>(b)];
+    const uint32_t arr = xMakeArray(ctx, 4, static_cast<int32_t>(ids.size()), 16, 16, 1);
+    buckets[static_cast<size_t>(b)] = arr;
+    ok = arr != 0;
+    if (ok && !ids.empty())
+      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, arr))), ids.data(),
+                  ids.size() * sizeof(int32_t));
+  }
+  if (!ok) {
+    for (uint32_t b : buckets)
+      if (b) KillArray(ctx, b);
+    if (fresh) KillArray(ctx, fresh);
+    return;
+  }
+  auto* t = static_cast<zArray*>(ObjPtr(ctx, fresh));
+  std::memcpy(zElements(t), buckets.data(), buckets.size() * sizeof(uint32_t));
+  t->userWord = static_cast<zArray*>(ObjPtr(ctx, table))->userWord;
+  for (int32_t b = 0; b < oldCount; ++b)
+    KillArray(ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr)));
+  KillArray(ctx, table);
+  ctx->docGlobals->handles[handle::kFormulaHash] = static_cast<int32_t>(fresh);
 }
 
 // Releases the strings held by the tokens: the literals before the marker and
@@ -75,7 +141,8 @@ uint32_t shareform(SSContext* ctx, uint32_t id) {
     return 0;
   }
   int32_t n = getObjSize(ctx, id);
-  uint32_t bucket = bucketAt(ctx, HashForm(ctx, fresh, n));
+  const uint32_t table = tableOf(ctx);
+  uint32_t bucket = bucketFor(ctx, table, fresh, n);
   zArray* b = bucket ? zArrayHeader(ctx, bucket) : nullptr;
   if (!b) return id;
   for (int32_t i = 0; i < b->count; ++i) {
@@ -96,6 +163,8 @@ uint32_t shareform(SSContext* ctx, uint32_t id) {
   }
   int32_t entry = static_cast<int32_t>(id);
   zWriteArray(ctx, bucket, -1, &entry);
+  auto* t = static_cast<zArray*>(ObjPtr(ctx, table));
+  if (++t->userWord > kMaxLoad * t->count) growFormulaTable(ctx, table);
   return id;
 }
 
@@ -116,7 +185,8 @@ void formfree(SSContext* ctx, uint32_t id) {
   SSFormulaObj* f = FormulaObj(ctx, id);
   if (!f) return;
   int32_t size = getObjSize(ctx, id);
-  uint32_t bucket = bucketAt(ctx, maskedHash(ctx, f, size));
+  const uint32_t table = tableOf(ctx);
+  uint32_t bucket = bucketFor(ctx, table, f, size);
   int32_t at = bucket ? zSrchArray(ctx, bucket, static_cast<int32_t>(id)) : -1;
   if (at < 0) return;
   if (f->refCount <= 0) {  // released more often than taken: keep it
@@ -128,6 +198,7 @@ void formfree(SSContext* ctx, uint32_t id) {
   releaseTokenStrings(ctx, f, size);
   objFree(ctx, id);
   RmvElement(ctx, bucket, at);
+  static_cast<zArray*>(ObjPtr(ctx, table))->userWord--;
 }
 
 int formIsShared(SSContext* ctx, uint32_t id) {

@@ -1,7 +1,7 @@
 // Shared formulas: identical compiled formulas (SSFormulaObj, object type 3)
 // share one object with a reference count. The pool is the handle-table slot
-// 284: an int array of 128 bucket arrays of formula ids, keyed by the byte sum
-// of the object with both counts zero.
+// 284: an int array of bucket arrays of formula ids (128 at first, doubling
+// as the pool fills), keyed by a hash of the object with both counts zero.
 //
 // Invariants: two pooled formulas differ in content unless one gained a
 // real-time count after it was pooled; a formula leaves its bucket in the
