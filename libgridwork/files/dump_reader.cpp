@@ -101,7 +101,7 @@ struct Loader {
   std::string line;
 
   void Note(std::string_view message, std::string_view text) {
-    if (ctx->file.batch) return;
+    if (ctx->startup.batch) return;
     std::string n(message);
     n += ": ";
     n += text;
@@ -198,7 +198,7 @@ void Loader::DoLine(const std::string& l) {
     return;
   }
   if (StartsWith(l, kProblemPrefix)) {
-    if (!ctx->file.batch) notes.push_back(l.substr(std::strlen(kProblemPrefix)));
+    if (!ctx->startup.batch) notes.push_back(l.substr(std::strlen(kProblemPrefix)));
     return;
   }
   if (l == kDateNumbersStd) {

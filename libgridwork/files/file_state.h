@@ -26,7 +26,6 @@ struct SSFileState {
   int32_t readLength;
   int32_t writeToMemory;  // DumpWimbel leaves the document in writeBuf
   int32_t fileInProgress;
-  int32_t batch;  // notes are not made (batch start-up)
   uint32_t keptLines[kKeptGroups];
 };
 
