@@ -131,12 +131,10 @@ int16_t stackStateType(const SSArgDesc& d, double v, double* value) {
   return kArgBadType;
 }
 
-// Stack computation of an obsolete cell until the recalculation driver's
-// CalcOne is there: natural order only; 2 when the cell ended circular.
-int calcOne(SSContext* ctx, uint32_t id, const SSCoord* addr) {
-  if (ctx->docGlobals->calcOrder != 0) return 1;
-  CalcCell(ctx, id, addr->column, addr->row, addr->sheet);
-  return CellPtr(ctx, id)->kind == kStateCircular ? 2 : 1;
+// An obsolete cell read by a function is computed by the evaluator (natural
+// order only); 2 when that ended on a circular reference.
+int calcOne(SSContext* ctx, uint32_t id, const SSCoord* addr, int32_t* origin) {
+  return CalcOne(ctx, id, addr, origin);
 }
 
 }  // namespace
@@ -300,9 +298,9 @@ int16_t getArgCellValue(SSContext* ctx, uint32_t cellId, double* value) {
   return d.fetchMode == kFetchEmptyAsType7 ? kArgEmpty : kArgPending;
 }
 
-int ssArgCalcCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr, int32_t*, double* value,
-                  const SSRange*) {
-  if (calcOne(ctx, cellId, addr) != 2) return kArgNumber;
+int ssArgCalcCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr, int32_t* origin,
+                  double* value, const SSRange*) {
+  if (calcOne(ctx, cellId, addr, origin) != 2) return kArgNumber;
   if (CellPtr(ctx, cellId)->kind == kStateCircular) {
     *value = sSPLCIRCREF;
     return kArgCircular;

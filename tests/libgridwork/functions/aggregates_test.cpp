@@ -2,6 +2,7 @@
 // their arguments on the calculation stack.
 #include <cmath>
 
+#include "formula/compiler.h"
 #include "frame_harness.h"
 
 namespace gridwork::testing {
@@ -116,11 +117,23 @@ TEST_F(AggregatesTest, Factorial) {
   EXPECT_EQ(Value(kFact, {Num(3), Num(4)}), sSPLARGS);
 }
 
-// Needs the formula compiler and the evaluator: B5 holds =SUM(B1:B2) and is
-// obsolete when the SUM over B1:B5 reads it, so the walk must compute it.
-// Enable once formulas compile and CalcCell evaluates them.
-TEST_F(AggregatesTest, DISABLED_SumComputesAnObsoleteFormulaCellInItsRange) {
-  GTEST_SKIP() << "needs the formula compiler and the evaluator";
+// B5 holds =SUM(B1..B2) and is still obsolete (automatic mode leaves it to
+// the background) when the SUM over B1..B5 reads it: the walk computes it.
+TEST_F(AggregatesTest, SumComputesAnObsoleteFormulaCellInItsRange) {
+  g()->calcMode = 1;
+  char text[] = "=SUM(B1..B2)";
+  int32_t msg = 0;
+  int16_t pos = 0;
+  const uint32_t f = GetExp(ctx(), text, 1, 4, 0, &msg, &pos);
+  ASSERT_NE(f, 0u) << "message " << msg;
+  const SSCoord b5{4, 1, 0};
+  const uint32_t id = PutCell(ctx(), kPutCheckLimit, &b5, 100, 0.0, static_cast<int32_t>(f), 0, 1);
+  ASSERT_NE(id, 0u);
+  ASSERT_TRUE(Cell(id)->flags & cellflag::kObsolete);
+  EXPECT_EQ(Value(kSum, {Range(1, 0, 1, 4)}), 2.0 + 4.0 + 6.0 + 6.0);
+  EXPECT_FALSE(Cell(id)->flags & cellflag::kObsolete);
+  EXPECT_EQ(Cell(id)->kind, 100);
+  EXPECT_EQ(Cell(id)->value, 6.0);
 }
 
 }  // namespace
