@@ -11,6 +11,7 @@
 #include "display/timer_list.h"
 #include "formula/recalc.h"
 #include "formula/dependency_grid.h"
+#include "formula/named_ranges.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -107,6 +108,7 @@ void SSFreeObjStuff(SSContext* ctx) {
     TaskFree(OwnerTask(ctx), ctx->viewNames[i].text);
   freeAndNull(ctx, ctx->viewNames);
   ctx->viewNameCount = 0;
+  ssFreeNameEntries(ctx);
   SSFreeRngHash(ctx);
   if (ctx->calcLists.indexes) {
     freeAndNull(ctx, ctx->calcLists.indexes);

@@ -2,6 +2,8 @@
 // leaves no block behind: the grid maps hang off the sheet records and go
 // before them.
 #include "formula/dependency_grid.h"
+#include "formula/named_ranges.h"
+#include "formula/ref_types.h"
 #include "sheet_fixture.h"
 
 namespace gridwork::testing {
@@ -16,6 +18,18 @@ TEST_F(DocTeardownTest, RegisteredRangesAreFreedWithTheDocument) {
   ASSERT_NE(ssAddRngToGrid(ctx(), &column), nullptr);
   EXPECT_EQ(ssAddRngBackPtr(ctx(), cell, &column) >= 0, true);
   ASSERT_NE(g()->sheets[0].gridMap, nullptr);
+  // TearDown frees the context and checks every task block is gone.
+}
+
+TEST_F(DocTeardownTest, NamedRangesAreFreedWithTheDocument) {
+  const uint32_t id = NameLookup(ctx(), "Totals");
+  ASSERT_NE(id, 0u);
+  SSRelRange r{};
+  r.firstColumn = 0, r.firstRow = 0, r.secondColumn = 0, r.secondRow = 9;
+  r.firstColumnAbs = r.firstRowAbs = r.firstSheetAbs = 1;
+  r.secondColumnAbs = r.secondRowAbs = r.secondSheetAbs = 1;
+  RedefName(ctx(), id, &r);
+  AddNmBackpointer(ctx(), id, PutNumber(1, 0, 0, 2.0));
   // TearDown frees the context and checks every task block is gone.
 }
 
