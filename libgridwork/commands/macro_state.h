@@ -37,6 +37,7 @@ inline constexpr uint32_t kDisplayUpdate = 1u << 13;  // the sheet needs a displ
 inline constexpr uint32_t kProtectOverride = 1u << 14;  // LoadCell skips its protection check
 inline constexpr uint32_t kArrayEntry = 1u << 15;       // LoadCell enters an array formula
 inline constexpr uint32_t kNotWritable = 1u << 16;
+inline constexpr uint32_t kShutDownPending = 1u << 17;  // close ended the task: free after the command
 }  // namespace docflag
 
 struct SSMacroState {

@@ -15,11 +15,12 @@
 #include "commands/command_table.h"
 #include "commands/mox_dispatch.h"
 #include "commands/mox_errors.h"
-#include "commands/sheet_task_registry.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
+#include "model/instance_registry.h"
 #include "model/preferences.h"
+#include "model/shutdown.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
@@ -35,10 +36,9 @@ constexpr int32_t kJavaLastCode = 3022;
 
 // The instance binding of a call and its undoing.
 void BindOwnContext(TaskId task, SSContext* own) {
-  WqSetTaskSSXData(task, own != nullptr ? own->instanceUid : 0, nullptr, nullptr);
+  WqSetTaskSSXData(task, own != nullptr ? own->instanceUid : 0, &::WqFreeSSXbyPID,
+                   &::WqGetPIDfromSSX);
 }
-
-void FreeTaskInstances(TaskId task) { WqFreeSSXbyPID(task); }
 
 // Runs the command in the sheet's context; errors come back as exceptions.
 MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code,
@@ -95,14 +95,14 @@ MoxData Call(MoxData args) {
     if (target <= 0 || target >= WQ_MAX_TASKS || TaskInfo[target].in_use == 0 ||
         TaskInfo[target].app_type != WQ_APP_SPREADSHEET)
       Refuse(kMsgNotSheetTask, nullptr, nullptr);
-    ctx = WqGetSSTaskInfo(target);
+    ctx = ::WqGetSSTaskInfo(target);
     if (ctx == nullptr) Refuse(kMsgNotSheetTask, nullptr, nullptr);
   } else {
     if (target <= 0 || target >= WQ_MAX_TASKS) Refuse(kMsgNotSheetTask, nullptr, nullptr);
-    own = WqGetSSTaskInfo(target);
+    own = ::WqGetSSTaskInfo(target);
     const int32_t instanceUid = WqIntFromDataPtr(element[0]);
-    WqSetTaskSSXData(target, instanceUid, &FreeTaskInstances, &WqGetPIDfromSSX);
-    if (SSGetSSXFromUid(instanceUid, &ctx) != 0) {
+    WqSetTaskSSXData(target, instanceUid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
+    if (::SSGetSSXFromUid(instanceUid, &ctx) != 0) {
       BindOwnContext(target, own);
       Refuse(kMsgNotSheetTask, nullptr, nullptr);
     }
@@ -166,6 +166,12 @@ MoxData Call(MoxData args) {
   if (result != 0) {
     copy = WqTaskCopyMoxData(back.task, result);
     WqTaskFreeMoxData(target, result);
+  }
+  // Closing the last window ended the document: its context goes now that
+  // nothing of the call uses it any more.
+  if (DocFlag(ctx, docflag::kShutDownPending)) {
+    if (rebind.own == ctx) rebind.own = nullptr;
+    SSShutDown(ctx);
   }
   MoxRetData = copy;
   return copy;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "commands/mox_neighbours.h"
-#include "commands/sheet_task_registry.h"
+#include "model/instance_registry.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/texts.h"
@@ -101,7 +101,7 @@ extern "C" void SSMoxStrAbort(int32_t /*number*/, const char* /*text*/, const ch
   // The host raises the error once this returns; an exception must not leave
   // here.
   try {
-    gridwork::SSContext* ctx = gridwork::WqGetSSTaskInfo(DezoTopPidFromPid(DezoMyPid()));
+    gridwork::SSContext* ctx = ::WqGetSSTaskInfo(DezoTopPidFromPid(DezoMyPid()));
     gridwork::SSrethrowMoxError = 1;
     if (ctx != nullptr) gridwork::ssResetCurWin(ctx);
   } catch (...) {

@@ -2,7 +2,15 @@
 // the smallest thing that keeps its callers correct, nothing more.
 #include "commands/mox_neighbours.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+#include "commands/macro_state.h"
+#include "model/doc_open.h"
 
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -58,12 +66,67 @@ __attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
 __attribute__((weak)) int RangeContainsArrayOutput(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
 __attribute__((weak)) int ssCheckSheetLocked(SSContext* /*ctx*/, int /*sheet*/) { return 0; }
 
-__attribute__((weak)) int SSOpenDoc(SSContext* /*ctx*/, const char* /*path*/, int* kind) {
-  *kind = 203;
+
+__attribute__((weak)) int MakeAbsolutePathname(char* out, const char* path, int /*flag*/) {
+  std::string absolute;
+  if (path[0] != '/') {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return -1;
+    absolute = std::string(cwd) + "/";
+  }
+  absolute += path;
+  if (absolute.size() > static_cast<size_t>(kMoxPathMax)) return -1;
+  std::memcpy(out, absolute.c_str(), absolute.size() + 1);
   return 0;
 }
-__attribute__((weak)) int SSinit(SSContext* /*ctx*/, int /*a*/, int /*b*/) { return 0; }
-__attribute__((weak)) int SaveMem(SSContext* /*ctx*/, int /*flag*/) { return 0; }
-__attribute__((weak)) void SSShutDown(SSContext* /*ctx*/) {}
+
+__attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupCode, int othersCode) {
+  auto bits = [](int code) { return code >= 2 ? 6 : code == 1 ? 4 : 0; };
+  return 0600 | (bits(groupCode) << 3) | bits(othersCode);
+}
+
+__attribute__((weak)) void FSPokeAll(const char* /*path*/, int /*what*/) {}
+
+__attribute__((weak)) int RecognizeFile(const char* path) {
+  std::FILE* f = std::fopen(path, "r");
+  if (f == nullptr) return 0;
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, f) != nullptr;
+  std::fclose(f);
+  if (!read) return 0;
+  line[std::strcspn(line, "\r\n")] = '\0';
+  return ssIsRev3Header(line) ? 203 : 0;
+}
+
+__attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*high*/, int32_t /*low*/,
+                                                    int32_t /*flag*/) {
+  return 0;
+}
+__attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullptr; }
+
+__attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t /*id*/, const char* /*path*/) {}
+__attribute__((weak)) void ssRetitleWindow(SSContext* /*ctx*/, int /*index*/, int /*number*/) {}
+__attribute__((weak)) void ssFreeWindowParts(SSContext* /*ctx*/, int /*index*/) {}
+__attribute__((weak)) void DspMarked(SSContext* /*ctx*/) {}
+__attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
+__attribute__((weak)) void SSCloseAllChartObjs(SSContext* /*ctx*/) {}
+__attribute__((weak)) int32_t GetNamedObj(SSContext* /*ctx*/, const char* /*name*/) { return 0; }
+__attribute__((weak)) int ssObjType(SSContext* /*ctx*/, int32_t /*object*/) { return 0; }
+__attribute__((weak)) int ssObjIsLinked(SSContext* /*ctx*/, int32_t /*object*/) { return 0; }
+__attribute__((weak)) const char* ssObjDataFile(SSContext* /*ctx*/, int32_t /*object*/) { return nullptr; }
+__attribute__((weak)) void ssSetObjDataFile(SSContext* /*ctx*/, int32_t /*object*/, const char* /*path*/) {}
+__attribute__((weak)) void SetType(SSContext* /*ctx*/, uint32_t /*cellId*/, int /*kind*/, int /*flag*/) {}
+
+// Described parts come with the external links; until then each part is
+// absent (nothing found), the shape of the answer stays.
+__attribute__((weak)) MoxData ssGetExtDocInfoFromCurrent(SSContext* /*ctx*/, MoxData /*wants*/) {
+  return WqMakeArray(3);
+}
+__attribute__((weak)) MoxData SSGetExtDocInfo(const char* path, MoxData /*wants*/) {
+  std::FILE* f = std::fopen(path, "r");
+  if (f == nullptr) return 0;
+  std::fclose(f);
+  return WqMakeArray(3);
+}
 
 }  // namespace gridwork

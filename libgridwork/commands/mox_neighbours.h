@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "host/macro_values.h"
+#include "host/tasks.h"
 #include "model/cell.h"
 
 namespace gridwork {
@@ -47,14 +49,51 @@ int RangeContainsArrayOutput(SSContext* ctx, const SSRange* range);
 // display/ (sheet lock): non-zero when the sheet is locked.
 int ssCheckSheetLocked(SSContext* ctx, int sheet);
 
-// model/ (start-up): 0 when the path is a readable sheet document or does
-// not exist (a new one), else a message number; kind 203 for a sheet.
-int SSOpenDoc(SSContext* ctx, const char* path, int* kind);
-// model/: loads the document at the context's path as start-up does.
-int SSinit(SSContext* ctx, int a, int b);
-// model/: prepares a save of the document (the memory copy).
-int SaveMem(SSContext* ctx, int flag);
-// model/: shuts the context down at the end of the task.
-void SSShutDown(SSContext* ctx);
+
+// host (file service and paths): the absolute form of a path, links kept;
+// 0, or -1 when it does not fit kMoxPathMax.
+int MakeAbsolutePathname(char* out, const char* path, int flag);
+// host: the file mode for the owner's read and write plus the group's and
+// others' access codes (0 none, 1 read, 2 read and write).
+int WqChmodValueFromCodes(const char* path, int groupCode, int othersCode);
+// host: tells the file service's listeners what happened to the path.
+void FSPokeAll(const char* path, int what);
+// host: the kind of document a file holds (203 a spreadsheet), 0 unknown.
+int RecognizeFile(const char* path);
+// host: the macro object value of a task made from its two words, and the
+// two words of a macro object value (null for anything else).
+MoxData WqTaskCreateMoxObject(TaskId task, int32_t high, int32_t low, int32_t flag);
+const int32_t* MoxObjPtr(MoxData value);
+
+// interaction/: tells the open dialogs of an event (message id, path).
+void ssPokeDialogs(SSContext* ctx, int32_t id, const char* path);
+// interaction/: gives window index its title again after a name change
+// (number 0: the plain form).
+void ssRetitleWindow(SSContext* ctx, int index, int number);
+// interaction/: frees what the window holds for the host (edit line, in-cell
+// editor, tab strip, host window, regions) at the end of the task.
+void ssFreeWindowParts(SSContext* ctx, int index);
+// interaction/: redraws the marked selection.
+void DspMarked(SSContext* ctx);
+
+// printing/: closes the print preview when it is open.
+void SSPreviewExit(SSContext* ctx);
+// objects/: closes the chart tasks of the document.
+void SSCloseAllChartObjs(SSContext* ctx);
+// objects/: the object of that name (0 none), its type (1 graphics, 2
+// chart, 16 button), whether it is linked, and its data file.
+int32_t GetNamedObj(SSContext* ctx, const char* name);
+int ssObjType(SSContext* ctx, int32_t object);
+int ssObjIsLinked(SSContext* ctx, int32_t object);
+const char* ssObjDataFile(SSContext* ctx, int32_t object);
+void ssSetObjDataFile(SSContext* ctx, int32_t object, const char* path);
+// model/ (cell kinds): sets the cell's kind.
+void SetType(SSContext* ctx, uint32_t cellId, int kind, int flag);
+
+// files/ (external links): the description [names, objects, views] of the
+// open document or of a file by the request [want names, objects, views];
+// null when the file cannot be read.
+MoxData ssGetExtDocInfoFromCurrent(SSContext* ctx, MoxData wants);
+MoxData SSGetExtDocInfo(const char* path, MoxData wants);
 
 }  // namespace gridwork

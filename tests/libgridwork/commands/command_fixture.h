@@ -8,11 +8,10 @@
 #include <initializer_list>
 
 #include "commands/mox_dispatch.h"
-#include "commands/sheet_task_registry.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
-#include "model/context_init.h"
+#include "model/instance_registry.h"
 #include "model/ss_context.h"
 
 namespace gridwork::testing {
@@ -24,16 +23,17 @@ class CommandTest : public ::testing::Test {
     ASSERT_NE(task_, 0);
     savedType_ = TaskInfo[task_].app_type;
     TaskInfo[task_].app_type = WQ_APP_SPREADSHEET;
-    ctx_ = initSS(task_);
-    ASSERT_NE(ctx_, nullptr);
-    ssBindSSTask(task_, ctx_);
+    uid_ = SSCreateSSX(task_, 1);
+    ASSERT_NE(uid_, 0);
+    ASSERT_EQ(SSGetSSXFromUid(uid_, &ctx_), 0);
+    WqSetTaskSSXData(task_, uid_, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
     MoxRegisterFunction("SS_CALL_TEST", &CallEntry);
   }
 
   void TearDown() override {
     MoxRegisterFunction("SS_CALL_TEST", nullptr);
-    ssBindSSTask(task_, nullptr);
-    ssFreeSSXObj(ctx_);
+    WqSetTaskSSXData(task_, 0, nullptr, nullptr);
+    SSFreeSSXbyUID(uid_);
     TaskInfo[task_].app_type = savedType_;
   }
 
@@ -71,6 +71,7 @@ class CommandTest : public ::testing::Test {
   TaskId task_ = 0;
   int16_t savedType_ = 0;
   SSContext* ctx_ = nullptr;
+  int32_t uid_ = 0;
 };
 
 }  // namespace gridwork::testing

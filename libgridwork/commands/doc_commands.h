@@ -1,0 +1,65 @@
+// Document and file commands: open, revert, save, write a copy, export
+// through the conversion program, rename, delete, close, describe a
+// document, and the small file queries. Each takes the sheet context first
+// and raises its errors through SSMoxAbort, the argument being the path
+// concerned.
+//
+// The document's path, display name and file name are the model's text
+// buffers (textbuf::kFullPath, kDisplayName, kDocName); the second copy kept
+// for link resolution is ctx->macro.linkPath. File-exists, read-only lock,
+// inset document, reloading and relative links are the model's context
+// flags; loading, closing, name-changed, saving, pending redisplay and the
+// no-notice mode are the command layer's (docflag).
+#pragma once
+
+#include <cstdint>
+
+#include "host/macro_values.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+inline constexpr int32_t kMsgInsetNoFile = 10436;
+inline constexpr int32_t kMsgNoSuchFile = 10254;
+inline constexpr int kSpreadsheetFileKind = 203;
+
+// 1010: saves the document over its file, keeping the old file until the
+// new one is written. Errors are raised only with report set.
+void SSwriteTheFile(SSContext* ctx, int report);
+// 1120: prepares a save (no writing).
+void SSMoxSave(SSContext* ctx);
+// 1037: writes a copy to [path, writer mode, relative-links flag].
+void SSMoxWriteLocal(SSContext* ctx, MoxData args);
+// 1113: [target, format code, group access, others' access].
+void SSMoxExport(SSContext* ctx, MoxData args);
+
+// 1180: [path, integer], read-only request, keep-calculation-off flag.
+void SSMoxOpenFile(SSContext* ctx, MoxData pathArgs, MoxData readOnly, MoxData keepCalcOff);
+// Reloads the document from its path.
+void SSRevert(SSContext* ctx, int keepCalcOff);
+// 1085.
+void SSMoxRevert(SSContext* ctx);
+// The path becomes document path, display name, link path and file name.
+void ssSetDocumentPath(SSContext* ctx, const char* path);
+
+// 1008: [new path, title mode, group access, others' access, read-only].
+void SSMoxRename(SSContext* ctx, MoxData args);
+// 1111: deletes the document's file; the sheet stays open.
+void SSMoxDeleteDoc(SSContext* ctx);
+// 1106: closes the current window; 1 when the task ends, else 0.
+int SSMoxExit(SSContext* ctx);
+
+// 1082 (ctx null: the file at element 0): [path, [names, objects, views]].
+MoxData SSMoxExtDocInfo(SSContext* ctx, MoxData request);
+// 1190: [1] when a line of the file starts with "CHART", else [0].
+MoxData SSMoxFileContainsCharts(SSContext* ctx, MoxData args);
+// 1052: [cell reference, text, cell kind].
+void SSMoxCellFile(SSContext* ctx, MoxData args);
+// 1224: a new data file name for a graphics or chart object.
+MoxData SSMoxObjLoadFile(SSContext* ctx, MoxData name);
+
+void SSRemoveDocName(SSContext* ctx);
+int SSDocIsOpen(SSContext* ctx, const char* path);
+
+}  // namespace gridwork

@@ -1,0 +1,238 @@
+// Renaming, deleting and closing the document, describing documents for
+// the link dialogs, and the small file commands (charts in a file, a cell
+// from a file name, an object's data file).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "commands/cell_values.h"
+#include "commands/command_table.h"
+#include "commands/doc_commands.h"
+#include "commands/macro_state.h"
+#include "commands/mox_errors.h"
+#include "commands/mox_neighbours.h"
+#include "host/files.h"
+#include "host/interpreter.h"
+#include "host/tasks.h"
+#include "host/texts.h"
+#include "model/cell_store.h"
+#include "model/doc_names.h"
+#include "model/doc_open.h"
+#include "model/shutdown.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+#include "runtime/error_codes.h"
+
+namespace gridwork {
+namespace {
+
+std::string Absolute(const char* path) {
+  char out[kMoxPathMax + 2] = {};
+  return MakeAbsolutePathname(out, path, 1) == 0 ? std::string(out) : std::string(path);
+}
+
+void RetitleAll(SSContext* ctx) {
+  if (ctx->winCount == 1) {
+    ssRetitleWindow(ctx, 0, 0);
+    return;
+  }
+  for (int i = 0; i < ctx->winCount; ++i) ssRetitleWindow(ctx, i, i + 1);
+}
+
+}  // namespace
+
+void SSMoxRename(SSContext* ctx, MoxData args) {
+  const char* given = WqStrPtrFromArray(args, 0);
+  if (given == nullptr || given[0] == '\0' || std::strlen(given) > kMoxPathMax)
+    SSMoxAbort(ctx, kMsgNoSuchFile, given, nullptr);
+  const std::string path = given;
+  const std::string oldPath = ssDocText(ctx, textbuf::kFullPath);
+  const bool different = Absolute(path.c_str()) != Absolute(oldPath.c_str());
+  const int titleMode = WqIntFromArray(args, 1);
+  const bool readOnlyFlag = WqIntFromArray(args, 4) != 0;
+  const TaskId task = OwnerTask(ctx);
+
+  int readOnly = readOnlyFlag ? 1 : 0;
+  int exists = 0;
+  const int status = AFGetAccessInfo(path.c_str(), &readOnly, nullptr, nullptr, &exists);
+  if (readOnly != 0 && status != 0) SSMoxAbort(ctx, status, path.c_str(), nullptr);
+  ctx->startup.groupAccess = WqIntFromArray(args, 2);
+  ctx->startup.othersAccess = WqIntFromArray(args, 3);
+  ctx->startup.writable = 1;
+  if (exists != 0) {
+    int lockReadOnly = readOnlyFlag ? 1 : 0;
+    if (const int locked = AFTaskLockFile(path.c_str(), task, &lockReadOnly, 0); locked != 0)
+      SSMoxAbort(ctx, locked, path.c_str(), nullptr);
+  }
+  SetFlag(ctx, ctxflag::kHasFile, exists != 0);
+  if (different && !oldPath.empty())
+    AFTaskUnlockFile(oldPath.c_str(), task, TestFlag(ctx, ctxflag::kReadOnly) ? 1 : 0);
+  SetFlag(ctx, ctxflag::kReadOnly, readOnlyFlag);
+  const bool inset = TestFlag(ctx, ctxflag::kEmbedded);
+  if (different && !DocFlag(ctx, docflag::kNoNotice) && !inset) FSPokeAll(oldPath.c_str(), 6);
+  if (different) {
+    ssPokeDialogs(ctx, 10306, oldPath.c_str());
+    ssSetDocumentPath(ctx, path.c_str());
+    SetDocFlag(ctx, docflag::kNameChanged);
+  }
+  if (!inset && titleMode < 2) {
+    if (different) RetitleAll(ctx);
+    if (!readOnlyFlag) ssPokeDialogs(ctx, 10321, path.c_str());
+  }
+}
+
+void SSMoxDeleteDoc(SSContext* ctx) {
+  if (TestFlag(ctx, ctxflag::kEmbedded))
+    SSMoxAbort(ctx, kMsgInsetNoFile, ssDocText(ctx, textbuf::kDocName), nullptr);
+  SSExitClipboard(ctx);
+  const std::string path = ssDocText(ctx, textbuf::kFullPath);
+  ::unlink(path.c_str());
+  ssPokeDialogs(nullptr, 10001, path.c_str());
+}
+
+int SSMoxExit(SSContext* ctx) {
+  if (ctx->winCount > 1 && ctx->curWinIndex != 0) {
+    SSRemoveWindow(ctx, ctx->curWinIndex);
+    SetDocFlag(ctx, docflag::kClosing, false);
+    RetitleAll(ctx);
+    DspMarked(ctx);
+    SSRepost(ctx, 1);
+    return 0;
+  }
+  SetDocFlag(ctx, docflag::kClosing);
+  SSExitClipboard(ctx);
+  for (int i = ctx->winCount - 1; i >= 0; --i) {
+    SSSetCurWin(ctx, i);
+    ssFreeWindowParts(ctx, i);
+  }
+  SSSetCurWin(ctx, 0);
+  const std::string path = ssDocText(ctx, textbuf::kFullPath);
+  AFDoneWithFile(path.c_str());
+  if (!DocFlag(ctx, docflag::kNoNotice)) FSPokeAll(path.c_str(), 6);
+  WqRmBackupFile(path.c_str());
+  WqSSSetFuncCallCounter(OwnerTask(ctx), 0);
+  // The context goes only when the command entry no longer uses it.
+  SetDocFlag(ctx, docflag::kShutDownPending);
+  return 1;
+}
+
+MoxData SSMoxExtDocInfo(SSContext* ctx, MoxData request) {
+  const MoxData wants = WqArrayElement(request, 1);
+  if (!WqIsArray(wants)) return 0;
+  if (ctx != nullptr) return ssGetExtDocInfoFromCurrent(ctx, wants);
+  const char* path = WqStrPtrFromArray(request, 0);
+  if (path == nullptr || RecognizeFile(path) != kSpreadsheetFileKind) return 0;
+  return SSGetExtDocInfo(path, wants);
+}
+
+MoxData SSMoxFileContainsCharts(SSContext* ctx, MoxData args) {
+  const char* given = WqStrPtrFromArray(args, 0);
+  const std::string path = given != nullptr ? given : "";
+  int error = 0;
+  std::FILE* in = SSReadOnlyfopen(ctx, path.c_str(), &error);
+  if (in == nullptr) SSMoxAbort(ctx, error != 0 ? error : ErrnoErr(), path.c_str(), nullptr);
+  bool found = false;
+  bool lineStart = true;
+  char line[2048];
+  while (!found && std::fgets(line, sizeof line, in) != nullptr) {
+    if (lineStart && std::strncmp(line, "CHART", 5) == 0) found = true;
+    lineStart = std::strchr(line, '\n') != nullptr;  // a longer line goes on
+  }
+  SSReadOnlyfclose(ctx, path.c_str(), in);
+  MoxData result = WqMakeArray(1);
+  return WqAddIntToArray(result, 0, found ? 1 : 0);
+}
+
+void SSMoxCellFile(SSContext* ctx, MoxData args) {
+  const char* reference = WqStrPtrFromArray(args, 0);
+  const char* text = WqStrPtrFromArray(args, 1);
+  const int kind = WqIntFromArray(args, 2);
+  ctx->display.pendingError.commandRunning = 1;
+  ssInitMoxErrorVars(ctx);
+  const int stored = SSMoxDoPutCell(ctx, reference != nullptr ? reference : "",
+                                    text != nullptr ? text : "", 0, 1);
+  if (stored != 0) SSMoxAbort(ctx, stored, reference, nullptr);
+  if (ctx->display.pendingError.number != 0) {
+    const std::string deferred =
+        ctx->display.pendingError.text != nullptr ? ctx->display.pendingError.text : "";
+    ssInitMoxErrorVars(ctx);
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, deferred.c_str());
+  }
+  if (ctx->curWin == nullptr) return;
+  const SSCoord at = ctx->curWin->currentCell;
+  const uint32_t cell = GetCell(ctx, at.column, at.row, at.sheet);
+  if (cell != 0 && (kind == 202 || kind == 203)) SetType(ctx, cell, kind, 1);
+  SetFlag(ctx, ctxflag::kRedrawAll);
+  SetDocFlag(ctx, docflag::kRedisplayPending);
+  SSRepost(ctx, 1);
+}
+
+MoxData SSMoxObjLoadFile(SSContext* ctx, MoxData name) {
+  const char* text = WqIsString(name) ? WqStrPtrFromDataPtr(name)
+                     : WqIsArray(name) ? WqStrPtrFromArray(name, 0)
+                                       : nullptr;
+  if (text == nullptr) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Unknown Object"));
+  const int32_t object = GetNamedObj(ctx, text);
+  if (object == 0) SSMoxAbort(ctx, kMsgMacroFailed, text, XLT("Unknown Object"));
+  const int type = ssObjType(ctx, object);
+  if (ssObjIsLinked(ctx, object) != 0 || (type != 1 && type != 2)) return 0;
+  if (const char* old = ssObjDataFile(ctx, object); old != nullptr && old[0] != '\0')
+    ::unlink(old);
+  char path[kMoxPathMax + 2] = {};
+  if (WqTempFile("pc%%%%%%.mg", path) == nullptr)
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Could not create tempfile"));
+  ssSetObjDataFile(ctx, object, path);
+  return WqMakeStrData(static_cast<int32_t>(std::strlen(path)), path);
+}
+
+void SSRemoveDocName(SSContext* ctx) {
+  const char* path = ssDocText(ctx, textbuf::kFullPath);
+  MoxData arg = WqMakeStrData(static_cast<int32_t>(std::strlen(path)), path);
+  MoxData result = 0;
+  MoxCallByName("SS_NEW_NAME_DELETE$", &result, 1, arg);
+  WqFreeData(arg);
+  WqFreeData(result);
+}
+
+int SSDocIsOpen(SSContext* /*ctx*/, const char* path) {
+  MoxData arg = WqMakeStrData(static_cast<int32_t>(std::strlen(path)), path);
+  MoxData result = 0;
+  const int32_t status = MoxCallByName("ss_doc_is_open_", &result, 1, arg);
+  WqFreeData(arg);
+  const int open = status == 0 && WqIsInt(result) ? WqIntFromDataPtr(result) : 0;
+  WqFreeData(result);
+  return open;
+}
+
+namespace cmdentry {
+MoxData SSMoxRename(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  gridwork::SSMoxRename(ctx, args[1]);
+  return 0;
+}
+MoxData SSMoxDeleteDoc(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::SSMoxDeleteDoc(ctx);
+  return 0;
+}
+MoxData SSMoxExit(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  return WqMakeIntData(gridwork::SSMoxExit(ctx));
+}
+MoxData SSMoxExtDocInfo(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxExtDocInfo(ctx, args[1]);
+}
+MoxData SSMoxFileContainsCharts(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxFileContainsCharts(ctx, args[1]);
+}
+MoxData SSMoxCellFile(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  gridwork::SSMoxCellFile(ctx, args[1]);
+  return 0;
+}
+MoxData SSMoxObjLoadFile(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxObjLoadFile(ctx, args[1]);
+}
+// Reserved: does nothing.
+MoxData SSMoxSaveAs311(SSContext*, int32_t, const SSMoxArgs&) { return 0; }
+}  // namespace cmdentry
+
+}  // namespace gridwork

@@ -1,0 +1,258 @@
+// Saving: the save over the document's own file (a backup copy of the old
+// file in its folder while the writer runs), the save preparation, writing
+// a copy elsewhere, and the export through the conversion program.
+//
+// The native writer itself writes a temporary file and renames it over the
+// target, so a failed write never leaves a half-written document; the backup
+// copy guards the old contents on top of that. A file this save created
+// empty is removed again when the writer fails, so a failed first save
+// leaves nothing behind.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands/command_table.h"
+#include "commands/doc_commands.h"
+#include "commands/macro_state.h"
+#include "commands/mox_errors.h"
+#include "commands/mox_neighbours.h"
+#include "commands/support_services.h"
+#include "files/dump_file.h"
+#include "host/files.h"
+#include "host/prefs.h"
+#include "host/tasks.h"
+#include "host/texts.h"
+#include "model/doc_globals.h"
+#include "model/doc_names.h"
+#include "model/doc_teardown.h"
+#include "model/preferences.h"
+#include "model/ss_context.h"
+#include "runtime/error_codes.h"
+#include "runtime/file_header.h"
+
+namespace gridwork {
+namespace {
+
+double Revision(const SSContext* ctx) {
+  return ctx->docGlobals != nullptr ? ctx->docGlobals->revision : ssCurrentRevision();
+}
+
+void SetModeFromCodes(const char* path, int group, int others) {
+  ::chmod(path, static_cast<mode_t>(WqChmodValueFromCodes(path, group, others)));
+}
+
+// A path argument: at most kMoxPathMax characters; a longer one is refused.
+std::string PathArgument(SSContext* ctx, MoxData array, int index) {
+  const char* text = WqStrPtrFromArray(array, index);
+  std::string path = text != nullptr ? text : "";
+  if (path.size() > static_cast<size_t>(kMoxPathMax))
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Invalid argument"));
+  return path;
+}
+
+// The directory part of an absolute path ("" for a file in "/").
+std::string DirectoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace
+
+void SSwriteTheFile(SSContext* ctx, int report) {
+  const char* path = ssDocText(ctx, textbuf::kFullPath);
+  auto fail = [&](int32_t number, const char* argument, const char* text) {
+    if (report != 0) SSMoxAbort(ctx, number, argument, text);
+  };
+  if (ctx->startup.writable == 0 && TestFlag(ctx, ctxflag::kReadOnly))
+    return fail(kMsgMacroFailed, path, XLT("File not writable"));
+  if (AutoClose(ctx) == 0) return;
+  SetDocFlag(ctx, docflag::kRedisplayPending);
+
+  char target[kMoxPathMax + 2] = {};
+  if (MakeAbsolutePathname(target, path, 1) != 0) return fail(kMsgNoSuchFile, path, nullptr);
+  const TaskId task = OwnerTask(ctx);
+
+  std::string backup;
+  if (TestFlag(ctx, ctxflag::kHasFile)) {
+    const std::string tmpl = DirectoryOf(target) + "/ss%%%%%%.ms";
+    char name[kMoxPathMax + 2] = {};
+    if (WqTasklessTempFile(tmpl.c_str(), name) == nullptr)
+      return fail(ErrnoErr(), tmpl.c_str(), nullptr);
+    backup = name;
+    const int copied = ssCopyFile(ctx, target, backup.c_str());
+    if (copied == kMsgNoSuchFile) {
+      SetFlag(ctx, ctxflag::kHasFile, false);
+      WqDeleteTasklessTempfile(backup.c_str());
+      backup.clear();
+    } else if (copied != 0) {
+      WqDeleteTasklessTempfile(backup.c_str());
+      return fail(copied, target, nullptr);
+    }
+  }
+  bool createdEmpty = false;
+  int newLockReadOnly = 0;
+  if (!TestFlag(ctx, ctxflag::kHasFile)) {
+    createdEmpty = ssCreateZeroLengthFile(ctx, target) == 0;
+    const int locked = AFTaskLockFile(target, task, &newLockReadOnly, 0);
+    if (locked != 0 || newLockReadOnly != 0) {
+      if (locked == 0) AFTaskUnlockFile(target, task, newLockReadOnly);
+      if (createdEmpty) ::unlink(target);
+      return fail(locked != 0 ? locked : kMsgMacroFailed, path,
+                  locked != 0 ? nullptr : XLT("File not writable"));
+    }
+  }
+
+  const int written = DumpWimbel(ctx, Revision(ctx), target, kDumpShareFormulas, kDumpLineLength);
+  if (written != 0) {
+    if (!backup.empty()) {
+      if (ssCopyFile(ctx, backup.c_str(), target) != 0)
+        AFDoneWithFile(backup.c_str());  // the old contents stay in the backup
+      else
+        WqDeleteTasklessTempfile(backup.c_str());
+    }
+    if (createdEmpty) {
+      ::unlink(target);
+      AFTaskUnlockFile(target, task, 0);
+    }
+    return fail(written, path, nullptr);
+  }
+  WqRmBackupFile(path);
+  if (!backup.empty()) WqDeleteTasklessTempfile(backup.c_str());
+  SetModeFromCodes(target, ctx->startup.groupAccess, ctx->startup.othersAccess);
+  SetModifiedState(ctx, 0);
+  SetFlag(ctx, ctxflag::kHasFile);
+  ctx->docVersion = AGetCurrentVersion();
+  if (!DocFlag(ctx, docflag::kNoNotice)) FSPokeAll(path, 4);
+}
+
+void SSMoxSave(SSContext* ctx) {
+  SetDocFlag(ctx, docflag::kClosing, false);
+  SetFlag(ctx, ctxflag::kReloading, false);
+  SetDocFlag(ctx, docflag::kReloading, false);
+  SetDocFlag(ctx, docflag::kNameChanged, false);
+  SetDocFlag(ctx, docflag::kSaving);
+  SaveMem(ctx, 1);
+}
+
+void SSMoxWriteLocal(SSContext* ctx, MoxData args) {
+  const std::string path = PathArgument(ctx, args, 0);
+  const int mode = WqIntFromArray(args, 1);
+  const bool relative = WqIntFromArray(args, 2) != 0;
+  const bool wasRelative = TestFlag(ctx, ctxflag::kRelativeLinks);
+  if (relative) SetFlag(ctx, ctxflag::kRelativeLinks);
+  struct Restore {
+    SSContext* ctx;
+    bool was;
+    ~Restore() { SetFlag(ctx, ctxflag::kRelativeLinks, was); }
+  } restore{ctx, wasRelative};
+  const TaskId task = OwnerTask(ctx);
+  int readOnly = 0;
+  if (const int locked = AFTaskLockFile(path.c_str(), task, &readOnly, 0); locked != 0)
+    SSMoxAbort(ctx, locked, path.c_str(), nullptr);
+  const int written = DumpWimbel(ctx, Revision(ctx), path.c_str(), mode, kDumpLineLength);
+  AFTaskUnlockFile(path.c_str(), task, 0);
+  if (written != 0) SSMoxAbort(ctx, written, path.c_str(), nullptr);
+}
+
+namespace {
+
+int ProfileInt(int32_t code, int fallback) {
+  const char* text = GetProfileByCode(code);
+  return text != nullptr && text[0] != '\0' ? std::atoi(text) : fallback;
+}
+
+// The conversion program's arguments for the format code (none outside
+// 2-12); a path is always an argument of its own.
+void FormatOptions(int format, const std::string& target, std::vector<std::string>& argv) {
+  static const char* const kPlain[] = {"-l", "-s", "-d", "-V"};
+  static const char* const kDelimited[] = {nullptr, "-C", "-R"};
+  if (format >= 2 && format <= 5) {
+    argv.insert(argv.end(), {kPlain[format - 2], target});
+  } else if (format >= 6 && format <= 8) {
+    argv.push_back("-D" + std::to_string(SSAsciiDelimiter));
+    if (kDelimited[format - 6] != nullptr) argv.push_back(kDelimited[format - 6]);
+    argv.insert(argv.end(), {"-A", target});
+  } else if (format >= 9 && format <= 12) {
+    static const char* const kOthers[] = {"-3", "-x3", "-r2", "-x4"};
+    argv.insert(argv.end(), {kOthers[format - 9], target});
+  }
+}
+
+}  // namespace
+
+void SSMoxExport(SSContext* ctx, MoxData args) {
+  const std::string target = PathArgument(ctx, args, 0);
+  const int format = WqIntFromArray(args, 1);
+  const int group = WqIntFromArray(args, 2);
+  const int others = WqIntFromArray(args, 3);
+  char dump[kMoxPathMax + 2] = {};
+  char errors[kMoxPathMax + 2] = {};
+  if (WqTempFile("zzSS%%%%", dump) == nullptr || WqTempFile("zySS%%%%", errors) == nullptr)
+    SSMoxAbort(ctx, ErrnoErr(), target.c_str(), nullptr);
+  if (const int written = DumpWimbel(ctx, Revision(ctx), dump, kDumpFullFormulas, kDumpLineLength);
+      written != 0)
+    SSMoxAbort(ctx, written, target.c_str(), nullptr);
+  const int noUnicode = ProfileInt(5356, 1);
+  const int quoted = ProfileInt(7386, 0);
+
+  const std::string suite = DezoMorvexDir != nullptr ? DezoMorvexDir : ".";
+  const std::string program = suite + "/tabconv";
+  std::vector<std::string> argv{program, "-E", errors, "-fd", suite, "-a", dump};
+  FormatOptions(format, target, argv);
+  if (format >= 5 && format <= 8) {
+    if (noUnicode == 0) argv.push_back("-U");
+    if (quoted != 0) argv.push_back("-Q");
+  }
+  std::vector<const char*> vector;
+  for (const std::string& a : argv) vector.push_back(a.c_str());
+  vector.push_back(nullptr);
+  const int status = THIMpexec(program.c_str(), vector.data());
+  if (status != 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s %d\n", XLT("Save failed with exit code "), status);
+    SSMoxAbort(ctx, kMsgMacroFailed, target.c_str(), text);
+  }
+  if (std::FILE* report = std::fopen(errors, "r")) {
+    char first[102] = {};
+    char second[kMoxErrTextMax + 1] = {};
+    const bool hasFirst = std::fgets(first, sizeof first, report) != nullptr;
+    if (hasFirst && std::atoi(first) != 0) {
+      if (std::fgets(second, sizeof second, report) == nullptr) second[0] = '\0';
+      second[std::strcspn(second, "\n")] = '\0';
+      std::fclose(report);
+      WqDeleteTempfile(errors);
+      WqDeleteTempfile(dump);
+      SSMoxAbort(ctx, kMsgMacroFailed, target.c_str(), second);
+    }
+    std::fclose(report);
+  }
+  WqDeleteTempfile(errors);
+  WqDeleteTempfile(dump);
+  SetModeFromCodes(target.c_str(), group, others);
+}
+
+namespace cmdentry {
+MoxData SSwriteTheFile(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::SSwriteTheFile(ctx, 1);
+  return 0;
+}
+MoxData SSMoxSave(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::SSMoxSave(ctx);
+  return 0;
+}
+MoxData SSMoxWriteLocal(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  gridwork::SSMoxWriteLocal(ctx, args[1]);
+  return 0;
+}
+MoxData SSMoxExport(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  gridwork::SSMoxExport(ctx, args[1]);
+  return 0;
+}
+}  // namespace cmdentry
+
+}  // namespace gridwork

@@ -1,0 +1,150 @@
+// Range lists, the range of the cell being calculated, the display pass on
+// demand and the kept macro object.
+#include <algorithm>
+#include <cstring>
+
+#include "commands/command_table.h"
+#include "commands/macro_state.h"
+#include "commands/mox_errors.h"
+#include "commands/mox_neighbours.h"
+#include "commands/support_services.h"
+#include "formula/calc_stack.h"
+#include "formula/command_prompt.h"
+#include "host/memory.h"
+#include "host/tasks.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/instance_registry.h"
+#include "model/ss_context.h"
+#include "model/zarray.h"
+
+namespace gridwork {
+
+SSRangeList* ssConRngStr(SSContext* ctx, const char* text) {
+  const TaskId owner = OwnerTask(ctx);
+  auto* list = static_cast<SSRangeList*>(TaskAlloc(owner, sizeof(SSRangeList)));
+  if (list == nullptr) return nullptr;
+  list->count = 0;
+  list->ranges = nullptr;
+  if (text == nullptr) return list;
+  int position = 0;
+  const int length = static_cast<int>(std::strlen(text));
+  while (position < length && text[position] != '\0') {
+    SSRange range{};
+    if (ReadPrompt(ctx, 0, text, &range, &position) != kPromptItem) break;
+    ssVfyRange(ctx, &range);
+    auto* grown = static_cast<SSRange*>(
+        TaskRealloc(owner, list->ranges, sizeof(SSRange) * static_cast<size_t>(list->count + 1)));
+    if (grown == nullptr) break;
+    list->ranges = grown;
+    list->ranges[list->count++] = range;
+  }
+  return list;
+}
+
+void ssFreeRngList(SSContext* ctx, SSRangeList* list) {
+  if (list == nullptr) return;
+  TaskFree(OwnerTask(ctx), list->ranges);
+  TaskFree(OwnerTask(ctx), list);
+}
+
+void ssVfyRange(SSContext* /*ctx*/, SSRange* range) {
+  range->firstColumn = std::max<int16_t>(range->firstColumn, 0);
+  range->firstRow = std::max<int32_t>(range->firstRow, 0);
+  range->firstSheet = std::max<int16_t>(range->firstSheet, 0);
+}
+
+void ssVfyRangeBounds(SSContext* ctx, SSRange* range) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  if (g == nullptr) return;
+  range->firstColumn = std::min(range->firstColumn, g->lastColumn);
+  range->lastColumn = std::min(range->lastColumn, g->lastColumn);
+  range->firstRow = std::min(range->firstRow, g->lastRow);
+  range->lastRow = std::min(range->lastRow, g->lastRow);
+  range->firstSheet = std::min(range->firstSheet, g->highestSheet);
+  range->lastSheet = std::min(range->lastSheet, g->highestSheet);
+}
+
+void ssCalcGetCellRange(SSContext* ctx, int32_t* startColumn, int32_t* startRow,
+                        int32_t* startSheet, int32_t* endColumn, int32_t* endRow,
+                        int32_t* endSheet) {
+  const SSCalcCurrent& current = ctx->calcStack.current;
+  if (current.cellId == 0) return;
+  const SSCoord at = current.addr;
+  SSRange range{at.row, at.row, at.column, at.sheet, at.column, at.sheet};
+  const SSCell* cell = CellPtr(ctx, static_cast<uint32_t>(current.cellId));
+  if (cell != nullptr && cell->arrayForm != 0 && ctx->docGlobals != nullptr) {
+    const auto table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
+    SSRange arrayRange{};
+    if (ReadArrayP(ctx, table, cell->arrayForm) != nullptr) {
+      zReadArray(ctx, table, nullptr, cell->arrayForm, &arrayRange);
+      range = arrayRange;
+    }
+  }
+  *startColumn = range.firstColumn;
+  *startRow = range.firstRow;
+  *startSheet = range.firstSheet;
+  *endColumn = range.lastColumn;
+  *endRow = range.lastRow;
+  *endSheet = range.lastSheet;
+}
+
+void DoRedisplay(SSContext* ctx) {
+  if (DocFlag(ctx, docflag::kDisplayRunning) || DocFlag(ctx, docflag::kLoading)) {
+    SetDocFlag(ctx, docflag::kRedisplayPending);
+    return;
+  }
+  SetDocFlag(ctx, docflag::kDisplayRunning);
+  struct Clear {
+    SSContext* ctx;
+    ~Clear() { SetDocFlag(ctx, docflag::kDisplayRunning, false); }
+  } clear{ctx};
+  ssMainLoop(ctx);
+}
+
+MoxData SSMoxSetMoxObj(SSContext* ctx, MoxData value) {
+  const int32_t* words = MoxObjPtr(value);
+  if (words == nullptr) {
+    ctx->macro.moxObjSet = 0;
+    return 0;
+  }
+  ctx->macro.moxObj[0] = words[0];
+  ctx->macro.moxObj[1] = words[1];
+  ctx->macro.moxObjSet = 1;
+  return 0;
+}
+
+MoxData SSMoxGetMoxObj(SSContext* ctx) {
+  // Nothing kept yet: there is no object to give.
+  if (ctx->macro.moxObjSet == 0) return 0;
+  return WqTaskCreateMoxObject(THIMpid, ctx->macro.moxObj[1], ctx->macro.moxObj[0], 0);
+}
+
+namespace cmdentry {
+MoxData DoRedisplay(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::DoRedisplay(ctx);
+  return 0;
+}
+MoxData SSMoxSetMoxObj(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxSetMoxObj(ctx, args[1]);
+}
+MoxData SSMoxGetMoxObj(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  return gridwork::SSMoxGetMoxObj(ctx);
+}
+}  // namespace cmdentry
+
+}  // namespace gridwork
+
+extern "C" int MoxSSCalcGetCellRange(gridwork::SSContext* ctx, int32_t* startColumn,
+                                     int32_t* startRow, int32_t* startSheet, int32_t* endColumn,
+                                     int32_t* endRow, int32_t* endSheet) {
+  const TaskId task = THIMpid;
+  if (task <= 0 || task >= WQ_MAX_TASKS || TaskInfo[task].in_use == 0 ||
+      TaskInfo[task].app_type != WQ_APP_SPREADSHEET)
+    return 0;
+  if (ctx == nullptr) ctx = WqGetSSTaskInfo(DezoTopPidFromPid(task));
+  if (ctx == nullptr) return 0;
+  gridwork::ssCalcGetCellRange(ctx, startColumn, startRow, startSheet, endColumn, endRow,
+                               endSheet);
+  return 1;
+}

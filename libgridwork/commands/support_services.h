@@ -1,0 +1,64 @@
+// Small services of the command layer for the rest of the sheet and for the
+// host: range lists parsed from a text and clamped, the range of the cell
+// being calculated, a display pass on demand, the kept macro object, and
+// copying, creating and testing files.
+//
+// A range list and its array are task blocks of the context's owner and
+// belong to the caller (ssFreeRngList).
+#pragma once
+
+#include <cstdint>
+
+#include "host/macro_values.h"
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+struct SSRangeList {
+  int32_t count;
+  SSRange* ranges;
+};
+
+// Reads the references of the text one after another; the first that does
+// not parse ends the list. Each range is clamped by ssVfyRange.
+SSRangeList* ssConRngStr(SSContext* ctx, const char* text);
+void ssFreeRngList(SSContext* ctx, SSRangeList* list);
+// Start column, row and sheet below 0 (the whole-row and whole-column
+// markers) become 0; the ends are untouched.
+void ssVfyRange(SSContext* ctx, SSRange* range);
+// Every bound becomes at most the document's last used column, row, sheet.
+void ssVfyRangeBounds(SSContext* ctx, SSRange* range);
+
+// The range of the cell being calculated (its array formula's range for a
+// cell of one); nothing is written when no cell is being calculated.
+void ssCalcGetCellRange(SSContext* ctx, int32_t* startColumn, int32_t* startRow,
+                        int32_t* startSheet, int32_t* endColumn, int32_t* endRow,
+                        int32_t* endSheet);
+
+// Command 1235: one display pass, or a pending one while a pass runs or a
+// document loads.
+void DoRedisplay(SSContext* ctx);
+
+// Commands 1298 and 1299: the kept macro object.
+MoxData SSMoxSetMoxObj(SSContext* ctx, MoxData value);
+MoxData SSMoxGetMoxObj(SSContext* ctx);
+
+// 0, or the suite's error number (ErrnoErr) of the failing step.
+int ssCopyFile(SSContext* ctx, const char* source, const char* target);
+// Creates the file empty when it does not exist; non-zero when it existed
+// (or could not be created, with errno set).
+int ssCreateZeroLengthFile(SSContext* ctx, const char* path);
+// 0 only when the path certainly does not exist.
+int ssFileExists(const char* path);
+
+}  // namespace gridwork
+
+extern "C" {
+// For a macro function: the range of the cell being calculated. 0 (nothing
+// written) when the current task is not a sheet task, else 1.
+__attribute__((visibility("default"))) int MoxSSCalcGetCellRange(
+    gridwork::SSContext* ctx, int32_t* startColumn, int32_t* startRow, int32_t* startSheet,
+    int32_t* endColumn, int32_t* endRow, int32_t* endSheet);
+}
