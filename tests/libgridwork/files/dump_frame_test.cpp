@@ -81,6 +81,8 @@ TEST_F(DumpTest, HeaderAndEnderOnlyGiveOneNote) {
 TEST_F(DumpTest, InputWithoutHeaderIsRefused) {
   EXPECT_EQ(Load("hello\n(DN||) A!A1: 5\n"), 10410);
   EXPECT_EQ(Load(""), -1);
+  // A file for a newer reader: there is no converter, so it is refused.
+  EXPECT_EQ(Load("*BEGIN SPREADSHEETS VERSION=500/500 ENCODING=7BIT\n(DN||) A!A1: 5\n"), 10409);
   EXPECT_EQ(At(0, 0), 0u);
 }
 
