@@ -108,11 +108,17 @@ void SSRevert(SSContext* ctx, int keepCalcOff) {
   SSExitClipboard(ctx);
   SSPreviewExit(ctx);
   SSCloseAllChartObjs(ctx);
+  // The names outlive the document they belong to.
+  const std::string path = ssDocText(ctx, textbuf::kFullPath);
+  const std::string displayName = ssDocText(ctx, textbuf::kDisplayName);
+  const std::string docName = ssDocText(ctx, textbuf::kDocName);
   SSFreeDocSpecificStuff(ctx);
   SetModifiedState(ctx, 0);
-  const char* path = ssDocText(ctx, textbuf::kFullPath);
-  SetFlag(ctx, ctxflag::kHasFile, path[0] != '\0' && ssFileExists(path) != 0);
+  SetFlag(ctx, ctxflag::kHasFile, !path.empty() && ssFileExists(path.c_str()) != 0);
   ssReInitDocStuff(ctx);
+  ssSetDocText(ctx, textbuf::kFullPath, path.c_str());
+  ssSetDocText(ctx, textbuf::kDisplayName, displayName.c_str());
+  ssSetDocText(ctx, textbuf::kDocName, docName.c_str());
   WqSSSetFuncCallCounter(OwnerTask(ctx), 0);
   if (ctx->curWin != nullptr) {
     ctx->curWin->currentCell = SSCoord{};
@@ -130,7 +136,7 @@ void SSRevert(SSContext* ctx, int keepCalcOff) {
   if (started == 0 && ctx->exitCode != 0) {
     const int32_t code = ctx->exitCode;
     ctx->exitCode = 0;
-    SSMoxAbort(ctx, code, path, nullptr);
+    SSMoxAbort(ctx, code, path.c_str(), nullptr);
   }
 }
 
