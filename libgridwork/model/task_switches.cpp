@@ -1,6 +1,6 @@
-// Reading the switches. The open of f and v runs as the switch is read, so
-// a later switch cannot change which file was opened; the read-only switch
-// must therefore come first to take effect on the lock (as "-r -f x.ms").
+// Reading the switches. The open of f and v runs as the switch is read (it
+// takes only a passing read lock); the document's own lock is taken by
+// SSinit after every switch is read, so r and z count wherever they stand.
 #include "model/task_switches.h"
 
 #include <cstdlib>

@@ -58,8 +58,10 @@ TEST_F(TaskEntryTest, EveryFormOfTheOpenSwitchOpensTheDocument) {
 // the read-write switch with lock mode 0 is refused.
 TEST_F(TaskEntryTest, ReadOnlySwitchOpensReadOnlyWithLockModeZero) {
   const std::string path = Write("x.ms", kSmallDoc);
-  {
-    Run run = Start({"-r", "-f", path});
+  // The lock is taken after every switch is read, so the order does not matter.
+  for (const auto& switches : {std::vector<std::string>{"-r", "-f", path},
+                               std::vector<std::string>{"-f", path, "-r"}}) {
+    Run run = Start(switches);
     ASSERT_TRUE(run.ready);
     InTask(run, [](SSContext* ctx) { EXPECT_TRUE(TestFlag(ctx, ctxflag::kReadOnly)); });
     EXPECT_EQ(hosttest::HeldLocks(path, run.task, true), 1u);
