@@ -209,6 +209,8 @@ void Loader::DoLine(const std::string& l) {
   int len = 0;
   if (l[0] == 'S' && std::sscanf(l.c_str(), kRevisionRead, &rev, &len) == 2) {
     docRev = rev;
+    // The compiler reads the document's revision to treat names of old files.
+    ctx->docGlobals->revision = rev;
     if (len > 1) in.lineLength = len;
     if (group == kKeptBeforeRevision) group = kKeptBeforeAttrs;
     return;
