@@ -23,10 +23,10 @@ inline constexpr int kDumpValuesOnly = 2;     // values only
 
 inline constexpr int kDumpLineLength = 80;
 
-// Writes the document with the revision and line length; 0, or an errno
-// value (the suite's file-system error) on an open, write, flush or rename
-// failure, or kDumpKeptLinesRefused when the document holds lines of a file
-// it was loaded from that cannot be written back faithfully.
+// Writes the document with the revision and line length; 0, the suite's
+// file-system code (ErrnoErr) on an open, write, flush or rename failure,
+// or kDumpKeptLinesRefused when the document holds lines of a file it was
+// loaded from that cannot be written back faithfully.
 int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
                int lineLength);
 

@@ -6,6 +6,7 @@
 #include "files/dump_writer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,6 +30,7 @@
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "runtime/error_codes.h"
 #include "runtime/file_header.h"
 
 namespace gridwork {
@@ -183,19 +185,37 @@ int WriteAll(int fd, const std::string& text) {
   return 0;
 }
 
-// The temporary file beside the target, then the rename.
+// The suite's file-system code for a system error number.
+int SuiteError(int e) {
+  errno = e;
+  return ErrnoErr();
+}
+
+// The mode the saved file gets: the target's own when it exists, else what
+// a new file gets under the umask.
+mode_t TargetMode(const char* path) {
+  struct stat st;
+  if (::stat(path, &st) == 0) return st.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The temporary file beside the target (exclusive, 0600 while it is
+// written), then the target's mode, then the rename.
 int SaveText(const char* path, const std::string& text) {
   std::string tmpl(path);
   const size_t slash = tmpl.rfind('/');
   tmpl = (slash == std::string::npos ? std::string() : tmpl.substr(0, slash + 1)) + ".ssXXXXXX";
   const int fd = ::mkstemp(tmpl.data());  // O_EXCL, mode 0600
-  if (fd < 0) return errno;
+  if (fd < 0) return SuiteError(errno);
   int err = WriteAll(fd, text);
+  if (err == 0 && ::fchmod(fd, TargetMode(path)) != 0) err = errno;
   if (err == 0 && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(tmpl.c_str(), path) != 0) err = errno;
   if (err != 0) ::unlink(tmpl.c_str());
-  return err;
+  return err == 0 ? 0 : SuiteError(err);
 }
 
 }  // namespace
@@ -207,13 +227,13 @@ int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMod
   try {
     rc = dump::DumpDocumentText(ctx, revision, formulaMode, lineLength, &text);
   } catch (const std::bad_alloc&) {
-    return ENOMEM;
+    return SuiteError(ENOMEM);
   }
   if (rc != 0) return rc;
   if (ctx->file.writeToMemory) {
     ssFreeWriteBuf(ctx);
     auto* buf = static_cast<char*>(TaskAlloc(OwnerTask(ctx), text.size() + 1));
-    if (buf == nullptr) return ENOMEM;
+    if (buf == nullptr) return SuiteError(ENOMEM);
     std::memcpy(buf, text.data(), text.size());
     buf[text.size()] = '\0';
     ctx->file.writeBuf = buf;
@@ -221,7 +241,7 @@ int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMod
     ctx->file.writeSize = static_cast<int32_t>(text.size() + 1);
     return 0;
   }
-  if (path == nullptr || path[0] == '\0') return ENOENT;
+  if (path == nullptr || path[0] == '\0') return SuiteError(ENOENT);
   return SaveText(path, text);
 }
 

@@ -140,8 +140,12 @@ TEST_F(DumpTest, SaveReplacesTheFileThroughATemporaryOne) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "doc.ss").string();
   { std::ofstream(path) << "old"; }
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
   PutNumber(0, 0, 0, 42);
   ASSERT_EQ(DumpWimbel(ctx(), 4.41, path.c_str(), 1, 80), 0);
+  // The saved file keeps the document's permissions, not the temporary's 0600.
+  EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms(0640));
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir)) entries += e.is_regular_file();
   EXPECT_EQ(entries, 1);  // no temporary file left
@@ -150,7 +154,8 @@ TEST_F(DumpTest, SaveReplacesTheFileThroughATemporaryOne) {
   std::getline(in, first);
   EXPECT_EQ(first.rfind("*BEGIN SPREADSHEETS", 0), 0u);
   // A folder that does not exist: an error, nothing written.
-  EXPECT_NE(DumpWimbel(ctx(), 4.41, (dir / "no" / "doc.ss").c_str(), 1, 80), 0);
+  // The result is the suite's file-system code for ENOENT.
+  EXPECT_EQ(DumpWimbel(ctx(), 4.41, (dir / "no" / "doc.ss").c_str(), 1, 80), 10254);
   std::filesystem::remove_all(dir);
 }
 
