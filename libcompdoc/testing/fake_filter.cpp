@@ -15,7 +15,7 @@ using namespace compdoc;
 
 namespace {
 
-const char* const kNames[kFilterServiceCount] = {
+[[maybe_unused]] const char* const kNames[kFilterServiceCount] = {
     "OleReportError", "OleReportStatus", "OleLogString", "OleGetUnknownFont",
     "OleGetUnknownObject", "OleGetUnknownFormula", "OleGetUnknownLink", "OleGetSystemDir",
     "OleGetUserDir", "OleGetWqLangDir", "OleGetDisplayName", "OleGetWqLang", "OleGetNumSlides",
@@ -23,7 +23,7 @@ const char* const kNames[kFilterServiceCount] = {
     "wcscpy", "MultiByteToWideChar"};
 
 template <class F>
-F Service(ofShlibFuncInfo* t, int i) {
+[[maybe_unused]] F Service(ofShlibFuncInfo* t, int i) {
   return reinterpret_cast<F>(t[i].func);
 }
 
