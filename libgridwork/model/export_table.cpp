@@ -1,14 +1,16 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: DAY, GetObjFromUID, GetSSPathname, MONTH, MoxSSCalcGetCellRange,
+// missing: DAY, GetObjFromUID, GetSSPathname, MONTH,
 // SSChangeLinks, SSCmdStatus, SSGetLinks, SSJVGetCurwinId, SSLocalizeLinks,
-// SSMoxExtDocInfo, SSMoxInstall, SSPlatesHeight, SSSetRmInfo,
+// SSMoxInstall, SSPlatesHeight, SSSetRmInfo,
 // SSUpdateMenuBarInfo, SSZoomCallback, WqCreatePlates, YEAR, days_between,
 // idate and the ss date functions, ssDrawButtonAsBitmap, ssDrawButtonImgText,
 // ssGetNonFontAttrValues, ssJavaGetChart, undate.
 #include "model/export_table.h"
 
+#include "commands/doc_commands.h"
 #include "commands/mox_dispatch.h"
+#include "commands/support_services.h"
 #include "formula/addin_registry.h"
 #include "formula/fp_recovery.h"
 #include "formula/func_categories.h"
@@ -30,11 +32,13 @@ void* Fn(F* f) {
 int SSShlibPtrsInitialized = 0;
 
 WqShlibFunc SSexp_fntable[] = {
+    {"MoxSSCalcGetCellRange", Fn(&::MoxSSCalcGetCellRange)},
     {"MoxbSSCall", Fn(&::MoxbSSCall)},
     {"SSCreateSSX", Fn(&::SSCreateSSX)},
     {"SSFreeSSXbyUID", Fn(&::SSFreeSSXbyUID)},
     {"SSGetEditTypeFaceStr", Fn(&::SSGetEditTypeFaceStr)},
     {"SSGetSSXFromUid", Fn(&::SSGetSSXFromUid)},
+    {"SSMoxExtDocInfo", Fn(&SSMoxExtDocInfo)},
     {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
     {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},
     {"SSXReadFile", Fn(&::SSXReadFile)},

@@ -1,11 +1,9 @@
-// The instance registry. It also keeps the command road's task binding up
-// to date (ssBindSSTask for main instances, ssRegisterSSX for every uid), so
-// macro commands reach the same contexts the registry holds.
+// The instance registry: every sheet context of the process by uid, and the
+// task binding the macro command entry uses to find a task's main context.
 #include "model/instance_registry.h"
 
 #include <cstring>
 
-#include "commands/sheet_task_registry.h"
 #include "host/memory.h"
 #include "model/context_init.h"
 #include "model/ss_context.h"
@@ -39,9 +37,6 @@ int SSRetrieveSSX(int32_t uid, int32_t* position, SSContext** ctx) {
 
 void WqFreeSSX(SSContext* ctx, int32_t position) {
   if (position < 0 || position >= n_ssxs || ssxs[position] != ctx) return;
-  const TaskId owner = OwnerTask(ctx);
-  ssRegisterSSX(ctx->instanceUid, nullptr);
-  if (!TestFlag(ctx, ctxflag::kWindowless)) ssBindSSTask(owner, nullptr);
   std::memmove(ssxs + position, ssxs + position + 1,
                sizeof(SSContext*) * static_cast<size_t>(n_ssxs - position - 1));
   --n_ssxs;
@@ -87,8 +82,6 @@ int32_t SSCreateSSX(TaskId task, int32_t main) {
   gridwork::SetFlag(ctx, gridwork::ctxflag::kWindowless, main == 0);
   ctx->instanceUid = uid;
   ssxs[n_ssxs++] = ctx;
-  gridwork::ssRegisterSSX(uid, ctx);
-  if (main != 0) gridwork::ssBindSSTask(task, ctx);
   return uid;
 }
 
