@@ -1,6 +1,9 @@
 // The evaluator's entry points: CalcCell, which cuts chains deeper than the
 // depth limit into slices, and ComputeCell, one evaluation of one cell with
 // its circularity test, its calculation trap and the storing of the result.
+// The trap's floating-point point is armed once by the outermost caller
+// (a recalculation drain, or CalcCell called alone); each evaluation only
+// checks for a fault of its own.
 //
 // Every evaluation saves the context fields it changes (current cell, IF
 // position list, array-formula state) and puts them back on every path; the
@@ -173,8 +176,9 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   run.id = id;
   run.at = ctx->calcStack.current.addr;
   bool noFormula = false;
+  const SSFpCalcArm armed(ctx);
+  const SSFpCellScope faults;
   try {
-    SSFpRecovery point(ctx, kFpCalculation);
     if ((c->flags & cellflag::kBeingComputed) && g->calcOrder == 0) {
       ev.circular = 1;
       ev.circularOrigin = static_cast<int32_t>(id);
@@ -236,6 +240,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
 int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSDocGlobals* g = ctx->docGlobals;
   SSEvalState& ev = ctx->formula.eval;
+  const SSFpCalcArm armed(ctx);  // once for the whole chain, slices included
   for (;;) {
     g->calcNesting = 0;
     ev.depthStopped = 0;

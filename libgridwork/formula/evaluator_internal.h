@@ -29,16 +29,18 @@ struct Run {
   SSContext* ctx = nullptr;
   uint32_t id = 0;  // the formula cell
   SSCoord at{};     // its address
-  // Open function frames.
+  // Open function frames. The tables are left unset: a level is written
+  // when its frame opens and read only while it is open, and zeroing 1.2 KB
+  // per evaluation costs more than most formulas.
   int frames = 0;
-  uint8_t frameByRef[kFrameLevels] = {};
-  uint8_t frameIsIf[kFrameLevels] = {};
-  uint8_t frameSkipped[kFrameLevels] = {};
+  uint8_t frameByRef[kFrameLevels];
+  uint8_t frameIsIf[kFrameLevels];
+  uint8_t frameSkipped[kFrameLevels];
   // Open IF frames: 0 before the condition, 1 after the first branch, 2
   // array condition; and whether a branch is being skipped.
   int ifs = 0;
-  int16_t ifState[kFrameLevels] = {};
-  uint8_t ifSkip[kFrameLevels] = {};
+  int16_t ifState[kFrameLevels];
+  uint8_t ifSkip[kFrameLevels];
   // Release lists.
   std::vector<uint32_t> strings;
   std::vector<MoxData> arrays;

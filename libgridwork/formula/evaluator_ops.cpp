@@ -166,7 +166,7 @@ Flow BinaryOp(Run& run, int type) {
       r = compareNumbers(ctx, a, b, type);
       break;
   }
-  ssFpCheck();
+  ssFpCheckArith();
   CalcDoPush(ctx, &r, 1, 0);
   return Flow::kNext;
 }

@@ -70,6 +70,20 @@ SSFpRecovery::~SSFpRecovery() {
   tTrapping = previousTrapping_;
 }
 
+bool ssFpCalcArmed(const SSContext* ctx) {
+  return FPExceptionType == kFpCalculation && tArmedCtx == ctx;
+}
+
+SSFpCellScope::SSFpCellScope() : outerPending_(ssFpFaultPending()) {
+  if (!outerPending_) return;
+  tPending = 0;
+  EnableTraps();
+}
+
+SSFpCellScope::~SSFpCellScope() {
+  if (outerPending_) tPending = 1;
+}
+
 bool ssFpFaultPending() {
   if (FPExceptionType < kFpCalculation || FPExceptionType > kFpPower) return false;
   if (tPending) return true;

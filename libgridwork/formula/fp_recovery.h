@@ -18,6 +18,10 @@
 #include <cfenv>
 #include <cstdint>
 #include <exception>
+#include <optional>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "formula/formula_links.h"
 
@@ -86,11 +90,54 @@ class SSFpRecovery {
   bool previousTrapping_;
 };
 
+// Whether the calculation point is armed on this thread for the context.
+bool ssFpCalcArmed(const SSContext* ctx);
+
+// Arms the calculation point for the context unless it is armed already.
+// Recalculation arms it once around a whole drain and an evaluation called
+// alone arms its own: saving and restoring the environment per cell would
+// cost more than computing a simple formula.
+class SSFpCalcArm {
+ public:
+  explicit SSFpCalcArm(SSContext* ctx) {
+    if (!ssFpCalcArmed(ctx)) point_.emplace(ctx, kFpCalculation);
+  }
+
+ private:
+  std::optional<SSFpRecovery> point_;
+};
+
+// One evaluation under the armed calculation point. A fault still pending
+// for the enclosing evaluation (an operator that faulted before an operand
+// computed a nested cell) is set aside while this one runs and is pending
+// again when it ends, so each fault is charged to the evaluation it happened
+// in. Costs a flag test, not an environment save.
+class SSFpCellScope {
+ public:
+  SSFpCellScope();
+  ~SSFpCellScope();
+  SSFpCellScope(const SSFpCellScope&) = delete;
+  SSFpCellScope& operator=(const SSFpCellScope&) = delete;
+
+ private:
+  bool outerPending_;
+};
+
 // Throws the armed point's fault when a floating-point fault happened since
 // it was armed or last checked, with the traps enabled again.
 void ssFpCheck();
 // Whether a fault is pending for the armed point.
 bool ssFpFaultPending();
+
+// ssFpCheck after an operator's own arithmetic, which runs on SSE: testing
+// the SSE flags is enough to stop at the faulting operator (a fault of the
+// handler's that left no flag is found by the evaluation's full check).
+inline void ssFpCheckArith() {
+#if defined(__SSE2__)
+  if ((_mm_getcsr() & (FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW)) == 0) return;
+#endif
+  ssFpCheck();
+}
 
 // Installs sigCatch as the SIGFPE handler of the calling task, with the
 // context as its data; the context is also the task's for SStmatherr.

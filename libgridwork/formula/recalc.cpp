@@ -7,6 +7,7 @@
 
 #include "formula/dependency_grid.h"
 #include "formula/evaluator.h"
+#include "formula/fp_recovery.h"
 #include "formula/volatile_lists.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -26,6 +27,7 @@ void tagList(SSContext* ctx, int slot) {
 }  // namespace
 
 int ssComputeCalcList(SSContext* ctx, SSObsList* list) {
+  const SSFpCalcArm armed(ctx);
   while (SSObsNode* n = list->first) {
     const auto id = static_cast<uint32_t>(n->cellId);
     int st = kCalcDone;
@@ -57,6 +59,7 @@ void ReCalc(SSContext* ctx) {
     tagList(ctx, slot);
   if (!(g->options & docopt::kMinimalRecalc)) tagList(ctx, handle::kFurtherFormulaCells);
   ctx->queues.startTime = ssGetCurTimeOfDay(ctx);
+  const SSFpCalcArm armed(ctx);  // one recovery point for every order's drain
   switch (g->calcOrder) {
     case 0:
       NormCalc(ctx);

@@ -3,6 +3,7 @@
 // the change notices of charts and named ranges; and the real-time items.
 #include "formula/dependency_grid.h"
 #include "formula/evaluator.h"
+#include "formula/fp_recovery.h"
 #include "formula/named_ranges.h"
 #include "formula/recalc.h"
 #include "host/tasks.h"
@@ -37,6 +38,7 @@ void eachRtItem(SSContext* ctx, Fn fn) {
 
 int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count) {
   *count = 0;
+  const SSFpCalcArm armed(ctx);
   while (SSObsNode* n = list->first) {
     const auto id = static_cast<uint32_t>(n->cellId);
     SSCell* c = CellPtr(ctx, id);
@@ -76,6 +78,7 @@ void BksName(SSContext* ctx, uint32_t nameId) { ssBksGridName(ctx, nameId); }
 void RealTimeContribCalc(SSContext* ctx) {
   const auto list = static_cast<uint32_t>(ctx->docGlobals->rtContribList);
   if (list == 0) return;
+  const SSFpCalcArm armed(ctx);
   for (int32_t i = 0; i < zSizeArray(ctx, list); ++i) {
     const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
     if (id == 0 || !IsValidObj(ctx, id)) continue;

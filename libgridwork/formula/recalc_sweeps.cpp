@@ -6,6 +6,7 @@
 
 #include "formula/dependency_grid.h"
 #include "formula/evaluator.h"
+#include "formula/fp_recovery.h"
 #include "formula/recalc.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -59,6 +60,7 @@ void byRows(SSContext* ctx, int sheet, Fn fn) {
 }  // namespace
 
 void ss_norm_calc(SSContext* ctx) {
+  const SSFpCalcArm armed(ctx);
   SSDocGlobals* g = ctx->docGlobals;
   Seen seen;
   for (int sheet = 0; sheet < kMaxSheets; ++sheet)
@@ -73,6 +75,7 @@ void ss_norm_calc(SSContext* ctx) {
 }
 
 void RowCalc(SSContext* ctx) {
+  const SSFpCalcArm armed(ctx);
   SSDocGlobals* g = ctx->docGlobals;
   Seen seen;
   for (int sheet = 0; sheet < kMaxSheets; ++sheet) {
@@ -89,6 +92,7 @@ void RowCalc(SSContext* ctx) {
 }
 
 void ColCalc(SSContext* ctx) {
+  const SSFpCalcArm armed(ctx);
   SSDocGlobals* g = ctx->docGlobals;
   Seen seen;
   for (int sheet = 0; sheet < kMaxSheets; ++sheet) {

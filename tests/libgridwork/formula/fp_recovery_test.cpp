@@ -85,6 +85,40 @@ TEST_F(FpRecoveryTest, NestedPointsEachCatchTheirOwnFault) {
   EXPECT_EQ(outer, 1);
 }
 
+TEST_F(FpRecoveryTest, AnEvaluationScopeSetsAsideTheEnclosingFault) {
+  set_sigs(ctx());
+  for (int round = 0; round < 2; ++round) {
+    int inner = 0, outer = 0;
+    try {
+      const SSFpCalcArm drain(ctx());
+      const SSFpCalcArm nested(ctx());  // already armed: shares the point
+      EXPECT_TRUE(ssFpCalcArmed(ctx()));
+      volatile double first = Divide();  // the enclosing evaluation's fault
+      (void)first;
+      {
+        const SSFpCellScope evaluation;
+        EXPECT_FALSE(ssFpFaultPending());
+        inner = RunPoint<SSCalcFpFault>(ctx(), kFpCalculation, [] { return 1.0 + gZero; });
+        try {
+          volatile double own = Overflow();
+          (void)own;
+          ssFpCheck();
+        } catch (const SSCalcFpFault&) {
+          inner = 2;
+        }
+      }
+      EXPECT_TRUE(ssFpFaultPending());
+      ssFpCheck();
+    } catch (const SSCalcFpFault&) {
+      outer = 1;
+    }
+    EXPECT_EQ(inner, 2) << round;
+    EXPECT_EQ(outer, 1) << round;
+    EXPECT_FALSE(ssFpCalcArmed(ctx()));
+    EXPECT_EQ(fegetexcept(), 0);
+  }
+}
+
 TEST_F(FpRecoveryTest, WithoutAHandlerTheRaisedFlagsAreChecked) {
   // A thread that is no task: nothing traps, the check reads the flags.
   int results[2] = {0, 0};

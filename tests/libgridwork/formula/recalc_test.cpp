@@ -1,8 +1,13 @@
 // Recalculation in its three orders and modes: natural-order draining of the
 // queues, the volatile lists, row and column sweeps with iterations, and the
-// background slices.
+// background slices; a floating-point fault inside a drain.
+#include <cfenv>
+#include <csignal>
+
 #include "formula/evaluator.h"
+#include "formula/fp_recovery.h"
 #include "formula/recalc.h"
+#include "host/tasks.h"
 #include "formula/special_values.h"
 #include "recalc_fixture.h"
 
@@ -156,6 +161,32 @@ TEST_F(RecalcTest, ALongChainRecalculatesWithoutExhaustingTheStack) {
   Set("A1", "11");
   ReCalc(ctx());
   EXPECT_EQ(Cell(GetCell(ctx(), 0, kRows - 1, 0))->value, double(kRows + 10));
+}
+
+// The drain arms one recovery point for all its cells: a fault still ends in
+// the faulting cell alone, the cells after it are computed, and it works the
+// same the second time.
+TEST_F(RecalcTest, AFaultInADrainGivesItsCellAnErrorAndTheDrainGoesOn) {
+  set_sigs(ctx());
+  for (int round = 0; round < 2; ++round) {
+    Set("A1", std::to_string(round + 1));
+    Set("B1", "=A1+10");
+    Set("B2", "=A1*1E300*1E300");
+    Set("B3", "=A1+1");
+    ctx()->calcStack.help = SSHelpRecord{};
+    ssFormulaLang(ctx()).mathError = 0;
+    ReCalc(ctx());
+    EXPECT_EQ(KindOf("B1"), 100) << round;
+    EXPECT_EQ(Value("B1"), round + 11.0) << round;
+    EXPECT_EQ(KindOf("B2"), 104) << round;
+    EXPECT_EQ(ctx()->calcStack.help.code, 1) << round;
+    EXPECT_EQ(ssFormulaLang(ctx()).mathError, 1) << round;
+    EXPECT_EQ(KindOf("B3"), 100) << round;
+    EXPECT_EQ(Value("B3"), round + 2.0) << round;
+    EXPECT_EQ(FPExceptionType, kFpNone);
+    EXPECT_EQ(fegetexcept(), 0);  // the traps are off again after the drain
+  }
+  THIMsignal(SIGFPE, nullptr, nullptr);
 }
 
 }  // namespace
