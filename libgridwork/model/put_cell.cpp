@@ -193,7 +193,10 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
   }
 
   cell->arrayForm = static_cast<uint16_t>(arrayForm);
-  ssMakeCellObs(ctx, id, recalc);
+  // Only a formula (or an array formula's output) waits for recalculation: a
+  // constant marked obsolete would never be cleared, stay counted and be
+  // queued again by every put.
+  ssMakeCellObs(ctx, id, CellIsFormula(ctx, kind) || arrayForm > 0 ? recalc : 0);
 
   const bool bulk = TestFlag(ctx, ctxflag::kBulkTransfer);
   if (CellIsText(ctx, kind)) {

@@ -163,6 +163,30 @@ TEST_F(RecalcTest, ALongChainRecalculatesWithoutExhaustingTheStack) {
   EXPECT_EQ(Cell(GetCell(ctx(), 0, kRows - 1, 0))->value, double(kRows + 10));
 }
 
+TEST_F(RecalcTest, ConstantsAskingForRecalculationNeverWaitForIt) {
+  Set("A1", "2");
+  Set("A2", "text");
+  EXPECT_FALSE(Obsolete("A1") || Obsolete("A2"));
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 0);
+  EXPECT_EQ(QueueLength(ctx()->queues.natural), 0);
+  Set("B1", "=A1*2");
+  EXPECT_TRUE(Obsolete("B1"));
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 1);
+  ReCalc(ctx());
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 0);
+  // A formula replaced by a number before it was computed stops waiting too.
+  Set("B2", "=A1+1");
+  Set("B2", "5");
+  EXPECT_FALSE(Obsolete("B2"));
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 0);
+  Set("A1", "3");
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 1);  // B1 only
+  ReCalc(ctx());
+  EXPECT_EQ(Value("B1"), 6.0);
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 0);
+  EXPECT_EQ(ssBackCalcEnabled(ctx()), 0);
+}
+
 // The drain arms one recovery point for all its cells: a fault still ends in
 // the faulting cell alone, the cells after it are computed, and it works the
 // same the second time.
