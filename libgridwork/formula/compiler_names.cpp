@@ -190,6 +190,10 @@ SSToken* PrsNameOrRef(SSCompileState* cs) {
   int length = 0;
   int16_t sheet = 0;
   if (n < 3 || IsPlatePrefix(ctx, s, &length, &sheet)) return ReadReference(cs);
+  // Names are looked up with blanks trimmed and print without them: blanks
+  // after the name are left to be read as blank tokens, so they print too.
+  while (n > 0 && text[nameStart + n - 1] == ' ') --n;
+  if (n == 0) return ReadReference(cs);
   return NameTok(cs, nameStart, n);
 }
 

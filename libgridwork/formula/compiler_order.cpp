@@ -41,7 +41,13 @@ bool LeavesOperator(const SSToken* t) {
 void OperSyntax(SSCompileState* cs) {
   auto& m = cs->main;
   if (m.empty()) cs->Fail(cmsg::kEndsAfterOperator, cs->length);
-  if (!Is(m[0], T::kPlus) && !Is(m[0], T::kEqual)) SS_FAULT(cs->ctx);
+  // Callers hand over texts that begin with "+" or "="; any other first
+  // token would be kept as the sign and print glued to what follows (A1
+  // before ,5 prints as A10,5), so such a text is refused at that token.
+  if (!Is(m[0], T::kPlus) && !Is(m[0], T::kEqual)) {
+    SS_FAULT(cs->ctx);
+    cs->Fail(cmsg::kNoLeftOperand, cs->PositionOf(m[0]));
+  }
   bool operand = false, afterFrame = false, noParen = false, justOpenedArgs = false;
   int depth = 0;
   std::vector<int> argDepths;

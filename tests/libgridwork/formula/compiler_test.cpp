@@ -23,6 +23,9 @@ TEST_F(CompilerTest, ErrorsCarryTheirIdAndPosition) {
       {"+A32768", 20528, 7},     {"+\"abc", 27724, 1},       {"+A1 B1", 20515, 4},
       {"+*2", 20518, 1},         {"+1 SUM(1)", 20519, 3},    {"+SUM(1,,2)", 20517, 7},
       {"+2e", 27704, 3},         {"+A1,B1", 20517, 3},       {"+Z:A1", 20529, 2},
+      // Without a leading sign the first token would be kept as the sign.
+      {"A1+1", 20518, 0},        {"( 1", 20518, 0},          {" A1  ", 20518, 1},
+      {"-A1", 20518, 0},
   };
   SetSheets(3);
   for (const Case& c : cases) {
@@ -123,6 +126,13 @@ TEST_F(CompilerTest, DecimalCommaLocale) {
   EXPECT_DOUBLE_EQ(TokLoad<SSNumberTok>(t).value, 1.5);
   EXPECT_EQ(Print(r.id), "+1,5+SUM(1;2)");
   EXPECT_EQ(Compile(Print(r.id)).id, r.id);
+  // The reference as the sign would print glued to the number: A10,5.
+  AddName("SUM");
+  const Compiled glued = Compile("a1,5+SUM&(A1..B2<2)!note");
+  EXPECT_EQ(glued.id, 0u);
+  EXPECT_EQ(glued.msg, 20518);
+  EXPECT_EQ(glued.pos, 0);
+  EXPECT_EQ(Compile("+A1,5").msg, 20515);
   ctx_->locale = nullptr;
 }
 
@@ -134,6 +144,24 @@ TEST_F(CompilerTest, UndefinedNameIsRefusedAndStringsAreGivenBack) {
   EXPECT_EQ(r.pos, 8);
   const uint32_t sid = mkshared(ctx(), "kept");
   EXPECT_EQ(static_cast<SSSharedStr*>(ObjPtr(ctx(), sid))->refCount, 0);
+}
+
+TEST_F(CompilerTest, BlanksAfterANameAreKeptAsBlanks) {
+  AddName("A");
+  AddName("Costs");
+  for (const char* text : {"+( A  )", "+costs  +1", "+ A  "}) {
+    const Compiled r = Compile(text);
+    ASSERT_NE(r.id, 0u) << text << " msg " << r.msg << " at " << r.pos;
+    const std::string printed = Print(r.id);
+    EXPECT_EQ(Compile(printed).id, r.id) << text;
+    EXPECT_EQ(Print(Compile(printed).id), printed) << text;
+  }
+  EXPECT_EQ(Print(Compile("+( A  )").id), "+( A  )");
+  EXPECT_EQ(Print(Compile("+costs  +1").id), "+Costs  +1");
+  // Without the sign the name would be the sign, printed without its blanks.
+  const Compiled noSign = Compile(" A  ");
+  EXPECT_EQ(noSign.msg, 20518);
+  EXPECT_EQ(noSign.pos, 1);
 }
 
 }  // namespace
