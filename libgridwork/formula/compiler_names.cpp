@@ -190,10 +190,12 @@ SSToken* PrsNameOrRef(SSCompileState* cs) {
   int length = 0;
   int16_t sheet = 0;
   if (n < 3 || IsPlatePrefix(ctx, s, &length, &sheet)) return ReadReference(cs);
-  // Names are looked up with blanks trimmed and print without them: blanks
-  // after the name are left to be read as blank tokens, so they print too.
-  while (n > 0 && text[nameStart + n - 1] == ' ') --n;
-  if (n == 0) return ReadReference(cs);
+  // Names are looked up with blanks and tabs trimmed and print without
+  // them: blanks after the name are left to be read as blank tokens, so they
+  // print too; a tab at either end, or a blank after "?", is refused.
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (n > 0 && blank(text[nameStart + n - 1])) --n;
+  if (n == 0 || blank(text[nameStart])) return ReadReference(cs);
   return NameTok(cs, nameStart, n);
 }
 

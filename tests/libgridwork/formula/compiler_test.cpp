@@ -162,6 +162,10 @@ TEST_F(CompilerTest, BlanksAfterANameAreKeptAsBlanks) {
   const Compiled noSign = Compile(" A  ");
   EXPECT_EQ(noSign.msg, 20518);
   EXPECT_EQ(noSign.pos, 1);
+  // A tab is not a blank token; at either end of a name it is refused.
+  EXPECT_EQ(Compile("+\tCosts").msg, 20521);
+  EXPECT_EQ(Compile("+Costs\t+1").pos, 6);
+  EXPECT_EQ(Compile("+? Costs").msg, 20521);
 }
 
 }  // namespace
