@@ -130,6 +130,8 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
     }
     std::string failedPath;
     if (const int error = ssReadSwitches(ctx, argc, argv, args, &failedPath); error != 0) {
+      // An open error goes back to the starter with its text and the path.
+      if (!failedPath.empty()) SSExitWithData(ctx, error, failedPath.c_str());
       ctx->exitCode = error;
       return 0;
     }
@@ -138,10 +140,8 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
     const char* path = ssDocText(ctx, textbuf::kFullPath);
     if (TestFlag(ctx, ctxflag::kHasFile)) {
       int readOnly = TestFlag(ctx, ctxflag::kReadOnly) ? 1 : 0;
-      if (const int error = AFTaskLockFile(path, task, &readOnly, args.lockMode); error != 0) {
-        ctx->exitCode = error;
-        return 0;
-      }
+      if (const int error = AFTaskLockFile(path, task, &readOnly, args.lockMode); error != 0)
+        SSExitWithData(ctx, error, path);
       SetFlag(ctx, ctxflag::kReadOnly, readOnly != 0);
     }
   }
@@ -159,6 +159,13 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
     const int loaded = LoadWimbel(ctx, path, 0, hostWindow, ctx->startup.exportFlag);
     if (loaded != 0) {
       ctx->exitCode = loaded;
+      // At start-up the task ends with the error, its text and the path, the
+      // lock released first; a reload keeps its task and reports it.
+      if (!TestFlag(ctx, ctxflag::kReloading)) {
+        const std::string failed = path;
+        UnlockDocument(ctx);
+        SSExitWithData(ctx, loaded, failed.c_str());
+      }
       return 0;
     }
     if (ctx->docGlobals && ctx->docGlobals->calcMode == 1) SetFlag(ctx, ctxflag::kLoadNeedsRecalc);
