@@ -30,6 +30,12 @@ void SSMoxPutCell(SSContext* ctx, MoxData args);
 void SSMoxPutData(SSContext* ctx, MoxData mode, MoxData items);
 void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep,
                    MoxData override, MoxData goTo);
+// Command 1117: [range list, start, step, stop, skip protection]; fills each
+// range of the list with a number, date or time series.
+void SSMoxFillRange(SSContext* ctx, MoxData args);
+// Command 1223: [range or cell, formula, no display update]; enters an
+// array formula over the range.
+void SSMoxPutArrayFormula(SSContext* ctx, MoxData args);
 // Stores one datum at the target (arrays going down, then across).
 void putMoxDatumToCell(SSContext* ctx, MoxData datum, const SSCoord* target, int level);
 // Stores a datum as a cell: text typed in (typed 1) or kept as text.

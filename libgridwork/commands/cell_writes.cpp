@@ -10,6 +10,7 @@
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "formula/command_prompt.h"
+#include "formula/named_ranges.h"
 #include "formula/ref_parse.h"
 #include "functions/host_values.h"
 #include "host/tasks.h"
@@ -147,6 +148,16 @@ void SSMoxPutData(SSContext* ctx, MoxData modeArg, MoxData items) {
       if (PrsCell(ctx, WqStrPtrFromArray(item, 0), &r) == 0) continue;
       const SSCoord at{r.firstRow, r.firstColumn, r.firstSheet};
       putMoxDatumToCell(ctx, WqArrayElement(item, 1), &at, 0);
+    } else if (mode == 2) {
+      const uint32_t name = GetNameID(ctx, WqStrPtrFromArray(item, 0));
+      if (name == 0) continue;
+      const SSCoord origin = ctx->curWin != nullptr ? ctx->curWin->currentCell : SSCoord{};
+      SSRange r{};
+      getRngFromNameId(ctx, name, &r, origin);
+      const int32_t column = r.firstColumn + WqIntFromArray(item, 2);
+      if (column < 0 || column > 701) continue;  // the offset leaves the grid
+      const SSCoord at{r.firstRow, static_cast<int16_t>(column), r.firstSheet};
+      putMoxDatumToCell(ctx, WqArrayElement(item, 1), &at, 0);
     } else if (mode == 3) {
       const int32_t row = WqIntFromArray(item, 0);
       const uint32_t state = GetCell(ctx, 0, row, kRtSheet);
@@ -165,7 +176,7 @@ void SSMoxPutData(SSContext* ctx, MoxData modeArg, MoxData items) {
         putMoxDatumToCell(ctx, data, &at, 0);
       }
     }
-    // Mode 2 (by range name) lands with the name commands; other modes do nothing.
+    // Other modes do nothing.
   }
   SetDocFlag(ctx, docflag::kDisplayUpdate);
 }

@@ -48,6 +48,24 @@ void SSExitClipboard(SSContext* ctx);
 int RangeContainsArrayOutput(SSContext* ctx, const SSRange* range);
 // display/ (sheet lock): non-zero when the sheet is locked.
 int ssCheckSheetLocked(SSContext* ctx, int sheet);
+// display/: 1 when the first or the last sheet of the range is locked.
+int ssCheckRngForSheetLock(SSContext* ctx, const SSRange* range);
+// display/: reports that a sheet (-1: of the operation) is locked; raises.
+[[noreturn]] void ssMoxThrowSheetLockError(SSContext* ctx, int sheet);
+// display/ (number formats): 1 and the time as a fraction of a day when the
+// text is a valid time, else 0 with both outputs 0.
+int GetValidTime(SSContext* ctx, const char* text, double* value, int16_t* format);
+// restructure/ (protection): 0 none, 1 protected, 3 mixed; a non-zero
+// message number is shown when the range is not wholly unprotected.
+int GetRangeProtection(SSContext* ctx, const SSRange* range, int32_t message);
+// restructure/ (undo journal): reports overwritten protected data; 1 when
+// it did.
+int WarnOverPut(SSContext* ctx);
+// formula/ (series fill): fills the range column by column with start,
+// start + step, ... up to the stop value unless noStop; a non-zero style
+// (number style | precision << 8) is given to each cell filled.
+void FillRange(SSContext* ctx, const SSRange* range, int noStop, double start, double step,
+               double stop, int style, int precision);
 
 
 // host (file service and paths): the absolute form of a path, links kept;
