@@ -10,9 +10,9 @@
 #include "model/shared_formulas.h"
 
 #include <cstring>
-#include <vector>
 
 #include "formula/tokens.h"
+#include "model/bucket_table.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/shared_strings.h"
@@ -25,7 +25,6 @@ namespace gridwork {
 namespace {
 
 constexpr int32_t kFirstBuckets = 128;  // the byte-sum hash of a new document
-constexpr int32_t kMaxLoad = 4;         // formulas per bucket before the table doubles
 
 uint32_t tableOf(SSContext* ctx) {
   return ctx->docGlobals ? static_cast<uint32_t>(ctx->docGlobals->handles[handle::kFormulaHash]) : 0;
@@ -59,48 +58,10 @@ uint32_t bucketFor(SSContext* ctx, uint32_t table, SSFormulaObj* f, int32_t n) {
   return static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr));
 }
 
-// Doubles the formula table, moving every id in bucket order to its new
-// bucket. A refused allocation leaves the old table in place.
-void growFormulaTable(SSContext* ctx, uint32_t table) {
-  const int32_t oldCount = zSizeArray(ctx, table);
-  const int32_t newCount = oldCount * 2;
-  std::vector<std::vector<int32_t>> contents(static_cast<size_t>(newCount));
-  for (int32_t b = 0; b < oldCount; ++b) {
-    auto* bucket = static_cast<zArray*>(
-        ObjPtr(ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr))));
-    for (int32_t i = 0; i < bucket->count; ++i) {
-      int32_t id;
-      std::memcpy(&id, zElements(bucket) + 4 * static_cast<size_t>(i), sizeof id);
-      auto* f = static_cast<SSFormulaObj*>(ObjPtr(ctx, static_cast<uint32_t>(id)));
-      const int32_t n = getObjSize(ctx, static_cast<uint32_t>(id));
-      contents[static_cast<size_t>(maskedIndex(ctx, f, n, newCount))].push_back(id);
-    }
-  }
-  std::vector<uint32_t> buckets(static_cast<size_t>(newCount), 0);
-  const uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);
-  bool ok = fresh != 0;
-  for (int32_t b = 0; ok && b < newCount; ++b) {
-    const auto& ids = contents[static_cast<size_t>(b)];
-    const uint32_t arr = xMakeArray(ctx, 4, static_cast<int32_t>(ids.size()), 16, 16, 1);
-    buckets[static_cast<size_t>(b)] = arr;
-    ok = arr != 0;
-    if (ok && !ids.empty())
-      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, arr))), ids.data(),
-                  ids.size() * sizeof(int32_t));
-  }
-  if (!ok) {
-    for (uint32_t b : buckets)
-      if (b) KillArray(ctx, b);
-    if (fresh) KillArray(ctx, fresh);
-    return;
-  }
-  auto* t = static_cast<zArray*>(ObjPtr(ctx, fresh));
-  std::memcpy(zElements(t), buckets.data(), buckets.size() * sizeof(uint32_t));
-  t->userWord = static_cast<zArray*>(ObjPtr(ctx, table))->userWord;
-  for (int32_t b = 0; b < oldCount; ++b)
-    KillArray(ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr)));
-  KillArray(ctx, table);
-  ctx->docGlobals->handles[handle::kFormulaHash] = static_cast<int32_t>(fresh);
+// The bucket of a pooled formula id under `buckets` buckets.
+int32_t formulaBucket(SSContext* ctx, int32_t id, int32_t buckets) {
+  auto* f = static_cast<SSFormulaObj*>(ObjPtr(ctx, static_cast<uint32_t>(id)));
+  return maskedIndex(ctx, f, getObjSize(ctx, static_cast<uint32_t>(id)), buckets);
 }
 
 // Releases the strings held by the tokens: the literals before the marker and
@@ -163,8 +124,7 @@ uint32_t shareform(SSContext* ctx, uint32_t id) {
   }
   int32_t entry = static_cast<int32_t>(id);
   zWriteArray(ctx, bucket, -1, &entry);
-  auto* t = static_cast<zArray*>(ObjPtr(ctx, table));
-  if (++t->userWord > kMaxLoad * t->count) growFormulaTable(ctx, table);
+  bucketTableAdded(ctx, table, handle::kFormulaHash, formulaBucket);
   return id;
 }
 
@@ -198,7 +158,7 @@ void formfree(SSContext* ctx, uint32_t id) {
   releaseTokenStrings(ctx, f, size);
   objFree(ctx, id);
   RmvElement(ctx, bucket, at);
-  static_cast<zArray*>(ObjPtr(ctx, table))->userWord--;
+  bucketTableRemoved(ctx, table);
 }
 
 int formIsShared(SSContext* ctx, uint32_t id) {

@@ -11,8 +11,8 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
+#include "model/bucket_table.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
@@ -35,8 +35,6 @@ SSSharedStr* stringObj(SSContext* ctx, uint32_t id) {
   return static_cast<SSSharedStr*>(ObjPtr(ctx, id));
 }
 
-constexpr int32_t kMaxLoad = 4;  // strings per bucket before the table doubles
-
 // The bucket of a text in a table of `buckets` buckets (a power of two).
 int bucketIndex(SSContext* ctx, const char* text, int32_t buckets) {
   if (buckets == kStringHashBuckets) return HashStr(ctx, text);
@@ -51,52 +49,10 @@ uint32_t bucketOf(SSContext* ctx, uint32_t table, const char* text) {
       zReadArray(ctx, table, t, bucketIndex(ctx, text, t->count), nullptr));
 }
 
-int32_t idAt(zArray* bucket, int32_t i) {
-  int32_t id;
-  std::memcpy(&id, zElements(bucket) + 4 * static_cast<size_t>(i), sizeof id);
-  return id;
-}
-
-// Doubles the string table, moving every id to its new bucket. A refused
-// allocation leaves the old table in place.
-void growStringTable(SSContext* ctx, uint32_t table) {
-  const int32_t oldCount = zSizeArray(ctx, table);
-  const int32_t newCount = oldCount * 2;
-  std::vector<uint32_t> buckets(static_cast<size_t>(newCount));
-  std::vector<std::vector<int32_t>> contents(static_cast<size_t>(newCount));
-  uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);
-  bool ok = fresh != 0;
-  for (int32_t b = 0; ok && b < oldCount; ++b) {
-    auto* bucket = static_cast<zArray*>(ObjPtr(
-        ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr))));
-    for (int32_t i = 0; i < bucket->count; ++i) {
-      int32_t id = idAt(bucket, i);
-      auto* str = static_cast<SSSharedStr*>(ObjPtr(ctx, static_cast<uint32_t>(id)));
-      contents[static_cast<size_t>(bucketIndex(ctx, str->text, newCount))].push_back(id);
-    }
-  }
-  for (int32_t b = 0; ok && b < newCount; ++b) {
-    const auto& ids = contents[static_cast<size_t>(b)];
-    buckets[static_cast<size_t>(b)] =
-        xMakeArray(ctx, 4, static_cast<int32_t>(ids.size()), 16, 16, 1);
-    ok = buckets[static_cast<size_t>(b)] != 0;
-    if (ok && !ids.empty())
-      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, buckets[static_cast<size_t>(b)]))),
-                  ids.data(), ids.size() * sizeof(int32_t));
-  }
-  if (!ok) {
-    for (uint32_t b : buckets)
-      if (b) KillArray(ctx, b);
-    if (fresh) KillArray(ctx, fresh);
-    return;
-  }
-  auto* t = static_cast<zArray*>(ObjPtr(ctx, fresh));
-  std::memcpy(zElements(t), buckets.data(), buckets.size() * sizeof(uint32_t));
-  t->userWord = static_cast<zArray*>(ObjPtr(ctx, table))->userWord;
-  for (int32_t b = 0; b < oldCount; ++b)
-    KillArray(ctx, static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr)));
-  KillArray(ctx, table);
-  ctx->docGlobals->handles[handle::kStringHash] = static_cast<int32_t>(fresh);
+// The bucket of a pooled string id under `buckets` buckets.
+int32_t stringBucket(SSContext* ctx, int32_t id, int32_t buckets) {
+  auto* str = static_cast<SSSharedStr*>(ObjPtr(ctx, static_cast<uint32_t>(id)));
+  return bucketIndex(ctx, str->text, buckets);
 }
 
 uint8_t byteSum(const void* bytes, size_t n) {
@@ -175,8 +131,7 @@ uint32_t mkshared(SSContext* ctx, const char* text) {
     objFree(ctx, id);
     return 0;
   }
-  auto* t = static_cast<zArray*>(ObjPtr(ctx, table));
-  if (++t->userWord > kMaxLoad * t->count) growStringTable(ctx, table);
+  bucketTableAdded(ctx, table, handle::kStringHash, stringBucket);
   return id;
 }
 
@@ -209,7 +164,7 @@ int32_t strfree(SSContext* ctx, uint32_t id) {
   NoteObject(ctx, 2, id, s, s->size);
   objFree(ctx, id);
   RmvElement(ctx, bucket, at);
-  static_cast<zArray*>(ObjPtr(ctx, table))->userWord--;
+  bucketTableRemoved(ctx, table);
   return 0;
 }
 

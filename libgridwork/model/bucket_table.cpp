@@ -1,0 +1,72 @@
+// Growing a bucket table. The new buckets are filled from a plain copy of
+// the moved ids, so nothing in the old table changes until every new array
+// exists; only then is the old table released and the slot repointed.
+#include "model/bucket_table.h"
+
+#include <cstring>
+#include <vector>
+
+#include "model/doc_globals.h"
+#include "model/ss_context.h"
+#include "model/zarray.h"
+
+namespace gridwork {
+
+namespace {
+
+constexpr int32_t kMaxLoad = 4;  // ids per bucket before the table doubles
+
+uint32_t bucketAt(SSContext* ctx, uint32_t table, int32_t b) {
+  return static_cast<uint32_t>(zReadArray(ctx, table, nullptr, b, nullptr));
+}
+
+}  // namespace
+
+void growBucketTable(SSContext* ctx, uint32_t table, int slot, BucketOfId bucketOf) {
+  const int32_t oldCount = zSizeArray(ctx, table);
+  const int32_t newCount = oldCount * 2;
+  std::vector<std::vector<int32_t>> contents(static_cast<size_t>(newCount));
+  for (int32_t b = 0; b < oldCount; ++b) {
+    auto* bucket = static_cast<zArray*>(ObjPtr(ctx, bucketAt(ctx, table, b)));
+    for (int32_t i = 0; i < bucket->count; ++i) {
+      int32_t id;
+      std::memcpy(&id, zElements(bucket) + 4 * static_cast<size_t>(i), sizeof id);
+      contents[static_cast<size_t>(bucketOf(ctx, id, newCount))].push_back(id);
+    }
+  }
+  std::vector<uint32_t> buckets(static_cast<size_t>(newCount), 0);
+  const uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);
+  bool ok = fresh != 0;
+  for (int32_t b = 0; ok && b < newCount; ++b) {
+    const auto& ids = contents[static_cast<size_t>(b)];
+    const uint32_t arr = xMakeArray(ctx, 4, static_cast<int32_t>(ids.size()), 16, 16, 1);
+    buckets[static_cast<size_t>(b)] = arr;
+    ok = arr != 0;
+    if (ok && !ids.empty())
+      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, arr))), ids.data(),
+                  ids.size() * sizeof(int32_t));
+  }
+  if (!ok) {
+    for (uint32_t b : buckets)
+      if (b) KillArray(ctx, b);
+    if (fresh) KillArray(ctx, fresh);
+    return;
+  }
+  auto* t = static_cast<zArray*>(ObjPtr(ctx, fresh));
+  std::memcpy(zElements(t), buckets.data(), buckets.size() * sizeof(uint32_t));
+  t->userWord = static_cast<zArray*>(ObjPtr(ctx, table))->userWord;
+  for (int32_t b = 0; b < oldCount; ++b) KillArray(ctx, bucketAt(ctx, table, b));
+  KillArray(ctx, table);
+  ctx->docGlobals->handles[slot] = static_cast<int32_t>(fresh);
+}
+
+void bucketTableAdded(SSContext* ctx, uint32_t table, int slot, BucketOfId bucketOf) {
+  auto* t = static_cast<zArray*>(ObjPtr(ctx, table));
+  if (++t->userWord > kMaxLoad * t->count) growBucketTable(ctx, table, slot, bucketOf);
+}
+
+void bucketTableRemoved(SSContext* ctx, uint32_t table) {
+  static_cast<zArray*>(ObjPtr(ctx, table))->userWord--;
+}
+
+}  // namespace gridwork
