@@ -48,6 +48,34 @@ void OrderRange(SSRange* out, const SSRange& a, const SSRange& b) {
   out->lastSheet = std::max(a.lastSheet, b.lastSheet);
 }
 
+// The rest of a column or row span after its first end: nothing, or '-' or
+// '..' and a second end read by `parse`. The span runs between the two ends'
+// first positions on the axis named by lo/hi and between their sheets; the
+// other axis is left to the caller. 0, out untouched, when the rest is no span.
+template <typename T>
+int ReadSpanRest(SSContext* ctx, const char* p, const SSRange& first,
+                 int (*parse)(SSContext*, const char*, SSRange*), T SSRange::*lo, T SSRange::*hi,
+                 SSRange* out) {
+  if (*p == '\0') {
+    *out = first;
+    return 1;
+  }
+  if (*p == '-') {
+    ++p;
+  } else if (p[0] == '.' && p[1] == '.') {
+    p += 2;
+  } else {
+    return 0;
+  }
+  SSRange second{};
+  if (!parse(ctx, p, &second)) return 0;
+  out->*lo = std::min(first.*lo, second.*lo);
+  out->*hi = std::max(first.*lo, second.*lo);
+  out->firstSheet = std::min(first.firstSheet, second.firstSheet);
+  out->lastSheet = std::max(first.firstSheet, second.firstSheet);
+  return 1;
+}
+
 }  // namespace
 
 int IsNamedPlate(SSContext* ctx, const char* name, int16_t* sheet) {
@@ -140,23 +168,8 @@ int ssPrsCols(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet) 
   SSRange first{};
   first.firstColumn = first.lastColumn = static_cast<int16_t>(column);
   first.firstSheet = first.lastSheet = sheet;
-  if (*p == '\0') {
-    *out = first;
-  } else {
-    if (*p == '-') {
-      ++p;
-    } else if (p[0] == '.' && p[1] == '.') {
-      p += 2;
-    } else {
-      return 0;
-    }
-    SSRange second{};
-    if (!PrsCols(ctx, p, &second)) return 0;
-    out->firstColumn = std::min(first.firstColumn, second.firstColumn);
-    out->lastColumn = std::max(first.firstColumn, second.firstColumn);
-    out->firstSheet = std::min(first.firstSheet, second.firstSheet);
-    out->lastSheet = std::max(first.firstSheet, second.firstSheet);
-  }
+  if (!ReadSpanRest(ctx, p, first, PrsCols, &SSRange::firstColumn, &SSRange::lastColumn, out))
+    return 0;
   out->firstRow = -1;
   out->lastRow = kLastRow;
   return 1;
@@ -173,23 +186,7 @@ int ssPrsRows(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet) 
   SSRange first{};
   first.firstRow = first.lastRow = value - 1;
   first.firstSheet = first.lastSheet = sheet;
-  if (*p == '\0') {
-    *out = first;
-  } else {
-    if (*p == '-') {
-      ++p;
-    } else if (p[0] == '.' && p[1] == '.') {
-      p += 2;
-    } else {
-      return 0;
-    }
-    SSRange second{};
-    if (!PrsRows(ctx, p, &second)) return 0;
-    out->firstRow = std::min(first.firstRow, second.firstRow);
-    out->lastRow = std::max(first.firstRow, second.firstRow);
-    out->firstSheet = std::min(first.firstSheet, second.firstSheet);
-    out->lastSheet = std::max(first.firstSheet, second.firstSheet);
-  }
+  if (!ReadSpanRest(ctx, p, first, PrsRows, &SSRange::firstRow, &SSRange::lastRow, out)) return 0;
   out->firstColumn = -1;
   out->lastColumn = kLastColumn;
   return 1;
