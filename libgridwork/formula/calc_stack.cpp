@@ -62,13 +62,32 @@ int32_t styleAt(SSContext* ctx, int32_t i) {
   return s;
 }
 
-void rawPush(SSContext* ctx, double v, int32_t style) {
-  SSDocGlobals* g = ctx->docGlobals;
-  const int32_t top = g->calcStackTop + 1;
+// Grows the arrays for slot `top`, then writes it; the rare half of rawPush.
+[[gnu::noinline]] void growAndPush(SSContext* ctx, int32_t top, double v, int32_t style) {
   if (top >= kCalcStackLimit || !ensureSlot(ctx, top)) throw SSCalcStackFull();
   std::memcpy(zElements(arrayAt(ctx, kValueSlot)) + static_cast<size_t>(top) * 8, &v, 8);
   std::memcpy(zElements(arrayAt(ctx, kStyleSlot)) + static_cast<size_t>(top) * 4, &style, 4);
-  g->calcStackTop = static_cast<int16_t>(top);
+  ctx->docGlobals->calcStackTop = static_cast<int16_t>(top);
+}
+
+// Both arrays already hold the slot in the common case: no growth check
+// beyond the two counts.
+inline void rawPush(SSContext* ctx, double v, int32_t style) {
+  SSDocGlobals* g = ctx->docGlobals;
+  const int32_t top = g->calcStackTop + 1;
+  const uint32_t valueId = static_cast<uint32_t>(g->handles[kValueSlot]);
+  const uint32_t styleId = static_cast<uint32_t>(g->handles[kStyleSlot]);
+  if (valueId != 0 && styleId != 0 && top < kCalcStackLimit) [[likely]] {
+    zArray* values = static_cast<zArray*>(ObjPtr(ctx, valueId));
+    zArray* styles = static_cast<zArray*>(ObjPtr(ctx, styleId));
+    if (top < values->count && top < styles->count) [[likely]] {
+      std::memcpy(zElements(values) + static_cast<size_t>(top) * 8, &v, 8);
+      std::memcpy(zElements(styles) + static_cast<size_t>(top) * 4, &style, 4);
+      g->calcStackTop = static_cast<int16_t>(top);
+      return;
+    }
+  }
+  growAndPush(ctx, top, v, style);
 }
 
 double rawPop(SSContext* ctx) {
@@ -169,7 +188,10 @@ void ssCalcSetItem(SSContext* ctx, SSCalcItem* item, int16_t* state, int32_t* st
   double v;
   doCalcPop(ctx, &v, style);
   item->value = 0.0;
-  if (v == sSPLTEXT) {
+  if (ssIsNumber(v)) [[likely]] {  // no marker or special value is at or above the floor
+    item->kind = kItemNumber;
+    item->value = v;
+  } else if (v == sSPLTEXT) {
     // A text's style rides on its id slot (ssCalcPushText).
     item->kind = kItemText;
     double id;
@@ -199,9 +221,6 @@ void ssCalcSetItem(SSContext* ctx, SSCalcItem* item, int16_t* state, int32_t* st
     item->kind = kItemArray;
     item->array = ssUnpackHandle(rawPop(ctx));
     rawPop(ctx);
-  } else if (ssIsNumber(v)) {
-    item->kind = kItemNumber;
-    item->value = v;
   } else {
     item->kind = kItemInvalid;
     item->value = sSPLERROR;

@@ -177,6 +177,9 @@ int CalcOne(SSContext* ctx, uint32_t id, const SSCoord* addr, int32_t* origin) {
 
 int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
   const SSDocGlobals* g = ctx->docGlobals;
+  // The count never falls below the number of obsolete cells, and CalcOne
+  // computes nothing out of natural order: either way the walk finds no work.
+  if (ctx->queues.obsoleteCount <= 0 || !naturalOrder(ctx)) return kCalcDone;
   SSRange r = *range;
   r.lastSheet = std::min<int16_t>(r.lastSheet, g->highestSheet);
   r.lastRow = std::min(r.lastRow, g->lastRow);
@@ -186,17 +189,23 @@ int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
   for (int sheet = std::max<int>(0, r.firstSheet); sheet <= r.lastSheet; ++sheet) {
     const uint32_t rows = RowTableOf(g, sheet);
     if (rows == 0) continue;
-    const int rowCount = zSizeArray(ctx, rows);
+    // The headers are checked once and read through until a computation,
+    // which may move or replace the tables, then looked up again.
+    zArray* rowHeader = zArrayHeader(ctx, rows);
+    const int rowCount = rowHeader ? rowHeader->count : 0;
     for (int row = firstRow; row <= r.lastRow && row < rowCount; ++row) {
-      const uint32_t cols = static_cast<uint32_t>(zReadArray(ctx, rows, nullptr, row, nullptr));
+      const uint32_t cols = static_cast<uint32_t>(zReadArray(ctx, rows, rowHeader, row, nullptr));
       if (cols == 0) continue;
-      const int colCount = zSizeArray(ctx, cols);
+      zArray* colHeader = zArrayHeader(ctx, cols);
+      const int colCount = colHeader ? colHeader->count : 0;
       for (int col = firstColumn; col <= r.lastColumn && col < colCount; ++col) {
-        const uint32_t id = static_cast<uint32_t>(zReadArray(ctx, cols, nullptr, col, nullptr));
+        const uint32_t id = static_cast<uint32_t>(zReadArray(ctx, cols, colHeader, col, nullptr));
         if (id == 0 || !(CellPtr(ctx, id)->flags & cellflag::kObsolete)) continue;
         const SSCoord at = CellAddr(CellPtr(ctx, id));
         const int st = CalcOne(ctx, id, &at, origin);
         if (st != kCalcDone) return st;
+        rowHeader = zArrayHeader(ctx, rows);
+        colHeader = zArrayHeader(ctx, cols);
       }
     }
   }

@@ -8,6 +8,7 @@
 #include "functions/arg_fetch.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "formula/calc_stack.h"
 #include "formula/evaluator.h"
@@ -17,6 +18,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/row_table.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
@@ -80,6 +82,25 @@ bool advanceArrayLine(SSArgDesc& d) {
     if (d.arrayColumn >= d.arrayColumns) d.arrayColumn = 0, ++d.arrayPlane;
   }
   return d.arrayPlane < d.arrayPlanes;
+}
+
+// GetCell through the row and column tables in place, for the range walk's
+// one lookup per cell; the same answers, no call.
+inline uint32_t walkCell(SSContext* ctx, int column, int row, int plate) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  if (!g || !ValidPlate(plate) || row < 0 || column < 0) return 0;
+  const uint32_t rows = RowTableOf(g, plate);
+  if (rows == 0) return 0;
+  const auto* r = static_cast<const zArray*>(ObjPtr(ctx, rows));
+  if (row >= r->count) return 0;
+  int32_t columns;
+  std::memcpy(&columns, zElements(const_cast<zArray*>(r)) + 4 * static_cast<int64_t>(row), 4);
+  if (columns == 0) return 0;
+  const auto* c = static_cast<const zArray*>(ObjPtr(ctx, static_cast<uint32_t>(columns)));
+  if (column >= c->count) return 0;
+  int32_t id;
+  std::memcpy(&id, zElements(const_cast<zArray*>(c)) + 4 * static_cast<int64_t>(column), 4);
+  return static_cast<uint32_t>(id);
 }
 
 // Moves the range walk past the end of a line; false when the walk is over.
@@ -196,7 +217,7 @@ int16_t getArgWithStyle(SSContext* ctx, double* value, int32_t* style) {
         if (!d.expand) return kArgRangeEnd;
         continue;
       }
-      const uint32_t id = GetCell(ctx, d.walkColumn, d.walkRow, d.walkSheet);
+      const uint32_t id = walkCell(ctx, d.walkColumn, d.walkRow, d.walkSheet);
       d.argCell = SSCoord{d.walkRow, d.walkColumn, d.walkSheet};
       if (!d.walkDown)
         ++d.walkColumn;
