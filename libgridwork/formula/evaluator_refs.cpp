@@ -8,6 +8,7 @@
 // context's circular flag and origin, cleared when the cycle unwinds back to
 // the cell that started it.
 #include <algorithm>
+#include <cstring>
 
 #include "formula/evaluator.h"
 #include "formula/evaluator_internal.h"
@@ -57,6 +58,15 @@ void explainFor(SSContext* ctx, uint32_t formula, int32_t code) {
 }
 
 bool naturalOrder(SSContext* ctx) { return ctx->docGlobals->calcOrder == 0; }
+
+// Element i of a row or column table (id lists); 0 past its end.
+inline uint32_t tableSlot(SSContext* ctx, uint32_t table, int32_t i) {
+  const auto* a = static_cast<const zArray*>(ObjPtr(ctx, table));
+  if (i >= a->count) return 0;
+  int32_t v;
+  std::memcpy(&v, reinterpret_cast<const uint8_t*>(a + 1) + 4 * static_cast<int64_t>(i), 4);
+  return static_cast<uint32_t>(v);
+}
 
 }  // namespace
 
@@ -189,23 +199,22 @@ int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
   for (int sheet = std::max<int>(0, r.firstSheet); sheet <= r.lastSheet; ++sheet) {
     const uint32_t rows = RowTableOf(g, sheet);
     if (rows == 0) continue;
-    // The headers are checked once and read through until a computation,
-    // which may move or replace the tables, then looked up again.
-    zArray* rowHeader = zArrayHeader(ctx, rows);
-    const int rowCount = rowHeader ? rowHeader->count : 0;
+    // The tables are read in place, as GetCell reads them, and looked up
+    // again after every computation, which may move them. The counts are
+    // taken once; a slot past a table that shrank meanwhile reads as empty.
+    const int rowCount = zSizeArray(ctx, rows);
     for (int row = firstRow; row <= r.lastRow && row < rowCount; ++row) {
-      const uint32_t cols = static_cast<uint32_t>(zReadArray(ctx, rows, rowHeader, row, nullptr));
+      const uint32_t cols = tableSlot(ctx, rows, row);
       if (cols == 0) continue;
-      zArray* colHeader = zArrayHeader(ctx, cols);
-      const int colCount = colHeader ? colHeader->count : 0;
+      const int colCount = zSizeArray(ctx, cols);
       for (int col = firstColumn; col <= r.lastColumn && col < colCount; ++col) {
-        const uint32_t id = static_cast<uint32_t>(zReadArray(ctx, cols, colHeader, col, nullptr));
-        if (id == 0 || !(CellPtr(ctx, id)->flags & cellflag::kObsolete)) continue;
-        const SSCoord at = CellAddr(CellPtr(ctx, id));
+        const uint32_t id = tableSlot(ctx, cols, col);
+        if (id == 0) continue;
+        const SSCell* c = static_cast<const SSCell*>(ObjPtr(ctx, id));
+        if (!(c->flags & cellflag::kObsolete)) continue;
+        const SSCoord at = CellAddr(c);
         const int st = CalcOne(ctx, id, &at, origin);
         if (st != kCalcDone) return st;
-        rowHeader = zArrayHeader(ctx, rows);
-        colHeader = zArrayHeader(ctx, cols);
       }
     }
   }

@@ -281,12 +281,12 @@ int16_t getArgWithStyle(SSContext* ctx, double* value, int32_t* style) {
 int16_t getArgCellValue(SSContext* ctx, uint32_t cellId, double* value) {
   SSArgDesc& d = ssArgDesc(ctx);
   if (cellId == 0) return emptyByMode(d, value);
-  SSCell* cell = CellPtr(ctx, cellId);
+  const SSCell* cell = static_cast<const SSCell*>(ObjPtr(ctx, cellId));
   if (cell->flags & cellflag::kObsolete) {
     const int r = ssArgCalcCell(ctx, cellId, &d.argCell, &ctx->calcStack.current.cellId, value,
                                 &d.range);
     if (r < kArgNumber) return static_cast<int16_t>(r);
-    cell = CellPtr(ctx, cellId);
+    cell = static_cast<const SSCell*>(ObjPtr(ctx, cellId));
   }
   double v = cell->value;
   if (v == sSPLNOTHING) v = 0.0;
