@@ -90,10 +90,23 @@ inline void rawPush(SSContext* ctx, double v, int32_t style) {
   growAndPush(ctx, top, v, style);
 }
 
+// doCalcPop's body, inlined into the item pops.
+inline void popSlot(SSContext* ctx, double* out, int32_t* style) {
+  SSDocGlobals* g = ctx->docGlobals;
+  const int32_t top = g->calcStackTop;
+  if (top < 0) [[unlikely]] {
+    *out = sSPLERROR;
+    return;
+  }
+  if (style) *style = styleAt(ctx, top);
+  g->calcStackTop = static_cast<int16_t>(top - 1);
+  *out = valueAt(ctx, top);
+}
+
 double rawPop(SSContext* ctx) {
   double v;
   int32_t style = 0;
-  doCalcPop(ctx, &v, &style);
+  popSlot(ctx, &v, &style);
   return v;
 }
 
@@ -167,17 +180,7 @@ void CalcDoPush(SSContext* ctx, const double* value, int check, int32_t style) {
 
 void CalcPush(SSContext* ctx, const double* value, int check) { CalcDoPush(ctx, value, check, 0); }
 
-void doCalcPop(SSContext* ctx, double* out, int32_t* style) {
-  SSDocGlobals* g = ctx->docGlobals;
-  const int32_t top = g->calcStackTop;
-  if (top < 0) {
-    *out = sSPLERROR;
-    return;
-  }
-  if (style) *style = styleAt(ctx, top);
-  g->calcStackTop = static_cast<int16_t>(top - 1);
-  *out = valueAt(ctx, top);
-}
+void doCalcPop(SSContext* ctx, double* out, int32_t* style) { popSlot(ctx, out, style); }
 
 void CalcPop(SSContext* ctx, double* out, int32_t* style) {
   doCalcPop(ctx, out, style);
@@ -186,7 +189,7 @@ void CalcPop(SSContext* ctx, double* out, int32_t* style) {
 
 void ssCalcSetItem(SSContext* ctx, SSCalcItem* item, int16_t* state, int32_t* style) {
   double v;
-  doCalcPop(ctx, &v, style);
+  popSlot(ctx, &v, style);
   item->value = 0.0;
   if (ssIsNumber(v)) [[likely]] {  // no marker or special value is at or above the floor
     item->kind = kItemNumber;
@@ -195,7 +198,7 @@ void ssCalcSetItem(SSContext* ctx, SSCalcItem* item, int16_t* state, int32_t* st
     // A text's style rides on its id slot (ssCalcPushText).
     item->kind = kItemText;
     double id;
-    doCalcPop(ctx, &id, style);
+    popSlot(ctx, &id, style);
     item->string = static_cast<int32_t>(idOf(id));
     rawPop(ctx);
   } else if (v == sSPLNOTHING || v == sSPLEMPTY) {

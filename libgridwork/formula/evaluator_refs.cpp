@@ -18,6 +18,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/row_table.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
@@ -68,6 +69,17 @@ inline uint32_t tableSlot(SSContext* ctx, uint32_t table, int32_t i) {
   return static_cast<uint32_t>(v);
 }
 
+// GetCell, reading the tables in place: the same answers without the call,
+// once per reference the evaluator reads.
+inline uint32_t cellAt(SSContext* ctx, const SSCoord& a) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  if (!g || !ValidPlate(a.sheet) || a.row < 0 || a.column < 0) return 0;
+  const uint32_t rows = RowTableOf(g, a.sheet);
+  if (rows == 0) return 0;
+  const uint32_t cols = tableSlot(ctx, rows, a.row);
+  return cols == 0 ? 0 : tableSlot(ctx, cols, a.column);
+}
+
 }  // namespace
 
 int ssCalcHandleCell(SSContext* ctx, uint32_t formula, const SSCoord* addr, int byRef,
@@ -90,7 +102,7 @@ int ssCalcHandleCell(SSContext* ctx, uint32_t formula, const SSCoord* addr, int 
     return kCalcDone;
   }
   for (bool computed = false;;) {
-    const uint32_t id = GetCell(ctx, a.column, a.row, a.sheet);
+    const uint32_t id = cellAt(ctx, a);
     if (id == 0) {
       if (byRef)
         setAddress(out, a);
