@@ -218,7 +218,7 @@ int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
     for (int row = firstRow; row <= r.lastRow && row < rowCount; ++row) {
       const uint32_t cols = tableSlot(ctx, rows, row);
       if (cols == 0) continue;
-      const int colCount = zSizeArray(ctx, cols);
+      const int colCount = static_cast<const zArray*>(ObjPtr(ctx, cols))->count;
       for (int col = firstColumn; col <= r.lastColumn && col < colCount; ++col) {
         const uint32_t id = tableSlot(ctx, cols, col);
         if (id == 0) continue;
