@@ -94,12 +94,12 @@ inline uint32_t walkCell(SSContext* ctx, int column, int row, int plate) {
   const auto* r = static_cast<const zArray*>(ObjPtr(ctx, rows));
   if (row >= r->count) return 0;
   int32_t columns;
-  std::memcpy(&columns, zElements(const_cast<zArray*>(r)) + 4 * static_cast<int64_t>(row), 4);
+  std::memcpy(&columns, reinterpret_cast<const uint8_t*>(r + 1) + 4 * static_cast<int64_t>(row), 4);
   if (columns == 0) return 0;
   const auto* c = static_cast<const zArray*>(ObjPtr(ctx, static_cast<uint32_t>(columns)));
   if (column >= c->count) return 0;
   int32_t id;
-  std::memcpy(&id, zElements(const_cast<zArray*>(c)) + 4 * static_cast<int64_t>(column), 4);
+  std::memcpy(&id, reinterpret_cast<const uint8_t*>(c + 1) + 4 * static_cast<int64_t>(column), 4);
   return static_cast<uint32_t>(id);
 }
 
