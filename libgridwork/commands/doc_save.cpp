@@ -133,7 +133,6 @@ void SSwriteTheFile(SSContext* ctx, int report) {
 void SSMoxSave(SSContext* ctx) {
   SetDocFlag(ctx, docflag::kClosing, false);
   SetFlag(ctx, ctxflag::kReloading, false);
-  SetDocFlag(ctx, docflag::kReloading, false);
   SetDocFlag(ctx, docflag::kNameChanged, false);
   SetDocFlag(ctx, docflag::kSaving);
   SaveMem(ctx, 1);

@@ -25,7 +25,6 @@ inline constexpr uint32_t kInsetDoc = 1u << 1;
 inline constexpr uint32_t kReadOnlyLock = 1u << 2;
 inline constexpr uint32_t kLoading = 1u << 3;
 inline constexpr uint32_t kClosing = 1u << 4;
-inline constexpr uint32_t kReloading = 1u << 5;
 inline constexpr uint32_t kNameChanged = 1u << 6;
 inline constexpr uint32_t kSaving = 1u << 7;
 inline constexpr uint32_t kRedisplayPending = 1u << 8;
@@ -52,11 +51,7 @@ struct SSMacroState {
   int32_t moxObjSet;
   // Document naming and state of the file commands.
   uint32_t docFlags;
-  int32_t readOnlyRequested;
-  char docPath[kMoxPathMax + 1];
-  char displayName[kMoxPathMax + 1];
-  char linkPath[kMoxPathMax + 1];
-  char fileName[kMoxPathMax + 1];
+  char linkPath[kMoxPathMax + 1];  // the path the last open came from
 };
 
 // Non-zero while the host runs the Java thin client for this process.

@@ -32,7 +32,6 @@ __attribute__((weak)) void SSRemoveWindow(SSContext* /*ctx*/, int /*index*/) {}
 __attribute__((weak)) void SSRepost(SSContext* /*ctx*/, int /*flag*/) {}
 __attribute__((weak)) int AutoClose(SSContext* /*ctx*/) { return 1; }
 __attribute__((weak)) void EditOff(SSContext* /*ctx*/) {}
-__attribute__((weak)) void ssMainLoop(SSContext* /*ctx*/) {}
 
 // LoadCell: model/typed_input.cpp.
 
@@ -115,7 +114,6 @@ __attribute__((weak)) int ssObjType(SSContext* /*ctx*/, int32_t /*object*/) { re
 __attribute__((weak)) int ssObjIsLinked(SSContext* /*ctx*/, int32_t /*object*/) { return 0; }
 __attribute__((weak)) const char* ssObjDataFile(SSContext* /*ctx*/, int32_t /*object*/) { return nullptr; }
 __attribute__((weak)) void ssSetObjDataFile(SSContext* /*ctx*/, int32_t /*object*/, const char* /*path*/) {}
-__attribute__((weak)) void SetType(SSContext* /*ctx*/, uint32_t /*cellId*/, int /*kind*/, int /*flag*/) {}
 
 // Described parts come with the external links; until then each part is
 // absent (nothing found), the shape of the answer stays.

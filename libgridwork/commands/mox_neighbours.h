@@ -24,8 +24,6 @@ void SSRepost(SSContext* ctx, int flag);
 int AutoClose(SSContext* ctx);
 // interaction/: ends editing without storing.
 void EditOff(SSContext* ctx);
-// interaction/: one pass of the main loop's display update and clean-up.
-void ssMainLoop(SSContext* ctx);
 
 // model/ (cell entry): enters a text at the current window's current cell as
 // typed input; 0 when the entry was refused.
@@ -105,8 +103,6 @@ int ssObjType(SSContext* ctx, int32_t object);
 int ssObjIsLinked(SSContext* ctx, int32_t object);
 const char* ssObjDataFile(SSContext* ctx, int32_t object);
 void ssSetObjDataFile(SSContext* ctx, int32_t object, const char* path);
-// model/ (cell kinds): sets the cell's kind.
-void SetType(SSContext* ctx, uint32_t cellId, int kind, int flag);
 
 // files/ (external links): the description [names, objects, views] of the
 // open document or of a file by the request [want names, objects, views];

@@ -16,6 +16,7 @@
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
+#include "model/task_entry.h"
 #include "model/zarray.h"
 
 namespace gridwork {

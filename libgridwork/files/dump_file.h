@@ -1,7 +1,7 @@
 // The native document file: entry points of its writer and reader.
 //
 // DumpWimbel writes a whole document (to a path, or into the context's write
-// buffer when the file state's writeToMemory flag is set); LoadWimbel reads
+// buffer while the context's writing-buffer flag is set); LoadWimbel reads
 // one (from a path, or from the read buffer the caller filled). A save never
 // loses the previous file: the text goes to a fresh temporary file beside the
 // target and is renamed over it only after every write succeeded.

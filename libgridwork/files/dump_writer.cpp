@@ -26,6 +26,7 @@
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/context_flags.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -230,7 +231,7 @@ int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMod
     return SuiteError(ENOMEM);
   }
   if (rc != 0) return rc;
-  if (ctx->file.writeToMemory) {
+  if (TestFlag(ctx, ctxflag::kWritingBuffer)) {
     ssFreeWriteBuf(ctx);
     auto* buf = static_cast<char*>(TaskAlloc(OwnerTask(ctx), text.size() + 1));
     if (buf == nullptr) return SuiteError(ENOMEM);

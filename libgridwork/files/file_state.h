@@ -24,7 +24,6 @@ struct SSFileState {
   char* readBuf;
   int32_t readPos;
   int32_t readLength;
-  int32_t writeToMemory;  // DumpWimbel leaves the document in writeBuf
   int32_t fileInProgress;
   uint32_t keptLines[kKeptGroups];
 };

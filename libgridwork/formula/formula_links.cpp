@@ -1,15 +1,6 @@
-// The side table of per-context language state and the hook defaults.
-//
-// The table is process-wide; sheet tasks run one at a time under the host's
-// baton, so it needs no lock of its own beyond that, but a mutex keeps it
-// sound for the tests' threads too. Records are stable in memory (held by
-// unique_ptr), so a reference handed out stays valid until the context is
-// forgotten.
+// The per-context language state (a field of the context) and the hook
+// defaults.
 #include "formula/formula_links.h"
-
-#include <memory>
-#include <mutex>
-#include <unordered_map>
 
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -17,33 +8,13 @@
 
 namespace gridwork {
 
-namespace {
-
-struct SideTable {
-  std::mutex mu;
-  std::unordered_map<const SSContext*, std::unique_ptr<SSFormulaLangState>> records;
-};
-
-SideTable& Side() {
-  static SideTable* table = new SideTable();
-  return *table;
-}
-
-}  // namespace
-
 SSFormulaLangState& ssFormulaLang(SSContext* ctx) {
-  SideTable& side = Side();
-  std::lock_guard<std::mutex> guard(side.mu);
-  std::unique_ptr<SSFormulaLangState>& slot = side.records[ctx];
-  if (!slot) slot = std::make_unique<SSFormulaLangState>();
-  return *slot;
+  // Callers without a context (pure helpers) share one record.
+  static SSFormulaLangState contextless{};
+  return ctx ? ctx->formulaLang : contextless;
 }
 
-void ssForgetFormulaLang(SSContext* ctx) {
-  SideTable& side = Side();
-  std::lock_guard<std::mutex> guard(side.mu);
-  side.records.erase(ctx);
-}
+void ssForgetFormulaLang(SSContext* ctx) { ssFormulaLang(ctx) = SSFormulaLangState{}; }
 
 int32_t ssSheetCount(SSContext* ctx) {
   if (!ctx || !ctx->docGlobals || !ctx->docGlobals->sheets) return 0;

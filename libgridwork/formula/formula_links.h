@@ -4,9 +4,8 @@
 // carry yet (the one-shot unmark flag, the math-error flag and callback); and
 // the calls into the names, selection, compiler and dialog code.
 //
-// The extra state is one record per context. Until the context record
-// carries it as a field, ssFormulaLang keeps it in a side table keyed by the
-// context (made zero-filled on first use, dropped by ssForgetFormulaLang).
+// The extra state is one record per context, a field of the context record
+// (ssFormulaLang; ssForgetFormulaLang clears it).
 // The hooks are process-wide; each has a default that answers as a document
 // without windows, names, marks or a running compilation would, and the
 // subsystem that owns the answer installs its own function.

@@ -2,10 +2,8 @@
 // functions: the fit fields of the running regression or matrix call and
 // the RAND-seeded flag.
 //
-// The context record does not carry these fields yet; until it does they
-// live in a side table keyed by the context, made zero-filled on first use
-// and dropped by ssForgetMathState. The record is stable in memory, so a
-// reference stays valid until the context is forgotten. The fit ranges
+// The record is a field of the context (ssMathState; ssForgetMathState
+// clears it). The fit ranges
 // point at ranges owned by the running fit; the evaluator saves the fit
 // fields before it computes a cell inside a built-in call and restores them
 // after (ssSaveFit / ssRestoreFit), so an outer fit finds its own unchanged.

@@ -18,7 +18,9 @@
 #include "formula/array_formulas.h"
 #include "formula/dependency_grid.h"
 #include "formula/formula_context.h"
+#include "formula/formula_links.h"
 #include "functions/builtin_args.h"
+#include "functions/math_state.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/attr_pool.h"
@@ -183,6 +185,8 @@ struct SSContext {
   SSCellStoreState cells;
   SSCalcLists calcLists;
   SSResetState reset;
+  SSFormulaLangState formulaLang;  // formula language: unmark, math error
+  SSMathState math;                // regression fit fields, RAND seeding
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };

@@ -36,14 +36,12 @@ MoxData NewInstance(MoxData args) {
 // Writes the document into the context's write buffer and hands it out.
 MoxData WriteToMemory(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kWritingBuffer);
-  ctx->file.writeToMemory = 1;  // the writer's own switch for the same
   const int result = DumpWimbel(ctx, ssCurrentRevision(), ctx->textBufs[textbuf::kFullPath],
                                 kDumpShareFormulas, kDumpLineLength);
   MoxData text = 0;
   if (result == 0 && ctx->file.writeBuf)
     text = WqMakeStrData(ctx->file.writeFill, ctx->file.writeBuf);
   ssFreeWriteBuf(ctx);
-  ctx->file.writeToMemory = 0;
   SetFlag(ctx, ctxflag::kWritingBuffer, false);
   return text;
 }
