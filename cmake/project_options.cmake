@@ -37,12 +37,19 @@ endfunction()
 # gw_test_binary(name [LABEL label] DIRS dir... LIBS lib... [PROPERTIES prop value...])
 # One GoogleTest binary per library; every test case becomes a CTest entry.
 # PROPERTIES are added to every entry (e.g. a RESOURCE_LOCK on shared fixtures).
+# Window tests sit in x11/ folders and go to the library's x11 binary instead
+# (gw_x11_test_binary), which needs the shared X server.
 include(GoogleTest)
 function(gw_test_binary name)
   cmake_parse_arguments(T "" "LABEL" "DIRS;LIBS;PROPERTIES" ${ARGN})
   set(srcs)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+    if(T_LABEL STREQUAL "x11")
+      list(FILTER found INCLUDE REGEX "/x11/")
+    else()
+      list(FILTER found EXCLUDE REGEX "/x11/")
+    endif()
     list(APPEND srcs ${found})
   endforeach()
   if(NOT srcs)
@@ -55,7 +62,20 @@ function(gw_test_binary name)
   if(NOT T_LABEL)
     set(T_LABEL unit)
   endif()
+  set(extra)
+  if(T_LABEL STREQUAL "x11")
+    target_link_libraries(${name} PRIVATE gw_x11_support)
+    set(extra FIXTURES_REQUIRED x11 ENVIRONMENT GW_X11_FIXTURE_DIR=${GW_X11_FIXTURE_DIR})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT 120 ${T_PROPERTIES}
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT 120 ${T_PROPERTIES} ${extra}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+endfunction()
+
+# gw_x11_test_binary(name DIRS dir... LIBS lib... [PROPERTIES ...]): the window
+# tests of the x11/ folders under DIRS, labelled x11, run against the shared
+# Xvfb server of the test tree (CTest fixture x11, started by
+# tests/support/xvfb_fixture.sh). Tests reach it through tests/support/x11_fixture.h.
+function(gw_x11_test_binary name)
+  gw_test_binary(${name} LABEL x11 ${ARGN})
 endfunction()
