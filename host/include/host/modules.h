@@ -1,0 +1,81 @@
+// Compiled macro modules and their installation into the interpreter.
+//
+// A module is a read-only image in a library's data: a header of sixteen
+// words that points to the code array and the tables below it. On this
+// platform every word is pointer-sized, so the pointers the loader relocates
+// keep their places: word i lies at byte i * sizeof(void*).
+//
+// MoxInstallModule(count, headers) checks each header and installs the
+// modules in array order into the interpreter's module table; a module whose
+// name is installed already takes that module's place. The functions of the
+// installed modules' directories resolve by name (without regard to case)
+// in MoxCallByName, after the functions registered in C and the host's
+// builtins. Compiled code is not run here: a call of a module function
+// answers MOX_ERR_COMPILED_CODE with the text "Compiled macro code cannot be
+// run" and the name as its argument, never success.
+#pragma once
+
+#include <stdint.h>
+
+#include "host/api.h"
+
+#define MOX_ERR_COMPILED_CODE 4107
+
+// First word of every module's code array.
+#define MOX_CODE_FIRST_WORD 0x0019
+// Tag word of the record-type list.
+#define MOX_RECORD_TYPES_TAG 8
+
+// One entry of the function directory.
+typedef struct MoxFunctionRec {
+  const uint16_t* entry;  // in the code array
+  int32_t line;           // source line
+  int32_t id;             // name id
+  const char* name;       // upper case
+} MoxFunctionRec;
+
+// One module or global variable.
+typedef struct MoxVariableRec {
+  uintptr_t value;       // value slot, zero in the image
+  int32_t id;            // name id
+  const char* name;
+  const char* typeName;  // null when untyped
+} MoxVariableRec;
+
+// One entry of the import directory: a name the module's code calls.
+typedef struct MoxImportRec {
+  uintptr_t reserved[3];  // zero in the image
+  const char* name;
+  uintptr_t reserved2;    // zero in the image
+} MoxImportRec;
+
+typedef struct MoxModuleHeader {
+  const uint16_t* code;                      // 0: first word of the code array
+  const uint32_t* codeLast;                  // 1: last 32-bit word of the code array
+  const MoxVariableRec* const* variables;    // 2: null-ended
+  const MoxFunctionRec* const* functions;    // 3: null-ended
+  const MoxImportRec* const* imports;        // 4: null-ended
+  const uintptr_t* constants;                // 5: slot 0 null, then tagged values, then null
+  const uintptr_t* unused;                   // 6: an empty list (one null word)
+  const MoxVariableRec* const* globals;      // 7: null-ended
+  const char* namePool;                      // 8: names of locals with their type tags
+  const uintptr_t* recordTypes;              // 9: {MOX_RECORD_TYPES_TAG, count, pointers...}
+  const char* name;                          // 10: module name
+  const char* sourcePath;                    // 11: source path
+  uintptr_t zero[3];                         // 12-14
+  uintptr_t constantCount;                   // 15: constant slots, slot 0 included
+} MoxModuleHeader;
+
+#ifdef __cplusplus
+static_assert(sizeof(MoxModuleHeader) == 16 * sizeof(void*), "sixteen header words");
+#endif
+
+extern "C" {
+
+// `headers` holds `count` pointers to MoxModuleHeader. Returns 0 when every
+// module was installed, the number of headers refused otherwise (a refused
+// header is skipped, the others are installed), -1 for a null array or a
+// negative count.
+HOST_API int32_t MoxInstallModule(int32_t count, const void* const* headers);
+
+}  // extern "C"
