@@ -1,7 +1,9 @@
 // Entry points of the host's macro interpreter that the modules call.
 //
 // Calls by name. MoxCallByName runs a macro function registered under that
-// name (MoxRegisterFunction, or a test); names match without regard to case
+// name (MoxRegisterFunction, or a test), else the host's builtin of that name
+// (the add-in installer, the OLAP client), else answers for a function of an
+// installed module (host/modules.h); names match without regard to case
 // ("some_fn$" reaches "SOME_FN$"). Arguments stay the caller's. It returns 0
 // and the function's result, or a non-zero status and, as the result, a new
 // array [text, argument] describing the error (both strings, "" when the

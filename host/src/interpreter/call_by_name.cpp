@@ -1,6 +1,8 @@
-// MoxCallByName and its array form: find the function by upper-cased name,
-// record the call, run the function as the innermost trap of macro errors,
-// and turn every failure into a status and an error array [text, argument].
+// MoxCallByName and its array form: find the function by upper-cased name
+// (registered in C, else a host builtin, else a function of an installed
+// module), record the call, run the function as the innermost trap of macro
+// errors, and turn every failure into a status and an error array [text,
+// argument].
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
@@ -8,8 +10,11 @@
 #include <mutex>
 
 #include "function_registry.h"
+#include "host/modules.h"
 #include "host/testing/macro_testing.h"
+#include "host_builtins.h"
 #include "interpreter_state.h"
+#include "module_table.h"
 
 namespace host::interp {
 namespace {
@@ -96,22 +101,32 @@ class CallScope {
   std::string outerArgument_;
 };
 
+// A failure found before anything ran: the status and [text, name].
+int32_t Refuse(int32_t status, const char* text, const char* name, MoxData* value) {
+  SetLastError(status, text, name);
+  *value = ErrorResult(text, name ? name : "");
+  return status;
+}
+
 int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* args) {
   if (result) *result = 0;
   if (count < 0) count = 0;
-  std::shared_ptr<const Callable> fn = Lookup(NameKey(name));
+  const std::string key = NameKey(name);
+  std::shared_ptr<const Callable> fn = Lookup(key);
+  MoxFunction builtin = fn ? nullptr : FindHostBuiltin(key);
   uint64_t seq = RecordCall(name, count, args);
   int32_t status = 0;
   MoxData value = 0;
-  if (!fn) {
-    status = MOX_ERR_UNDEFINED_FUNCTION;
-    SetLastError(status, "Undefined macro function", name);
-    value = ErrorResult("Undefined macro function", name ? name : "");
+  if (!fn && !builtin) {
+    if (ModuleOfFunction(key))
+      status = Refuse(MOX_ERR_COMPILED_CODE, "Compiled macro code cannot be run", name, &value);
+    else
+      status = Refuse(MOX_ERR_UNDEFINED_FUNCTION, "Undefined macro function", name, &value);
   } else {
     ThreadState& ts = Thread();
     CallScope scope(ts);
     try {
-      value = (*fn)(count, args);
+      value = fn ? (*fn)(count, args) : builtin(count, args);
       if (ts.reported) {
         status = StatusOf(ts.reportedNumber);
         WqFreeData(value);

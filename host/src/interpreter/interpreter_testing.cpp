@@ -6,6 +6,7 @@
 #include "../memory/task_indexed.h"
 #include "function_registry.h"
 #include "interpreter_state.h"
+#include "module_table.h"
 
 namespace hosttest {
 
@@ -31,6 +32,7 @@ void ClearRecordedMoxCalls() { ClearRecordedCalls(); }
 
 void ResetInterpreter() {
   ClearCallables();
+  ClearModules();
   ClearRecordedCalls();
   SetLearnMode(false);
   ClearRecordedLines();

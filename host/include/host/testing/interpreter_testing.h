@@ -60,8 +60,9 @@ HOST_API void ClearSystemVariables();
 // The abort handler of a task (null when it has none).
 HOST_API MoxAbortHandler AbortHandlerOf(TaskId task);
 
-// Back to a fresh interpreter: no functions, recorded calls or lines, learn
-// mode off, no symbols or system variables, no last error on this thread.
+// Back to a fresh interpreter: no functions or installed modules (the host's
+// builtins stay), no recorded calls or lines, learn mode off, no symbols or
+// system variables, no last error on this thread.
 HOST_API void ResetInterpreter();
 
 }  // namespace hosttest

@@ -1,0 +1,21 @@
+// The index of the host's builtins, built once from the families' tables.
+#include "host_builtins.h"
+
+#include <map>
+
+#include "interpreter_state.h"
+
+namespace host::interp {
+
+MoxFunction FindHostBuiltin(const std::string& key) {
+  static const auto* index = [] {
+    auto* built = new std::map<std::string, MoxFunction>();  // never destroyed
+    for (auto family : {host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins()})
+      for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
+    return built;
+  }();
+  auto it = index->find(key);
+  return it == index->end() ? nullptr : it->second;
+}
+
+}  // namespace host::interp

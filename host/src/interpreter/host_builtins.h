@@ -1,0 +1,30 @@
+// The host's builtins reached by name: macro functions of the host itself
+// (the add-in installer, the OLAP client). Each family lists its builtins in
+// a table of its own; MoxCallByName finds them after the functions
+// registered in C, so a test can stand in for any of them.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "host/interpreter.h"
+
+namespace host::interp {
+
+struct HostBuiltin {
+  const char* name;
+  MoxFunction function;
+};
+
+// The builtin of that upper-cased name, or null.
+MoxFunction FindHostBuiltin(const std::string& key);
+
+}  // namespace host::interp
+
+// The families' tables.
+namespace host::addins {
+std::span<const host::interp::HostBuiltin> AddinBuiltins();
+}
+namespace host::olap {
+std::span<const host::interp::HostBuiltin> OlapClientBuiltins();
+}

@@ -1,0 +1,17 @@
+// One exchange with the OLAP server over loopback TCP: connect to
+// 127.0.0.1 at the port, send one request line, read one reply line, close.
+// Sends and reads are bounded in time, so a server that stops answering
+// fails the call instead of holding the task.
+#pragma once
+
+#include <string>
+
+namespace host::olap {
+
+inline constexpr int kExchangeTimeoutSeconds = 10;
+
+// The reply line without its LF; false with the reason when the server
+// cannot be reached or the exchange breaks off.
+[[nodiscard]] bool Exchange(int port, const std::string& request, std::string* reply, std::string* reason);
+
+}  // namespace host::olap
