@@ -1,0 +1,125 @@
+// kd5server: the OLAP server stand-in. `kd5server CUBEFILE PORTFILE` reads
+// the cube file, listens on 127.0.0.1 at a port the system chooses, writes
+// that port (a decimal number and a line feed) to PORTFILE once it listens,
+// and answers request lines until it is stopped (SIGTERM). Connections are
+// served one at a time, each until the client closes it. Exit status 2 when
+// the cube file cannot be read, 1 when the socket cannot be set up.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "answers.h"
+#include "cube_file.h"
+
+namespace {
+
+// A client that stops sending mid-line is dropped after this long.
+constexpr int kIdleSeconds = 30;
+constexpr std::streamoff kMaxFileBytes = 64 << 20;
+
+int Fail(const char* what) {
+  std::fprintf(stderr, "kd5server: %s: %s\n", what, std::strerror(errno));
+  return 1;
+}
+
+bool SendAll(int fd, const std::string& text) {
+  for (size_t sent = 0; sent < text.size();) {
+    const ssize_t n = send(fd, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    sent += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Answers the connection's lines until it closes, breaks or oversteps.
+void Serve(int fd, kd5server::CubeModel& model) {
+  timeval idle{kIdleSeconds, 0};
+  setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof idle);
+  setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &idle, sizeof idle);
+  std::string pending;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    pending.append(buffer, static_cast<size_t>(n));
+    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+      kd5wire::Request request;
+      kd5wire::Reply reply;
+      std::string reason;
+      if (kd5wire::DecodeRequest(std::string_view(pending).substr(0, end), &request, &reason))
+        reply = kd5server::Answer(model, request);
+      else
+        reply = {kd5wire::ReplyKind::kError, 0, "Malformed request", kd5server::kRefused, reason};
+      if (!SendAll(fd, kd5wire::EncodeReply(reply))) return;
+    }
+    if (pending.size() > kd5wire::kMaxLine) {
+      SendAll(fd, kd5wire::EncodeReply({kd5wire::ReplyKind::kError, 0, "Malformed request",
+                                        kd5server::kRefused, "line too long"}));
+      return;
+    }
+  }
+}
+
+bool WritePort(const std::string& path, int port) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << port << '\n';
+    if (!out.flush()) return false;
+  }
+  return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: kd5server CUBEFILE PORTFILE\n");
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || text.tellp() > kMaxFileBytes) {
+    std::fprintf(stderr, "kd5server: %s: cannot be read\n", argv[1]);
+    return 2;
+  }
+  kd5server::CubeModel model;
+  std::string error;
+  if (!kd5server::ReadCubeFile(text.str(), &model, &error)) {
+    std::fprintf(stderr, "kd5server: %s: %s\n", argv[1], error.c_str());
+    return 2;
+  }
+  signal(SIGPIPE, SIG_IGN);
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listener < 0) return Fail("socket");
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return Fail("bind");
+  if (listen(listener, 16) != 0) return Fail("listen");
+  if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) return Fail("getsockname");
+  if (!WritePort(argv[2], ntohs(address.sin_port))) return Fail(argv[2]);
+  for (;;) {
+    const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (client < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return Fail("accept");
+    }
+    Serve(client, model);
+    close(client);
+  }
+}
