@@ -54,20 +54,21 @@ bool Check(const MoxModuleHeader* h, std::vector<std::string>* functions) {
   return true;
 }
 
+// Installs the module, in place of one of the same name; the index is made
+// afresh, a name held by several modules standing for the one last in the
+// table.
 void Install(const MoxModuleHeader* header, std::vector<std::string> functions) {
   Guard guard(InterpreterLock());
   Table& t = T();
   size_t at = t.modules.size();
   for (size_t i = 0; i < t.modules.size(); ++i)
     if (NameKey(t.modules[i].name.c_str()) == NameKey(header->name)) at = i;
-  if (at == t.modules.size()) {
-    t.modules.push_back({header, header->name, {}});
-  } else {
-    for (const std::string& name : t.modules[at].functions) t.functions.erase(NameKey(name.c_str()));
-    t.modules[at].header = header;
-  }
-  for (const std::string& name : functions) t.functions[NameKey(name.c_str())] = at;
+  if (at == t.modules.size()) t.modules.push_back({header, header->name, {}});
+  t.modules[at].header = header;
   t.modules[at].functions = std::move(functions);
+  t.functions.clear();
+  for (size_t i = 0; i < t.modules.size(); ++i)
+    for (const std::string& name : t.modules[i].functions) t.functions[NameKey(name.c_str())] = i;
 }
 
 }  // namespace
