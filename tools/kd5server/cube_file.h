@@ -5,7 +5,7 @@
 //   statement  = "dimension" name      ; the elements that follow are its own
 //              | "N" name              ; numeric element
 //              | "S" name [length]     ; string element with its string length
-//              | "C" name *(name weight)  ; consolidated element: components, weights
+//              | "C" name 1*(name weight) ; consolidated element: components, weights
 //              | "cube" name 1*16(dimension)
 //              | "value" cube 1*(element) number   ; one element per cube dimension
 //              | "text" cube 1*(element) word
