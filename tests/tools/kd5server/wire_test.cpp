@@ -9,7 +9,8 @@ namespace {
 
 TEST(Wire, RequestsAndRepliesRoundTrip) {
   Request request{"DBSS", {}};
-  request.fields.push_back({FieldKind::kText, 0, std::string("tab\tline\nback\\slash\rcr\0nul", 28)});
+  static const char kAwkward[] = "tab\tline\nback\\slash\rcr\0nul";
+  request.fields.push_back({FieldKind::kText, 0, std::string(kAwkward, sizeof kAwkward - 1)});
   request.fields.push_back({FieldKind::kMissing, 0, {}});
   request.fields.push_back({FieldKind::kNumber, 0.1 + 0.2, {}});
   request.fields.push_back({FieldKind::kNumber, -1e300, {}});
