@@ -12,6 +12,7 @@
 #include "../libgridwork/formula/compiler_fixture.h"
 #include "../support/kd5_func_standins.h"
 #include "../support/kd5_server_fixture.h"
+#include "../support/mox_call_text.h"
 #include "formula/builtin_table.h"
 #include "formula/func_categories.h"
 #include "formula/function_table.h"
@@ -44,17 +45,11 @@ class OlapAddinTest : public CompilerTest {
     CompilerTest::TearDown();
   }
 
-  // "status value" of a call by name with an argument array of texts, as
-  // the sheet's macro row makes it.
-  static std::string CallByName(const char* name, const std::vector<std::string>& args) {
-    MoxData list = WqMakeArray(0);
-    for (size_t i = 0; i < args.size(); ++i) list = WqAddStrToArray(list, static_cast<int32_t>(i), args[i].c_str());
-    MoxData result = 0;
-    const int32_t status = MoxCallByNameMoxArgArray(name, &result, list);
-    const std::string out = std::to_string(status) + " " + DescribeValue(result);
-    WqFreeData(result);
-    WqFreeData(list);
-    return out;
+  // A call by name with texts, as the sheet's macro row makes it.
+  static std::string CallByName(const char* name, const std::vector<std::string>& texts) {
+    std::vector<MoxData> args;
+    for (const std::string& t : texts) args.push_back(WqMakeStrData(-1, t.c_str()));
+    return gwtest::CallByNameText(name, args);
   }
 
   std::string installed_;

@@ -55,6 +55,16 @@ class Args {
 
   std::optional<size_t> MaybeElementAt(const Dimension& d, size_t i) const { return d.Find(TextAt(i)); }
 
+  struct Named {
+    const Dimension& dimension;
+    const Element& element;
+  };
+  // The dimension of field 0 and its element of field 1.
+  Named DimensionElement() const {
+    const Dimension& d = DimensionAt(0);
+    return {d, d.elements[ElementAt(d, 1)]};
+  }
+
   size_t ElementAt(const Dimension& d, size_t i) const {
     auto e = MaybeElementAt(d, i);
     if (!e) Refuse("Unknown element", d.name + ":" + TextAt(i));
@@ -199,21 +209,14 @@ Reply DNEXT(Args& a) {
 
 Reply DNLEV(Args& a) { return Number(a.DimensionAt(0).levels); }
 
-Reply DTYPE(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  return Text(std::string(1, static_cast<char>(d.elements[a.ElementAt(d, 1)].type)));
-}
+Reply DTYPE(Args& a) { return Text(std::string(1, static_cast<char>(a.DimensionElement().element.type))); }
 
 Reply ELCOMP(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  const Element& e = d.elements[a.ElementAt(d, 1)];
+  auto [d, e] = a.DimensionElement();
   return Text(d.elements[e.components[a.IndexAt(2, e.components.size()) - 1].element].name);
 }
 
-Reply ELCOMPN(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  return Number(static_cast<double>(d.elements[a.ElementAt(d, 1)].components.size()));
-}
+Reply ELCOMPN(Args& a) { return Number(static_cast<double>(a.DimensionElement().element.components.size())); }
 
 // 1 when `child` is a direct component of `parent`; unknown elements give 0.
 double IsComponent(const Dimension& d, std::optional<size_t> child, std::optional<size_t> parent) {
@@ -233,30 +236,19 @@ Reply ELISPAR(Args& a) {
   return Number(IsComponent(d, a.MaybeElementAt(d, 2), a.MaybeElementAt(d, 1)));
 }
 
-Reply ELLEV(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  return Number(d.elements[a.ElementAt(d, 1)].level);
-}
+Reply ELLEV(Args& a) { return Number(a.DimensionElement().element.level); }
 
 Reply ELPAR(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  const Element& e = d.elements[a.ElementAt(d, 1)];
+  auto [d, e] = a.DimensionElement();
   return Text(d.elements[e.parents[a.IndexAt(2, e.parents.size()) - 1]].name);
 }
 
-Reply ELPARN(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  return Number(static_cast<double>(d.elements[a.ElementAt(d, 1)].parents.size()));
-}
+Reply ELPARN(Args& a) { return Number(static_cast<double>(a.DimensionElement().element.parents.size())); }
 
-Reply ELSLEN(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  return Number(d.elements[a.ElementAt(d, 1)].stringLength);
-}
+Reply ELSLEN(Args& a) { return Number(a.DimensionElement().element.stringLength); }
 
 Reply ELWEIGHT(Args& a) {
-  const Dimension& d = a.DimensionAt(0);
-  const Element& parent = d.elements[a.ElementAt(d, 1)];
+  auto [d, parent] = a.DimensionElement();
   const size_t child = a.ElementAt(d, 2);
   for (const Component& c : parent.components)
     if (c.element == child) return Number(c.weight);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../support/kd5_server_fixture.h"
+#include "../../support/mox_call_text.h"
 #include "host/interpreter.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
@@ -32,17 +33,8 @@ class OlapClientTest : public ::testing::Test {
     EXPECT_EQ(hosttest::LiveValues(), base_) << "values leaked";
   }
 
-  // "status value" of a call with the arguments, which it frees.
-  static std::string Call(const char* name, std::vector<MoxData> args) {
-    MoxData list = 0;
-    for (size_t i = 0; i < args.size(); ++i) list = WqWriteArray(list, static_cast<int32_t>(i), args[i]);
-    if (args.empty()) list = WqMakeArray(0);
-    MoxData result = 0;
-    const int32_t status = MoxCallByNameMoxArgArray(name, &result, list);
-    const std::string out = std::to_string(status) + " " + DescribeValue(result);
-    WqFreeData(result);
-    WqFreeData(list);
-    return out;
+  static std::string Call(const char* name, const std::vector<MoxData>& args) {
+    return gwtest::CallByNameText(name, args);
   }
   static MoxData S(const char* text) { return WqMakeStrData(-1, text); }
   static MoxData N(double value) { return WqMakeFloatData(value); }
