@@ -20,11 +20,6 @@
 #include "task_events.h"
 #include "task_exit.h"
 
-extern "C" {
-// Weak, so that a definition in the runtime services takes its place.
-HOST_API __attribute__((weak)) char* DezoMorvexDir = nullptr;
-}
-
 namespace host::tasks {
 namespace {
 
