@@ -29,6 +29,9 @@ HOST_API void* TaskRealloc(TaskId task, void* block, size_t size);
 HOST_API void* TaskCopy(TaskId task, const void* block);
 // Frees the block in its owner's heap (the task argument is not needed).
 HOST_API void TaskFree(TaskId task, void* block);
+// A task block of the calling task (0 outside a task); the runtime services hand
+// their callers' results out in such blocks.
+HOST_API void* THIMalloc(size_t size);
 // Length in bytes of a live task block.
 HOST_API size_t TaskBlockSize(const void* block);
 

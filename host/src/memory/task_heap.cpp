@@ -151,6 +151,8 @@ void TaskFree(TaskId task, void* block) {
   std::free(h);
 }
 
+void* THIMalloc(size_t size) { return TaskAlloc(host::CurrentTask(), size); }
+
 size_t TaskBlockSize(const void* block) {
   if (!block) return 0;
   BlockHeader* h = CheckedHeader("TaskBlockSize", block);

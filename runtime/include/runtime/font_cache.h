@@ -132,6 +132,10 @@ RT_API int wqtInitFonts(int* result);
 RT_API char* getErrString(const char* message, const char* detail);
 RT_API void freeErrString(char* text);
 
+// Item functions of cache 0: its get function makes a cache from the record of functions.
+RT_API int getCacheList(const char* name, void** value, int* size, void* argument);
+RT_API int copyCacheList(const char* name, void** value, int* size, void* source);
+RT_API void freeCacheList(void** value);
 // Item helpers of the 4-byte integer items (caches 0 and 14) and of text items.
 RT_API int getTrivialItem(const char* name, void** value, int* size, void* argument);
 RT_API int copyTrivialItem(const char* name, void** value, int* size, void* source);

@@ -95,6 +95,14 @@ RT_API int milliemFontHeight(const FontMetrics* metrics, int* ascent);
 // DezoMorvexDir + "/fontmetrics/" + name, a new text (free()).
 RT_API char* wqFontmetricsPathname(const char* name);
 
+// Readers of metric files: 1 with a new record and its cache size, else 0 with null and 0.
+// An AFM file follows `encodingFile`'s encoding, or its own when null; a tagged file
+// takes the symbol set of that name.
+RT_API int getAfmMetrics(const char* fileName, FontMetrics** metrics, int* size,
+                         const char* encodingFile);
+RT_API int getTfmMetrics(const char* fileName, FontMetrics** metrics, int* size,
+                         const char* symbolSetName);
+
 // Cache item functions.
 RT_API int getTargetMetrics(const char* name, void** value, int* size, void* argument);
 RT_API void freeTargetMetrics(void** value);

@@ -18,4 +18,7 @@ const char* ChooseTempDir();
 int ErrnoCode(int err);
 const char* ErrnoName(int err);
 
+// Makes the n-th next allocation of the font runtime fail (0: none fails).
+void FailFontAllocation(int nth);
+
 }  // namespace wqrt

@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Writes the shipped font data: fontmetrics/fontmap.dir and fontmetrics/latin1.enc.
+
+The screen names are the core X fonts of Debian's xfonts-75dpi as its fonts.dir lists
+them; a family without a core X font is shown through an XAlternate. Run it again when
+the family table below changes:  runtime/data/make_font_data.py [fonts.dir]
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+FONTS_DIR = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/fonts/X11/75dpi/fonts.dir"
+
+# family, metric file stem, X family (or None), X alternate, encoding file, X slant letter
+FAMILIES = [
+    ("Avant Garde", "av", None, "Helvetica", None, "o"),
+    ("Bookman", "bk", None, "New Century Schoolbook", None, "i"),
+    ("Courier", "co", "adobe-courier", None, None, "o"),
+    ("Helvetica", "hv", "adobe-helvetica", None, None, "o"),
+    ("Helvetica Narrow", "hn", None, "Helvetica", None, "o"),
+    ("New Century Schoolbook", "nc", "adobe-new century schoolbook", None, None, "i"),
+    ("Palatino", "pl", None, "Times", None, "i"),
+    ("Times", "tm", "adobe-times", None, None, "i"),
+]
+# Single-face families: family, metric file, X name prefix (or None), X alternate, encoding
+SINGLE = [
+    ("Symbol", "ymb.afm", "-adobe-symbol-medium-r-normal--", None, "ymb.afm"),
+    ("Zapf Chancery", "zpc.afm", None, "Times", None),
+    ("Zapf Dingbats", "zpd.afm", None, "Symbol", "zpd.afm"),
+]
+STYLES = [("r", 0, 0, "Roman"), ("b", 1, 0, "Bold"), ("i", 0, 1, "Italic"), ("j", 1, 1, "BoldItalic")]
+
+
+def x_names():
+    names = []
+    with open(FONTS_DIR, encoding="latin-1") as f:
+        next(f)
+        for line in f:
+            parts = line.split(" ", 1)
+            if len(parts) == 2:
+                names.append(parts[1].strip())
+    return names
+
+
+def sizes_of(names, prefix):
+    found = [n for n in names if n.startswith(prefix)]
+    return sorted(found, key=lambda n: int(n.split("-")[8]))
+
+
+def quoted(text):
+    return '"%s"' % text
+
+
+def main():
+    names = x_names()
+    out = ["% Font map of the base font set. Settings before the first FontRecord are",
+           "% the default of every record.",
+           "ToleranceLowCutoff 6", "ToleranceHighCutoff 36", "RasterTolerance 25", ""]
+    for family, stem, xfamily, alternate, encoding, xslant in FAMILIES:
+        for letter, bold, italic, style in STYLES:
+            out.append("FontRecord %s" % quoted("%s %s" % (family, style)))
+            out.append("  Family %s" % quoted(family))
+            out.append("  Weight %d" % bold)
+            out.append("  Slant %d" % italic)
+            out.append("  MetricsFile %s%s.afm" % (stem, letter))
+            if encoding:
+                out.append("  EncodingFile %s" % encoding)
+            if xfamily:
+                prefix = "-%s-%s-%s-normal--" % (xfamily, "bold" if bold else "medium",
+                                                   xslant if italic else "r")
+                screens = [n for n in sizes_of(names, prefix) if n.endswith("-iso8859-1")]
+                if not screens:
+                    sys.exit("no X font for " + prefix)
+                for n in screens:
+                    out.append("  ScreenName %s" % quoted(n))
+            if alternate:
+                out.append("  XAlternate %s" % quoted(alternate))
+            out.append("")
+    for family, metrics, xprefix, alternate, encoding in SINGLE:
+        out.append("FontRecord %s" % quoted(family))
+        out.append("  Family %s" % quoted(family))
+        out.append("  MetricsFile %s" % metrics)
+        if encoding:
+            out.append("  EncodingFile %s" % encoding)
+        if xprefix:
+            for n in sizes_of(names, xprefix):
+                out.append("  ScreenName %s" % quoted(n))
+        if alternate:
+            out.append("  XAlternate %s" % quoted(alternate))
+        out.append("")
+    with open(os.path.join(HERE, "fontmetrics", "fontmap.dir"), "w") as f:
+        f.write("\n".join(out))
+
+    latin1 = ["StartFontMetrics 2.0", "Comment ISO 8859-1 codes by character name",
+              "EncodingScheme ISOLatin1Encoding", "StartCharMetrics %d" % len(LATIN1)]
+    for code, name in sorted(LATIN1.items()):
+        latin1.append("C %d ; N %s ;" % (code, name))
+    latin1 += ["EndCharMetrics", "EndFontMetrics", ""]
+    with open(os.path.join(HERE, "fontmetrics", "latin1.enc"), "w") as f:
+        f.write("\n".join(latin1))
+
+
+ASCII = ("space exclam quotedbl numbersign dollar percent ampersand quotesingle parenleft "
+         "parenright asterisk plus comma hyphen period slash zero one two three four five six "
+         "seven eight nine colon semicolon less equal greater question at A B C D E F G H I J K "
+         "L M N O P Q R S T U V W X Y Z bracketleft backslash bracketright asciicircum "
+         "underscore grave a b c d e f g h i j k l m n o p q r s t u v w x y z braceleft bar "
+         "braceright asciitilde").split()
+UPPER = ("exclamdown cent sterling currency yen brokenbar section dieresis copyright "
+         "ordfeminine guillemotleft logicalnot - registered macron degree plusminus "
+         "twosuperior threesuperior acute mu paragraph periodcentered cedilla onesuperior "
+         "ordmasculine guillemotright onequarter onehalf threequarters questiondown Agrave "
+         "Aacute Acircumflex Atilde Adieresis Aring AE Ccedilla Egrave Eacute Ecircumflex "
+         "Edieresis Igrave Iacute Icircumflex Idieresis Eth Ntilde Ograve Oacute Ocircumflex "
+         "Otilde Odieresis multiply Oslash Ugrave Uacute Ucircumflex Udieresis Yacute Thorn "
+         "germandbls agrave aacute acircumflex atilde adieresis aring ae ccedilla egrave eacute "
+         "ecircumflex edieresis igrave iacute icircumflex idieresis eth ntilde ograve oacute "
+         "ocircumflex otilde odieresis divide oslash ugrave uacute ucircumflex udieresis yacute "
+         "thorn ydieresis").split()
+LATIN1 = {32 + i: n for i, n in enumerate(ASCII)}
+LATIN1.update({161 + i: n for i, n in enumerate(UPPER) if n != "-"})
+assert len(ASCII) == 95 and len(UPPER) == 95 and LATIN1[233] == "eacute"
+
+if __name__ == "__main__":
+    main()

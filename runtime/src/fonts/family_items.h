@@ -1,0 +1,16 @@
+// Making and changing family values of the "FontFamilies" cache.
+#pragma once
+
+#include "runtime/font_families.h"
+
+namespace wqrt::fonts {
+
+// An own deep copy (an empty family for null); null without memory.
+FontFamily* CopyFamily(const FontFamily* source);
+void FreeFamily(FontFamily* family);
+// Appends a member (own copies of both texts): false without memory.
+bool AddMember(FontFamily& family, const char* style, const char* recordName);
+// The member whose style has the given bold and italic values, or null.
+const FontFamilyMember* MemberOfStyle(const FontFamily& family, int bold, int italic);
+
+}  // namespace wqrt::fonts
