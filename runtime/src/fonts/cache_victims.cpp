@@ -1,6 +1,8 @@
 // Eviction order of a named cache (see cache_victims.h).
 #include "fonts/cache_victims.h"
 
+#include "runtime/testing/runtime_testing.h"
+
 #include <algorithm>
 #include <climits>
 
@@ -83,3 +85,19 @@ CacheItem* ScanVictim(const NamedCache& cache) {
 }
 
 }  // namespace wqrt::fonts
+
+namespace wqrt {
+
+CacheItem* NextVictim(int cache) {
+  if (WqFontCacheRoot.caches == nullptr || cache < 0 || cache >= WqFontCacheRoot.cacheCount)
+    return nullptr;
+  return fonts::PeekVictim(WqFontCacheRoot.caches[cache]);
+}
+
+CacheItem* ScanNextVictim(int cache) {
+  if (WqFontCacheRoot.caches == nullptr || cache < 0 || cache >= WqFontCacheRoot.cacheCount)
+    return nullptr;
+  return fonts::ScanVictim(WqFontCacheRoot.caches[cache]);
+}
+
+}  // namespace wqrt

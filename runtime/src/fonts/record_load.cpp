@@ -117,7 +117,9 @@ bool JoinFamily(const FontRecord& record) {
   return getItem(kCacheStore, kFontFamiliesCache, record.family, &stored, &newSize, nullptr) != 0;
 }
 
-LoadResult LoadFontRecord(FontRecord& record) {
+// `blockGiven`: what the block itself gave, before completion and the check
+// added defaults; a repeated block merges only that.
+LoadResult LoadFontRecord(FontRecord& record, uint64_t blockGiven) {
   MarkScreenNames(record);
   if (record.scalableScreenName == nullptr && (record.flags & kFontScalable) != 0)
     return LoadResult::kNoMemory;
@@ -135,7 +137,7 @@ LoadResult LoadFontRecord(FontRecord& record) {
       if (record.alias != nullptr) return LoadResult::kDropped;
       if (stored->family != nullptr && std::strcmp(stored->family, record.family) == 0) {
         RecordPtr merged(CopyRecord(*stored));
-        const uint64_t own = record.given & ~(Bit(kGivenName) | Bit(kGivenFamily));
+        const uint64_t own = blockGiven & ~(Bit(kGivenName) | Bit(kGivenFamily));
         if (!merged || !FoldFontRecordDefaults(record, own, *merged, 0)) return LoadResult::kNoMemory;
         merged->given |= own;
         MarkScreenNames(*merged);
@@ -157,6 +159,7 @@ LoadResult LoadFontRecord(FontRecord& record) {
 }  // namespace
 
 LoadResult FinishRecord(FontRecord& record, const FontRecord* fileDefault) {
+  const uint64_t blockGiven = record.given;
   RecordPtr filtered;
   if (fileDefault != nullptr) {
     filtered = FilteredDefaultRecord(*fileDefault);
@@ -171,15 +174,16 @@ LoadResult FinishRecord(FontRecord& record, const FontRecord* fileDefault) {
     case Check::kPassed:
       break;
   }
-  return LoadFontRecord(record);
+  return LoadFontRecord(record, blockGiven);
 }
 
 LoadResult FinishDefaultRecord(FontRecord* fileDefault) {
   if (fileDefault != nullptr) return FinishRecord(*fileDefault, nullptr);
   RecordPtr hard(HardDefaultFontRecord());
   if (!hard) return LoadResult::kNoMemory;
+  const uint64_t given = hard->given;
   if (CheckFontRecord(*hard) != Check::kPassed) return LoadResult::kNoMemory;
-  return LoadFontRecord(*hard);
+  return LoadFontRecord(*hard, given);
 }
 
 }  // namespace wqrt::fonts

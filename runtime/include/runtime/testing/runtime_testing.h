@@ -5,6 +5,8 @@
 
 #include <functional>
 
+struct CacheItem;
+
 namespace wqrt {
 
 // What Amktemp does with a given process number and letter counter. `tryCreate` makes the
@@ -17,6 +19,11 @@ const char* ChooseTempDir();
 // The message number of an errno value, and its name when the suite knows it (else null).
 int ErrnoCode(int err);
 const char* ErrnoName(int err);
+
+// The item a font cache gives up next: through its eviction order, and as the
+// plain scan over slots and chains finds it. Null when none would go.
+CacheItem* NextVictim(int cache);
+CacheItem* ScanNextVictim(int cache);
 
 // Makes the n-th next allocation of the font runtime fail (0: none fails).
 void FailFontAllocation(int nth);
