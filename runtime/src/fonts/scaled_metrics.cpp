@@ -137,14 +137,14 @@ RT_API int wqGetDpiTargetFontMetrics(const char* family, int bold, int italic, i
   int bytes = 0;
   if (!getItem(kCacheFetch, kTargetFontMetricsCache, key, &value, &bytes, &request)) return 0;
   auto* found = static_cast<TargetFontMetrics*>(value);
-  const int counter = kickOutCounterValue(kTargetMetricsCache);
-  if (found->sourceCounter != counter) {
-    found->sourceCounter = counter;
+  if (found->sourceCounter != kickOutCounterValue(kTargetMetricsCache)) {
     FontMetrics* source = nullptr;
     if (char* error = SourceMetrics(family, bold, italic, &source)) {
       freeErrString(error);
-      return 0;
+      return 0;  // the counter stays behind, so the next fetch tries again
     }
+    // The counter as it stands once the pointer is taken: the fetch may evict too.
+    found->sourceCounter = kickOutCounterValue(kTargetMetricsCache);
     found->source = source;
   }
   *scaled = found;
