@@ -35,10 +35,11 @@ typedef struct CacheItem {
   int32_t size;            // bytes counted against the limit
   int32_t useCount;
   uint64_t sequence;       // insertion order within the cache: newer items sit nearer the head
+  struct CacheItem* prev;  // previous item of the same slot, null at the head
 } CacheItem;
 
-// The order in which a cache gives up items; kept beside the chains.
-struct NamedCacheVictims;
+// The look-up map and eviction order of a cache, kept beside the chains.
+struct NamedCacheIndex;
 
 typedef struct NamedCache {
   int32_t byteLimit;
@@ -47,7 +48,7 @@ typedef struct NamedCache {
   CacheItem** slots;       // slotCount chain heads
   int32_t evictionCounter; // raised by every eviction, 0 whenever the limit is set
   int32_t itemCount;       // raised by every insertion, never lowered
-  struct NamedCacheVictims* victims;
+  struct NamedCacheIndex* index;
   uint64_t nextSequence;
 } NamedCache;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "fonts/cache_internal.h"
-#include "fonts/cache_victims.h"
+#include "fonts/cache_index.h"
 #include "fonts/font_alloc.h"
 
 extern "C" {
@@ -61,7 +61,7 @@ void DeleteAllItems(int cacheNo) {
     }
   }
   cache.bytesInUse = 0;
-  ClearVictims(root.caches[cacheNo]);
+  DropIndex(root.caches[cacheNo]);
 }
 
 }  // namespace wqrt::fonts

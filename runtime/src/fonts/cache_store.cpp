@@ -10,7 +10,7 @@
 #include <new>
 
 #include "fonts/cache_internal.h"
-#include "fonts/cache_victims.h"
+#include "fonts/cache_index.h"
 #include "fonts/font_alloc.h"
 
 namespace wqrt::fonts {
@@ -42,11 +42,7 @@ void CountUse(NamedCache& cache, CacheItem* item) {
 void EvictOne(int cacheNo, NamedCache& cache) {
   CacheItem* victim = PeekVictim(cache);
   if (victim == nullptr) return;
-  PopVictim(cache);
-  CacheItem** link = &cache.slots[SlotOf(victim->name != nullptr ? victim->name : "", cache.slotCount)];
-  while (*link != nullptr && *link != victim) link = &(*link)->next;
-  if (*link == nullptr) return;  // not reachable: every indexed item sits in its slot
-  *link = victim->next;
+  RemoveItem(cache, victim, SlotOf(victim->name, cache.slotCount));
   Release(cacheNo, victim);
   cache.bytesInUse -= victim->size;
   ++cache.evictionCounter;
@@ -74,10 +70,7 @@ int Get(int mode, int cacheNo, const char* name, void** value, int* size, void* 
   if (name == nullptr || root.caches == nullptr || cacheNo < 0 || cacheNo >= root.cacheCount)
     return 0;
   NamedCache& cache = CacheOf(cacheNo);
-  const int slot = SlotOf(name, cache.slotCount);
-  CacheItem* item = cache.slots[slot];
-  while (item != nullptr && (item->name == nullptr || std::strcmp(item->name, name) != 0))
-    item = item->next;
+  CacheItem* item = FindItem(cache, name);
 
   void* callerValue = value != nullptr ? *value : nullptr;
   const int callerSize = size != nullptr ? *size : 0;
@@ -109,14 +102,12 @@ int Get(int mode, int cacheNo, const char* name, void** value, int* size, void* 
   item->name = key;
   item->sequence = cache.nextSequence++;
   try {
-    PushVictim(cache, item, slot);
+    AddItem(cache, item, SlotOf(name, cache.slotCount));
   } catch (const std::bad_alloc&) {
     std::free(key);
     std::free(item);
     return 0;
   }
-  item->next = cache.slots[slot];
-  cache.slots[slot] = item;
 
   if (mode == kCacheStore) {
     Store(cacheNo, item, callerValue, callerSize);

@@ -1,15 +1,15 @@
-// Eviction order of a named cache (see cache_victims.h).
-#include "fonts/cache_victims.h"
-
-#include "runtime/testing/runtime_testing.h"
+// Index of a named cache: look-up map and eviction order (see cache_index.h).
+#include "fonts/cache_index.h"
 
 #include <algorithm>
 #include <climits>
 
+#include "runtime/testing/runtime_testing.h"
+
 namespace wqrt::fonts {
 namespace {
 
-using Entry = NamedCacheVictims::Entry;
+using Entry = NamedCacheIndex::Entry;
 
 // std heaps keep the greatest element on top: "greater" here means "evicted later".
 bool Later(const Entry& a, const Entry& b) {
@@ -18,9 +18,9 @@ bool Later(const Entry& a, const Entry& b) {
   return a.sequence < b.sequence;
 }
 
-NamedCacheVictims& Victims(NamedCache& cache) {
-  if (cache.victims == nullptr) cache.victims = new NamedCacheVictims;
-  return *cache.victims;
+NamedCacheIndex& IndexOf(NamedCache& cache) {
+  if (cache.index == nullptr) cache.index = new NamedCacheIndex;
+  return *cache.index;
 }
 
 }  // namespace
@@ -33,15 +33,42 @@ int SlotOf(const char* name, int slotCount) {
   return slotCount > 0 ? static_cast<int>(h % static_cast<uint32_t>(slotCount)) : 0;
 }
 
-void PushVictim(NamedCache& cache, CacheItem* item, int slot) {
-  auto& heap = Victims(cache).heap;
-  heap.push_back({item->useCount, slot, item->sequence, item});
-  std::push_heap(heap.begin(), heap.end(), Later);
+CacheItem* FindItem(const NamedCache& cache, const char* name) {
+  if (cache.index == nullptr) return nullptr;
+  const auto found = cache.index->byName.find(name);
+  return found != cache.index->byName.end() ? found->second : nullptr;
+}
+
+void AddItem(NamedCache& cache, CacheItem* item, int slot) {
+  NamedCacheIndex& index = IndexOf(cache);
+  index.heap.reserve(index.heap.size() + 1);
+  index.byName.emplace(item->name, item);  // may throw: nothing is linked yet
+  index.heap.push_back({item->useCount, slot, item->sequence, item});
+  std::push_heap(index.heap.begin(), index.heap.end(), Later);
+  item->prev = nullptr;
+  item->next = cache.slots[slot];
+  if (item->next != nullptr) item->next->prev = item;
+  cache.slots[slot] = item;
+}
+
+void RemoveItem(NamedCache& cache, CacheItem* item, int slot) {
+  if (item->prev != nullptr)
+    item->prev->next = item->next;
+  else
+    cache.slots[slot] = item->next;
+  if (item->next != nullptr) item->next->prev = item->prev;
+  NamedCacheIndex& index = IndexOf(cache);
+  index.byName.erase(item->name);
+  // Only the victim on top of the heap is ever removed singly.
+  if (!index.heap.empty() && index.heap.front().item == item) {
+    std::pop_heap(index.heap.begin(), index.heap.end(), Later);
+    index.heap.pop_back();
+  }
 }
 
 CacheItem* PeekVictim(NamedCache& cache) {
-  if (cache.victims == nullptr) return nullptr;
-  auto& heap = cache.victims->heap;
+  if (cache.index == nullptr) return nullptr;
+  auto& heap = cache.index->heap;
   while (!heap.empty()) {
     Entry& top = heap.front();
     if (top.count == top.item->useCount) return top.count == INT_MAX ? nullptr : top.item;
@@ -52,14 +79,8 @@ CacheItem* PeekVictim(NamedCache& cache) {
   return nullptr;
 }
 
-void PopVictim(NamedCache& cache) {
-  auto& heap = cache.victims->heap;
-  std::pop_heap(heap.begin(), heap.end(), Later);
-  heap.pop_back();
-}
-
 void RebuildVictims(NamedCache& cache) {
-  auto& heap = Victims(cache).heap;
+  auto& heap = IndexOf(cache).heap;
   heap.clear();
   for (int slot = 0; slot < cache.slotCount; ++slot)
     for (CacheItem* item = cache.slots[slot]; item != nullptr; item = item->next)
@@ -67,9 +88,9 @@ void RebuildVictims(NamedCache& cache) {
   std::make_heap(heap.begin(), heap.end(), Later);
 }
 
-void ClearVictims(NamedCache& cache) {
-  delete cache.victims;
-  cache.victims = nullptr;
+void DropIndex(NamedCache& cache) {
+  delete cache.index;
+  cache.index = nullptr;
 }
 
 CacheItem* ScanVictim(const NamedCache& cache) {
