@@ -171,6 +171,7 @@ Step AfmReader::ReadCharLine(char* line) {
     int size = 0;
     if (!getItem(kCacheLookUp, cache_, name, &found, &size, nullptr)) return Step::kGoOn;
     std::memcpy(&c, found, sizeof c);
+    if (c < 0) c = 0;  // as for the file's own codes: an unencoded character sits at 0
   }
   CharMetrics ch{static_cast<uint32_t>(c) & 0xffff, {}};
   long n[4];

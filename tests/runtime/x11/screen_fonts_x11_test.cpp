@@ -19,6 +19,7 @@
 #include "runtime/display_globals.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_families.h"
+#include "runtime/font_records.h"
 #include "runtime/font_metrics.h"
 #include "runtime/x_text.h"
 
@@ -110,6 +111,19 @@ TEST_F(ScreenFontsTest, SizesBetweenScreenNamesAndAlternates) {
             "-adobe-times-medium-r-normal--8-80-75-75-p-44-iso8859-1");
   EXPECT_EQ(FontName(Dpy, Screen("Helvetica", 14, 1, 1)),
             "-adobe-helvetica-bold-o-normal--14-140-75-75-p-82-iso8859-1");
+  // A family of 10, 12 and 14 points: 13 takes the 12-point font, 8 the 10-point one.
+  const std::string map = home_.Write(
+      "three.dir",
+      "FontRecord Three Family Three\n"
+      "ScreenName -adobe-times-medium-r-normal--10-100-75-75-p-54-iso8859-1\n"
+      "ScreenName -adobe-times-medium-r-normal--12-120-75-75-p-64-iso8859-1\n"
+      "ScreenName -adobe-times-medium-r-normal--14-140-75-75-p-74-iso8859-1\n");
+  int result = 0;
+  ASSERT_EQ(updateFontTable(map.c_str(), &ScreenRes, &TargetRes, &result), 1);
+  EXPECT_EQ(FontName(Dpy, Screen("Three", 13)),
+            "-adobe-times-medium-r-normal--12-120-75-75-p-64-iso8859-1");
+  EXPECT_EQ(FontName(Dpy, Screen("Three", 8)),
+            "-adobe-times-medium-r-normal--10-100-75-75-p-54-iso8859-1");
   // No core X font of its own: shown through its X alternate.
   EXPECT_EQ(FontName(Dpy, Screen("Avant Garde", 10)),
             "-adobe-helvetica-medium-r-normal--10-100-75-75-p-56-iso8859-1");
@@ -117,7 +131,7 @@ TEST_F(ScreenFontsTest, SizesBetweenScreenNamesAndAlternates) {
   // Every family of the list has a screen font at a common size.
   int count = 0;
   char** families = wqListFontFamilies(nullptr, 0, &count);
-  EXPECT_EQ(count, 11);
+  EXPECT_EQ(count, 12);  // the eleven base families and "Three"
   for (int i = 0; i < count; ++i) {
     EXPECT_NE(Screen(families[i], 12), nullptr) << families[i];
     free(families[i]);

@@ -14,11 +14,13 @@ namespace {
 struct TestWindow {
   Display* dpy = nullptr;
   Window win = 0;
-  TestWindow() {
+  // Tests of this binary run side by side on one server: each window has a place of its own,
+  // so that none covers another's pixels or takes its pointer input.
+  explicit TestWindow(int left) {
     dpy = gwtest::OpenFixtureDisplay();
     if (!dpy) return;
     int scr = DefaultScreen(dpy);
-    win = XCreateSimpleWindow(dpy, RootWindow(dpy, scr), 0, 0, 200, 100, 0,
+    win = XCreateSimpleWindow(dpy, RootWindow(dpy, scr), left, 0, 200, 100, 0,
                               BlackPixel(dpy, scr), WhitePixel(dpy, scr));
     XSelectInput(dpy, win, ExposureMask | KeyPressMask | ButtonPressMask);
     XMapRaised(dpy, win);
@@ -43,7 +45,7 @@ struct TestWindow {
 };
 
 TEST(X11Fixture, ServerHasCoreFonts) {
-  TestWindow t;
+  TestWindow t(600);
   ASSERT_NE(t.dpy, nullptr);
   XFontStruct* fixed = XLoadQueryFont(t.dpy, "fixed");
   ASSERT_NE(fixed, nullptr);
@@ -55,7 +57,7 @@ TEST(X11Fixture, ServerHasCoreFonts) {
 }
 
 TEST(X11Fixture, DrawingReadsBackByPixels) {
-  TestWindow t;
+  TestWindow t(0);
   ASSERT_NE(t.dpy, nullptr);
   int scr = DefaultScreen(t.dpy);
   XColor red{};
@@ -75,7 +77,7 @@ TEST(X11Fixture, DrawingReadsBackByPixels) {
 }
 
 TEST(X11Fixture, XTestInputReachesTheWindow) {
-  TestWindow t;
+  TestWindow t(300);
   ASSERT_NE(t.dpy, nullptr);
   ASSERT_TRUE(gwtest::HasXTest(t.dpy));
   int x = 0, y = 0;
