@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/font_families.h"
+#include "runtime/font_metrics.h"
 
 namespace wqrt::fonts {
 
@@ -12,5 +13,10 @@ void FreeFamily(FontFamily* family);
 bool AddMember(FontFamily& family, const char* style, const char* recordName);
 // The member whose style has the given bold and italic values, or null.
 const FontFamilyMember* MemberOfStyle(const FontFamily& family, int bold, int italic);
+
+// The record of a family's style (record name, then record): null, or an error string.
+char* FamilyRecord(const char* family, int bold, int italic, FontRecord** record);
+// The target metrics of that record's first metrics file: null, or an error string.
+char* FamilyTargetMetrics(const char* family, int bold, int italic, FontMetrics** metrics);
 
 }  // namespace wqrt::fonts

@@ -1,6 +1,7 @@
 // Look-ups from a family and two style values to a font record, with their
 // fallbacks to the default family and the default record; the X character set
 // of a family; which families belong in font lists; the base font set.
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -28,6 +29,25 @@ FontFamily* LookUpFamily(const char* name) {
 }
 
 }  // namespace
+
+char* FamilyRecord(const char* family, int bold, int italic, FontRecord** record) {
+  *record = nullptr;
+  char* name = nullptr;
+  char* error = wqGetFontRecordName(family, bold, italic, &name);
+  if (error == nullptr) error = wqGetFontRecord(name, record);
+  std::free(name);
+  return error;
+}
+
+char* FamilyTargetMetrics(const char* family, int bold, int italic, FontMetrics** metrics) {
+  *metrics = nullptr;
+  FontRecord* record = nullptr;
+  if (char* error = FamilyRecord(family, bold, italic, &record)) return error;
+  if (record->metricsFileCount == 0)
+    return getErrString("Could not find target metrics file named", record->name);
+  return wqGetTargetMetrics(record->metricsFiles[0], record, metrics);
+}
+
 }  // namespace wqrt::fonts
 
 using namespace wqrt::fonts;

@@ -62,13 +62,6 @@ const FieldSpec* FieldOf(int given) {
   return nullptr;
 }
 
-struct RecordDeleter {
-  void operator()(FontRecord* record) const {
-    void* value = record;
-    freeFontRecord(&value);
-  }
-};
-
 bool IsSeparator(unsigned char c) {
   return c <= 32 || c >= 128 || c == '%' || c == '\'' || c == ',' || c == '=';
 }
@@ -93,8 +86,8 @@ class FontMapParser {
   bool noMemory_ = false;
   size_t wordStart_ = 0;
   const Keyword* keyword_ = nullptr;
-  std::unique_ptr<FontRecord, RecordDeleter> record_;
-  std::unique_ptr<FontRecord, RecordDeleter> default_;
+  RecordPtr record_;
+  RecordPtr default_;
 };
 
 bool FontMapParser::Parse(const char* text, size_t length) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 #include "runtime/font_records.h"
 
@@ -69,6 +71,22 @@ bool FoldFontRecordDefaults(const FontRecord& source, uint64_t sourceGiven, Font
 // An own deep copy, or null without memory.
 FontRecord* CopyRecord(const FontRecord& source);
 void FreeRecordFields(FontRecord& record);
+
+// Frees a record with everything it owns.
+struct RecordDeleter {
+  void operator()(FontRecord* record) const {
+    void* value = record;
+    freeFontRecord(&value);
+  }
+};
+using RecordPtr = std::unique_ptr<FontRecord, RecordDeleter>;
+
+// True when a file name ends in the suffix (".afm", ".tfm").
+inline bool HasSuffix(const char* name, const char* suffix) {
+  const size_t n = std::strlen(name);
+  const size_t m = std::strlen(suffix);
+  return n >= m && std::strcmp(name + n - m, suffix) == 0;
+}
 
 // The built-in record that fills whatever neither a block nor the file's default gives;
 // null without memory.

@@ -16,20 +16,6 @@
 namespace wqrt::fonts {
 namespace {
 
-struct RecordDeleter {
-  void operator()(FontRecord* record) const {
-    void* value = record;
-    freeFontRecord(&value);
-  }
-};
-using RecordPtr = std::unique_ptr<FontRecord, RecordDeleter>;
-
-bool EndsWith(const char* text, const char* suffix) {
-  const size_t n = std::strlen(text);
-  const size_t m = std::strlen(suffix);
-  return n >= m && std::strcmp(text + n - m, suffix) == 0;
-}
-
 // A copy of the file's default without the names that belong to one record only.
 RecordPtr FilteredDefaultRecord(const FontRecord& fileDefault) {
   RecordPtr copy(CopyRecord(fileDefault));
@@ -63,7 +49,7 @@ Check CheckFontRecord(FontRecord& record) {
   }
   bool readsAfm = false;
   for (int32_t i = 0; i < record.metricsFileCount; ++i)
-    readsAfm = readsAfm || EndsWith(record.metricsFiles[i], ".afm");
+    readsAfm = readsAfm || HasSuffix(record.metricsFiles[i], ".afm");
   if ((readsAfm || record.postScriptPrintName != nullptr) &&
       (record.encodingFile == nullptr || std::strcmp(record.encodingFile, "unspecified") == 0)) {
     char* latin1 = Dup("latin1.enc");

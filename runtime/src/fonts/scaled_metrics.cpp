@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "fonts/family_items.h"
 #include "fonts/font_alloc.h"
 #include "fonts/glyph_server.h"
 #include "fonts/metrics_record.h"
@@ -26,20 +27,6 @@ struct ScaledRequest {
   int italic;
   int size;  // ten-thousandths of a point
 };
-
-// The family's target metrics: null and the metrics, or an error string.
-char* SourceMetrics(const char* family, int bold, int italic, FontMetrics** metrics) {
-  *metrics = nullptr;
-  char* name = nullptr;
-  FontRecord* record = nullptr;
-  char* error = wqGetFontRecordName(family, bold, italic, &name);
-  if (error == nullptr) error = wqGetFontRecord(name, &record);
-  std::free(name);
-  if (error != nullptr) return error;
-  if (record->metricsFileCount == 0)
-    return getErrString("Could not find target metrics file named", record->name);
-  return wqGetTargetMetrics(record->metricsFiles[0], record, metrics);
-}
 
 XCharStruct ScaleChar(const XCharStruct& c, float points, int resolution) {
   auto px = [&](short v) { return Clamp16(mToPix(v, points, resolution)); };
@@ -73,7 +60,7 @@ RT_API int getTargetFontMetrics(const char*, void** value, int* size, void* argu
   const auto* request = static_cast<const ScaledRequest*>(argument);
   if (request == nullptr) return 0;
   FontMetrics* source = nullptr;
-  if (char* error = SourceMetrics(request->family, request->bold, request->italic, &source)) {
+  if (char* error = FamilyTargetMetrics(request->family, request->bold, request->italic, &source)) {
     freeErrString(error);
     return 0;
   }
@@ -139,7 +126,7 @@ RT_API int wqGetDpiTargetFontMetrics(const char* family, int bold, int italic, i
   auto* found = static_cast<TargetFontMetrics*>(value);
   if (found->sourceCounter != kickOutCounterValue(kTargetMetricsCache)) {
     FontMetrics* source = nullptr;
-    if (char* error = SourceMetrics(family, bold, italic, &source)) {
+    if (char* error = FamilyTargetMetrics(family, bold, italic, &source)) {
       freeErrString(error);
       return 0;  // the counter stays behind, so the next fetch tries again
     }

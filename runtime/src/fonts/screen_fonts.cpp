@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "fonts/family_items.h"
 #include "fonts/font_alloc.h"
 #include "fonts/glyph_server.h"
 #include "runtime/font_cache.h"
@@ -17,14 +18,6 @@ namespace wqrt::fonts {
 namespace {
 
 constexpr size_t kFormedRoom = 257;
-
-char* RecordOf(const char* family, int bold, int italic, FontRecord** record) {
-  char* name = nullptr;
-  char* error = wqGetFontRecordName(family, bold, italic, &name);
-  if (error == nullptr) error = wqGetFontRecord(name, record);
-  std::free(name);
-  return error;
-}
 
 // The screen name nearest the target: equal, else nearest below, else nearest above.
 const char* NearestScreenName(const FontRecord& record, int target) {
@@ -58,11 +51,11 @@ RT_API char* wqGetFontRecordForScreen(const char* family, int bold, int italic, 
                                       FontRecord** record, FontRecord** screenRecord) {
   *record = nullptr;
   *screenRecord = nullptr;
-  if (char* error = RecordOf(family, bold, italic, record)) return error;
+  if (char* error = FamilyRecord(family, bold, italic, record)) return error;
   FontRecord* own = *record;
-  if (own->xAlternate != nullptr) return RecordOf(own->xAlternate, bold, italic, screenRecord);
+  if (own->xAlternate != nullptr) return FamilyRecord(own->xAlternate, bold, italic, screenRecord);
   if (own->largeXAlternate != nullptr && own->toleranceHighCutoff < pointSize && haveGFSServer())
-    return RecordOf(own->largeXAlternate, bold, italic, screenRecord);
+    return FamilyRecord(own->largeXAlternate, bold, italic, screenRecord);
   *screenRecord = own;
   return nullptr;
 }

@@ -6,19 +6,15 @@
 #include <cstring>
 
 #include "fonts/glyph_server.h"
+#include "fonts/family_items.h"
 #include "fonts/metrics_record.h"
+#include "fonts/record_fields.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_families.h"
 #include "runtime/font_metrics.h"
 
 namespace wqrt::fonts {
 namespace {
-
-bool EndsWith(const char* text, const char* suffix) {
-  const size_t n = std::strlen(text);
-  const size_t m = std::strlen(suffix);
-  return n >= m && std::strcmp(text + n - m, suffix) == 0;
-}
 
 // "BBox ( w , bw , bh , x , y  up ut xh ) ": one box for every character.
 int GetCellFontMetrics(const char* name, void** value, int* size, const FontRecord* record) {
@@ -90,9 +86,9 @@ RT_API int getTargetMetrics(const char* name, void** value, int* size, void* arg
   FontMetrics* metrics = nullptr;
   int made = 0;
   int read = 0;
-  if (EndsWith(name, ".afm"))
+  if (HasSuffix(name, ".afm"))
     read = getAfmMetrics(name, &metrics, &made, record != nullptr ? record->encodingFile : nullptr);
-  else if (EndsWith(name, ".tfm"))
+  else if (HasSuffix(name, ".tfm"))
     read = getTfmMetrics(name, &metrics, &made, record != nullptr ? record->encodingName : nullptr);
   if (!read) return 0;
   *value = metrics;
@@ -118,15 +114,8 @@ RT_API char* wqGetTargetMetrics(const char* metricsFile, FontRecord* record, Fon
 
 RT_API int getPFontStruct(const char* family, int bold, int italic, XFontStruct** font) {
   *font = nullptr;
-  char* name = nullptr;
-  FontRecord* record = nullptr;
   FontMetrics* metrics = nullptr;
-  char* error = wqGetFontRecordName(family, bold, italic, &name);
-  if (error == nullptr) error = wqGetFontRecord(name, &record);
-  std::free(name);
-  if (error == nullptr && record->metricsFileCount > 0)
-    error = wqGetTargetMetrics(record->metricsFiles[0], record, &metrics);
-  freeErrString(error);
+  freeErrString(FamilyTargetMetrics(family, bold, italic, &metrics));
   if (metrics == nullptr) return 0;
   *font = metrics->font;
   return 1;

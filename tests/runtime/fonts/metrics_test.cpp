@@ -115,7 +115,6 @@ TEST_F(MetricsTest, ScaledMetricsFillCharactersAndFollowEvictions) {
   EXPECT_EQ(scaledCharWid('B', scaled->source->font, 12.0, nullptr, nullptr), mToMils(500, 12.0));
 
   // Evict the source from "TargetMetrics": the next fetch takes it again.
-  FontMetrics* before = scaled->source;
   setFontCacheLimit(kTargetMetricsCache, 0);
   XFontStruct* other = nullptr;
   ASSERT_EQ(getPFontStruct("O", 0, 0, &other), 1);
@@ -128,7 +127,6 @@ TEST_F(MetricsTest, ScaledMetricsFillCharactersAndFollowEvictions) {
   int size = 0;
   ASSERT_EQ(getItem(kCacheLookUp, kTargetMetricsCache, "s.afm", &current, &size, nullptr), 1);
   EXPECT_EQ(again->source, current);
-  (void)before;
   EXPECT_EQ(wqGetDpiTargetFontMetrics("S", 0, 0, 120000, 1000, &scaled), 1);
   EXPECT_EQ(wqGetTargetFontMetrics("S", 0, 0, 120000, &again), 1);
   EXPECT_EQ(again, scaled);  // the same key at 1000 dpi
