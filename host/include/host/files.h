@@ -4,8 +4,13 @@
 // Locks are the host's own, between tasks, on the file's absolute path (links
 // resolved). A task may hold any number of read and write locks on a path;
 // read locks never conflict, a write lock conflicts with another task's write
-// lock. Every lock, stream and temporary file (WqTempFile) of a task goes
-// when the task ends. Errors are the suite's message numbers (ErrnoErr).
+// lock. They hold between processes too: they are also taken as advisory
+// fcntl record locks on the file (an exclusive lock on byte 0 while a write
+// lock is held, a shared one on byte 1 while a read lock is), so a write lock
+// of another process counts as another task's. Every lock, stream and
+// temporary file (WqTempFile) of a task goes when the task ends, and the
+// record locks with the process. Errors are the suite's message numbers
+// (ErrnoErr).
 #pragma once
 
 #include <stdint.h>
@@ -23,8 +28,10 @@ extern "C" {
 
 // Opens a file for the task (0: the calling task) with a stdio mode. A mode
 // that writes ('w', 'a' or '+') is refused while another task holds the
-// file's write lock (errno EAGAIN). Null with errno set on failure. The
-// stream does not pass to child programs.
+// file's write lock (errno EAGAIN). Only regular files are opened, and the
+// open never waits: a folder is refused with EISDIR, a FIFO, device or socket
+// with EINVAL. Null with errno set on failure. The stream does not pass to
+// child programs.
 HOST_API FILE* AFTaskfopen(TaskId task, const char* path, const char* mode);
 // Closes a stream from AFTaskfopen. `taskStream` is 1 for such a stream (the
 // only use); the path names it for the host. The result of fclose: 0, or -1
@@ -44,6 +51,15 @@ HOST_API int AFTaskLockFile(const char* path, TaskId task, int* readOnly, int in
 // the path. Returns 0, or WQ_ERR_NOT_LOCKED when the task holds none.
 HOST_API int AFTaskUnlockFile(const char* path, TaskId task, int readOnly);
 
+// A new file about to replace the document at `path` (a save writes it beside
+// the document and renames it over): AFLockReplacement takes on the new file,
+// open for writing on `fd`, the locks the process holds on `path` towards
+// other processes, so that none of them finds the document unlocked while it
+// changes; AFReplaceDone then hands them over (replaced non-zero: the rename
+// succeeded) or drops them (the new file was not used). Both return 0.
+HOST_API int AFLockReplacement(const char* path, int fd);
+HOST_API int AFReplaceDone(const char* path, int replaced);
+
 // What the host knows of a path. *readOnly (in: read-only requested) comes
 // back set when requested or when the file (or, for a new file, its folder)
 // may not be written; *groupAccess and *othersAccess are 2 when the group or
@@ -57,6 +73,12 @@ HOST_API int AFGetAccessInfo(const char* path, int* readOnly, int* groupAccess, 
 // The calling task is done with the file: its locks on the path are released.
 // Returns 0.
 HOST_API int AFDoneWithFile(const char* path);
+
+// Copies the file `from` to `to` (created, or truncated, with mode 0777 under
+// the umask) in blocks of 4096 bytes. The first argument is the caller's
+// context and not read. Returns 0, or -1 when `from` cannot be opened (`to` is
+// then not created) or a read, write or close fails.
+HOST_API int WqCopyFile(void* ctx, const char* from, const char* to);
 
 // ---- Temporary files ----
 

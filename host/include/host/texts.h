@@ -1,6 +1,6 @@
 // Texts of the host: the message catalogue, the shown-message box, the
-// translators, double comparison, locale symbols, number and date parsing,
-// the date serials and text comparison.
+// tracer, the translators, double comparison, locale symbols, number and date
+// parsing, the date serials and text comparison.
 //
 // Dates are serial day numbers: serial 1 is 1 January 1900 and every year
 // whose distance from 1900 is divisible by 4 is a leap year (1900 included),
@@ -72,6 +72,16 @@ HOST_API const char* WqGetStr(int32_t id);
 // argument replaces its first "%s", or follows it on a line of its own. Any
 // of the texts may be null. Returns 0.
 HOST_API int WqErrorMessage(int32_t window, int32_t code, const char* argument, const char* text);
+
+// ---- Tracing ----
+
+// The trace switch: while it is non-zero the modules write trace lines
+// through WQTracer. 0 at start; the host's programs turn it on.
+HOST_API extern int32_t WQTrace;
+// Writes one trace line (printf-style; the caller ends it with a newline).
+// The stand-in writes it to standard error and keeps the latest lines for
+// the tests.
+HOST_API void WQTracer(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // ---- Translation ----
 

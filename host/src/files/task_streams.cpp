@@ -1,6 +1,12 @@
 // Streams opened for tasks. Each open stream is noted with its task so that
 // AFfclose can forget it and task end can close what the task left open.
-// Writing is refused while another task holds the file's write lock.
+// Writing is refused while another task holds the file's write lock. The
+// open never blocks (a FIFO waiting for its writer would stall every task):
+// the file is opened non-blocking and anything but a regular file refused.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <map>
@@ -32,6 +38,41 @@ bool ModeWrites(const char* mode) {
     if (*m == 'w' || *m == 'a' || *m == '+') return true;
   }
   return false;
+}
+
+// open(2) flags of a stdio mode; -1 for a mode that is none.
+int OpenFlags(const char* mode) {
+  int flags = 0;
+  switch (mode[0]) {
+    case 'r': flags = O_RDONLY; break;
+    case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+    default: return -1;
+  }
+  for (const char* m = mode + 1; *m; ++m) {
+    if (*m == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;
+    if (*m == 'x') flags |= O_EXCL;
+  }
+  return flags;
+}
+
+// The descriptor of a regular file opened without blocking, or -1 with errno
+// set: EISDIR for a folder, EINVAL for a FIFO, device or socket.
+int OpenRegular(const char* path, int flags) {
+  const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  struct stat st {};
+  int error = 0;
+  if (::fstat(fd, &st) != 0)
+    error = errno;
+  else if (!S_ISREG(st.st_mode))
+    error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = errno;
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
 }
 
 }  // namespace
@@ -78,10 +119,20 @@ HOST_API FILE* AFTaskfopen(TaskId task, const char* path, const char* mode) {
     errno = EAGAIN;
     return nullptr;
   }
-  // 'e': the descriptor is closed in child programs.
-  const std::string fullMode = std::string(mode) + "e";
-  FILE* stream = std::fopen(path, fullMode.c_str());
-  if (!stream) return nullptr;
+  const int flags = OpenFlags(mode);
+  if (flags < 0) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const int fd = OpenRegular(path, flags);
+  if (fd < 0) return nullptr;
+  FILE* stream = ::fdopen(fd, mode);
+  if (!stream) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return nullptr;
+  }
   std::lock_guard<std::mutex> guard(streams.mu);
   streams.open[stream] = task;
   return stream;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "file_fixture.h"
@@ -35,6 +37,63 @@ TEST_F(FileTest, StreamsBelongToTheirTaskAndCloseAtItsEnd) {
   EXPECT_EQ(AFTaskfopen(self_, (dir_ + "/missing").c_str(), "r"), nullptr);
   EXPECT_EQ(ErrnoErr(), 10254) << "no such file, the number the sheet's opener tests";
   EXPECT_EQ(AFfclose(nullptr, 1, "x"), -1);
+}
+
+TEST_F(FileTest, OnlyRegularFilesOpenAndNoOpenWaits) {
+  const std::string fifo = dir_ + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Without a writer a blocking open of the FIFO would never return.
+  for (const char* mode : {"r", "w", "a+"}) {
+    errno = 0;
+    EXPECT_EQ(AFTaskfopen(self_, fifo.c_str(), mode), nullptr) << mode;
+    EXPECT_TRUE(errno == EINVAL || errno == ENXIO) << mode << " " << errno;
+  }
+  errno = 0;
+  EXPECT_EQ(AFTaskfopen(self_, dir_.c_str(), "r"), nullptr);
+  EXPECT_EQ(errno, EISDIR);
+  errno = 0;
+  EXPECT_EQ(AFTaskfopen(self_, "/dev/null", "r"), nullptr);
+  EXPECT_EQ(errno, EINVAL);
+  EXPECT_EQ(hosttest::OpenTaskStreams(self_), 0u);
+
+  // Regular files open in every mode, and a stream reads normally (not
+  // non-blocking) afterwards.
+  const std::string doc = MakeFile("modes.txt", "abc\n");
+  FILE* out = AFTaskfopen(self_, doc.c_str(), "a");
+  ASSERT_NE(out, nullptr);
+  std::fputs("def\n", out);
+  ASSERT_EQ(AFfclose(out, 1, doc.c_str()), 0);
+  FILE* in = AFTaskfopen(self_, doc.c_str(), "r+");
+  ASSERT_NE(in, nullptr);
+  char line[16] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, in), nullptr);
+  EXPECT_STREQ(line, "abc\n");
+  ASSERT_EQ(AFfclose(in, 1, doc.c_str()), 0);
+  errno = 0;
+  EXPECT_EQ(AFTaskfopen(self_, doc.c_str(), "wx"), nullptr);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(AFTaskfopen(self_, doc.c_str(), "q"), nullptr);
+}
+
+TEST_F(FileTest, CopyFileCopiesOrFailsWithoutCreating) {
+  std::string big(10000, 'x');
+  for (size_t i = 0; i < big.size(); i += 97) big[i] = '\n';
+  const std::string from = MakeFile("from.txt", big);
+  const std::string to = dir_ + "/to.txt";
+  ASSERT_EQ(WqCopyFile(nullptr, from.c_str(), to.c_str()), 0);
+  std::ifstream in(to);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), big);
+  EXPECT_EQ(ModeOf(to) & 0700, 0700u) << "made with mode 0777 under the umask";
+
+  const std::string missing = dir_ + "/missing.txt";
+  const std::string none = dir_ + "/none.txt";
+  EXPECT_EQ(WqCopyFile(nullptr, missing.c_str(), none.c_str()), -1);
+  EXPECT_FALSE(Exists(none)) << "nothing is created for a missing source";
+  EXPECT_EQ(WqCopyFile(nullptr, from.c_str(), (dir_ + "/no/where").c_str()), -1);
+  const std::string fifo = dir_ + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(WqCopyFile(nullptr, fifo.c_str(), none.c_str()), -1) << "and it does not wait";
+  EXPECT_FALSE(Exists(none));
 }
 
 TEST_F(FileTest, InjectedOpenFailure) {

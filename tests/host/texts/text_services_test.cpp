@@ -114,6 +114,25 @@ TEST(TextServices, ErrorBoxRecordsWhatItShows) {
   EXPECT_TRUE(hosttest::ShownMessages().empty());
 }
 
+TEST(TextServices, TracerWritesFormattedLinesToStandardError) {
+  EXPECT_EQ(WQTrace, 0) << "tracing is off until a program turns it on";
+  hosttest::ClearTracedLines();
+  ::testing::internal::CaptureStderr();
+  WQTracer("%s: %s\n", "doc.ms:4", "Formula Lost");
+  WQTracer("%d%%\n", 50);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "doc.ms:4: Formula Lost\n50%\n");
+  hosttest::QuietTracer(true);
+  ::testing::internal::CaptureStderr();
+  WQTracer("%s\n", std::string(5000, 'x').c_str());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  hosttest::QuietTracer(false);
+  const auto lines = hosttest::TracedLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "50%\n");
+  EXPECT_EQ(lines[2].size(), 5001u) << "long lines are not cut";
+  hosttest::ClearTracedLines();
+}
+
 TEST(TextServices, LocaleRecordLayout) {
   EXPECT_EQ(offsetof(UTsymRec, decimalChar), 8u);
   EXPECT_EQ(offsetof(UTsymRec, thousandsChar), 9u);

@@ -23,6 +23,12 @@ struct ShownMessage {
 HOST_API std::vector<ShownMessage> ShownMessages();
 HOST_API void ClearShownMessages();
 
+// The latest lines written through WQTracer, oldest first. While
+// QuietTracer(true) holds they are kept without being written out.
+HOST_API std::vector<std::string> TracedLines();
+HOST_API void ClearTracedLines();
+HOST_API void QuietTracer(bool quiet);
+
 // Replaces the catalogue by the one in the file (read now); the shipped
 // catalogue comes back with an empty path. False, with the catalogue empty,
 // when the file cannot be read. Texts handed out before stay valid.
