@@ -23,6 +23,8 @@ inline constexpr const char* kAttrTableEnd = "Attr Table End";
 inline constexpr const char* kFormulaLine = "Formula: %d";
 inline constexpr const char* kProblemPrefix = "Problem: ";
 inline constexpr const char* kDateNumbersStd = "Date Numbers Standard";
+inline constexpr const char* kRevisionPrefix = "Spreadsheet Dump Rev ";
+inline constexpr const char* kFormulaPrefix = "Formula: ";
 inline constexpr const char* kEnderToken = "SPREADSHEETS";
 
 // Revisions the frame tests.
@@ -38,6 +40,13 @@ inline constexpr const char* kNoteNoSpaceAfterCoord = "Coordinate not followed b
 inline constexpr const char* kNoteMissingFormula = "Missing formula";
 inline constexpr const char* kNoteFormulaLost = "Formula Lost";
 inline constexpr const char* kNoteTrouble = "Trouble with cell";
+// Notes of damage the reader meets beyond single cell lines.
+inline constexpr const char* kNoteOutsideGrid = "Cell outside the grid";
+inline constexpr const char* kNoteNulCut = "Text cut at a NUL byte";
+inline constexpr const char* kNoteLineCut = "Line cut at 1048576 characters";
+inline constexpr const char* kNoteNoEnder = "Document ends without *END SPREADSHEETS";
+inline constexpr const char* kNoteUnknownEmbedded = "Embedded document of an unknown type";
+inline constexpr const char* kNoteEmbeddedUnended = "Embedded document without its end";
 
 // Host messages of the note for an input without any line.
 inline constexpr int kMsgEmptyText = 20717;

@@ -5,8 +5,12 @@
 // line is shorter than the length.
 #include "files/dump_lines.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "files/dump_format.h"
@@ -56,29 +60,105 @@ void DumpOut::Linef(const char* format, ...) {
   Line(buf);
 }
 
-bool LineIn::Physical(std::string_view* line) {
-  if (pos >= data.size()) return false;
-  size_t end = data.find('\n', pos);
-  const size_t next = end == std::string_view::npos ? data.size() : end + 1;
-  std::string_view l = data.substr(pos, next - pos);
-  readCount += l.size();
-  pos = next;
-  while (!l.empty() && static_cast<unsigned char>(l.back()) < 32) l.remove_suffix(1);
-  *line = l;
-  return true;
+namespace {
+constexpr size_t kBlock = size_t{1} << 16;
+}  // namespace
+
+LineIn::LineIn(std::string_view data)
+    : base_(data.data()), end_(data.size()), eof_(true) {}
+
+LineIn::LineIn(int fd) : fd_(fd), buffer_(kBlock) { base_ = buffer_.data(); }
+
+// Moves the unread bytes to the front and reads the next block behind them;
+// the buffer grows only while one line does not fit.
+void LineIn::Fill() {
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  base_ = buffer_.data();
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error_ = errno;
+    if (n <= 0) {
+      eof_ = true;
+      return;
+    }
+    end_ += static_cast<size_t>(n);
+    return;
+  }
 }
 
-bool LineIn::Next(std::string* out) {
-  curPos += readCount;
-  readCount = 0;
+bool LineIn::Physical(std::string_view* line) {
+  for (;;) {
+    const char* at = base_ + begin_;
+    const size_t left = end_ - begin_;
+    const auto* nl = static_cast<const char*>(std::memchr(at, '\n', left));
+    if (skipping_) {
+      // The rest of an over-long line: dropped up to its newline.
+      readCount_ += nl != nullptr ? static_cast<size_t>(nl - at) + 1 : left;
+      begin_ = nl != nullptr ? begin_ + static_cast<size_t>(nl - at) + 1 : end_;
+      if (nl != nullptr) skipping_ = false;
+      if (nl == nullptr && eof_) return false;
+      if (nl == nullptr) Fill();
+      continue;
+    }
+    size_t length = 0, used = 0;
+    if (nl != nullptr) {
+      length = static_cast<size_t>(nl - at);
+      used = length + 1;
+    } else if (left >= kLineMax) {
+      length = used = kLineMax;
+      skipping_ = cut_ = true;
+    } else if (eof_) {
+      if (left == 0) return false;
+      length = used = left;
+    } else {
+      Fill();
+      continue;
+    }
+    if (length > kLineMax) {
+      length = kLineMax;
+      cut_ = true;
+    }
+    std::string_view l(at, length);
+    readCount_ += used;
+    begin_ += used;
+    ++physical_;
+    while (!l.empty() && static_cast<unsigned char>(l.back()) < 32) l.remove_suffix(1);
+    *line = l;
+    return true;
+  }
+}
+
+bool LineIn::Next(std::string_view* out) {
+  curPos_ += readCount_;
+  readCount_ = 0;
+  cut_ = false;
   std::string_view l;
   if (!Physical(&l)) return false;
-  out->assign(l);
+  firstLine_ = physical_;
   const size_t len = lineLength > 1 ? static_cast<size_t>(lineLength) : 2;
-  while (l.size() >= len) {
-    if (!Physical(&l)) break;
-    if (!l.empty()) out->append(l.substr(1));
+  // A cut line has lost its end, so nothing after it continues it.
+  if (l.size() < len || cut_) {
+    *out = l;
+    return true;
   }
+  // Joined: each piece is copied before the next read may move the buffer.
+  joined_.assign(l);
+  while (l.size() >= len && !cut_) {
+    if (!Physical(&l)) break;
+    if (l.empty()) continue;
+    if (joined_.size() + l.size() - 1 > kLineMax) {
+      cut_ = true;
+      continue;
+    }
+    joined_.append(l.substr(1));
+  }
+  *out = joined_;
   return true;
 }
 

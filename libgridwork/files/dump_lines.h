@@ -2,12 +2,14 @@
 // logical line to 7 bits and splits it into physical lines of the line
 // length (every continuation starts with one blank); the reader joins them
 // back. Both sides own their buffers: DumpOut builds the whole document in
-// memory, LineIn reads from a whole file held in memory.
+// memory, LineIn streams the input through one block buffer.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/file_header.h"
 
@@ -31,21 +33,54 @@ struct DumpOut {
 // Splits an already escaped line into physical lines of `length`.
 void WrapLine(std::string_view escaped, int length, std::string* out);
 
-// The reader's input: the bytes, the read position and the position state of
-// the current logical line.
-struct LineIn {
-  std::string_view data;
-  size_t pos = 0;
-  size_t curPos = 0;     // start of the current logical line
-  size_t readCount = 0;  // its bytes, continuations and newlines included
+// The reader's input: the bytes of a file read in blocks into one buffer, or
+// of a buffer the caller holds, handed out as logical lines. Memory stays at
+// a block (64 KB) plus the longest line, whatever the size of the input.
+class LineIn {
+ public:
+  // Longest physical and logical line kept; the rest of a longer one is read
+  // past and the line reported as cut.
+  static constexpr size_t kLineMax = size_t{1} << 20;
+
+  // Reads the bytes, which the caller keeps alive.
+  explicit LineIn(std::string_view data);
+  // Reads the open descriptor (not closed here).
+  explicit LineIn(int fd);
+
+  // One logical line (joined, not unescaped), valid until the next call;
+  // false at the end of the input or after a read error.
+  bool Next(std::string_view* out);
+
+  // The line length that joins physical lines (the revision line sets it).
   int lineLength = 80;
 
-  // One logical line (joined, not unescaped) into out: false at the end of
-  // the input. Physical lines have no length limit.
-  bool Next(std::string* out);
+  // Physical line number (from 1) where the last logical line starts.
+  int LineNumber() const { return firstLine_; }
+  // True when the last logical line was longer than kLineMax and cut.
+  bool Cut() const { return cut_; }
+  // errno of a failed read, 0 when none.
+  int Error() const { return error_; }
+  // Offset of the start of the last logical line, and its bytes with its
+  // continuations and newlines.
+  uint64_t CurPos() const { return curPos_; }
+  uint64_t ReadCount() const { return readCount_; }
 
  private:
   bool Physical(std::string_view* line);
+  void Fill();
+
+  int fd_ = -1;
+  std::vector<char> buffer_;  // file input: the block buffer
+  const char* base_ = nullptr;
+  size_t begin_ = 0, end_ = 0;  // unread bytes at base_
+  bool eof_ = false;
+  bool skipping_ = false;  // reading past the rest of an over-long line
+  bool cut_ = false;
+  int error_ = 0;
+  int physical_ = 0;  // physical lines read
+  int firstLine_ = 0;
+  uint64_t curPos_ = 0, readCount_ = 0;
+  std::string joined_;
 };
 
 }  // namespace gridwork::dump

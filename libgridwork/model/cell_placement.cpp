@@ -11,6 +11,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/object_heap.h"
 #include "model/row_table.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
@@ -31,6 +32,8 @@ void raise16(uint16_t& field, int v) {
 
 }  // namespace
 
+bool ssAtLoadObjectLimit(const SSContext* ctx) { return objNumObjs(ctx) >= kLoadObjectLimit; }
+
 uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arrayIndex,
                           int32_t objId, double value, int recalc) {
   SSDocGlobals* g = ctx->docGlobals;
@@ -40,7 +43,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
     return 0;
   }
   const int plate = addr->sheet, row = addr->row, column = addr->column;
-  if (objNumObjs(ctx) >= kLoadObjectLimit) {
+  if (ssAtLoadObjectLimit(ctx)) {
     WqErrorMessage(ctx->curWin ? ctx->curWin->hostWindow : 0, 0, nullptr, kObjectLimitMessage);
     ctx->loadErrorCell = -1;
     return 0;

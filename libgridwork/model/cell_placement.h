@@ -15,5 +15,8 @@ struct SSContext;
 // cell -1) for an address outside the grid or at the object limit.
 uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arrayIndex,
                           int32_t objId, double value, int recalc);
+// True once the heap holds as many objects as a load may place; a cell
+// refused for any other reason inside the grid found no memory.
+bool ssAtLoadObjectLimit(const SSContext* ctx);
 
 }  // namespace gridwork

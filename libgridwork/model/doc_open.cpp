@@ -1,6 +1,7 @@
 // Opening a document. The stream of SSReadOnlyfopen holds one read lock of
 // the task on the path, released by SSReadOnlyfclose; every path through
-// SSOpenDoc closes what it opened.
+// SSOpenDoc closes what it opened. Nothing here waits on the file: a path
+// that is no regular file is refused as no spreadsheet document.
 #include "model/doc_open.h"
 
 #include <sys/stat.h>
@@ -73,7 +74,12 @@ FILE* SSReadOnlyfopen(SSContext* ctx, const char* path, int* error) {
   }
   FILE* stream = AFTaskfopen(task, path, "r");
   if (!stream) {
-    *error = ErrnoErr();
+    // The host opens regular files only: a FIFO or a device is not a
+    // document, and is refused before anything waits on it.
+    struct stat st {};
+    const bool special = errno == EINVAL && ::stat(path, &st) == 0 && !S_ISREG(st.st_mode) &&
+                         !S_ISDIR(st.st_mode);
+    *error = special ? kErrNotSpreadsheet : ErrnoErr();
     AFTaskUnlockFile(path, task, 1);
     return nullptr;
   }

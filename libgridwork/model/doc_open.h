@@ -16,7 +16,8 @@ inline constexpr int kErrConversionFailed = 10407;
 // 0 (the document has a file, or is new under this path) or an error number.
 int SSOpenDoc(SSContext* ctx, const char* path, int* converted);
 
-// A stream for reading under the task's read lock; null with *error set.
+// A stream for reading under the task's read lock; null with *error set
+// (10406 for a path that is neither a regular file nor a folder).
 // With a null context the calling task is used.
 FILE* SSReadOnlyfopen(SSContext* ctx, const char* path, int* error);
 int SSReadOnlyfclose(SSContext* ctx, const char* path, FILE* stream);

@@ -32,7 +32,7 @@ TEST(DumpLines, WrapsAtTheLineLengthAndJoinsBack) {
     }
     EXPECT_EQ(lengths, c.physical) << c.n;
     dump::LineIn in{out};
-    std::string back;
+    std::string_view back;
     ASSERT_TRUE(in.Next(&back));
     EXPECT_EQ(back, logical);
     EXPECT_FALSE(in.Next(&back));

@@ -1,0 +1,92 @@
+// The native file reader's state for one load, shared by the frame reader
+// (dump_reader.cpp) and the cell-line reader (cell_line_reader.cpp). A Loader
+// lives for one load and owns what the load keeps on the side: the notes, the
+// formula id maps, the attribute cache and the line buffers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/attr_strings.h"
+#include "files/dump_lines.h"
+#include "files/file_state.h"
+#include "model/cell.h"
+#include "runtime/file_header.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+namespace dump {
+
+// Thrown when the cell store refuses a cell: the load ends there with the
+// code (0 at the object limit, which the store has shown; the suite's
+// out-of-memory code when no memory was left).
+struct CellRefused {
+  int code;
+};
+
+struct Loader {
+  Loader(SSContext* c, LineIn& i, std::string name) : ctx(c), in(i), source(std::move(name)) {}
+
+  SSContext* ctx;
+  LineIn& in;
+  std::string source;  // the path, or the document's name, shown with traced notes
+  AFileInfo info{};
+  SSAttrStrHash attrs;
+  std::vector<std::string> notes;
+  std::vector<int32_t> oldFids, newFids;
+  std::vector<uint32_t> formulaCells;
+  uint32_t lastCid = 0;
+  bool dateNumbersStd = false;
+  bool valuesOnly = false;
+  double docRev = 0;
+  int group = kKeptBeforeRevision;
+  int linesRead = 0;  // every line but the ender
+  int readError = 0;  // errno of a failed read
+  std::string line;
+  std::string lastLine;  // the last line read, as read
+  int lastLineNumber = 0;
+
+  // The whole load after the input is open: 0 or the load's error code.
+  int Run();
+
+  // A note "message: text" of the line that starts at the physical line
+  // number (the current line for 0); traced with that number while the
+  // host's tracing is on. Nothing in a batch load.
+  void Note(std::string_view message, std::string_view text, int lineNumber = 0);
+
+  // 0 at the end of the input, 1 a line, 2 the document's ender.
+  int GetLine(std::string* out);
+  // The next logical line unescaped, with its cut notes; false at the end.
+  bool Read(std::string* out);
+  // An embedded document from its header to its ender, kept for the next
+  // save; true when the outer document's ender came first.
+  bool EmbeddedDocument(const std::string& header, const AFileInfo& sub);
+  void DoLine(const std::string& l);
+
+  // Keyword lines of this folder; false leaves the line to be kept.
+  bool AttrTableLine(const std::string& l);
+  bool ProblemLine(const std::string& l);
+  bool DateNumbersLine(const std::string& l);
+  bool RevisionLine(const std::string& l);
+  bool DocNameLine(const std::string& l);
+  bool FormulaLine(const std::string& l);
+
+  // The cell branch of the read loop (cell_line_reader.cpp); false when the
+  // line is a keyword line.
+  bool CellLine(std::string& l);
+  void StoreCell(const SSCoord& at, int kind, double value, int32_t objId, int arrayIndex,
+                 uint16_t attr);
+  // A shared string for the text; the load ends when none can be made.
+  int32_t Intern(const std::string& text);
+
+ private:
+  std::string raw_;
+  std::vector<char> unescaped_;
+};
+
+}  // namespace dump
+}  // namespace gridwork
