@@ -3,10 +3,10 @@
 // a copy elsewhere, and the export through the conversion program.
 //
 // The native writer itself writes a temporary file and renames it over the
-// target, so a failed write never leaves a half-written document; the backup
-// copy guards the old contents on top of that. A file this save created
-// empty is removed again when the writer fails, so a failed first save
-// leaves nothing behind.
+// target, so a failed write never leaves a half-written document and the old
+// file needs no restoring; the backup copy is removed on every path. A file
+// this save created empty is removed again when the writer fails, so a
+// failed save leaves nothing behind.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -109,12 +109,9 @@ void SSwriteTheFile(SSContext* ctx, int report) {
 
   const int written = DumpWimbel(ctx, Revision(ctx), target, kDumpShareFormulas, kDumpLineLength);
   if (written != 0) {
-    if (!backup.empty()) {
-      if (ssCopyFile(ctx, backup.c_str(), target) != 0)
-        AFDoneWithFile(backup.c_str());  // the old contents stay in the backup
-      else
-        WqDeleteTasklessTempfile(backup.c_str());
-    }
+    // The writer never touched the file: copying the backup back over it
+    // could only fail again (a full disk, the size limit) and lose it.
+    if (!backup.empty()) WqDeleteTasklessTempfile(backup.c_str());
     if (createdEmpty) {
       ::unlink(target);
       AFTaskUnlockFile(target, task, 0);

@@ -1,13 +1,8 @@
 // The native file writer: the sections in their fixed order, the cells
-// sheet by sheet, row by row, column by column, and the save itself. The
-// document is built whole in memory; a save writes it to a fresh temporary
-// file beside the target (O_EXCL, 0600), checks every write, flushes it to
-// disk and renames it over the target, so a failure leaves the previous file.
+// sheet by sheet, row by row, column by column. The document is built whole
+// in memory and written by replacing the file (files/file_replace.h), so a
+// failure leaves the previous file.
 #include "files/dump_writer.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,6 +14,7 @@
 #include "files/dump_format.h"
 #include "files/dump_values.h"
 #include "files/file_access.h"
+#include "files/file_replace.h"
 #include "files/kept_lines.h"
 #include "formula/formula_print.h"
 #include "formula/ref_text.h"
@@ -173,50 +169,10 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
 
 namespace {
 
-int WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
 // The suite's file-system code for a system error number.
 int SuiteError(int e) {
   errno = e;
   return ErrnoErr();
-}
-
-// The mode the saved file gets: the target's own when it exists, else what
-// a new file gets under the umask.
-mode_t TargetMode(const char* path) {
-  struct stat st;
-  if (::stat(path, &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// The temporary file beside the target (exclusive, 0600 while it is
-// written), then the target's mode, then the rename.
-int SaveText(const char* path, const std::string& text) {
-  std::string tmpl(path);
-  const size_t slash = tmpl.rfind('/');
-  tmpl = (slash == std::string::npos ? std::string() : tmpl.substr(0, slash + 1)) + ".ssXXXXXX";
-  const int fd = ::mkstemp(tmpl.data());  // O_EXCL, mode 0600
-  if (fd < 0) return SuiteError(errno);
-  int err = WriteAll(fd, text);
-  if (err == 0 && ::fchmod(fd, TargetMode(path)) != 0) err = errno;
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(tmpl.c_str(), path) != 0) err = errno;
-  if (err != 0) ::unlink(tmpl.c_str());
-  return err == 0 ? 0 : SuiteError(err);
 }
 
 }  // namespace
@@ -243,7 +199,7 @@ int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMod
     return 0;
   }
   if (path == nullptr || path[0] == '\0') return SuiteError(ENOENT);
-  return SaveText(path, text);
+  return ssReplaceFile(path, text);
 }
 
 void ssFreeWriteBuf(SSContext* ctx) {

@@ -1,0 +1,164 @@
+// Saving against the process's limits and the file's identity: a save past
+// the file-size limit fails with "File too large" and leaves the old file
+// and nothing else, a symbolic link stays a link, the owner, group and mode
+// stay, and the document's lock follows the file to its new contents.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "command_fixture.h"
+#include "commands/cell_values.h"
+#include "commands/doc_commands.h"
+#include "model/cell_store.h"
+#include "model/doc_names.h"
+
+namespace gridwork::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    char tmpl[] = "/tmp/gwsaveXXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override {
+    CommandTest::TearDown();
+    fs::remove_all(dir_);
+  }
+  std::string Path(const char* name) const { return dir_ + "/" + name; }
+  void PutNumbers(int rows) {
+    for (int row = 0; row < rows; ++row) {
+      MoxData v = WqMakeIntData(row * 1000);
+      const SSCoord at{row, 0, 0};
+      putMoxDatumToCell(ctx_, v, &at, 0);
+      WqFreeData(v);
+    }
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    return names;
+  }
+  std::string dir_;
+};
+
+// The process's file-size limit for the scope.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(SaveTest, APastTheSizeLimitFailsAsFileTooLargeAndLeavesTheOldFile) {
+  const std::string path = Path("doc.ms");
+  ssSetDocumentPath(ctx_, path.c_str());
+  PutNumbers(2);
+  ASSERT_EQ(Call(1010, {}), 0);
+  const std::string old = Read(path);
+  ASSERT_LT(old.size(), 2048u);
+  PutNumbers(500);  // some 7 KB and more
+  MoxData error = 0;
+  {
+    FileSizeLimit limit(2048);
+    EXPECT_EQ(Call(1010, {}, &error), 10279);
+  }
+  EXPECT_STREQ(WqGetStr(10279), "File too large");
+  EXPECT_EQ(ErrorArgument(error), path);
+  WqFreeData(error);
+  EXPECT_EQ(Read(path), old) << "the old file is byte for byte what it was";
+  EXPECT_EQ(Entries(), std::vector<std::string>{"doc.ms"}) << "no temporary or backup file";
+  ASSERT_EQ(Call(1010, {}), 0) << "without the limit the same save goes through";
+  EXPECT_GT(Read(path).size(), 7000u);
+}
+
+TEST_F(SaveTest, ASymbolicLinkStaysALinkAndItsTargetGetsTheContents) {
+  const std::string real = Path("real.ms");
+  const std::string link = Path("doc.ms");
+  { std::ofstream(real) << "old\n"; }
+  ::chmod(real.c_str(), 0640);
+  fs::create_symlink("real.ms", link);
+  ssSetDocumentPath(ctx_, link.c_str());
+  SetFlag(ctx_, ctxflag::kHasFile);
+  ctx_->startup.groupAccess = 1;  // the access codes the open read from the file
+  PutNumbers(3);
+  ASSERT_EQ(Call(1010, {}), 0);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "real.ms");
+  EXPECT_EQ(Read(real).rfind("*BEGIN SPREADSHEETS", 0), 0u);
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Entries().size(), 2u);
+}
+
+TEST_F(SaveTest, TheOwnerGroupAndModeStay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another owner";
+  const passwd* nobody = ::getpwnam("nobody");
+  const group* nogroup = ::getgrnam("nogroup");
+  if (nobody == nullptr || nogroup == nullptr) GTEST_SKIP() << "no nobody:nogroup here";
+  const std::string path = Path("theirs.ms");
+  { std::ofstream(path) << "old\n"; }
+  ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nogroup->gr_gid), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+  ssSetDocumentPath(ctx_, path.c_str());
+  SetFlag(ctx_, ctxflag::kHasFile);
+  ctx_->startup.groupAccess = 2;
+  ctx_->startup.othersAccess = 1;
+  PutNumbers(3);
+  ASSERT_EQ(Call(1010, {}), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, nobody->pw_uid);
+  EXPECT_EQ(st.st_gid, nogroup->gr_gid);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+  EXPECT_EQ(Read(path).rfind("*BEGIN SPREADSHEETS", 0), 0u);
+}
+
+TEST_F(SaveTest, TheDocumentsLockFollowsTheFileItsSaveRenames) {
+  const std::string path = Path("locked.ms");
+  ssSetDocumentPath(ctx_, path.c_str());
+  PutNumbers(2);
+  ASSERT_EQ(Call(1010, {}), 0);  // a new document: created, locked, written
+  for (int save = 0; save < 2; ++save) {
+    const int fd = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_len = 1;
+    ASSERT_EQ(::fcntl(fd, F_OFD_GETLK, &fl), 0);
+    ::close(fd);
+    EXPECT_EQ(fl.l_type, F_WRLCK) << "another process would find the document locked, save "
+                                  << save;
+    PutNumbers(4);
+    ASSERT_EQ(Call(1010, {}), 0);
+  }
+}
+
+}  // namespace
+}  // namespace gridwork::testing
