@@ -67,6 +67,26 @@ void finalRestore(SSContext* ctx, uint32_t id, const Saved& s) {
   ctx->formula.eval.arrayEval = s.arrayEval;
 }
 
+// The value an array result gives a cell that is no array formula's: its
+// first datum, element 0 at every level (ssGetOneDatumFromArray). A text is
+// interned with the cell's reference taken; a missing element is 0.0; an
+// error value is the not-available or error value.
+double FirstDatum(SSContext* ctx, MoxData array, bool* text) {
+  *text = false;
+  MoxData datum = array;
+  while (datum != 0 && WqIsArray(datum)) datum = WqArrayElement(datum, 0);
+  if (datum == 0) return 0.0;
+  if (WqIsNumber(datum)) return WqFloatFromDataPtr(datum);
+  if (WqIsString(datum)) {
+    const uint32_t sid = mkshared(ctx, WqStrPtrFromDataPtr(datum));
+    if (sid == 0) return sSPLERROR;
+    strcopy(ctx, sid);
+    *text = true;
+    return static_cast<double>(sid);
+  }
+  return WqSSIsNa(datum) ? sSPLNA : sSPLERROR;
+}
+
 void release(SSContext* ctx, eval::Run& run) {
   for (uint32_t sid : run.strings) strfree(ctx, sid);
   for (MoxData a : run.arrays) WqFreeData(a);
@@ -118,11 +138,11 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
     doCalcPop(ctx, &handle, &style);
     doCalcPop(ctx, &marker, &style);
     // Spreading an array over its output cells belongs to array formulas;
-    // the evaluation releases it.
-    run.arrays.push_back(ssUnpackHandle(handle));
-    hasArray = true;
-    value = 0.0;
-    state = kStateNumber;
+    // until they land the cell takes the array's first datum. The array is
+    // the evaluation's, which releases it once.
+    bool text = false;
+    value = FirstDatum(ctx, ssUnpackHandle(handle), &text);
+    state = text ? kStateText : getCellStateFromErrorVal(ctx, value);
   } else if (r != sSPLNOTHING && ssIsSpecial(r) && state == kStateNumber) {
     state = kStateNum;
     ctx->calcStack.help.code = 1;

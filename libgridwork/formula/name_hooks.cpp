@@ -2,6 +2,8 @@
 // dependency grid, and recalculation's notices and restore slots into the
 // grid. Installed once at load time; ssInstallNameHooks puts them back after
 // a test replaced them.
+#include "commands/mox_errors.h"
+#include "formula/compiler.h"
 #include "formula/dependency_grid.h"
 #include "formula/formula_links.h"
 #include "formula/named_ranges.h"
@@ -13,7 +15,12 @@ namespace gridwork {
 
 namespace {
 
+// A name that is not defined is announced (20481 with the name; the
+// compilation goes on) and gets an undefined entry, so the formula keeps
+// its reference until the name is defined.
 int32_t compilerLookup(SSContext* ctx, const char* name) {
+  if (const uint32_t id = GetNameID(ctx, name); id != 0) return static_cast<int32_t>(id);
+  SSBellMsg(ctx, cmsg::kUndefinedName, name, nullptr);
   return static_cast<int32_t>(NameLookup(ctx, name));
 }
 

@@ -7,6 +7,7 @@
 
 #include "eval_fixture.h"
 #include "formula/special_values.h"
+#include "host/testing/macro_testing.h"
 #include "model/calc_depth.h"
 #include "model/doc_globals.h"
 
@@ -145,6 +146,31 @@ TEST_F(EvaluatorTest, ChainDeeperThanTheDepthLimitComputesFully) {
   }
   EXPECT_EQ(g()->calcNesting, 0);
   SSCalcDepth = savedDepth;
+}
+
+TEST_F(EvaluatorTest, AnArrayResultInAPlainCellIsItsFirstElementReleasedOnce) {
+  // G1..H2 = {4, 7; 2, 6}: its inverse is {0.6, -0.7; -0.2, 0.4}.
+  PutNumber(6, 0, 0, 4.0);
+  PutNumber(7, 0, 0, 7.0);
+  PutNumber(6, 1, 0, 2.0);
+  PutNumber(7, 1, 0, 6.0);
+  const size_t values = hosttest::LiveValues();
+  const size_t misuses = hosttest::ValueMisuses();
+  Formula(0, 0, "=MINVERSE(G1..H2)");
+  Formula(1, 0, "=MMULT(3,4)");
+  Formula(2, 0, "=MINVERSE(G1..G2)");
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(Calc(0, 0), kCalcDone);
+    EXPECT_EQ(Calc(1, 0), kCalcDone);
+    EXPECT_EQ(Calc(2, 0), kCalcDone);
+    EXPECT_EQ(KindAt(0, 0), 100);
+    EXPECT_NEAR(ValueAt(0, 0), 0.6, 1e-12);
+    EXPECT_EQ(KindAt(1, 0), 100);
+    EXPECT_EQ(ValueAt(1, 0), 12.0);
+    EXPECT_NE(KindAt(2, 0), 100) << "a matrix that is not square is an error";
+  }
+  EXPECT_EQ(hosttest::ValueMisuses(), misuses) << "no handle freed twice";
+  EXPECT_EQ(hosttest::LiveValues(), values) << "no value left behind";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "formula/named_ranges.h"
 #include "formula/ref_types.h"
+#include "host/testing/texts_testing.h"
 #include "recalc_fixture.h"
 
 namespace gridwork::testing {
@@ -167,11 +168,22 @@ TEST_F(NamedRangesTest, TheCompilerTakesNamesThroughTheEntries) {
   Define("base", Abs(0, 0, 0, 0));
   const uint32_t f = Set("B1", "=base+1");
   ASSERT_NE(f, 0u);
-  // An unknown name compiles to a new undefined entry.
-  Set("B2", "=later*2");
-  const uint32_t later = NameGen(ctx(), "later", 0);
-  EXPECT_NE(later, 0u);
-  EXPECT_EQ(nameIsValid(ctx(), later), 0);
+  // An unknown name rings 20481 with the name and compiles to a new
+  // undefined entry.
+  hosttest::ClearShownMessages();
+  ASSERT_NE(Set("B2", "=TRUEX*2"), 0u);  // typed +TRUEX*2
+  const uint32_t truex = NameGen(ctx(), "TRUEX", 0);
+  EXPECT_NE(truex, 0u);
+  EXPECT_EQ(nameIsValid(ctx(), truex), 0);
+  const auto shown = hosttest::ShownMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].code, 20481);
+  EXPECT_EQ(shown[0].argument, "TRUEX");
+  EXPECT_EQ(shown[0].shown, "Name not defined\nTRUEX");
+  // A defined name is silent.
+  hosttest::ClearShownMessages();
+  ASSERT_NE(Set("B3", "=base*3"), 0u);
+  EXPECT_TRUE(hosttest::ShownMessages().empty());
 }
 
 }  // namespace
