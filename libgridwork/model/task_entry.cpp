@@ -31,6 +31,7 @@
 #include "model/screen_metrics.h"
 #include "model/ss_context.h"
 #include "model/task_switches.h"
+#include "model/view_names.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 
@@ -101,6 +102,12 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
     return 0;
   }
   if (runHook) SSExecuteHookMacro(ctx);
+  // An instance with a window: the timers, object regions and charts come
+  // with their subsystems; the sheet tabs' view names are built here.
+  if (!TestFlag(ctx, ctxflag::kWindowless)) {
+    ctx->viewNames = ssReCreateViewNameStrs(ctx, ctx->viewNames, ctx->viewNameCount);
+    ctx->viewNameCount = getViewStrSize(ctx);
+  }
   SetFlag(ctx, ctxflag::kReloading, false);
   SetModifiedState(ctx, 0);
   (void)window;
