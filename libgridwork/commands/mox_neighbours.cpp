@@ -31,6 +31,8 @@ __attribute__((weak)) void SSSetCurWin(SSContext* ctx, int index) {
 __attribute__((weak)) void SSRemoveWindow(SSContext* /*ctx*/, int /*index*/) {}
 __attribute__((weak)) void SSRepost(SSContext* /*ctx*/, int /*flag*/) {}
 __attribute__((weak)) int AutoClose(SSContext* /*ctx*/) { return 1; }
+__attribute__((weak)) void ComputeBounds(SSContext* /*ctx*/) {}
+__attribute__((weak)) int ssPointModeOn(SSContext* /*ctx*/) { return 0; }
 __attribute__((weak)) void EditOff(SSContext* /*ctx*/) {}
 
 // LoadCell: model/typed_input.cpp.

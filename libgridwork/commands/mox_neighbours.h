@@ -24,6 +24,12 @@ void SSRepost(SSContext* ctx, int flag);
 int AutoClose(SSContext* ctx);
 // interaction/: ends editing without storing.
 void EditOff(SSContext* ctx);
+// interaction/ (used-area bounds): recomputes the document's last used row,
+// column and sheet; until it lands they are the highest ever stored.
+void ComputeBounds(SSContext* ctx);
+// interaction/ (point mode): 1 while a reference is being picked into a
+// formula.
+int ssPointModeOn(SSContext* ctx);
 
 // model/ (cell entry): enters a text at the current window's current cell as
 // typed input; 0 when the entry was refused.
