@@ -21,8 +21,6 @@ inline constexpr int kMoxPathMax = 1024;
 // Bits of SSMacroState::docFlags.
 namespace docflag {
 inline constexpr uint32_t kFileExists = 1u << 0;
-inline constexpr uint32_t kInsetDoc = 1u << 1;
-inline constexpr uint32_t kReadOnlyLock = 1u << 2;
 inline constexpr uint32_t kLoading = 1u << 3;
 inline constexpr uint32_t kClosing = 1u << 4;
 inline constexpr uint32_t kNameChanged = 1u << 6;

@@ -59,12 +59,15 @@ MoxData InlineUndoKind(SSContext* ctx, int32_t, const SSMoxArgs&) {
   return WqMakeIntData(ctx->docGlobals != nullptr ? ctx->docGlobals->undoKind : 0);
 }
 
+// The document's read-only state is the one its lock was granted with, at
+// start-up or by the open and rename commands; an inset document is the
+// embedded one of the start-up switches.
 MoxData InlineReadOnly(SSContext* ctx, int32_t, const SSMoxArgs&) {
-  return WqMakeIntData(DocFlag(ctx, docflag::kReadOnlyLock) ? -1 : 0);
+  return WqMakeIntData(TestFlag(ctx, ctxflag::kReadOnly) ? -1 : 0);
 }
 
 MoxData InlineInsetDoc(SSContext* ctx, int32_t, const SSMoxArgs&) {
-  return WqMakeIntData(DocFlag(ctx, docflag::kInsetDoc) ? -1 : 0);
+  return WqMakeIntData(TestFlag(ctx, ctxflag::kEmbedded) ? -1 : 0);
 }
 
 MoxData NoOperation(SSContext*, int32_t, const SSMoxArgs&) { return 0; }

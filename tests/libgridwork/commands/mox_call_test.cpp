@@ -45,7 +45,9 @@ TEST_F(MoxCallTest, CodesOutsideAndInsideTheRange) {
 
 TEST_F(MoxCallTest, InlineCodes) {
   ctx_->docGlobals->undoKind = 4;
-  SetDocFlag(ctx_, docflag::kReadOnlyLock);
+  // The flags the start-up and the open commands set from the file lock and
+  // the embedded-document switch.
+  SetFlag(ctx_, ctxflag::kReadOnly);
   MoxData result = 0;
   ASSERT_EQ(Call(1181, {}, &result), 0);
   EXPECT_EQ(WqIntFromDataPtr(result), 4);
@@ -55,6 +57,10 @@ TEST_F(MoxCallTest, InlineCodes) {
   WqFreeData(result);
   ASSERT_EQ(Call(1309, {}, &result), 0);
   EXPECT_EQ(WqIntFromDataPtr(result), 0);
+  WqFreeData(result);
+  SetFlag(ctx_, ctxflag::kEmbedded);
+  ASSERT_EQ(Call(1309, {}, &result), 0);
+  EXPECT_EQ(WqIntFromDataPtr(result), -1);
   WqFreeData(result);
 }
 

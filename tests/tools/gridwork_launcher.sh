@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End-to-end cases of the launcher, each run in a folder of its own:
+#   gridwork_launcher.sh CASE LAUNCHER MODULE EXAMPLES
+set -euo pipefail
+case_name=$1 gridwork=$2 module=$3 examples=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+header='*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT'
+revision='Spreadsheet Dump Rev 4.41 Line Length 80'
+
+case $case_name in
+  module_at_run_time)
+    # The launcher defines none of the module's symbols and does not link it.
+    exported=$(nm -D --defined-only "$module" | awk '{print $3}' | sort -u)
+    defined=$(nm -D --defined-only "$gridwork" | awk '{print $3}' | sort -u)
+    both=$(comm -12 <(echo "$exported") <(echo "$defined") | grep -v '^_' || true)
+    [ -z "$both" ] || fail "defined in the launcher: $both"
+    ! ldd "$gridwork" | grep -q libgridwork || fail "ldd lists libgridwork"
+    ;;
+  missing_and_special_files)
+    if "$gridwork" --dump missing.ms 2> err; then fail "missing file succeeded"; fi
+    grep -q '^gridwork: missing.ms: error 10254 No such file or directory$' err || fail "$(cat err)"
+    mkfifo fifo
+    start=$(date +%s%N)
+    if timeout 5 "$gridwork" --dump fifo 2> err; then fail "FIFO succeeded"; fi
+    elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
+    [ "$elapsed" -lt 1000 ] || fail "the FIFO took $elapsed ms"
+    grep -q '^gridwork: fifo: error 10406 ' err || fail "$(cat err)"
+    # An interactive open of a missing path is a new document of that name.
+    "$gridwork" -f new.ms < /dev/null > out || fail "new document"
+    grep -q '^gridwork: new.ms: new document$' out || fail "$(cat out)"
+    ;;
+  notes_with_line_numbers)
+    printf '%s\n%s\n(DN||) A!A1: 5\n(DN||) A!B1. 0  77\n(DN||) A!A10000000: 3\n(DN||) A!A2: 7' \
+      "$header" "$revision" > bad.ms
+    "$gridwork" --dump bad.ms > out 2> err || fail "the dump failed: $(cat err)"
+    grep -qx 'A:A1: 5' out && grep -qx 'A:A2: 7' out || fail "$(cat out)"
+    [ "$(wc -l < err)" -eq 3 ] || fail "$(cat err)"
+    grep -q '^bad.ms:4: Formula Lost: ' err && grep -q '^bad.ms:5: Not a cell coordinate: ' err &&
+      grep -q '^bad.ms:6: Document ends without \*END SPREADSHEETS: ' err || fail "$(cat err)"
+    # An embedded document of a type the reader does not know.
+    printf '%s\n%s\n*BEGIN STRANGE VERSION=441/430 ENCODING=7BIT\nsome body\n*END STRANGE\n(DN||) A!B3: 9\n*END SPREADSHEETS\n' \
+      "$header" "$revision" > embedded.ms
+    "$gridwork" --dump embedded.ms > out 2> err || fail "the dump failed: $(cat err)"
+    grep -qx 'A:B3: 9' out || fail "$(cat out)"
+    grep -q '^embedded.ms:3: Embedded document of an unknown type: \*BEGIN STRANGE' err || fail "$(cat err)"
+    ;;
+  arrays_in_plain_cells)
+    printf '%s\n%s\n(DN||) A!G1: 4\n(DN||) A!H1: 7\n(DN||) A!G2: 2\n(DN||) A!H2: 6\n(DN||) A!A1; 0  =MINVERSE(G1..H2)\n(DN||) A!B1; 0  =MMULT(3,4)\n*END SPREADSHEETS\n' \
+      "$header" "$revision" > arrays.ms
+    "$gridwork" --dump arrays.ms > out 2> err || fail "the dump failed: $(cat err)"
+    [ ! -s err ] || fail "$(cat err)"
+    grep -qx 'A:A1: 0.6' out && grep -qx 'A:B1: 12' out || fail "$(cat out)"
+    ;;
+  second_launcher_reads_only)
+    cp "$examples/budget.ms" doc.ms
+    mkfifo hold
+    "$gridwork" -f doc.ms < hold > first &
+    first=$!
+    exec 3> hold
+    for _ in $(seq 100); do grep -q 'open' first 2> /dev/null && break; sleep 0.05; done
+    grep -qx 'gridwork: doc.ms: open for writing' first || fail "first: $(cat first)"
+    "$gridwork" -f doc.ms < /dev/null > second || fail "second launcher"
+    exec 3>&-
+    wait "$first" || fail "the first launcher failed"
+    grep -qx 'gridwork: doc.ms: open read-only' second || fail "second: $(cat second)"
+    "$gridwork" -f doc.ms < /dev/null > third
+    grep -qx 'gridwork: doc.ms: open for writing' third || fail "third: $(cat third)"
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
+echo "ok $case_name"

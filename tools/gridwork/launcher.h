@@ -1,0 +1,21 @@
+// The launcher's two roads: --dump (a windowless sheet read, recalculated
+// and printed) and a sheet task started with the suite's start-up switches.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace launcher {
+
+// Exit statuses: 0, or 1 when the document could not be used.
+int Dump(const char* path);
+int RunSheetTask(int argc, char** argv);
+
+// "gridwork: PATH: error N TEXT" on standard error, with the text of the
+// suite's message N.
+void PrintError(const std::string& path, int32_t code);
+
+// A cell's address as the dump prints it: "A:B2".
+std::string CellAddress(int sheet, int column, int32_t row);
+
+}  // namespace launcher

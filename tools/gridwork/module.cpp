@@ -1,0 +1,58 @@
+// Loading the module (module.h). The library is the one this build made
+// (GW_GRIDWORK_MODULE); the table is searched by name, as the host does.
+#include "module.h"
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+#include "host/shlib.h"
+
+namespace launcher {
+namespace {
+
+GridworkModule g_module;
+
+void* Entry(const WqShlibFunc* table, const char* name) {
+  for (const WqShlibFunc* e = table; e->name != nullptr; ++e)
+    if (std::strcmp(e->name, name) == 0) return e->func;
+  return nullptr;
+}
+
+template <typename F>
+bool Bind(const WqShlibFunc* table, const char* name, F** out, std::string* error) {
+  *out = reinterpret_cast<F*>(Entry(table, name));
+  if (*out == nullptr) *error = std::string("the export table has no ") + name;
+  return *out != nullptr;
+}
+
+}  // namespace
+
+bool LoadGridwork(GridworkModule* module, std::string* error) {
+  void* handle = ::dlopen(GW_GRIDWORK_MODULE, RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = ::dlerror();
+    *error = why != nullptr ? why : "cannot load " GW_GRIDWORK_MODULE;
+    return false;
+  }
+  using ExportTable = WqShlibFunc* (*)();
+  auto exports = reinterpret_cast<ExportTable>(::dlsym(handle, "SSGetExportTable"));
+  if (exports == nullptr) {
+    *error = GW_GRIDWORK_MODULE " has no SSGetExportTable";
+    return false;
+  }
+  const WqShlibFunc* table = exports();
+  GridworkModule m;
+  if (!Bind(table, "SSruzudid", &m.SSruzudid, error) ||
+      !Bind(table, "SSCreateSSX", &m.SSCreateSSX, error) ||
+      !Bind(table, "SSFreeSSXbyUID", &m.SSFreeSSXbyUID, error) ||
+      !Bind(table, "SSXReadFile", &m.SSXReadFile, error) ||
+      !Bind(table, "MoxbSSCall", &m.MoxbSSCall, error))
+    return false;
+  *module = g_module = m;
+  return true;
+}
+
+const GridworkModule& Gridwork() { return g_module; }
+
+}  // namespace launcher

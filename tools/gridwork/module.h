@@ -1,0 +1,28 @@
+// The spreadsheet module as the suite loads it: libgridwork.so opened at run
+// time, its export table asked for with SSGetExportTable, and only the
+// entries of that table used.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/macro_values.h"
+#include "host/tasks.h"
+
+namespace launcher {
+
+struct GridworkModule {
+  void (*SSruzudid)(int argc, char** argv) = nullptr;
+  int32_t (*SSCreateSSX)(TaskId task, int32_t main) = nullptr;
+  int32_t (*SSFreeSSXbyUID)(int32_t uid) = nullptr;
+  int (*SSXReadFile)(int32_t uid, const char* path, const char* displayName) = nullptr;
+  MoxData (*MoxbSSCall)(MoxData args) = nullptr;
+};
+
+// Loads the module and binds the entries; false with the reason in *error.
+bool LoadGridwork(GridworkModule* module, std::string* error);
+
+// The module loaded last, for the macro builtin that reaches it.
+const GridworkModule& Gridwork();
+
+}  // namespace launcher

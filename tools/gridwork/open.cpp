@@ -1,0 +1,130 @@
+// gridwork [switches]: a sheet task started at the module's SSruzudid with
+// the suite's start-up switches (-f FILE, -r, -B, -d, ...). A batch action
+// ends the task by itself and its status is the launcher's. A document open
+// without a window (the windows come with the sheet window work) is held,
+// its state told, until standard input ends or the launcher is interrupted;
+// then the sheet's exit command ends the task and its locks go with it.
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "host/macro_values.h"
+#include "host/tasks.h"
+#include "host/testing/macro_testing.h"
+#include "host/testing/tasks_testing.h"
+#include "launcher.h"
+#include "module.h"
+#include "sheet_call.h"
+
+namespace launcher {
+namespace {
+
+constexpr int kWaitMs = 20000;
+constexpr int32_t kWakeType = 1;
+constexpr int32_t kReadOnly = 1308;
+constexpr int32_t kExit = 1106;
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int) { g_stop = 1; }
+
+bool Ready(TaskId task, int32_t uid) {
+  for (const hosttest::TaskEvent& e : hosttest::TaskEvents())
+    if (e.kind == hosttest::TaskEventKind::kReady && e.uid == uid && e.task == task) return true;
+  return false;
+}
+
+// The document path among the switches (the value of -f, -v or -c), for
+// the messages.
+std::string DocumentPath(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    const size_t at = a.find_first_not_of(" -");
+    if (at == std::string::npos || (a[at] != 'f' && a[at] != 'v' && a[at] != 'c')) continue;
+    if (at + 1 < a.size()) return a.substr(at + 1);
+    if (i + 1 < argc) return argv[i + 1];
+  }
+  return "";
+}
+
+// Waits for the end of standard input or a signal, giving the baton up.
+void HoldUntilAsked() {
+  std::signal(SIGINT, &OnSignal);
+  std::signal(SIGTERM, &OnSignal);
+  std::vector<char> sink(4096);
+  while (g_stop == 0) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&in, 1, 0);
+    if (ready > 0 && ::read(STDIN_FILENO, sink.data(), sink.size()) <= 0) break;
+    if (ready < 0) break;
+    WqDelay(100);
+  }
+}
+
+int Ended(const hosttest::TaskEnd& end, const std::string& path) {
+  if (end.status == 0) return 0;
+  std::string argument = path;
+  for (const hosttest::ExitData& data : hosttest::TaskExitData())
+    if (data.uid == end.uid && data.data.elements.size() > 1)
+      argument = data.data.elements[1].bytes;
+  PrintError(argument, end.status);
+  return 1;
+}
+
+}  // namespace
+
+int RunSheetTask(int argc, char** argv) {
+  const TaskId self = WqHostStart("gridwork");
+  GridworkModule module;
+  std::string why;
+  if (self == 0 || !LoadGridwork(&module, &why)) {
+    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
+    return 1;
+  }
+  const std::string path = DocumentPath(argc, argv);
+  struct stat st {};
+  const bool existed = !path.empty() && ::stat(path.c_str(), &st) == 0;
+  std::vector<const char*> args{"gridwork"};
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  const TaskId sheet = WqStartTask("gridwork-sheet", module.SSruzudid,
+                                   static_cast<int>(args.size() - 1), args.data(),
+                                   WQ_APP_SPREADSHEET);
+  if (sheet == 0) {
+    std::fprintf(stderr, "gridwork: the sheet task did not start\n");
+    return 1;
+  }
+  const int32_t uid = DezoUIDPid(sheet);
+  for (int waited = 0; !Ready(sheet, uid); waited += 10) {
+    if (auto end = hosttest::TaskEndOf(uid)) return Ended(*end, path);
+    if (waited > kWaitMs) {
+      std::fprintf(stderr, "gridwork: %s: the sheet task did not get ready\n", path.c_str());
+      return 1;
+    }
+    WqDelay(10);
+  }
+  const SheetRef doc{0, uid};
+  MoxData readOnly = 0;
+  SheetCall(doc, kReadOnly, {}, &readOnly);
+  const char* state = !existed ? "new document"
+                      : WqIntFromDataPtr(readOnly) != 0 ? "open read-only"
+                                                        : "open for writing";
+  WqFreeData(readOnly);
+  std::printf("gridwork: %s: %s\n", path.c_str(), state);
+  std::fflush(stdout);
+  HoldUntilAsked();
+  SheetCall(doc, kExit, {});
+  WqSendMes(sheet, "", 0, kWakeType);
+  if (!hosttest::WaitTaskEnded(sheet, kWaitMs)) {
+    std::fprintf(stderr, "gridwork: the sheet task did not end\n");
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace launcher
