@@ -213,19 +213,19 @@ void SSMoxExport(SSContext* ctx, MoxData args) {
     std::snprintf(text, sizeof text, "%s %d\n", XLT("Save failed with exit code "), status);
     SSMoxAbort(ctx, kMsgMacroFailed, target.c_str(), text);
   }
-  if (std::FILE* report = std::fopen(errors, "r")) {
+  if (std::FILE* report = AFTaskfopen(0, errors, "r")) {
     char first[102] = {};
     char second[kMoxErrTextMax + 1] = {};
     const bool hasFirst = std::fgets(first, sizeof first, report) != nullptr;
     if (hasFirst && std::atoi(first) != 0) {
       if (std::fgets(second, sizeof second, report) == nullptr) second[0] = '\0';
       second[std::strcspn(second, "\n")] = '\0';
-      std::fclose(report);
+      AFfclose(report, 1, errors);
       WqDeleteTempfile(errors);
       WqDeleteTempfile(dump);
       SSMoxAbort(ctx, kMsgMacroFailed, target.c_str(), second);
     }
-    std::fclose(report);
+    AFfclose(report, 1, errors);
   }
   WqDeleteTempfile(errors);
   WqDeleteTempfile(dump);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "commands/macro_state.h"
+#include "host/files.h"
 #include "model/doc_open.h"
 
 #include "model/cell_kinds.h"
@@ -89,11 +90,12 @@ __attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupC
 __attribute__((weak)) void FSPokeAll(const char* /*path*/, int /*what*/) {}
 
 __attribute__((weak)) int RecognizeFile(const char* path) {
-  std::FILE* f = std::fopen(path, "r");
+  // Through the host's opener, which never waits on a FIFO or a device.
+  std::FILE* f = AFTaskfopen(0, path, "r");
   if (f == nullptr) return 0;
   char line[256] = {};
   const bool read = std::fgets(line, sizeof line, f) != nullptr;
-  std::fclose(f);
+  AFfclose(f, 1, path);
   if (!read) return 0;
   line[std::strcspn(line, "\r\n")] = '\0';
   return ssIsRev3Header(line) ? 203 : 0;
@@ -123,9 +125,9 @@ __attribute__((weak)) MoxData ssGetExtDocInfoFromCurrent(SSContext* /*ctx*/, Mox
   return WqMakeArray(3);
 }
 __attribute__((weak)) MoxData SSGetExtDocInfo(const char* path, MoxData /*wants*/) {
-  std::FILE* f = std::fopen(path, "r");
+  std::FILE* f = AFTaskfopen(0, path, "r");
   if (f == nullptr) return 0;
-  std::fclose(f);
+  AFfclose(f, 1, path);
   return WqMakeArray(3);
 }
 

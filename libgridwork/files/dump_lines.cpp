@@ -96,7 +96,7 @@ bool LineIn::Physical(std::string_view* line) {
   for (;;) {
     const char* at = base_ + begin_;
     const size_t left = end_ - begin_;
-    const auto* nl = static_cast<const char*>(std::memchr(at, '\n', left));
+    const auto* nl = left > 0 ? static_cast<const char*>(std::memchr(at, '\n', left)) : nullptr;
     if (skipping_) {
       // The rest of an over-long line: dropped up to its newline.
       readCount_ += nl != nullptr ? static_cast<size_t>(nl - at) + 1 : left;
