@@ -34,25 +34,16 @@ namespace gridwork {
 
 using namespace dump;
 
-namespace {
-
-int OutOfMemory() {
-  errno = ENOMEM;
-  return ErrnoErr();
-}
-
-}  // namespace
-
 int32_t Loader::Intern(const std::string& text) {
   const auto id = static_cast<int32_t>(mkshared(ctx, text.c_str()));
-  if (id == 0) throw CellRefused{OutOfMemory()};
+  if (id == 0) throw CellRefused{ErrnoErrOf(ENOMEM)};
   return id;
 }
 
 void Loader::StoreCell(const SSCoord& at, int kind, double value, int32_t objId, int arrayIndex,
                        uint16_t attr) {
   const uint32_t id = AsciiLoadPutCell(ctx, &at, kind, arrayIndex, objId, value, 0);
-  if (id == 0) throw CellRefused{ssAtLoadObjectLimit(ctx) ? 0 : OutOfMemory()};
+  if (id == 0) throw CellRefused{ssAtLoadObjectLimit(ctx) ? 0 : ErrnoErrOf(ENOMEM)};
   CellPtr(ctx, id)->attr = attr;
   if (CellIsFormula(ctx, kind)) formulaCells.push_back(id);
 }

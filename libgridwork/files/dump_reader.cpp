@@ -83,11 +83,6 @@ std::string HeaderToken(std::string_view header) {
   return std::string(header.substr(i, end == std::string_view::npos ? end : end - i));
 }
 
-int SuiteError(int e) {
-  errno = e;
-  return ErrnoErr();
-}
-
 std::string CatalogueText(int32_t id, const char* fallback) {
   char buf[WQ_MSG_TEXT_MAX + 1];
   if (Get_String(id, buf) == 0 && buf[0] != '\0') return buf;
@@ -201,7 +196,7 @@ int Loader::GetLine(std::string* out) {
 
 int Loader::Run() {
   std::string first;
-  if (!Read(&first)) return readError != 0 ? SuiteError(readError) : -1;
+  if (!Read(&first)) return readError != 0 ? ErrnoErrOf(readError) : -1;
   const int hdr = AFileInfoFromHeader(first.c_str(), &info);
   // A file that asks for a newer reader would need the host's converter,
   // which this program does not have: it is refused with the header's code.
@@ -220,7 +215,7 @@ int Loader::Run() {
       if (!CellLine(line)) DoLine(line);
     }
     if (readError != 0) {
-      rc = SuiteError(readError);
+      rc = ErrnoErrOf(readError);
     } else if (linesRead == 0) {
       Note(CatalogueText(kMsgEmptyText, "The document holds no lines"),
            CatalogueText(kMsgEmptyLine, "(empty document)"), 1);
@@ -231,7 +226,7 @@ int Loader::Run() {
     // The store is full or out of memory: what was read stays, notes included.
     rc = refused.code;
   } catch (const std::bad_alloc&) {
-    rc = SuiteError(ENOMEM);
+    rc = ErrnoErrOf(ENOMEM);
   }
   try {
     for (uint32_t id : formulaCells) {
@@ -241,7 +236,7 @@ int Loader::Run() {
     }
     LoadErrors(ctx, notes);
   } catch (const std::bad_alloc&) {
-    if (rc == 0) rc = SuiteError(ENOMEM);
+    if (rc == 0) rc = ErrnoErrOf(ENOMEM);
   }
   ctx->docGlobals->revision = ssCurrentRevision();
   ctx->fileReading = 0;
@@ -260,7 +255,7 @@ int Load(SSContext* ctx, LineIn& in, const char* source, int valuesOnly) {
   } catch (const std::bad_alloc&) {
     ctx->fileReading = 0;
     ctx->file.loadingFlags[0] = 0;
-    return SuiteError(ENOMEM);
+    return ErrnoErrOf(ENOMEM);
   }
 }
 

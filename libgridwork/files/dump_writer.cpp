@@ -169,12 +169,6 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
 
 namespace {
 
-// The suite's file-system code for a system error number.
-int SuiteError(int e) {
-  errno = e;
-  return ErrnoErr();
-}
-
 }  // namespace
 
 int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
@@ -184,13 +178,13 @@ int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMod
   try {
     rc = dump::DumpDocumentText(ctx, revision, formulaMode, lineLength, &text);
   } catch (const std::bad_alloc&) {
-    return SuiteError(ENOMEM);
+    return ErrnoErrOf(ENOMEM);
   }
   if (rc != 0) return rc;
   if (TestFlag(ctx, ctxflag::kWritingBuffer)) {
     ssFreeWriteBuf(ctx);
     auto* buf = static_cast<char*>(TaskAlloc(OwnerTask(ctx), text.size() + 1));
-    if (buf == nullptr) return SuiteError(ENOMEM);
+    if (buf == nullptr) return ErrnoErrOf(ENOMEM);
     std::memcpy(buf, text.data(), text.size());
     buf[text.size()] = '\0';
     ctx->file.writeBuf = buf;
@@ -198,7 +192,7 @@ int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMod
     ctx->file.writeSize = static_cast<int32_t>(text.size() + 1);
     return 0;
   }
-  if (path == nullptr || path[0] == '\0') return SuiteError(ENOENT);
+  if (path == nullptr || path[0] == '\0') return ErrnoErrOf(ENOENT);
   return ssReplaceFile(path, text);
 }
 

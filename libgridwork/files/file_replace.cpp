@@ -28,11 +28,6 @@ int WriteAll(int fd, std::string_view text) {
   return 0;
 }
 
-int SuiteError(int e) {
-  errno = e;
-  return ErrnoErr();
-}
-
 // The file a save writes: the target of a symbolic link (followed to its
 // end), else the path itself. A dangling link is replaced like a file.
 std::string FileOf(const char* path) {
@@ -68,7 +63,7 @@ int ssReplaceFile(const char* path, std::string_view text) {
   std::string tmpl = (slash == std::string::npos ? std::string() : file.substr(0, slash + 1)) +
                      ".ssXXXXXX";
   const int fd = ::mkstemp(tmpl.data());  // O_EXCL, mode 0600
-  if (fd < 0) return SuiteError(errno);
+  if (fd < 0) return ErrnoErrOf(errno);
   int err = WriteAll(fd, text);
   if (err == 0) err = TakeIdentity(fd, file);
   if (err == 0 && ::fsync(fd) != 0) err = errno;
@@ -77,7 +72,7 @@ int ssReplaceFile(const char* path, std::string_view text) {
   if (err == 0 && ::rename(tmpl.c_str(), file.c_str()) != 0) err = errno;
   AFReplaceDone(file.c_str(), err == 0 ? 1 : 0);
   if (err != 0) ::unlink(tmpl.c_str());
-  return err == 0 ? 0 : SuiteError(err);
+  return err == 0 ? 0 : ErrnoErrOf(err);
 }
 
 }  // namespace gridwork

@@ -97,3 +97,4 @@ const char* ErrnoName(int err) {
 }  // namespace wqrt
 
 extern "C" RT_API int ErrnoErr(void) { return wqrt::ErrnoCode(errno); }
+extern "C" RT_API int ErrnoErrOf(int err) { return wqrt::ErrnoCode(err); }

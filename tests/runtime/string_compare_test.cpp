@@ -104,6 +104,9 @@ TEST(ErrorCodes, ByErrnoName) {
     errno = c.err;
     EXPECT_EQ(ErrnoErr(), c.code) << c.err << " "
                                   << (wqrt::ErrnoName(c.err) ? wqrt::ErrnoName(c.err) : "");
+    errno = EINTR;
+    EXPECT_EQ(ErrnoErrOf(c.err), c.code) << c.err;
+    EXPECT_EQ(errno, EINTR) << "ErrnoErrOf leaves errno alone";
   }
   EXPECT_STREQ(wqrt::ErrnoName(ENOENT), "ENOENT");
   EXPECT_STREQ(wqrt::ErrnoName(EWOULDBLOCK), "EAGAIN");

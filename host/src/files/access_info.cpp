@@ -24,11 +24,6 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-int ErrorOf(int err) {
-  errno = err;
-  return ErrnoErr();
-}
-
 }  // namespace
 
 extern "C" HOST_API int AFGetAccessInfo(const char* path, int* readOnly, int* groupAccess,
@@ -37,17 +32,17 @@ extern "C" HOST_API int AFGetAccessInfo(const char* path, int* readOnly, int* gr
   bool noWrite = readOnly && *readOnly != 0;
   struct stat info;
   if (!path || !*path) {
-    status = ErrorOf(EINVAL);
+    status = ErrnoErrOf(EINVAL);
     noWrite = true;
   } else if (::stat(path, &info) == 0) {
     found = 1;
     group = Access(info.st_mode, S_IWGRP, S_IRGRP);
     others = Access(info.st_mode, S_IWOTH, S_IROTH);
     if (S_ISDIR(info.st_mode)) {
-      status = ErrorOf(EISDIR);
+      status = ErrnoErrOf(EISDIR);
       noWrite = true;
     } else if (::access(path, R_OK) != 0) {
-      status = ErrorOf(errno);
+      status = ErrnoErrOf(errno);
       noWrite = true;
     } else if (host::files::WriteAccessError(path) != 0) {
       noWrite = true;
@@ -56,17 +51,17 @@ extern "C" HOST_API int AFGetAccessInfo(const char* path, int* readOnly, int* gr
     const std::string folder = FolderOf(path);
     struct stat dirInfo;
     if (::stat(folder.c_str(), &dirInfo) != 0) {
-      status = ErrorOf(errno);
+      status = ErrnoErrOf(errno);
       noWrite = true;
     } else if (!S_ISDIR(dirInfo.st_mode)) {
-      status = ErrorOf(ENOTDIR);
+      status = ErrnoErrOf(ENOTDIR);
       noWrite = true;
     } else if (::access(folder.c_str(), W_OK) != 0) {
-      status = ErrorOf(errno);
+      status = ErrnoErrOf(errno);
       noWrite = true;
     }
   } else {
-    status = ErrorOf(errno);
+    status = ErrnoErrOf(errno);
     noWrite = true;
   }
   if (readOnly) *readOnly = noWrite ? 1 : 0;

@@ -3,11 +3,11 @@
 // calling task; every read and write is checked, so a short copy is a
 // failure, not a success.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "files_internal.h"
 #include "host/files.h"
 
 namespace {
@@ -25,22 +25,11 @@ bool WriteAll(int fd, const char* data, size_t size) {
   return true;
 }
 
-int OpenSource(const char* path) {
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 }  // namespace
 
 extern "C" HOST_API int WqCopyFile(void*, const char* from, const char* to) {
   if (from == nullptr || to == nullptr) return -1;
-  const int in = OpenSource(from);
+  const int in = host::files::OpenRegularFile(from, O_RDONLY);
   if (in < 0) return -1;
   const int out = ::open(to, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0777);
   if (out < 0) {

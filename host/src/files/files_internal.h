@@ -18,6 +18,10 @@ int WriteAccessError(const char* path);
 bool WriteLockedByOther(const std::string& key, TaskId task);
 // The task given, or the calling task for 0.
 TaskId TaskOrSelf(TaskId task);
+// A descriptor of the regular file at the path opened with the open(2)
+// flags (close-on-exec), never waiting; -1 with errno set otherwise: EISDIR
+// for a folder, EINVAL for a FIFO, device or socket.
+int OpenRegularFile(const char* path, int flags);
 
 // What task end releases, part by part.
 void ReleaseLocks(TaskId task);

@@ -15,7 +15,6 @@
 // releases, and with the process; a save that renames a new file over the
 // document hands them to the new file (AFLockReplacement).
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -81,15 +80,6 @@ bool OtherWriterLocked(const LockTable& table, const std::string& key, TaskId ta
   return false;
 }
 
-// The suite's number for an errno value, through ErrnoErr.
-int ErrorNumber(int err) {
-  const int saved = errno;
-  errno = err;
-  const int code = ErrnoErr();
-  errno = saved;
-  return code;
-}
-
 bool SetRecordLock(int fd, short type, off_t byte) {
   struct flock fl {};
   fl.l_type = type;
@@ -111,27 +101,15 @@ void DropRecordLocks(RecordLocks& r) {
   DropRecordLock(r.readFd, kReadByte);
 }
 
-// A descriptor of the regular file at the key, opened without blocking; -1
-// when there is none (a file not made yet has no record locks).
-int OpenForRecordLock(const std::string& key, int access) {
-  const int fd = ::open(key.c_str(), access | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
 // Takes the process's write record lock on the key's file when it holds none
 // yet. False when another process holds it; true otherwise (also when the
-// file does not exist or cannot be opened for writing: the access test
-// speaks for those).
+// file does not exist, is no regular file or cannot be opened for writing: a
+// file not made yet has no record locks, and the access test speaks for the
+// others).
 bool TakeWriteRecord(LockTable& table, const std::string& key) {
   RecordLocks& r = table.records[key];
   if (r.writeFd >= 0) return true;
-  const int fd = OpenForRecordLock(key, O_RDWR);
+  const int fd = OpenRegularFile(key.c_str(), O_RDWR);
   if (fd < 0) return true;
   if (!SetRecordLock(fd, F_WRLCK, kWriteByte)) {
     ::close(fd);
@@ -146,7 +124,7 @@ bool TakeWriteRecord(LockTable& table, const std::string& key) {
 void TakeReadRecord(LockTable& table, const std::string& key) {
   RecordLocks& r = table.records[key];
   if (r.readFd >= 0) return;
-  const int fd = OpenForRecordLock(key, O_RDONLY);
+  const int fd = OpenRegularFile(key.c_str(), O_RDONLY);
   if (fd < 0) return;
   if (SetRecordLock(fd, F_RDLCK, kReadByte))
     r.readFd = fd;
@@ -212,7 +190,7 @@ HOST_API int AFTaskLockFile(const char* path, TaskId task, int* readOnly, int in
   const bool wantRead = readOnly && *readOnly != 0;
   LockTable& table = Table();
   if (!path || !*path) {
-    const int code = ErrorNumber(EINVAL);
+    const int code = ErrnoErrOf(EINVAL);
     std::lock_guard<std::mutex> guard(table.mu);
     RecordLocked(table, FileLockEventKind::kRefused, path, task, wantRead, code);
     return code;
@@ -253,7 +231,7 @@ HOST_API int AFTaskLockFile(const char* path, TaskId task, int* readOnly, int in
     if (table.locks[key].empty()) table.locks.erase(key);
   }
   SyncRecords(table, key);
-  const int code = lockedByOther ? WQ_ERR_FILE_LOCKED : ErrorNumber(writeError);
+  const int code = lockedByOther ? WQ_ERR_FILE_LOCKED : ErrnoErrOf(writeError);
   RecordLocked(table, FileLockEventKind::kRefused, path, task, false, code);
   return code;
 }

@@ -56,9 +56,9 @@ int OpenFlags(const char* mode) {
   return flags;
 }
 
-// The descriptor of a regular file opened without blocking, or -1 with errno
-// set: EISDIR for a folder, EINVAL for a FIFO, device or socket.
-int OpenRegular(const char* path, int flags) {
+}  // namespace
+
+int OpenRegularFile(const char* path, int flags) {
   const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
   struct stat st {};
@@ -74,8 +74,6 @@ int OpenRegular(const char* path, int flags) {
   errno = error;
   return -1;
 }
-
-}  // namespace
 
 void CloseStreams(TaskId task) {
   std::vector<FILE*> left;
@@ -124,7 +122,7 @@ HOST_API FILE* AFTaskfopen(TaskId task, const char* path, const char* mode) {
     errno = EINVAL;
     return nullptr;
   }
-  const int fd = OpenRegular(path, flags);
+  const int fd = OpenRegularFile(path, flags);
   if (fd < 0) return nullptr;
   FILE* stream = ::fdopen(fd, mode);
   if (!stream) {

@@ -9,5 +9,7 @@ extern "C" {
 // The message number of the current errno: ENOENT 10254, EACCES 10265, ...;
 // an errno the suite has no message for gives 10333.
 RT_API int ErrnoErr(void);
+// The same for an errno value (errno itself is neither read nor changed).
+RT_API int ErrnoErrOf(int err);
 
 }  // extern "C"
