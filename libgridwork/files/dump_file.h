@@ -3,8 +3,7 @@
 // DumpWimbel writes a whole document (to a path, or into the context's write
 // buffer while the context's writing-buffer flag is set); LoadWimbel reads
 // one (from a path, or from the read buffer the caller filled). A save never
-// loses the previous file: the text goes to a fresh temporary file beside the
-// target and is renamed over it only after every write succeeded.
+// loses the previous file (files/file_replace.h).
 //
 // Writes and loads use process-wide reader and writer state (the line length,
 // the loader's notes and maps), so one write or load runs at a time.
@@ -33,11 +32,13 @@ int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMod
 // Refusal code of DumpWimbel (a message number of the file messages).
 inline constexpr int kDumpKeptLinesRefused = 10425;
 
-// Loads a document into the context. path null: the caller filled
-// ctx->file.readBuf / readLength (the buffer is freed by the load). Returns 0
-// or an error code: -1 empty input, 10409/10410/10415 header codes, an errno
-// value when the file cannot be opened or read. Bad lines never fail a load:
-// they become notes, stored as text cells in column A when the load ends.
+// Loads a document into the context, streaming the file. path null: the
+// caller filled ctx->file.readBuf / readLength (the buffer is freed by the
+// load). Returns 0 or an error code: -1 empty input, 10409/10410/10415 header
+// codes, 10406 for a path that is no regular file, the suite's file-system
+// code (ErrnoErr) when the file cannot be opened or read, 10264 when memory
+// ran out (what was read until then stays). Bad lines never fail a load: they
+// become notes, stored as text cells in column A when the load ends.
 int LoadWimbel(SSContext* ctx, const char* path, int oldFormat, int hostWindow, int valuesOnly);
 
 // The revision of the file being read (meaningful during a load) and of the

@@ -28,6 +28,9 @@ case $case_name in
     elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
     [ "$elapsed" -lt 1000 ] || fail "the FIFO took $elapsed ms"
     grep -q '^gridwork: fifo: error 10406 ' err || fail "$(cat err)"
+    # The sheet task's own open does not wait on it either.
+    if timeout 5 "$gridwork" -f fifo < /dev/null 2> err; then fail "FIFO opened"; fi
+    grep -q '^gridwork: fifo: error 10406 ' err || fail "$(cat err)"
     # An interactive open of a missing path is a new document of that name.
     "$gridwork" -f new.ms < /dev/null > out || fail "new document"
     grep -q '^gridwork: new.ms: new document$' out || fail "$(cat out)"
