@@ -1,7 +1,9 @@
 // The display subsystem's records in the sheet context and the document
 // globals: the number-format symbols, the display setup with the timer list
-// and the pending macro error, the colour table, the custom styles and a
-// sheet's row and column formats.
+// and the pending macro error, the state the format and border queries keep
+// between calls, the colour table, the custom styles and a
+// sheet's row and column format tables (buckets, entries and slot arrays are
+// task blocks of the context's owner, owned by the sheet).
 //
 // The constructors make these records zero-filled; the display work fills
 // them. Texts, entry arrays and timer entries are task blocks of the
@@ -9,6 +11,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "model/cell.h"
 
 namespace gridwork {
 
@@ -71,11 +75,61 @@ struct SSCustomStyles {
 
 inline constexpr int kRowColFormatBuckets = 253;
 
-// A sheet's row and column formats: two tables of 253 buckets, null until a
-// row or column gets a format of its own.
+// The format of one row or column: its number, the attribute index of the
+// whole row or column (0 for a row entry made only to hold slots), and for a
+// row the empty-cell slots indexed by column (0 no override, 1 the default
+// cell attribute, any other value that attribute index).
 struct SSRowColFormat {
-  void** rows;
-  void** columns;
+  uint16_t number;
+  uint16_t attr;
+  int16_t slotCount;
+  uint16_t* slots;  // slotCount long, owned by the entry
+};
+
+// The entries of one bucket: exactly count long; sorted by number while
+// the flag is set.
+struct SSRowColBucket {
+  SSRowColFormat* entries;
+  uint16_t sorted : 1;
+  uint16_t count : 15;
+};
+
+// One of a sheet's two format tables: bucket k holds the numbers that are
+// k mod 253; count is the number of entries of all buckets.
+struct SSRowColTable {
+  SSRowColBucket* buckets[kRowColFormatBuckets];
+  int32_t count;
+};
+
+// What the row and column format queries keep from one call to the next
+// until a reset: the gathering flags (font word, colour, number style,
+// precision, horizontal alignment, wrap: 0 nothing gathered, 1 one value
+// held in the caller's result, 2 a later value differed), the scratch cell
+// whose attribute index each row or column lends in turn, and the four
+// results GetRowColAttrs keeps. Per context, since two sheet tasks may run
+// between the calls of one gathering.
+struct SSFormatGathering {
+  int8_t flags[6];
+  SSCell scratch;
+  int32_t style, precision, hAlign, wrap;
+};
+
+// The border query's comparison: the first position's borders and shading,
+// the last compared ones, and 255 in the mixed masks where a later position
+// differed.
+struct SSBorderComparison {
+  uint8_t firstBorders[16];
+  uint8_t firstShades[4];
+  uint8_t lastBorders[16];
+  uint8_t lastShades[4];
+  uint8_t mixedBorders[16];
+  uint8_t mixedShades[4];
+  int32_t haveFirst;
+};
+
+struct SSDisplayQueries {
+  SSFormatGathering gathering;
+  SSBorderComparison borders;
 };
 
 }  // namespace gridwork

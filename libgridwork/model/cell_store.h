@@ -56,6 +56,10 @@ uint32_t DeleteCell(SSContext* ctx, const SSCoord* addr);
 int cell_remove(SSContext* ctx, uint32_t id, const SSCoord* addr);
 // Turns the cell into a bare kind-204 cell that keeps only its dependents.
 void ssClearCellFormats(SSContext* ctx, uint32_t id, SSCell* cell, const SSCoord* addr);
+// Raises the document's used extent (highest sheet, row and column) and the
+// sheet's to include the address, the sheet's cell extent too when
+// cellData; sets the extent-grown flag when the document's grew.
+void ssGrowExtents(SSContext* ctx, const SSCoord* addr, bool cellData);
 // Re-tags the volatile formulas after a change, once per user action.
 void ssUpdateIndirectArray(SSContext* ctx);
 

@@ -22,7 +22,8 @@ struct SSPlateRec {
   uint8_t lock[20];  // the sheet-lock password area
   uint32_t objectCount;
   SSObject** objects;
-  SSRowColFormat formats;  // row and column formats
+  SSRowColTable rowFormats;  // row and column formats
+  SSRowColTable colFormats;
   void** gridMap;          // dependency-grid blocks, null until the first range
   int32_t cellCount;       // cell records on the sheet
   uint16_t gridMapWidth;

@@ -45,8 +45,14 @@ void writeSlot(SSContext* ctx, uint32_t columns, int column, int32_t id) {
   zWriteArray(ctx, columns, column, &id);
 }
 
-// Raises the document's and the sheet's bounds to include a new cell.
-void growExtents(SSContext* ctx, const SSCoord* a) {
+void showLimitMessage(SSContext* ctx) {
+  int32_t window = ctx->curWin ? ctx->curWin->hostWindow : 0;
+  WqErrorMessage(window, 0, nullptr, kObjectLimitMessage);
+}
+
+}  // namespace
+
+void ssGrowExtents(SSContext* ctx, const SSCoord* a, bool cellData) {
   SSDocGlobals* g = ctx->docGlobals;
   if (a->sheet > g->highestSheet || a->row > g->lastRow || a->column > g->lastColumn)
     SetFlag(ctx, ctxflag::kExtentsGrown);
@@ -60,19 +66,14 @@ void growExtents(SSContext* ctx, const SSCoord* a) {
     };
     raise(p.lastColumn, a->column);
     raise(p.lastRow, a->row);
-    raise(p.dataLastColumn, a->column);
-    raise(p.dataLastRow, a->row);
+    if (cellData) {
+      raise(p.dataLastColumn, a->column);
+      raise(p.dataLastRow, a->row);
+    }
   }
   if (JavaMode && TestFlag(ctx, ctxflag::kExtentsGrown))
     SSJavaNotifyResize(ctx, g->lastColumn, g->lastRow, g->highestSheet);
 }
-
-void showLimitMessage(SSContext* ctx) {
-  int32_t window = ctx->curWin ? ctx->curWin->hostWindow : 0;
-  WqErrorMessage(window, 0, nullptr, kObjectLimitMessage);
-}
-
-}  // namespace
 
 uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double value,
                  int32_t objId, int arrayForm, int recalc) {
@@ -173,7 +174,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
 
   SetCellAddr(cell, *addr);
   SetChanged(ctx, id, -1);
-  if (countsAsNew && plate < kMaxSheets) growExtents(ctx, addr);
+  if (countsAsNew && plate < kMaxSheets) ssGrowExtents(ctx, addr, true);
 
   if (CellIsText(ctx, kind))
     strcopy(ctx, static_cast<uint32_t>(objId));
@@ -263,10 +264,11 @@ int cell_remove(SSContext* ctx, uint32_t id, const SSCoord* addr) {
       ssClearCellFormats(ctx, id, cell, addr);
       return 0;
     }
-    void* rowFormat = ssGetRowColFormat(ctx, addr->sheet, addr->row, 1);
-    void* format = rowFormat ? rowFormat : ssGetRowColFormat(ctx, addr->sheet, addr->column, 0);
-    if (format && !TestFlag(ctx, ctxflag::kNoPositionFormats))
-      addCellToRowList(ctx, rowFormat, addr->sheet, addr->row, addr->column, 1);
+    SSRowColFormat* rowFormat = ssGetRowColFormat(ctx, addr->sheet, addr->row, 1);
+    const bool formatted =
+        rowFormat != nullptr || ssGetRowColFormat(ctx, addr->sheet, addr->column, 0) != nullptr;
+    if (formatted && !TestFlag(ctx, ctxflag::kNoPositionFormats))
+      addCellToRowList(ctx, rowFormat, addr->sheet, addr->row, addr->column, kSlotPlain);
   }
   ssRemoveCellFromObsList(ctx, &ctx->queues.natural, id);
   objPoolFree(ctx, id, ctx->cellPool);

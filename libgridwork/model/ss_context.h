@@ -180,6 +180,7 @@ struct SSContext {
   // Owned by the Parts named in each record.
   SSScreenUnits units;
   SSDisplaySetup display;
+  SSDisplayQueries queries;
   SSMacroState macro;
   SSFileState file;
   SSCellStoreState cells;

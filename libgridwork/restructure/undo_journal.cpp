@@ -1,5 +1,6 @@
 // The undo journal. Until the journal lands nothing captures: a command's
-// changes are not recorded, so noting a cell or an object does nothing. The
+// changes are not recorded, so noting a cell, an object or a row or column
+// format does nothing. The
 // replay's deferred releases are kept, since the shared pools rely on them.
 #include "restructure/undo_journal.h"
 
@@ -11,6 +12,8 @@ namespace gridwork {
 void NoteCell(SSContext*, const SSCoord*, const SSCell*) {}
 
 void NoteObject(SSContext*, int, uint32_t, const void*, int32_t) {}
+
+void NoteRowColFormat(SSContext*, int, const SSRowColFormat*, int, int) {}
 
 void ssDeferRelease(SSContext* ctx, uint32_t id) {
   if (ctx->undo.deferredReleases == 0)

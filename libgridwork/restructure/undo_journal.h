@@ -9,12 +9,18 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSRowColFormat;
 
 // Records the cell's current image (null: the address held no cell).
 void NoteCell(SSContext* ctx, const SSCoord* addr, const SSCell* cell);
 // Records a copy of an object (kind 2 shared string, 3 compiled formula)
 // before it is freed.
 void NoteObject(SSContext* ctx, int kind, uint32_t id, const void* block, int32_t size);
+// Records a row (isRow 1) or column format entry of the sheet before it
+// changes; isNew 1: the entry is being made (a copy carrying only its
+// number is passed).
+void NoteRowColFormat(SSContext* ctx, int sheet, const SSRowColFormat* entry, int isNew,
+                      int isRow);
 // Queues an id whose release waits for the end of the replay.
 void ssDeferRelease(SSContext* ctx, uint32_t id);
 
