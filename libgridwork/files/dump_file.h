@@ -22,15 +22,10 @@ inline constexpr int kDumpValuesOnly = 2;     // values only
 
 inline constexpr int kDumpLineLength = 80;
 
-// Writes the document with the revision and line length; 0, the suite's
-// file-system code (ErrnoErr) on an open, write, flush or rename failure,
-// or kDumpKeptLinesRefused when the document holds lines of a file it was
-// loaded from that cannot be written back faithfully.
+// Writes the document with the revision and line length; 0, or the suite's
+// file-system code (ErrnoErr) on an open, write, flush or rename failure.
 int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
                int lineLength);
-
-// Refusal code of DumpWimbel (a message number of the file messages).
-inline constexpr int kDumpKeptLinesRefused = 10425;
 
 // Loads a document into the context, streaming the file. path null: the
 // caller filled ctx->file.readBuf / readLength (the buffer is freed by the

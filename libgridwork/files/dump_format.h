@@ -25,6 +25,10 @@ inline constexpr const char* kProblemPrefix = "Problem: ";
 inline constexpr const char* kDateNumbersStd = "Date Numbers Standard";
 inline constexpr const char* kRevisionPrefix = "Spreadsheet Dump Rev ";
 inline constexpr const char* kFormulaPrefix = "Formula: ";
+inline constexpr const char* kFormatColPrefix = "Format Col ";
+inline constexpr const char* kFormatRowPrefix = "Format Row ";
+inline constexpr const char* kRowListPrefix = "Row List ";
+inline constexpr const char* kOlderRowListPrefix = "Row-Col List:";
 inline constexpr const char* kEnderToken = "SPREADSHEETS";
 
 // Revisions the frame tests.
@@ -47,6 +51,9 @@ inline constexpr const char* kNoteLineCut = "Line cut at 1048576 characters";
 inline constexpr const char* kNoteNoEnder = "Document ends without *END SPREADSHEETS";
 inline constexpr const char* kNoteUnknownEmbedded = "Embedded document of an unknown type";
 inline constexpr const char* kNoteEmbeddedUnended = "Embedded document without its end";
+inline constexpr const char* kNoteSheetOutOfRange = "Sheet out of range";
+inline constexpr const char* kNoteRunOutsideGrid = "Formatted cells outside the sheet";
+inline constexpr const char* kNoteRunAttrUnknown = "Unknown attribute number";
 
 // Host messages of the note for an input without any line.
 inline constexpr int kMsgEmptyText = 20717;

@@ -12,6 +12,7 @@
 #include "files/attr_strings.h"
 #include "files/dump_lines.h"
 #include "files/file_state.h"
+#include "files/rowcol_format_lines.h"
 #include "model/cell.h"
 #include "runtime/file_header.h"
 
@@ -36,6 +37,7 @@ struct Loader {
   std::string source;  // the path, or the document's name, shown with traced notes
   AFileInfo info{};
   SSAttrStrHash attrs;
+  SSRowColLoadState formats;
   std::vector<std::string> notes;
   std::vector<int32_t> oldFids, newFids;
   std::vector<uint32_t> formulaCells;
@@ -74,6 +76,8 @@ struct Loader {
   bool RevisionLine(const std::string& l);
   bool DocNameLine(const std::string& l);
   bool FormulaLine(const std::string& l);
+  // The row and column format lines (rowcol_format_lines.cpp).
+  bool RowColFormatLine(const std::string& l);
 
   // The cell branch of the read loop (cell_line_reader.cpp); false when the
   // line is a keyword line.

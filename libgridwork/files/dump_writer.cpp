@@ -16,6 +16,7 @@
 #include "files/file_access.h"
 #include "files/file_replace.h"
 #include "files/kept_lines.h"
+#include "files/rowcol_format_lines.h"
 #include "formula/formula_print.h"
 #include "formula/ref_text.h"
 #include "host/memory.h"
@@ -137,8 +138,6 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
 
 int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int lineLength,
                            std::string* text) {
-  std::string renumbered;
-  if (ssKeptLineNeedingRenumber(ctx, &renumbered) != nullptr) return kDumpKeptLinesRefused;
   FileAccessGuard guard(ctx);
   DumpSession s;
   s.formulaMode = formulaMode;
@@ -160,6 +159,7 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
   // Serial 60 is the fictitious 29 February 1900 in this program's dates.
   s.out.Line(kDateNumbersStd);
   WriteKept(ctx, &s.out, kKeptAfterAttrs);
+  DumpRowColFormats(ctx, revision, &s);
   DumpCells(ctx, revision, &s);
   char ender[wqrt::kHeaderLineSize];
   s.out.Line(AFileEnderFromInfo(&s.out.info, ender));

@@ -24,8 +24,7 @@ struct DumpSession {
   int formulaMode = 1;
 };
 
-// The whole document text (throws std::bad_alloc only); 0 or
-// kDumpKeptLinesRefused.
+// The whole document text (throws std::bad_alloc only); 0.
 int DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int lineLength,
                      std::string* text);
 

@@ -9,13 +9,6 @@
 
 namespace gridwork {
 
-namespace {
-
-// Row and column format lines name attribute table entries by number.
-constexpr const char* kRenumbered[] = {"Format Col ", "Format Row ", "Row List "};
-
-}  // namespace
-
 void ssKeepLine(SSContext* ctx, int group, std::string_view line) {
   uint32_t& list = ctx->file.keptLines[group];
   if (list == 0) list = xMakeArray(ctx, 4, 0, 64, 64, 1);
@@ -49,20 +42,6 @@ void ssForgetKeptLines(SSContext* ctx) {
     KillArray(ctx, list);
     list = 0;
   }
-}
-
-const char* ssKeptLineNeedingRenumber(SSContext* ctx, std::string* line) {
-  for (int g = 0; g < kKeptGroups; ++g) {
-    for (const std::string& l : ssKeptLines(ctx, g)) {
-      for (const char* p : kRenumbered) {
-        if (l.rfind(p, 0) == 0) {
-          *line = l;
-          return line->c_str();
-        }
-      }
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace gridwork

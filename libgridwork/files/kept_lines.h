@@ -15,8 +15,5 @@ void ssKeepLine(SSContext* ctx, int group, std::string_view line);
 std::vector<std::string> ssKeptLines(SSContext* ctx, int group);
 // Frees every kept line (a new load starts empty).
 void ssForgetKeptLines(SSContext* ctx);
-// The first kept line whose meaning depends on numbers that a save
-// renumbers (attribute table entries), or null when none.
-const char* ssKeptLineNeedingRenumber(SSContext* ctx, std::string* line);
 
 }  // namespace gridwork

@@ -49,6 +49,10 @@ constexpr KeywordLine kKeywordLines[] = {
     {kRevisionPrefix, false, &Loader::RevisionLine},
     {kDocNamePrefix, false, &Loader::DocNameLine},
     {kFormulaPrefix, false, &Loader::FormulaLine},
+    {kFormatColPrefix, false, &Loader::RowColFormatLine},
+    {kFormatRowPrefix, false, &Loader::RowColFormatLine},
+    {kRowListPrefix, false, &Loader::RowColFormatLine},
+    {kOlderRowListPrefix, false, &Loader::RowColFormatLine},
 };
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }

@@ -128,12 +128,6 @@ TEST_F(DumpTest, LinesOfOtherSectionsAreKeptForTheNextSave) {
   (void)body;
 }
 
-TEST_F(DumpTest, KeptRowFormatsRefuseTheSave) {
-  ASSERT_EQ(Load(Doc("Format Col A:A 2\n")), 0);
-  std::string text;
-  EXPECT_EQ(dump::DumpDocumentText(ctx(), 4.41, 1, 80, &text), kDumpKeptLinesRefused);
-}
-
 TEST_F(DumpTest, SaveReplacesTheFileThroughATemporaryOne) {
   const auto dir = std::filesystem::temp_directory_path() /
                    ("dumpfile-" + std::to_string(::getpid()));
