@@ -68,7 +68,8 @@ SSRowColFormat* addFormatToRowColHash(SSContext* ctx, SSPlateRec* sheet, int isR
   SSRowColBucket*& bucket = table.buckets[number % kRowColFormatBuckets];
   SSRowColFormat* entry = nullptr;
   if (bucket == nullptr) {
-    auto* fresh = static_cast<SSRowColBucket*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSRowColBucket)));
+    auto* fresh =
+        static_cast<SSRowColBucket*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSRowColBucket)));
     if (fresh == nullptr) return nullptr;
     fresh->entries =
         static_cast<SSRowColFormat*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSRowColFormat)));
@@ -95,8 +96,7 @@ SSRowColFormat* addFormatToRowColHash(SSContext* ctx, SSPlateRec* sheet, int isR
   return entry;
 }
 
-SSRowColFormat* AddFormatToRowCol(SSContext* ctx, int sheet, int isRow, int number,
-                                  uint16_t attr) {
+SSRowColFormat* AddFormatToRowCol(SSContext* ctx, int sheet, int isRow, int number, uint16_t attr) {
   SSDocGlobals* g = ctx->docGlobals;
   if (sheet < 0 || sheet >= kMaxSheets || sheet >= g->sheetCount) return nullptr;
   SSRowColFormat* entry = addFormatToRowColHash(ctx, &g->sheets[sheet], isRow != 0 ? 1 : 0, number);

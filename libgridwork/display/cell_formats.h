@@ -44,8 +44,7 @@ SSRowColFormat* ssGetRowColFormat(SSContext* ctx, int sheet, int number, int isR
 SSRowColFormat* addFormatToRowColHash(SSContext* ctx, SSPlateRec* sheet, int isRow, int number);
 // addFormatToRowColHash on the sheet's record with number and attribute set.
 // REQUIRES: the sheet exists (below the sheet count).
-SSRowColFormat* AddFormatToRowCol(SSContext* ctx, int sheet, int isRow, int number,
-                                  uint16_t attr);
+SSRowColFormat* AddFormatToRowCol(SSContext* ctx, int sheet, int isRow, int number, uint16_t attr);
 // Removes the entry (found by the caller) and frees its slots.
 void ssDelRowColFormat(SSContext* ctx, int sheet, int number, int isRow, SSRowColFormat* entry);
 

@@ -158,8 +158,8 @@ void ssLoadPairsToFormat(SSContext* ctx, const SSRowColLoadState& state, std::st
 void DumpArrayToPairs(SSContext* ctx, DumpSession* s, const SSRowColFormat& row,
                       const std::string& sheetLetters) {
   const SSAttrPools& pools = ctx->attrPools;
-  const std::string prefix = "Row List " + sheetLetters + " !" + std::to_string(row.number + 1) +
-                             ": ";
+  const std::string prefix =
+      "Row List " + sheetLetters + " !" + std::to_string(row.number + 1) + ": ";
   std::string line = prefix;
   bool runs = false;
   for (int last = row.slotCount - 1; last >= 0;) {
@@ -171,8 +171,7 @@ void DumpArrayToPairs(SSContext* ctx, DumpSession* s, const SSRowColFormat& row,
     int first = last;
     while (first > 0 && row.slots[first - 1] == slot) --first;
     const uint16_t attr = AttrOfSlot(slot);
-    const unsigned table =
-        attr < pools.renumberCount ? AttrRenumberNew(pools.renumber[attr]) : 0u;
+    const unsigned table = attr < pools.renumberCount ? AttrRenumberNew(pools.renumber[attr]) : 0u;
     const std::string run =
         std::to_string(first) + "-" + std::to_string(last) + ":" + std::to_string(table) + " ";
     if (runs && line.size() + run.size() >= static_cast<size_t>(kDumpLineLength)) {
@@ -186,8 +185,8 @@ void DumpArrayToPairs(SSContext* ctx, DumpSession* s, const SSRowColFormat& row,
   if (runs) s->out.Line(line);
 }
 
-void DumpOneRCFormat(SSContext* ctx, double, DumpSession* s, const SSRowColFormat& entry,
-                     int isRow, int sheet) {
+void DumpOneRCFormat(SSContext* ctx, double, DumpSession* s, const SSRowColFormat& entry, int isRow,
+                     int sheet) {
   bool slots = false;
   for (int c = 0; c < entry.slotCount && !slots; ++c) slots = entry.slots[c] != kSlotNone;
   if (entry.attr == 0 && !slots) return;
@@ -198,8 +197,7 @@ void DumpOneRCFormat(SSContext* ctx, double, DumpSession* s, const SSRowColForma
     s->out.Line("Format Col " + letters + " !" + column + ":" + attr + " ");
     return;
   }
-  s->out.Line("Format Row " + letters + " !" + std::to_string(entry.number + 1) + ":" + attr +
-              " ");
+  s->out.Line("Format Row " + letters + " !" + std::to_string(entry.number + 1) + ":" + attr + " ");
   DumpArrayToPairs(ctx, s, entry, letters);
 }
 

@@ -50,12 +50,17 @@ class FormatTest : public DisplayTest {
   int Colour(int attr) { return SS_GET_COLOR_DEX(ctx(), static_cast<uint16_t>(attr)); }
 
   static SSRange Rows(int first, int last, int sheet = 0, int lastSheet = -1) {
-    return SSRange{first, last, 0, static_cast<int16_t>(sheet), 701,
-                   static_cast<int16_t>(lastSheet < 0 ? sheet : lastSheet)};
+    return SSRange{first, last,
+                   0,     static_cast<int16_t>(sheet),
+                   701,   static_cast<int16_t>(lastSheet < 0 ? sheet : lastSheet)};
   }
   static SSRange Cols(int first, int last, int sheet = 0, int lastSheet = -1) {
-    return SSRange{0, 32766, static_cast<int16_t>(first), static_cast<int16_t>(sheet),
-                   static_cast<int16_t>(last), static_cast<int16_t>(lastSheet < 0 ? sheet : lastSheet)};
+    return SSRange{0,
+                   32766,
+                   static_cast<int16_t>(first),
+                   static_cast<int16_t>(sheet),
+                   static_cast<int16_t>(last),
+                   static_cast<int16_t>(lastSheet < 0 ? sheet : lastSheet)};
   }
 };
 

@@ -1,9 +1,8 @@
 // The row and column format store: buckets, lookups, empty-cell attributes,
 // slots and the cell store's use of them.
-#include "display/cell_formats.h"
-
 #include <gtest/gtest.h>
 
+#include "display/cell_formats.h"
 #include "display/format_loading.h"
 #include "format_fixture.h"
 #include "model/cell_store.h"
@@ -159,8 +158,8 @@ TEST_F(FormatStoreTest, LettersToNumbers) {
     const char* letters;
     int number;
   };
-  const Case cases[] = {{"A", 0},   {"Z", 25},  {"AA", 26}, {"ZZ", 701}, {"Az", 51},
-                        {"B ", 1},  {"AAA", -1}, {"a", -1},  {"1", -1},   {"", -1}};
+  const Case cases[] = {{"A", 0},  {"Z", 25},   {"AA", 26}, {"ZZ", 701}, {"Az", 51},
+                        {"B ", 1}, {"AAA", -1}, {"a", -1},  {"1", -1},   {"", -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(StrToColNum(c.letters), c.number) << c.letters;
     EXPECT_EQ(StrToPlateNum(c.letters), c.number) << c.letters;

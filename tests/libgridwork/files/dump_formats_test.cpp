@@ -120,8 +120,7 @@ TEST_F(DumpFormatsTest, BadLinesAreIgnoredWithNotes) {
   // Nothing of the section is kept for the save.
   const std::string saved = Save();
   EXPECT_EQ(saved.find("Row-Col List"), std::string::npos);
-  const std::vector<std::string> section = {"Format Row A !3:(DN|FG3|)  ",
-                                            "Row List A !3: 2-2:2 "};
+  const std::vector<std::string> section = {"Format Row A !3:(DN|FG3|)  ", "Row List A !3: 2-2:2 "};
   EXPECT_EQ(FormatLines(saved), section);
 }
 
@@ -160,18 +159,19 @@ class FormatFileTest : public SheetTaskTest {
 };
 
 TEST_F(FormatFileTest, LoadedBySheetTaskAndSavedByTheCommand) {
-  const std::string original =
-      std::string("*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                  "Spreadsheet Dump Rev 4.41 Line Length 80\n") +
-      kFormats + "Format Col B !D:(DN|FG5|)  \n(DN||) A!A1: 1\n*END SPREADSHEETS\n";
+  const std::string original = std::string(
+                                   "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                                   "Spreadsheet Dump Rev 4.41 Line Length 80\n") +
+                               kFormats +
+                               "Format Col B !D:(DN|FG5|)  \n(DN||) A!A1: 1\n*END SPREADSHEETS\n";
   const std::string path = Write("formats.ms", original);
   Run run = Start({"-f", path});
   ASSERT_TRUE(run.ready);
   ASSERT_EQ(Save(run), 0);
   const std::string saved = Read(path);
   const std::vector<std::string> expected = {
-      "Format Col A !B:(DN|FG3|)  ", "Format Row A !5:(DN|FG5|)  ",
-      "Row List A !5: 10-10:3 0-4:2 ", "Format Col B !D:(DN|FG5|)  "};
+      "Format Col A !B:(DN|FG3|)  ", "Format Row A !5:(DN|FG5|)  ", "Row List A !5: 10-10:3 0-4:2 ",
+      "Format Col B !D:(DN|FG5|)  "};
   EXPECT_EQ(Section(saved), expected);
   ShutDown(run);
 
