@@ -105,13 +105,16 @@ struct SSRowColTable {
 // until a reset: the gathering flags (font word, colour, number style,
 // precision, horizontal alignment, wrap: 0 nothing gathered, 1 one value
 // held in the caller's result, 2 a later value differed), the scratch cell
-// whose attribute index each row or column lends in turn, and the four
-// results GetRowColAttrs keeps. Per context, since two sheet tasks may run
-// between the calls of one gathering.
+// whose attribute index each row or column lends in turn, and the results
+// of the queries that gather into variables of their own (GetRowColAttrs,
+// and the alignment and wrap of GetRowColStyle), kept for the next call of
+// the gathering. Per context, since two sheet tasks may run between the
+// calls of one gathering.
 struct SSFormatGathering {
   int8_t flags[6];
   SSCell scratch;
-  int32_t style, precision, hAlign, wrap;
+  uint32_t font;
+  int32_t colour, style, precision, hAlign, wrap;
 };
 
 // The border query's comparison: the first position's borders and shading,
