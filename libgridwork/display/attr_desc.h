@@ -1,6 +1,7 @@
 // The full, unpacked attribute description of one cell: what the style text
 // of the native file says and what the file writer is given for each
 // attribute record. Every field has an "unset" value (ssInitAllCellAttrs).
+// Also the tests and defaulting of the packed character-attribute word.
 #pragma once
 
 #include <cstdint>
@@ -46,5 +47,19 @@ void ssInitFontAttrs(SSContext* ctx, uint32_t* word);
 // Zero, then every field unset: style, precision, colour and reserved 255,
 // alignments 7, wrap, protection and visibility 3, the font word unset.
 void ssInitAllCellAttrs(SSContext* ctx, SSAttrDesc* out);
+// 1 unless face, size, bold, italic and underline are all unset.
+int ssHasAttrs(uint32_t word);
+// Unset bold, italic and underline become off; unset face and size the
+// document's default face and size.
+void ssSetDefaultAttrs4(SSContext* ctx, uint32_t* word);
+// Unset bold, italic and underline become the document's defaults; face and
+// size as ssSetDefaultAttrs4. The size.
+int ssSetDefaultAttrs(SSContext* ctx, uint32_t* word);
+// 1 unless horizontal and vertical alignment are 7 and wrap 3.
+int ssHasAlign(const SSAttrDesc* desc);
+// Zeroed with the first byte 255 (unset).
+void initLineType(SSBorderLine* line);
+void initShades(SSShade* shade);
+void initBorders(SSBorderLine lines[4]);
 
 }  // namespace gridwork
