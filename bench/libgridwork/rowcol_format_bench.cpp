@@ -1,15 +1,19 @@
 // Row and column formats on the painting path and under restructuring:
 // getEmptyCellDex lookups per second on a sheet of 5,000 formatted rows
 // (each with slots) and 200 formatted columns; the insert fix-up at row 0
-// and at column 0 of a sheet of 10,000 formatted rows of 20 slots each.
+// and at column 0 of a sheet of 10,000 formatted rows of 20 slots each;
+// GetRangeBorders of a whole-column selection over 100,000 cells.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "commands/support_services.h"
 #include "display/cell_formats.h"
 #include "display/format_ranges.h"
+#include "display/range_borders.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
+#include "model/cell_store.h"
 #include "model/context_init.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
@@ -68,6 +72,30 @@ void BM_InsertFixup(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InsertFixup)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Columns A:D of 25,000 number cells each, every cell with a top line.
+void BM_GetRangeBordersWholeColumns(benchmark::State& state) {
+  FormattedSheet sheet(0, 1, 0, 0);
+  SSContext* ctx = sheet.ctx();
+  const uint8_t sides[16] = {1, 1, 0, 0};
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 25000; ++row) {
+      const SSCoord at{row, static_cast<int16_t>(column), 0};
+      const uint32_t id = PutCell(ctx, kPutCheckLimit, &at, 200, row, 0, 0, 0);
+      ssSetCellBorders(ctx, CellPtr(ctx, id), sides);
+    }
+  }
+  SSRange range{0, 32766, 0, 0, 3, 0};
+  SSRangeList list{1, &range};
+  SSBorderLine top, bottom, left, right;
+  SSShade shade;
+  for (auto _ : state) {
+    GetRangeBorders(ctx, &list, &top, &bottom, &left, &right, &shade);
+    benchmark::DoNotOptimize(top);
+  }
+  state.SetItemsProcessed(state.iterations() * 100000);
+}
+BENCHMARK(BM_GetRangeBordersWholeColumns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridwork
