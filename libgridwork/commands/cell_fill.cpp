@@ -10,6 +10,7 @@
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
+#include "display/typed_values.h"
 #include "formula/command_prompt.h"
 #include "formula/ref_parse.h"
 #include "formula/ref_text.h"

@@ -56,9 +56,6 @@ int ssCheckSheetLocked(SSContext* ctx, int sheet);
 int ssCheckRngForSheetLock(SSContext* ctx, const SSRange* range);
 // display/: reports that a sheet (-1: of the operation) is locked; raises.
 [[noreturn]] void ssMoxThrowSheetLockError(SSContext* ctx, int sheet);
-// display/ (number formats): 1 and the time as a fraction of a day when the
-// text is a valid time, else 0 with both outputs 0.
-int GetValidTime(SSContext* ctx, const char* text, double* value, int16_t* format);
 // restructure/ (protection): 0 none, 1 protected, 3 mixed; a non-zero
 // message number is shown when the range is not wholly unprotected.
 int GetRangeProtection(SSContext* ctx, const SSRange* range, int32_t message);

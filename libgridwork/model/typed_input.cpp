@@ -1,22 +1,21 @@
 // LoadCell and its puts. Every refusal leaves the cell and the current cell
-// unchanged and returns 0. Numbers, dates and times are read with the
-// locale's symbols, truth words in the formula vocabulary's language;
-// everything else typed without a formula prefix is a text.
+// unchanged and returns 0. Numbers, truth words, dates and times are the
+// typed values of PutValue; everything else typed without a formula prefix
+// is a text.
 #include "model/typed_input.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 #include <vector>
 
 #include "commands/macro_state.h"
+#include "display/messages.h"
+#include "display/typed_values.h"
 #include "formula/compiler.h"
 #include "formula/ref_text.h"
 #include "formula/vocabulary.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
-#include "display/messages.h"
 #include "interaction/cell_hooks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
@@ -44,38 +43,6 @@ void bellMsg(SSContext* ctx, int32_t code, const std::string& argument, const ch
 bool sheetLocked(SSContext* ctx, int sheet) {
   const SSDocGlobals* g = ctx->docGlobals;
   return sheet >= 0 && sheet < g->sheetCount && (g->sheets[sheet].flags & kPlateLocked);
-}
-
-bool sameWord(const char* a, const char* b) {
-  return a && b && *a && strcasecmp(a, b) == 0;
-}
-
-// A time of day typed with the locale's separator, decimal character and
-// morning and afternoon texts: 1 with the day fraction.
-int readTime(SSContext* ctx, const char* text, double* value) {
-  const UTsymRec* sym = ctx->locale ? ctx->locale : ssGetUTsym(0);
-  WqTimeRec time{};
-  const int notTime = sym ? ss_parsetime(text, sym->timeSep, sym->decimalChar, sym->amText,
-                                         sym->pmText, &time, nullptr)
-                          : ss_parsetime(text, ':', '.', nullptr, nullptr, &time, nullptr);
-  if (notTime) return 0;
-  *value = TimeBuild(&time);
-  return 1;
-}
-
-// A number, a truth word (either case), a date or a time typed as text: 1
-// with the value. Magnitudes from the special-value floor up are no values.
-int readValue(SSContext* ctx, const char* text, double* value) {
-  int16_t style = 0, precision = 0;
-  int found = SSParseNum(ctx, 0, text, &style, &precision, value);
-  if (!found && (sameWord(text, TrueStr) || sameWord(text, FalseStr))) {
-    *value = sameWord(text, TrueStr) ? 1.0 : 0.0;
-    found = 1;
-  }
-  int16_t format = 0;
-  if (!found) found = GetValidDate(ctx, text, value, &format);
-  if (!found) found = readTime(ctx, text, value);
-  return found && std::fabs(*value) < 1.000000001e306 ? 1 : 0;
 }
 
 char prefixOf(int entry) {
@@ -112,8 +79,8 @@ std::string ssFixString(SSContext*, const char* text) {
 void SSRecordPutCell(SSContext* ctx, const char* text) {
   const char* name = MoxSymbolNameFromId(kRecordPutCellMacro, 0);
   const std::string address = getstrcord(ctx, ctx->curWin->currentCell);
-  const std::string line = std::string(name ? name : "") + "(\"" + address + "\",\"" +
-                           ssFixString(ctx, text) + "\")";
+  const std::string line =
+      std::string(name ? name : "") + "(\"" + address + "\",\"" + ssFixString(ctx, text) + "\")";
   MoxRecord(5, line.c_str());
 }
 
@@ -144,12 +111,16 @@ uint32_t PutStr(SSContext* ctx, const char* text) {
   }
   int align = 0;
   const char c = text[0];
-  if (c == prefixOf(15)) align = 1;
-  else if (c == prefixOf(16)) align = 2;
-  else if (c == prefixOf(17)) align = 3;
-  else if (c == prefixOf(18)) align = text[1] ? 4 : 0;
-  const bool dropped = c == prefixOf(15) || c == prefixOf(16) || c == prefixOf(17) ||
-                       c == prefixOf(18);
+  if (c == prefixOf(15))
+    align = 1;
+  else if (c == prefixOf(16))
+    align = 2;
+  else if (c == prefixOf(17))
+    align = 3;
+  else if (c == prefixOf(18))
+    align = text[1] ? 4 : 0;
+  const bool dropped =
+      c == prefixOf(15) || c == prefixOf(16) || c == prefixOf(17) || c == prefixOf(18);
   const char* rest = dropped ? text + 1 : text;
   const uint32_t s = mkshared(ctx, rest);
   const uint32_t id = PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kText), 0.0,
@@ -201,17 +172,13 @@ int LoadCell(SSContext* ctx, const char* text) {
       return 0;
     }
   } else {
-    double value = 0.0;
-    if (readValue(ctx, text, &value)) {
-      id = PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kConstant), value, 0, 0, 1);
-      if (id == 0) {
-        if (ctx->cells.errorCode == -1) ctx->cells.errorCode = 0;
-        win->currentCell = at;
-        return 0;
-      }
-    } else {
-      id = PutStr(ctx, text);
+    id = PutValue(ctx, text);
+    if (id == 0 && ctx->cells.errorCode != 0) {
+      if (ctx->cells.errorCode == -1) ctx->cells.errorCode = 0;
+      win->currentCell = at;
+      return 0;
     }
+    if (id == 0) id = PutStr(ctx, text);
   }
   win->windowFlags |= winflag::kRepostEditLine;
   // Only what the user typed on the edit line is recorded; macro puts are
