@@ -70,6 +70,7 @@ inline constexpr uint32_t kCalcTypeConversion = 0x400;
 inline constexpr uint32_t kRtNoAutoSubscribe = 0x800;
 inline constexpr uint32_t kNoAutoLinkUpdate = 0x1000;
 inline constexpr uint32_t kCalcVisibleOnly = 0x10000;
+inline constexpr uint32_t kViewFormulas = 0x20000;
 inline constexpr uint32_t kOptimalRecalc = 0x40000;
 inline constexpr uint32_t kCalcBeforeSave = 0x80000;
 inline constexpr uint32_t kNoRtOnDemandOnOpen = 0x100000;

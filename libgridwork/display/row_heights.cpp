@@ -1,0 +1,82 @@
+// Row heights from fonts and wrapped texts. Measuring a wrapped text needs
+// the sheet window's column widths and text metrics: until the windows land
+// getWrapTextHeight is a least body that counts every text as one line, and
+// a row with nothing to measure falls back to the default size rather than
+// the height its view stores.
+#include "display/row_heights.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "display/cell_formats.h"
+#include "formula/dependency_grid.h"
+#include "formula/formula_print.h"
+#include "model/attr_accessors.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/shared_strings.h"
+#include "model/sheet_utils.h"
+#include "model/ss_context.h"
+#include "model/zarray.h"
+#include "runtime/mb_strings.h"
+
+namespace gridwork {
+
+namespace {
+
+// The text a cell shows, empty when it shows none.
+std::string ShownText(SSContext* ctx, const SSCell* cell, int column, int row, int sheet) {
+  const int kind = cell->kind;
+  const bool formula = CellIsFormula(ctx, kind);
+  if (formula && (ctx->docGlobals->options & docopt::kViewFormulas) != 0)
+    return dGetDspForm(ctx, static_cast<uint32_t>(cell->objId), static_cast<int16_t>(column), row,
+                       static_cast<int16_t>(sheet));
+  if (kind == Kind(SSCellKind::kTextNormal))
+    return SharedText(ctx, static_cast<uint32_t>(cell->value));
+  if (CellIsText(ctx, kind)) return SharedText(ctx, static_cast<uint32_t>(cell->objId));
+  return std::string();
+}
+
+}  // namespace
+
+int getWrapTextHeight(SSContext*, char* text, uint32_t fontWord, int, int, char* out) {
+  if (out != nullptr) std::strcpy(out, text);
+  return static_cast<int>(FontSize(fontWord));
+}
+
+int GetMaxFontSize(SSContext* ctx, uint32_t rowTable, int sheet, int row) {
+  int size = 0;
+  const uint32_t columns =
+      rowTable != 0 && row >= 0 && row < zSizeArray(ctx, rowTable)
+          ? static_cast<uint32_t>(zReadArray(ctx, rowTable, nullptr, row, nullptr))
+          : 0;
+  if (columns != 0) {
+    const int count = std::min(zSizeArray(ctx, columns), kMaxColumn + 1);
+    for (int column = 0; column < count; ++column) {
+      const uint32_t id = GetCell(ctx, column, row, sheet);
+      if (id == 0) continue;
+      const SSCell* cell = CellPtr(ctx, id);
+      size = std::max(size, SS_GET_CELL_FSIZE_CP(ctx, cell));
+      if (SS_GET_CELL_WRAP_TEXT_CP(ctx, cell) == 0) continue;
+      const std::string text = ShownText(ctx, cell, column, row, sheet);
+      if (text.empty()) continue;
+      std::string wide(text.size() + 1, '\0');
+      MbToWStr(text.c_str(), wide.data());
+      size = std::max(
+          size, getWrapTextHeight(ctx, wide.data(), SS_GET_CELL_FONT_INFO_CP(ctx, cell)->word, row,
+                                  column, nullptr));
+      ssScanGraphFormulas(ctx, id);
+    }
+  } else if (const SSRowColFormat* e = ssGetRowColFormat(ctx, sheet, row, 1)) {
+    const auto sizeOf = [&](uint16_t dex) {
+      if (dex > kSlotPlain) size = std::max(size, SS_GET_FSIZE_DEX(ctx, dex));
+    };
+    for (int c = 0; c < e->slotCount; ++c) sizeOf(e->slots[c]);
+    sizeOf(e->attr);
+  }
+  return std::max(size, static_cast<int>(ctx->docGlobals->defPointSize));
+}
+
+}  // namespace gridwork
