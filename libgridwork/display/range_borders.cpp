@@ -66,6 +66,14 @@ void ScanInner(SSContext* ctx, const SSRange& r, const Tables& t) {
   }
 }
 
+// Whether a number of first..last has no entry (none past highest has).
+bool AnyUnformatted(SSRowColFormat* const* table, int first, int last, int highest) {
+  if (last > highest) return true;
+  for (int n = first; n <= last; ++n)
+    if (table[n] == nullptr) return true;
+  return false;
+}
+
 uint8_t Automatic(uint8_t colour, uint8_t automatic, int count) {
   return colour == automatic ? static_cast<uint8_t>(count) : colour;
 }
@@ -86,49 +94,18 @@ int CheckRemainingRangeBS(SSContext* ctx, SSRowColFormat* const* rows,
                           SSRowColFormat* const* columns, int highestRow, int highestColumn,
                           const SSRange* part, int checkPlain) {
   const int sheet = part->firstSheet;
-  bool check = checkPlain != 0, plain = false;
-  // Whether some row (column) of the part has no format: computed once.
-  int rowGap = -1, columnGap = -1;
-  const auto anyRowUnformatted = [&] {
-    if (rowGap < 0) {
-      rowGap = part->lastRow > highestRow ? 1 : 0;
-      for (int r = part->firstRow; rowGap == 0 && r <= part->lastRow; ++r)
-        rowGap = rows[r] == nullptr ? 1 : 0;
-    }
-    return rowGap == 1;
-  };
-  const auto anyColumnUnformatted = [&] {
-    if (columnGap < 0) {
-      columnGap = part->lastColumn > highestColumn ? 1 : 0;
-      for (int c = part->firstColumn; columnGap == 0 && c <= part->lastColumn; ++c)
-        columnGap = columns[c] == nullptr ? 1 : 0;
-    }
-    return columnGap == 1;
-  };
-  const auto seen = [&](bool gap) {
-    if (check && gap) {
-      plain = true;
-      check = false;
-    }
-  };
-
-  const int lastColumn = std::min<int>(part->lastColumn, highestColumn);
-  if (part->lastColumn > highestColumn && check) seen(anyRowUnformatted());
-  for (int c = part->firstColumn; c <= lastColumn; ++c) {
+  for (int c = part->firstColumn; c <= std::min<int>(part->lastColumn, highestColumn); ++c)
     if (columns[c] != nullptr)
       CompareEmpty(ctx, sheet, part->firstRow, c, rows[part->firstRow], columns[c]);
-    else if (check)
-      seen(anyRowUnformatted());
-  }
-  const int lastRow = std::min(part->lastRow, highestRow);
-  if (part->lastRow > highestRow && check) seen(anyColumnUnformatted());
-  for (int r = part->firstRow; r <= lastRow; ++r) {
+  for (int r = part->firstRow; r <= std::min(part->lastRow, highestRow); ++r)
     if (rows[r] != nullptr)
       CompareEmpty(ctx, sheet, r, part->firstColumn, rows[r], columns[part->firstColumn]);
-    else if (check)
-      seen(anyColumnUnformatted());
-  }
-  return plain ? 1 : 0;
+  // A plain position lies where a row without a format crosses a column
+  // without one.
+  return checkPlain != 0 && AnyUnformatted(rows, part->firstRow, part->lastRow, highestRow) &&
+                 AnyUnformatted(columns, part->firstColumn, part->lastColumn, highestColumn)
+             ? 1
+             : 0;
 }
 
 int GetRangeBorders(SSContext* ctx, const SSRangeList* list, SSBorderLine* top,
