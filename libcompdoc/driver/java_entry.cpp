@@ -20,7 +20,7 @@
 #include "driver/java_text.h"
 #include "driver/mac_header.h"
 #include "driver/ole_services.h"
-#include "glossary/translator.h"
+#include "runtime/glossary.h"
 #include "runtime/temp_files.h"
 #include "storage/wide_path.h"
 #include "summary/summary_reader.h"

@@ -86,8 +86,9 @@ HOST_API void WQTracer(const char* format, ...) __attribute__((format(printf, 1,
 // ---- Translation ----
 
 // The translation of a text (XLT) or of a text in a context (XLT2), or the
-// text itself when there is none. The stand-in has no glossary: both return
-// their text argument.
+// text itself when there is none: the runtime's glossary (runtime/glossary.h),
+// which the stand-in exports. It loads no glossary of its own, so until a
+// caller loads one both return their text argument.
 HOST_API const char* XLT(const char* text);
 HOST_API const char* XLT2(const char* context, const char* text);
 
