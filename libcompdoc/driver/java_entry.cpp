@@ -34,27 +34,37 @@ std::string BytePath(const std::u16string& path) {
   return storage::Utf16ToUtf8(path).value_or(std::string());
 }
 
-// The path to open: the caller's, or a temporary copy of the data fork of a
-// file with an Apple header (then *temporary is set).
-std::u16string get_valid_ole_file(const std::u16string& path, bool* temporary) {
-  *temporary = false;
-  std::string bytes = BytePath(path);
-  struct stat st {};
-  long size = 0;
-  if (!bytes.empty() && stat(bytes.c_str(), &st) == 0) size = static_cast<long>(st.st_size);
-  OleReportFileSize(static_cast<int>(std::min<long>(size, INT_MAX)));
-
-  char tmpl[1025];
-  int n = std::snprintf(tmpl, sizeof tmpl, "%s/iwmac%%%%.ole", AtempDir());
-  char* temp = n > 0 && n < static_cast<int>(sizeof tmpl) ? Amktemp(tmpl) : nullptr;
-  if (strip_mac_header(bytes.c_str(), temp, size) == 1 && temp != nullptr) {
-    *temporary = true;
-    return storage::Utf8ToUtf16(temp);
+// The file a run opens: the caller's, or a temporary copy of the data fork
+// of a file with an Apple header, which goes when the run ends, whatever way.
+class ValidOleFile {
+ public:
+  explicit ValidOleFile(const std::u16string& path) : path_(path) { get_valid_ole_file(); }
+  ~ValidOleFile() {
+    if (!temp_.empty()) unlink(temp_.c_str());
   }
-  // Amktemp reserved the name by creating the file; unused, it goes again.
-  if (temp != nullptr) unlink(temp);
-  return path;
-}
+  ValidOleFile(const ValidOleFile&) = delete;
+  ValidOleFile& operator=(const ValidOleFile&) = delete;
+  const std::u16string& path() const { return path_; }
+
+ private:
+  void get_valid_ole_file() {
+    std::string bytes = BytePath(path_);
+    struct stat st {};
+    long size = 0;
+    if (!bytes.empty() && stat(bytes.c_str(), &st) == 0) size = static_cast<long>(st.st_size);
+    OleReportFileSize(static_cast<int>(std::min<long>(size, INT_MAX)));
+
+    // Amktemp reserves the name by creating the file (exclusively, 0600);
+    // from then on it is this run's to remove.
+    std::string tmpl = std::string(AtempDir()) + "/iwmac%%.ole";
+    char* temp = Amktemp(tmpl.data());
+    if (temp != nullptr) temp_ = temp;
+    if (strip_mac_header(bytes.c_str(), temp, size) == 1) path_ = storage::Utf8ToUtf16(temp_);
+  }
+
+  std::u16string path_;
+  std::string temp_;
+};
 
 char* openStorage(const std::u16string& path) {
   IStorage* root = nullptr;
@@ -73,20 +83,14 @@ char* openStorage(const std::u16string& path) {
   return classId;
 }
 
-void RemoveTemporary(const std::u16string& path, bool temporary) {
-  if (!temporary) return;
-  std::string bytes = BytePath(path);
-  if (!bytes.empty()) unlink(bytes.c_str());
-}
-
 int RunFilter(JNIEnv* env, jstring input, jstring output) {
   int result = -1;
   OleLogString(XLT("Common Functions loaded"));
   std::optional<std::u16string> in = JavaStringUnits(env, input);
   std::optional<std::u16string> out = JavaStringUnits(env, output);
   if (!in || !out) return result;
-  bool temporary = false;
-  std::u16string path = get_valid_ole_file(*in, &temporary);
+  ValidOleFile file(*in);
+  const std::u16string& path = file.path();
   char* classId = openStorage(path);
   if (classId != nullptr) {
     ofFilterEntry entry = nullptr;
@@ -104,18 +108,15 @@ int RunFilter(JNIEnv* env, jstring input, jstring output) {
     }
     std::free(classId);
   }
-  RemoveTemporary(path, temporary);
   return result;
 }
 
 void RunSummary(JNIEnv* env, jstring input) {
   std::optional<std::u16string> in = JavaStringUnits(env, input);
   if (!in) return;
-  bool temporary = false;
-  std::u16string path = get_valid_ole_file(*in, &temporary);
-  summary::readSummaryStrs(path.c_str());
+  ValidOleFile file(*in);
+  summary::readSummaryStrs(file.path().c_str());
   SummaryInfoAlreadyRead = 1;
-  RemoveTemporary(path, temporary);
 }
 
 // What no step caught ends the run as a failure, with the reason logged.

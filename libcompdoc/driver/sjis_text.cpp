@@ -35,10 +35,10 @@ void MBsjis2utf(const char* source, char* dest) {
       d = Put(d, b * 256 + t);
       s += 2;
     } else if (b >= 0xA1 && b <= 0xDF) {
-      // Half-width katakana is taken with the byte that follows; at the end of
-      // the text that byte is the terminator, which is not consumed.
-      d = Put(d, b * 256 + t);
-      s += t == 0 ? 1 : 2;
+      // Half-width katakana is a character of one byte; the byte after it
+      // starts the next character.
+      d = Put(d, b);
+      s += 1;
     } else {
       s += 1;  // not a character: dropped
     }

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "compdoc/property_sets.h"
 #include "compdoc/storage.h"
 #include "storage/cfb_layout.h"
 
@@ -34,6 +35,8 @@ using FilePtr = std::shared_ptr<CompoundFile>;
 IStorage* NewStorage(FilePtr file, std::uint32_t entry, GsfInfile* gsf, std::uint32_t mode);
 IStream* NewStream(FilePtr file, std::uint32_t entry, GsfInput* gsf, std::uint32_t mode);
 IEnumSTATSTG* NewElementEnum(FilePtr file, std::uint32_t storage);
+// The property sets of a storage; it holds a reference to the storage.
+IPropertySetStorage* NewPropertySetStorage(IStorage* storage);
 
 // Fills `stat` for an element; the root storage is named by the file's path.
 HRESULT FillStat(const CompoundFile& file, std::uint32_t entry, std::uint32_t mode,

@@ -1,7 +1,7 @@
 // A storage of an opened compound file: elements come from the checked layout
 // (names compared without case, as the format does), their bytes from libgsf.
-// QueryInterface answers IStorage; the property-set interface joins it with
-// the summary properties.
+// QueryInterface answers IStorage and the storage's property sets
+// (IPropertySetStorage).
 #include <unistd.h>
 
 #include <cstring>
@@ -21,6 +21,15 @@ class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
  public:
   GsfStorage(FilePtr file, std::uint32_t entry, GsfInfile* gsf, std::uint32_t mode)
       : file_(std::move(file)), entry_(entry), gsf_(gsf), mode_(mode) {}
+
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (out == nullptr || !IsEqualGUID(iid, IID_IPropertySetStorage))
+      return RefCounted::QueryInterface(iid, out);
+    return Guarded([&] {
+      *out = NewPropertySetStorage(this);
+      return S_OK;
+    });
+  }
 
   HRESULT OpenStream(const WCHAR16* name, void* reserved1, std::uint32_t mode,
                      std::uint32_t reserved2, IStream** out) override {

@@ -117,6 +117,11 @@ struct CvtFileRec {
   std::int32_t input_length;
   std::int32_t mem_in_size;
   Thing* target_placeholder;
+  // The presentation import's directories and display (texts owned elsewhere).
+  const char* system_dir;
+  const char* display_name;
+  const char* lang_dir;
+  const char* temp_dir;
 };
 
 void mlInit(GEstate* ge, CvtFileRec* rec);

@@ -136,12 +136,16 @@ TEST_F(FilterRoad, ClassWithoutCallbacksRunsSilently) {
   EXPECT_FALSE(r.pending);
 }
 
-TEST_F(FilterRoad, SummaryAnswersEmpty) {
+TEST_F(FilterRoad, SummaryAnswersEmptyAndSendsLines) {
   FakeJava java;
   jstring r = Java_oleFilter_runSummary(java.env(), java.object(),
                                         java.NewString(kFixtures + "/slides.ppt"));
   EXPECT_STREQ(java.env()->GetStringUTFChars(r, nullptr), "");
-  EXPECT_EQ(java.lines, std::vector<std::string>{"size: 461312"});
+  ASSERT_GE(java.lines.size(), 3u);
+  EXPECT_EQ(java.lines[0], "size: 461312");
+  EXPECT_EQ(java.lines[1], "codepage: 65001");
+  EXPECT_EQ(java.lines[2], "summary: Title:                              'Fixture deck'");
+  EXPECT_EQ(java.faults, 0);
 }
 
 }  // namespace

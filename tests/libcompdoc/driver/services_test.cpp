@@ -80,9 +80,11 @@ TEST(ShiftJis, ThreeByteFormAndEncodedZero) {
   EXPECT_STREQ(out, "\xe8\x8a\xa0\xc0\x80");
   MBsjis2utf("a\x80z", out);  // 0x80 is no character: dropped
   EXPECT_STREQ(out, "az\xc0\x80");
-  MBsjis2utf("\xb1", out);  // katakana at the very end: the terminator is not consumed
-  EXPECT_EQ(std::strlen(out), 5u);
-  EXPECT_STREQ(out + 3, "\xc0\x80");
+  // Half-width katakana is a character of one byte: it does not take the next one.
+  MBsjis2utf("\xb1\x82\xa0", out);
+  EXPECT_STREQ(out, "\xc2\xb1\xe8\x8a\xa0\xc0\x80");
+  MBsjis2utf("\xb1", out);  // at the very end
+  EXPECT_STREQ(out, "\xc2\xb1\xc0\x80");
 }
 
 TEST(FilterTable, LookupAndUseCounts) {

@@ -1,0 +1,160 @@
+// The filter entry wqppt_main and the import state it makes. One call is one
+// import: the services are bound, pptInfo is made with the graphics state and
+// the conversion records, the input is opened through the driver's
+// StgOpenStorage, its streams are read in their order, the document is
+// written, and everything the import made is released (the driver unloads the
+// library after every run). Results: 0 written, 1 when the input is no
+// presentation (not a compound file, no document stream, no Document
+// container), 25604 when the output cannot be written. The byte forms of the
+// paths are their UTF-8 form, as in the driver.
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "compdoc/utf16_text.h"
+#include "convert/conversion_setup.h"
+#include "convert/template_placeholders.h"
+#include "filter/ole_exports.h"
+#include "filter/ppt_info.h"
+#include "graphics/cvt_file_rec.h"
+#include "graphics/disposal.h"
+#include "graphics/ge_state.h"
+#include "records/ppt_atom.h"
+#include "records/reading_order.h"
+
+namespace slideconv {
+
+pptInfo* ppt = nullptr;
+
+namespace {
+
+constexpr int kNotAPresentation = 1;
+
+std::u16string CopyPath(pptInfo* info, const compdoc::WCHAR16* path) {
+  std::u16string copy(static_cast<std::size_t>(info->wcslen(path)), u'\0');
+  info->wcscpy(copy.data(), path);  // the string's own terminator takes the zero unit
+  return copy;
+}
+
+std::string Bytes(const std::u16string& path) { return compdoc::Utf16ToUtf8(path).value_or(""); }
+
+void ReleaseRecord(GEstate* ge, CvtFileRec* rec) {
+  if (rec == nullptr) return;
+  mlCleanupCvt(ge, rec);
+  std::free(rec);
+}
+
+template <class T>
+void DeleteItems(list& items) {
+  for (int i = 0; i < items.number_of_elements(); ++i) delete static_cast<T*>(items.element(i));
+  items.clear();
+}
+
+int RunImport(pptInfo* info, const compdoc::WCHAR16* input, const compdoc::WCHAR16* output) {
+  info->inPath = CopyPath(info, input);
+  info->outPath = CopyPath(info, output);
+  info->inputBytes = Bytes(info->inPath);
+  compdoc::IStorage* storage = nullptr;
+  const compdoc::HRESULT hr = info->StgOpenStorage(info->inPath.c_str(), nullptr,
+                                                    compdoc::STGM_SHARE_EXCLUSIVE, nullptr, 0,
+                                                    &storage);
+  if (hr != compdoc::S_OK) {
+    info->OleReportStgError(hr, info->inputBytes.c_str(), nullptr);
+    return kNotAPresentation;
+  }
+  info->storage = storage;
+  struct stat st {};
+  if (!info->inputBytes.empty() && ::stat(info->inputBytes.c_str(), &st) == 0)
+    info->fileSize = static_cast<int>(std::min<off_t>(st.st_size, INT_MAX));
+  int result = pptReadPresentation(info);
+  info->OleReportStatus(info->fileSize, 1000, "Done");
+  if (result == 0) {
+    std::string path = Bytes(info->outPath);
+    result = pptgrWrite(info->ge, info->out, path.c_str(), &info->outputBytes);
+  }
+  pptCleanup(info->ge, info->doc);
+  return result;
+}
+
+}  // namespace
+
+pptInfo* InitPPT(const ofShlibFuncInfo* services) {
+  auto* info = new pptInfo();
+  ppt = info;
+  LoadOleExportFuncs(services);
+  info->OleReportError = OFEXPORT_OleReportError;
+  info->OleReportStatus = OFEXPORT_OleReportStatus;
+  info->StgOpenStorage = OFEXPORT_StgOpenStorage;
+  info->sbstowcs = OFEXPORT_sbstowcs;
+  info->wcstosbs = OFEXPORT_wcstosbs;
+  info->wcslen = OFEXPORT_wcslen;
+  info->wcscpy = OFEXPORT_wcscpy;
+  info->OleGetUnknownFont = OFEXPORT_OleGetUnknownFont;
+  info->OleGetUnknownLink = OFEXPORT_OleGetUnknownLink;
+  info->OleGetUnknownObject = OFEXPORT_OleGetUnknownObject;
+  info->OleGetSystemDir = OFEXPORT_OleGetSystemDir;
+  info->OleGetDisplayName = OFEXPORT_OleGetDisplayName;
+  info->OleGetWqLang = OFEXPORT_OleGetWqLang;
+  info->OleGetNumSlides = OFEXPORT_OleGetNumSlides;
+  info->OleGetFSBehavior = OFEXPORT_OleGetFSBehavior;
+  info->OleReportStgError = OFEXPORT_OleReportStgError;
+  info->MultiByteToWideChar = OFEXPORT_MultiByteToWideChar;
+  info->ge = pptResetGEstate();
+  info->doc = pptmlInit(info->ge);
+  info->OleGetSystemDir(&info->systemDir);
+  info->OleGetDisplayName(&info->displayName);
+  pptSetDefaultsOnCVT(info->ge, info->doc, info->systemDir, info->displayName);
+  info->out = pptmlInit(info->ge);
+  pptcvtCreateTemplate(info->ge, info->doc);
+  info->docRead = 0;
+  return info;
+}
+
+void pptReleaseImport(pptInfo* info) {
+  if (info == nullptr) return;
+  for (compdoc::IStream* s : {info->hdrStream, info->picStream, info->docStream})
+    if (s != nullptr) s->Release();
+  info->stream = info->hdrStream = info->picStream = info->docStream = nullptr;
+  if (info->storage != nullptr) info->storage->Release();
+  info->storage = nullptr;
+  DeleteItems<pptAtom>(info->pictures);
+  DeleteItems<pptAtom>(info->persistBlocks);
+  DeleteItems<pptAtom>(info->objStorages);
+  DeleteItems<pptContainer>(info->slideLists);
+  info->slideIds.clear();
+  std::free(info->optBuffer);
+  if (info->ge != nullptr) {
+    ReleaseRecord(info->ge, info->doc);
+    ReleaseRecord(info->ge, info->out);
+    clearGE(info->ge);
+    std::free(info->ge);
+  }
+  std::free(info->systemDir);
+  std::free(info->displayName);
+  if (DezoMorvexDir == info->systemDir) DezoMorvexDir = nullptr;
+  if (ppt == info) ppt = nullptr;
+  delete info;
+}
+
+}  // namespace slideconv
+
+extern "C" __attribute__((visibility("default"))) int wqppt_main(const compdoc::WCHAR16* input,
+                                                                  const compdoc::WCHAR16* output,
+                                                                  ofShlibFuncInfo* services) {
+  using namespace slideconv;
+  if (input == nullptr || output == nullptr || services == nullptr) return kNotAPresentation;
+  int result = kNotAPresentation;
+  try {
+    result = RunImport(InitPPT(services), input, output);
+  } catch (const std::exception& e) {
+    // Only the allocator throws here; the import ends as a failure, with the reason logged.
+    const std::string line = std::string("Import stopped: ") + e.what();
+    if (OFEXPORT_OleLogString != nullptr) OFEXPORT_OleLogString(line.c_str());
+    result = kNotAPresentation;
+  }
+  pptReleaseImport(ppt);
+  return result;
+}

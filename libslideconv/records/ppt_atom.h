@@ -1,0 +1,57 @@
+// pptAtom: an atom record and the record-type dispatch over it. processAtom
+// selects the atom's process<Type> method by its type (and, for six types, the
+// record format); each method decodes the atom's fields with a buffer reader
+// and calls its conversion handler. The methods are declared from
+// record_types.def; each lives in the file of its record family.
+#pragma once
+
+#include <cstdint>
+
+#include "records/ppt_record.h"
+
+namespace slideconv {
+
+struct GEstate;
+struct CvtFileRec;
+
+class pptAtom : public pptRecord {
+ public:
+  pptAtom();  // header and whole data from the current stream; parent type 0
+  pptAtom(const std::uint8_t* bytes, int parentType);  // header only
+  ~pptAtom() override = default;
+
+  int processAtom();
+  int processDefaultAtom(std::uint8_t* data);
+  int processUnknown(std::uint8_t* data);
+  int processSubContainerCompleted(std::uint8_t* data);
+
+  // A method whose reader ran past the atom's data drops the atom: reported,
+  // no handler called. True when that happened.
+  bool Damaged(const ppt_iobuf& reader) const;
+
+#define PPT_ATOM(type, method) int method(std::uint8_t* data);
+#define PPT_ATOM_SAME(type, method)
+#define PPT_ATOM_97_95(type, m97, m95)
+#define PPT_ATOM_METHOD(method) int method(std::uint8_t* data);
+#define PPT_ATOM_IGNORED(type)
+#define PPT_ATOM_NOTED(type)
+#define PPT_CONTAINER(type, name, start, end)
+#define PPT_CONTAINER_NO_HANDLERS(type, name)
+#include "records/record_types.def"
+#undef PPT_ATOM
+#undef PPT_ATOM_SAME
+#undef PPT_ATOM_97_95
+#undef PPT_ATOM_METHOD
+#undef PPT_ATOM_IGNORED
+#undef PPT_ATOM_NOTED
+#undef PPT_CONTAINER
+#undef PPT_CONTAINER_NO_HANDLERS
+
+  int parentType;
+};
+
+// Handlers that no part of the system calls; they do nothing.
+int doUnknown(GEstate* ge, CvtFileRec* rec);
+int doSubContainerCompleted(GEstate* ge, CvtFileRec* rec);
+
+}  // namespace slideconv

@@ -1,0 +1,15 @@
+// Progress to the driver: bytes counted so far, the per mille of the input
+// file they make (0 while the file's size is unknown), and a task text.
+#pragma once
+
+#include <cstdint>
+
+namespace slideconv {
+
+int ppt_per_mille();
+// Counts `bytes` and reports with `text` (which may be null).
+void ppt_report_progress(std::uint32_t bytes, const char* text);
+// Reports an error text with status 0.
+void ppt_report_error(const char* text);
+
+}  // namespace slideconv
