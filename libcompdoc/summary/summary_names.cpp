@@ -85,7 +85,7 @@ bool LabelOf(const FMTID& fmtid, const STATPROPSTG& p, std::string* label) {
              : name == "_PID_HLINKS" ? DocSummaryName(kHyperlinksLabel)
                                      : name + ":";
   } else {
-    *label = named ? name + ":" : "<* Unknown property type *> ";
+    *label = named ? name + ":" : kUnknownPropertyLabel;
   }
   return !label->empty();
 }

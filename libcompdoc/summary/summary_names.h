@@ -19,6 +19,10 @@ inline constexpr int kLinksUpToDateLabel = 16;
 inline constexpr int kTotalEditingTimeLabel = 10;  // of the summary set
 inline constexpr int kThumbnailLabel = 17;
 
+// The label of a property that no table names and that has no name; it
+// carries its own blank and is not padded.
+inline constexpr const char* kUnknownPropertyLabel = "<* Unknown property type *> ";
+
 void init_summary_names();
 const std::string& SummaryName(int id);     // 0..19
 const std::string& DocSummaryName(int id);  // 0..22

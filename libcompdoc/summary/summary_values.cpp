@@ -146,7 +146,8 @@ std::string Boolean(bool value, const std::string& label) {
 
 std::string insert_prop_val(const std::string& label, const std::string& value) {
   std::string line = label;
-  if (!label.empty() && label.size() < kLabelWidth) line.append(kLabelWidth - label.size(), ' ');
+  if (!label.empty() && label.size() < kLabelWidth && label != kUnknownPropertyLabel)
+    line.append(kLabelWidth - label.size(), ' ');
   return line + value;
 }
 

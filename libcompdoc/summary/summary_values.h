@@ -12,7 +12,8 @@ namespace compdoc::summary {
 
 inline constexpr std::size_t kLabelWidth = 36;
 
-// label, blanks up to 36 characters when the label is shorter, the value.
+// label, blanks up to 36 characters when the label is shorter (not after the
+// unknown-property label, which ends in its own blank), the value.
 std::string insert_prop_val(const std::string& label, const std::string& value);
 
 // The whole line of a value under `label`; records the slide count of a

@@ -107,6 +107,9 @@ struct pptInfo {
 
 extern pptInfo* ppt;
 
+// A new import state for the driver's services, also stored in `ppt`.
+pptInfo* InitPPT(const ofShlibFuncInfo* services);
+
 // Frees everything the import made and clears `ppt`.
 void pptReleaseImport(pptInfo* info);
 

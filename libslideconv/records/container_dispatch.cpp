@@ -19,6 +19,7 @@
 #include "convert/container_handlers.h"
 #include "convert/pages.h"
 #include "filter/ppt_info.h"
+#include "records/ppt_atom.h"
 #include "records/ppt_record.h"
 #include "records/progress.h"
 
@@ -59,8 +60,12 @@ void pptContainer::processStartContainer() {
   const auto length = static_cast<std::uint32_t>(dataLength);
   if (type == kList && instance == kMasterListInstance) setState(1);
   switch (type) {
-#define PPT_CALL_START_PLAIN(name) pptStart##name(ge, doc);
-#define PPT_CALL_START_INSTANCE(name) pptStart##name(ge, doc, instance);
+#define PPT_CALL_START_PLAIN(name) \
+  ppt_trace(type, "pptStart" #name); \
+  pptStart##name(ge, doc);
+#define PPT_CALL_START_INSTANCE(name) \
+  ppt_trace(type, "pptStart" #name);  \
+  pptStart##name(ge, doc, instance);
 #define PPT_ATOM(t, method)
 #define PPT_ATOM_SAME(t, method)
 #define PPT_ATOM_97_95(t, m97, m95)
@@ -106,8 +111,12 @@ void pptContainer::processEndContainer() {
     setState(-1);
   }
   switch (type) {
-#define PPT_CALL_END_PLAIN(name) pptEnd##name(ge, doc);
-#define PPT_CALL_END_TYPE(name) pptEnd##name(ge, doc, type);
+#define PPT_CALL_END_PLAIN(name) \
+  ppt_trace(type, "pptEnd" #name); \
+  pptEnd##name(ge, doc);
+#define PPT_CALL_END_TYPE(name) \
+  ppt_trace(type, "pptEnd" #name); \
+  pptEnd##name(ge, doc, type);
 #define PPT_CONTAINER(t, name, start, end) \
   case t:                                  \
     PPT_CALL_END_##end(name) break;

@@ -13,6 +13,8 @@
 
 namespace slideconv {
 
+pptDispatchTrace ppt_dispatch_trace = nullptr;
+
 pptAtom::pptAtom() : parentType(0) {
   if (ReadRecordHdr()) ReadRecordData();
 }
@@ -45,21 +47,23 @@ int pptAtom::processAtom() {
   switch (type()) {
 #define PPT_ATOM(t, method) \
   case t:                   \
+    ppt_trace(t, #method);  \
     return method(data);
-#define PPT_ATOM_SAME(t, method) \
-  case t:                        \
-    return method(data);
-#define PPT_ATOM_97_95(t, m97, m95) \
-  case t:                           \
+#define PPT_ATOM_SAME(t, method) PPT_ATOM(t, method)
+#define PPT_ATOM_97_95(t, m97, m95)     \
+  case t:                               \
+    ppt_trace(t, is95 ? #m95 : #m97);   \
     return is95 ? m95(data) : m97(data);
 #define PPT_ATOM_METHOD(method)
 #define PPT_ATOM_IGNORED(t) \
   case t:                   \
+    ppt_trace(t, "ignored"); \
     return 0;
 // The atom is internal to the 95 program; the driver's log hears of it,
 // never the standard output of the process that runs the filter.
 #define PPT_ATOM_NOTED(t)                                                          \
   case t:                                                                          \
+    ppt_trace(t, "noted");                                                         \
     if (OFEXPORT_OleLogString != nullptr)                                          \
       OFEXPORT_OleLogString(                                                       \
           " NonSerializedCoEntity Atom Encountered ==>: Used internally by Powerpoint95 "); \
@@ -76,6 +80,7 @@ int pptAtom::processAtom() {
 #undef PPT_CONTAINER
 #undef PPT_CONTAINER_NO_HANDLERS
     default:
+      ppt_trace(type(), "processDefaultAtom");
       return processDefaultAtom(data);
   }
 }

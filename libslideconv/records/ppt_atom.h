@@ -50,6 +50,14 @@ class pptAtom : public pptRecord {
   int parentType;
 };
 
+// The dispatch trace: when set (by tests), every dispatch names the record
+// type and the method or handler it calls, before calling it.
+using pptDispatchTrace = void (*)(int type, const char* name);
+extern pptDispatchTrace ppt_dispatch_trace;
+inline void ppt_trace(int type, const char* name) {
+  if (ppt_dispatch_trace != nullptr) ppt_dispatch_trace(type, name);
+}
+
 // Handlers that no part of the system calls; they do nothing.
 int doUnknown(GEstate* ge, CvtFileRec* rec);
 int doSubContainerCompleted(GEstate* ge, CvtFileRec* rec);

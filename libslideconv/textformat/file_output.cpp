@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -28,6 +29,30 @@ mode_t finalMode(const std::string& target) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   return 0666 & ~mask;
+}
+
+// A new file of its own beside the target, created exclusively (0600). Its
+// name goes through Amktemp, whose template holds at most 1,025 characters;
+// a target in a folder whose path is longer than that still gets its file,
+// from the system's mkstemp, so a long path is never refused.
+bool makeTemp(const std::string& folder, const std::string& name, std::string* temp) {
+  constexpr std::size_t kLongestTemplate = 1025;
+  std::string pattern = folder + "/." + name + ".%%%%%%";
+  if (pattern.size() <= kLongestTemplate) {
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!Amktemp(buf.data())) return false;
+    *temp = buf.data();
+    return true;
+  }
+  pattern = folder + "/.grtext.XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  const int fd = ::mkstemp(buf.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  *temp = buf.data();
+  return true;
 }
 
 }  // namespace
@@ -56,11 +81,7 @@ int GrFileOutput::open(GEstate* ge, CvtFileRec* rec) {
   std::string folder = slash == std::string::npos ? "." : target_.substr(0, slash);
   if (folder.empty()) folder = "/";
   const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-  std::string pattern = folder + "/." + name + ".%%%%%%";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  if (!Amktemp(buf.data())) return kGrOutputUnavailable;
-  temp_ = buf.data();
+  if (!makeTemp(folder, name, &temp_)) return kGrOutputUnavailable;
   std::FILE* f = std::fopen(temp_.c_str(), "w");
   if (!f) {
     abandon();
