@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "glossary/glossary_table.h"
 #include "runtime/glossary.h"
@@ -57,6 +59,8 @@ std::unique_ptr<char[]> xlt_ReadWholeFile(const char* path, std::size_t* size) {
 }
 
 void ConvertEscapes(char* text) {
+  text = std::strchr(text, '\\');  // nothing before the first backslash changes
+  if (text == nullptr) return;
   char* out = text;
   for (const char* in = text; *in != 0; ++in) {
     if (*in == '\\') {
@@ -86,7 +90,9 @@ void EnterFileLines(std::unique_ptr<char[]> owned, std::size_t size) {
   // The walk back stops at the previous line's end: all before it is done.
   std::size_t lines = 0, lineStart = 0;
   for (std::size_t i = 0; i < size; ++i) {
-    if (buffer[i] != '\n') continue;
+    const void* lf = std::memchr(buffer + i, '\n', size - i);
+    if (lf == nullptr) break;
+    i = static_cast<std::size_t>(static_cast<const char*>(lf) - buffer);
     ++lines;
     buffer[i] = 0;
     for (std::size_t j = i; j > lineStart && static_cast<unsigned char>(buffer[j - 1]) < 0x20 &&
@@ -95,11 +101,11 @@ void EnterFileLines(std::unique_ptr<char[]> owned, std::size_t size) {
     lineStart = i + 1;
   }
   const std::size_t endOfLines = lineStart;  // what follows the last LF is not entered
-  for (std::size_t i = 0; i < endOfLines; ++i)
-    if (buffer[i] == '\x01') buffer[i] = '\n';
+  for (char* p = buffer; (p = static_cast<char*>(std::memchr(p, '\x01', endOfLines - (p - buffer))));)
+    *p++ = '\n';
 
-  auto entries = std::make_unique<GlossaryEntry[]>(lines);
-  std::size_t used = 0;
+  std::vector<std::pair<const char*, const char*>> found;
+  found.reserve(lines);
   bool seenLine = false;
   char* line = buffer;
   for (std::size_t n = 0; n < lines; ++n) {
@@ -119,12 +125,13 @@ void EnterFileLines(std::unique_ptr<char[]> owned, std::size_t size) {
           ConvertEscapes(translation);
         }
         if (std::strcmp(translation, "NULL-NULL") == 0) translation[0] = 0;
-        entries[used] = GlossaryEntry{nullptr, line, translation};
-        Enter(&entries[used++]);
+        found.emplace_back(line, translation);
       }
     }
     line = next;
   }
+  auto entries = std::make_unique<GlossaryEntry[]>(lines);
+  EnterFile(found, entries.get());
   KeepEntries(std::move(entries));
   KeepBlock(std::move(owned));
 }

@@ -8,5 +8,7 @@ namespace wqrt::glossary {
 
 // Copies `size` bytes and enters their lines (the table is created first when needed).
 void AppendGlossaryText(const char* bytes, std::size_t size);
+// An empty table, and the blocks of every earlier entry freed.
+void ClearGlossary();
 
 }  // namespace wqrt::glossary
