@@ -154,15 +154,18 @@ bool ReadClip(Cursor& c, CLIPDATA* out) {
 bool ReadTyped(Cursor& c, VARTYPE vt, std::uint16_t codePage, int depth, PROPVARIANT* v);
 
 // A vector: the array is allocated once its count is known to fit, and
-// cElems counts the elements filled, so a failure half-way frees what was made.
+// cElems counts the elements begun, so a failure half-way frees what was made.
 template <class T, class F>
 bool ReadVector(Cursor& c, CountedArray<T>* a, std::size_t minSize, F&& readOne) {
   std::uint32_t count = 0;
   if (!c.Read(&count) || count > c.left() / minSize) return false;
   a->pElems = MallocArray<T>(count);
   if (a->pElems == nullptr) return false;
-  for (std::uint32_t i = 0; i < count; ++i, ++a->cElems)
-    if (!readOne(&a->pElems[i])) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const bool ok = readOne(&a->pElems[i]);
+    ++a->cElems;  // counted also when it failed: what it made is freed with the rest
+    if (!ok) return false;
+  }
   c.Align();
   return true;
 }

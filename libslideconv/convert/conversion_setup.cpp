@@ -11,13 +11,9 @@
 #include "graphics/ge_state.h"
 #include "graphics/print_settings.h"
 #include "pictures/font_access.h"
+#include "runtime/font_metrics.h"
 #include "runtime/profile.h"
 #include "textformat/gr_text.h"
-
-// The runtime's own definition, when it has one, takes the place of this one.
-extern "C" {
-__attribute__((weak)) char* DezoMorvexDir = nullptr;
-}
 
 namespace slideconv {
 

@@ -37,6 +37,3 @@ int getVersion();
 int isVersion7();
 
 }  // namespace slideconv
-
-// The install directory of the text and font runtime.
-extern "C" char* DezoMorvexDir;

@@ -24,6 +24,7 @@
 #include "graphics/ge_state.h"
 #include "records/ppt_atom.h"
 #include "records/reading_order.h"
+#include "runtime/font_metrics.h"
 
 namespace slideconv {
 

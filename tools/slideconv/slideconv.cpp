@@ -1,7 +1,8 @@
 // slideconv INPUT OUTPUT: imports a compound document through the driver in a
 // real JVM, running the project's oleFilter class, and prints what the driver
-// reported and the result. The suite's system directory is the project's data
-// folder; the display is the environment's (DISPLAY, which the class reads).
+// reported and the result. The suite's system directory is the build's
+// install folder (which holds the font metrics); the display is the
+// environment's (DISPLAY, which the class reads).
 // The JVM is started with an argument vector (the paths are arguments of
 // their own, never seen by a shell); the exit status is the JVM's: 0 when the
 // import completed. JNI checking is left to the tests.

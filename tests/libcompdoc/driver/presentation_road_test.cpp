@@ -37,7 +37,7 @@ class PresentationRoad : public ::testing::Test {
     std::filesystem::remove_all(dir, ec);
   }
   std::string Import(const std::string& in, const std::string& out, FakeJava& java) {
-    java.SetString("system_dir", std::string(GW_SOURCE_DIR) + "/host/data");
+    java.SetString("system_dir", std::string(GW_BINARY_DIR) + "/install");
     jstring r = Java_oleFilter_runFilter(java.env(), java.object(), java.NewString(in),
                                          java.NewString(out));
     EXPECT_EQ(java.faults, 0);

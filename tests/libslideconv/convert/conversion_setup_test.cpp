@@ -11,6 +11,7 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
+#include "runtime/font_metrics.h"
 
 namespace slideconv {
 namespace {
@@ -27,10 +28,10 @@ TEST(ConversionSetup, AFreshImportHasALandscapePage) {
   EXPECT_NE(info->ge->templ, nullptr);
   EXPECT_EQ(info->doc->image_depth, 8);
   EXPECT_EQ(info->out->image_depth, 8);
-  EXPECT_STREQ(info->doc->system_dir, GW_SOURCE_DIR "/host/data");
-  EXPECT_STREQ(DezoMorvexDir, GW_SOURCE_DIR "/host/data");
+  EXPECT_STREQ(info->doc->system_dir, GW_BINARY_DIR "/install");
+  EXPECT_STREQ(DezoMorvexDir, GW_BINARY_DIR "/install");
   EXPECT_STREQ(info->doc->display_name, ":0");
-  EXPECT_STREQ(info->doc->lang_dir, GW_SOURCE_DIR "/host/data/eng");
+  EXPECT_STREQ(info->doc->lang_dir, GW_BINARY_DIR "/install/eng");
   EXPECT_EQ(info->out->system_dir, nullptr);  // only the building record gets them
 }
 

@@ -55,7 +55,7 @@ void ReportStgError(int status, const char* name, const char* extra) {
 void Font(const char*, int* mode, char** replacement, int) { *mode = 0, *replacement = nullptr; }
 void Object(int* mode) { *mode = 0; }
 void Formula(const char*, int* mode, char** replacement) { *mode = 0, *replacement = nullptr; }
-void SystemDir(char** text) { *text = strdup(GW_SOURCE_DIR "/host/data"); }
+void SystemDir(char** text) { *text = strdup(GW_BINARY_DIR "/install"); }
 void NoText(char** text) { *text = nullptr; }
 void Display(char** text) { *text = strdup(":0"); }
 void Zero(int* value) { *value = 0; }
