@@ -31,7 +31,8 @@ class MemStream final : public IStream {
     return left;
   }
   HRESULT Read(void* buffer, std::uint32_t count, std::uint32_t* read) override {
-    std::uint64_t n = pos_ < bytes_.size() ? std::min<std::uint64_t>(count, bytes_.size() - pos_) : 0;
+    std::uint64_t n =
+        pos_ < bytes_.size() ? std::min<std::uint64_t>(count, bytes_.size() - pos_) : 0;
     if (n > 0) std::memcpy(buffer, bytes_.data() + pos_, n);
     pos_ += n;
     if (read != nullptr) *read = static_cast<std::uint32_t>(n);
@@ -39,8 +40,9 @@ class MemStream final : public IStream {
   }
   HRESULT Seek(std::int64_t move, std::uint32_t origin, std::uint64_t* newPos) override {
     const std::int64_t base = origin == STREAM_SEEK_SET ? 0
-                              : origin == STREAM_SEEK_CUR ? static_cast<std::int64_t>(pos_)
-                                                          : static_cast<std::int64_t>(bytes_.size());
+                              : origin == STREAM_SEEK_CUR
+                                  ? static_cast<std::int64_t>(pos_)
+                                  : static_cast<std::int64_t>(bytes_.size());
     if (base + move < 0) return STG_E_INVALIDFUNCTION;
     pos_ = static_cast<std::uint64_t>(base + move);
     if (newPos != nullptr) *newPos = pos_;
@@ -69,7 +71,8 @@ class MemStorage final : public IStorage {
   }
   std::uint32_t AddRef() override { return 1; }
   std::uint32_t Release() override { return 1; }
-  HRESULT OpenStream(const WCHAR16* name, void*, std::uint32_t, std::uint32_t, IStream** out) override {
+  HRESULT OpenStream(const WCHAR16* name, void*, std::uint32_t, std::uint32_t,
+                     IStream** out) override {
     for (const auto& [n, bytes] : streams)
       if (n == name) {
         *out = new MemStream(bytes);
@@ -112,18 +115,28 @@ void* Fn(F* f) {
 }
 
 ofShlibFuncInfo* Services() {
-  static ofShlibFuncInfo table[kFilterServiceCount + 1] = {
-      {"OleReportError", Fn(&Quiet2)}, {"OleReportStatus", Fn(&Quiet3)},
-      {"OleLogString", Fn(&QuietLog)}, {"OleGetUnknownFont", nullptr},
-      {"OleGetUnknownObject", nullptr}, {"OleGetUnknownFormula", nullptr},
-      {"OleGetUnknownLink", nullptr}, {"OleGetSystemDir", Fn(&NoText)},
-      {"OleGetUserDir", Fn(&NoText)}, {"OleGetWqLangDir", Fn(&NoText)},
-      {"OleGetDisplayName", Fn(&NoText)}, {"OleGetWqLang", Fn(&NoInt)},
-      {"OleGetNumSlides", Fn(&NoInt)}, {"OleGetFSBehavior", Fn(&NoInt)},
-      {"OleReportStgError", Fn(&QuietStg)}, {"StgOpenStorage", nullptr},
-      {"sbstowcs", Fn(&ToWide)}, {"wcstosbs", nullptr},
-      {"wcslen", nullptr}, {"wcscpy", nullptr},
-      {"MultiByteToWideChar", nullptr}, {nullptr, nullptr}};
+  static ofShlibFuncInfo table[kFilterServiceCount + 1] = {{"OleReportError", Fn(&Quiet2)},
+                                                           {"OleReportStatus", Fn(&Quiet3)},
+                                                           {"OleLogString", Fn(&QuietLog)},
+                                                           {"OleGetUnknownFont", nullptr},
+                                                           {"OleGetUnknownObject", nullptr},
+                                                           {"OleGetUnknownFormula", nullptr},
+                                                           {"OleGetUnknownLink", nullptr},
+                                                           {"OleGetSystemDir", Fn(&NoText)},
+                                                           {"OleGetUserDir", Fn(&NoText)},
+                                                           {"OleGetWqLangDir", Fn(&NoText)},
+                                                           {"OleGetDisplayName", Fn(&NoText)},
+                                                           {"OleGetWqLang", Fn(&NoInt)},
+                                                           {"OleGetNumSlides", Fn(&NoInt)},
+                                                           {"OleGetFSBehavior", Fn(&NoInt)},
+                                                           {"OleReportStgError", Fn(&QuietStg)},
+                                                           {"StgOpenStorage", nullptr},
+                                                           {"sbstowcs", Fn(&ToWide)},
+                                                           {"wcstosbs", nullptr},
+                                                           {"wcslen", nullptr},
+                                                           {"wcscpy", nullptr},
+                                                           {"MultiByteToWideChar", nullptr},
+                                                           {nullptr, nullptr}};
   return table;
 }
 
@@ -133,11 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
   const bool is95 = (data[0] & 1) != 0;
   const bool withUser = (data[0] & 2) != 0;
-  const std::size_t userLength = withUser ? std::min<std::size_t>(data[1] | data[2] << 8, size - 3) : 0;
+  const std::size_t userLength =
+      withUser ? std::min<std::size_t>(data[1] | data[2] << 8, size - 3) : 0;
   MemStorage storage;
   if (is95) storage.streams.push_back({u"Header", std::vector<std::uint8_t>(16)});
   if (withUser)
-    storage.streams.push_back({u"Current User", std::vector<std::uint8_t>(data + 3, data + 3 + userLength)});
+    storage.streams.push_back(
+        {u"Current User", std::vector<std::uint8_t>(data + 3, data + 3 + userLength)});
   storage.streams.push_back(
       {u"PowerPoint Document", std::vector<std::uint8_t>(data + 3 + userLength, data + size)});
   slideconv::pptInfo* info = slideconv::InitPPT(Services());

@@ -176,31 +176,50 @@ bool ReadVectorOf(Cursor& c, VARTYPE base, std::uint16_t cp, int depth, PROPVARI
     return ReadVector(c, array, sizeof(T), [&](T* e) { return c.Read(e); });
   };
   switch (base) {
-    case VT_I1: return fixed(&v->cac);
-    case VT_UI1: return fixed(&v->caub);
-    case VT_I2: return fixed(&v->cai);
-    case VT_BOOL: return fixed(&v->cabool);
-    case VT_UI2: return fixed(&v->caui);
-    case VT_I4: case VT_INT: return fixed(&v->cal);
-    case VT_ERROR: return fixed(&v->cascode);
-    case VT_UI4: case VT_UINT: return fixed(&v->caul);
-    case VT_R4: return fixed(&v->caflt);
-    case VT_R8: return fixed(&v->cadbl);
-    case VT_DATE: return fixed(&v->cadate);
-    case VT_I8: return fixed(&v->cah);
-    case VT_CY: return fixed(&v->cacy);
-    case VT_UI8: return fixed(&v->cauh);
+    case VT_I1:
+      return fixed(&v->cac);
+    case VT_UI1:
+      return fixed(&v->caub);
+    case VT_I2:
+      return fixed(&v->cai);
+    case VT_BOOL:
+      return fixed(&v->cabool);
+    case VT_UI2:
+      return fixed(&v->caui);
+    case VT_I4:
+    case VT_INT:
+      return fixed(&v->cal);
+    case VT_ERROR:
+      return fixed(&v->cascode);
+    case VT_UI4:
+    case VT_UINT:
+      return fixed(&v->caul);
+    case VT_R4:
+      return fixed(&v->caflt);
+    case VT_R8:
+      return fixed(&v->cadbl);
+    case VT_DATE:
+      return fixed(&v->cadate);
+    case VT_I8:
+      return fixed(&v->cah);
+    case VT_CY:
+      return fixed(&v->cacy);
+    case VT_UI8:
+      return fixed(&v->cauh);
     case VT_FILETIME:
       return ReadVector(c, &v->cafiletime, 8, [&](FILETIME* e) {
         return c.Read(&e->dwLowDateTime) && c.Read(&e->dwHighDateTime);
       });
-    case VT_CLSID: return ReadVector(c, &v->cauuid, 16, [&](CLSID* e) { return ReadGuid(c, e); });
-    case VT_BSTR: return ReadVector(c, &v->cabstr, 4, [&](BSTR* e) { return ReadBstr(c, cp, e); });
+    case VT_CLSID:
+      return ReadVector(c, &v->cauuid, 16, [&](CLSID* e) { return ReadGuid(c, e); });
+    case VT_BSTR:
+      return ReadVector(c, &v->cabstr, 4, [&](BSTR* e) { return ReadBstr(c, cp, e); });
     case VT_LPSTR:
       return ReadVector(c, &v->calpstr, 4, [&](char** e) { return ReadLpstr(c, cp, e); });
     case VT_LPWSTR:
       return ReadVector(c, &v->calpwstr, 4, [&](WCHAR16** e) { return ReadLpwstr(c, e); });
-    case VT_CF: return ReadVector(c, &v->caclipdata, 8, [&](CLIPDATA* e) { return ReadClip(c, e); });
+    case VT_CF:
+      return ReadVector(c, &v->caclipdata, 8, [&](CLIPDATA* e) { return ReadClip(c, e); });
     case VT_VARIANT:
       if (depth >= kMaxNesting) return false;
       return ReadVector(c, &v->capropvar, 4, [&](PROPVARIANT* e) {
@@ -208,7 +227,8 @@ bool ReadVectorOf(Cursor& c, VARTYPE base, std::uint16_t cp, int depth, PROPVARI
         std::uint16_t pad = 0;
         return c.Read(&t) && c.Read(&pad) && ReadTyped(c, t, cp, depth + 1, e);
       });
-    default: return true;  // kept as its type, without data
+    default:
+      return true;  // kept as its type, without data
   }
 }
 
@@ -218,21 +238,53 @@ bool ReadTyped(Cursor& c, VARTYPE vt, std::uint16_t cp, int depth, PROPVARIANT* 
   if ((vt & VT_VECTOR) != 0) return ReadVectorOf(c, vt & 0x0FFF, cp, depth, v);
   bool ok = true;
   switch (vt) {
-    case VT_EMPTY: case VT_NULL: break;
-    case VT_I1: ok = c.Read(&v->cVal); break;
-    case VT_UI1: ok = c.Read(&v->bVal); break;
-    case VT_I2: ok = c.Read(&v->iVal); break;
-    case VT_BOOL: ok = c.Read(&v->boolVal); break;
-    case VT_UI2: ok = c.Read(&v->uiVal); break;
-    case VT_I4: case VT_INT: ok = c.Read(&v->lVal); break;
-    case VT_ERROR: ok = c.Read(&v->scode); break;
-    case VT_UI4: case VT_UINT: ok = c.Read(&v->ulVal); break;
-    case VT_R4: ok = c.Read(&v->fltVal); break;
-    case VT_R8: ok = c.Read(&v->dblVal); break;
-    case VT_DATE: ok = c.Read(&v->date); break;
-    case VT_CY: ok = c.Read(&v->cyVal); break;
-    case VT_I8: ok = c.Read(&v->hVal); break;
-    case VT_UI8: ok = c.Read(&v->uhVal); break;
+    case VT_EMPTY:
+    case VT_NULL:
+      break;
+    case VT_I1:
+      ok = c.Read(&v->cVal);
+      break;
+    case VT_UI1:
+      ok = c.Read(&v->bVal);
+      break;
+    case VT_I2:
+      ok = c.Read(&v->iVal);
+      break;
+    case VT_BOOL:
+      ok = c.Read(&v->boolVal);
+      break;
+    case VT_UI2:
+      ok = c.Read(&v->uiVal);
+      break;
+    case VT_I4:
+    case VT_INT:
+      ok = c.Read(&v->lVal);
+      break;
+    case VT_ERROR:
+      ok = c.Read(&v->scode);
+      break;
+    case VT_UI4:
+    case VT_UINT:
+      ok = c.Read(&v->ulVal);
+      break;
+    case VT_R4:
+      ok = c.Read(&v->fltVal);
+      break;
+    case VT_R8:
+      ok = c.Read(&v->dblVal);
+      break;
+    case VT_DATE:
+      ok = c.Read(&v->date);
+      break;
+    case VT_CY:
+      ok = c.Read(&v->cyVal);
+      break;
+    case VT_I8:
+      ok = c.Read(&v->hVal);
+      break;
+    case VT_UI8:
+      ok = c.Read(&v->uhVal);
+      break;
     case VT_FILETIME:
       ok = c.Read(&v->filetime.dwLowDateTime) && c.Read(&v->filetime.dwHighDateTime);
       break;
@@ -240,20 +292,33 @@ bool ReadTyped(Cursor& c, VARTYPE vt, std::uint16_t cp, int depth, PROPVARIANT* 
       v->puuid = MallocArray<CLSID>(1);
       ok = v->puuid != nullptr && ReadGuid(c, v->puuid);
       break;
-    case VT_BSTR: ok = ReadBstr(c, cp, &v->bstrVal); break;
-    case VT_LPSTR: ok = ReadLpstr(c, cp, &v->pszVal); break;
-    case VT_LPWSTR: ok = ReadLpwstr(c, &v->pwszVal); break;
-    case VT_BLOB: case VT_BLOB_OBJECT: ok = ReadBlob(c, &v->blob); break;
+    case VT_BSTR:
+      ok = ReadBstr(c, cp, &v->bstrVal);
+      break;
+    case VT_LPSTR:
+      ok = ReadLpstr(c, cp, &v->pszVal);
+      break;
+    case VT_LPWSTR:
+      ok = ReadLpwstr(c, &v->pwszVal);
+      break;
+    case VT_BLOB:
+    case VT_BLOB_OBJECT:
+      ok = ReadBlob(c, &v->blob);
+      break;
     case VT_CF:
       v->pclipdata = MallocArray<CLIPDATA>(1);
       ok = v->pclipdata != nullptr && ReadClip(c, v->pclipdata);
       break;
-    case VT_STREAM: case VT_STORAGE: case VT_STREAMED_OBJECT: case VT_STORED_OBJECT: {
+    case VT_STREAM:
+    case VT_STORAGE:
+    case VT_STREAMED_OBJECT:
+    case VT_STORED_OBJECT: {
       std::u16string name;  // the name of the stream or storage that holds the value
       ok = ReadUnitsOfCodePage(c, cp, &name) && (v->pwszVal = MallocUnits(name)) != nullptr;
       break;
     }
-    default: break;  // kept as its type, without data
+    default:
+      break;  // kept as its type, without data
   }
   return ok;
 }
@@ -281,7 +346,8 @@ HRESULT ReadSection(const Bytes& bytes, std::uint32_t offset, Section* s) {
   std::uint32_t size = 0, count = 0;
   (void)head.Read(&size);
   (void)head.Read(&count);
-  if (size < 8 || size > bytes.size() - offset || count > (size - 8) / 8) return STG_E_DOCFILECORRUPT;
+  if (size < 8 || size > bytes.size() - offset || count > (size - 8) / 8)
+    return STG_E_DOCFILECORRUPT;
   s->begin = offset;
   s->end = offset + size;
   Cursor c(bytes, offset + 8, s->end);

@@ -17,11 +17,17 @@ namespace {
 using propset::Bytes;
 
 constexpr char16_t kSetMark = 0x0005;
-const std::u16string kSummaryStream = u"\x0005" u"SummaryInformation";
-const std::u16string kDocSummaryStream = u"\x0005" u"DocumentSummaryInformation";
+const std::u16string kSummaryStream =
+    u"\x0005"
+    u"SummaryInformation";
+const std::u16string kDocSummaryStream =
+    u"\x0005"
+    u"DocumentSummaryInformation";
 constexpr std::uint32_t kMaxSetStream = 64u << 20;  // far above any real summary
 
-bool IsSpecial(PROPID id) { return id == PID_DICTIONARY || id == PID_CODEPAGE || id >= 0x80000000u; }
+bool IsSpecial(PROPID id) {
+  return id == PID_DICTIONARY || id == PID_CODEPAGE || id >= 0x80000000u;
+}
 
 bool SameName(const std::u16string& a, const WCHAR16* b) {
   std::size_t i = 0;
@@ -86,7 +92,9 @@ class PropertyStorage final : public RefCounted<IPropertyStorage, &IID_IProperty
  public:
   PropertyStorage(std::shared_ptr<const Bytes> bytes, const propset::SetStream& set,
                   propset::Section section)
-      : bytes_(std::move(bytes)), clsid_(set.clsid), os_(set.osVersion),
+      : bytes_(std::move(bytes)),
+        clsid_(set.clsid),
+        os_(set.osVersion),
         section_(std::move(section)) {}
 
   HRESULT ReadMultiple(std::uint32_t count, const PROPSPEC* specs, PROPVARIANT* values) override {
@@ -117,8 +125,8 @@ class PropertyStorage final : public RefCounted<IPropertyStorage, &IID_IProperty
         items.push_back({name != nullptr ? const_cast<WCHAR16*>(name->c_str()) : nullptr, e.id,
                          propset::StoredType(*bytes_, section_, e.offset)});
       }
-      *out = new StatEnum<IEnumSTATPROPSTG, &IID_IEnumSTATPROPSTG, STATPROPSTG>(
-          std::move(items), CopyPropStat);
+      *out = new StatEnum<IEnumSTATPROPSTG, &IID_IEnumSTATPROPSTG, STATPROPSTG>(std::move(items),
+                                                                                CopyPropStat);
       return S_OK;
     });
   }
@@ -146,8 +154,9 @@ class PropertyStorage final : public RefCounted<IPropertyStorage, &IID_IProperty
     if (spec.ulKind == PRSPEC_LPWSTR) {
       if (spec.lpwstr == nullptr) return nullptr;
       const auto& d = section_.dictionary;
-      auto it = std::find_if(d.begin(), d.end(),
-                             [&](const auto& entry) { return SameName(entry.second, spec.lpwstr); });
+      auto it = std::find_if(d.begin(), d.end(), [&](const auto& entry) {
+        return SameName(entry.second, spec.lpwstr);
+      });
       if (it == d.end()) return nullptr;
       id = it->first;
     } else if (spec.ulKind != PRSPEC_PROPID) {

@@ -9,17 +9,51 @@ namespace compdoc::summary {
 namespace {
 
 constexpr std::array<const char*, kSummaryNames> kSummaryNamesList = {
-    "", "", "Title:", "Subject:", "Author:", "Keywords:", "Comments:", "Template:",
-    "Last Saved By:", "Revision Number:", "Total Editing Time:", "Last Printed:",
-    "Create Date/Time:", "Last Saved Date/Time:", "Number of Pages:", "Number of Words:",
-    "Number of Characters:", "Thumbnail:", "Name of Creating Application:", "Security:"};
+    "",
+    "",
+    "Title:",
+    "Subject:",
+    "Author:",
+    "Keywords:",
+    "Comments:",
+    "Template:",
+    "Last Saved By:",
+    "Revision Number:",
+    "Total Editing Time:",
+    "Last Printed:",
+    "Create Date/Time:",
+    "Last Saved Date/Time:",
+    "Number of Pages:",
+    "Number of Words:",
+    "Number of Characters:",
+    "Thumbnail:",
+    "Name of Creating Application:",
+    "Security:"};
 
 constexpr std::array<const char*, kDocSummaryNames> kDocSummaryNamesList = {
-    "", "", "Category:", "Presentation Target Format:", "Bytes:", "Lines:", "Paragraphs:",
-    "Slides:", "Notes:", "Hidden Slides:", "Multimedia Clips:", "Scale/Crop Thumbnail:",
-    "Heading Pairs:", "Titles of Parts:", "Manager:", "Company:", "Links up-to-date:",
-    "Number of Characters (with spaces):", "", "Shared Document:", "Hyperlink base:",
-    "Hyperlinks:", "Hyperlinks changed:"};
+    "",
+    "",
+    "Category:",
+    "Presentation Target Format:",
+    "Bytes:",
+    "Lines:",
+    "Paragraphs:",
+    "Slides:",
+    "Notes:",
+    "Hidden Slides:",
+    "Multimedia Clips:",
+    "Scale/Crop Thumbnail:",
+    "Heading Pairs:",
+    "Titles of Parts:",
+    "Manager:",
+    "Company:",
+    "Links up-to-date:",
+    "Number of Characters (with spaces):",
+    "",
+    "Shared Document:",
+    "Hyperlink base:",
+    "Hyperlinks:",
+    "Hyperlinks changed:"};
 
 std::array<std::string, kSummaryNames> SummaryNamesList;
 std::array<std::string, kDocSummaryNames> DocSummaryNamesList;

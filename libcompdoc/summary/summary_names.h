@@ -11,7 +11,7 @@ namespace compdoc::summary {
 
 inline constexpr int kSummaryNames = 20;
 inline constexpr int kDocSummaryNames = 23;
-inline constexpr int kLinkBaseLabel = 20;   // "Hyperlink base:" of the document set
+inline constexpr int kLinkBaseLabel = 20;    // "Hyperlink base:" of the document set
 inline constexpr int kHyperlinksLabel = 21;  // "Hyperlinks:"
 inline constexpr int kSlidesLabel = 7;
 inline constexpr int kScaleCropLabel = 11;

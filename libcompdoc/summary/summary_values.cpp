@@ -42,12 +42,13 @@ std::uint64_t Ticks(const FILETIME& t) {
 
 // A point in time as ctime writes it, in local time, with its line feed.
 std::string TimeText(const FILETIME& t) {
-  const std::int64_t seconds =
-      static_cast<std::int64_t>(Ticks(t) / kTicksPerSecond) - static_cast<std::int64_t>(kEpochDifference);
+  const std::int64_t seconds = static_cast<std::int64_t>(Ticks(t) / kTicksPerSecond) -
+                               static_cast<std::int64_t>(kEpochDifference);
   const std::time_t when = static_cast<std::time_t>(seconds);
   std::tm tm{};
   char buf[64];
-  if (localtime_r(&when, &tm) == nullptr || std::strftime(buf, sizeof buf, "%a %b %e %H:%M:%S %Y\n", &tm) == 0)
+  if (localtime_r(&when, &tm) == nullptr ||
+      std::strftime(buf, sizeof buf, "%a %b %e %H:%M:%S %Y\n", &tm) == 0)
     return Format("%08" PRIx32 ":%08" PRIx32, t.dwHighDateTime, t.dwLowDateTime);
   return buf;
 }
@@ -99,39 +100,58 @@ std::string Each(const CountedArray<T>& a, F&& text) {
 
 std::string VectorLine(const PROPVARIANT& v, const std::string& label) {
   const auto h4 = [](auto e) { return Format(" %04hx,", static_cast<unsigned short>(e)); };
-  const auto h8 = [](auto e) { return Format(" %08" PRIx32 ",", static_cast<std::uint32_t>(Bits(e))); };
+  const auto h8 = [](auto e) {
+    return Format(" %08" PRIx32 ",", static_cast<std::uint32_t>(Bits(e)));
+  };
   const auto h16 = [](auto e) { return " " + HighLow(Bits(e)) + ","; };
   switch (v.vt & 0x0FFF) {
-    case VT_I2: return label + Each(v.cai, h4);
-    case VT_BOOL: return label + Each(v.cabool, h4);
-    case VT_UI2: return label + Each(v.caui, h4);
-    case VT_I4: return label + Each(v.cal, h8);
-    case VT_R4: return label + Each(v.caflt, h8);
-    case VT_ERROR: return label + Each(v.cascode, h8);
-    case VT_UI4: return label + Each(v.caul, h8);
-    case VT_R8: return label + Each(v.cadbl, h16);
-    case VT_CY: return label + Each(v.cacy, h16);
-    case VT_DATE: return label + Each(v.cadate, h16);
-    case VT_I8: return label + Each(v.cah, h16);
-    case VT_UI8: return label + Each(v.cauh, h16);
+    case VT_I2:
+      return label + Each(v.cai, h4);
+    case VT_BOOL:
+      return label + Each(v.cabool, h4);
+    case VT_UI2:
+      return label + Each(v.caui, h4);
+    case VT_I4:
+      return label + Each(v.cal, h8);
+    case VT_R4:
+      return label + Each(v.caflt, h8);
+    case VT_ERROR:
+      return label + Each(v.cascode, h8);
+    case VT_UI4:
+      return label + Each(v.caul, h8);
+    case VT_R8:
+      return label + Each(v.cadbl, h16);
+    case VT_CY:
+      return label + Each(v.cacy, h16);
+    case VT_DATE:
+      return label + Each(v.cadate, h16);
+    case VT_I8:
+      return label + Each(v.cah, h16);
+    case VT_UI8:
+      return label + Each(v.cauh, h16);
     case VT_UI1:
-      return label + Each(v.caub, [](std::uint8_t e) { return Format(" %02hx,", static_cast<unsigned short>(e)); });
+      return label + Each(v.caub, [](std::uint8_t e) {
+               return Format(" %02hx,", static_cast<unsigned short>(e));
+             });
     case VT_BSTR:
       return insert_prop_val(label, Join(v.cabstr, ", ", [](BSTR e) { return Quoted(Bstr(e)); }));
     case VT_LPSTR:
-      return insert_prop_val(label, Join(v.calpstr, ", ", [](char* e) {
-                               return Quoted(e != nullptr ? e : "");
-                             }));
+      return insert_prop_val(
+          label, Join(v.calpstr, ", ", [](char* e) { return Quoted(e != nullptr ? e : ""); }));
     case VT_LPWSTR:
-      return insert_prop_val(label, Join(v.calpwstr, ", ", [](WCHAR16* e) { return Quoted(Units(e)); }));
+      return insert_prop_val(label,
+                             Join(v.calpwstr, ", ", [](WCHAR16* e) { return Quoted(Units(e)); }));
     case VT_VARIANT:
-      return insert_prop_val(label, Join(v.capropvar, ", ", [](const PROPVARIANT& e) {
-                               return FormatValue(e, "");
-                             }));
-    case VT_FILETIME: return label + Join(v.cafiletime, ", ", TimeText);
-    case VT_CLSID: return label + " " + Join(v.cauuid, ", ", Guid);
-    case VT_CF: return "***Unimplemented property (VT_VECTOR|VT_CF)";
-    default: return Unknown(v.vt);
+      return insert_prop_val(
+          label, Join(v.capropvar, ", ", [](const PROPVARIANT& e) { return FormatValue(e, ""); }));
+    case VT_FILETIME:
+      return label + Join(v.cafiletime, ", ", TimeText);
+    case VT_CLSID:
+      return label + " " + Join(v.cauuid, ", ", Guid);
+    case VT_CF:
+      return "***Unimplemented property (VT_VECTOR|VT_CF)";
+    default:
+      return Unknown(v.vt);
   }
 }
 
@@ -155,27 +175,47 @@ std::string FormatValue(const PROPVARIANT& v, const std::string& label) {
   if ((v.vt & VT_VECTOR) != 0) return VectorLine(v, label);
   auto line = [&](const std::string& value) { return insert_prop_val(label, value); };
   switch (v.vt) {
-    case VT_EMPTY: return line("EMPTY");
-    case VT_NULL: return line("NULL");
-    case VT_I2: return line(Format("%04hx", static_cast<unsigned short>(v.iVal)));
-    case VT_UI2: return line(Format("%04hx", v.uiVal));
+    case VT_EMPTY:
+      return line("EMPTY");
+    case VT_NULL:
+      return line("NULL");
+    case VT_I2:
+      return line(Format("%04hx", static_cast<unsigned short>(v.iVal)));
+    case VT_UI2:
+      return line(Format("%04hx", v.uiVal));
     case VT_I4:
       if (!label.empty() && label == DocSummaryName(kSlidesLabel)) driver::OleSetNumSlides(v.lVal);
       return line(Format("%d", v.lVal));
     // A 32-bit real is shown by its value (it was once printed as its bits).
-    case VT_R4: return line(Format("%f", static_cast<double>(v.fltVal)));
-    case VT_R8: return line(Format("%f", v.dblVal));
-    case VT_DATE: return line(Format("%f", v.date));
-    case VT_CY: return line(HighLow(static_cast<std::uint64_t>(v.cyVal)));
-    case VT_BSTR: return line(Quoted(Bstr(v.bstrVal)));
-    case VT_ERROR: return line(Format("%d", v.scode));
-    case VT_UI4: return line(Format("%d", static_cast<int>(v.ulVal)));
-    case VT_BOOL: return line(Boolean(v.boolVal != 0, label));
-    case VT_UI1: return line(Format("%02x", v.bVal));
-    case VT_I8: case VT_UI8: return line(" " + HighLow(v.uhVal));
-    case VT_LPSTR: return line(Quoted(v.pszVal != nullptr ? v.pszVal : ""));
-    case VT_LPWSTR: case VT_STREAM: case VT_STORAGE: case VT_STREAMED_OBJECT:
-    case VT_STORED_OBJECT: return line(Quoted(Units(v.pwszVal)));
+    case VT_R4:
+      return line(Format("%f", static_cast<double>(v.fltVal)));
+    case VT_R8:
+      return line(Format("%f", v.dblVal));
+    case VT_DATE:
+      return line(Format("%f", v.date));
+    case VT_CY:
+      return line(HighLow(static_cast<std::uint64_t>(v.cyVal)));
+    case VT_BSTR:
+      return line(Quoted(Bstr(v.bstrVal)));
+    case VT_ERROR:
+      return line(Format("%d", v.scode));
+    case VT_UI4:
+      return line(Format("%d", static_cast<int>(v.ulVal)));
+    case VT_BOOL:
+      return line(Boolean(v.boolVal != 0, label));
+    case VT_UI1:
+      return line(Format("%02x", v.bVal));
+    case VT_I8:
+    case VT_UI8:
+      return line(" " + HighLow(v.uhVal));
+    case VT_LPSTR:
+      return line(Quoted(v.pszVal != nullptr ? v.pszVal : ""));
+    case VT_LPWSTR:
+    case VT_STREAM:
+    case VT_STORAGE:
+    case VT_STREAMED_OBJECT:
+    case VT_STORED_OBJECT:
+      return line(Quoted(Units(v.pwszVal)));
     case VT_FILETIME:
       return line(label == SummaryName(kTotalEditingTimeLabel) ? Duration(v.filetime)
                                                                : TimeText(v.filetime));
@@ -186,12 +226,15 @@ std::string FormatValue(const PROPVARIANT& v, const std::string& label) {
           text += static_cast<char>(v.blob.pBlobData[i]);
       return line(Quoted(text));
     }
-    case VT_BLOB_OBJECT: return line(Format("BLOB OBJECT, size = %d", static_cast<int>(v.blob.cbSize)));
+    case VT_BLOB_OBJECT:
+      return line(Format("BLOB OBJECT, size = %d", static_cast<int>(v.blob.cbSize)));
     case VT_CF:
       if (label == SummaryName(kThumbnailLabel)) return line("file contains preview picture");
       return "*** Unimplemented property (type = VT_CF)";
-    case VT_CLSID: return line(v.puuid != nullptr ? Guid(*v.puuid) : "");
-    default: return Unknown(v.vt);
+    case VT_CLSID:
+      return line(v.puuid != nullptr ? Guid(*v.puuid) : "");
+    default:
+      return Unknown(v.vt);
   }
 }
 

@@ -10,7 +10,7 @@ inline constexpr int kSchemeColors = 8;
 
 // `parentType` is the record type of the container that held the scheme;
 // `firstUse` is 1 while the scheme in use has not been converted yet.
-int doColorSchemeAtom(GEstate* ge, CvtFileRec* rec, const PSR_GrColorAtom* colors,
-                      int parentType, int firstUse);
+int doColorSchemeAtom(GEstate* ge, CvtFileRec* rec, const PSR_GrColorAtom* colors, int parentType,
+                      int firstUse);
 
 }  // namespace slideconv

@@ -59,9 +59,8 @@ int RunImport(pptInfo* info, const compdoc::WCHAR16* input, const compdoc::WCHAR
   info->outPath = CopyPath(info, output);
   info->inputBytes = Bytes(info->inPath);
   compdoc::IStorage* storage = nullptr;
-  const compdoc::HRESULT hr = info->StgOpenStorage(info->inPath.c_str(), nullptr,
-                                                    compdoc::STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                                                    &storage);
+  const compdoc::HRESULT hr = info->StgOpenStorage(
+      info->inPath.c_str(), nullptr, compdoc::STGM_SHARE_EXCLUSIVE, nullptr, 0, &storage);
   if (hr != compdoc::S_OK) {
     info->OleReportStgError(hr, info->inputBytes.c_str(), nullptr);
     return kNotAPresentation;
@@ -143,8 +142,8 @@ void pptReleaseImport(pptInfo* info) {
 }  // namespace slideconv
 
 extern "C" __attribute__((visibility("default"))) int wqppt_main(const compdoc::WCHAR16* input,
-                                                                  const compdoc::WCHAR16* output,
-                                                                  ofShlibFuncInfo* services) {
+                                                                 const compdoc::WCHAR16* output,
+                                                                 ofShlibFuncInfo* services) {
   using namespace slideconv;
   if (input == nullptr || output == nullptr || services == nullptr) return kNotAPresentation;
   int result = kNotAPresentation;

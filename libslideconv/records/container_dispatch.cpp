@@ -60,7 +60,7 @@ void pptContainer::processStartContainer() {
   const auto length = static_cast<std::uint32_t>(dataLength);
   if (type == kList && instance == kMasterListInstance) setState(1);
   switch (type) {
-#define PPT_CALL_START_PLAIN(name) \
+#define PPT_CALL_START_PLAIN(name)   \
   ppt_trace(type, "pptStart" #name); \
   pptStart##name(ge, doc);
 #define PPT_CALL_START_INSTANCE(name) \
@@ -83,7 +83,8 @@ void pptContainer::processStartContainer() {
     default:
       break;
   }
-  if (type == kDocument) ppt_report_progress(is97 ? length : 0, "Processing Document Information ...");
+  if (type == kDocument)
+    ppt_report_progress(is97 ? length : 0, "Processing Document Information ...");
   if (type == kMainMaster) ppt_report_progress(length, "Processing Main Master...");
   if (type == kHandout) ppt_report_progress(length, "Processing Handout ...");
 }
@@ -111,10 +112,10 @@ void pptContainer::processEndContainer() {
     setState(-1);
   }
   switch (type) {
-#define PPT_CALL_END_PLAIN(name) \
+#define PPT_CALL_END_PLAIN(name)   \
   ppt_trace(type, "pptEnd" #name); \
   pptEnd##name(ge, doc);
-#define PPT_CALL_END_TYPE(name) \
+#define PPT_CALL_END_TYPE(name)    \
   ppt_trace(type, "pptEnd" #name); \
   pptEnd##name(ge, doc, type);
 #define PPT_CONTAINER(t, name, start, end) \

@@ -1,6 +1,5 @@
-// Document, slide and collection atoms: the readers of the document, slide, list, edit and persist records.
-// Least bodies until their family is read: each accepts its atom and
-// converts nothing yet.
+// Document, slide and collection atoms: the readers of the document, slide, list, edit and persist
+// records. Least bodies until their family is read: each accepts its atom and converts nothing yet.
 #include "records/ppt_atom.h"
 
 namespace slideconv {

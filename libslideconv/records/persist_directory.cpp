@@ -112,7 +112,8 @@ int pptFindNextSlide(std::uint64_t* position) {
 std::uint64_t pptParseSlideLists(pptInfo* info) {
   pptRecord record;
   if (!record.ReadRecordHdr()) return 0;
-  const std::uint64_t whole = static_cast<std::uint64_t>(record.getRecHdrLen()) + record.header->length;
+  const std::uint64_t whole =
+      static_cast<std::uint64_t>(record.getRecHdrLen()) + record.header->length;
   if (record.isContainer()) {
     if (info->containerDepth >= kMaxContainerDepth) {
       ppt_report_error(msg::kTooDeep);

@@ -1,6 +1,5 @@
-// Picture, object and media atoms: the readers of the picture, embedded object, link and media records.
-// Least bodies until their family is read: each accepts its atom and
-// converts nothing yet.
+// Picture, object and media atoms: the readers of the picture, embedded object, link and media
+// records. Least bodies until their family is read: each accepts its atom and converts nothing yet.
 #include "records/ppt_atom.h"
 
 namespace slideconv {

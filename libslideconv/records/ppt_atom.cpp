@@ -19,7 +19,9 @@ pptAtom::pptAtom() : parentType(0) {
   if (ReadRecordHdr()) ReadRecordData();
 }
 
-pptAtom::pptAtom(const std::uint8_t* bytes, int parent) : parentType(parent) { ReadRecordHdr(bytes); }
+pptAtom::pptAtom(const std::uint8_t* bytes, int parent) : parentType(parent) {
+  ReadRecordHdr(bytes);
+}
 
 bool pptAtom::Damaged(const ppt_iobuf& reader) const {
   if (!reader.overrun()) return false;
@@ -50,22 +52,22 @@ int pptAtom::processAtom() {
     ppt_trace(t, #method);  \
     return method(data);
 #define PPT_ATOM_SAME(t, method) PPT_ATOM(t, method)
-#define PPT_ATOM_97_95(t, m97, m95)     \
-  case t:                               \
-    ppt_trace(t, is95 ? #m95 : #m97);   \
+#define PPT_ATOM_97_95(t, m97, m95)   \
+  case t:                             \
+    ppt_trace(t, is95 ? #m95 : #m97); \
     return is95 ? m95(data) : m97(data);
 #define PPT_ATOM_METHOD(method)
-#define PPT_ATOM_IGNORED(t) \
-  case t:                   \
+#define PPT_ATOM_IGNORED(t)  \
+  case t:                    \
     ppt_trace(t, "ignored"); \
     return 0;
 // The atom is internal to the 95 program; the driver's log hears of it,
 // never the standard output of the process that runs the filter.
-#define PPT_ATOM_NOTED(t)                                                          \
-  case t:                                                                          \
-    ppt_trace(t, "noted");                                                         \
-    if (OFEXPORT_OleLogString != nullptr)                                          \
-      OFEXPORT_OleLogString(                                                       \
+#define PPT_ATOM_NOTED(t)                                                                   \
+  case t:                                                                                   \
+    ppt_trace(t, "noted");                                                                  \
+    if (OFEXPORT_OleLogString != nullptr)                                                   \
+      OFEXPORT_OleLogString(                                                                \
           " NonSerializedCoEntity Atom Encountered ==>: Used internally by Powerpoint95 "); \
     return 0;
 #define PPT_CONTAINER(t, name, start, end)

@@ -10,7 +10,8 @@ inline constexpr const char* kUnableToStat = "MS OLE Error detected... Unable To
 inline constexpr const char* kNoCurrentUserStream =
     "MS OLE Error detected... Current User Stream does not exist";
 inline constexpr const char* kNotPowerPoint = "MS OLE Error detected. Not A PowerPoint Document";
-inline constexpr const char* kNoDocumentStream = "MS OLE Error detected... No Document Stream Found";
+inline constexpr const char* kNoDocumentStream =
+    "MS OLE Error detected... No Document Stream Found";
 inline constexpr const char* kPictureNotPicture =
     "MS OLE Error detected... Picture Stream: Something other than a picture was encountered .. "
     "skipping....";
@@ -19,8 +20,7 @@ inline constexpr const char* kCurrentUserContainer =
     "MS OLE Error detected... Current User Stream holds a container, not the Current User Atom";
 inline constexpr const char* kCurrentUserEmpty =
     "MS OLE Error detected... Current User Stream is empty";
-inline constexpr const char* kNoDocument =
-    "MS OLE Error detected... No Document Container Found";
+inline constexpr const char* kNoDocument = "MS OLE Error detected... No Document Container Found";
 inline constexpr const char* kEditLoop =
     "MS OLE Error detected... User Edit chain leads back to an edit already read";
 inline constexpr const char* kNoUserEdit =
@@ -39,6 +39,7 @@ inline constexpr const char* kPastContainer =
     "MS OLE Error detected... A record runs past the end of its container";
 inline constexpr const char* kTooDeep =
     "MS OLE Error detected... Records are nested too deeply, skipped";
-inline constexpr const char* kDamagedAtom = "MS OLE Error detected... Damaged record skipped, type ";
+inline constexpr const char* kDamagedAtom =
+    "MS OLE Error detected... Damaged record skipped, type ";
 
 }  // namespace slideconv::msg

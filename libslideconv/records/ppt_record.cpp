@@ -92,7 +92,9 @@ void pptRecord::setPrevType() {
     ppt->prevAtomType = type();
 }
 
-int pptRecord::getPrevType() const { return isContainer() ? ppt->prevContainerType : ppt->prevAtomType; }
+int pptRecord::getPrevType() const {
+  return isContainer() ? ppt->prevContainerType : ppt->prevAtomType;
+}
 
 void pptRecord::setState(int value) { ppt->processState = value; }
 
@@ -168,7 +170,8 @@ void pptContainer::processContainer() {
       // Slide lists wait, with their data, until the main master is converted.
       auto kept = std::make_unique<pptContainer>(getRecHdrFromBuffer());
       readIndex += getRecHdrLen();
-      kept->ReadRecordData(getRecDataFromBuffer(), static_cast<std::uint32_t>(dataLength - readIndex));
+      kept->ReadRecordData(getRecDataFromBuffer(),
+                           static_cast<std::uint32_t>(dataLength - readIndex));
       readIndex += kept->dataLength;
       ppt->slideLists.add(kept.get());
       kept.release();

@@ -52,7 +52,8 @@ int FindChild(pptContainer& parent, int type, int instance) {
     const int at = parent.readIndex;
     std::unique_ptr<pptContainer> child = TakeChild(parent);
     if (child == nullptr) return -1;
-    if (child->isContainer() && child->type == type && (instance == -1 || child->instance == instance))
+    if (child->isContainer() && child->type == type &&
+        (instance == -1 || child->instance == instance))
       return at;
   }
   return -1;
@@ -75,8 +76,7 @@ int pptProcessMainMasterList(pptInfo* info) {
   if (GetRecordType() != kEndOfStream) {
     ppt_stream_back_over_header();
     pptContainer top;
-    std::unique_ptr<pptContainer> first =
-        top.header != nullptr ? TakeChild(top) : nullptr;
+    std::unique_ptr<pptContainer> first = top.header != nullptr ? TakeChild(top) : nullptr;
     const int at = first != nullptr ? FindChild(*first, kList, kMasterListInstance) : -1;
     if (at >= 0) {
       // Two copies of the master list: one searched for the scheme now, one

@@ -1,6 +1,5 @@
-// Shape and drawing atoms: the readers of the object-editor, geometry, drawing and animation records.
-// Least bodies until their family is read: each accepts its atom and
-// converts nothing yet.
+// Shape and drawing atoms: the readers of the object-editor, geometry, drawing and animation
+// records. Least bodies until their family is read: each accepts its atom and converts nothing yet.
 #include "records/ppt_atom.h"
 #include "records/ppt_iobuf.h"
 #include "records/shape_records.h"

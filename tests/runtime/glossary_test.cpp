@@ -58,18 +58,19 @@ TEST_F(Glossary, HashOfTheFormat) {
 }
 
 TEST_F(Glossary, FileLines) {
-  Load("# a comment\n"
-       "Open\tOuvrir\n"
-       "x\tNULL-NULL\n"
-       "Save\tEnregistrer\tremark\twith tabs\n"
-       "\n\t  \r\n"
-       "no tab here\n"
-       "#Late\tcomment-like entry\n"
-       "Two\tline\\none\n"
-       "Three\tline\x01two\n"
-       "Crlf\twindows\r\n"
-       "Menu|||Open\tOuvrir le menu\n"
-       "tail\twithout line feed");
+  Load(
+      "# a comment\n"
+      "Open\tOuvrir\n"
+      "x\tNULL-NULL\n"
+      "Save\tEnregistrer\tremark\twith tabs\n"
+      "\n\t  \r\n"
+      "no tab here\n"
+      "#Late\tcomment-like entry\n"
+      "Two\tline\\none\n"
+      "Three\tline\x01two\n"
+      "Crlf\twindows\r\n"
+      "Menu|||Open\tOuvrir le menu\n"
+      "tail\twithout line feed");
   EXPECT_STREQ(XLT("Open"), "Ouvrir");
   EXPECT_STREQ(XLT("open"), "open");  // case matters
   EXPECT_STREQ(XLT("x"), "");
@@ -122,10 +123,11 @@ TEST_F(Glossary, FilesAndTheirFailures) {
 }
 
 TEST_F(Glossary, ContextsAndTheirAliases) {
-  Load("A|||Go\t|||B\n"
-       "B|||Go\tAller\n"
-       "Loop1|||Go\t|||Loop2\n"
-       "Loop2|||Go\t|||Loop1\n");
+  Load(
+      "A|||Go\t|||B\n"
+      "B|||Go\tAller\n"
+      "Loop1|||Go\t|||Loop2\n"
+      "Loop2|||Go\t|||Loop1\n");
   EXPECT_STREQ(XLT2("A", "Go"), "Aller");
   EXPECT_STREQ(XLT("Go"), "Go");
   EXPECT_STREQ(XLT2("Loop1", "Go"), "Go");  // a chain that comes back ends untranslated

@@ -37,13 +37,38 @@ inline constexpr std::uint32_t PRSPEC_PROPID = 1;
 
 // Variant types (the low 12 bits) and the vector flag.
 enum : VARTYPE {
-  VT_EMPTY = 0x00, VT_NULL = 0x01, VT_I2 = 0x02, VT_I4 = 0x03, VT_R4 = 0x04, VT_R8 = 0x05,
-  VT_CY = 0x06, VT_DATE = 0x07, VT_BSTR = 0x08, VT_ERROR = 0x0A, VT_BOOL = 0x0B,
-  VT_VARIANT = 0x0C, VT_I1 = 0x10, VT_UI1 = 0x11, VT_UI2 = 0x12, VT_UI4 = 0x13, VT_I8 = 0x14,
-  VT_UI8 = 0x15, VT_INT = 0x16, VT_UINT = 0x17, VT_LPSTR = 0x1E, VT_LPWSTR = 0x1F,
-  VT_FILETIME = 0x40, VT_BLOB = 0x41, VT_STREAM = 0x42, VT_STORAGE = 0x43,
-  VT_STREAMED_OBJECT = 0x44, VT_STORED_OBJECT = 0x45, VT_BLOB_OBJECT = 0x46, VT_CF = 0x47,
-  VT_CLSID = 0x48, VT_VECTOR = 0x1000,
+  VT_EMPTY = 0x00,
+  VT_NULL = 0x01,
+  VT_I2 = 0x02,
+  VT_I4 = 0x03,
+  VT_R4 = 0x04,
+  VT_R8 = 0x05,
+  VT_CY = 0x06,
+  VT_DATE = 0x07,
+  VT_BSTR = 0x08,
+  VT_ERROR = 0x0A,
+  VT_BOOL = 0x0B,
+  VT_VARIANT = 0x0C,
+  VT_I1 = 0x10,
+  VT_UI1 = 0x11,
+  VT_UI2 = 0x12,
+  VT_UI4 = 0x13,
+  VT_I8 = 0x14,
+  VT_UI8 = 0x15,
+  VT_INT = 0x16,
+  VT_UINT = 0x17,
+  VT_LPSTR = 0x1E,
+  VT_LPWSTR = 0x1F,
+  VT_FILETIME = 0x40,
+  VT_BLOB = 0x41,
+  VT_STREAM = 0x42,
+  VT_STORAGE = 0x43,
+  VT_STREAMED_OBJECT = 0x44,
+  VT_STORED_OBJECT = 0x45,
+  VT_BLOB_OBJECT = 0x46,
+  VT_CF = 0x47,
+  VT_CLSID = 0x48,
+  VT_VECTOR = 0x1000,
 };
 
 struct BLOB {
@@ -165,8 +190,7 @@ class IPropertyStorage : public IUnknown {
  public:
   // Values of the properties named by `specs`; S_FALSE when none of them exists
   // (their values are then VT_EMPTY).
-  virtual HRESULT ReadMultiple(std::uint32_t count, const PROPSPEC* specs,
-                               PROPVARIANT* values) = 0;
+  virtual HRESULT ReadMultiple(std::uint32_t count, const PROPSPEC* specs, PROPVARIANT* values) = 0;
   // The properties in stored order, without the dictionary and the code page.
   virtual HRESULT Enum(IEnumSTATPROPSTG** out) = 0;
   virtual HRESULT Stat(STATPROPSETSTG* stat) = 0;

@@ -48,8 +48,8 @@ RT_API const char* TransComplexThenSimple(const char* context, const char* text)
 // The list or statement with its items or quoted literals translated, written into
 // `output` (room for `outputSize` bytes, the ending zero included). 0; -1 when the
 // result did not fit (it is then cut and ended) or `output` is null.
-RT_API int DoTranslateList(const char* context, const char* list, char* output,
-                           size_t outputSize, int delimiter);
+RT_API int DoTranslateList(const char* context, const char* list, char* output, size_t outputSize,
+                           int delimiter);
 RT_API int DoTranslateSQLStatement(const char* context, const char* statement, char* output,
                                    size_t outputSize, int allowOpen);
 

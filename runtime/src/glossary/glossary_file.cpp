@@ -65,8 +65,12 @@ void ConvertEscapes(char* text) {
   for (const char* in = text; *in != 0; ++in) {
     if (*in == '\\') {
       const char c = in[1];
-      const char converted = c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t'
-                             : c == '\\' ? '\\' : c == '"' ? '"' : 0;
+      const char converted = c == 'n'    ? '\n'
+                             : c == 'r'  ? '\r'
+                             : c == 't'  ? '\t'
+                             : c == '\\' ? '\\'
+                             : c == '"'  ? '"'
+                                         : 0;
       if (converted != 0) {
         *out++ = converted;
         ++in;
@@ -101,7 +105,8 @@ void EnterFileLines(std::unique_ptr<char[]> owned, std::size_t size) {
     lineStart = i + 1;
   }
   const std::size_t endOfLines = lineStart;  // what follows the last LF is not entered
-  for (char* p = buffer; (p = static_cast<char*>(std::memchr(p, '\x01', endOfLines - (p - buffer))));)
+  for (char* p = buffer;
+       (p = static_cast<char*>(std::memchr(p, '\x01', endOfLines - (p - buffer))));)
     *p++ = '\n';
 
   std::vector<std::pair<const char*, const char*>> found;

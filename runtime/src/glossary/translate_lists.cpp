@@ -52,8 +52,8 @@ void AppendQuoted(std::string& out, const char* text) {
 
 extern "C" {
 
-RT_API int DoTranslateList(const char* context, const char* list, char* output,
-                           size_t outputSize, int delimiter) {
+RT_API int DoTranslateList(const char* context, const char* list, char* output, size_t outputSize,
+                           int delimiter) {
   using namespace wqrt::glossary;
   std::string out, item;
   const char delim = static_cast<char>(delimiter);

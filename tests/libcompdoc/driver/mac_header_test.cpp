@@ -67,8 +67,8 @@ TEST_F(MacHeader, FilesWithoutAUsableHeader) {
   const std::string temp = Reserve();
   const std::string shortFile = dir + "/short";
   std::ofstream(shortFile) << "\x00\x05";
-  for (const std::string& f : {kDecks + "/deck3.ppt", kDecks + "/apple_double.bin", shortFile,
-                               dir + "/missing"}) {
+  for (const std::string& f :
+       {kDecks + "/deck3.ppt", kDecks + "/apple_double.bin", shortFile, dir + "/missing"}) {
     EXPECT_EQ(driver::strip_mac_header(f.c_str(), temp.c_str(), 0), 0) << f;
     EXPECT_EQ(Read(temp), "") << f;
   }

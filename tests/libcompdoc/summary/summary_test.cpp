@@ -10,8 +10,8 @@
 #include <fstream>
 #include <map>
 
-#include "driver/ole_services.h"
 #include "../driver/fake_jni.h"
+#include "driver/ole_services.h"
 
 extern "C" jstring JNICALL Java_oleFilter_runSummary(JNIEnv*, jobject, jstring);
 
@@ -96,9 +96,10 @@ TEST(Summary, DocumentsWithoutSummary) {
                                      " is not a valid compound file."});
   FakeJava empty;  // a presentation without property sets
   const std::string edits = kDecks + "/edits3.ppt";
-  EXPECT_EQ(Summary(edits, empty),
-            (std::vector<std::string>{"Unable to read summary information for " + edits + ".",
-                                      "Error Code: 0x00000000", "You may proceed with the import."}));
+  EXPECT_EQ(
+      Summary(edits, empty),
+      (std::vector<std::string>{"Unable to read summary information for " + edits + ".",
+                                "Error Code: 0x00000000", "You may proceed with the import."}));
 }
 
 TEST(Summary, TheLibreOfficeDeckAsOlefileReadIt) {

@@ -67,7 +67,8 @@ TEST_F(FilterEntry, InputThatIsNoPresentation) {
   {
     ImportFixture fx;  // not a compound file: the storage error, no progress at all
     EXPECT_EQ(fx.Import(kFixtures + "/make_fixtures.py", dir + "/a.gr"), 1);
-    EXPECT_TRUE(fx.Has("error: The file " + kFixtures + "/make_fixtures.py is not a valid compound file."));
+    EXPECT_TRUE(
+        fx.Has("error: The file " + kFixtures + "/make_fixtures.py is not a valid compound file."));
     EXPECT_TRUE(fx.Tasks().empty());
   }
   {

@@ -72,18 +72,28 @@ void* Fn(F* f) {
 
 ImportFixture::ImportFixture() {
   using namespace compdoc::driver;
-  const ofShlibFuncInfo t[] = {
-      {"OleReportError", Fn(&ReportError)},        {"OleReportStatus", Fn(&ReportStatus)},
-      {"OleLogString", Fn(&LogString)},            {"OleGetUnknownFont", Fn(&Font)},
-      {"OleGetUnknownObject", Fn(&Object)},        {"OleGetUnknownFormula", Fn(&Formula)},
-      {"OleGetUnknownLink", Fn(&Formula)},         {"OleGetSystemDir", Fn(&SystemDir)},
-      {"OleGetUserDir", Fn(&NoText)},              {"OleGetWqLangDir", Fn(&NoText)},
-      {"OleGetDisplayName", Fn(&Display)},         {"OleGetWqLang", Fn(&Zero)},
-      {"OleGetNumSlides", Fn(&NumSlides)},         {"OleGetFSBehavior", Fn(&Zero)},
-      {"OleReportStgError", Fn(&ReportStgError)},  {"StgOpenStorage", Fn(&StgOpenStorage)},
-      {"sbstowcs", Fn(&sbstowcs)},                 {"wcstosbs", Fn(&wcstosbs)},
-      {"wcslen", Fn(&compdoc::driver::wcslen)},                     {"wcscpy", Fn(&compdoc::driver::wcscpy)},
-      {"MultiByteToWideChar", Fn(&MultiByteToWideChar)}, {nullptr, nullptr}};
+  const ofShlibFuncInfo t[] = {{"OleReportError", Fn(&ReportError)},
+                               {"OleReportStatus", Fn(&ReportStatus)},
+                               {"OleLogString", Fn(&LogString)},
+                               {"OleGetUnknownFont", Fn(&Font)},
+                               {"OleGetUnknownObject", Fn(&Object)},
+                               {"OleGetUnknownFormula", Fn(&Formula)},
+                               {"OleGetUnknownLink", Fn(&Formula)},
+                               {"OleGetSystemDir", Fn(&SystemDir)},
+                               {"OleGetUserDir", Fn(&NoText)},
+                               {"OleGetWqLangDir", Fn(&NoText)},
+                               {"OleGetDisplayName", Fn(&Display)},
+                               {"OleGetWqLang", Fn(&Zero)},
+                               {"OleGetNumSlides", Fn(&NumSlides)},
+                               {"OleGetFSBehavior", Fn(&Zero)},
+                               {"OleReportStgError", Fn(&ReportStgError)},
+                               {"StgOpenStorage", Fn(&StgOpenStorage)},
+                               {"sbstowcs", Fn(&sbstowcs)},
+                               {"wcstosbs", Fn(&wcstosbs)},
+                               {"wcslen", Fn(&compdoc::driver::wcslen)},
+                               {"wcscpy", Fn(&compdoc::driver::wcscpy)},
+                               {"MultiByteToWideChar", Fn(&MultiByteToWideChar)},
+                               {nullptr, nullptr}};
   std::copy(std::begin(t), std::end(t), table_);
   gLines.clear();
   gTrace.clear();

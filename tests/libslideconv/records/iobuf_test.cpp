@@ -1,12 +1,12 @@
 // The byte buffer reader: byte orders, signed and seven-bit reads, doubles,
 // and what a read or write past the buffer does.
-#include "records/ppt_iobuf.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+
+#include "records/ppt_iobuf.h"
 
 namespace slideconv {
 namespace {

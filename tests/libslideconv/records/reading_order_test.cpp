@@ -35,18 +35,19 @@ TEST(ReadingOrder, ThreeEditsResolveToTheNewest) {
   EXPECT_EQ(pptReadPresentation(info), 0);
   auto at = Offsets(kFixtures + "/edits3.ppt.offsets");
   EXPECT_EQ(info->persistBlocks.number_of_elements(), 3);
-  EXPECT_EQ(info->docPersistId, 4);  // from the newest edit
+  EXPECT_EQ(info->docPersistId, 4);                          // from the newest edit
   EXPECT_EQ(getPersistObjStreamPos(info, 3), at["slide3"]);  // in all three blocks
   EXPECT_EQ(getPersistObjStreamPos(info, 4), at["doc3"]);
-  EXPECT_EQ(getPersistObjStreamPos(info, 1), at["doc1"]);   // only in the oldest
+  EXPECT_EQ(getPersistObjStreamPos(info, 1), at["doc1"]);  // only in the oldest
   EXPECT_EQ(getPersistObjStreamPos(info, 99), -1);
   EXPECT_EQ(info->docRead, 1);
   EXPECT_EQ(info->schemeRead, 1);
   ASSERT_EQ(info->slideIds.number_of_elements(), 2);
   EXPECT_EQ(reinterpret_cast<std::intptr_t>(info->slideIds.element(1)), 3);
-  EXPECT_EQ(fx.Tasks(), (std::vector<std::string>{
-                            "Processing Current User Stream ...", "Processing Document Information ...",
-                            "Processing Main Master...", "Processing Title Master..."}));
+  EXPECT_EQ(fx.Tasks(),
+            (std::vector<std::string>{"Processing Current User Stream ...",
+                                      "Processing Document Information ...",
+                                      "Processing Main Master...", "Processing Title Master..."}));
 }
 
 TEST(ReadingOrder, DamageEndsTheReadingWithAReport) {
@@ -55,7 +56,8 @@ TEST(ReadingOrder, DamageEndsTheReadingWithAReport) {
     int result;
     const char* report;
   } cases[] = {
-      {"edit_loop.ppt", 1, "MS OLE Error detected... User Edit chain leads back to an edit already read"},
+      {"edit_loop.ppt", 1,
+       "MS OLE Error detected... User Edit chain leads back to an edit already read"},
       {"minus1.ppt", 1, "MS OLE Error detected... No Document Container Found"},
       {"nodoc.ppt", 1, "MS OLE Error detected... No Document Container Found"},
       {"nocurrent.ppt", 1, "MS OLE Error detected... Current User Stream does not exist"},

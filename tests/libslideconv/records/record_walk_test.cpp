@@ -23,9 +23,9 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes Rec97(int type, const Bytes& data, int version = 0, int instance = 0) {
   const std::uint16_t word = static_cast<std::uint16_t>(instance << 4 | version);
   const auto n = static_cast<std::uint32_t>(data.size());
-  Bytes b = {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
-             static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(type >> 8),
-             static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+  Bytes b = {static_cast<std::uint8_t>(word),    static_cast<std::uint8_t>(word >> 8),
+             static_cast<std::uint8_t>(type),    static_cast<std::uint8_t>(type >> 8),
+             static_cast<std::uint8_t>(n),       static_cast<std::uint8_t>(n >> 8),
              static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
   b.insert(b.end(), data.begin(), data.end());
   return b;
@@ -97,7 +97,7 @@ TEST_F(RecordWalk, ChildrenOfAContainer) {
                      Cont97(61441, {Rec97(4000, Bytes(4))}), Rec97(0xF01C, Bytes(2))}));
   EXPECT_EQ(Names(), (std::vector<std::string>{
                          "1006 pptStartSlide", "1007 processSlideAtom",
-                         "3035 processOEShapeAtom",  // a container of type 3035 is an atom
+                         "3035 processOEShapeAtom",    // a container of type 3035 is an atom
                          "4000 processTextCharsAtom",  // inside 61441, which has no handlers
                          "61468 processDefaultAtom", "1006 pptEndSlide"}));
   ASSERT_EQ(info->slideLists.number_of_elements(), 1);
@@ -114,10 +114,10 @@ TEST_F(RecordWalk, TheMainMasterEndConvertsTheKeptSlideLists) {
   EXPECT_EQ(info->slideLists.number_of_elements(), 1);
   fx.trace().clear();
   Walk(Cont97(1016, {}));
-  EXPECT_EQ(Names(), (std::vector<std::string>{
-                         "1016 pptStartMainMaster", "1016 pptEndMainMaster",
-                         "4080 pptStartSlideListWithText", "1011 processSlidePersistAtom",
-                         "4080 pptEndSlideListWithText"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"1016 pptStartMainMaster", "1016 pptEndMainMaster",
+                                               "4080 pptStartSlideListWithText",
+                                               "1011 processSlidePersistAtom",
+                                               "4080 pptEndSlideListWithText"}));
   EXPECT_EQ(info->slideLists.number_of_elements(), 0);
   fx.trace().clear();
   Walk(Cont97(1016, {}));  // nothing kept any more
@@ -125,21 +125,30 @@ TEST_F(RecordWalk, TheMainMasterEndConvertsTheKeptSlideLists) {
 }
 
 TEST_F(RecordWalk, DispatchByFormat) {
-  const std::pair<int, const char*> cases97[] = {
-      {4000, "processTextCharsAtom"}, {1028, "processVBASlideInfoAtom"},
-      {3009, "processExObjRefAtom"}, {4003, "processTxMasterStyleAtom"},
-      {4056, "processSlideNumberMCAtom"}, {4026, "processCString"},
-      {0xF01A, "processDRAWBlip"}, {0xF01F, "processDRAWBlip"}, {0xF01C, "processDefaultAtom"},
-      {0, "ignored"}, {10, "ignored"}, {99, "processDefaultAtom"}};
+  const std::pair<int, const char*> cases97[] = {{4000, "processTextCharsAtom"},
+                                                 {1028, "processVBASlideInfoAtom"},
+                                                 {3009, "processExObjRefAtom"},
+                                                 {4003, "processTxMasterStyleAtom"},
+                                                 {4056, "processSlideNumberMCAtom"},
+                                                 {4026, "processCString"},
+                                                 {0xF01A, "processDRAWBlip"},
+                                                 {0xF01F, "processDRAWBlip"},
+                                                 {0xF01C, "processDefaultAtom"},
+                                                 {0, "ignored"},
+                                                 {10, "ignored"},
+                                                 {99, "processDefaultAtom"}};
   const std::pair<int, const char*> cases95[] = {
-      {4000, "processOETxInfoAtom"}, {1028, "processTxStylesAtom"}, {3009, "processOEShapeAtom"},
-      {3035, "processGPointArray"}, {4003, "processTextAtom"}, {4056, "processTxMetaCharAtom"}};
+      {4000, "processOETxInfoAtom"}, {1028, "processTxStylesAtom"},
+      {3009, "processOEShapeAtom"},  {3035, "processGPointArray"},
+      {4003, "processTextAtom"},     {4056, "processTxMetaCharAtom"}};
   for (int format : {kVersion97, kVersion95}) {
     info->version = format;
-    for (const auto& [type, method] : format == kVersion97 ? std::vector(std::begin(cases97), std::end(cases97))
-                                                            : std::vector(std::begin(cases95), std::end(cases95))) {
+    for (const auto& [type, method] : format == kVersion97
+                                          ? std::vector(std::begin(cases97), std::end(cases97))
+                                          : std::vector(std::begin(cases95), std::end(cases95))) {
       fx.trace().clear();
-      Bytes b = format == kVersion97 ? Rec97(type, Bytes(4)) : U32s({std::uint32_t(type), 0, 4, 0, 0});
+      Bytes b =
+          format == kVersion97 ? Rec97(type, Bytes(4)) : U32s({std::uint32_t(type), 0, 4, 0, 0});
       pptAtom atom(b.data(), 0);
       atom.ReadRecordData(b.data() + atom.getRecHdrLen(), 4);
       EXPECT_EQ(atom.processAtom(), 0);
@@ -165,7 +174,8 @@ TEST_F(RecordWalk, ChildrenThatDoNotFitEndTheWalk) {
   Walk(Cont97(1006, {Rec97(1002, {}), overlong, Rec97(1009, Bytes(4))}));
   EXPECT_EQ(Names(), (std::vector<std::string>{"1006 pptStartSlide", "1002 processEndDocument",
                                                "1006 pptEndSlide"}));
-  EXPECT_TRUE(fx.Has("error: MS OLE Error detected... A record runs past the end of its container"));
+  EXPECT_TRUE(
+      fx.Has("error: MS OLE Error detected... A record runs past the end of its container"));
   fx.trace().clear();
   Bytes cut = Cont97(1006, {Rec97(1002, {})});
   cut.insert(cut.end(), {0x00, 0x00, 0xEF});  // three bytes of a header
