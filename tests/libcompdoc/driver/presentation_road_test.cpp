@@ -3,6 +3,7 @@
 // the reading order with a per mille that never falls, the result texts, and
 // the output. In the sanitizer tree the leak check at exit also shows that
 // the import left no block behind after its library was unloaded.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,6 +99,18 @@ TEST_F(PresentationRoad, DamagedDocumentsFailWithTheirReport) {
                       "already read"),
             java.lines.end());
   EXPECT_FALSE(std::filesystem::exists(dir + "/loop.gr"));
+}
+
+TEST(PresentationFilterLibrary, ExportsItsEntryAlone) {
+  void* lib = dlopen((std::string(GW_BINARY_DIR) + "/libslideconv/libslideconv.so").c_str(),
+                     RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(lib, nullptr) << dlerror();
+  EXPECT_NE(dlsym(lib, "wqppt_main"), nullptr);
+  // The runtime, the graphics model and the filter's own C functions stay inside.
+  for (const char* hidden : {"LoadOleExportFuncsC", "XLT", "AtempDir", "Amktemp", "gloc",
+                             "grWrite", "DezoMorvexDir", "_ZN9slideconv7InitPPTEPK15ofShlibFuncInfo"})
+    EXPECT_EQ(dlsym(lib, hidden), nullptr) << hidden;
+  dlclose(lib);
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ TEST(ReadingOrder, ThreeEditsResolveToTheNewest) {
   EXPECT_EQ(getPersistObjStreamPos(info, 99), -1);
   EXPECT_EQ(info->docRead, 1);
   EXPECT_EQ(info->schemeRead, 1);
+  EXPECT_EQ(info->pictureCount, 0);  // a Pictures stream without records
+  EXPECT_NE(info->pictureIds, nullptr);
   ASSERT_EQ(info->slideIds.number_of_elements(), 2);
   EXPECT_EQ(reinterpret_cast<std::intptr_t>(info->slideIds.element(1)), 3);
   EXPECT_EQ(fx.Tasks(),
