@@ -7,9 +7,12 @@
 
 #include <gsf/gsf.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "compdoc/property_sets.h"
 #include "compdoc/storage.h"
@@ -78,6 +81,49 @@ class RefCounted : public Interface {
 
  private:
   std::uint32_t refs_ = 1;
+};
+
+// An enumerator over a list fixed when it is made: Next hands out one record
+// an item, made by `fill` (which may allocate what the caller frees, such as a
+// name); when an item fails, `release` frees what this call handed out before.
+template <class Interface, const IID* kIid, class Stat, class Item>
+class ListEnum final : public RefCounted<Interface, kIid> {
+ public:
+  using Fill = std::function<HRESULT(const Item&, Stat*)>;
+  using Release = void (*)(Stat*);
+  ListEnum(std::vector<Item> items, Fill fill, Release release)
+      : items_(std::move(items)), fill_(std::move(fill)), release_(release) {}
+
+  HRESULT Next(std::uint32_t count, Stat* out, std::uint32_t* fetched) override {
+    if (fetched != nullptr) *fetched = 0;
+    if (out == nullptr && count > 0) return STG_E_INVALIDPOINTER;
+    return Guarded([&] {
+      std::uint32_t n = 0;
+      for (; n < count && cursor_ < items_.size(); ++n, ++cursor_) {
+        if (HRESULT hr = fill_(items_[cursor_], &out[n]); hr != S_OK) {
+          for (std::uint32_t k = 0; k < n; ++k) release_(&out[k]);
+          return hr;
+        }
+      }
+      if (fetched != nullptr) *fetched = n;
+      return n == count ? S_OK : S_FALSE;
+    });
+  }
+  HRESULT Skip(std::uint32_t count) override {
+    const std::size_t left = items_.size() - cursor_;
+    cursor_ += std::min<std::size_t>(left, count);
+    return count <= left ? S_OK : S_FALSE;
+  }
+  HRESULT Reset() override {
+    cursor_ = 0;
+    return S_OK;
+  }
+
+ private:
+  std::vector<Item> items_;
+  Fill fill_;
+  Release release_;
+  std::size_t cursor_ = 0;
 };
 
 }  // namespace compdoc::storage

@@ -38,55 +38,21 @@ bool SameName(const std::u16string& a, const WCHAR16* b) {
   return b[i] == 0;
 }
 
-// Fetches copies of the listed records one by one; `copy` makes what the
-// caller frees (a name) and answers false when it cannot.
-template <class Interface, const IID* kIid, class Stat>
-class StatEnum final : public RefCounted<Interface, kIid> {
- public:
-  using Copier = bool (*)(const Stat&, Stat*);
-  StatEnum(std::vector<Stat> items, Copier copy) : items_(std::move(items)), copy_(copy) {}
-
-  HRESULT Next(std::uint32_t count, Stat* out, std::uint32_t* fetched) override {
-    if (fetched != nullptr) *fetched = 0;
-    if (out == nullptr && count > 0) return STG_E_INVALIDPOINTER;
-    std::uint32_t n = 0;
-    for (; n < count && cursor_ < items_.size(); ++n, ++cursor_)
-      if (!copy_(items_[cursor_], &out[n])) return STG_E_INSUFFICIENTMEMORY;
-    if (fetched != nullptr) *fetched = n;
-    return n == count ? S_OK : S_FALSE;
-  }
-  HRESULT Skip(std::uint32_t count) override {
-    std::size_t left = items_.size() - cursor_;
-    cursor_ += std::min<std::size_t>(left, count);
-    return count <= left ? S_OK : S_FALSE;
-  }
-  HRESULT Reset() override {
-    cursor_ = 0;
-    return S_OK;
-  }
-
- private:
-  std::vector<Stat> items_;
-  Copier copy_;
-  std::size_t cursor_ = 0;
-};
-
-struct NamedStat {
-  STATPROPSTG stat;
-  std::u16string name;
-};
-
-bool CopyPropStat(const STATPROPSTG& from, STATPROPSTG* to) {
+HRESULT CopyPropStat(const STATPROPSTG& from, STATPROPSTG* to) {
   *to = from;
-  if (from.lpwstrName == nullptr) return true;
+  if (from.lpwstrName == nullptr) return S_OK;
   to->lpwstrName = MallocWide(FromWide(from.lpwstrName));
-  return to->lpwstrName != nullptr;
+  return to->lpwstrName != nullptr ? S_OK : STG_E_INSUFFICIENTMEMORY;
 }
 
-bool CopySetStat(const STATPROPSETSTG& from, STATPROPSETSTG* to) {
+void ReleasePropStat(STATPROPSTG* st) { CoTaskMemFree(st->lpwstrName); }
+
+HRESULT CopySetStat(const STATPROPSETSTG& from, STATPROPSETSTG* to) {
   *to = from;
-  return true;
+  return S_OK;
 }
+
+void ReleaseSetStat(STATPROPSETSTG*) {}
 
 class PropertyStorage final : public RefCounted<IPropertyStorage, &IID_IPropertyStorage> {
  public:
@@ -125,8 +91,8 @@ class PropertyStorage final : public RefCounted<IPropertyStorage, &IID_IProperty
         items.push_back({name != nullptr ? const_cast<WCHAR16*>(name->c_str()) : nullptr, e.id,
                          propset::StoredType(*bytes_, section_, e.offset)});
       }
-      *out = new StatEnum<IEnumSTATPROPSTG, &IID_IEnumSTATPROPSTG, STATPROPSTG>(std::move(items),
-                                                                                CopyPropStat);
+      *out = new ListEnum<IEnumSTATPROPSTG, &IID_IEnumSTATPROPSTG, STATPROPSTG, STATPROPSTG>(
+          std::move(items), CopyPropStat, ReleasePropStat);
       return S_OK;
     });
   }
@@ -211,8 +177,8 @@ class PropertySetStorage final : public RefCounted<IPropertySetStorage, &IID_IPr
       if (HRESULT hr = FindSets(&sets); hr != S_OK) return hr;
       std::vector<STATPROPSETSTG> items;
       for (const Found& f : sets) items.push_back(f.stat);
-      *out = new StatEnum<IEnumSTATPROPSETSTG, &IID_IEnumSTATPROPSETSTG, STATPROPSETSTG>(
-          std::move(items), CopySetStat);
+      *out = new ListEnum<IEnumSTATPROPSETSTG, &IID_IEnumSTATPROPSETSTG, STATPROPSETSTG,
+                          STATPROPSETSTG>(std::move(items), CopySetStat, ReleaseSetStat);
       return S_OK;
     });
   }

@@ -15,26 +15,11 @@ struct CvtFileRec;
 #define PPT_START_INSTANCE(name) int pptStart##name(GEstate* ge, CvtFileRec* rec, int instance);
 #define PPT_END_PLAIN(name) int pptEnd##name(GEstate* ge, CvtFileRec* rec);
 #define PPT_END_TYPE(name) int pptEnd##name(GEstate* ge, CvtFileRec* rec, int type);
-#define PPT_ATOM(type, method)
-#define PPT_ATOM_SAME(type, method)
-#define PPT_ATOM_97_95(type, m97, m95)
-#define PPT_ATOM_METHOD(method)
-#define PPT_ATOM_IGNORED(type)
-#define PPT_ATOM_NOTED(type)
 #define PPT_CONTAINER(type, name, start, end) PPT_START_##start(name) PPT_END_##end(name)
-#define PPT_CONTAINER_NO_HANDLERS(type, name)
 #include "records/record_types.def"
 #undef PPT_START_PLAIN
 #undef PPT_START_INSTANCE
 #undef PPT_END_PLAIN
 #undef PPT_END_TYPE
-#undef PPT_ATOM
-#undef PPT_ATOM_SAME
-#undef PPT_ATOM_97_95
-#undef PPT_ATOM_METHOD
-#undef PPT_ATOM_IGNORED
-#undef PPT_ATOM_NOTED
-#undef PPT_CONTAINER
-#undef PPT_CONTAINER_NO_HANDLERS
 
 }  // namespace slideconv

@@ -66,18 +66,10 @@ void pptContainer::processStartContainer() {
 #define PPT_CALL_START_INSTANCE(name) \
   ppt_trace(type, "pptStart" #name);  \
   pptStart##name(ge, doc, instance);
-#define PPT_ATOM(t, method)
-#define PPT_ATOM_SAME(t, method)
-#define PPT_ATOM_97_95(t, m97, m95)
-#define PPT_ATOM_METHOD(method)
-#define PPT_ATOM_IGNORED(t)
-#define PPT_ATOM_NOTED(t)
 #define PPT_CONTAINER(t, name, start, end) \
   case t:                                  \
     PPT_CALL_START_##start(name) break;
-#define PPT_CONTAINER_NO_HANDLERS(t, name)
 #include "records/record_types.def"
-#undef PPT_CONTAINER
 #undef PPT_CALL_START_PLAIN
 #undef PPT_CALL_START_INSTANCE
     default:
@@ -124,14 +116,6 @@ void pptContainer::processEndContainer() {
 #include "records/record_types.def"
 #undef PPT_CALL_END_PLAIN
 #undef PPT_CALL_END_TYPE
-#undef PPT_ATOM
-#undef PPT_ATOM_SAME
-#undef PPT_ATOM_97_95
-#undef PPT_ATOM_METHOD
-#undef PPT_ATOM_IGNORED
-#undef PPT_ATOM_NOTED
-#undef PPT_CONTAINER
-#undef PPT_CONTAINER_NO_HANDLERS
     default:
       break;
   }

@@ -56,7 +56,6 @@ int pptAtom::processAtom() {
   case t:                             \
     ppt_trace(t, is95 ? #m95 : #m97); \
     return is95 ? m95(data) : m97(data);
-#define PPT_ATOM_METHOD(method)
 #define PPT_ATOM_IGNORED(t)  \
   case t:                    \
     ppt_trace(t, "ignored"); \
@@ -70,17 +69,7 @@ int pptAtom::processAtom() {
       OFEXPORT_OleLogString(                                                                \
           " NonSerializedCoEntity Atom Encountered ==>: Used internally by Powerpoint95 "); \
     return 0;
-#define PPT_CONTAINER(t, name, start, end)
-#define PPT_CONTAINER_NO_HANDLERS(t, name)
 #include "records/record_types.def"
-#undef PPT_ATOM
-#undef PPT_ATOM_SAME
-#undef PPT_ATOM_97_95
-#undef PPT_ATOM_METHOD
-#undef PPT_ATOM_IGNORED
-#undef PPT_ATOM_NOTED
-#undef PPT_CONTAINER
-#undef PPT_CONTAINER_NO_HANDLERS
     default:
       ppt_trace(type(), "processDefaultAtom");
       return processDefaultAtom(data);

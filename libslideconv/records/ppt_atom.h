@@ -30,22 +30,8 @@ class pptAtom : public pptRecord {
   bool Damaged(const ppt_iobuf& reader) const;
 
 #define PPT_ATOM(type, method) int method(std::uint8_t* data);
-#define PPT_ATOM_SAME(type, method)
-#define PPT_ATOM_97_95(type, m97, m95)
 #define PPT_ATOM_METHOD(method) int method(std::uint8_t* data);
-#define PPT_ATOM_IGNORED(type)
-#define PPT_ATOM_NOTED(type)
-#define PPT_CONTAINER(type, name, start, end)
-#define PPT_CONTAINER_NO_HANDLERS(type, name)
 #include "records/record_types.def"
-#undef PPT_ATOM
-#undef PPT_ATOM_SAME
-#undef PPT_ATOM_97_95
-#undef PPT_ATOM_METHOD
-#undef PPT_ATOM_IGNORED
-#undef PPT_ATOM_NOTED
-#undef PPT_CONTAINER
-#undef PPT_CONTAINER_NO_HANDLERS
 
   int parentType;
 };
