@@ -75,7 +75,6 @@ int RunImport(pptInfo* info, const compdoc::WCHAR16* input, const compdoc::WCHAR
     std::string path = Bytes(info->outPath);
     result = pptgrWrite(info->ge, info->out, path.c_str(), &info->outputBytes);
   }
-  pptCleanup(info->ge, info->doc);
   return result;
 }
 
@@ -126,6 +125,8 @@ void pptReleaseImport(pptInfo* info) {
   DeleteItems<pptContainer>(info->slideLists);
   info->slideIds.clear();
   std::free(info->optBuffer);
+  // The font access closes on every road, also when the input never opened.
+  if (info->ge != nullptr && info->doc != nullptr) pptCleanup(info->ge, info->doc);
   if (info->ge != nullptr) {
     ReleaseRecord(info->ge, info->doc);
     ReleaseRecord(info->ge, info->out);

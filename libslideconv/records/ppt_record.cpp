@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "filter/ole_exports.h"
 #include "filter/ppt_info.h"
 #include "records/ppt_atom.h"
 #include "records/ppt_iobuf.h"
@@ -101,7 +102,11 @@ void pptRecord::setState(int value) { ppt->processState = value; }
 int pptRecord::getState() const { return ppt->processState; }
 
 void pptRecord::print() const {
-  std::printf("Record is %d\t Len: %u\n", type(), header != nullptr ? header->length : 0u);
+  // A diagnostic: to the driver's log, never the standard output of the JVM.
+  char line[64];
+  std::snprintf(line, sizeof line, "Record is %d\t Len: %u", type(),
+                header != nullptr ? header->length : 0u);
+  if (OFEXPORT_OleLogString != nullptr) OFEXPORT_OleLogString(line);
 }
 
 pptContainer::pptContainer() : type(-1), instance(0) {

@@ -57,7 +57,7 @@ class pptRecord {
   int getPrevType() const;
   void setState(int value);
   int getState() const;
-  void print() const;
+  void print() const;  // "Record is <type>\t Len: <length>" to the driver's log
 
   bool isContainer() const { return header != nullptr && header->version == kContainerVersion; }
   int type() const { return header != nullptr ? header->type : -1; }
