@@ -1,6 +1,6 @@
 // Pages: slides, notes, the handout and the masters, and the slide lists.
 // Least bodies until pages are converted: no page is being converted yet, so
-// the reader reports slides as the Part's non-slide pages.
+// the reader reports every slide as a page that is not one ("Processing Title Master...").
 #include "convert/pages.h"
 
 #include "convert/container_handlers.h"
