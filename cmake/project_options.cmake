@@ -65,7 +65,10 @@ function(gw_test_binary name)
   set(extra)
   if(T_LABEL STREQUAL "x11")
     target_link_libraries(${name} PRIVATE gw_x11_support)
-    set(extra FIXTURES_REQUIRED x11 ENVIRONMENT GW_X11_FIXTURE_DIR=${GW_X11_FIXTURE_DIR})
+    # One server, one keyboard focus and one pointer: window tests take turns, so that no
+    # test's window covers another's pixels or takes its XTest input.
+    set(extra FIXTURES_REQUIRED x11 RESOURCE_LOCK x11_server
+        ENVIRONMENT GW_X11_FIXTURE_DIR=${GW_X11_FIXTURE_DIR})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${T_LABEL} TIMEOUT 120 ${T_PROPERTIES} ${extra}

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,13 +33,15 @@ struct TestWindow {
   ~TestWindow() {
     if (dpy) XCloseDisplay(dpy);
   }
+  // Waits up to five seconds for an event of the type: a loaded machine can be slow.
   bool Next(int type, XEvent* ev) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 500; ++i) {
       while (XPending(dpy)) {
         XNextEvent(dpy, ev);
         if (ev->type == type) return true;
       }
       XSync(dpy, False);
+      if (!XPending(dpy)) usleep(10000);
     }
     return false;
   }
