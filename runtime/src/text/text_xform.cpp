@@ -61,8 +61,8 @@ RT_API void forwardSXRT(int x, int y, int* xOut, int* yOut, const TxXform* t) {
   }
   const double nx = t->tx + static_cast<double>(t->c) * y + static_cast<double>(t->a) * x;
   const double ny = t->ty + static_cast<double>(t->d) * y + static_cast<double>(t->b) * x;
-  *xOut = qRound(nx);
-  *yOut = qRound(ny);
+  *xOut = wqrt::QRound(nx);
+  *yOut = wqrt::QRound(ny);
 }
 
 RT_API void reverseSXRT(int x, int y, int* xOut, int* yOut, const TxXform* t) {
@@ -73,8 +73,8 @@ RT_API void reverseSXRT(int x, int y, int* xOut, int* yOut, const TxXform* t) {
   }
   const double nx = t->rtx + static_cast<double>(t->rc) * y + static_cast<double>(t->ra) * x;
   const double ny = t->rty + static_cast<double>(t->rd) * y + static_cast<double>(t->rb) * x;
-  *xOut = qRound(nx);
-  *yOut = qRound(ny);
+  *xOut = wqrt::QRound(nx);
+  *yOut = wqrt::QRound(ny);
 }
 
 RT_API void writeForwardCtm(const TxXformVals* v, int tx, int ty, double* out) {
