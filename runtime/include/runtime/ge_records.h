@@ -43,7 +43,8 @@ struct GEcolormap {
 // Flag bits of GEpathattr.
 inline constexpr std::uint32_t kPathAreaFilled = 0x2;
 inline constexpr std::uint32_t kPathLineFilled = 0x4;
-inline constexpr std::uint32_t kPathForegroundBlack = 0x20;  // black drawn in the display's foreground
+inline constexpr std::uint32_t kPathForegroundBlack =
+    0x20;  // black drawn in the display's foreground
 inline constexpr std::uint32_t kPathBlackAndWhite = 0x20 | 0x40 | 0x80 | 0x100;
 inline constexpr std::uint32_t kPathFillGradient = 0x200;
 inline constexpr std::uint32_t kPathLineGradient = 0x400;

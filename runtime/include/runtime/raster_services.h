@@ -6,12 +6,12 @@
 // visual, the foreground pixel of the display globals, and conversions at ScreenRes.
 #pragma once
 
-#include <X11/Xlib.h>
-
 #include <cstdint>
 
 #include "runtime/api.h"
 #include "runtime/wq_text.h"
+
+struct _XImage;  // XImage of Xlib
 
 extern "C" {
 
@@ -24,8 +24,8 @@ typedef struct WqRasterServices {
   void (*convMilsToPix)(void* context, int x, int y, int* xOut, int* yOut);
   void (*convPixToMils)(void* context, int x, int y, int* xOut, int* yOut);
   // Paints the set bits of a one-bit image with a text fill; null until the rasteriser lands.
-  void (*digitizeFillText)(void* context, XImage* image, int x, int y, int height, int width,
-                           TxFill* fill);
+  void (*digitizeFillText)(void* context, struct _XImage* image, int x, int y, int height,
+                           int width, TxFill* fill);
   // Records a text into the serial file of the recording device; null where there is none.
   void (*seText)(WqText* text, const std::int32_t* clip, int pass);
 } WqRasterServices;

@@ -44,8 +44,7 @@ RT_API int wqtHasOffset(const PerChar* record, const GEpoint* point);
 RT_API void freeBounder(TxBounder* bounder);
 RT_API TxBounder* dexformedBounderCopy(WqText* text, const TxXform* xform);
 RT_API void getTxBounderRect(const TxBounder* bounder, std::int32_t* rect);
-RT_API void wqtGetBoxBounder(const std::int32_t* corners, int* width, int* height,
-                             GEpoint* origin);
+RT_API void wqtGetBoxBounder(const std::int32_t* corners, int* width, int* height, GEpoint* origin);
 RT_API void intersectRects(const std::int32_t* a, const std::int32_t* b, std::int32_t* result);
 RT_API void wqtSnapshotFieldBounder(WqText* text, std::int32_t* rect);
 RT_API void extendFieldBounder(WqText* text, unsigned long widget, const std::int32_t* grown);

@@ -9,8 +9,6 @@
 // text as it was.
 #pragma once
 
-#include <X11/X.h>
-
 #include <cstdint>
 
 #include "runtime/api.h"
@@ -123,8 +121,8 @@ struct TxAttr {
   TxXform target;
   TxXform unit;
   std::int32_t length;
-  TxIndent* indent;    // owned
-  TxShadow* shadow;    // owned
+  TxIndent* indent;  // owned
+  TxShadow* shadow;  // owned
 };
 
 // PerChar flag bits.
@@ -186,7 +184,7 @@ inline constexpr std::uint32_t kLayoutRotated = 0x2;
 struct TxEditState {
   std::int32_t lift;
   std::int32_t first_editable;
-  Pixmap pixmap;
+  unsigned long pixmap;  // X Pixmap
   std::uint32_t lift_pixel;
   std::uint32_t lift_color;  // 0xFFRRGGBB, or 0xFFFFFFFF for none
   std::int32_t edit_rect[4];
@@ -325,7 +323,7 @@ RT_API void wqtSetFixedPos(WqText* text, const GEpoint* point);
 
 // Edit mode. `colour` is two words: a negative first word means none; the second holds cyan,
 // magenta, yellow and black in its bytes from the lowest up.
-RT_API void wqtStartEdit(WqText* text, Pixmap pixmap, const std::int32_t* rect,
+RT_API void wqtStartEdit(WqText* text, unsigned long pixmap, const std::int32_t* rect,
                          const std::int32_t* colour);
 RT_API void wqtTextEditCleared(WqText* text);
 RT_API void wqtClearOldText(WqText* text);
@@ -333,7 +331,7 @@ RT_API void wqtMoveItems(WqText* text);
 RT_API void resetPerChars(WqText* text);
 
 // One-shot drawing of `count` characters at (x, y) mils with the given defaults.
-RT_API void wqDrawText(Drawable drawable, const TXStr* chars, int count, int x, int y,
+RT_API void wqDrawText(unsigned long drawable, const TXStr* chars, int count, int x, int y,
                        WqTextAttr* attrs, std::uint32_t mask);
 
 // Attribute runs and defaults.

@@ -90,8 +90,8 @@ RT_API int getDefaultTextAttr(WqText* text, WqTextAttr* attrs) {
 
 RT_API int wqtGetDefTextAttr(WqText* text, WqTextAttr** attrs) {
   if (attrs == nullptr) return 0;
-  auto* record = static_cast<WqTextAttr*>(
-      txcalloc(text != nullptr ? text->handle : 0, sizeof(WqTextAttr)));
+  auto* record =
+      static_cast<WqTextAttr*>(txcalloc(text != nullptr ? text->handle : 0, sizeof(WqTextAttr)));
   if (record == nullptr || !getDefaultTextAttr(text, record)) {
     if (record != nullptr) freeTextAttrs(record, 1);
     *attrs = nullptr;

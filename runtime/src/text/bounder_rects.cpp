@@ -71,7 +71,8 @@ RT_API TxBounder* dexformedBounderCopy(WqText* text, const TxXform* xform) {
     if (count <= 0 || from == nullptr) return true;
     *to = static_cast<GEpoint*>(txloc(text->handle, count * sizeof(GEpoint)));
     if (*to == nullptr) return false;
-    for (int k = 0; k < count; ++k) reverseSXRT(from[k].x, from[k].y, &(*to)[k].x, &(*to)[k].y, xform);
+    for (int k = 0; k < count; ++k)
+      reverseSXRT(from[k].x, from[k].y, &(*to)[k].x, &(*to)[k].y, xform);
     return true;
   };
   for (int i = 0; i < n; ++i) {
@@ -93,7 +94,8 @@ RT_API void getTxBounderRect(const TxBounder* bounder, std::int32_t* rect) {
   bool any = false;
   for (int i = 0; bounder != nullptr && i < bounder->count; ++i) {
     const GEpath& p = bounder->polys[i];
-    for (const auto& [pts, n] : {std::pair{p.points, p.point_count}, std::pair{p.ctrls, p.ctrl_count}}) {
+    for (const auto& [pts, n] :
+         {std::pair{p.points, p.point_count}, std::pair{p.ctrls, p.ctrl_count}}) {
       for (int k = 0; pts != nullptr && k < n; ++k) {
         any = true;
         lx = std::min(lx, pts[k].x), ly = std::min(ly, pts[k].y);

@@ -55,8 +55,10 @@ extern "C" {
 
 RT_API double atm_blend_func(int k, int n, double t) {
   std::int32_t numerator = 1, denominator = 1;
-  for (int i = n; i > k; --i) numerator = static_cast<std::int32_t>(numerator * static_cast<std::int64_t>(i));
-  for (int i = n - k; i > 1; --i) denominator = static_cast<std::int32_t>(denominator * static_cast<std::int64_t>(i));
+  for (int i = n; i > k; --i)
+    numerator = static_cast<std::int32_t>(numerator * static_cast<std::int64_t>(i));
+  for (int i = n - k; i > 1; --i)
+    denominator = static_cast<std::int32_t>(denominator * static_cast<std::int64_t>(i));
   double value = static_cast<double>(numerator) / denominator;
   for (int i = 0; i < k; ++i) value *= t;
   for (int i = 0; i < n - k; ++i) value *= 1.0 - t;
@@ -214,8 +216,10 @@ RT_API int ellipse(const int* rect, short start, short extent, int (*out)[2]) {
 
 RT_API void unionRectangle(const std::int32_t* a, const std::int32_t* b, std::int32_t* result) {
   const std::int64_t x = std::min(a[0], b[0]), y = std::min(a[1], b[1]);
-  const std::int64_t right = std::max<std::int64_t>(std::int64_t{a[0]} + a[2], std::int64_t{b[0]} + b[2]);
-  const std::int64_t bottom = std::max<std::int64_t>(std::int64_t{a[1]} + a[3], std::int64_t{b[1]} + b[3]);
+  const std::int64_t right =
+      std::max<std::int64_t>(std::int64_t{a[0]} + a[2], std::int64_t{b[0]} + b[2]);
+  const std::int64_t bottom =
+      std::max<std::int64_t>(std::int64_t{a[1]} + a[3], std::int64_t{b[1]} + b[3]);
   result[0] = static_cast<std::int32_t>(x);
   result[1] = static_cast<std::int32_t>(y);
   result[2] = static_cast<std::int32_t>(right - x);

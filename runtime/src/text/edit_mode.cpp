@@ -45,7 +45,7 @@ using namespace wqrt;
 
 extern "C" {
 
-RT_API void wqtStartEdit(WqText* text, Pixmap pixmap, const std::int32_t* rect,
+RT_API void wqtStartEdit(WqText* text, unsigned long pixmap, const std::int32_t* rect,
                          const std::int32_t* colour) {
   if (text == nullptr || (text->edit.cursor_flags & kCursorEditMode)) return;
   TxEditState& e = text->edit;
@@ -97,7 +97,7 @@ RT_API void resetPerChars(WqText* text) {
     text->perchars[i].flags &= ~kCharEditMarks;
 }
 
-RT_API void wqDrawText(Drawable drawable, const TXStr* chars, int count, int x, int y,
+RT_API void wqDrawText(unsigned long drawable, const TXStr* chars, int count, int x, int y,
                        WqTextAttr* attrs, std::uint32_t mask) {
   WqText text{};
   setDefaultTextAttrs(&text, attrs, mask);

@@ -169,8 +169,8 @@ RT_API void wqtIntSetFieldWidth(WqText* text, int widest, const TxXform* xform) 
   if (text->alignment == 1) left = x + widest / 2 - w / 2;
   if (text->alignment == 2) left = x + widest - w;
   const int top = y - h - 1;
-  GEpoint pts[5] = {{left, top}, {left + w, top}, {left + w, top + height}, {left, top + height},
-                    {left, top}};
+  GEpoint pts[5] = {
+      {left, top}, {left + w, top}, {left + w, top + height}, {left, top + height}, {left, top}};
   if (xform != nullptr && !(xform->flags & kXformIdentity)) {
     float s = 1.0f;
     extractYscale(xform, &s);

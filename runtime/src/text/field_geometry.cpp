@@ -4,9 +4,9 @@
 // alignment changes, and its fitting rectangle is dropped so the next layout builds it again.
 #include <cstdlib>
 
+#include "runtime/font_cache.h"
 #include "runtime/text_geometry.h"
 #include "runtime/text_layout.h"
-#include "runtime/font_cache.h"
 #include "text_internal.h"
 
 namespace wqrt {

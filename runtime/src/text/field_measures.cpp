@@ -9,18 +9,7 @@
 #include "runtime/text_xform.h"
 #include "text_internal.h"
 
-namespace {
-
-bool EnsureMeasured(WqText* text) {
-  if (text->state & kStateMeasured) return true;
-  if (char* error = wqtMeasuredText(text)) {
-    freeErrString(error);
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
+using wqrt::Measured;
 
 extern "C" {
 
@@ -29,7 +18,7 @@ RT_API int wqtMinimumFormatRectSize(WqText* text, int maxWidth, int maxHeight, G
   GEpoint* corners[4] = {p0, p1, p2, p3};
   for (GEpoint* p : corners)
     if (p != nullptr) *p = GEpoint{0, 0};
-  if (text == nullptr || !EnsureMeasured(text)) return 0;
+  if (text == nullptr || !Measured(text)) return 0;
   if (text->count <= 0 || text->perchars == nullptr) return 1;
   long long widest = 0, line = 0;
   int lines = 0;
@@ -63,7 +52,7 @@ RT_API int wqtMinimumFormatRectSize(WqText* text, int maxWidth, int maxHeight, G
 }
 
 RT_API void wqtLineBreaksToNewlines(WqText* text) {
-  if (text == nullptr || !EnsureMeasured(text) || text->perchars == nullptr) return;
+  if (text == nullptr || !Measured(text) || text->perchars == nullptr) return;
   const TXStr newline = 10;
   // The first character starts the first line, not a new one.
   for (int i = 1; i < text->count; ++i) {
@@ -75,7 +64,7 @@ RT_API void wqtLineBreaksToNewlines(WqText* text) {
 }
 
 RT_API void wqtDeleteHiddenChars(WqText* text) {
-  if (text == nullptr || !EnsureMeasured(text) || text->perchars == nullptr) return;
+  if (text == nullptr || !Measured(text) || text->perchars == nullptr) return;
   int first = 0;
   while (first < text->count && !(text->perchars[first].flags & kCharHidden)) ++first;
   int end = first;

@@ -40,7 +40,8 @@ RT_API int getXformFromRev2BBox(WqText* text, const TXStr* chars, int count, int
   for (int i = 0; i < 8; ++i) p[i] = box[i];
   int box_w = 0, box_h = 0;
   if (!nonrotated(p)) {
-    const double len = std::hypot(static_cast<double>(p[2] - p[0]), static_cast<double>(p[3] - p[1]));
+    const double len =
+        std::hypot(static_cast<double>(p[2] - p[0]), static_cast<double>(p[3] - p[1]));
     for (int i = 7; i >= 0; --i) p[i] -= p[i & 1];
     const double sine = len != 0.0 ? p[3] / len : 0.0;
     const double cosine = len != 0.0 ? p[2] / len : 1.0;

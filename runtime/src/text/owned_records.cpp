@@ -64,37 +64,34 @@ TxFill* DupFill(const TxFill* from, std::uint32_t handle, bool* ok) {
   return copy;
 }
 
-TxBullet* DupBullet(const TxBullet* from, std::uint32_t handle, bool* ok) {
+namespace {
+
+// A zeroed record of T given a copy of `from` through the record's copy function.
+template <class T>
+T* DupRecord(const T* from, std::uint32_t handle, bool* ok,
+             int (*copy)(const T*, T*, std::uint32_t)) {
   if (from == nullptr) return nullptr;
-  auto* copy = static_cast<TxBullet*>(txcalloc(handle, sizeof(TxBullet)));
-  if (copy == nullptr || !wqtCopyBullet(from, copy, handle)) {
-    txfree(copy);
+  auto* fresh = static_cast<T*>(txcalloc(handle, sizeof(T)));
+  if (fresh == nullptr || !copy(from, fresh, handle)) {
+    txfree(fresh);
     *ok = false;
     return nullptr;
   }
-  return copy;
+  return fresh;
+}
+
+}  // namespace
+
+TxBullet* DupBullet(const TxBullet* from, std::uint32_t handle, bool* ok) {
+  return DupRecord(from, handle, ok, wqtCopyBullet);
 }
 
 TxIndent* DupIndent(const TxIndent* from, std::uint32_t handle, bool* ok) {
-  if (from == nullptr) return nullptr;
-  auto* copy = static_cast<TxIndent*>(txcalloc(handle, sizeof(TxIndent)));
-  if (copy == nullptr || !wqtCopyIndent(from, copy, handle)) {
-    txfree(copy);
-    *ok = false;
-    return nullptr;
-  }
-  return copy;
+  return DupRecord(from, handle, ok, wqtCopyIndent);
 }
 
 TxShadow* DupShadow(const TxShadow* from, std::uint32_t handle, bool* ok) {
-  if (from == nullptr) return nullptr;
-  auto* copy = static_cast<TxShadow*>(txcalloc(handle, sizeof(TxShadow)));
-  if (copy == nullptr || !wqtCopyDropShadow(from, copy, handle)) {
-    txfree(copy);
-    *ok = false;
-    return nullptr;
-  }
-  return copy;
+  return DupRecord(from, handle, ok, wqtCopyDropShadow);
 }
 
 }  // namespace wqrt

@@ -17,8 +17,8 @@ unsigned long Channel(unsigned value, unsigned long mask) {
   int shift = 0, bits = 0;
   while (!((mask >> shift) & 1)) ++shift;
   while ((mask >> (shift + bits)) & 1) ++bits;
-  const unsigned long scaled = bits >= 8 ? static_cast<unsigned long>(value) << (bits - 8)
-                                         : value >> (8 - bits);
+  const unsigned long scaled =
+      bits >= 8 ? static_cast<unsigned long>(value) << (bits - 8) : value >> (8 - bits);
   return (scaled << shift) & mask;
 }
 
@@ -69,8 +69,8 @@ void OwnPixToMils(void*, int x, int y, int* xOut, int* yOut) {
   if (yOut != nullptr) *yOut = AtScreenRes(y, false);
 }
 
-WqRasterServices gServices = {OwnRealPixel, OwnForegroundPixel, OwnMilsToPix, OwnPixToMils,
-                              nullptr, nullptr};
+WqRasterServices gServices = {OwnRealPixel, OwnForegroundPixel, OwnMilsToPix, OwnPixToMils, nullptr,
+                              nullptr};
 
 }  // namespace
 

@@ -16,37 +16,30 @@ void UpdateIdentity(TxXformVals* v) {
 }
 
 // Replaces *slot by a copy of `from` (or nothing); false without memory, *slot unchanged.
-bool ReplaceFill(TxFill** slot, const TxFill* from, std::uint32_t handle) {
+template <class T>
+bool Replace(T** slot, const T* from, std::uint32_t handle,
+             T* (*dup)(const T*, std::uint32_t, bool*), void (*release)(T*)) {
   bool ok = true;
-  TxFill* copy = DupFill(from, handle, &ok);
+  T* copy = dup(from, handle, &ok);
   if (!ok) return false;
-  wqtFreeFillPattern(*slot);
+  release(*slot);
   *slot = copy;
   return true;
+}
+bool ReplaceFill(TxFill** slot, const TxFill* from, std::uint32_t handle) {
+  return Replace(slot, from, handle, DupFill, wqtFreeFillPattern);
 }
 bool ReplaceIndent(TxIndent** slot, const TxIndent* from, std::uint32_t handle) {
-  bool ok = true;
-  TxIndent* copy = DupIndent(from, handle, &ok);
-  if (!ok) return false;
-  wqtFreeIndent(*slot);
-  *slot = copy;
-  return true;
+  return Replace(slot, from, handle, DupIndent, wqtFreeIndent);
 }
 bool ReplaceShadow(TxShadow** slot, const TxShadow* from, std::uint32_t handle) {
-  bool ok = true;
-  TxShadow* copy = DupShadow(from, handle, &ok);
-  if (!ok) return false;
-  wqtFreeDropShadow(*slot);
-  *slot = copy;
-  return true;
+  return Replace(slot, from, handle, DupShadow, wqtFreeDropShadow);
 }
+void FreeString(char* s) { txfree(s); }
 bool ReplaceString(char** slot, const char* from, std::uint32_t handle) {
-  bool ok = true;
-  char* copy = txstrdup(handle, from, &ok);
-  if (!ok) return false;
-  txfree(*slot);
-  *slot = copy;
-  return true;
+  return Replace<char>(
+      slot, from, handle,
+      [](const char* f, std::uint32_t h, bool* ok) { return txstrdup(h, f, ok); }, FreeString);
 }
 // Gives the indent slot (made when missing) a copy of `bullet`, or drops its bullet.
 bool ReplaceBullet(TxIndent** indent, const TxBullet* bullet, std::uint32_t handle) {
@@ -80,7 +73,8 @@ const TxBullet* BulletOf(const TxIndent* indent) {
 
 int copyInTextAttr(const WqTextAttr* a, TxAttr* run, std::uint32_t mask, std::uint32_t handle) {
   bool ok = true;
-  if ((mask & kMaskFamily) && a->family != nullptr) ok &= ReplaceString(&run->family, a->family, handle);
+  if ((mask & kMaskFamily) && a->family != nullptr)
+    ok &= ReplaceString(&run->family, a->family, handle);
   if ((mask & kMaskTextFill) && a->text_fill != nullptr)
     ok &= ReplaceFill(&run->text_fill, a->text_fill, handle);
   if ((mask & kMaskSecondFill) && a->second_fill != nullptr)
@@ -101,7 +95,8 @@ int copyInTextAttr(const WqTextAttr* a, TxAttr* run, std::uint32_t mask, std::ui
     run->size = a->size;
     run->points = static_cast<float>(a->size / 10000.0);
   }
-  if (mask & kMaskStruck) run->flags = (a->flags & kAttrStruck) ? run->flags | kRunStruck : run->flags & ~kRunStruck;
+  if (mask & kMaskStruck)
+    run->flags = (a->flags & kAttrStruck) ? run->flags | kRunStruck : run->flags & ~kRunStruck;
   defaultTransform(&run->target);
   if (mask & kMaskAngle) run->xform.angle = a->angle;
   if (mask & kMaskXScale) run->xform.x_scale = a->x_scale;
@@ -119,7 +114,8 @@ int copyInTextAttr(const WqTextAttr* a, TxAttr* run, std::uint32_t mask, std::ui
   if (mask & kMaskBullet) {
     const TxBullet* source = a->bullet != nullptr ? a->bullet : BulletOf(a->indent);
     ok &= ReplaceBullet(&run->indent, source, handle);
-    if (run->indent != nullptr && run->indent->bullet != nullptr && run->indent->bullet->size_func) {
+    if (run->indent != nullptr && run->indent->bullet != nullptr &&
+        run->indent->bullet->size_func) {
       TxBullet* b = run->indent->bullet;
       b->size_func(run->indent, &b->size[0], &b->size[1], &b->size[2], &b->size[3]);
     }
@@ -130,7 +126,8 @@ int copyInTextAttr(const WqTextAttr* a, TxAttr* run, std::uint32_t mask, std::ui
 
 int copyOutTextAttr(WqTextAttr* a, const TxAttr* run, std::uint32_t mask, std::uint32_t handle) {
   bool ok = true;
-  if ((mask & kMaskFamily) && run->family != nullptr) ok &= ReplaceString(&a->family, run->family, handle);
+  if ((mask & kMaskFamily) && run->family != nullptr)
+    ok &= ReplaceString(&a->family, run->family, handle);
   if ((mask & kMaskTextFill) && run->text_fill != nullptr)
     ok &= ReplaceFill(&a->text_fill, run->text_fill, handle);
   if ((mask & kMaskSecondFill) && run->second_fill != nullptr)
@@ -139,7 +136,8 @@ int copyOutTextAttr(WqTextAttr* a, const TxAttr* run, std::uint32_t mask, std::u
   if (mask & kMaskSlant) a->slant = run->slant;
   if (mask & kMaskSize) a->size = run->size;
   if (mask & kMaskUnderline) a->underline = run->underline;
-  if (mask & kMaskStruck) a->flags = (run->flags & kRunStruck) ? a->flags | kAttrStruck : a->flags & ~kAttrStruck;
+  if (mask & kMaskStruck)
+    a->flags = (run->flags & kRunStruck) ? a->flags | kAttrStruck : a->flags & ~kAttrStruck;
   if (mask & kMaskCodes) std::memcpy(a->codes, run->codes, sizeof a->codes);
   if (mask & kMaskAngle) a->angle = run->xform.angle;
   if (mask & kMaskXScale) a->x_scale = run->xform.x_scale;
@@ -156,9 +154,11 @@ int copyOutTextAttr(WqTextAttr* a, const TxAttr* run, std::uint32_t mask, std::u
   if (mask & kMaskOverride) {
     // The record says an override is given only when the run has one.
     a->override_pixel = run->override_pixel;
-    a->flags = (run->flags & kRunOverride) ? a->flags | kAttrOverrideGiven : a->flags & ~kAttrOverrideGiven;
+    a->flags = (run->flags & kRunOverride) ? a->flags | kAttrOverrideGiven
+                                           : a->flags & ~kAttrOverrideGiven;
   }
-  if ((mask & kMaskIndent) && run->indent != nullptr) ok &= ReplaceIndent(&a->indent, run->indent, handle);
+  if ((mask & kMaskIndent) && run->indent != nullptr)
+    ok &= ReplaceIndent(&a->indent, run->indent, handle);
   if ((mask & kMaskBullet) && BulletOf(run->indent) != nullptr) {
     bool copied = true;
     TxBullet* b = DupBullet(run->indent->bullet, handle, &copied);
@@ -168,7 +168,8 @@ int copyOutTextAttr(WqTextAttr* a, const TxAttr* run, std::uint32_t mask, std::u
     }
     ok &= copied;
   }
-  if ((mask & kMaskShadow) && run->shadow != nullptr) ok &= ReplaceShadow(&a->shadow, run->shadow, handle);
+  if ((mask & kMaskShadow) && run->shadow != nullptr)
+    ok &= ReplaceShadow(&a->shadow, run->shadow, handle);
   return ok ? 1 : 0;
 }
 
@@ -270,8 +271,7 @@ int attrChange(TxAttr* run, const TxAttr* n, std::uint32_t mask, int apply, std:
   WQ_DIFF((mask & kMaskSpacingY) && run->spacing_y != n->spacing_y, run->spacing_y = n->spacing_y)
   WQ_DIFF((mask & kMaskSize) && run->points != n->points,
           (run->points = n->points, run->size = n->size))
-  WQ_DIFF((mask & kMaskStruck) && ((run->flags ^ n->flags) & kRunStruck),
-          run->flags ^= kRunStruck)
+  WQ_DIFF((mask & kMaskStruck) && ((run->flags ^ n->flags) & kRunStruck), run->flags ^= kRunStruck)
   auto code_differs = [run](std::uint16_t c) {
     return c != 0 && c != run->codes[0] && c != run->codes[1];
   };
@@ -293,9 +293,8 @@ int attrChange(TxAttr* run, const TxAttr* n, std::uint32_t mask, int apply, std:
   WQ_DIFF((mask & kMaskFg) && run->fg != n->fg, run->fg = n->fg)
   WQ_DIFF((mask & kMaskBg) && run->bg != n->bg, run->bg = n->bg)
   const bool new_override = (n->flags & kRunOverride) != 0;
-  WQ_DIFF((mask & kMaskOverride) &&
-              (((run->flags & kRunOverride) != 0) != new_override ||
-               (new_override && run->override_pixel != n->override_pixel)),
+  WQ_DIFF((mask & kMaskOverride) && (((run->flags & kRunOverride) != 0) != new_override ||
+                                     (new_override && run->override_pixel != n->override_pixel)),
           (run->flags = (run->flags & ~kRunOverride) | (n->flags & kRunOverride),
            run->override_pixel = new_override ? n->override_pixel : 0))
   WQ_DIFF((mask & kMaskLineFg) && run->line_fg != n->line_fg, run->line_fg = n->line_fg)

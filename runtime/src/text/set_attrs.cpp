@@ -56,8 +56,7 @@ using namespace wqrt;
 
 extern "C" {
 
-RT_API int setTextAttrs(WqText* text, WqTextAttr* attrs, std::uint32_t mask, int start,
-                        int count) {
+RT_API int setTextAttrs(WqText* text, WqTextAttr* attrs, std::uint32_t mask, int start, int count) {
   if (text == nullptr || attrs == nullptr || start < 0) return 0;
   if (count == -1) count = text->count - start;
   if (count < 0 || start + count > text->count || start < text->edit.first_editable) return 0;

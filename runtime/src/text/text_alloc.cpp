@@ -70,15 +70,18 @@ char* txstrdup(std::uint32_t handle, const char* s, bool* ok) {
 
 std::size_t itemSize(int kind) {
   switch (kind) {
-    case kItemChars: return sizeof(TXStr);
-    case kItemRuns: return sizeof(TxAttr);
-    case kItemPerChars: return sizeof(PerChar);
-    default: return 0;
+    case kItemChars:
+      return sizeof(TXStr);
+    case kItemRuns:
+      return sizeof(TxAttr);
+    case kItemPerChars:
+      return sizeof(PerChar);
+    default:
+      return 0;
   }
 }
 
-int reserveItems(int kind, int count, void** array, std::int32_t* capacity,
-                 std::uint32_t handle) {
+int reserveItems(int kind, int count, void** array, std::int32_t* capacity, std::uint32_t handle) {
   const std::size_t size = itemSize(kind);
   if (size == 0 || count < 0) return 0;
   if (*array != nullptr && count < *capacity) return 1;

@@ -11,8 +11,10 @@ RT_API void wqtGetSize(WqText* text, int* width, int* height) {
   if (text != nullptr && text->perchars != nullptr) {
     long long x = 0, y = 0;
     auto note = [&] {
-      lx = static_cast<int>(std::min<long long>(lx, x)), gx = static_cast<int>(std::max<long long>(gx, x));
-      ly = static_cast<int>(std::min<long long>(ly, y)), gy = static_cast<int>(std::max<long long>(gy, y));
+      lx = static_cast<int>(std::min<long long>(lx, x)),
+      gx = static_cast<int>(std::max<long long>(gx, x));
+      ly = static_cast<int>(std::min<long long>(ly, y)),
+      gy = static_cast<int>(std::max<long long>(gy, y));
     };
     for (int i = 0; i < text->count; ++i) {
       const PerChar& c = text->perchars[i];

@@ -46,8 +46,7 @@ void tossTxAttr(TxAttr* run);
 int copyPerChar(PerChar* to, const PerChar* from, std::uint32_t handle);
 void tossPerChar(PerChar* record);
 int copyInTextAttr(const WqTextAttr* attrs, TxAttr* run, std::uint32_t mask, std::uint32_t handle);
-int copyOutTextAttr(WqTextAttr* attrs, const TxAttr* run, std::uint32_t mask,
-                    std::uint32_t handle);
+int copyOutTextAttr(WqTextAttr* attrs, const TxAttr* run, std::uint32_t mask, std::uint32_t handle);
 int foldDefaults(std::uint32_t mask, const TxAttr* given, const TxAttr* defaults, TxAttr* out,
                  std::uint32_t handle);
 // Whether `fresh` differs from `run` under mask; with apply, `run` is made equal. *failed is set
@@ -71,7 +70,10 @@ void dtext3(WqText* text);
 // Marks a text for layout: in lift mode a snapshot first and every character moved; then the
 // measured and displayable bits go.
 void MarkForLayout(WqText* text);
-// Takes the snapshot that an edit needs in lift mode (none when one exists). 1, or 0 without memory.
+// Measures a text that is not measured; false (the error released) when that fails.
+bool Measured(WqText* text);
+// Takes the snapshot that an edit needs in lift mode (none when one exists). 1, or 0 without
+// memory.
 int EnsureSnapshot(WqText* text, int index);
 
 }  // namespace wqrt

@@ -191,9 +191,9 @@ RT_API WqText** copyWqtext(WqText** destination, WqText* source) {
   to->handle = source->handle;
   to->owner = source->owner;
   // Every field from the flags through the rasteriser context.
-  std::memcpy(&to->flags, &source->flags,
-              reinterpret_cast<const char*>(&source->runs) -
-                  reinterpret_cast<const char*>(&source->flags));
+  std::memcpy(
+      &to->flags, &source->flags,
+      reinterpret_cast<const char*>(&source->runs) - reinterpret_cast<const char*>(&source->flags));
   if (!CopyBounder(to, source) || !CopyContent(to, source)) {
     dwqtext(to);
     if (made) {

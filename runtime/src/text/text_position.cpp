@@ -13,7 +13,8 @@ bool FixedWithBounder(const WqText* text) {
   return (text->flags & kTextFixedWidth) && text->bounder.count > 0;
 }
 
-// Measures a text that is not measured; false (error released) when that fails.
+}  // namespace
+
 bool Measured(WqText* text) {
   if (text->state & kStateMeasured) return true;
   if (char* error = wqtMeasuredText(text)) {
@@ -23,7 +24,6 @@ bool Measured(WqText* text) {
   return true;
 }
 
-}  // namespace
 }  // namespace wqrt
 
 using namespace wqrt;

@@ -160,9 +160,7 @@ RT_API int wqtGetAngle(double s, double k) {
   return static_cast<int>(static_cast<float>(theta * 180.0 / M_PI * 10000.0));
 }
 
-RT_API int nonrotated(const std::int32_t* p) {
-  return p[1] == p[3] && p[1] < p[7] && p[0] == p[6];
-}
+RT_API int nonrotated(const std::int32_t* p) { return p[1] == p[3] && p[1] < p[7] && p[0] == p[6]; }
 
 RT_API int wqtAcuteVectors(const std::int32_t* first, const std::int32_t* second) {
   auto angle = [](const std::int32_t* v) {

@@ -1,9 +1,9 @@
 // Curve flattening, points on a curve and ellipse outlines.
+#include "runtime/curves.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
-#include "runtime/curves.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ TEST(Curves, FlatteningGivesTwentySixPointsPerCurvedSegment) {
   GEpoint ends[4] = {{0, 0}, {1000, 0}, {1000, 0}, {2000, 0}};
   GEpoint ctrls[4] = {{0, 1000}, {1000, 1000}, {1000, 0}, {2000, 0}};
   GEpoint line[3] = {{1, 2}, {3, 4}, {5, 6}};
-  GEpath paths[4] = {{2, 2, ends, ctrls},      // curved
+  GEpath paths[4] = {{2, 2, ends, ctrls},          // curved
                      {2, 2, ends + 2, ctrls + 2},  // controls on the ends: straight
-                     {3, 0, line, nullptr},     // a polyline is copied
+                     {3, 0, line, nullptr},        // a polyline is copied
                      {0, 0, nullptr, nullptr}};
   int counts[4];
   int* points[4];
@@ -22,7 +22,8 @@ TEST(Curves, FlatteningGivesTwentySixPointsPerCurvedSegment) {
   EXPECT_EQ(points[0][0], 0);
   EXPECT_EQ(points[0][50], 1000);  // ends at the segment's end
   EXPECT_EQ(points[0][51], 0);
-  EXPECT_EQ(points[0][2 * 13 + 1], 748);  // t = 13 / 25: 3 t (1 - t) of the control height, truncated
+  EXPECT_EQ(points[0][2 * 13 + 1],
+            748);  // t = 13 / 25: 3 t (1 - t) of the control height, truncated
   EXPECT_EQ(counts[1], 2);
   EXPECT_EQ(points[1][2], 2000);
   EXPECT_EQ(counts[2], 3);
@@ -79,7 +80,7 @@ TEST(Curves, EllipseAndPieSlice) {
   const int m = ellipse(big, 0, 900, out);
   EXPECT_EQ(out[0][0], 1000);  // begins at the centre
   EXPECT_EQ(out[0][1], 1000);
-  EXPECT_EQ(out[1][1], 0);  // then the start point at the top
+  EXPECT_EQ(out[1][1], 0);         // then the start point at the top
   EXPECT_EQ(out[m - 2][0], 2000);  // the end point at 3 o'clock
   EXPECT_EQ(out[m - 2][1], 1000);
   EXPECT_EQ(out[m - 1][0], 1000);  // and back at the centre

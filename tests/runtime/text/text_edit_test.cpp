@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "runtime/raster_services.h"
-#include "runtime/text_geometry.h"
 #include "runtime/testing/text_testing.h"
+#include "runtime/text_geometry.h"
 #include "text_fixture.h"
 
 namespace {
@@ -206,7 +206,8 @@ TEST(TextEdit, StartEditKeepsTheFirstColours) {
   wqtSetRasterServices(&table);
   Text t("abc");
   // Cyan 200, black 100: red would be -45; it stays at 0.
-  const std::int32_t colour[2] = {0, static_cast<std::int32_t>(200u | 30u << 8 | 0u << 16 | 100u << 24)};
+  const std::int32_t colour[2] = {
+      0, static_cast<std::int32_t>(200u | 30u << 8 | 0u << 16 | 100u << 24)};
   const std::int32_t rect[4] = {1, 2, 3, 4};
   wqtStartEdit(t.get(), 7, rect, colour);
   EXPECT_EQ(gPixelCall, (std::vector<int>{2, 200, 30, 0, 100, 255}));

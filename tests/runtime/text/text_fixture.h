@@ -25,9 +25,7 @@ struct Text {
     std::vector<TXStr> codes(chars.begin(), chars.end());
     return insChars(&t, codes.data(), at, static_cast<int>(codes.size()));
   }
-  std::string Chars() const {
-    return std::string(t.chars, t.chars + t.count);
-  }
+  std::string Chars() const { return std::string(t.chars, t.chars + t.count); }
   WqText* operator->() { return &t; }
   WqText* get() { return &t; }
 };

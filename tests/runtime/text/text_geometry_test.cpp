@@ -1,11 +1,12 @@
 // Field geometry and bounder rectangles: setters that change nothing, refused scales, zoomed
 // rectangles, installed outlines, the fixed-width fitting rectangle, rectangles and bullets.
+#include "runtime/text_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/font_cache.h"
 #include "runtime/font_units.h"
 #include "runtime/raster_services.h"
-#include "runtime/text_geometry.h"
 #include "runtime/text_xform.h"
 #include "text_fixture.h"
 

@@ -1,9 +1,10 @@
 // Text transforms: matrices from transform values and zoom, points through them, angles of
 // vectors and the upright-box and acute-angle tests.
+#include "runtime/text_xform.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/text_geometry.h"
-#include "runtime/text_xform.h"
 #include "text_fixture.h"
 
 namespace {
@@ -70,7 +71,8 @@ TEST(TextXform, AnglesPassThroughSinglePrecision) {
   struct Case {
     double s, k;
     int angle;
-  } cases[] = {{0, 1, 0}, {0, -1, 1800000}, {1, 0, 2700000}, {-1, 0, 899999}, {-0.5, 0.8660254, 300000}};
+  } cases[] = {
+      {0, 1, 0}, {0, -1, 1800000}, {1, 0, 2700000}, {-1, 0, 899999}, {-0.5, 0.8660254, 300000}};
   for (const Case& c : cases) EXPECT_EQ(wqtGetAngle(c.s, c.k), c.angle) << c.s << "," << c.k;
   const std::int32_t x[2] = {1, 0}, y[2] = {0, 1}, d[2] = {1, 1};
   EXPECT_EQ(wqtAcuteVectors(x, y), 0);  // exactly 90 degrees is not acute
