@@ -14,11 +14,12 @@ namespace {
 
 bool FixedWidth(const WqText* text) { return (text->flags & kTextFixedWidth) != 0; }
 
-// Puts a fixed-width field back at `pos` and drops its fitting rectangle.
-void RebuildFixedWidth(WqText* text, const GEpoint& pos) {
-  setPos(text, &pos);
+// Drops the fitting rectangle of a fixed-width field and puts it back at `pos` (when that could be
+// had). The rectangle goes first: while it is there, setPos moves nothing.
+void RebuildFixedWidth(WqText* text, const GEpoint& pos, bool known) {
   const int width = text->field_width;
   wqtRemoveFieldWidth(text);
+  if (known) setPos(text, &pos);
   wqtSetFieldWidth(text, width);
 }
 
@@ -38,10 +39,10 @@ RT_API void wqtSetLineHeight(WqText* text, int height) {
 RT_API void wqtSetZoom(WqText* text, int zoomX, int zoomY) {
   if (text == nullptr || (text->zoom_x == zoomX && text->zoom_y == zoomY)) return;
   GEpoint pos{};
-  if (FixedWidth(text)) wqtGetPos(text, &pos);
+  const bool known = FixedWidth(text) && FieldPos(text, &pos);
   text->zoom_x = zoomX;
   text->zoom_y = zoomY;
-  if (FixedWidth(text)) RebuildFixedWidth(text, pos);
+  if (FixedWidth(text)) RebuildFixedWidth(text, pos, known);
   wqtTransformChanged(text);
 }
 
@@ -80,13 +81,13 @@ RT_API void wqtSetFieldTransform(WqText* text, const WqTextAttr* attr, std::uint
   take(kMaskShear, attr->shear, &v.shear);
   if (!differs) return;
   GEpoint pos{};
-  if (FixedWidth(text)) wqtGetPos(text, &pos);
+  const bool known = FixedWidth(text) && FieldPos(text, &pos);
   if (v.x_scale == 0 || v.y_scale == 0) return;
   const bool identity = v.angle == 0 && v.shear == 0 && v.x_scale == 10000 && v.y_scale == 10000;
   v.identity = identity ? (v.identity | 1u) : (v.identity & ~1u);
   text->field_xform = v;
   if (v.angle != 0 || v.shear != 0) text->edit.layout_flags |= kLayoutRotated;
-  if (FixedWidth(text)) RebuildFixedWidth(text, pos);
+  if (FixedWidth(text)) RebuildFixedWidth(text, pos, known);
   wqtTransformChanged(text);
 }
 
@@ -148,7 +149,7 @@ RT_API int wqtGetFieldWidth(WqText* text, int* width) {
 RT_API void wqtSetAlignment(WqText* text, int code) {
   if (text == nullptr) return;
   GEpoint pos{};
-  if (FixedWidth(text)) wqtGetPos(text, &pos);
+  const bool known = FixedWidth(text) && FieldPos(text, &pos);
   if (code == text->alignment) return;
   MarkForLayout(text);
   if (text->bounder.count <= 0) {
@@ -168,11 +169,7 @@ RT_API void wqtSetAlignment(WqText* text, int code) {
     }
   }
   text->alignment = code;
-  if (FixedWidth(text)) {
-    wqtRemoveFieldWidth(text);
-    setPos(text, &pos);
-    wqtSetFieldWidth(text, text->field_width);
-  }
+  if (FixedWidth(text)) RebuildFixedWidth(text, pos, known);
   text->state &= ~(kStateMeasured | kStateDisplayable);
 }
 

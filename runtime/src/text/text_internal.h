@@ -72,6 +72,8 @@ void dtext3(WqText* text);
 void MarkForLayout(WqText* text);
 // Measures a text that is not measured; false (the error released) when that fails.
 bool Measured(WqText* text);
+// The position wqtGetPos reports; false (and (0, 0)) when a fixed-width field cannot be measured.
+bool FieldPos(WqText* text, GEpoint* point);
 // Takes the snapshot that an edit needs in lift mode (none when one exists). 1, or 0 without
 // memory.
 int EnsureSnapshot(WqText* text, int index);

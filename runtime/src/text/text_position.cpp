@@ -24,6 +24,33 @@ bool Measured(WqText* text) {
   return true;
 }
 
+bool FieldPos(WqText* text, GEpoint* point) {
+  if (!FixedWithBounder(text)) {
+    *point = text->anchor;
+    return true;
+  }
+  if (!Measured(text)) {
+    *point = GEpoint{0, 0};
+    return false;
+  }
+  if (text->bounder.count <= 0) {
+    *point = text->anchor;
+    return true;
+  }
+  int width = text->widest;
+  if (text->zoom_x != 1000) width = static_cast<int>(text->widest * text->zoom_x / 1000.0);
+  int dx = 0, dy = 0;
+  if (text->alignment == 1) dx = -(width / 2);
+  if (text->alignment == 2) dx = -width;
+  if (dx != 0 && !(text->field_xform.identity & 1)) {
+    TxXform field{};
+    wqtGetFieldXform(text, 1000, 1000, &field);
+    forwardSXRT(dx, 0, &dx, &dy, &field);
+  }
+  *point = GEpoint{text->origin.x + dx, text->origin.y + dy};
+  return true;
+}
+
 }  // namespace wqrt
 
 using namespace wqrt;
@@ -48,27 +75,7 @@ RT_API int setPos(WqText* text, const GEpoint* point) {
 RT_API void wqtGetPos(WqText* text, GEpoint* point) {
   if (point == nullptr) return;
   *point = GEpoint{0, 0};
-  if (text == nullptr) return;
-  if (!FixedWithBounder(text)) {
-    *point = text->anchor;
-    return;
-  }
-  if (!Measured(text)) return;
-  if (text->bounder.count <= 0) {
-    *point = text->anchor;
-    return;
-  }
-  int width = text->widest;
-  if (text->zoom_x != 1000) width = static_cast<int>(text->widest * text->zoom_x / 1000.0);
-  int dx = 0, dy = 0;
-  if (text->alignment == 1) dx = -(width / 2);
-  if (text->alignment == 2) dx = -width;
-  if (dx != 0 && !(text->field_xform.identity & 1)) {
-    TxXform field{};
-    wqtGetFieldXform(text, 1000, 1000, &field);
-    forwardSXRT(dx, 0, &dx, &dy, &field);
-  }
-  *point = GEpoint{text->origin.x + dx, text->origin.y + dy};
+  if (text != nullptr) FieldPos(text, point);
 }
 
 RT_API void wqtGetFixedPos(WqText* text, GEpoint* point) {

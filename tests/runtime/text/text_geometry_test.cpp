@@ -106,8 +106,14 @@ TEST(TextGeometry, FixedWidthRectangleOfWidthZero) {
   EXPECT_EQ(copy->bounder.polys[0].points[2].y, r.points[2].y);
   dwqtext(copy);
   free(copy);
-  wqtRemoveFieldWidth(t.get());
+  // A zoom change drops the rectangle; a field that cannot be measured stays where it was.
+  wqtSetZoom(t.get(), 2000, 2000);
   EXPECT_EQ(t->bounder.count, 0);
+  EXPECT_TRUE(t->flags & kTextFixedWidth);
+  EXPECT_EQ(t->anchor.x, 1000);
+  EXPECT_EQ(t->anchor.y, 2000);
+  wqtRemoveFieldWidth(t.get());
+  EXPECT_FALSE(t->flags & kTextFixedWidth);
 }
 
 TEST(TextGeometry, Rectangles) {
