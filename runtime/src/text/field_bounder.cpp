@@ -14,15 +14,18 @@ namespace {
 
 constexpr std::int32_t kFieldExtent = 1020000;
 
+// Least and greatest y of the points. Page coordinates lie far beyond 32767 (the canvas puts the
+// page at y 58000), so the extremes start at the ends of the 32-bit range.
 void YRange(const GEpath* polys, int count, std::int32_t* top, std::int32_t* bottom) {
-  *top = 32767;
-  *bottom = 0;
+  *top = 2147483647;
+  *bottom = -2147483647 - 1;
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < polys[i].point_count; ++k) {
       if (polys[i].points[k].y < *top) *top = polys[i].points[k].y;
       if (polys[i].points[k].y > *bottom) *bottom = polys[i].points[k].y;
     }
   }
+  if (*top > *bottom) *top = *bottom = 0;  // no points
 }
 
 void FreePaths(GEpath* paths, int count) {

@@ -78,16 +78,13 @@ bool FieldPos(WqText* text, GEpoint* point);
 // memory.
 int EnsureSnapshot(WqText* text, int index);
 
-}  // namespace wqrt
-
-namespace wqrt {
 // Deep copies of owned records; null for null, and null with *ok cleared on failure.
 TxFill* DupFill(const TxFill* from, std::uint32_t handle, bool* ok);
 TxBullet* DupBullet(const TxBullet* from, std::uint32_t handle, bool* ok);
 TxIndent* DupIndent(const TxIndent* from, std::uint32_t handle, bool* ok);
 TxShadow* DupShadow(const TxShadow* from, std::uint32_t handle, bool* ok);
-}  // namespace wqrt
 
-namespace wqrt {
+// Drops empty runs behind the last run that covers the text; `physical` runs are in the array.
 void DropTrailingEmptyRuns(WqText* text, int physical);
+
 }  // namespace wqrt

@@ -72,6 +72,15 @@ TEST(TextGeometry, OutlinesAreStoredClosedAndFlat) {
   EXPECT_EQ(t->bounder_top, 0);
   EXPECT_EQ(t->bounder_bottom, 374);
   EXPECT_EQ(t->margin_bottom, 4);
+  // On the page, far below y 32767.
+  Text page("a");
+  GEpoint low[4] = {{59750, 58000}, {60750, 58000}, {60750, 60000}, {59750, 60000}};
+  GEpath box{4, 0, low, nullptr};
+  TxBounder on_page{0, 1, &box};
+  wqtSetBounder(page.get(), &on_page, 0, 0, 0, 0, nullptr, nullptr);
+  EXPECT_EQ(page->bounder_top, 58000);
+  EXPECT_EQ(page->bounder_bottom, 60000);
+  EXPECT_EQ(page->bounder.polys[0].point_count, 5);
   // A null record keeps the bounder and changes the margins.
   wqtSetBounder(t.get(), nullptr, 9, 9, 9, 9, nullptr, nullptr);
   EXPECT_EQ(t->bounder.count, 2);
