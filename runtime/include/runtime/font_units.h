@@ -62,7 +62,9 @@ inline int QRound(double x) {
   const float magnitude = __builtin_fabsf(f);
   if (!(magnitude < static_cast<float>(2147483645))) return f < 0 ? -2147483645 : 2147483645;
   const int rounded = static_cast<int>(magnitude + 0.5f);
-  return f < 0 ? -rounded : rounded;
+  // The sign is put back without a branch: transformed points change sign unpredictably.
+  const int negative = -static_cast<int>(__builtin_bit_cast(uint32_t, f) >> 31);
+  return (rounded ^ negative) - negative;
 }
 
 }  // namespace wqrt
