@@ -6,26 +6,16 @@
 
 #include <cstdint>
 
+#include "runtime/ge_records.h"
+
 namespace slideconv {
 
 struct GEstate;
 struct CvtFileRec;
 struct GEfill;
 
-struct GEcolor {
-  std::uint32_t value : 31;  // carried and compared, never interpreted
-  std::uint32_t transparent : 1;
-  std::uint8_t cyan;
-  std::uint8_t magenta;
-  std::uint8_t yellow;
-  std::uint8_t black;
-  char* name;
-};
-
-struct GEcolormap {
-  std::int32_t count;
-  GEcolor* entries;
-};
+using ::GEcolor;
+using ::GEcolormap;
 
 // A growable array of maps, the shape the document keeps ({count, maps}).
 struct GEcolormapArray {

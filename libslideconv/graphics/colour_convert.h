@@ -2,10 +2,12 @@
 // used for ghosted drawing. Pure functions of their arguments.
 #pragma once
 
+#include "runtime/ge_records.h"
+
 namespace slideconv {
 
 struct GEstate;
-struct GEcolor;
+using ::GEcolor;
 
 void rgb_to_hsv(int r, int g, int b, int* h, int* s, int* v);
 void hsv_to_rgb(int h, int s, int v, int* r, int* g, int* b);

@@ -4,12 +4,14 @@
 // Things handed to disposeThing must no longer sit in any group.
 #pragma once
 
+#include "runtime/ge_records.h"
+
 namespace slideconv {
 
 struct GEstate;
 struct GEpage;
 struct GEtemplate;
-struct GEpath;
+using ::GEpath;
 struct GElink;
 struct GEembed;
 struct GEcart;

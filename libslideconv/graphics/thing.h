@@ -9,11 +9,15 @@
 #include <cstdint>
 
 #include "graphics/ge_attrs.h"
+#include "runtime/ge_records.h"
 
 namespace slideconv {
 
 struct GEstate;
-struct GEcolormap;
+using ::GEcolormap;
+using ::GEpath;
+using ::GEpoint;
+using ::TXStr;
 
 enum class ThingKind : std::int32_t {
   EMPTY = 0,
@@ -53,23 +57,8 @@ inline constexpr std::uint32_t kThingIsaDatlab = 0x4000000;
 inline constexpr std::uint32_t kThingIsaGrid = 0x8000000;
 inline constexpr std::uint32_t kThingMeasured = 0x10000000;  // text-box bounds from laid-out text
 
-// 16-bit character of model text; strings are 0-terminated arrays of it.
-using TXStr = std::uint16_t;
-
-struct GEpoint {
-  std::int32_t x, y;
-};
-
 struct GEbox {
   std::int32_t x1, y1, x2, y2;
-};
-
-// One outline; the same four fields head the text-box and image data (their outline).
-struct GEpath {
-  std::int32_t point_count;
-  std::int32_t ctrl_count;  // 2 per segment for curves, 0 for a polyline
-  GEpoint* points;
-  GEpoint* ctrls;
 };
 
 struct GEclip {

@@ -51,3 +51,20 @@ RT_API int milsToPix(int mils, int resolution);
 RT_API int wqtPixToMils(int pixels, int resolution);
 
 }  // extern "C"
+
+namespace wqrt {
+
+// qRound in line, for the per-point loops: the nearest integer of x taken to single precision,
+// halves away from zero, magnitudes from 2147483645 on clamped there. m + 0.5f never falls below m,
+// so truncating it is the larger of the rounded and the truncated value.
+inline int QRound(double x) {
+  const float f = static_cast<float>(x);
+  const float magnitude = __builtin_fabsf(f);
+  if (!(magnitude < static_cast<float>(2147483645))) return f < 0 ? -2147483645 : 2147483645;
+  const int rounded = static_cast<int>(magnitude + 0.5f);
+  // The sign is put back without a branch: transformed points change sign unpredictably.
+  const int negative = -static_cast<int>(__builtin_bit_cast(uint32_t, f) >> 31);
+  return (rounded ^ negative) - negative;
+}
+
+}  // namespace wqrt

@@ -17,15 +17,7 @@ RT_API int32_t wqtMilTable13_2[1000];
 RT_API int32_t wqtMilTable14_0[1000];
 RT_API int32_t wqtMilTable14_4[1000];
 
-RT_API int qRound(double x) {
-  const float f = static_cast<float>(x);
-  const float magnitude = std::fabs(f);
-  const int sign = f < 0 ? -1 : 1;
-  if (magnitude >= static_cast<float>(2147483645)) return sign * 2147483645;
-  const float rounded = std::trunc(magnitude + 0.5f);
-  const float truncated = std::trunc(magnitude);
-  return sign * static_cast<int>(rounded > truncated ? rounded : truncated);
-}
+RT_API int qRound(double x) { return wqrt::QRound(x); }
 
 RT_API int mToMils(int m, double points) {
   const float p = static_cast<float>(points);
