@@ -4,7 +4,11 @@
 // WqMessageAbsorbed. Every wait is a switch point: other ready tasks run first.
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <utility>
+#include <vector>
 
+#include "../internal/host_messages.h"
 #include "scheduler.h"
 #include "task_events.h"
 #include "task_exit.h"
@@ -35,7 +39,42 @@ int Send(TaskId to, const void* body, int32_t length, int32_t type) {
   return 0;
 }
 
+struct HandlerTable {
+  std::mutex mu;
+  std::vector<std::pair<int32_t, host::HostMessageHandler>> entries;
+};
+
+HandlerTable& Handlers() {
+  static HandlerTable* table = new HandlerTable();
+  return *table;
+}
+
 }  // namespace
+
+namespace host {
+
+void RegisterHostMessageHandler(int32_t type, HostMessageHandler handler) {
+  HandlerTable& table = Handlers();
+  std::lock_guard<std::mutex> guard(table.mu);
+  for (auto& entry : table.entries) {
+    if (entry.first == type) {
+      entry.second = handler;
+      return;
+    }
+  }
+  table.entries.emplace_back(type, handler);
+}
+
+HostMessageHandler FindHostMessageHandler(int32_t type) {
+  if (type >= 0) return nullptr;
+  HandlerTable& table = Handlers();
+  std::lock_guard<std::mutex> guard(table.mu);
+  for (const auto& entry : table.entries)
+    if (entry.first == type) return entry.second;
+  return nullptr;
+}
+
+}  // namespace host
 
 extern "C" {
 
@@ -58,10 +97,22 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
   std::unique_lock<std::mutex> lock(rt.mu);
   self->current.reset();
   rt.YieldLocked(lock, self);
-  if (timeoutMs != 0) {
-    rt.BlockLocked(lock, self, WaitKind::kMessage, deadline, [&] { return !self->inbox.empty(); });
+  for (;;) {
+    if (timeoutMs != 0) {
+      rt.BlockLocked(lock, self, WaitKind::kMessage, deadline,
+                     [&] { return !self->inbox.empty(); });
+    }
+    if (self->inbox.empty()) return 1;
+    const host::HostMessageHandler handler =
+        host::FindHostMessageHandler(self->inbox.front().type);
+    if (!handler) break;
+    // The host's own message runs here, in the task, without the lock.
+    Message own = std::move(self->inbox.front());
+    self->inbox.pop_front();
+    lock.unlock();
+    handler(own.body.data(), static_cast<int32_t>(own.body.size()));
+    lock.lock();
   }
-  if (self->inbox.empty()) return 1;
   self->current = std::move(self->inbox.front());
   self->inbox.pop_front();
   Message& message = *self->current;

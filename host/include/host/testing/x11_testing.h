@@ -1,0 +1,46 @@
+// Test API of the host's X layer: X errors the layer traced, bells rung, the
+// live host windows with their parts, widgets and bound cursors.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/api.h"
+
+namespace hosttest {
+
+// X errors traced since the last ClearXErrors, and their texts (the first 64).
+HOST_API size_t XErrors();
+HOST_API std::vector<std::string> XErrorTexts();
+HOST_API void ClearXErrors();
+
+// RingTheBell calls since the process started.
+HOST_API size_t Bells();
+
+struct HostWindowInfo {
+  TaskId owner = 0;
+  Window frame = 0, work = 0, hbar = 0, vbar = 0, zoom = 0, status = 0;
+  int workWidth = 0, workHeight = 0;  // pixels
+  std::string title, iconTitle, statusText;
+  bool plates = false;
+  bool mapped = false;
+  int32_t hThumbValue = 0, hThumbSize = 0, vThumbValue = 0, vThumbSize = 0;
+  int16_t appClip[4] = {};
+};
+
+// The live host windows, ascending, and what one of them holds.
+HOST_API std::vector<int16_t> HostWindows();
+HOST_API std::optional<HostWindowInfo> HostWindowOf(int16_t window);
+// X windows the layer records for tasks (widget windows included).
+HOST_API size_t OwnedXWindows();
+
+// Live widgets and cursors kept by name.
+HOST_API size_t LiveWidgets();
+HOST_API size_t BoundCursors();
+
+}  // namespace hosttest

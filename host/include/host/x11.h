@@ -1,0 +1,261 @@
+// The host's X layer: the one display connection, the display globals, the
+// window manager of the sheet windows, plain X windows, cursors, pixels,
+// patterns, the application clip and host text measures.
+//
+// One connection per process, opened from DISPLAY on first use (every call
+// that needs the display opens it; without DISPLAY, or when the server does
+// not answer, those calls fail and report it). Xlib is initialised for
+// threads before anything else, so the host's event reader and the tasks
+// may use the connection at the same time. X errors never end the process:
+// each is traced ("X error: ...") and counted for tests.
+//
+// Events: the host reads the connection beside the task queues and hands
+// every event of a window a task owns (made through these calls) to that
+// task as a message of type WQ_MSG_X_EVENT whose body is the XEvent; a
+// resize of a sheet window arrives as WQ_MSG_SYSTEM_EVENT {3, host window};
+// a click or drag on a scroll bar as WQ_MSG_SCROLL (TmScrollMessage). The
+// host draws its own parts of a window (frame, scroll bars, status line,
+// zoom button, push buttons) itself.
+//
+// Host window ids are small positive numbers, unique while the window lives;
+// every window belongs to the task that created it and goes when that task
+// ends.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdint.h>
+
+#include "host/api.h"
+
+// Message types the X layer sends to tasks.
+#define WQ_MSG_X_EVENT 200
+#define WQ_MSG_SYSTEM_EVENT 204
+#define WQ_MSG_SCROLL 205
+
+// System event kinds (first word of a WQ_MSG_SYSTEM_EVENT body).
+#define WQ_SYSEV_RESIZED 3
+
+// Bits of TmWinDesc.flags.
+#define TM_DESC_BASE 0x3u          // bits 0-1, always set
+#define TM_DESC_MIN_SIZE 0x8u      // the minimum size fields are given
+#define TM_DESC_CREATE 0x1000u     // the window is being created
+#define TM_DESC_PLATES 0x8000u     // the window wants the sheet-tab strip
+#define TM_DESC_START 0x10000u     // Java client window, or the main window's start flag
+#define TM_DESC_SHEET 0x20000u     // a sheet window
+
+// Scroll-bar reasons of a TmScrollMessage.
+#define TM_SCROLL_NONE 0
+#define TM_SCROLL_STEP_FORWARD 1  // right or down
+#define TM_SCROLL_STEP_BACK 2     // left or up
+#define TM_SCROLL_PAGE_FORWARD 3
+#define TM_SCROLL_PAGE_BACK 4
+#define TM_SCROLL_THUMB 5
+
+// Fixed sizes of the window frame in pixels.
+#define TM_SCROLLBAR_WIDTH 16
+#define TM_STATUS_HEIGHT 20
+#define TM_PLATES_HEIGHT 36
+
+// The window description exchanged with TmCreate, TmModify and TmInq;
+// positions and sizes in mils, thumb values and sizes on 0..32767.
+typedef struct TmWinDesc {
+  uint32_t flags;
+  int16_t x, y, width, height;
+  int16_t minWidth, minHeight;
+  int32_t hostField1;  // -1
+  int16_t hostField2;  // 3
+  int16_t showState;   // 3: shown normally
+  int32_t hThumbValue, hThumbSize, vThumbValue, vThumbSize;
+  int16_t startWindow;     // host window handed over at start-up, 0 when none
+  const char* title;       // valid only during the call; null keeps the title
+  const char* iconTitle;   // copied by the host
+  int16_t screen;
+  uint8_t hostField3[4];
+} TmWinDesc;
+
+// The screen as TmDchar describes it: xMils of length are xPixels across,
+// yMils are yPixels down (both pairs within 16 bits), and the character
+// cell of the host's dialog font.
+typedef struct TmDcharRec {
+  int16_t xMils, xPixels, yMils, yPixels;
+  int16_t cellWidth, cellHeight;          // pixels
+  int16_t cellWidthMils, cellHeightMils;  // mils
+} TmDcharRec;
+
+// Body of a WQ_MSG_SCROLL message: five 32-bit words.
+typedef struct TmScrollMessage {
+  int32_t hReason;
+  int32_t vReason;
+  int32_t spare[2];
+  int32_t hostWindow;
+} TmScrollMessage;
+
+// Body of a WQ_MSG_SYSTEM_EVENT message.
+typedef struct TmSystemEvent {
+  int32_t kind;
+  int32_t hostWindow;
+} TmSystemEvent;
+
+struct WqWidgetRec;
+
+extern "C" {
+
+// ---- The connection and the display globals ----
+
+// The display connection, null until opened.
+HOST_API extern Display* Dpy;
+// Root window of the default screen and an unmapped 1x1 window on it, made
+// when the connection opens; drawing contexts are made on the dummy window.
+HOST_API extern Window RootWin;
+HOST_API extern Window WqDummyWin;
+// Pixels of the real visual: entry 0 white (the background), entries 1 to
+// 255 black (the foreground).
+HOST_API extern unsigned long TeskPixels[256];
+// The host's dialog font, the font of its own widgets (null without display).
+HOST_API extern XFontStruct* WqDlgMainFont;
+// X time of the last button press the host saw.
+HOST_API extern uint32_t TimeOfButtonPress;
+
+// Opens the connection from DISPLAY when it is not open; the connection, or
+// null when there is no display (traced once).
+HOST_API Display* WqXOpenDisplay(void);
+
+// The screen: its height and width in pixels and in mils, and the scale of
+// pixels to mils (rec). Without a display the screen is 1280 x 1024 pixels
+// at 90 pixels per inch and the result is 25617 ("The display cannot be
+// opened"); else 0. Any output may be null; `screen` is -1 for the default.
+HOST_API int TmDchar(int16_t* heightPixels, int16_t* widthPixels, int16_t* heightMils,
+                     int16_t* widthMils, TmDcharRec* rec, int32_t screen);
+
+// ---- The window manager ----
+
+// Creates a top-level sheet window for the calling task: a frame with the
+// work window (desc width x height mils), two scroll bars, a status line
+// and the zoom button in the corner, titled desc->title, closed through the
+// window manager's close protocol. Maps it and waits until it is mapped.
+// Returns 0 with the new host window id, or 25617 without a display.
+HOST_API int TmCreate(int16_t* window, int32_t* scratch, TmWinDesc* desc);
+// Changes the window of the widget: position and size when they differ,
+// the thumbs, the title when desc->title is not null. Returns 0, -1 for a
+// widget that is not a host window's.
+HOST_API int TmModify(struct WqWidgetRec* widget, const TmWinDesc* desc, int32_t mode);
+// The window's position and size in mils and the two thumb values; the
+// status words are 0. Returns 0, -1 for an unknown window. Outputs may be null.
+HOST_API int TmInq(int16_t window, int16_t* x, int16_t* y, int16_t* width, int16_t* height,
+                   int32_t* hThumbValue, int32_t* vThumbValue, int32_t* status1,
+                   int32_t* status2, int32_t* status3);
+// Destroys the window with everything in it. Returns 0, -1 when unknown.
+HOST_API int TmTerm(int16_t window);
+// The window's title and icon title (copied). Returns 0, -1 when unknown.
+HOST_API int TmNewTitle(int16_t window, const char* title, const char* iconTitle);
+// Window attributes; the host keeps the clip rectangle {x, y, width,
+// height}. Returns 0, -1 when unknown.
+HOST_API int TmSetWinAttr(int16_t window, int32_t a, int32_t b, const void* value, int32_t c,
+                          int32_t d, int32_t mode, const int16_t* rect, int32_t e, int32_t f,
+                          int32_t g);
+
+// The widget of a host window (its work widget) and the X window it draws
+// in; null and 0 for an unknown window.
+HOST_API struct WqWidgetRec* WidgetOfWindow(int16_t window);
+HOST_API Window XWinFromATMWin(int16_t window);
+// The host window whose work window, frame or strip windows hold the X
+// window; 0 when none.
+HOST_API int16_t WqATMWinFromXWin(Window xWindow);
+
+// The sheet-tab strip of a window: whether it carries one, and adding or
+// removing it. Adding calls the exported WqCreatePlates of the window's
+// module (WqSetModuleExports) in the owning task; returns 0, -1 when the
+// window is unknown or the module exports no strip.
+HOST_API int WqWindowHasPlates(int16_t window);
+HOST_API int DezoAddPlates(int16_t window);
+HOST_API int DezoRemovePlates(int16_t window);
+
+// The module of an application type, as the host binds it: its export
+// table ({name, function} pairs ended by a null name). The window manager
+// calls the module's window exports (WqCreatePlates, SSPlatesHeight) for
+// tasks of that type.
+typedef struct WqModuleExport {
+  const char* name;
+  void* function;
+} WqModuleExport;
+HOST_API void WqSetModuleExports(int16_t appType, const WqModuleExport* table);
+
+// The edit-line, header and in-cell windows of a sheet window, so that the
+// host can route and stack them; cleared when the editors go.
+HOST_API void WqSetEditRowColWin(int16_t window, Window edit, Window colHeader,
+                                 Window rowHeader, Window inCell);
+HOST_API void WqClearEditRowColWin(int16_t window);
+// The application clip of the window (4 values: x, y, width, height); mode
+// 1 resets it. The host keeps it for its own drawing into the window.
+HOST_API void WqSetAppClip(int16_t window, const int16_t* rect, int32_t mode);
+
+// ---- Plain X windows owned by the calling task ----
+
+// A child window of parent at (x, y), width x height, border width,
+// depth/class from the parent when 0, with `mask` and `attributes`; events
+// of it go to the calling task. 0 on failure.
+HOST_API Window WqCrtWindow(Display* display, Window parent, int x, int y, unsigned width,
+                            unsigned height, unsigned border, int depth, unsigned windowClass,
+                            Visual* visual, unsigned long mask, XSetWindowAttributes* attributes);
+// XCreateSimpleWindow, owned by the calling task.
+HOST_API Window WqCrtSimpleWindow(Display* display, Window parent, int x, int y, unsigned width,
+                                  unsigned height, unsigned border, unsigned long borderPixel,
+                                  unsigned long backgroundPixel);
+HOST_API void WqMapWindow(Display* display, Window window);
+// Destroys a window made here (mode -1: with its subwindows); unknown
+// windows are left alone.
+HOST_API void WqDestroyWindow(Display* display, Window window, int32_t mode);
+// Flushes and waits until the server has handled every request.
+HOST_API void WqSync(void);
+
+// ---- Cursors ----
+
+// A cursor of the X cursor font by name ("top side", "left right ", ...:
+// the font's names with blanks for underscores, a trailing blank ignored),
+// kept for the process; 0 for an unknown name or without display.
+HOST_API Cursor ZXmBindCursor(const char* name);
+// The host's shared cursors: 0 the arrow, 1 the watch, 3 the grid's cross,
+// others the arrow.
+HOST_API Cursor ZXmGetCursor(int32_t which);
+// Sets the cursor of a widget's window (0: the default arrow).
+HOST_API void WQDefineAppCursor(struct WqWidgetRec* widget, Cursor cursor);
+HOST_API void WQDefineDefaultCursor(Window window, Cursor cursor);
+// Frees a cursor bound by ZXmBindCursor (the host binds it again on demand).
+HOST_API void WqFreeCursor(Cursor cursor);
+
+// ---- Pixels ----
+
+// The pixel of a CMYK colour (0..255 each) at an intensity (255 full) on the
+// real visual; without display a 24-bit TrueColor pixel 0xRRGGBB.
+HOST_API unsigned long WqPixelFromCMYK(int c, int m, int y, int k, int intensity);
+// The pixel of a colour of model 0 (RGB) or 2 (CMYK), also stored in *out;
+// `last` is the highest table index the caller accepts (unused on TrueColor).
+HOST_API unsigned long WqGetRealPixel(int model, int a, int b, int c, int d, int last,
+                                      unsigned long* out);
+// The user's text and background colours as RGB triples, from the named
+// preferences "WorkAreaForeground" and "WorkAreaBackground" ("r,g,b", each
+// 0..255); black on white where unset or unreadable.
+HOST_API void getFGandBGfromProfile(int foreground[3], int background[3]);
+
+// ---- Fill patterns ----
+
+// Fill types: 1 solid, 2 the 16x16 patterns, 8 a colour tile.
+// A pixmap (depth 1, or the screen's for type 8) of a fill pattern, and
+// whether the caller must free it (*mustFree). 0 for pattern 0 or without
+// display. Patterns 1..18 are the host's set.
+HOST_API Pixmap GetPixmapFromAttrs(int32_t fillType, int32_t pattern, int32_t* mustFree);
+// The width and height of a fill pattern in pixels; 0 when unknown.
+HOST_API int WqGetPatDimensions(int32_t fillType, int32_t pattern, int32_t* width,
+                                int32_t* height);
+// Clips the context to a rectangle {x, y, width, height}, or removes the
+// clip when rect is null.
+HOST_API void WqSetClip(GC context, const XRectangle* rect);
+// The shared drawing context of pattern fills (made with the connection).
+HOST_API extern GC Gc1;
+
+// ---- The bell ----
+
+HOST_API void RingTheBell(void);
+
+}  // extern "C"

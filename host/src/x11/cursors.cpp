@@ -1,0 +1,158 @@
+// Cursors of the X cursor font. Names are the host's: the cursor font's
+// names with blanks for underscores ("top side", "sb h double arrow"), and
+// the short forms of the table below; a trailing blank does not count.
+// Bound cursors are kept by name for the process until WqFreeCursor.
+#include <X11/Xlib.h>
+#include <X11/cursorfont.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "host/widgets.h"
+#include "host/x11.h"
+#include "x_layer.h"
+
+namespace {
+
+struct NamedShape {
+  const char* name;
+  unsigned shape;
+};
+
+// The short forms; every other name is looked up in the cursor font's own list.
+constexpr NamedShape kShortNames[] = {
+    {"cross hair", XC_crosshair},        {"top left", XC_top_left_corner},
+    {"top right", XC_top_right_corner},  {"bottom left", XC_bottom_left_corner},
+    {"bottom right", XC_bottom_right_corner}, {"left right", XC_sb_h_double_arrow},
+    {"up down", XC_sb_v_double_arrow},   {"left ptr", XC_left_ptr},
+    {"arrow", XC_left_ptr},              {"i beam", XC_xterm},
+};
+
+// The cursor font's names, by shape number (even numbers only).
+constexpr NamedShape kFontNames[] = {
+    {"X cursor", XC_X_cursor}, {"arrow", XC_arrow}, {"based arrow down", XC_based_arrow_down},
+    {"based arrow up", XC_based_arrow_up}, {"boat", XC_boat}, {"bogosity", XC_bogosity},
+    {"bottom left corner", XC_bottom_left_corner}, {"bottom right corner", XC_bottom_right_corner},
+    {"bottom side", XC_bottom_side}, {"bottom tee", XC_bottom_tee}, {"box spiral", XC_box_spiral},
+    {"center ptr", XC_center_ptr}, {"circle", XC_circle}, {"clock", XC_clock},
+    {"coffee mug", XC_coffee_mug}, {"cross", XC_cross}, {"cross reverse", XC_cross_reverse},
+    {"crosshair", XC_crosshair}, {"diamond cross", XC_diamond_cross}, {"dot", XC_dot},
+    {"dotbox", XC_dotbox}, {"double arrow", XC_double_arrow}, {"draft large", XC_draft_large},
+    {"draft small", XC_draft_small}, {"draped box", XC_draped_box}, {"exchange", XC_exchange},
+    {"fleur", XC_fleur}, {"gobbler", XC_gobbler}, {"gumby", XC_gumby}, {"hand1", XC_hand1},
+    {"hand2", XC_hand2}, {"heart", XC_heart}, {"icon", XC_icon}, {"iron cross", XC_iron_cross},
+    {"left ptr", XC_left_ptr}, {"left side", XC_left_side}, {"left tee", XC_left_tee},
+    {"leftbutton", XC_leftbutton}, {"ll angle", XC_ll_angle}, {"lr angle", XC_lr_angle},
+    {"man", XC_man}, {"middlebutton", XC_middlebutton}, {"mouse", XC_mouse}, {"pencil", XC_pencil},
+    {"pirate", XC_pirate}, {"plus", XC_plus}, {"question arrow", XC_question_arrow},
+    {"right ptr", XC_right_ptr}, {"right side", XC_right_side}, {"right tee", XC_right_tee},
+    {"rightbutton", XC_rightbutton}, {"rtl logo", XC_rtl_logo}, {"sailboat", XC_sailboat},
+    {"sb down arrow", XC_sb_down_arrow}, {"sb h double arrow", XC_sb_h_double_arrow},
+    {"sb left arrow", XC_sb_left_arrow}, {"sb right arrow", XC_sb_right_arrow},
+    {"sb up arrow", XC_sb_up_arrow}, {"sb v double arrow", XC_sb_v_double_arrow},
+    {"shuttle", XC_shuttle}, {"sizing", XC_sizing}, {"spider", XC_spider}, {"spraycan", XC_spraycan},
+    {"star", XC_star}, {"target", XC_target}, {"tcross", XC_tcross},
+    {"top left arrow", XC_top_left_arrow}, {"top left corner", XC_top_left_corner},
+    {"top right corner", XC_top_right_corner}, {"top side", XC_top_side}, {"top tee", XC_top_tee},
+    {"trek", XC_trek}, {"ul angle", XC_ul_angle}, {"umbrella", XC_umbrella},
+    {"ur angle", XC_ur_angle}, {"watch", XC_watch}, {"xterm", XC_xterm},
+};
+
+struct Bound {
+  std::mutex mu;
+  std::map<std::string, Cursor> byName;
+  Cursor shared[4] = {};
+};
+
+Bound& B() {
+  static Bound* bound = new Bound();
+  return *bound;
+}
+
+std::string Canonical(const char* name) {
+  std::string s = name ? name : "";
+  for (char& c : s)
+    if (c == '_') c = ' ';
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+int ShapeOf(const std::string& name) {
+  for (const NamedShape& n : kShortNames)
+    if (name == n.name) return static_cast<int>(n.shape);
+  for (const NamedShape& n : kFontNames)
+    if (name == n.name) return static_cast<int>(n.shape);
+  return -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+HOST_API Cursor ZXmBindCursor(const char* name) {
+  const std::string key = Canonical(name);
+  const int shape = ShapeOf(key);
+  if (shape < 0) return 0;
+  Display* d = host::x11::Connect();
+  if (!d) return 0;
+  Bound& b = B();
+  std::lock_guard<std::mutex> guard(b.mu);
+  if (auto it = b.byName.find(key); it != b.byName.end()) return it->second;
+  const Cursor c = XCreateFontCursor(d, static_cast<unsigned>(shape));
+  b.byName[key] = c;
+  return c;
+}
+
+HOST_API Cursor ZXmGetCursor(int32_t which) {
+  static constexpr unsigned kShapes[4] = {XC_left_ptr, XC_watch, XC_left_ptr, XC_plus};
+  const int slot = which >= 0 && which < 4 ? which : 0;
+  Display* d = host::x11::Connect();
+  if (!d) return 0;
+  Bound& b = B();
+  std::lock_guard<std::mutex> guard(b.mu);
+  if (!b.shared[slot]) b.shared[slot] = XCreateFontCursor(d, kShapes[slot]);
+  return b.shared[slot];
+}
+
+HOST_API void WQDefineDefaultCursor(Window window, Cursor cursor) {
+  if (!Dpy || !window) return;
+  if (cursor)
+    XDefineCursor(Dpy, window, cursor);
+  else
+    XUndefineCursor(Dpy, window);
+  XFlush(Dpy);
+}
+
+HOST_API void WQDefineAppCursor(WqWidget widget, Cursor cursor) {
+  Window window = 0;
+  {
+    host::x11::Layer& layer = host::x11::L();
+    host::x11::Guard guard(layer.mu);
+    if (host::x11::LiveWidgetLocked(widget)) window = widget->window;
+  }
+  WQDefineDefaultCursor(window, cursor);
+}
+
+HOST_API void WqFreeCursor(Cursor cursor) {
+  if (!cursor || !Dpy) return;
+  Bound& b = B();
+  std::lock_guard<std::mutex> guard(b.mu);
+  for (auto it = b.byName.begin(); it != b.byName.end(); ++it) {
+    if (it->second == cursor) {
+      XFreeCursor(Dpy, cursor);
+      b.byName.erase(it);
+      return;
+    }
+  }
+}
+
+}  // extern "C"
+
+namespace hosttest {
+HOST_API size_t BoundCursors() {
+  Bound& b = B();
+  std::lock_guard<std::mutex> guard(b.mu);
+  return b.byName.size();
+}
+}  // namespace hosttest

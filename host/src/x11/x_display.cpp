@@ -1,0 +1,215 @@
+// The display connection and the display globals. The connection is opened
+// once, from DISPLAY, after Xlib has been told to serve several threads; it
+// stays open for the process. Opening makes the dummy window, the pixel
+// table, the host's contexts and its dialog font, installs the tracing
+// error handler and starts the event reader. A failed open is remembered,
+// so a machine without display is asked only once.
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include "host/widgets.h"
+#include "host/x11.h"
+#include "x_layer.h"
+
+extern "C" {
+HOST_API Display* Dpy = nullptr;
+HOST_API Window RootWin = 0;
+HOST_API Window WqDummyWin = 0;
+HOST_API unsigned long TeskPixels[256] = {};
+HOST_API XFontStruct* WqDlgMainFont = nullptr;
+HOST_API uint32_t TimeOfButtonPress = 0;
+HOST_API GC Gc1 = nullptr;
+HOST_API GC SunGC = nullptr;
+HOST_API GC ShadowGC = nullptr;
+HOST_API GC BackGC = nullptr;
+}
+
+namespace host::x11 {
+namespace {
+
+// Without display the screen is 1280 x 1024 pixels at 90 pixels per inch.
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 1024;
+constexpr int kDefaultPixelsPerInch = 90;
+constexpr int kNoDisplay = 25617;
+
+std::once_flag gOpenOnce;
+
+int TraceXError(Display* display, XErrorEvent* error) {
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  char line[400];
+  std::snprintf(line, sizeof line, "%s (request %d.%d, resource 0x%lx)", text,
+                static_cast<int>(error->request_code), static_cast<int>(error->minor_code),
+                static_cast<unsigned long>(error->resourceid));
+  std::fprintf(stderr, "%s: %s\n", "X error", line);
+  // Its own lock: the handler runs inside whatever X call met the error,
+  // possibly with the layer's mutex held.
+  Layer& layer = L();
+  Guard guard(layer.errorMu);
+  ++layer.errors;
+  if (layer.errorTexts.size() < 64) layer.errorTexts.emplace_back(line);
+  return 0;
+}
+
+int TraceIOError(Display*) {
+  std::fprintf(stderr, "%s: %s\n", "X error", "the connection to the display was lost");
+  std::_Exit(1);
+}
+
+GC MakeGC(Display* d, unsigned long pixel) {
+  XGCValues v{};
+  v.foreground = pixel;
+  v.background = TeskPixels[0];
+  v.graphics_exposures = False;
+  return XCreateGC(d, WqDummyWin, GCForeground | GCBackground | GCGraphicsExposures, &v);
+}
+
+void Open() {
+  XInitThreads();
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) {
+    std::fprintf(stderr, "%s: %s\n", "X display", "DISPLAY is not set");
+    return;
+  }
+  Display* d = XOpenDisplay(name);
+  if (!d) {
+    std::fprintf(stderr, "%s: %s %s\n", "X display", "cannot open", name);
+    return;
+  }
+  XSetErrorHandler(&TraceXError);
+  XSetIOErrorHandler(&TraceIOError);
+  const int screen = DefaultScreen(d);
+  RootWin = RootWindow(d, screen);
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  WqDummyWin = XCreateWindow(d, RootWin, -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
+                             CopyFromParent, CWOverrideRedirect, &a);
+  TeskPixels[0] = WhitePixel(d, screen);
+  for (int i = 1; i < 256; ++i) TeskPixels[i] = BlackPixel(d, screen);
+  Layer& layer = L();
+  layer.screenWidthMils = DisplayWidthMM(d, screen) * 1000 * 10 / 254;
+  layer.screenHeightMils = DisplayHeightMM(d, screen) * 1000 * 10 / 254;
+  Dpy = d;
+  Gc1 = MakeGC(d, TeskPixels[1]);
+  SunGC = MakeGC(d, WqPixelFromCMYK(0, 0, 0, 0, 255));
+  ShadowGC = MakeGC(d, WqPixelFromCMYK(0, 0, 0, 136, 255));
+  BackGC = MakeGC(d, WqPixelFromCMYK(0, 0, 0, 48, 255));
+  WqDlgMainFont = XLoadQueryFont(d, "-*-helvetica-medium-r-normal--12-*-*-*-p-*-iso8859-1");
+  if (!WqDlgMainFont) WqDlgMainFont = XLoadQueryFont(d, "fixed");
+  XSync(d, False);
+  StartEventReader();
+}
+
+// The scale as TmDchar gives it: both terms of a direction within 16 bits.
+void Scale(int* xMils, int* xPixels, int* yMils, int* yPixels) {
+  int wm = kDefaultWidth * 1000 / kDefaultPixelsPerInch, wp = kDefaultWidth;
+  int hm = kDefaultHeight * 1000 / kDefaultPixelsPerInch, hp = kDefaultHeight;
+  if (Dpy) {
+    const Layer& layer = L();
+    const int screen = DefaultScreen(Dpy);
+    if (layer.screenWidthMils > 0 && layer.screenHeightMils > 0) {
+      wm = layer.screenWidthMils;
+      wp = DisplayWidth(Dpy, screen);
+      hm = layer.screenHeightMils;
+      hp = DisplayHeight(Dpy, screen);
+    }
+  }
+  while (wm > 32767 || wp > 32767) wm /= 2, wp /= 2;
+  while (hm > 32767 || hp > 32767) hm /= 2, hp /= 2;
+  *xMils = wm;
+  *xPixels = wp > 0 ? wp : 1;
+  *yMils = hm;
+  *yPixels = hp > 0 ? hp : 1;
+}
+
+}  // namespace
+
+Layer& L() {
+  static Layer* layer = new Layer();  // never destroyed: the reader may outlive main
+  return *layer;
+}
+
+Display* Connect() {
+  std::call_once(gOpenOnce, Open);
+  return Dpy;
+}
+
+int PixToMilsX(int pixels) {
+  int xm, xp, ym, yp;
+  Scale(&xm, &xp, &ym, &yp);
+  return (pixels * xm + xp - 1) / xp;
+}
+int PixToMilsY(int pixels) {
+  int xm, xp, ym, yp;
+  Scale(&xm, &xp, &ym, &yp);
+  return (pixels * ym + yp - 1) / yp;
+}
+int MilsToPixX(int mils) {
+  int xm, xp, ym, yp;
+  Scale(&xm, &xp, &ym, &yp);
+  return mils * xp / xm;
+}
+int MilsToPixY(int mils) {
+  int xm, xp, ym, yp;
+  Scale(&xm, &xp, &ym, &yp);
+  return mils * yp / ym;
+}
+
+}  // namespace host::x11
+
+using namespace host::x11;
+
+extern "C" {
+
+HOST_API Display* WqXOpenDisplay(void) { return Connect(); }
+
+HOST_API int TmDchar(int16_t* heightPixels, int16_t* widthPixels, int16_t* heightMils,
+                     int16_t* widthMils, TmDcharRec* rec, int32_t) {
+  Display* d = Connect();
+  int xm, xp, ym, yp;
+  Scale(&xm, &xp, &ym, &yp);
+  int wp = kDefaultWidth, hp = kDefaultHeight;
+  if (d) {
+    wp = DisplayWidth(d, DefaultScreen(d));
+    hp = DisplayHeight(d, DefaultScreen(d));
+  }
+  auto clamp = [](long v) { return static_cast<int16_t>(v > 32767 ? 32767 : v); };
+  if (heightPixels) *heightPixels = clamp(hp);
+  if (widthPixels) *widthPixels = clamp(wp);
+  if (heightMils) *heightMils = clamp(static_cast<long>(hp) * ym / yp);
+  if (widthMils) *widthMils = clamp(static_cast<long>(wp) * xm / xp);
+  if (rec) {
+    rec->xMils = static_cast<int16_t>(xm);
+    rec->xPixels = static_cast<int16_t>(xp);
+    rec->yMils = static_cast<int16_t>(ym);
+    rec->yPixels = static_cast<int16_t>(yp);
+    int cw = 7, ch = 13;
+    if (WqDlgMainFont) {
+      cw = XTextWidth(WqDlgMainFont, "0", 1);
+      ch = WqDlgMainFont->ascent + WqDlgMainFont->descent;
+    }
+    rec->cellWidth = static_cast<int16_t>(cw);
+    rec->cellHeight = static_cast<int16_t>(ch);
+    rec->cellWidthMils = static_cast<int16_t>((cw * xm + xp - 1) / xp);
+    rec->cellHeightMils = static_cast<int16_t>((ch * ym + yp - 1) / yp);
+  }
+  return d ? 0 : kNoDisplay;
+}
+
+HOST_API void WqSync(void) {
+  if (Dpy) XSync(Dpy, False);
+}
+
+HOST_API void RingTheBell(void) {
+  ++L().bells;
+  if (Display* d = Connect()) {
+    XBell(d, 0);
+    XFlush(d);
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,195 @@
+// The event reader: one thread that reads the X connection beside the task
+// queues. Events of the host's own parts are handled here (the frame's
+// size and mapping, scroll bars, the status line, push buttons); every
+// other event of a window a task owns goes to that task as a WQ_MSG_X_EVENT
+// message. A frame that changed size or place tells its task with a
+// WQ_MSG_SYSTEM_EVENT {WQ_SYSEV_RESIZED, host window}; the window manager's
+// close request reaches the task as a ClientMessage of its work window.
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <thread>
+
+#include "host/tasks.h"
+#include "host/widgets.h"
+#include "host/x11.h"
+#include "x_layer.h"
+
+namespace host::x11 {
+namespace {
+
+void SendScroll(const HostWindow& w, bool vertical, int32_t reason) {
+  TmScrollMessage m{};
+  (vertical ? m.vReason : m.hReason) = reason;
+  m.hostWindow = w.id;
+  WqSendMes(w.owner, &m, static_cast<int32_t>(sizeof m), WQ_MSG_SCROLL);
+}
+
+void SendToTask(TaskId task, const XEvent& ev) {
+  WqSendMes(task, &ev, static_cast<int32_t>(sizeof ev), WQ_MSG_X_EVENT);
+}
+
+void FrameEventLocked(HostWindow& w, XEvent& ev) {
+  switch (ev.type) {
+    case MapNotify:
+      w.mapped = true;
+      L().mapped.notify_all();
+      break;
+    case UnmapNotify: w.mapped = false; break;
+    case ConfigureNotify: {
+      const XConfigureEvent& c = ev.xconfigure;
+      const int workWidth = c.width - TM_SCROLLBAR_WIDTH;
+      const int workHeight =
+          c.height - TM_SCROLLBAR_WIDTH - TM_STATUS_HEIGHT - (w.plates ? TM_PLATES_HEIGHT : 0);
+      const int16_t x = static_cast<int16_t>(PixToMilsX(c.x));
+      const int16_t y = static_cast<int16_t>(PixToMilsY(c.y));
+      const bool sized = workWidth != w.workWidth || workHeight != w.workHeight;
+      const bool moved = x != w.desc.x || y != w.desc.y;
+      w.frame->x = c.x, w.frame->y = c.y;
+      if (sized && workWidth > 0 && workHeight > 0) {
+        w.workWidth = workWidth;
+        w.workHeight = workHeight;
+        w.desc.width = static_cast<int16_t>(PixToMilsX(workWidth));
+        w.desc.height = static_cast<int16_t>(PixToMilsY(workHeight));
+        LayoutFrameLocked(w);
+        DrawScrollBarLocked(w, false);
+        DrawScrollBarLocked(w, true);
+        DrawStatusLocked(w);
+      }
+      w.desc.x = x, w.desc.y = y;
+      if (sized || moved) {
+        const TmSystemEvent s{WQ_SYSEV_RESIZED, w.id};
+        WqSendMes(w.owner, &s, static_cast<int32_t>(sizeof s), WQ_MSG_SYSTEM_EVENT);
+      }
+      break;
+    }
+    case ClientMessage:
+      if (w.work && w.work->window) {
+        ev.xclient.window = w.work->window;
+        SendToTask(w.owner, ev);
+      }
+      break;
+    default: break;
+  }
+}
+
+void ScrollEventLocked(HostWindow& w, WqWidget bar, const XEvent& ev) {
+  const bool vertical = bar == w.vbar;
+  ScrollBar& s = vertical ? w.v : w.h;
+  const int length = vertical ? bar->height : bar->width;
+  const int sb = TM_SCROLLBAR_WIDTH;
+  int start, extent;
+  ThumbGeometry(s, length, &start, &extent);
+  switch (ev.type) {
+    case Expose:
+      if (ev.xexpose.count == 0) DrawScrollBarLocked(w, vertical);
+      break;
+    case ButtonPress: {
+      const int at = vertical ? ev.xbutton.y : ev.xbutton.x;
+      if (at < sb)
+        SendScroll(w, vertical, TM_SCROLL_STEP_BACK);
+      else if (at >= length - sb)
+        SendScroll(w, vertical, TM_SCROLL_STEP_FORWARD);
+      else if (at < start)
+        SendScroll(w, vertical, TM_SCROLL_PAGE_BACK);
+      else if (at >= start + extent)
+        SendScroll(w, vertical, TM_SCROLL_PAGE_FORWARD);
+      else
+        s.dragging = true, s.grab = at - start;
+      break;
+    }
+    case MotionNotify:
+    case ButtonRelease: {
+      if (!s.dragging) break;
+      const int at = vertical ? ev.xmotion.y : ev.xmotion.x;
+      const int room = length - 2 * sb - extent;
+      const int range = 32767 - s.size;
+      int value = room > 0 ? static_cast<int>(static_cast<long>(at - s.grab - sb) * range / room) : 0;
+      value = value < 0 ? 0 : value > range ? range : value;
+      if (ev.type == ButtonRelease) s.dragging = false;
+      if (value == s.value) break;
+      s.value = value;
+      (vertical ? w.desc.vThumbValue : w.desc.hThumbValue) = value;
+      DrawScrollBarLocked(w, vertical);
+      SendScroll(w, vertical, TM_SCROLL_THUMB);
+      break;
+    }
+    default: break;
+  }
+}
+
+void ButtonEventLocked(WqWidget b, const XEvent& ev) {
+  switch (ev.type) {
+    case Expose:
+      if (ev.xexpose.count == 0) PaintWidgetLocked(b);
+      break;
+    case ButtonPress:
+      TimeOfButtonPress = static_cast<uint32_t>(ev.xbutton.time);
+      if (b->flags & WQ_WIDGET_INSENSITIVE) break;
+      b->priv->armed = true;
+      PaintWidgetLocked(b);
+      break;
+    case ButtonRelease: {
+      if (!b->priv->armed) break;
+      b->priv->armed = false;
+      PaintWidgetLocked(b);
+      const bool inside = ev.xbutton.x >= 0 && ev.xbutton.y >= 0 && ev.xbutton.x < b->width &&
+                          ev.xbutton.y < b->height;
+      if (inside) QueueCallbackLocked(b);
+      break;
+    }
+    default: break;
+  }
+}
+
+void RouteLocked(XEvent& ev) {
+  Layer& layer = L();
+  auto it = layer.owners.find(ev.xany.window);
+  if (it == layer.owners.end()) return;
+  const Owner owner = it->second;
+  HostWindow* w = FindWindowLocked(owner.hostWindow);
+  switch (owner.role) {
+    case WinRole::kFrame:
+      if (w && owner.widget == w->frame) FrameEventLocked(*w, ev);
+      return;
+    case WinRole::kScrollbar:
+      if (w) ScrollEventLocked(*w, owner.widget, ev);
+      return;
+    case WinRole::kStatus:
+      if (w && ev.type == Expose && ev.xexpose.count == 0) DrawStatusLocked(*w);
+      return;
+    case WinRole::kButton:
+      ButtonEventLocked(owner.widget, ev);
+      return;
+    case WinRole::kArea:
+      return;
+    case WinRole::kWork:
+    case WinRole::kTaskWindow:
+      if (ev.type == ButtonPress) TimeOfButtonPress = static_cast<uint32_t>(ev.xbutton.time);
+      SendToTask(owner.task, ev);
+      return;
+  }
+}
+
+void Read() {
+  Display* d = Dpy;
+  pollfd fd{ConnectionNumber(d), POLLIN, 0};
+  for (;;) {
+    // A short timeout: another thread's round trip may have read our events
+    // off the socket into Xlib's queue without waking the poll.
+    poll(&fd, 1, 10);
+    while (XPending(d) > 0) {
+      XEvent ev;
+      XNextEvent(d, &ev);
+      Layer& layer = L();
+      Guard guard(layer.mu);
+      RouteLocked(ev);
+    }
+  }
+}
+
+}  // namespace
+
+void StartEventReader() { std::thread(Read).detach(); }
+
+}  // namespace host::x11

@@ -1,0 +1,157 @@
+// The X layer's shared state: the host windows, the widgets and the owner of
+// every X window the host made, guarded by one mutex. Every public call of
+// the layer takes the mutex (Guard) and the event reader takes it for each
+// event; helpers named ...Locked expect it held. Module code (callbacks,
+// exports) is never called with the mutex held.
+//
+// Widgets are owned by the layer (Widgets()) and destroyed with their host
+// window, their parent, their task or WqXtDestroyWidget; an X window's entry
+// in Owners() lives exactly as long as the window.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/widgets.h"
+#include "host/x11.h"
+
+struct WqWidgetPriv {
+  std::string name;
+  TaskId owner = 0;
+  std::vector<WqWidget> children;
+  WqCallbackRec callback{};
+  int32_t set = 0;
+  int32_t recomputeSize = 0;
+  int32_t labelPixmap = 0;
+  int32_t shadow = 2;
+  int32_t alignment = 2;
+  std::string fontFace;
+  int32_t fontSize = 0;
+  int32_t fontBold = 0;
+  int32_t fontItalic = 0;
+  bool armed = false;
+  bool registered = false;
+};
+
+namespace host::x11 {
+
+// What an X window of the host is for.
+enum class WinRole {
+  kFrame,      // a host window's top-level frame
+  kWork,       // the work window a task draws the sheet in
+  kScrollbar,  // a host-drawn scroll bar (the widget says which)
+  kStatus,     // the status line
+  kButton,     // a host-drawn push button (zoom button, gadgets)
+  kArea,       // a host container (the strip's area); its events are dropped
+  kTaskWindow  // any other window a task made through the host
+};
+
+struct Owner {
+  TaskId task = 0;
+  int16_t hostWindow = 0;
+  WinRole role = WinRole::kTaskWindow;
+  WqWidget widget = nullptr;
+  Window parent = 0;  // the parent of a plain window
+};
+
+struct ScrollBar {
+  bool vertical = false;
+  int32_t value = 0;
+  int32_t size = 32767;
+  bool dragging = false;
+  int grab = 0;  // pointer offset inside the thumb while dragging
+};
+
+struct HostWindow {
+  int16_t id = 0;
+  TaskId owner = 0;
+  int16_t appType = 0;
+  TmWinDesc desc{};  // the last description: position, size (mils), thumbs
+  std::string title, icon, status;
+  WqWidget frame = nullptr;
+  WqWidget work = nullptr;
+  WqWidget hbar = nullptr;
+  WqWidget vbar = nullptr;
+  WqWidget zoom = nullptr;
+  WqWidget statusLine = nullptr;
+  WqWidget plates = nullptr;  // the module's strip, when it has one
+  ScrollBar h, v;
+  int workWidth = 0, workHeight = 0;  // pixels
+  bool mapped = false;
+  Window edit = 0, colHeader = 0, rowHeader = 0, inCell = 0;
+  int16_t appClip[4] = {0, 0, 32000, 32000};
+  int16_t attrClip[4] = {0, 0, 32000, 32000};
+};
+
+struct Layer {
+  std::mutex mu;
+  std::condition_variable mapped;  // a frame became mapped
+  std::map<int16_t, std::unique_ptr<HostWindow>> windows;
+  std::unordered_map<Window, Owner> owners;
+  std::vector<std::unique_ptr<WqWidgetRec>> widgets;
+  std::map<int16_t, const WqModuleExport*> modules;
+  int16_t lastId = 0;
+  std::mutex errorMu;  // guards errors and errorTexts only
+  size_t errors = 0;
+  std::vector<std::string> errorTexts;
+  std::atomic<size_t> bells{0};
+  int screenWidthMils = 0, screenHeightMils = 0;
+};
+
+Layer& L();
+using Guard = std::lock_guard<std::mutex>;
+
+// The connection, opened on demand (with the mutex NOT held).
+Display* Connect();
+
+// Screen scale: pixels <-> mils across and down, as TmDchar gives it.
+int PixToMilsX(int pixels);
+int PixToMilsY(int pixels);
+int MilsToPixX(int mils);
+int MilsToPixY(int mils);
+
+// Widgets.
+// Makes the widget's X window under its parent's (nothing without one).
+void MakeWindowLocked(WqWidget widget);
+// Destroys every widget the task owns.
+void ReleaseTaskWidgetsLocked(TaskId task);
+WqWidget NewWidgetLocked(int32_t kind, WqWidget parent, const char* name, TaskId owner);
+bool LiveWidgetLocked(WqWidget widget);
+void DestroyWidgetLocked(WqWidget widget);
+void PaintWidgetLocked(WqWidget widget);
+void SetResourcesLocked(WqWidget widget, const WqArg* args, int32_t count);
+HostWindow* WindowOfWidgetLocked(WqWidget widget);
+HostWindow* FindWindowLocked(int16_t id);
+// Lays the frame's children out for the window's work size and plates.
+void LayoutFrameLocked(HostWindow& w);
+void DrawScrollBarLocked(HostWindow& w, bool vertical);
+// The thumb's start and extent along a bar of `length` pixels.
+void ThumbGeometry(const ScrollBar& bar, int length, int* start, int* extent);
+void DrawStatusLocked(HostWindow& w);
+// Destroys the host window and everything in it.
+void DestroyHostWindowLocked(int16_t id);
+// Records the X window as the host's (its events are routed by role).
+void OwnLocked(Window window, const Owner& owner);
+void DisownLocked(Window window);
+
+// The host's fonts of its own drawing: a core X font near `points`, bold
+// when asked; the dialog font as fallback.
+XFontStruct* HostFont(int points, bool bold);
+
+// Queues a widget's activate callback to run in its owning task.
+void QueueCallbackLocked(WqWidget widget);
+
+// The module export of the task's application type, null when none.
+void* ModuleExportLocked(int16_t appType, const char* name);
+
+// The event reader, started with the connection.
+void StartEventReader();
+
+}  // namespace host::x11
