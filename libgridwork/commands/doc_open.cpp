@@ -123,8 +123,8 @@ void SSRevert(SSContext* ctx, int keepCalcOff) {
   if (ctx->curWin != nullptr) {
     ctx->curWin->currentCell = SSCoord{};
     ctx->curWin->topLeft = SSCoord{};
-    ctx->curWin->scrolledExtent[0] = 0;
-    ctx->curWin->scrolledExtent[1] = 0;
+    ctx->curWin->origin.scrolledWidth = 0;
+    ctx->curWin->origin.scrolledHeight = 0;
   }
   const bool wasKeepCalcOff = DocFlag(ctx, docflag::kKeepCalcOff);
   SetDocFlag(ctx, docflag::kKeepCalcOff, keepCalcOff != 0);

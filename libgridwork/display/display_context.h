@@ -14,7 +14,35 @@
 
 #include "model/cell.h"
 
+struct _XGC;
+
 namespace gridwork {
+
+// A rectangle in pixels (or mils where said).
+struct SSRect {
+  int32_t x, y, width, height;
+};
+
+// What the sheet window's drawing keeps in the context: the main and XOR
+// drawing contexts (made with the first window, shared by all), the two
+// clip rectangles, the geometry of the grid that the layout computes and
+// the pointer's stroke state.
+struct SSScreenState {
+  _XGC* dspGC;
+  _XGC* xorGC;
+  int32_t strokeMode;
+  int32_t pendingObjKind;
+  SSRect appClipRect;
+  SSRect restrictRect;
+  int32_t rowPitch;      // character height in pixels plus rowGapPx
+  int32_t rowPitchLess1;
+  int32_t pointerOffsetY;
+  int32_t bottomRowWhole;  // the last screen row ends inside the grid
+  int32_t rightRoom;       // pixels left right of the last screen column
+  int32_t rowHdrChars;     // width of the row headers in characters
+  int32_t headerLineHeight;  // points: the header strip and edit line
+  void* headingFont;       // the headers' X font (XFontStruct)
+};
 
 // Symbols of number formatting, taken from the document's locale record.
 struct SSNumFormat {

@@ -61,7 +61,7 @@ void SSSetDocAttrs(SSContext* ctx, int bold, int italic, int underline, const ch
   sheetDefault.attr = 1;
   ssSetCellAllAttrs(ctx, &sheetDefault, &set);
   if (rebuild) RebuildForDefaultFont(ctx);
-  for (int w = 0; w < ctx->winCount; ++w) ctx->windows[w].windowFlags |= winflag::kRepaintAll;
+  for (int w = 0; w < ctx->winCount; ++w) SetWinFlag(&ctx->windows[w], SSWinFlag::kFullRepaint);
 }
 
 }  // namespace gridwork

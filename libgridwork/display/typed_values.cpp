@@ -133,7 +133,7 @@ uint32_t PutValue(SSContext* ctx, const char* text) {
     int16_t format = 0;
     if (style == kKindMalformed) {
       SSBellMsg(ctx, kMsgMalformedNumber, text, nullptr);
-      win->windowFlags &= ~winflag::kRepostEditLine;
+      SetWinFlag(win, SSWinFlag::kEditLineRefresh, false);
       return 0;
     }
     if (IsWord(text, TrueStr) || IsWord(text, FalseStr)) {

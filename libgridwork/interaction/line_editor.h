@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+struct _XGC;
+
 namespace gridwork {
 
 // Bit of SSLineEditor::flags: the editor is shown.
@@ -12,18 +14,28 @@ inline constexpr uint32_t kEditorShown = 1u << 14;
 
 struct SSLineEditor {
   uint32_t flags;
-  int32_t window;   // the editor's X window, 0 when none
-  int16_t height;   // font size of the edit line
+  unsigned long window;  // the editor's X window, 0 when none
+  int16_t height;        // font size of the edit line
   int16_t face;
-  char* text;       // the text being edited
+  char* text;  // the text being edited
   int32_t length;
   int32_t cursor;
+  _XGC* gc;  // the edit-line context: all drawing in the editor
+  int32_t lineHeight;
+  int32_t lineCount;
+  int32_t windowWidth;
+  int32_t windowHeight;
+  int32_t textXOffset;  // where the edit line's text window starts
 };
 
+// A header window beside the grid: its X window (0 when absent), size and
+// place in the sheet window.
 struct SSHeaderWindow {
-  int32_t window;
+  unsigned long window;
   int32_t width;
   int32_t height;
+  int32_t x;
+  int32_t y;
 };
 
 }  // namespace gridwork

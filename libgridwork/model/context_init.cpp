@@ -97,8 +97,8 @@ void setDefHdrFtrMargins(SSHdrsFtrs* h) {
 
 void SSInitGlobals(SSContext* ctx) {
   SSResetState& r = ctx->reset;
-  r.winLayout[0] = 7;
-  r.winLayout[1] = 18;
+  ctx->screen.rowHdrChars = 7;
+  ctx->screen.headerLineHeight = 18;
   ctx->print.printing = 0;
   ctx->fileReading = 0;
   for (int k = 0; k < 2; ++k) {

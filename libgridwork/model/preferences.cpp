@@ -99,7 +99,7 @@ void ReadChoice(int32_t code, int16_t* setting, int16_t other) {
 
 void RepaintAllWindows(SSContext* ctx) {
   for (int i = 0; ctx->windows != nullptr && i < ctx->winCount; ++i) {
-    ctx->windows[i].windowFlags |= winflag::kRepaintAll;
+    SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint);
   }
 }
 

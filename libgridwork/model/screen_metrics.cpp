@@ -1,8 +1,10 @@
-// Screen units at start-up. Until the host's display description is read
-// (TmDchar) the screen counts 90 pixels per inch both ways; the default
-// font's height follows from its point size until font metrics arrive.
+// Screen units at start-up: the host's description of the screen (TmDchar)
+// gives the scale of the unit conversions and the screen's character cell;
+// the grid gaps are 3 pixels. The default font's row height follows from
+// its point size until the window measures the font.
 #include "model/screen_metrics.h"
 
+#include "host/x11.h"
 #include "model/attr_accessors.h"
 #include "model/ss_context.h"
 #include "model/units.h"
@@ -11,19 +13,25 @@ namespace gridwork {
 
 void SSInitPixMills(SSContext* ctx) {
   SSScreenUnits& u = ctx->units;
-  u.xMils = 1000;
-  u.xPixels = 90;
-  u.yMils = 1000;
-  u.yPixels = 90;
-  u.cellMarginX = 3;
-  u.cellMarginY = 3;
+  TmDcharRec rec{};
+  TmDchar(nullptr, nullptr, nullptr, nullptr, &rec, -1);
+  u.xMils = rec.xMils;
+  u.xPixels = rec.xPixels;
+  u.yMils = rec.yMils;
+  u.yPixels = rec.yPixels;
+  u.displayChars[0] = rec.cellWidth;
+  u.displayChars[1] = rec.cellHeight;
+  u.displayChars[2] = rec.cellWidthMils;
+  u.displayChars[3] = rec.cellHeightMils;
+  u.colGapPx = 3;
+  u.rowGapPx = 3;
 }
 
 void AdjustPixelHeightForDefaultSize(SSContext* ctx) {
   SSScreenUnits& u = ctx->units;
   if (u.yPixels == 0 || u.yMils == 0) return;
-  u.textHeightMils = SSypointtomil(ctx, SS_GET_DEF_FSIZE(ctx));
-  u.textHeightPixels = SSymiltopix(ctx, u.textHeightMils);
+  u.rowHeightMils = SSypointtomil(ctx, SS_GET_DEF_FSIZE(ctx));
+  u.rowHeightPx = SSymiltopix(ctx, u.rowHeightMils);
 }
 
 }  // namespace gridwork

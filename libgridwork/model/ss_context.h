@@ -57,20 +57,25 @@ inline constexpr int kSize = 64;
 }  // namespace textbuf
 
 // The screen scale of the unit conversions (xMils of length are xPixels
-// horizontally, likewise vertically) and the default font's measures.
+// horizontally, likewise vertically), the character cell of the host's
+// screen (TmDchar), the grid gaps and the default font's measures.
 struct SSScreenUnits {
   int16_t xMils;
   int16_t xPixels;
   int16_t yMils;
   int16_t yPixels;
-  int16_t metrics[4];  // further character-cell metrics of the screen
-  int16_t cellMarginX;
-  int16_t cellMarginY;
-  int32_t textHeightMils;
-  int32_t textHeightPixels;
-  int32_t digitWidthMils;
-  int32_t digitWidthPixels;
-  int32_t digitWidthUnzoomed;
+  int16_t displayChars[4];  // the screen's character cell: width, height (pixels, mils)
+  int16_t colGapPx;         // pixels between two columns, the middle one the grid line
+  int16_t rowGapPx;
+  int32_t rowHeightMils;    // the default row height
+  int32_t rowHeightPx;
+  int32_t charWidthMils;    // the width of "0" in the default font at the zoom
+  int32_t charWidthPx;      // one character of column width
+  int32_t charWidthUnzoomedPx;
+  int32_t charCellWidthPx;  // "0" in the default font as the screen shows it
+  int32_t charCellHeightPx;
+  int32_t charCellWidthMils;
+  int32_t charCellHeightMils;
 };
 
 // The timed activities: deadlines in seconds since the epoch (0 = not armed)
@@ -120,7 +125,6 @@ struct SSCalcLists {
 
 // Values SSInitGlobals resets that belong to other work.
 struct SSResetState {
-  int16_t winLayout[2];         // 7 and 18
   int32_t resetRecords[2][4];   // -999 in every word
   int32_t* resetRecordPtrs[2];  // each points at its record
   int32_t stateWords[2];        // -1 and 0
@@ -179,6 +183,7 @@ struct SSContext {
   uint32_t flags[kContextFlagWords];
   // Owned by the Parts named in each record.
   SSScreenUnits units;
+  SSScreenState screen;
   SSDisplaySetup display;
   SSDisplayQueries queries;
   SSMacroState macro;

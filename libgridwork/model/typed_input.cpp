@@ -162,7 +162,7 @@ int LoadCell(SSContext* ctx, const char* text) {
   }
   SSStoreLastCell(ctx, existing, &at);
   ctx->cells.errorCode = 0;
-  win->windowFlags &= ~winflag::kRepostEditLine;
+  SetWinFlag(win, SSWinFlag::kEditLineRefresh, false);
   uint32_t id = 0;
   if (text[0] == '+' || text[0] == '=') {
     id = PutForm(ctx, text, 0);
@@ -180,10 +180,10 @@ int LoadCell(SSContext* ctx, const char* text) {
     }
     if (id == 0) id = PutStr(ctx, text);
   }
-  win->windowFlags |= winflag::kRepostEditLine;
+  SetWinFlag(win, SSWinFlag::kEditLineRefresh);
   // Only what the user typed on the edit line is recorded; macro puts are
   // recorded by their own commands.
-  if ((win->windowFlags & winflag::kEditing) && IsMoxInLearnMode()) SSRecordPutCell(ctx, text);
+  if (WinFlag(win, SSWinFlag::kEditing) && IsMoxInLearnMode()) SSRecordPutCell(ctx, text);
   win->currentCell = at;
   return static_cast<int>(id);
 }

@@ -1,4 +1,4 @@
-// Making and resetting window records.
+// Making, resetting and saving window records.
 //
 // The window array is a plain task block resized by one record per window; a
 // resize may move it, so the current-window reference and its line-editor
@@ -24,10 +24,10 @@ void setShown(SSLineEditor& editor, bool shown) {
 
 void ssGiveWindowBitmaps(SSContext* ctx, SSWindowRec& w) {
   const TaskId task = OwnerTask(ctx);
-  TaskFree(task, w.rowsOnScreen);
-  TaskFree(task, w.columnsOnScreen);
-  w.rowsOnScreen = static_cast<uint8_t*>(TaskCalloc(task, 1, kRowsOnScreenBytes));
-  w.columnsOnScreen = static_cast<uint8_t*>(TaskCalloc(task, 1, kColumnsOnScreenBytes));
+  TaskFree(task, w.visRowBits);
+  TaskFree(task, w.visColBits);
+  w.visRowBits = static_cast<uint8_t*>(TaskCalloc(task, 1, kVisRowBytes));
+  w.visColBits = static_cast<uint8_t*>(TaskCalloc(task, 1, kVisColBytes));
 }
 
 void ssInitWindow(SSContext* ctx, int n) {
@@ -73,38 +73,45 @@ void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w) {
     TaskFree(task, block);
     block = nullptr;
   };
-  release(w->rowsShown);
-  release(w->columnsShown);
-  release(w->cellMarks);
-  release(w->rowState);
-  release(w->columnState);
-  release(w->rowValues);
-  release(w->cellValues);
-  release(w->cellSmallValues);
-  release(w->rowGridFlags);
-  release(w->colGridFlags);
-  release(w->rowsOnScreen);
-  release(w->columnsOnScreen);
+  release(w->scrRowSheetRow);
+  release(w->scrColSheetCol);
+  release(w->rgnHilite);
+  release(w->rowHdrDrawn);
+  release(w->scrColWidth);
+  release(w->scrRowHeight);
+  release(w->scrCellId);
+  release(w->scrCellBorderDex);
+  release(w->scrRowPageBrk);
+  release(w->scrColPageBrk);
+  release(w->visRowBits);
+  release(w->visColBits);
+  w->allocRows = w->allocCols = 0;
+  w->regionCount = 0;
   if (w->objectCount != 0) {
     release(w->objects);
     w->objectCount = 0;
   }
 }
 
-// The reset does not keep the screen buffers and bitmaps; they are freed
+// The reset does not keep the screen arrays and bitmaps; they are freed
 // here rather than lost, and the callers give the record new ones.
 void ssInitWinVars(SSContext* ctx, int n) {
   SSWindowRec& w = ctx->windows[n];
   ssFreeWindowBuffers(ctx, &w);
   const SSWindowRec kept = w;
   std::memset(&w, 0, sizeof w);
-  w.thumbsLeftColumn = -1;
-  w.thumbsTopRow = -1;
-  w.thumbsSent[0] = -1;
-  w.thumbsSent[1] = -1;
+  w.thumbLeftCol = -1;
+  w.thumbTopRow = -1;
+  w.lastHThumbValue = -1;
+  w.lastVThumbValue = -1;
   w.rangeObjectCursor = -1;
+  w.cursorRgn = -1;
+  w.cursorDrawn = -1;
   w.live = 1;
-  std::memcpy(w.regions, kept.regions, sizeof w.regions);
+  w.wholeRgn = kept.wholeRgn;
+  w.workRgn = kept.workRgn;
+  w.scratchRgn = kept.scratchRgn;
+  w.winGC = kept.winGC;
   w.tabStripWidget = kept.tabStripWidget;
   w.tabStripData = kept.tabStripData;
   w.hostWindow = kept.hostWindow;
@@ -112,8 +119,8 @@ void ssInitWinVars(SSContext* ctx, int n) {
   w.desc = kept.desc;
   w.lineEditor = kept.lineEditor;
   w.inCellEditor = kept.inCellEditor;
-  w.rowHeaderWindow = kept.rowHeaderWindow;
-  w.colHeaderWindow = kept.colHeaderWindow;
+  w.rowHdr = kept.rowHdr;
+  w.colHdr = kept.colHdr;
   w.editor = &w.lineEditor;
   if (n > 0) {
     setShown(w.lineEditor, ctx->windows[0].lineEditor.flags & kEditorShown);
@@ -122,6 +129,32 @@ void ssInitWinVars(SSContext* ctx, int n) {
     setShown(w.lineEditor, SSShowEditline & 1);
     setShown(w.inCellEditor, SSShowInCellEditline & 1);
   }
+}
+
+void SaveWinInfo(SSContext* ctx) {
+  if (!ctx->winInfo) return;
+  for (int i = 0; i < ctx->winCount; ++i) {
+    const SSWindowRec& w = ctx->windows[i];
+    SSWinInfo& info = ctx->winInfo[i];
+    info.currentCell = w.currentCell;
+    info.topLeft = w.topLeft;
+    info.view = w.view;
+    info.x = w.desc.x;
+    info.y = w.desc.y;
+    info.width = w.desc.width;
+    info.height = w.desc.height;
+    auto bit = [&](uint32_t mask, bool on) { info.flags = on ? info.flags | mask : info.flags & ~mask; };
+    bit(kWinInfoHeadersHidden, WinFlag(&w, SSWinFlag::kHeadersHidden));
+    bit(kWinInfoTabsHidden, WinFlag(&w, SSWinFlag::kTabsHidden));
+    info.editLineShown = (w.lineEditor.flags & kEditorShown) ? 1 : 0;
+    info.inCellShown = (w.inCellEditor.flags & kEditorShown) ? 1 : 0;
+  }
+}
+
+int SSWinIdxFromATMWin(SSContext* ctx, int id) {
+  for (int i = 0; i < ctx->winCount; ++i)
+    if (ctx->windows[i].hostWindow == id) return i;
+  return -1;
 }
 
 }  // namespace gridwork

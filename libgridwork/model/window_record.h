@@ -4,120 +4,114 @@
 //
 // Invariants: the window count equals the number of records and of saved
 // records; the current-window reference points into the array; a record's
-// line-editor reference points at that record's own line editor. The
-// selection arrays live in the object heap; the bitmaps and screen arrays are
-// task blocks owned by the record.
+// line-editor reference points at that record's own line editor once the
+// record is made current (SSSetCurWin). The selection arrays live in the
+// object heap; the visibility bitmaps and the screen arrays are task blocks
+// owned by the record; the X regions and the second drawing context belong
+// to it too (the display code makes and frees them).
 #pragma once
 
 #include <cstdint>
 
+#include "host/window_desc.h"
 #include "interaction/line_editor.h"
 #include "model/cell.h"
+#include "model/window_flags.h"
+
+struct _XGC;
+struct _XRegion;
 
 namespace gridwork {
 
 struct SSContext;
 struct SSObject;
 
-// What is handed to the host to create or change the window.
-struct SSHostWinDesc {
-  uint32_t flags;
-  int16_t x, y, width, height;  // mils
-  int16_t minWidth, minHeight;
-  int32_t hostField1;  // -1
-  int16_t hostField2;  // 3
-  int16_t showState;
-  int32_t hThumbPos, hThumbSize, vThumbPos, vThumbSize;
-  int16_t startWindow;
-  const char* title;
-  const char* iconTitle;
-  int16_t screen;
-  uint8_t hostField3[4];
+// What is handed to the host to create or change the window (the host's
+// window description); width and height are the window's drawing area in
+// mils (winWidthMil, winHeightMil).
+using SSHostWinDesc = TmWinDesc;
+
+// Where the window's scrolling area sits in its view's document plane
+// (written by SSUpdateViewWinDocLoc), all in pixels.
+struct SSDocOrigin {
+  int32_t docX, docY;                 // document position of leftCol and topRow
+  int32_t scrolledWidth, scrolledHeight;  // the non-title screen columns and rows
+  int32_t gridX, gridY;               // the grid corner in the window
+  int32_t dataWidth, dataHeight;      // scrolled extent plus the title band
+  int32_t titleWidth, titleHeight;    // the view's title columns and rows
 };
 
-// Window flags (bits of SSWindowRec::windowFlags).
-namespace winflag {
-inline constexpr uint32_t kRegionClip = 1u << 0;
-inline constexpr uint32_t kRepaintInterrupted = 1u << 1;
-inline constexpr uint32_t kRepostEditLine = 1u << 2;
-inline constexpr uint32_t kContextClip = 1u << 3;
-inline constexpr uint32_t kRepaintAll = 1u << 4;
-inline constexpr uint32_t kHeadersHidden = 1u << 5;
-inline constexpr uint32_t kTabStripHidden = 1u << 6;
-inline constexpr uint32_t kCursorDrawn = 1u << 7;
-inline constexpr uint32_t kValuesChanged = 1u << 8;
-inline constexpr uint32_t kViewLoaded = 1u << 9;
-inline constexpr uint32_t kRowHeightsChanged = 1u << 10;
-inline constexpr uint32_t kObjectsChanged = 1u << 11;
-inline constexpr uint32_t kSelectionRedraw = 1u << 12;
-inline constexpr uint32_t kEditing = 1u << 13;
-inline constexpr uint32_t kRowHeadersRepaint = 1u << 14;
-}  // namespace winflag
-
-inline constexpr int kRowsOnScreenBytes = 4096;
-inline constexpr int kColumnsOnScreenBytes = 88;
+inline constexpr int kVisRowBytes = 4096;  // one bit per sheet row 0..32767
+inline constexpr int kVisColBytes = 88;    // one bit per column 0..703
 
 struct SSWindowRec {
   int32_t javaWindow;
   void* javaState;
-  int16_t hostWindow;
-  int32_t xWindow;
-  int32_t view;  // SSView id
-  SSCoord topLeft;
-  int32_t docPosition[2];
-  int32_t scrolledExtent[2];
-  int32_t gridArea[4];
-  int32_t titleExtent[2];
-  int32_t screenRows, screenColumns;
+  int16_t hostWindow;     // below 1: no host window
+  unsigned long xWindow;  // the host window's X window
+  int32_t view;           // SSView id
+  SSCoord topLeft;        // topRow, leftCol and the sheet of the scrolling area
+  SSDocOrigin origin;
+  int32_t numScrRows, numScrCols;
   int32_t pageOfCurrentCell[2];
   int32_t rangeObjectCursor;
   int16_t charHeight;
-  int16_t headerStripTop;
-  int16_t colHeaderHeight;
-  int16_t rowHeaderWidth;
-  int32_t width, height;
-  int16_t columnsThatFit, rowsThatFit;
+  int16_t colHdrTop;  // y of the column-header strip; above it a point is off the sheet
+  int16_t gridTop;    // y of the line above screen row 0
+  int16_t gridLeft;   // x of the line left of screen column 0; 0 without headers
+  int32_t widthPx, heightPx;  // window size in pixels, each minus one
+  int16_t charsAcross, rowsDown;
   SSCoord editStartCell;
   int16_t editEntryState[2];
   int32_t editEntryWord;
   SSHostWinDesc desc;
-  int32_t workHeight, workWidth;
+  int32_t gridHeightPx, gridWidthPx;  // the cell area below and right of the headers
   SSCoord editStartTopLeft;
-  SSCoord selectionAnchor;
+  SSCoord anchor;       // fixed corner of the selection being extended
   SSCoord currentCell;  // its sheet is the current sheet
   SSCoord openCell;
   int32_t selection;      // zArray of SSRange
   int32_t prevSelection;  // zArray of SSRange
   int32_t cursorOutline[10];
-  int32_t* cellValues;
-  uint8_t* cellMarks;
-  uint8_t* rowState;
-  int16_t* columnsShown;
-  int16_t* rowsShown;
+  int32_t openCellY;     // where the cell cursor is drawn
+  int32_t cursorRgn;     // region of the drawn cell cursor, -1 none
+  int32_t cursorDrawn;   // -1 when the cell cursor is not drawn
+  int32_t statusMemory;  // -1 forces the status line to be written again
+  // Screen arrays (rebuilt by every re-fit).
+  int32_t* scrCellId;         // per screen cell: what was painted there
+  uint8_t* rgnHilite;         // per region id: highlight state
+  uint8_t* rowHdrDrawn;       // per screen row: its header is drawn
+  int16_t* scrColSheetCol;    // per screen column: the sheet column, -1 none
+  int16_t* scrRowSheetRow;    // per screen row: the sheet row, -1 none
   int32_t sheetShown;
-  uint8_t* columnState;
-  int16_t* rowValues;
-  int16_t* cellSmallValues;
-  int32_t gridPhase[2];
-  int32_t layoutCounts[3];
+  uint8_t* scrColWidth;       // per screen column: characters
+  uint16_t* scrRowHeight;     // per screen row: zoomed points
+  int16_t* scrCellBorderDex;  // per screen cell: border record last drawn
+  uint8_t* scrRowPageBrk;     // per screen row: a page break lies there
+  uint8_t* scrColPageBrk;
+  int32_t patOrgY, patOrgX;   // pattern phase while scrolled by pixels
+  int32_t scrColCap, regionCount, scrRowCap;
+  int32_t allocRows, allocCols;  // what the screen arrays are sized for
   int32_t live;
   SSLineEditor lineEditor;
   SSLineEditor* editor;  // points at lineEditor of this record
   SSLineEditor inCellEditor;
-  SSHeaderWindow rowHeaderWindow;
-  SSHeaderWindow colHeaderWindow;
-  uint8_t* rowGridFlags;
-  uint8_t* colGridFlags;
-  int32_t thumbsSent[2];
+  SSHeaderWindow rowHdr;
+  SSHeaderWindow colHdr;
+  int32_t lastHThumbValue, lastVThumbValue;  // -1 for a new window
   int32_t workEventState[4];
-  int32_t regions[3];
+  _XRegion* wholeRgn;    // the window rectangle
+  _XRegion* workRgn;     // where cells may be drawn (the window less its objects)
+  _XRegion* scratchRgn;  // for building clip regions
+  int16_t clipRect[4];   // x, y, width, height
+  _XGC* winGC;           // the second window context
   int32_t cacheKeyRow;
   int16_t cacheKeyColumn;
   int16_t cacheKeySheet;
-  int16_t thumbsLeftColumn;
-  int32_t thumbsTopRow;
-  int32_t tabScroll[2];
-  int16_t titleRowsShown, titleColumnsShown;
+  int16_t thumbLeftCol;
+  int32_t thumbTopRow;
+  int32_t firstTab, lastTab;  // first and last shown tab of the strip
+  uint16_t titleRowsOnScr, titleColsOnScr;
   void* tabStripWidget;
   void* tabStripData;
   int32_t dragState[4];
@@ -127,14 +121,23 @@ struct SSWindowRec {
   int32_t rangeDragEdge;
   int32_t objectCount;
   SSObject** objects;
-  uint8_t* rowsOnScreen;     // 4096 bytes, one bit per row
-  uint8_t* columnsOnScreen;  // 88 bytes, one bit per column
-  int16_t repaintState;
-  int16_t shadingClip[3];
-  uint32_t shadingClipHeight : 16;
-  uint32_t windowFlags : 16;  // winflag bits
+  uint8_t* visRowBits;
+  uint8_t* visColBits;
+  uint16_t resumeRow;
+  int16_t shadingClip[4];
+  uint32_t windowFlags;  // SSWinFlag bits
   int32_t colHeaderState;
 };
+
+inline bool WinFlag(const SSWindowRec* w, SSWinFlag f) {
+  return (w->windowFlags & static_cast<uint32_t>(f)) != 0;
+}
+inline void SetWinFlag(SSWindowRec* w, SSWinFlag f, bool on = true) {
+  if (on)
+    w->windowFlags |= static_cast<uint32_t>(f);
+  else
+    w->windowFlags &= ~static_cast<uint32_t>(f);
+}
 
 // Saved settings of one window, as the native file stores them.
 struct SSWinInfo {
@@ -147,14 +150,21 @@ struct SSWinInfo {
   int32_t inCellShown;
 };
 
+inline constexpr uint32_t kWinInfoHeadersHidden = 1u << 0;
+inline constexpr uint32_t kWinInfoTabsHidden = 1u << 1;
+
 // Makes window n: the array (n = 0) or one more record, reset to its starting
-// values, with its selection (n > 0) and its two on-screen bitmaps.
+// values, with its selection (n > 0) and its two visibility bitmaps.
 void ssInitWindow(SSContext* ctx, int n);
 // Resets record n to its initial values, keeping its host bindings and editors.
 void ssInitWinVars(SSContext* ctx, int n);
-// Fresh zeroed on-screen bitmaps for the record (the old ones are freed).
+// Fresh zeroed visibility bitmaps for the record (the old ones are freed).
 void ssGiveWindowBitmaps(SSContext* ctx, SSWindowRec& w);
-// Frees the record's screen buffers and bitmaps and its object array.
+// Frees the record's screen arrays and bitmaps and its object array.
 void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w);
+// Copies every window's settings into its saved record.
+void SaveWinInfo(SSContext* ctx);
+// The index of the window whose host window id is id, -1 when none.
+int SSWinIdxFromATMWin(SSContext* ctx, int id);
 
 }  // namespace gridwork

@@ -106,8 +106,8 @@ void Open() {
 
 // The scale as TmDchar gives it: both terms of a direction within 16 bits.
 void Scale(int* xMils, int* xPixels, int* yMils, int* yPixels) {
-  int wm = kDefaultWidth * 1000 / kDefaultPixelsPerInch, wp = kDefaultWidth;
-  int hm = kDefaultHeight * 1000 / kDefaultPixelsPerInch, hp = kDefaultHeight;
+  int wm = 1000, wp = kDefaultPixelsPerInch;
+  int hm = 1000, hp = kDefaultPixelsPerInch;
   if (Dpy) {
     const Layer& layer = L();
     const int screen = DefaultScreen(Dpy);

@@ -47,7 +47,7 @@ TEST_F(RowHeightsTest, DocumentAttributes) {
   EXPECT_STREQ(SSGetFontNameFromIndex(ctx(), &g()->faceTable, 0), "Courier");
   EXPECT_EQ(SS_GET_DEF_FSIZE(ctx()), size);
   EXPECT_EQ(g()->defPointSize, size);
-  EXPECT_TRUE(ctx()->windows[0].windowFlags & winflag::kRepaintAll);
+  EXPECT_TRUE(WinFlag(&ctx()->windows[0], SSWinFlag::kFullRepaint));
   // -1, empty texts and sizes below 1 leave their parts.
   SSSetDocAttrs(ctx(), -1, 1, -1, "", nullptr, 0);
   EXPECT_EQ(SS_GET_DEF_BOLD(ctx()), 1);

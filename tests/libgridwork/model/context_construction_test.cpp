@@ -70,8 +70,8 @@ TEST_F(ContextTest, FreshContextHasItsWindowViewAndLists) {
   ASSERT_EQ(ctx()->curWin, ctx()->windows);
   EXPECT_EQ(ctx()->curWin->editor, &ctx()->curWin->lineEditor);
   EXPECT_EQ(ctx()->curWin->live, 1);
-  EXPECT_NE(ctx()->curWin->rowsOnScreen, nullptr);
-  EXPECT_NE(ctx()->curWin->columnsOnScreen, nullptr);
+  EXPECT_NE(ctx()->curWin->visRowBits, nullptr);
+  EXPECT_NE(ctx()->curWin->visColBits, nullptr);
   EXPECT_EQ(ObjType(ctx(), static_cast<uint32_t>(ctx()->curWin->selection)), 4);
 
   ASSERT_EQ(zSizeArray(ctx(), static_cast<uint32_t>(g()->handles[handle::kViews])), 1);

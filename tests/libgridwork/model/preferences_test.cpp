@@ -90,7 +90,7 @@ class PreferencesTest : public ::testing::Test {
     return SSGetProfileInfo(ctx_.get());
   }
 
-  bool Repainted(int i) const { return (windows_[i].windowFlags & winflag::kRepaintAll) != 0; }
+  bool Repainted(int i) const { return WinFlag(&windows_[i], SSWinFlag::kFullRepaint); }
 
   SavedSettings saved_;
   TaskId task_ = 0;
