@@ -43,6 +43,7 @@ struct SSMacroState {
   // Command entry.
   int32_t macroWinId;     // host window id that commands address
   int16_t savedWinIndex;  // current window index saved for the command
+  int32_t overrideView;   // the view a command acts on, 0 for the window's own
   int32_t callCounter;    // incremented once per dispatched command
   // The kept macro object of command 1298: its two host words.
   int32_t moxObj[2];

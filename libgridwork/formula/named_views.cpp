@@ -1,38 +1,149 @@
-// Making views. A view owns its name reference and its two arrays (manual
-// page breaks, row heights), which live in the object heap. The position
-// cache and the sheet-tab strip arrive with the display work, so a view is
-// made without a cache and there is no strip to mark.
+// Making, saving, copying, loading and deleting views (named_views.h).
 #include "formula/named_views.h"
 
 #include <cstring>
+#include <string>
 
+#include "display/messages.h"
+#include "display/sheet_tabs.h"
+#include "formula/ref_text.h"
+#include "host/memory.h"
+#include "interaction/view_spans.h"
 #include "model/doc_globals.h"
+#include "model/object_heap.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
+#include "model/window_record.h"
 #include "model/zarray.h"
+#include "objects/doc_position_cache.h"
 
 namespace gridwork {
+namespace {
+
+constexpr uint32_t kPropagateWidths = 1u << 1;
+constexpr uint32_t kPropagateHeights = 1u << 2;
+constexpr uint32_t kPropagateBreaks = 1u << 3;
+constexpr uint32_t kNotWritten = 1u << 5;
+constexpr size_t kCacheBytes = sizeof(int32_t) * kDocCacheWords;
+
+uint32_t ListOf(SSContext* ctx, int slot) {
+  return ctx->docGlobals ? static_cast<uint32_t>(ctx->docGlobals->handles[slot]) : 0;
+}
+
+uint32_t ViewIdAt(SSContext* ctx, uint32_t list, int32_t i) {
+  return static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
+}
+
+SSView* ViewOf(SSContext* ctx, uint32_t id) {
+  return id && IsValidObj(ctx, id) ? static_cast<SSView*>(ObjPtr(ctx, id)) : nullptr;
+}
+
+int Find(SSContext* ctx, int slot, const char* name, int sheet) {
+  const uint32_t list = ListOf(ctx, slot);
+  if (list == 0) return -1;
+  for (int16_t i = 0; i < zSizeArray(ctx, list); ++i) {
+    const SSView* v = ViewOf(ctx, ViewIdAt(ctx, list, i));
+    if (v && v->sheet == sheet && std::strcmp(SharedText(ctx, static_cast<uint32_t>(v->name)),
+                                              name ? name : "") == 0)
+      return i;
+  }
+  return -1;
+}
+
+template <typename T>
+T* Duplicate(SSContext* ctx, const T* block, size_t count) {
+  if (!block || count == 0) return nullptr;
+  auto* copy = static_cast<T*>(TaskAlloc(OwnerTask(ctx), sizeof(T) * count));
+  if (copy) std::memcpy(copy, block, sizeof(T) * count);
+  return copy;
+}
+
+// The new view's own copies of everything the source view owns, with a
+// fresh position cache filled at once.
+uint32_t CopyRecord(SSContext* ctx, uint32_t sourceId, bool withCache) {
+  const uint32_t id = objCopy(ctx, sourceId);
+  SSView* v = ViewOf(ctx, id);
+  if (!v) return 0;
+  v->pageBreaks = v->pageBreaks ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->pageBreaks))) : 0;
+  v = ViewOf(ctx, id);
+  v->rowHeights = v->rowHeights ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->rowHeights))) : 0;
+  v = ViewOf(ctx, id);
+  v->positionCache = withCache ? TaskCalloc(OwnerTask(ctx), 1, kCacheBytes) : nullptr;
+  ssInitDocColWidth(ctx, v);
+  ssInitDocRowHeight(ctx, v);
+  v->cacheFlags &= ~(kViewRowPosDamaged | kViewColPosDamaged);
+  v->rowPageBreaks = v->rowPageBreakCount ? Duplicate(ctx, v->rowPageBreaks, v->rowPageBreakCount) : nullptr;
+  if (!v->rowPageBreaks) v->rowPageBreakCount = 0;
+  v->colPageBreaks = v->colPageBreakCount ? Duplicate(ctx, v->colPageBreaks, v->colPageBreakCount) : nullptr;
+  if (!v->colPageBreaks) v->colPageBreakCount = 0;
+  const auto* entries = static_cast<const SSViewObjPos*>(v->objPositions);
+  const int32_t count = v->objPosCount;
+  v->objPositions = nullptr;
+  v->objPosCount = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const SSViewObjPos& e = entries[i];
+    ssObjDoAddDocPosToView(ctx, e.name, v, nullptr, e.x, e.y, e.width, e.height);
+  }
+  if (v->objPosCount > 0) v->cacheFlags |= kViewObjsStale;
+  v->viewFlags &= ~kNotWritten;
+  return id;
+}
+
+void SetPropagation(SSView* v, int widths, int heights, int breaks) {
+  v->viewFlags &= ~(kPropagateWidths | kPropagateHeights | kPropagateBreaks);
+  if (widths & 1) v->viewFlags |= kPropagateWidths;
+  if (heights & 1) v->viewFlags |= kPropagateHeights;
+  if (breaks & 1) v->viewFlags |= kPropagateBreaks;
+}
+
+void StoreAt(SSContext* ctx, uint32_t list, int index, uint32_t id) {
+  const int32_t entry = static_cast<int32_t>(id);
+  zWriteArray(ctx, list, index, &entry);
+}
+
+// The view-name list of the sheet tabs follows the views on the next
+// display pass.
+void NoteViewNamesChanged(SSContext* ctx) { SetFlag(ctx, ctxflag::kViewNamesChanged); }
+
+void Unlisted(SSContext* ctx, int slot, const char* name, int sheet, bool marksChange) {
+  const int i = Find(ctx, slot, name, sheet);
+  if (i < 0) {
+    bellmsg(ctx, kMsgNoSuchView, name ? name : "");
+    return;
+  }
+  const uint32_t list = ListOf(ctx, slot);
+  ssDelViewFromVID(ctx, ViewIdAt(ctx, list, i));
+  RmvElement(ctx, list, i);
+  if (marksChange) {
+    SetModifiedState(ctx, 1);
+    SSPlatesDisplayIsOutOfDate(ctx, -1);
+  }
+}
+
+}  // namespace
 
 uint32_t ssfmkview(SSContext* ctx, const char* name, int sheet) {
   const int32_t size = static_cast<int32_t>(sizeof(SSView) + 4 * sizeof(int32_t));
-  uint32_t id = objAlloc(ctx, size, uint16_t(OMType::kView));
+  const uint32_t id = objAlloc(ctx, size, uint16_t(OMType::kView));
   if (id == 0) return 0;
-  uint32_t nameId = mkshared(ctx, name ? name : "");
-  int32_t pageBreaks = static_cast<int32_t>(xMakeArray(ctx, 4, 0, 16, 16, 1));
-  int32_t rowHeights = static_cast<int32_t>(xMakeArray(ctx, 6, 0, 16, 16, 0));
+  const uint32_t nameId = mkshared(ctx, name ? name : "");
+  void* cache = TaskCalloc(OwnerTask(ctx), 1, kCacheBytes);
+  const auto pageBreaks = static_cast<int32_t>(xMakeArray(ctx, 4, 0, 16, 16, 1));
+  const auto rowHeights = static_cast<int32_t>(xMakeArray(ctx, 6, 0, 16, 16, 0));
   auto* v = static_cast<SSView*>(ObjPtr(ctx, id));
   v->name = nameId ? static_cast<int32_t>(strcopy(ctx, nameId)) : 0;
   v->sheet = sheet;
   v->topLeft.sheet = static_cast<int16_t>(sheet);
   v->openCell.sheet = static_cast<int16_t>(sheet);
+  v->positionCache = cache;
   v->pageBreaks = pageBreaks;
   v->rowHeights = rowHeights;
   v->defColWidth = static_cast<uint8_t>(ctx->docColWidth);
   SSDocGlobals* g = ctx->docGlobals;
   v->defRowHeight = g && g->defPointSize ? g->defPointSize : 14;
   std::memset(v->colWidths, 255, sizeof v->colWidths);
-  v->viewFlags = 0x7;  // propagate widths, heights and breaks
+  v->viewFlags = kPropagateWidths | kPropagateHeights | kPropagateBreaks;
   v->rowSpanCount = 1;
   v->colSpanCount = 1;
   int32_t* spans = ViewSpans(v);
@@ -40,19 +151,237 @@ uint32_t ssfmkview(SSContext* ctx, const char* name, int sheet) {
   spans[1] = 32766;
   spans[2] = 0;
   spans[3] = 701;
-  if (g && g->handles[handle::kViews] != 0) {
-    int32_t entry = static_cast<int32_t>(id);
-    zWriteArray(ctx, static_cast<uint32_t>(g->handles[handle::kViews]), -1, &entry);
-  }
+  if (const uint32_t list = ListOf(ctx, handle::kViews)) StoreAt(ctx, list, -1, id);
   return id;
 }
 
-void ssInitView(SSContext*, uint32_t, int) {}
+void ssInitView(SSContext* ctx, uint32_t viewId, int sheet) {
+  SSRange all{0, 32766, 0, static_cast<int16_t>(sheet), 701, static_cast<int16_t>(sheet)};
+  ssTouchDocPositionFlags(ctx, ViewOf(ctx, viewId), &all);
+  if (!TestFlag(ctx, ctxflag::kTabsQuiet)) SSPlatesDisplayIsOutOfDate(ctx, -1);
+}
 
 uint32_t mkview(SSContext* ctx, const char* name, int sheet) {
-  uint32_t id = ssfmkview(ctx, name, sheet);
+  const uint32_t id = ssfmkview(ctx, name, sheet);
   if (id != 0) ssInitView(ctx, id, sheet);
   return id;
+}
+
+int GetView(SSContext* ctx, const char* name, int sheet) {
+  return Find(ctx, handle::kViews, name, sheet);
+}
+
+int GetTempView(SSContext* ctx, const char* name, int sheet) {
+  return Find(ctx, handle::kTempViews, name, sheet);
+}
+
+void SaveView(SSContext* ctx, int propagateWidths, int propagateBreaks, const char* name,
+              int propagateHeights, int sheet) {
+  const uint32_t list = ListOf(ctx, handle::kViews);
+  if (list == 0 || !ctx->curWin) return;
+  const auto own = static_cast<uint32_t>(ctx->curWin->view);
+  const int i = GetView(ctx, name, sheet);
+  int32_t nameRef = 0;
+  int index = i;
+  if (i < 0) {
+    nameRef = static_cast<int32_t>(strcopy(ctx, mkshared(ctx, name ? name : "")));
+    index = zSizeArray(ctx, list);
+  } else {
+    const uint32_t listed = ViewIdAt(ctx, list, i);
+    nameRef = ViewOf(ctx, listed)->name;
+    // A listed view that another window shows stays with that window; the
+    // slot takes the copy, as when the current window shows it.
+    bool shown = false;
+    for (int k = 0; k < ctx->winCount; ++k)
+      if (static_cast<uint32_t>(ctx->windows[k].view) == listed) shown = true;
+    if (!shown) {
+      ViewOf(ctx, listed)->name = 0;
+      ssDelViewFromVID(ctx, listed);
+    } else {
+      strcopy(ctx, static_cast<uint32_t>(nameRef));  // the copy takes a reference of its own
+    }
+  }
+  const uint32_t id = CopyRecord(ctx, own, true);
+  SSView* v = ViewOf(ctx, id);
+  if (!v) return;
+  v->name = nameRef;
+  v->sheet = sheet;
+  SetPropagation(v, propagateWidths, propagateHeights, propagateBreaks);
+  StoreAt(ctx, list, index, id);
+  SetModifiedState(ctx, 1);
+  SSPlatesDisplayIsOutOfDate(ctx, -1);
+  if (i < 0) NoteViewNamesChanged(ctx);
+}
+
+void SaveTempView(SSContext* ctx, int propagateWidths, int propagateBreaks, const char* name,
+                  int propagateHeights, int sheet, int fromCurrent) {
+  const uint32_t list = ListOf(ctx, handle::kTempViews);
+  if (list == 0 || !ctx->curWin) return;
+  const auto own = static_cast<uint32_t>(ctx->curWin->view);
+  const int main = GetView(ctx, "", sheet);
+  const uint32_t mainId = main < 0 ? 0 : ViewIdAt(ctx, ListOf(ctx, handle::kViews), main);
+  const uint32_t base = fromCurrent || mainId == 0 ? own : mainId;
+  const int i = GetTempView(ctx, name, sheet);
+  int32_t nameRef = 0;
+  int index = i;
+  if (i < 0) {
+    nameRef = static_cast<int32_t>(strcopy(ctx, mkshared(ctx, name ? name : "")));
+    index = zSizeArray(ctx, list);
+  } else {
+    const uint32_t t = ViewIdAt(ctx, list, i);
+    nameRef = ViewOf(ctx, t)->name;
+    if (t != base) {
+      ViewOf(ctx, t)->name = 0;
+      ssDelViewFromVID(ctx, t);
+    } else {
+      strcopy(ctx, static_cast<uint32_t>(nameRef));
+    }
+  }
+  const uint32_t id = CopyRecord(ctx, base, true);
+  SSView* v = ViewOf(ctx, id);
+  if (!v) return;
+  v->name = nameRef;
+  v->sheet = sheet;
+  SetPropagation(v, propagateWidths, propagateHeights, propagateBreaks);
+  StoreAt(ctx, list, index, id);
+}
+
+uint32_t ssCopyView(SSContext* ctx, uint32_t viewId, int sheet) {
+  const SSView* source = ViewOf(ctx, viewId);
+  if (!source) return 0;
+  const uint32_t id = CopyRecord(ctx, viewId, source->positionCache != nullptr);
+  SSView* v = ViewOf(ctx, id);
+  if (!v) return 0;
+  strcopy(ctx, static_cast<uint32_t>(v->name));
+  v->sheet = sheet;
+  SetModifiedState(ctx, 1);
+  return id;
+}
+
+int ViewOk(SSContext* ctx, int index) {
+  const SSView* v = ViewOf(ctx, ViewIdAt(ctx, ListOf(ctx, handle::kViews), index));
+  if (!v) return 0;
+  if (v->rowSpanCount >= 2 && v->colSpanCount >= 2) return 1;
+  const int32_t* s = ViewSpans(const_cast<SSView*>(v));
+  if (v->rowSpanCount == 1 && s[0] == -1 && s[1] == -1) return 0;
+  const int32_t* c = s + 2 * v->rowSpanCount;
+  if (v->colSpanCount == 1 && (c[0] == -1 || c[1] == -1)) return 0;
+  return 1;
+}
+
+int LoadView(SSContext* ctx, const char* name, int sheet) {
+  const int i = GetView(ctx, name, sheet);
+  if (i < 0) {
+    bellmsg(ctx, kMsgNoSuchView, name ? name : "");
+    return 0;
+  }
+  if (!ViewOk(ctx, i)) {
+    bellmsg(ctx, kMsgViewShowsNothing, name ? name : "");
+    return 0;
+  }
+  SSWindowRec* w = ctx->curWin;
+  if (SSView* shown = ViewOf(ctx, static_cast<uint32_t>(w->view))) {
+    shown->topLeft = w->topLeft;
+    shown->openCell = w->currentCell;
+  }
+  const uint32_t id = ViewIdAt(ctx, ListOf(ctx, handle::kViews), i);
+  ssLoadView(ctx, ViewOf(ctx, id), id);
+  return 1;
+}
+
+void ssLoadView(SSContext* ctx, SSView* view, uint32_t viewId) {
+  SSWindowRec* w = ctx->curWin;
+  if (!w || !view) return;
+  w->view = static_cast<int32_t>(viewId);
+  SetFlag(ctx, ctxflag::kViewLoaded);
+  w->currentCell = view->openCell;
+  w->topLeft = view->topLeft;
+  const int32_t* spans = ViewSpans(view);
+  const int32_t firstRow = spans[0], firstCol = spans[2 * view->rowSpanCount];
+  auto fix = [&](SSCoord& c) {
+    if (!RowVisible(ctx, c.row, view) || !ColVisible(ctx, c.column, view)) {
+      c.row = firstRow;
+      c.column = static_cast<int16_t>(firstCol);
+    }
+  };
+  fix(w->currentCell);
+  fix(w->topLeft);
+  const auto sheet = static_cast<int16_t>(view->sheet);
+  w->currentCell.sheet = w->topLeft.sheet = sheet;
+  w->sheetShown = sheet;
+  SetFlag(ctx, ctxflag::kDisplayWanted);
+  SetWinFlag(w, SSWinFlag::kFullRepaint);
+  SetWinFlag(w, SSWinFlag::kRowHeightsChanged);
+}
+
+void ssCopyTempViewOnToCurrentView(SSContext* ctx, const char* name, int sheet) {
+  const int i = GetTempView(ctx, name, sheet);
+  if (i < 0) {
+    bellmsg(ctx, kMsgNoSuchView, name ? name : "");
+    return;
+  }
+  const uint32_t temps = ListOf(ctx, handle::kTempViews);
+  const uint32_t t = ViewIdAt(ctx, temps, i);
+  const SSView* current = ViewOf(ctx, static_cast<uint32_t>(ctx->curWin->view));
+  if (!current) return;
+  const std::string currentName = SharedText(ctx, static_cast<uint32_t>(current->name));
+  const int currentSheet = current->sheet;
+  SSView* tv = ViewOf(ctx, t);
+  strfree(ctx, static_cast<uint32_t>(tv->name));
+  tv->name = static_cast<int32_t>(strcopy(ctx, mkshared(ctx, currentName.c_str())));
+  DelView(ctx, currentName.c_str(), currentSheet);
+  StoreAt(ctx, ListOf(ctx, handle::kViews), -1, t);
+  RmvElement(ctx, temps, i);
+  ssLoadView(ctx, ViewOf(ctx, t), t);
+  NoteViewNamesChanged(ctx);
+}
+
+void DelView(SSContext* ctx, const char* name, int sheet) {
+  if (GetView(ctx, name, sheet) < 0) {
+    bellmsg(ctx, kMsgNoSuchView, name ? name : "");
+    return;
+  }
+  ssDelView(ctx, name, sheet);
+  NoteViewNamesChanged(ctx);
+}
+
+void ssDelView(SSContext* ctx, const char* name, int sheet) {
+  Unlisted(ctx, handle::kViews, name, sheet, true);
+}
+
+void DelTempView(SSContext* ctx, const char* name, int sheet) { ssDelTempView(ctx, name, sheet); }
+
+void ssDelTempView(SSContext* ctx, const char* name, int sheet) {
+  Unlisted(ctx, handle::kTempViews, name, sheet, false);
+}
+
+void ssFreeViewBlocks(SSContext* ctx, SSView* v, bool positions) {
+  if (!v) return;
+  const TaskId task = OwnerTask(ctx);
+  TaskFree(task, v->positionCache);
+  v->positionCache = nullptr;
+  TaskFree(task, v->rowPageBreaks);
+  TaskFree(task, v->colPageBreaks);
+  v->rowPageBreaks = v->colPageBreaks = nullptr;
+  v->rowPageBreakCount = v->colPageBreakCount = 0;
+  if (!positions) return;
+  auto* entries = static_cast<SSViewObjPos*>(v->objPositions);
+  for (int32_t i = 0; entries && i < v->objPosCount; ++i) TaskFree(task, entries[i].name);
+  TaskFree(task, entries);
+  v->objPositions = nullptr;
+  v->objPosCount = 0;
+}
+
+void ssDelViewFromVID(SSContext* ctx, uint32_t viewId) {
+  SSView* v = ViewOf(ctx, viewId);
+  if (!v) return;
+  if (v->name) strfree(ctx, static_cast<uint32_t>(v->name));
+  ssFreeViewBlocks(ctx, v, true);
+  v = ViewOf(ctx, viewId);
+  if (v->pageBreaks) KillArray(ctx, static_cast<uint32_t>(v->pageBreaks));
+  v = ViewOf(ctx, viewId);
+  if (v->rowHeights) KillArray(ctx, static_cast<uint32_t>(v->rowHeights));
+  objFree(ctx, viewId);
 }
 
 }  // namespace gridwork

@@ -1,7 +1,8 @@
 // The five flag words of the sheet context and the named bits in them. Each
 // bit belongs to the work that sets it; the words group them by owner:
 // 0 construction, start-up and instances; 1 the cell store; 2 recalculation
-// and the dependency grid; 3 preferences and timers; 4 spare.
+// and the dependency grid; 3 preferences and timers; 4 the sheet windows and
+// their display.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,38 @@ inline constexpr SSCtxFlag kTempArraysInUse{2, 1u << 5};
 inline constexpr SSCtxFlag kAutoSaveArmed{3, 1u << 0};
 inline constexpr SSCtxFlag kLinkPollArmed{3, 1u << 1};
 inline constexpr SSCtxFlag kRecordMode{3, 1u << 2};
+
+// Word 4: the sheet windows and their display.
+inline constexpr SSCtxFlag kDisplayWanted{4, 1u << 0};  // a display pass must run
+inline constexpr SSCtxFlag kScrollThumbsStale{4, 1u << 1};
+inline constexpr SSCtxFlag kBoundsStale{4, 1u << 2};
+inline constexpr SSCtxFlag kPasteDone{4, 1u << 3};
+inline constexpr SSCtxFlag kViewNamesChanged{4, 1u << 4};
+inline constexpr SSCtxFlag kPageBreaksChanged{4, 1u << 5};
+inline constexpr SSCtxFlag kAutoResizePending{4, 1u << 6};
+inline constexpr SSCtxFlag kRowsColsInserted{4, 1u << 7};
+inline constexpr SSCtxFlag kRedisplayAllObjects{4, 1u << 8};
+inline constexpr SSCtxFlag kAreaCleared{4, 1u << 9};
+inline constexpr SSCtxFlag kZoomedDrawing{4, 1u << 10};  // printing or zoomed drawing
+inline constexpr SSCtxFlag kColHdrStale{4, 1u << 11};
+inline constexpr SSCtxFlag kRowNumbersChanged{4, 1u << 12};
+inline constexpr SSCtxFlag kRowHeightsChanged{4, 1u << 13};
+inline constexpr SSCtxFlag kRestrict{4, 1u << 14};  // drawing limited to restrictRect
+inline constexpr SSCtxFlag kKeyboardKey{4, 1u << 15};
+inline constexpr SSCtxFlag kHeaderButtonStyle{4, 1u << 16};
+inline constexpr SSCtxFlag kCellStored{4, 1u << 17};
+inline constexpr SSCtxFlag kEditLineActive{4, 1u << 18};
+inline constexpr SSCtxFlag kEditWindowShown{4, 1u << 19};
+inline constexpr SSCtxFlag kRgnClipSuspended{4, 1u << 20};  // while an area is regenerated
+inline constexpr SSCtxFlag kWindowCreated{4, 1u << 21};
+inline constexpr SSCtxFlag kGeometryChanged{4, 1u << 22};
+inline constexpr SSCtxFlag kHostWindowGiven{4, 1u << 23};
+inline constexpr SSCtxFlag kKeepSize{4, 1u << 24};  // the main window keeps its stored size
+inline constexpr SSCtxFlag kXSizesNoted{4, 1u << 25};
+inline constexpr SSCtxFlag kYSizesNoted{4, 1u << 26};
+inline constexpr SSCtxFlag kViewLoaded{4, 1u << 27};
+inline constexpr SSCtxFlag kTabsQuiet{4, 1u << 28};  // new views leave the tab strips alone
+inline constexpr SSCtxFlag k3dMode{4, 1u << 29};
 }  // namespace ctxflag
 
 inline constexpr int kContextFlagWords = 5;

@@ -1,8 +1,8 @@
-// Document teardown. The views, names and charts keep no task blocks yet
-// (their texts and buffers arrive with named views, named ranges and charts),
-// so only what exists is released: hooks, comments, colour, typeface and
-// style tables, headers and footers, sheets, the view-name list, the grid
-// hash, the calculation lists and the callback macro names.
+// Document teardown: what the document holds outside the object heap goes
+// before the heap itself: hooks, the views' and temporary views' buffers,
+// comments, colour, typeface and style tables, headers and footers, sheets,
+// the view-name list, the grid hash, the calculation lists and the callback
+// macro names. Names and charts keep no task blocks yet.
 #include "model/doc_teardown.h"
 
 #include <initializer_list>
@@ -12,9 +12,12 @@
 #include "formula/recalc.h"
 #include "formula/dependency_grid.h"
 #include "formula/named_ranges.h"
+#include "formula/named_views.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/object_heap.h"
 #include "model/ss_context.h"
+#include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/object_release.h"
@@ -98,6 +101,14 @@ void SSFreeObjStuff(SSContext* ctx) {
   SSDocGlobals* g = ctx->docGlobals;
   if (!g) return;
   freePairs(ctx, g->hooks);
+  for (const int slot : {handle::kViews, handle::kTempViews}) {
+    const auto list = static_cast<uint32_t>(g->handles[slot]);
+    for (int32_t i = 0; list && i < zSizeArray(ctx, list); ++i) {
+      const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
+      if (IsValidObj(ctx, id))
+        ssFreeViewBlocks(ctx, static_cast<SSView*>(ObjPtr(ctx, id)), true);
+    }
+  }
   freeColorMap(ctx, &g->colorTable);
   freeFontFaceTable(ctx, &g->faceTable);
   freeCustomStyles(ctx);

@@ -32,16 +32,10 @@
 namespace gridwork {
 namespace {
 
-struct RowHeight {
-  uint16_t row;
-  uint16_t height;
-  int16_t flag;
-};
-static_assert(sizeof(RowHeight) == 6);
+using RowHeight = SSRowHeight;
 
-// Bit of SSView::cacheFlags: the row heights changed, so positions and
-// objects are laid out again.
-constexpr uint32_t kViewRowHeightsChanged = 1u << 2;
+// The row heights changed, so positions and objects are laid out again.
+constexpr uint32_t kViewRowHeightsChanged = kViewObjsStale;
 
 constexpr unsigned kHeapInitFailedMsg = 20596;
 
@@ -124,7 +118,7 @@ int SSSetRowHeight(SSContext* ctx, SSView* view, uint16_t row, uint16_t height, 
       RmvElement(ctx, list, at);
     } else {
       e->height = height;
-      e->flag = flag;
+      e->mark = flag;
     }
     return changed;
   }

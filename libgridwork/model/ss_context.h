@@ -168,7 +168,8 @@ struct SSContext {
   SSArrayFormulaState arrayFormulas;
   SSWindowRec* windows;
   SSWindowRec* curWin;
-  int16_t curWinIndex;
+  int16_t curWinIndex;  // the active window: the one the user works in
+  uint8_t curWinNum;    // the current window's index (SSSetCurWin)
   int16_t winCount;
   SSWinInfo* winInfo;  // saved settings, parallel to windows
   SSTimerState timers;

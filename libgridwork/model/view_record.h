@@ -40,6 +40,20 @@ struct SSView {
   uint32_t cacheFlags;
 };
 
+// One entry of a view's row-height list, sorted by row: an entry exists
+// where the height differs from the view's default or the mark is set.
+struct SSRowHeight {
+  uint16_t row;
+  uint16_t height;  // points
+  int16_t mark;     // non-zero: the height was set explicitly
+};
+static_assert(sizeof(SSRowHeight) == 6);
+
+// Bits of SSView::cacheFlags.
+inline constexpr uint32_t kViewRowPosDamaged = 1u << 0;  // row blocks of the position cache
+inline constexpr uint32_t kViewColPosDamaged = 1u << 1;  // column blocks
+inline constexpr uint32_t kViewObjsStale = 1u << 2;      // object rectangles must be laid out again
+
 // The spans follow the header: row spans first, then column spans.
 inline int32_t* ViewSpans(SSView* view) { return reinterpret_cast<int32_t*>(view + 1); }
 

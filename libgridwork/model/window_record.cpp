@@ -85,7 +85,7 @@ void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w) {
   release(w->scrColPageBrk);
   release(w->visRowBits);
   release(w->visColBits);
-  w->allocRows = w->allocCols = 0;
+  w->allocRows = w->allocCols = w->allocCells = 0;
   w->regionCount = 0;
   if (w->objectCount != 0) {
     release(w->objects);

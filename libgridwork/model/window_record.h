@@ -91,7 +91,7 @@ struct SSWindowRec {
   uint8_t* scrColPageBrk;
   int32_t patOrgY, patOrgX;   // pattern phase while scrolled by pixels
   int32_t scrColCap, regionCount, scrRowCap;
-  int32_t allocRows, allocCols;  // what the screen arrays are sized for
+  int32_t allocRows, allocCols, allocCells;  // what the screen arrays hold
   int32_t live;
   SSLineEditor lineEditor;
   SSLineEditor* editor;  // points at lineEditor of this record

@@ -37,10 +37,16 @@ extern "C" {
 
 // The display connection, null until opened.
 HOST_API extern Display* Dpy;
-// Root window of the default screen and an unmapped 1x1 window on it, made
-// when the connection opens; drawing contexts are made on the dummy window.
+// Root window of the default screen and the host's dummy window, an
+// unmapped 1x1 window on it made when the connection opens: drawing
+// contexts and pixmaps are made on it. WqTopWinNeverMapped is the same.
 HOST_API extern Window RootWin;
-HOST_API extern Window WqDummyWin;
+HOST_API extern Window HostWin;
+HOST_API extern Window WqTopWinNeverMapped;
+// The screen's default foreground and background pixels: the user's text
+// and background colours (getFGandBGfromProfile), black on white by default.
+HOST_API extern unsigned long SSFgPixel;
+HOST_API extern unsigned long SSBgPixel;
 // Pixels of the real visual: entry 0 white (the background), entries 1 to
 // 255 black (the foreground).
 HOST_API extern unsigned long TeskPixels[256];
@@ -147,12 +153,13 @@ HOST_API void WqSync(void);
 // the font's names with blanks for underscores, a trailing blank ignored),
 // kept for the process; 0 for an unknown name or without display.
 HOST_API Cursor ZXmBindCursor(const char* name);
-// The host's shared cursors: 0 the arrow, 1 the watch, 3 the grid's cross,
-// others the arrow.
+// The host's shared cursors: 0 the arrow, 1 the watch, 2 the chart pointer,
+// 3 the grid's cross; others the arrow.
 HOST_API Cursor ZXmGetCursor(int32_t which);
-// Sets the cursor of a widget's window (0: the default arrow).
-HOST_API void WQDefineAppCursor(struct WqWidgetRec* widget, Cursor cursor);
+// The default pointer of a window; WQDefineAppCursor sets a widget's window
+// pointer, and with cursor 0 puts its default back.
 HOST_API void WQDefineDefaultCursor(Window window, Cursor cursor);
+HOST_API void WQDefineAppCursor(struct WqWidgetRec* widget, Cursor cursor);
 // Frees a cursor bound by ZXmBindCursor (the host binds it again on demand).
 HOST_API void WqFreeCursor(Cursor cursor);
 

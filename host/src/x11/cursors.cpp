@@ -63,6 +63,7 @@ struct Bound {
   std::mutex mu;
   std::map<std::string, Cursor> byName;
   Cursor shared[4] = {};
+  std::map<Window, Cursor> defaults;  // each window's default pointer
 };
 
 Bound& B() {
@@ -105,7 +106,7 @@ HOST_API Cursor ZXmBindCursor(const char* name) {
 }
 
 HOST_API Cursor ZXmGetCursor(int32_t which) {
-  static constexpr unsigned kShapes[4] = {XC_left_ptr, XC_watch, XC_left_ptr, XC_plus};
+  static constexpr unsigned kShapes[4] = {XC_left_ptr, XC_watch, XC_tcross, XC_plus};
   const int slot = which >= 0 && which < 4 ? which : 0;
   Display* d = host::x11::Connect();
   if (!d) return 0;
@@ -115,13 +116,26 @@ HOST_API Cursor ZXmGetCursor(int32_t which) {
   return b.shared[slot];
 }
 
-HOST_API void WQDefineDefaultCursor(Window window, Cursor cursor) {
-  if (!Dpy || !window) return;
+namespace {
+
+void Show(Window window, Cursor cursor) {
   if (cursor)
     XDefineCursor(Dpy, window, cursor);
   else
     XUndefineCursor(Dpy, window);
   XFlush(Dpy);
+}
+
+}  // namespace
+
+HOST_API void WQDefineDefaultCursor(Window window, Cursor cursor) {
+  if (!Dpy || !window) return;
+  {
+    Bound& b = B();
+    std::lock_guard<std::mutex> guard(b.mu);
+    b.defaults[window] = cursor;
+  }
+  Show(window, cursor);
 }
 
 HOST_API void WQDefineAppCursor(WqWidget widget, Cursor cursor) {
@@ -131,7 +145,13 @@ HOST_API void WQDefineAppCursor(WqWidget widget, Cursor cursor) {
     host::x11::Guard guard(layer.mu);
     if (host::x11::LiveWidgetLocked(widget)) window = widget->window;
   }
-  WQDefineDefaultCursor(window, cursor);
+  if (!Dpy || !window) return;
+  if (!cursor) {
+    Bound& b = B();
+    std::lock_guard<std::mutex> guard(b.mu);
+    if (auto it = b.defaults.find(window); it != b.defaults.end()) cursor = it->second;
+  }
+  Show(window, cursor);
 }
 
 HOST_API void WqFreeCursor(Cursor cursor) {

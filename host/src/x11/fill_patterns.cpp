@@ -59,7 +59,7 @@ HOST_API Pixmap GetPixmapFromAttrs(int32_t fillType, int32_t pattern, int32_t* m
   for (int y = 0; y < kPatternSize; ++y)
     for (int x = 0; x < kPatternSize; ++x)
       if (Set(pattern, x, y)) bits[y * 2 + x / 8] |= static_cast<unsigned char>(1u << (x % 8));
-  gPixmaps[pattern] = XCreateBitmapFromData(d, WqDummyWin, reinterpret_cast<const char*>(bits),
+  gPixmaps[pattern] = XCreateBitmapFromData(d, HostWin, reinterpret_cast<const char*>(bits),
                                             kPatternSize, kPatternSize);
   return gPixmaps[pattern];
 }

@@ -17,7 +17,10 @@
 extern "C" {
 HOST_API Display* Dpy = nullptr;
 HOST_API Window RootWin = 0;
-HOST_API Window WqDummyWin = 0;
+HOST_API Window HostWin = 0;
+HOST_API Window WqTopWinNeverMapped = 0;
+HOST_API unsigned long SSFgPixel = 0;
+HOST_API unsigned long SSBgPixel = 0xffffff;
 HOST_API unsigned long TeskPixels[256] = {};
 HOST_API XFontStruct* WqDlgMainFont = nullptr;
 HOST_API uint32_t TimeOfButtonPress = 0;
@@ -65,7 +68,7 @@ GC MakeGC(Display* d, unsigned long pixel) {
   v.foreground = pixel;
   v.background = TeskPixels[0];
   v.graphics_exposures = False;
-  return XCreateGC(d, WqDummyWin, GCForeground | GCBackground | GCGraphicsExposures, &v);
+  return XCreateGC(d, HostWin, GCForeground | GCBackground | GCGraphicsExposures, &v);
 }
 
 void Open() {
@@ -86,14 +89,19 @@ void Open() {
   RootWin = RootWindow(d, screen);
   XSetWindowAttributes a{};
   a.override_redirect = True;
-  WqDummyWin = XCreateWindow(d, RootWin, -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
+  HostWin = XCreateWindow(d, RootWin, -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
                              CopyFromParent, CWOverrideRedirect, &a);
   TeskPixels[0] = WhitePixel(d, screen);
   for (int i = 1; i < 256; ++i) TeskPixels[i] = BlackPixel(d, screen);
+  WqTopWinNeverMapped = HostWin;
   Layer& layer = L();
   layer.screenWidthMils = DisplayWidthMM(d, screen) * 1000 * 10 / 254;
   layer.screenHeightMils = DisplayHeightMM(d, screen) * 1000 * 10 / 254;
   Dpy = d;
+  int fg[3], bg[3];
+  getFGandBGfromProfile(fg, bg);
+  SSFgPixel = WqGetRealPixel(0, fg[0], fg[1], fg[2], 0, 255, nullptr);
+  SSBgPixel = WqGetRealPixel(0, bg[0], bg[1], bg[2], 0, 255, nullptr);
   Gc1 = MakeGC(d, TeskPixels[1]);
   SunGC = MakeGC(d, WqPixelFromCMYK(0, 0, 0, 0, 255));
   ShadowGC = MakeGC(d, WqPixelFromCMYK(0, 0, 0, 136, 255));
