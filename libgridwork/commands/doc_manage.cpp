@@ -17,10 +17,12 @@
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
+#include "interaction/current_window.h"
 #include "model/cell_store.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
 #include "model/shutdown.h"
+#include "model/window_road.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "runtime/error_codes.h"
@@ -35,10 +37,10 @@ std::string Absolute(const char* path) {
 
 void RetitleAll(SSContext* ctx) {
   if (ctx->winCount == 1) {
-    ssRetitleWindow(ctx, 0, 0);
+    UpdateWinTitle(ctx, 0, 1);
     return;
   }
-  for (int i = 0; i < ctx->winCount; ++i) ssRetitleWindow(ctx, i, i + 1);
+  for (int i = 0; i < ctx->winCount; ++i) UpdateWinTitle(ctx, i + 1, 0);
 }
 
 }  // namespace
@@ -94,7 +96,8 @@ void SSMoxDeleteDoc(SSContext* ctx) {
 
 int SSMoxExit(SSContext* ctx) {
   if (ctx->winCount > 1 && ctx->curWinIndex != 0) {
-    SSRemoveWindow(ctx, ctx->curWinIndex);
+    SSSetCurWin(ctx, ctx->curWinIndex);
+    SSRemoveWindow(ctx);
     SetDocFlag(ctx, docflag::kClosing, false);
     RetitleAll(ctx);
     DspMarked(ctx);

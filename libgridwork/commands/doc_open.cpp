@@ -13,6 +13,7 @@
 #include "host/files.h"
 #include "host/tasks.h"
 #include "host/texts.h"
+#include "interaction/current_window.h"
 #include "model/context_init.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
@@ -20,6 +21,7 @@
 #include "model/ss_context.h"
 #include "model/task_entry.h"
 #include "model/window_record.h"
+#include "model/window_road.h"
 #include "runtime/paths.h"
 
 namespace gridwork {
@@ -34,7 +36,7 @@ struct LoadingBracket {
 void CloseAllButFirstWindow(SSContext* ctx) {
   for (int i = ctx->winCount - 1; i >= 1; --i) {
     SSSetCurWin(ctx, i);
-    SSRemoveWindow(ctx, i);
+    SSRemoveWindow(ctx);
   }
   SSSetCurWin(ctx, 0);
 }
@@ -93,7 +95,7 @@ void SSMoxOpenFile(SSContext* ctx, MoxData pathArgs, MoxData readOnlyArg, MoxDat
       AFTaskUnlockFile(oldPath.c_str(), task, oldReadOnly ? 1 : 0);
     FSPokeAll(oldPath.c_str(), 6);
     ssSetDocumentPath(ctx, path.c_str());
-    if (!TestFlag(ctx, ctxflag::kEmbedded)) ssRetitleWindow(ctx, 0, 0);
+    if (!TestFlag(ctx, ctxflag::kEmbedded)) UpdateWinTitle(ctx, 0, 1);
     ssPokeDialogs(ctx, 10306, path.c_str());
     SSRevert(ctx, keepCalcOff);
   }

@@ -1,8 +1,12 @@
 // Notices for the Java thin client. Until the bridge lands no window has Java
-// client state, so there is nobody to note a cell or a format for.
+// client state, so there is nobody to note a cell or a format for or to
+// tell of windows and variables.
 #include "commands/java_notes.h"
 
 #include "commands/macro_state.h"
+#include "host/tasks.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
 
 namespace gridwork {
 
@@ -12,7 +16,18 @@ void JavaNoteCell(SSContext*, int, int, int) {}
 
 void SSJavaNotifyResize(SSContext*, int, int, int) {}
 
-int ssInJavaMode(SSContext*) { return 0; }
+int ssInJavaMode(SSContext* ctx) {
+  const TaskId task = OwnerTask(ctx);
+  const bool javaTask =
+      task > 0 && task < WQ_MAX_TASKS && (TaskInfo[task].flags & WQ_TASK_BOUND) != 0;
+  return javaTask && ctx->curWin && ctx->curWin->javaWindow != 0 ? 1 : 0;
+}
+
+void SSJavaNotifyNewSSTask(SSContext*, const char*, int, int, int) {}
+
+void SSJVCloseWindow(SSContext*) {}
+
+void SSJVSetVariable(SSContext*, int, int) {}
 
 void SSJVUpdateRowColFormat(SSContext*, int, int, int, int) {}
 

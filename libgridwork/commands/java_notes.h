@@ -10,8 +10,15 @@ struct SSContext;
 void JavaNoteCell(SSContext* ctx, int column, int row, int plate);
 // Empty hook: returns at once.
 void SSJavaNotifyResize(SSContext* ctx, int column, int row, int plate);
-// 1 when the current window serves a Java thin client.
+// 1 when the sheet serves a Java thin client: the task's Java flag and the
+// current window's client are both set.
 int ssInJavaMode(SSContext* ctx);
+// The Java client learns of a new window, of a closed one and of a changed
+// variable of the current window.
+void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int width,
+                           int height);
+void SSJVCloseWindow(SSContext* ctx);
+void SSJVSetVariable(SSContext* ctx, int variable, int value);
 // Tells the Java client that a row (isRow 1) or column format changed to
 // the attribute index (-1: removed).
 void SSJVUpdateRowColFormat(SSContext* ctx, int sheet, int isRow, int number, int attr);

@@ -9,6 +9,7 @@
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/texts.h"
+#include "interaction/current_window.h"
 #include "model/window_record.h"
 
 namespace gridwork {

@@ -23,13 +23,6 @@
 
 namespace gridwork {
 
-__attribute__((weak)) void SSSetCurWin(SSContext* ctx, int index) {
-  if (ctx->windows == nullptr || index < 0 || index >= ctx->winCount) return;
-  ctx->curWinIndex = static_cast<int16_t>(index);
-  ctx->curWin = &ctx->windows[index];
-}
-
-__attribute__((weak)) void SSRemoveWindow(SSContext* /*ctx*/, int /*index*/) {}
 __attribute__((weak)) void SSRepost(SSContext* /*ctx*/, int /*flag*/) {}
 __attribute__((weak)) int AutoClose(SSContext* /*ctx*/) { return 1; }
 __attribute__((weak)) void ComputeBounds(SSContext* /*ctx*/) {}
@@ -108,8 +101,6 @@ __attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*h
 __attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullptr; }
 
 __attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t /*id*/, const char* /*path*/) {}
-__attribute__((weak)) void ssRetitleWindow(SSContext* /*ctx*/, int /*index*/, int /*number*/) {}
-__attribute__((weak)) void ssFreeWindowParts(SSContext* /*ctx*/, int /*index*/) {}
 __attribute__((weak)) void DspMarked(SSContext* /*ctx*/) {}
 __attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
 __attribute__((weak)) void SSCloseAllChartObjs(SSContext* /*ctx*/) {}

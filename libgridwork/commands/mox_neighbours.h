@@ -14,10 +14,6 @@ namespace gridwork {
 
 struct SSContext;
 
-// interaction/ (windows): makes window index current for the code that follows.
-void SSSetCurWin(SSContext* ctx, int index);
-// interaction/: closes window index (never window 0).
-void SSRemoveWindow(SSContext* ctx, int index);
 // interaction/: asks the main loop to repaint (the flag honoured later).
 void SSRepost(SSContext* ctx, int flag);
 // interaction/: accepts an open edit line; 0 when the text is refused.
@@ -86,12 +82,6 @@ const int32_t* MoxObjPtr(MoxData value);
 
 // interaction/: tells the open dialogs of an event (message id, path).
 void ssPokeDialogs(SSContext* ctx, int32_t id, const char* path);
-// interaction/: gives window index its title again after a name change
-// (number 0: the plain form).
-void ssRetitleWindow(SSContext* ctx, int index, int number);
-// interaction/: frees what the window holds for the host (edit line, in-cell
-// editor, tab strip, host window, regions) at the end of the task.
-void ssFreeWindowParts(SSContext* ctx, int index);
 // interaction/: redraws the marked selection.
 void DspMarked(SSContext* ctx);
 

@@ -9,8 +9,6 @@
 
 namespace gridwork {
 
-const char* const wqDefaultSansSerifFont = "Helvetica";
-
 int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family) {
   if (table->count >= kMaxFontFaces) return -1;
   const TaskId task = OwnerTask(ctx);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "host/default_fonts.h"
+
 namespace gridwork {
 
 struct SSContext;
@@ -21,6 +23,6 @@ struct SSFaceTable {
 int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family);
 
 // The host's default sans-serif family.
-extern const char* const wqDefaultSansSerifFont;
+inline const char* const& wqDefaultSansSerifFont = WqDefaultSansSerifFont;
 
 }  // namespace gridwork

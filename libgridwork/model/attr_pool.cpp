@@ -48,6 +48,10 @@ void GrowIndex(SSContext* ctx, SSInternPool<Rec>& p, SSFontSlot** slots) {
   if (slots != nullptr) {
     *slots = static_cast<SSFontSlot*>(
         TaskRealloc(OwnerTask(ctx), *slots, capacity * sizeof(SSFontSlot)));
+    // New slots hold no font yet.
+    if (*slots != nullptr)
+      std::memset(*slots + p.capacity, 0,
+                  static_cast<size_t>(capacity - p.capacity) * sizeof(SSFontSlot));
   }
   p.capacity = capacity;
 }

@@ -133,10 +133,11 @@ struct SSInternPool {
   Rec** index;
 };
 
-// Per font index: the loaded font of the screen text code and its word.
+// Per font index: the screen's X font of the record (null until loaded) and
+// the font cache's eviction count when it was stored.
 struct SSFontSlot {
   void* font;
-  int32_t word;
+  int32_t kickOuts;
 };
 
 // Renumbering table for saving: word bit 0 = record used, bits 1-16 its new

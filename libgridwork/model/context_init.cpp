@@ -12,6 +12,8 @@
 #include "display/display_setup.h"
 #include "display/messages.h"
 #include "files/font_faces.h"
+#include "display/drawing_contexts.h"
+#include "display/window_regions.h"
 #include "files/window_info.h"
 #include "formula/function_table.h"
 #include "formula/vocabulary.h"
@@ -196,6 +198,10 @@ SSContext* initSS(TaskId task) {
 // The secondary windows go first, as closing them would do, so that the
 // document's contents are released with the last window.
 void ssFreeSSXObjContents(SSContext* ctx) {
+  // What the windows hold of the display goes with them.
+  for (int i = 0; ctx->windows && i < ctx->winCount; ++i)
+    SSDestroyWinRegions(ctx, &ctx->windows[i]);
+  SSFreeGCs(ctx);
   for (int i = 1; ctx->windows && i < ctx->winCount; ++i)
     ssFreeWindowBuffers(ctx, &ctx->windows[i]);
   if (ctx->winCount > 1) {

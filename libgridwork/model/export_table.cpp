@@ -2,8 +2,8 @@
 // they land, at their place in byte order (the tests check the order). Still
 // missing: DAY, GetObjFromUID, GetSSPathname, MONTH,
 // SSChangeLinks, SSCmdStatus, SSGetLinks, SSJVGetCurwinId, SSLocalizeLinks,
-// SSMoxInstall, SSPlatesHeight, SSSetRmInfo,
-// SSUpdateMenuBarInfo, SSZoomCallback, WqCreatePlates, YEAR, days_between,
+// SSMoxInstall, SSSetRmInfo,
+// SSUpdateMenuBarInfo, SSZoomCallback, YEAR, days_between,
 // idate and the ss date functions, ssDrawButtonAsBitmap, ssDrawButtonImgText,
 // ssGetNonFontAttrValues, ssJavaGetChart, undate.
 #include "model/export_table.h"
@@ -11,6 +11,7 @@
 #include "commands/doc_commands.h"
 #include "commands/mox_dispatch.h"
 #include "commands/support_services.h"
+#include "display/sheet_tabs.h"
 #include "formula/addin_registry.h"
 #include "formula/fp_recovery.h"
 #include "formula/func_categories.h"
@@ -40,11 +41,13 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSGetSSXFromUid", Fn(&::SSGetSSXFromUid)},
     {"SSMoxExtDocInfo", Fn(&SSMoxExtDocInfo)},
     {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
+    {"SSPlatesHeight", Fn(&::SSPlatesHeight)},
     {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},
     {"SSXReadFile", Fn(&::SSXReadFile)},
     {"SSXWriteFile", Fn(&::SSXWriteFile)},
     {"SSruzudid", Fn(&::SSruzudid)},
     {"SStmatherr", Fn(&::SStmatherr)},
+    {"WqCreatePlates", Fn(&::WqCreatePlates)},
     {"WqFreeSSXbyPID", Fn(&::WqFreeSSXbyPID)},
     {"WqGetSSTaskInfo", Fn(&::WqGetSSTaskInfo)},
     {"addEntryToFuncTable", Fn(&::addEntryToFuncTable)},

@@ -10,6 +10,9 @@
 
 #include "commands/mox_errors.h"
 #include "display/colour_table.h"
+#include "display/grid_headers.h"
+#include "display/window_fit.h"
+#include "display/window_sizing.h"
 #include "files/dump_file.h"
 #include "files/font_faces.h"
 #include "formula/fp_recovery.h"
@@ -19,6 +22,7 @@
 #include "host/prefs.h"
 #include "host/tasks.h"
 #include "host/texts.h"
+#include "host/x11.h"
 #include "model/batch_actions.h"
 #include "model/cell_store.h"
 #include "model/context_init.h"
@@ -33,6 +37,7 @@
 #include "model/task_switches.h"
 #include "model/view_names.h"
 #include "model/window_record.h"
+#include "model/window_road.h"
 #include "model/zarray.h"
 
 namespace gridwork {
@@ -57,6 +62,18 @@ void UnlockDocument(SSContext* ctx) {
   if (!TestFlag(ctx, ctxflag::kHasFile)) return;
   AFTaskUnlockFile(ssDocText(ctx, textbuf::kFullPath), OwnerTask(ctx),
                    TestFlag(ctx, ctxflag::kReadOnly) ? 1 : 0);
+}
+
+// Lays the new window out and draws its headers and grid lines once; the
+// painting of the cells takes this place when it lands.
+void ssShowEmptyGrid(SSContext* ctx) {
+  SSWindowRec* w = ctx->curWin;
+  if (!w || w->hostWindow < 1 || GorchWindow(ctx) != 0) return;
+  VfyWindow(ctx);
+  NewColDesc(ctx, 0, w->numScrCols);
+  NewRowDesc(ctx, 0, w->numScrRows, 1);
+  NewGridLines(ctx, 0, w->numScrRows, 0, w->numScrCols);
+  WqSync();
 }
 
 }  // namespace
@@ -93,13 +110,20 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
     ctx->exitCode = kExitBadExportRange;
     return 0;
   }
-  // Without relinking: the window (mkwindow), page breaks, the named view
-  // and the first paint come with the interaction and display subsystems;
-  // the update of external links with the link code.
+  // Without relinking: the window. Page breaks, the named view and the
+  // first paint come with the interaction and display subsystems; the
+  // update of external links with the link code.
   if (ctx->startup.relink) {
     DoBackISRs(ctx);
     DelTemps(ctx);
     return 0;
+  }
+  // A task started where no display answers goes on without a window.
+  if (!noWindow && ctx->windows && WqXOpenDisplay() != nullptr) {
+    const int16_t start = ctx->startup.startWindow > 0 ? ctx->startup.startWindow : 0;
+    ctx->windows[0].hostWindow = TestFlag(ctx, ctxflag::kReloading) ? window : start;
+    mkwindow(ctx, ctx->startup.showState, ssDocText(ctx, textbuf::kFullPath), ctx->startup.batch);
+    ssShowEmptyGrid(ctx);
   }
   if (runHook) SSExecuteHookMacro(ctx);
   // An instance with a window: the timers, object regions and charts come
@@ -110,9 +134,7 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
   }
   SetFlag(ctx, ctxflag::kReloading, false);
   SetModifiedState(ctx, 0);
-  (void)window;
   (void)create;
-  (void)noWindow;
   (void)viewName;
   (void)exportPath;
   return 1;

@@ -30,7 +30,6 @@ enum class SSWinFlag : uint32_t {
   kVerifyNeeded = 1u << 18,
   kSplitCursorDrawn = 1u << 19,
   kLayoutChanged = 1u << 20,     // the edit strip or headers were switched
-  kNoHeaderWindows = 1u << 21,   // the row and column header windows do not exist
   kRowHeaderPlain = 1u << 22,    // the current row number is drawn without highlight
   kColHeaderPlain = 1u << 23,    // the current column letter is drawn without highlight
   kPageRedrawn = 1u << 24,

@@ -27,6 +27,7 @@
 #include <stdint.h>
 
 #include "host/api.h"
+#include "host/shlib.h"
 #include "host/window_desc.h"
 
 struct WqWidgetRec;
@@ -111,13 +112,9 @@ HOST_API int DezoRemovePlates(int16_t window);
 
 // The module of an application type, as the host binds it: its export
 // table ({name, function} pairs ended by a null name). The window manager
-// calls the module's window exports (WqCreatePlates, SSPlatesHeight) for
+// calls the module's window exports (WqCreatePlates, SSZoomCallback) for
 // tasks of that type.
-typedef struct WqModuleExport {
-  const char* name;
-  void* function;
-} WqModuleExport;
-HOST_API void WqSetModuleExports(int16_t appType, const WqModuleExport* table);
+HOST_API void WqSetModuleExports(int16_t appType, const WqShlibFunc* table);
 
 // The edit-line, header and in-cell windows of a sheet window, so that the
 // host can route and stack them; cleared when the editors go.

@@ -159,8 +159,8 @@ void DestroyHostWindowLocked(int16_t id) {
 void* ModuleExportLocked(int16_t appType, const char* name) {
   auto it = L().modules.find(appType);
   if (it == L().modules.end()) return nullptr;
-  for (const WqModuleExport* e = it->second; e && e->name; ++e)
-    if (std::strcmp(e->name, name) == 0) return e->function;
+  for (const WqShlibFunc* e = it->second; e && e->name; ++e)
+    if (std::strcmp(e->name, name) == 0) return e->func;
   return nullptr;
 }
 
@@ -346,7 +346,7 @@ HOST_API int16_t WqATMWinFromXWin(Window xWindow) {
   return it == layer.owners.end() ? 0 : it->second.hostWindow;
 }
 
-HOST_API void WqSetModuleExports(int16_t appType, const WqModuleExport* table) {
+HOST_API void WqSetModuleExports(int16_t appType, const WqShlibFunc* table) {
   Layer& layer = L();
   Guard guard(layer.mu);
   if (table)

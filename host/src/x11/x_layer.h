@@ -96,7 +96,7 @@ struct Layer {
   std::map<int16_t, std::unique_ptr<HostWindow>> windows;
   std::unordered_map<Window, Owner> owners;
   std::vector<std::unique_ptr<WqWidgetRec>> widgets;
-  std::map<int16_t, const WqModuleExport*> modules;
+  std::map<int16_t, const WqShlibFunc*> modules;
   int16_t lastId = 0;
   std::mutex errorMu;  // guards errors and errorTexts only
   size_t errors = 0;

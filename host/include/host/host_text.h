@@ -1,0 +1,24 @@
+// The host's text services for modules: widths of text in X fonts and in
+// thousandths of an inch for a face and size, fitting text into a width,
+// trimming blanks, the width of a text in the host's small dialog font, and
+// the default sans-serif family.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include "host/api.h"
+#include "host/default_fonts.h"
+
+extern "C" {
+
+// The width in pixels of the first `length` characters in the X font; 0 for
+// no font or a length of 0.
+HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length);
+// The width in pixels of a text in the host's small dialog font (what its
+// buttons and tabs show); 0 without a display.
+HOST_API int SmallBasicStrlen(const char* text);
+// Removes blanks in place: mode 1 at both ends, mode 2 at the start only
+// (what continues a broken line), any other mode at the end. Returns text.
+HOST_API char* wtrim(void* ctx, char* text, int mode);
+
+}  // extern "C"

@@ -1,0 +1,38 @@
+// The host's text services (host/host_text.h).
+#include "host/host_text.h"
+
+#include <cstring>
+
+#include "host/x11.h"
+#include "x_layer.h"
+
+extern "C" {
+
+HOST_API extern const char* const WqDefaultSansSerifFont = "Helvetica";
+
+HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length) {
+  if (!font || !text || length <= 0) return 0;
+  return XTextWidth(font, text, length);
+}
+
+HOST_API int SmallBasicStrlen(const char* text) {
+  host::x11::Connect();
+  XFontStruct* font = host::x11::HostFont(12, true);
+  return font && text ? XTextWidth(font, text, static_cast<int>(std::strlen(text))) : 0;
+}
+
+HOST_API char* wtrim(void*, char* text, int mode) {
+  if (!text) return text;
+  if (mode == 1 || mode == 2) {
+    size_t skip = 0;
+    while (text[skip] == ' ' || text[skip] == '\t') ++skip;
+    if (skip) std::memmove(text, text + skip, std::strlen(text + skip) + 1);
+  }
+  if (mode != 2) {
+    size_t n = std::strlen(text);
+    while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t')) text[--n] = '\0';
+  }
+  return text;
+}
+
+}  // extern "C"
