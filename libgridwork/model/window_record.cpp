@@ -48,7 +48,7 @@ void ssInitWindow(SSContext* ctx, int n) {
     ctx->windows = windows;
     ctx->winCount++;
     ctx->curWin = ctx->windows + ctx->curWinIndex;
-    ctx->curWin->editor = &ctx->curWin->lineEditor;
+    ssRepointEditors(ctx);
     std::memset(&ctx->windows[n], 0, sizeof(SSWindowRec));
     ssInitWinVars(ctx, n);
   }
@@ -65,6 +65,11 @@ void ssInitWindow(SSContext* ctx, int n) {
     w.selection = static_cast<int32_t>(xMakeArray(ctx, 16, 0, 256, 256, 0));
   }
   ssGiveWindowBitmaps(ctx, w);
+}
+
+void ssRepointEditors(SSContext* ctx) {
+  for (int i = 0; ctx->windows && i < ctx->winCount; ++i)
+    ctx->windows[i].editor = &ctx->windows[i].lineEditor;
 }
 
 void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w) {

@@ -158,6 +158,9 @@ inline constexpr uint32_t kWinInfoTabsHidden = 1u << 1;
 void ssInitWindow(SSContext* ctx, int n);
 // Resets record n to its initial values, keeping its host bindings and editors.
 void ssInitWinVars(SSContext* ctx, int n);
+// Points every record's line-editor reference at its own line editor again
+// (after the array moved); no reference is left pointing into the old place.
+void ssRepointEditors(SSContext* ctx);
 // Fresh zeroed visibility bitmaps for the record (the old ones are freed).
 void ssGiveWindowBitmaps(SSContext* ctx, SSWindowRec& w);
 // Frees the record's screen arrays and bitmaps and its object array.

@@ -278,6 +278,7 @@ void SSRemoveWindow(SSContext* ctx) {
   if (ctx->winInfo)
     if (auto* info = static_cast<SSWinInfo*>(TaskRealloc(task, ctx->winInfo, sizeof(SSWinInfo) * count)))
       ctx->winInfo = info;
+  ssRepointEditors(ctx);
   ctx->curWinIndex = 0;
   SSSetCurWin(ctx, 0);
   SSResetCurWin(ctx);
