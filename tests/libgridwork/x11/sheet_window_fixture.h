@@ -1,0 +1,82 @@
+// Sheet windows over the fixture's X server: a sheet context of the test's
+// own task with a main window made as start-up makes it (mkwindow), its
+// screen read back by pixels. Tear-down unbinds every window and checks
+// that no X error was raised.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "../../support/x11_fixture.h"
+
+#include "display/drawing_contexts.h"
+#include "host/shlib.h"
+#include "host/tasks.h"
+#include "host/testing/x11_testing.h"
+#include "host/x11.h"
+#include "interaction/current_window.h"
+#include "model/context_init.h"
+#include "model/doc_globals.h"
+#include "model/doc_names.h"
+#include "model/export_table.h"
+#include "model/instance_registry.h"
+#include "model/object_heap.h"
+#include "model/ss_context.h"
+#include "model/window_road.h"
+
+namespace gridwork::testing {
+
+class SheetWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_ = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(test_, nullptr);
+    task_ = WqHostStart("sheet-window-test");
+    ASSERT_NE(WqXOpenDisplay(), nullptr);
+    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
+    TaskInfo[task_].app_type = WQ_APP_SPREADSHEET;
+    ctx_ = initSS(task_);
+    ASSERT_NE(ctx_, nullptr);
+    ssSetDocText(ctx_, textbuf::kWindowTitle, "budget.ms");
+    ssSetDocText(ctx_, textbuf::kDocName, "budget");
+    ssSetDocText(ctx_, textbuf::kFullPath, "/tmp/budget.ms");
+    ctx_->startup.writable = 1;
+    hosttest::ClearXErrors();
+  }
+
+  void TearDown() override {
+    if (ctx_) {
+      for (int i = ctx_->winCount - 1; i >= 0; --i) {
+        SSSetCurWin(ctx_, i);
+        ssFreeWindowParts(ctx_, i);
+      }
+      ssFreeSSXObj(ctx_);
+    }
+    WqSync();
+    EXPECT_EQ(hosttest::XErrors(), 0u);
+    if (test_) XCloseDisplay(test_);
+  }
+
+  // The main window as start-up makes it.
+  void MakeMainWindow() {
+    mkwindow(ctx_, 0, "/tmp/budget.ms", 0);
+    ASSERT_GT(ctx_->windows[0].hostWindow, 0);
+  }
+
+  // The host's connection is flushed first: the drawing went through it.
+  gwtest::Shot Screen(int16_t hostWindow) {
+    WqSync();
+    const auto info = hosttest::HostWindowOf(hostWindow);
+    return gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                        static_cast<unsigned>(info->workHeight));
+  }
+
+  SSContext* ctx() { return ctx_; }
+  SSDocGlobals* g() { return ctx_->docGlobals; }
+  SSWindowRec* Win() { return ctx_->curWin; }
+
+  Display* test_ = nullptr;
+  TaskId task_ = 0;
+  SSContext* ctx_ = nullptr;
+};
+
+}  // namespace gridwork::testing
