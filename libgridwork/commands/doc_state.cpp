@@ -41,7 +41,7 @@ MoxData GiveStatusToMox(SSContext* ctx) {
       current.row,
       g->calcMode,
       g->calcOrder,
-      win != nullptr && (win->windowFlags & winflag::kEditing) != 0 ? 1 : 0,
+      win != nullptr && WinFlag(win, SSWinFlag::kEditing) ? 1 : 0,
       ssPointModeOn(ctx),
       g->lastColumn,
       g->lastRow,

@@ -9,6 +9,7 @@
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "runtime/x_text.h"
 
 namespace gridwork {
 namespace {
@@ -29,7 +30,8 @@ GC MakeContext(int function, unsigned long foreground, unsigned long mask) {
   v.foreground = foreground;
   v.background = SSBgPixel;
   v.graphics_exposures = True;
-  return XCreateGC(Dpy, HostWin, mask, &v);
+  const int screen = DefaultScreen(Dpy);
+  return wqCreateGC(Dpy, HostWin, screen, DefaultDepth(Dpy, screen), nullptr, mask, &v);
 }
 
 void SetLines(GC gc, int style) {

@@ -3,12 +3,13 @@
 
 #include "host/host_text.h"
 #include "host/x11.h"
-#include "printing/font_access.h"
+#include "runtime/font_metrics.h"
+#include "runtime/x_text.h"
 
 namespace gridwork {
 
 void SSSetGCFont(SSContext*, XFontStruct* font, GC gc) {
-  if (Dpy && font && gc) XSetFont(Dpy, gc, font->fid);
+  if (Dpy && font && gc) wqSetFont(Dpy, gc, font);
 }
 
 int32_t SSTxExtent(SSContext*, XFontStruct* font, const char* text, int32_t length) {
@@ -22,7 +23,7 @@ int32_t SSTxExtent16(SSContext* ctx, XFontStruct* font, const char* text, int32_
   int32_t width = SSTxExtent(ctx, font, text, length);
   const unsigned char last = static_cast<unsigned char>(text[length - 1]);
   if (last != ' ') {
-    if (const XCharStruct* c = ssCharStruct(last, font); c && c->rbearing > c->width)
+    if (const XCharStruct* c = getCharStruct(last, font); c && c->rbearing > c->width)
       width += c->rbearing - c->width;
   }
   *ascent = font->ascent;

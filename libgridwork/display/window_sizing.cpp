@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "files/font_faces.h"
+#include "host/default_fonts.h"
 #include "host/memory.h"
 #include "host/x11.h"
 #include "interaction/edit_strip.h"
@@ -14,7 +14,7 @@
 #include "model/units.h"
 #include "model/window_record.h"
 #include "objects/object_screen.h"
-#include "printing/cell_text_measure.h"
+#include "runtime/font_metrics.h"
 
 namespace gridwork {
 namespace {
@@ -24,7 +24,7 @@ int32_t UnitRowHeightPx(SSContext* ctx) {
   const int32_t zoom = ctx->docGlobals ? ctx->docGlobals->zoom : 100;
   const int size = static_cast<int>(zoom / 100.0 * 6.0);
   int ascent = 0;
-  return SSymiltopix(ctx, ssFaceTextHeight(ctx, wqDefaultSansSerifFont, size, &ascent));
+  return SSymiltopix(ctx, ImgTextHeight(WqDefaultSansSerifFont, size, 0, 0, &ascent));
 }
 
 template <typename T>

@@ -12,7 +12,8 @@
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"
-#include "printing/font_access.h"
+#include "runtime/font_cache.h"
+#include "runtime/font_metrics.h"
 
 namespace gridwork {
 namespace {
@@ -41,7 +42,9 @@ struct Loader {
 
 XFontStruct* LoadAt(int size, void* arg) {
   const Face& f = static_cast<Loader*>(arg)->face;
-  return ssScreenFont(f.name, size, f.bold, f.italic);
+  XFontStruct* font = nullptr;
+  int scalable = 0;
+  return getXFontStruct(f.name, size, f.bold, f.italic, &scalable, &font) ? font : nullptr;
 }
 
 int32_t Length(const char* text, int32_t length) {
@@ -125,7 +128,7 @@ XFontStruct* ssLoadFontPtr(SSContext* ctx, const SSFontRec* attr, int forceReloa
   const uint16_t index = SSFontDex(ctx, attr);
   SSFontSlot* slots = ctx->attrPools.fontSlots;
   if (!slots) return nullptr;
-  const int32_t kickOuts = ssScreenFontKickOuts();
+  const int32_t kickOuts = kickOutCounterValue(kScreenMetricsCache);
   SSFontSlot& slot = slots[index];
   if (!forceReload && slot.font && slot.kickOuts == kickOuts)
     return static_cast<XFontStruct*>(slot.font);
@@ -218,19 +221,19 @@ int SplitString16(SSContext* ctx, const char* text, const SSFontRec* attr, int32
 
 int32_t SSImgTextWidth(SSContext* ctx, const SSFontRec* attr, const char* text, int32_t length) {
   const Face f = FaceOf(ctx, attr, true);
-  return ssFaceTextWidth(f.name, f.size, f.bold, f.italic, text, Length(text, length));
+  return ImgTextWidth(f.name, f.size, f.bold, f.italic, text, Length(text, length));
 }
 
 int32_t SSNonZoomImgTextWidth(SSContext* ctx, const SSFontRec* attr, const char* text,
                               int32_t length) {
   const Face f = FaceOf(ctx, attr, false);
-  return ssFaceTextWidth(f.name, f.size, f.bold, f.italic, text, Length(text, length));
+  return ImgTextWidth(f.name, f.size, f.bold, f.italic, text, Length(text, length));
 }
 
 int32_t SSImgTextHeight(SSContext* ctx, const SSFontRec* attr, int32_t* ascent, int32_t* descent) {
   const Face f = FaceOf(ctx, attr, true);
   int a = 0;
-  const int32_t h = ssFaceHeight(f.name, f.size, f.bold, f.italic, &a);
+  const int32_t h = ImgTextHeight(f.name, f.size, f.bold, f.italic, &a);
   *ascent = a;
   *descent = h - a;
   return h;
@@ -240,7 +243,7 @@ int32_t SSNonZoomImgTextHeight(SSContext* ctx, const SSFontRec* attr, int32_t* a
                                int32_t* descent) {
   const Face f = FaceOf(ctx, attr, false);
   int a = 0;
-  const int32_t h = ssFaceHeight(f.name, f.size, f.bold, f.italic, &a);
+  const int32_t h = ImgTextHeight(f.name, f.size, f.bold, f.italic, &a);
   *ascent = a;
   *descent = h - a;
   return h;
@@ -267,10 +270,6 @@ int SSImgSplitString16(SSContext* ctx, const char* text, int32_t available, cons
     rest[keep > 0 ? keep : 0] = '\0';
   }
   return fit == n ? 0 : -1;
-}
-
-int32_t ssFaceTextHeight(SSContext*, const char* face, int size, int* ascent) {
-  return ssFaceHeight(face, size, 0, 0, ascent);
 }
 
 }  // namespace gridwork

@@ -66,7 +66,5 @@ int SSImgInqTxExtent16(SSContext* ctx, const char* text, const SSFontRec* attr,
                        int32_t* width);
 int SSImgSplitString16(SSContext* ctx, const char* text, int32_t available, const SSFontRec* attr,
                        char* first, char* rest, int ignored, int32_t* width);
-// The line height in mils of a face at a point size (plain), the ascent stored.
-int32_t ssFaceTextHeight(SSContext* ctx, const char* face, int size, int* ascent);
 
 }  // namespace gridwork

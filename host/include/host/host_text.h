@@ -1,7 +1,9 @@
 // The host's text services for modules: widths of text in X fonts and in
 // thousandths of an inch for a face and size, fitting text into a width,
 // trimming blanks, the width of a text in the host's small dialog font, and
-// the default sans-serif family.
+// the default sans-serif family. Faces are measured with their screen fonts
+// (the core X fonts the font runtime chooses), widths converted at the
+// screen's scale.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -14,6 +16,15 @@ extern "C" {
 // The width in pixels of the first `length` characters in the X font; 0 for
 // no font or a length of 0.
 HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length);
+// The width in mils of the first `length` characters of the text in a face
+// at a point size; 0 when the face has no screen font.
+HOST_API int ImgTextWidth(const char* face, int pointSize, int bold, int italic, const char* text,
+                          int length);
+// How many characters of the text fit into `width` mils in the face, ending
+// the line after the last blank that lets it end (at the fit when there is
+// none), and the width they take: *count equal to length means it all fits.
+HOST_API void SSImgTxtFitWidth(const char* text, int length, int width, const char* face,
+                               int pointSize, int bold, int italic, int* count, int* used);
 // The width in pixels of a text in the host's small dialog font (what its
 // buttons and tabs show); 0 without a display.
 HOST_API int SmallBasicStrlen(const char* text);

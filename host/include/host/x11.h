@@ -7,7 +7,7 @@
 // not answer, those calls fail and report it). Xlib is initialised for
 // threads before anything else, so the host's event reader and the tasks
 // may use the connection at the same time. X errors never end the process:
-// each is traced ("X error: ...") and counted for tests.
+// each is counted for tests and traced ("X error: ...") while tracing is on.
 //
 // Events: the host reads the connection beside the task queues and hands
 // every event of a window a task owns (made through these calls) to that
@@ -57,7 +57,7 @@ HOST_API extern XFontStruct* WqDlgMainFont;
 HOST_API extern uint32_t TimeOfButtonPress;
 
 // Opens the connection from DISPLAY when it is not open; the connection, or
-// null when there is no display (traced once).
+// null when there is no display.
 HOST_API Display* WqXOpenDisplay(void);
 
 // The screen: its height and width in pixels and in mils, and the scale of

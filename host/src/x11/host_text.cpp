@@ -4,7 +4,21 @@
 #include <cstring>
 
 #include "host/x11.h"
+#include "runtime/font_metrics.h"
 #include "x_layer.h"
+
+namespace {
+
+XFontStruct* FaceFont(const char* face, int pointSize, int bold, int italic) {
+  host::x11::Connect();
+  XFontStruct* font = nullptr;
+  int scalable = 0;
+  if (!face || pointSize <= 0 || !getXFontStruct(face, pointSize, bold, italic, &scalable, &font))
+    return nullptr;
+  return font;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -13,6 +27,30 @@ HOST_API extern const char* const WqDefaultSansSerifFont = "Helvetica";
 HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length) {
   if (!font || !text || length <= 0) return 0;
   return XTextWidth(font, text, length);
+}
+
+HOST_API int ImgTextWidth(const char* face, int pointSize, int bold, int italic, const char* text,
+                          int length) {
+  XFontStruct* font = FaceFont(face, pointSize, bold, italic);
+  if (!font || !text || length <= 0) return 0;
+  return host::x11::PixToMilsX(XTextWidth(font, text, length));
+}
+
+HOST_API void SSImgTxtFitWidth(const char* text, int length, int width, const char* face,
+                               int pointSize, int bold, int italic, int* count, int* used) {
+  int fit = 0, taken = 0, lineEnd = -1, lineWidth = 0;
+  XFontStruct* font = FaceFont(face, pointSize, bold, italic);
+  if (font && text) {
+    for (; fit < length; ++fit) {
+      const int w = host::x11::PixToMilsX(XTextWidth(font, text, fit + 1));
+      if (w > width) break;
+      taken = w;
+      if (text[fit] == ' ') lineEnd = fit + 1, lineWidth = w;
+    }
+  }
+  if (fit < length && lineEnd > 0) fit = lineEnd, taken = lineWidth;
+  if (count) *count = fit;
+  if (used) *used = taken;
 }
 
 HOST_API int SmallBasicStrlen(const char* text) {

@@ -1,16 +1,20 @@
 // The display connection and the display globals. The connection is opened
 // once, from DISPLAY, after Xlib has been told to serve several threads; it
 // stays open for the process. Opening makes the dummy window, the pixel
-// table, the host's contexts and its dialog font, installs the tracing
-// error handler and starts the event reader. A failed open is remembered,
-// so a machine without display is asked only once.
+// table, the host's contexts and its dialog font, installs the error handler
+// (which counts every X error and traces it while tracing is on) and starts
+// the event reader. A failed open is remembered, so a machine without
+// display is asked only once.
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
+#include "host/texts.h"
 #include "host/widgets.h"
+#include "runtime/display_globals.h"
+#include "runtime/font_cache.h"
 #include "host/x11.h"
 #include "x_layer.h"
 
@@ -48,7 +52,7 @@ int TraceXError(Display* display, XErrorEvent* error) {
   std::snprintf(line, sizeof line, "%s (request %d.%d, resource 0x%lx)", text,
                 static_cast<int>(error->request_code), static_cast<int>(error->minor_code),
                 static_cast<unsigned long>(error->resourceid));
-  std::fprintf(stderr, "%s: %s\n", "X error", line);
+  if (WQTrace) WQTracer("%s: %s\n", "X error", line);
   // Its own lock: the handler runs inside whatever X call met the error,
   // possibly with the layer's mutex held.
   Layer& layer = L();
@@ -73,14 +77,12 @@ GC MakeGC(Display* d, unsigned long pixel) {
 
 void Open() {
   XInitThreads();
+  // Without DISPLAY the host simply has no screen (batch runs).
   const char* name = std::getenv("DISPLAY");
-  if (!name || !*name) {
-    std::fprintf(stderr, "%s: %s\n", "X display", "DISPLAY is not set");
-    return;
-  }
+  if (!name || !*name) return;
   Display* d = XOpenDisplay(name);
   if (!d) {
-    std::fprintf(stderr, "%s: %s %s\n", "X display", "cannot open", name);
+    if (WQTrace) WQTracer("%s: %s\n", "X display cannot be opened", name);
     return;
   }
   XSetErrorHandler(&TraceXError);
@@ -109,6 +111,14 @@ void Open() {
   WqDlgMainFont = XLoadQueryFont(d, "-*-helvetica-medium-r-normal--12-*-*-*-p-*-iso8859-1");
   if (!WqDlgMainFont) WqDlgMainFont = XLoadQueryFont(d, "fixed");
   XSync(d, False);
+  // The font runtime reads the display through these; its font map comes
+  // from the installation folder (DezoMorvexDir).
+  static const WqtDisplayGlobals globals{&Dpy, TeskPixels, &RootWin, &HostWin,
+                                         &WqTopWinNeverMapped, &WqDlgMainFont};
+  wqtSetDisplayGlobals(&globals);
+  int result = 0;
+  if (!wqtInitFonts(&result) && WQTrace)
+    WQTracer("%s: %s\n", "X display", "the font map could not be read");
   StartEventReader();
 }
 

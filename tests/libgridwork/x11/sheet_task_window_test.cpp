@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "../model/sheet_task_fixture.h"
+#include "sheet_window_fixture.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "model/export_table.h"
@@ -23,6 +24,7 @@ class SheetTaskWindowTest : public testing::SheetTaskTest {
   void SetUp() override {
     test_ = gwtest::OpenFixtureDisplay();
     ASSERT_NE(test_, nullptr);
+    testing::UseBuildInstallFolder();
     SheetTaskTest::SetUp();
     WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
     hosttest::ClearXErrors();
@@ -58,6 +60,11 @@ TEST_F(SheetTaskWindowTest, OpensOneWindowAndDrawsTheGrid) {
                                          static_cast<unsigned>(info->workWidth),
                                          static_cast<unsigned>(info->workHeight));
   gwtest::WritePng(shot, gwtest::ShotPath("sheet_task_window"));
+  XWindowAttributes frame{};
+  XGetWindowAttributes(test_, info->frame, &frame);
+  gwtest::WritePng(gwtest::Grab(test_, info->frame, 0, 0, static_cast<unsigned>(frame.width),
+                                static_cast<unsigned>(frame.height)),
+                   gwtest::ShotPath("sheet_task_frame"));
   InTask(run, [&](SSContext* ctx) {
     const SSWindowRec* w = ctx->curWin;
     const SSScreenUnits& u = ctx->units;

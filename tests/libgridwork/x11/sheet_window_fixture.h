@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../../support/x11_fixture.h"
 
 #include "display/drawing_contexts.h"
@@ -13,6 +15,7 @@
 #include "host/tasks.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
+#include "runtime/font_metrics.h"
 #include "interaction/current_window.h"
 #include "model/context_init.h"
 #include "model/doc_globals.h"
@@ -25,11 +28,19 @@
 
 namespace gridwork::testing {
 
+// The fonts come from the build's install folder (its font map and metrics);
+// set before the host starts and opens its display.
+inline void UseBuildInstallFolder() {
+  static std::string folder = std::string(GW_BINARY_DIR) + "/install";
+  DezoMorvexDir = folder.data();
+}
+
 class SheetWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test_ = gwtest::OpenFixtureDisplay();
     ASSERT_NE(test_, nullptr);
+    UseBuildInstallFolder();
     task_ = WqHostStart("sheet-window-test");
     ASSERT_NE(WqXOpenDisplay(), nullptr);
     WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
