@@ -1,5 +1,6 @@
 // Profile colours and pixels: RGB profile values, the two default colours
-// and the CMYK-to-pixel lookup with the host's standard black.
+// and the CMYK-to-pixel lookup with the host's standard black. The pixels
+// and the user's colours are the host's (its X layer).
 #include "display/profile_colors.h"
 
 #include <atomic>
@@ -8,9 +9,9 @@
 #include <string>
 
 #include "display/colour_table.h"
-#include "display/screen_pixels.h"
 #include "host/prefs.h"
 #include "host/texts.h"
+#include "host/x11.h"
 
 namespace gridwork {
 
@@ -24,21 +25,6 @@ std::string gFgName, gBgName;
 
 // The host's pixel of pure black, kept from the first lookup (-1: not yet).
 std::atomic<int64_t> gBlackPixel{-1};
-
-int32_t DefaultPixel(int c, int m, int y, int k, int intensity) {
-  auto channel = [&](int v) {
-    const int level = (255 - v) * (255 - k) / 255;
-    return static_cast<int32_t>(level * intensity / 255) & 0xFF;
-  };
-  return channel(c) << 16 | channel(m) << 8 | channel(y);
-}
-int32_t DefaultBlack() { return 0; }
-void DefaultColours(int fg[3], int bg[3]) {
-  fg[0] = fg[1] = fg[2] = 0;
-  bg[0] = bg[1] = bg[2] = 255;
-}
-
-SSPixelHost gHost{DefaultPixel, DefaultBlack, DefaultColours};
 
 void Fill(SSContext* ctx, SSColorEntry& e, std::string& name, const char* label, const int rgb[3]) {
   int c, m, y, k;
@@ -58,18 +44,9 @@ int Clamped(const char* token) {
 
 }  // namespace
 
-const SSPixelHost& ssPixelHost() { return gHost; }
-
-void ssSetPixelHost(const SSPixelHost& host) {
-  gHost.pixelFromCMYK = host.pixelFromCMYK != nullptr ? host.pixelFromCMYK : DefaultPixel;
-  gHost.standardBlack = host.standardBlack != nullptr ? host.standardBlack : DefaultBlack;
-  gHost.defaultColours = host.defaultColours != nullptr ? host.defaultColours : DefaultColours;
-  gBlackPixel.store(-1);
-}
-
 void ssReloadDefaultColors(SSContext* ctx) {
   int fg[3], bg[3];
-  gHost.defaultColours(fg, bg);
+  getFGandBGfromProfile(fg, bg);
   Fill(ctx, defaultFgColor, gFgName, "Default Foreground", fg);
   Fill(ctx, defaultBgColor, gBgName, "Default Background", bg);
 }
@@ -106,11 +83,11 @@ int SSGetPixelFromRGBProfile(SSContext* ctx, int32_t code, int32_t* pixel) {
 int32_t SSPixelFromCMYK(SSContext*, int c, int m, int y, int k) {
   int64_t black = gBlackPixel.load();
   if (black == -1) {
-    black = gHost.pixelFromCMYK(0, 0, 0, 255, 255);
+    black = static_cast<int64_t>(WqPixelFromCMYK(0, 0, 0, 255, 255));
     gBlackPixel.store(black);
   }
-  const int32_t pixel = gHost.pixelFromCMYK(c, m, y, k, 255);
-  return pixel == black ? gHost.standardBlack() : pixel;
+  const auto pixel = static_cast<int64_t>(WqPixelFromCMYK(c, m, y, k, 255));
+  return static_cast<int32_t>(pixel == black ? static_cast<int64_t>(TeskPixels[1]) : pixel);
 }
 
 }  // namespace gridwork

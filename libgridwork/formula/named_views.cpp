@@ -13,6 +13,7 @@
 #include "model/object_heap.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "model/view_names.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
@@ -102,9 +103,13 @@ void StoreAt(SSContext* ctx, uint32_t list, int index, uint32_t id) {
   zWriteArray(ctx, list, index, &entry);
 }
 
-// The view-name list of the sheet tabs follows the views on the next
-// display pass.
-void NoteViewNamesChanged(SSContext* ctx) { SetFlag(ctx, ctxflag::kViewNamesChanged); }
+// The view-name list of the sheet tabs takes the view's display text; its
+// count is what the list should hold.
+void AddViewName(SSContext* ctx, uint32_t id) {
+  const std::string text = xgetviewstr(ctx, ViewOf(ctx, id), false, false);
+  ctx->viewNames = addViewNameToViewStrs(ctx, ctx->viewNames, ctx->viewNameCount, text.c_str(), id);
+  ctx->viewNameCount = getViewStrSize(ctx);
+}
 
 void Unlisted(SSContext* ctx, int slot, const char* name, int sheet, bool marksChange) {
   const int i = Find(ctx, slot, name, sheet);
@@ -210,7 +215,7 @@ void SaveView(SSContext* ctx, int propagateWidths, int propagateBreaks, const ch
   StoreAt(ctx, list, index, id);
   SetModifiedState(ctx, 1);
   SSPlatesDisplayIsOutOfDate(ctx, -1);
-  if (i < 0) NoteViewNamesChanged(ctx);
+  if (i < 0) AddViewName(ctx, id);
 }
 
 void SaveTempView(SSContext* ctx, int propagateWidths, int propagateBreaks, const char* name,
@@ -333,16 +338,20 @@ void ssCopyTempViewOnToCurrentView(SSContext* ctx, const char* name, int sheet) 
   StoreAt(ctx, ListOf(ctx, handle::kViews), -1, t);
   RmvElement(ctx, temps, i);
   ssLoadView(ctx, ViewOf(ctx, t), t);
-  NoteViewNamesChanged(ctx);
+  AddViewName(ctx, t);
 }
 
 void DelView(SSContext* ctx, const char* name, int sheet) {
-  if (GetView(ctx, name, sheet) < 0) {
+  const int i = GetView(ctx, name, sheet);
+  if (i < 0) {
     bellmsg(ctx, kMsgNoSuchView, name ? name : "");
     return;
   }
+  const uint32_t id = ViewIdAt(ctx, ListOf(ctx, handle::kViews), i);
+  const std::string text = xgetviewstr(ctx, ViewOf(ctx, id), false, false);
+  ctx->viewNames = remViewNameFromViewStrs(ctx, ctx->viewNames, ctx->viewNameCount, text.c_str(), id);
   ssDelView(ctx, name, sheet);
-  NoteViewNamesChanged(ctx);
+  ctx->viewNameCount = getViewStrSize(ctx);
 }
 
 void ssDelView(SSContext* ctx, const char* name, int sheet) {

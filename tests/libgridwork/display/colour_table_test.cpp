@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/profile_colors.h"
-#include "display/screen_pixels.h"
+#include "host/x11.h"
 #include "display_fixture.h"
 #include "host/testing/prefs_testing.h"
 #include "model/attr_accessors.h"
@@ -19,7 +19,8 @@ namespace {
 class ColourTest : public DisplayTest {
  protected:
   void TearDown() override {
-    ssSetPixelHost(SSPixelHost{});
+    hosttest::SetPreferenceByName("WorkAreaForeground", "");
+    hosttest::SetPreferenceByName("WorkAreaBackground", "");
     ssReloadDefaultColors(ctx());
     DisplayTest::TearDown();
   }
@@ -91,10 +92,8 @@ TEST_F(ColourTest, ColourConversions) {
 }
 
 TEST_F(ColourTest, DefaultColoursComeFromTheUsersColours) {
-  ssSetPixelHost(SSPixelHost{nullptr, nullptr, [](int fg[3], int bg[3]) {
-                               fg[0] = fg[1] = fg[2] = 0;
-                               bg[0] = 255, bg[1] = 255, bg[2] = 0;
-                             }});
+  hosttest::SetPreferenceByName("WorkAreaForeground", "0,0,0");
+  hosttest::SetPreferenceByName("WorkAreaBackground", "255,255,0");
   ssReloadDefaultColors(ctx());
   EXPECT_STREQ(defaultFgColor.name, "Default Foreground");
   EXPECT_EQ(defaultFgColor.k, 255);  // a black foreground stays black
@@ -125,11 +124,8 @@ TEST_F(ColourTest, ProfileValuesAreClampedAndNeedThreeNumbers) {
 }
 
 TEST_F(ColourTest, BlackBecomesTheHostsStandardBlackPixel) {
-  ssSetPixelHost(SSPixelHost{[](int c, int m, int y, int k, int) { return (c + m + y + k) % 250; },
-                             [] { return int32_t{77}; }, nullptr});
-  EXPECT_EQ(SSPixelFromCMYK(ctx(), 0, 0, 0, 255), 77);
-  EXPECT_EQ(SSPixelFromCMYK(ctx(), 0, 0, 5, 0), 77);  // the host gave black's pixel
-  EXPECT_EQ(SSPixelFromCMYK(ctx(), 0, 0, 6, 0), 6);
+  EXPECT_EQ(SSPixelFromCMYK(ctx(), 0, 0, 0, 255), static_cast<int32_t>(TeskPixels[1]));
+  EXPECT_EQ(SSPixelFromCMYK(ctx(), 0, 255, 255, 0), 0xFF0000);
 }
 
 TEST_F(ColourTest, SetColorStoresTheCellsColour) {

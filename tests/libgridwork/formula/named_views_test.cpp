@@ -28,10 +28,12 @@ TEST_F(NamedViewTest, SavingUnderAnExistingNameReplacesItInPlace) {
   ASSERT_GE(i, 0);
   const int32_t size = ListSize();
   const int32_t name = ViewAt(Listed(i))->name;
+  const int32_t names = ctx()->viewNameCount;
   View()->defColWidth = 14;
   SaveView(ctx(), 1, 1, "Plan", 1, 0);
   EXPECT_EQ(GetView(ctx(), "Plan", 0), i);
   EXPECT_EQ(ListSize(), size);
+  EXPECT_EQ(ctx()->viewNameCount, names);
   EXPECT_EQ(ViewAt(Listed(i))->name, name);
   EXPECT_EQ(ViewAt(Listed(i))->defColWidth, 14);
   EXPECT_STREQ(SharedText(ctx(), static_cast<uint32_t>(name)), "Plan");
