@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "host/shlib.h"
+#include "host/tasks.h"
+#include "host/x11.h"
 
 namespace launcher {
 namespace {
@@ -49,6 +51,9 @@ bool LoadGridwork(GridworkModule* module, std::string* error) {
       !Bind(table, "SSXReadFile", &m.SSXReadFile, error) ||
       !Bind(table, "MoxbSSCall", &m.MoxbSSCall, error))
     return false;
+  // The host's window manager reaches the module's window exports (the
+  // sheet-tab strip, the zoom button) through the same table.
+  WqSetModuleExports(WQ_APP_SPREADSHEET, table);
   *module = g_module = m;
   return true;
 }

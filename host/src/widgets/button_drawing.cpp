@@ -33,12 +33,13 @@ int NearestCoreSize(int points) {
 XFontStruct* HostFont(int points, bool bold) {
   Display* d = Dpy;
   if (!d) return nullptr;
-  static std::mutex mu;
-  static std::map<std::pair<int, bool>, XFontStruct*> fonts;
+  // Kept for the process (never destroyed: the fonts stay reachable to the end).
+  static std::mutex* mu = new std::mutex();
+  static auto* fonts = new std::map<std::pair<int, bool>, XFontStruct*>();
   const int size = NearestCoreSize(points);
-  std::lock_guard<std::mutex> guard(mu);
+  std::lock_guard<std::mutex> guard(*mu);
   auto key = std::make_pair(size, bold);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  if (auto it = fonts->find(key); it != fonts->end()) return it->second;
   const int screen = DefaultScreen(d);
   const int dpi = DisplayWidthMM(d, screen) > 0
                       ? (DisplayWidth(d, screen) * 254 / (DisplayWidthMM(d, screen) * 10) >= 88 ? 100 : 75)
@@ -53,7 +54,7 @@ XFontStruct* HostFont(int points, bool bold) {
     f = XLoadQueryFont(d, name);
   }
   if (!f) f = WqDlgMainFont;
-  fonts[key] = f;
+  (*fonts)[key] = f;
   return f;
 }
 
