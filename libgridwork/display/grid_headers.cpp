@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/drawing_contexts.h"
+#include "display/screen_arrays.h"
 #include "formula/ref_text.h"
 #include "host/widgets.h"
 #include "host/x11.h"
@@ -18,14 +19,6 @@ namespace {
 bool HasHeaders(SSContext* ctx) {
   const SSWindowRec* w = ctx->curWin;
   return w && w->hostWindow >= 1 && !WinFlag(w, SSWinFlag::kHeadersHidden);
-}
-
-int32_t ColumnWidth(SSContext* ctx, const SSWindowRec* w, int c) {
-  return ctx->units.colGapPx + w->scrColWidth[c] * ctx->units.charWidthPx;
-}
-
-int32_t RowHeight(SSContext* ctx, const SSWindowRec* w, int r) {
-  return SSypointtopix(ctx, w->scrRowHeight[r]) + ctx->units.rowGapPx;
 }
 
 int FontSize(SSContext* ctx) {
@@ -51,9 +44,9 @@ int NewColDesc(SSContext* ctx, int first, int count) {
   SetWinFlag(w, SSWinFlag::kMarksRedisplay);
   const int last = first + count < w->numScrCols ? first + count : w->numScrCols;
   int32_t x0 = w->gridLeft;
-  for (int c = 0; c < first && c < w->numScrCols; ++c) x0 += ColumnWidth(ctx, w, c);
+  for (int c = 0; c < first && c < w->numScrCols; ++c) x0 += ScrColPixels(ctx, w, c);
   int32_t x1 = x0;
-  for (int c = first; c < last; ++c) x1 += ColumnWidth(ctx, w, c);
+  for (int c = first; c < last; ++c) x1 += ScrColPixels(ctx, w, c);
   const Drawable header = w->colHdr.window;
   ClearBlock(ctx, header, w->lineEditor.gc, x0, 0, x1 - x0 + 1, w->colHdr.height);
   const int size = FontSize(ctx);
@@ -68,9 +61,9 @@ int NewColDesc(SSContext* ctx, int first, int count) {
   int32_t x = x0;
   for (int c = first; c < last; ++c) {
     const std::string text = getcolstr(ctx, w->scrColSheetCol[c]);
-    SSDrawWorkAreaButton(ctx, header, size, 0, x, 0, ColumnWidth(ctx, w, c), height, nullptr, 0,
+    SSDrawWorkAreaButton(ctx, header, size, 0, x, 0, ScrColPixels(ctx, w, c), height, nullptr, 0,
                          1, text.c_str(), Flat(ctx), 0, nullptr);
-    x += ColumnWidth(ctx, w, c);
+    x += ScrColPixels(ctx, w, c);
   }
   SetFlag(ctx, ctxflag::kColHdrStale, false);
   return 1;
@@ -81,10 +74,10 @@ int NewRowDesc(SSContext* ctx, int first, int count, int force) {
   SSWindowRec* w = ctx->curWin;
   if (first < 0) first = 0;
   int32_t y = 0;
-  for (int r = 0; r < first && r < w->numScrRows; ++r) y += RowHeight(ctx, w, r);
+  for (int r = 0; r < first && r < w->numScrRows; ++r) y += ScrRowPixels(ctx, w, r);
   const int size = FontSize(ctx);
   for (int r = first; r < first + count && r < w->numScrRows; ++r) {
-    const int32_t h = RowHeight(ctx, w, r);
+    const int32_t h = ScrRowPixels(ctx, w, r);
     if (force || !w->rowHdrDrawn[r]) {
       const std::string text = getrowstr(ctx, w->scrRowSheetRow[r], 2);
       SSDrawWorkAreaButton(ctx, w->rowHdr.window, size, 0, 0, y, w->gridLeft, h, nullptr, 0, 1,

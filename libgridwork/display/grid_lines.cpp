@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/drawing_contexts.h"
+#include "display/screen_arrays.h"
 #include "display/grid_headers.h"
 #include "host/x11.h"
 #include "model/doc_globals.h"
@@ -52,16 +53,61 @@ void Single(SSContext* ctx, int x1, int y1, int x2, int y2) {
   SSDrawSegments(ctx, &s, 1);
 }
 
-int32_t ColumnWidth(SSContext* ctx, const SSWindowRec* w, int c) {
-  return ctx->units.colGapPx + w->scrColWidth[c] * ctx->units.charWidthPx;
-}
-
-int32_t RowHeight(SSContext* ctx, const SSWindowRec* w, int r) {
-  return SSypointtopix(ctx, w->scrRowHeight[r]) + ctx->units.rowGapPx;
-}
-
 bool ShowsBreaks(SSContext* ctx) {
   return (ctx->docGlobals->options & docopt::kShowPageBreaks) != 0;
+}
+
+// The lines after screen columns (vertical) or rows, each from `lo` to `hi`
+// across, after the `first` of `end` entries; `pos` is where entry 0 starts.
+struct LineRun {
+  bool vertical;
+  int first, end, count, titles;
+  const int16_t* sheetIndex;
+  const uint8_t* pageBreak;
+  int32_t pos, lo, hi;
+};
+
+void DrawRun(SSContext* ctx, int style, bool breaks, const LineRun& run) {
+  GC gc = ctx->screen.dspGC;
+  const int vertical = run.vertical ? 1 : 0;
+  auto line = [&](int32_t at) {
+    if (run.vertical)
+      Single(ctx, at, run.lo, at, run.hi);
+    else
+      Single(ctx, run.lo, at, run.hi, at);
+  };
+  GridMode(ctx, gc, style, run.lo, vertical);
+  Batch batch{ctx, {}};
+  int32_t at = run.pos;
+  SSWindowRec* w = ctx->curWin;
+  for (int i = 0; i < run.end && i < run.count && run.sheetIndex[i] >= 0; ++i) {
+    at += run.vertical ? ScrColPixels(ctx, w, i) : ScrRowPixels(ctx, w, i);
+    if (i < run.first) continue;
+    if (i == run.titles - 1) {
+      if (style == 0 || style == 1)
+        SetLineModeToSolid(ctx, gc);
+      else
+        SetLineModeToDashed(ctx, gc, GetDashedPatternOffset(ctx, run.lo, vertical));
+      line(at);
+      line(at - 1);
+      GridMode(ctx, gc, style, run.lo, vertical);
+    } else if (i >= run.titles && style == 0 && !breaks) {
+      SetLineModeToSolid(ctx, gc);
+      break;
+    } else if (breaks && run.pageBreak[i]) {
+      batch.Send();
+      SetLineModeToDashed(ctx, gc, GetDashedPatternOffset(ctx, run.lo, vertical));
+      line(at);
+      GridMode(ctx, gc, style, run.lo, vertical);
+    } else if (style != 0) {
+      if (run.vertical)
+        batch.Add(at, run.lo, at, run.hi);
+      else
+        batch.Add(run.lo, at, run.hi, at);
+    }
+  }
+  batch.Send();
+  if (style != 2) SetLineModeToSolid(ctx, gc);
 }
 
 }  // namespace
@@ -76,47 +122,19 @@ void NewColGrids(SSContext* ctx, int firstCol, int colCount, int firstRow, int r
   if (!w || !ctx->docGlobals || !w->scrColSheetCol || !w->scrRowHeight) return;
   const int style = ctx->docGlobals->gridStyle;
   const bool breaks = ShowsBreaks(ctx);
-  const int titles = w->titleColsOnScr;
-  if (style == 0 && !breaks && titles == 0) return;
+  if (style == 0 && !breaks && w->titleColsOnScr == 0) return;
   firstCol = std::max(firstCol, 0);
   firstRow = std::max(firstRow, 0);
   int32_t y0 = w->gridTop - 1;
-  for (int r = 0; r < firstRow && r < w->numScrRows; ++r) y0 += RowHeight(ctx, w, r);
+  for (int r = 0; r < firstRow && r < w->numScrRows; ++r) y0 += ScrRowPixels(ctx, w, r);
   int32_t y1 = y0;
   for (int r = firstRow; r < firstRow + rowCount && r < w->numScrRows; ++r)
-    y1 += RowHeight(ctx, w, r);
-  GC gc = ctx->screen.dspGC;
+    y1 += ScrRowPixels(ctx, w, r);
   if (style == 1 && TestFlag(ctx, ctxflag::kRestrict) && y0 < ctx->screen.restrictRect.y)
     y0 = ctx->screen.restrictRect.y;
-  GridMode(ctx, gc, style, y0, 1);
-  Batch batch{ctx, {}};
-  int32_t x = w->gridLeft - 1;
-  const int end = firstCol + colCount;
-  for (int c = 0; c < end && c < w->numScrCols && w->scrColSheetCol[c] >= 0; ++c) {
-    x += ColumnWidth(ctx, w, c);
-    if (c < firstCol) continue;
-    if (c == titles - 1) {
-      if (style == 0 || style == 1)
-        SetLineModeToSolid(ctx, gc);
-      else
-        SetLineModeToDashed(ctx, gc, GetDashedPatternOffset(ctx, y0, 1));
-      Single(ctx, x, y0, x, y1);
-      Single(ctx, x - 1, y0, x - 1, y1);
-      GridMode(ctx, gc, style, y0, 1);
-    } else if (c >= titles && style == 0 && !breaks) {
-      SetLineModeToSolid(ctx, gc);
-      break;
-    } else if (breaks && w->scrColPageBrk[c]) {
-      batch.Send();
-      SetLineModeToDashed(ctx, gc, GetDashedPatternOffset(ctx, y0, 1));
-      Single(ctx, x, y0, x, y1);
-      GridMode(ctx, gc, style, y0, 1);
-    } else if (style != 0) {
-      batch.Add(x, y0, x, y1);
-    }
-  }
-  batch.Send();
-  if (style != 2) SetLineModeToSolid(ctx, gc);
+  DrawRun(ctx, style, breaks,
+          {true, firstCol, firstCol + colCount, w->numScrCols, w->titleColsOnScr,
+           w->scrColSheetCol, w->scrColPageBrk, w->gridLeft - 1, y0, y1});
 }
 
 void NewRowGrids(SSContext* ctx, int firstRow, int rowCount, int firstCol, int colCount) {
@@ -124,52 +142,24 @@ void NewRowGrids(SSContext* ctx, int firstRow, int rowCount, int firstCol, int c
   if (!w || !ctx->docGlobals || !w->scrRowSheetRow || !w->scrColWidth) return;
   const int style = ctx->docGlobals->gridStyle;
   const bool breaks = ShowsBreaks(ctx);
-  const int titles = w->titleRowsOnScr;
   const bool noHeaders = WinFlag(w, SSWinFlag::kHeadersHidden);
-  if (style == 0 && titles == 0 && !breaks && !noHeaders) return;
+  if (style == 0 && w->titleRowsOnScr == 0 && !breaks && !noHeaders) return;
   firstCol = std::max(firstCol, 0);
   firstRow = std::max(firstRow, 0);
   int32_t x0 = w->gridLeft - 1;
-  for (int c = 0; c < firstCol && c < w->numScrCols; ++c) x0 += ColumnWidth(ctx, w, c);
+  for (int c = 0; c < firstCol && c < w->numScrCols; ++c) x0 += ScrColPixels(ctx, w, c);
   int32_t x1 = x0;
   for (int c = firstCol; c < firstCol + colCount && c < w->numScrCols; ++c)
-    x1 += ColumnWidth(ctx, w, c);
-  GC gc = ctx->screen.dspGC;
+    x1 += ScrColPixels(ctx, w, c);
   if (firstRow == 0 && noHeaders) {
-    SetLineModeToSolid(ctx, gc);
+    SetLineModeToSolid(ctx, ctx->screen.dspGC);
     Single(ctx, x0, w->gridTop - 1, x1, w->gridTop - 1);
   }
   if (style == 1 && TestFlag(ctx, ctxflag::kRestrict) && x0 < ctx->screen.restrictRect.x)
     x0 = ctx->screen.restrictRect.x;
-  GridMode(ctx, gc, style, x0, 0);
-  Batch batch{ctx, {}};
-  int32_t y = w->gridTop - 1;
-  const int end = firstRow + rowCount;
-  for (int r = 0; r < end && r < w->numScrRows && w->scrRowSheetRow[r] >= 0; ++r) {
-    y += RowHeight(ctx, w, r);
-    if (r < firstRow) continue;
-    if (r == titles - 1) {
-      if (style == 0 || style == 1)
-        SetLineModeToSolid(ctx, gc);
-      else
-        SetLineModeToDashed(ctx, gc, GetDashedPatternOffset(ctx, x0, 0));
-      Single(ctx, x0, y, x1, y);
-      Single(ctx, x0, y - 1, x1, y - 1);
-      GridMode(ctx, gc, style, x0, 0);
-    } else if (r >= titles && style == 0 && !breaks) {
-      SetLineModeToSolid(ctx, gc);
-      break;
-    } else if (breaks && w->scrRowPageBrk[r]) {
-      batch.Send();
-      SetLineModeToDashed(ctx, gc, GetDashedPatternOffset(ctx, x0, 0));
-      Single(ctx, x0, y, x1, y);
-      GridMode(ctx, gc, style, x0, 0);
-    } else if (style != 0) {
-      batch.Add(x0, y, x1, y);
-    }
-  }
-  batch.Send();
-  if (style != 2) SetLineModeToSolid(ctx, gc);
+  DrawRun(ctx, style, breaks,
+          {false, firstRow, firstRow + rowCount, w->numScrRows, w->titleRowsOnScr,
+           w->scrRowSheetRow, w->scrRowPageBrk, w->gridTop - 1, x0, x1});
 }
 
 }  // namespace gridwork

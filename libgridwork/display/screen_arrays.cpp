@@ -6,6 +6,7 @@
 
 #include "host/memory.h"
 #include "model/ss_context.h"
+#include "model/units.h"
 #include "model/window_record.h"
 
 namespace gridwork {
@@ -128,6 +129,14 @@ void ssReallocWinArrays(SSContext* ctx, int32_t oldRows, int32_t oldCols, int32_
   }
   w->regionCount = regions;
   w->allocCells = std::max(rows * cols, 1);
+}
+
+int32_t ScrColPixels(const SSContext* ctx, const SSWindowRec* w, int c) {
+  return w->scrColWidth[c] * ctx->units.charWidthPx + ctx->units.colGapPx;
+}
+
+int32_t ScrRowPixels(SSContext* ctx, const SSWindowRec* w, int r) {
+  return SSypointtopix(ctx, w->scrRowHeight[r]) + ctx->units.rowGapPx;
 }
 
 }  // namespace gridwork

@@ -14,6 +14,7 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSWindowRec;
 
 // Sizes the row arrays for rowCap and the column arrays for colCap entries:
 // new sheet rows and columns -1, new heights and widths 0, page breaks and
@@ -30,5 +31,10 @@ bool ssGrowColArrays(SSContext* ctx, int32_t n);
 // otherwise they are resized in place and only what is new is zeroed.
 void ssReallocWinArrays(SSContext* ctx, int32_t oldRows, int32_t oldCols, int32_t rows,
                         int32_t cols, int forced);
+
+// The pixels screen column c (row r) of window w takes on screen, its gap
+// included.
+int32_t ScrColPixels(const SSContext* ctx, const SSWindowRec* w, int c);
+int32_t ScrRowPixels(SSContext* ctx, const SSWindowRec* w, int r);
 
 }  // namespace gridwork

@@ -1,6 +1,7 @@
 // Screen regions and hit testing (screen_regions.h).
 #include "display/screen_regions.h"
 
+#include "display/screen_arrays.h"
 #include "interaction/view_spans.h"
 #include "model/ss_context.h"
 #include "model/units.h"
@@ -9,14 +10,6 @@
 
 namespace gridwork {
 namespace {
-
-int32_t ColumnWidth(SSContext* ctx, const SSWindowRec* w, int c) {
-  return w->scrColWidth[c] * ctx->units.charWidthPx + ctx->units.colGapPx;
-}
-
-int32_t RowHeight(SSContext* ctx, const SSWindowRec* w, int r) {
-  return SSypointtopix(ctx, w->scrRowHeight[r]) + ctx->units.rowGapPx;
-}
 
 int Hit(SSContext* ctx, int32_t x, int32_t y, bool titles) {
   const SSWindowRec* w = ctx->curWin;
@@ -35,7 +28,7 @@ int Hit(SSContext* ctx, int32_t x, int32_t y, bool titles) {
     if (x < w->gridLeft - 1) return 0;
     int32_t edge = w->gridLeft - 1;
     for (int c = 0; c < w->numScrCols; ++c) {
-      edge += ColumnWidth(ctx, w, c);
+      edge += ScrColPixels(ctx, w, c);
       if (x < edge) return isTitleCol(c) ? -1 : c + 1;
     }
     return -1;
@@ -43,7 +36,7 @@ int Hit(SSContext* ctx, int32_t x, int32_t y, bool titles) {
   int row = w->numScrRows - 1;
   int32_t edge = w->gridTop;
   for (int r = 0; r < w->numScrRows; ++r) {
-    edge += RowHeight(ctx, w, r);
+    edge += ScrRowPixels(ctx, w, r);
     if (y <= edge) {
       row = r;
       break;
@@ -53,7 +46,7 @@ int Hit(SSContext* ctx, int32_t x, int32_t y, bool titles) {
   if (x < w->gridLeft - 1) return (row + 1) * across;
   edge = w->gridLeft - 1;
   for (int c = 0; c < w->numScrCols; ++c) {
-    edge += ColumnWidth(ctx, w, c);
+    edge += ScrColPixels(ctx, w, c);
     if (isTitleCol(c)) {
       if (x < edge) return -1;
     } else if (x <= edge) {
@@ -83,16 +76,16 @@ void CoordToXY(SSContext* ctx, int row, int column, int32_t* x, int32_t* width, 
     *width = w->gridLeft;
   } else {
     *x = w->gridLeft;
-    for (int c = 0; c < column; ++c) *x += ColumnWidth(ctx, w, c);
-    *width = ColumnWidth(ctx, w, column);
+    for (int c = 0; c < column; ++c) *x += ScrColPixels(ctx, w, c);
+    *width = ScrColPixels(ctx, w, column);
   }
   if (row < 0) {
     *y = w->colHdrTop;
     *height = w->gridTop - w->colHdrTop;
   } else {
     *y = w->gridTop;
-    for (int r = 0; r < row; ++r) *y += RowHeight(ctx, w, r);
-    *height = RowHeight(ctx, w, row);
+    for (int r = 0; r < row; ++r) *y += ScrRowPixels(ctx, w, r);
+    *height = ScrRowPixels(ctx, w, row);
   }
 }
 

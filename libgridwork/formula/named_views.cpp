@@ -91,16 +91,47 @@ uint32_t CopyRecord(SSContext* ctx, uint32_t sourceId, bool withCache) {
   return id;
 }
 
-void SetPropagation(SSView* v, int widths, int heights, int breaks) {
-  v->viewFlags &= ~(kPropagateWidths | kPropagateHeights | kPropagateBreaks);
-  if (widths & 1) v->viewFlags |= kPropagateWidths;
-  if (heights & 1) v->viewFlags |= kPropagateHeights;
-  if (breaks & 1) v->viewFlags |= kPropagateBreaks;
-}
+struct Propagation {
+  int widths, heights, breaks;
+};
 
 void StoreAt(SSContext* ctx, uint32_t list, int index, uint32_t id) {
   const int32_t entry = static_cast<int32_t>(id);
   zWriteArray(ctx, list, index, &entry);
+}
+
+// Stores a copy of the view base at slot i of list, or at a new slot at the
+// end when i is negative. The copy takes the listed view's name reference;
+// a listed view that is not kept gives up its record, a kept one keeps its
+// name and the copy takes a reference of its own. Returns the copy's id.
+uint32_t StoreCopy(SSContext* ctx, uint32_t list, int i, const char* name, uint32_t base,
+                   bool keep, int sheet, Propagation propagate) {
+  int32_t nameRef = 0;
+  int index = i;
+  if (i < 0) {
+    nameRef = static_cast<int32_t>(strcopy(ctx, mkshared(ctx, name ? name : "")));
+    index = zSizeArray(ctx, list);
+  } else {
+    const uint32_t listed = ViewIdAt(ctx, list, i);
+    nameRef = ViewOf(ctx, listed)->name;
+    if (keep) {
+      strcopy(ctx, static_cast<uint32_t>(nameRef));
+    } else {
+      ViewOf(ctx, listed)->name = 0;
+      ssDelViewFromVID(ctx, listed);
+    }
+  }
+  const uint32_t id = CopyRecord(ctx, base, true);
+  SSView* v = ViewOf(ctx, id);
+  if (!v) return 0;
+  v->name = nameRef;
+  v->sheet = sheet;
+  v->viewFlags &= ~(kPropagateWidths | kPropagateHeights | kPropagateBreaks);
+  if (propagate.widths & 1) v->viewFlags |= kPropagateWidths;
+  if (propagate.heights & 1) v->viewFlags |= kPropagateHeights;
+  if (propagate.breaks & 1) v->viewFlags |= kPropagateBreaks;
+  StoreAt(ctx, list, index, id);
+  return id;
 }
 
 // The view-name list of the sheet tabs takes the view's display text; its
@@ -186,33 +217,15 @@ void SaveView(SSContext* ctx, int propagateWidths, int propagateBreaks, const ch
   if (list == 0 || !ctx->curWin) return;
   const auto own = static_cast<uint32_t>(ctx->curWin->view);
   const int i = GetView(ctx, name, sheet);
-  int32_t nameRef = 0;
-  int index = i;
-  if (i < 0) {
-    nameRef = static_cast<int32_t>(strcopy(ctx, mkshared(ctx, name ? name : "")));
-    index = zSizeArray(ctx, list);
-  } else {
-    const uint32_t listed = ViewIdAt(ctx, list, i);
-    nameRef = ViewOf(ctx, listed)->name;
-    // A listed view that another window shows stays with that window; the
-    // slot takes the copy, as when the current window shows it.
-    bool shown = false;
-    for (int k = 0; k < ctx->winCount; ++k)
-      if (static_cast<uint32_t>(ctx->windows[k].view) == listed) shown = true;
-    if (!shown) {
-      ViewOf(ctx, listed)->name = 0;
-      ssDelViewFromVID(ctx, listed);
-    } else {
-      strcopy(ctx, static_cast<uint32_t>(nameRef));  // the copy takes a reference of its own
-    }
-  }
-  const uint32_t id = CopyRecord(ctx, own, true);
-  SSView* v = ViewOf(ctx, id);
-  if (!v) return;
-  v->name = nameRef;
-  v->sheet = sheet;
-  SetPropagation(v, propagateWidths, propagateHeights, propagateBreaks);
-  StoreAt(ctx, list, index, id);
+  // A listed view that another window shows stays with that window; the
+  // slot takes the copy, as when the current window shows it.
+  const uint32_t listed = i < 0 ? 0 : ViewIdAt(ctx, list, i);
+  bool shown = false;
+  for (int k = 0; listed != 0 && k < ctx->winCount; ++k)
+    if (static_cast<uint32_t>(ctx->windows[k].view) == listed) shown = true;
+  const uint32_t id = StoreCopy(ctx, list, i, name, own, shown, sheet,
+                                {propagateWidths, propagateHeights, propagateBreaks});
+  if (id == 0) return;
   SetModifiedState(ctx, 1);
   SSPlatesDisplayIsOutOfDate(ctx, -1);
   if (i < 0) AddViewName(ctx, id);
@@ -227,28 +240,9 @@ void SaveTempView(SSContext* ctx, int propagateWidths, int propagateBreaks, cons
   const uint32_t mainId = main < 0 ? 0 : ViewIdAt(ctx, ListOf(ctx, handle::kViews), main);
   const uint32_t base = fromCurrent || mainId == 0 ? own : mainId;
   const int i = GetTempView(ctx, name, sheet);
-  int32_t nameRef = 0;
-  int index = i;
-  if (i < 0) {
-    nameRef = static_cast<int32_t>(strcopy(ctx, mkshared(ctx, name ? name : "")));
-    index = zSizeArray(ctx, list);
-  } else {
-    const uint32_t t = ViewIdAt(ctx, list, i);
-    nameRef = ViewOf(ctx, t)->name;
-    if (t != base) {
-      ViewOf(ctx, t)->name = 0;
-      ssDelViewFromVID(ctx, t);
-    } else {
-      strcopy(ctx, static_cast<uint32_t>(nameRef));
-    }
-  }
-  const uint32_t id = CopyRecord(ctx, base, true);
-  SSView* v = ViewOf(ctx, id);
-  if (!v) return;
-  v->name = nameRef;
-  v->sheet = sheet;
-  SetPropagation(v, propagateWidths, propagateHeights, propagateBreaks);
-  StoreAt(ctx, list, index, id);
+  const bool keep = i >= 0 && ViewIdAt(ctx, list, i) == base;
+  StoreCopy(ctx, list, i, name, base, keep, sheet,
+            {propagateWidths, propagateHeights, propagateBreaks});
 }
 
 uint32_t ssCopyView(SSContext* ctx, uint32_t viewId, int sheet) {
