@@ -11,6 +11,7 @@
 #pragma once
 
 #include <stdint.h>
+#include <sys/time.h>
 
 #include "host/api.h"
 
@@ -148,6 +149,52 @@ HOST_API double Builddt(int16_t year, int16_t month, int16_t day);
 HOST_API int Explodedt(double value, int16_t* year, int16_t* month, int16_t* day, int16_t* hour,
                        int16_t* minute, int16_t* second);
 
+// ---- Clock ----
+
+// The time of day as gettimeofday gives it, or the test clock while one is
+// set (hosttest::SetClock). Every reader of the current time in the host and
+// the modules takes it from here. Returns 0.
+HOST_API int WqGetTimeOfDay(struct timeval* out);
+
+// ---- Worksheet date routines ----
+//
+// Each takes doubles and writes an error flag: 0 when the result is the
+// answer, 1 when the input was refused (the result is then 0). Counts are
+// truncated toward zero; a value that is not finite is refused.
+//   ssDate: a year below 1900 counts from 1900 (99 is 1999, 100 is 2000),
+//     1900-9999 is the year itself; month 1-12; a day the month has.
+//   ssTime: hour 0-23, minute and second 0-59; the day fraction.
+//   ssDay, ssMonth, ssYear, ssYearAbs: a date value 1 to
+//     WQ_DATE_MAX_SERIAL + 1 (exclusive); day 1-31, month 1-12, the year
+//     since 1900 (ssYear) or the year itself (ssYearAbs).
+//   ssHour, ssMinute, ssSecond: a value from 0 (a bare time) to
+//     WQ_DATE_MAX_SERIAL + 1 (exclusive), its time rounded to the second.
+//   ssToday, ssNow: the local date (whole days) and date and time (whole
+//     seconds) of the host clock.
+//   ssAddDays, ssAddMonths, ssAddYears: a date value moved by the amount
+//     (months and years whole; the day kept, or the month's last day when
+//     the new month is shorter; the time kept); input and result must be
+//     date values.
+//   ssAddHours, ssAddMinutes, ssAddSeconds: a date value or a bare time
+//     moved by the amount; the result must not fall below 0.
+HOST_API double ssDate(double year, double month, double day, int* error);
+HOST_API double ssTime(double hour, double minute, double second, int* error);
+HOST_API double ssDay(double value, int* error);
+HOST_API double ssMonth(double value, int* error);
+HOST_API double ssYear(double value, int* error);
+HOST_API double ssYearAbs(double value, int* error);
+HOST_API double ssHour(double value, int* error);
+HOST_API double ssMinute(double value, int* error);
+HOST_API double ssSecond(double value, int* error);
+HOST_API double ssToday(int* error);
+HOST_API double ssNow(int* error);
+HOST_API double ssAddDays(double value, double days, int* error);
+HOST_API double ssAddMonths(double value, double months, int* error);
+HOST_API double ssAddYears(double value, double years, int* error);
+HOST_API double ssAddHours(double value, double hours, int* error);
+HOST_API double ssAddMinutes(double value, double minutes, int* error);
+HOST_API double ssAddSeconds(double value, double seconds, int* error);
+
 // Date values. Mode 1 parses a date text, optionally followed by a time, in
 // the forms Formatdt writes (numeric in the locale's order with '/', '-', '.'
 // or its own separator; day, month name and year; month name, day and year;
@@ -211,6 +258,15 @@ HOST_API int id_dt_code_char(const char* text, char* digits);
 HOST_API int Istrcmp(const char* a, const char* b, int32_t language, int caseSensitive);
 // 1 when the texts are byte for byte equal (two null texts are equal), else 0.
 HOST_API int streq(const char* a, const char* b);
+// The lower-case code of a Latin-1 upper-case letter (65-90, 192-214,
+// 216-222 gain 32); every other code, negative ones included, unchanged.
+// The twin of the runtime's Atoupper.
+HOST_API int Atolower(int code);
+// 0 when the first n bytes of a and b are equal without regard to case
+// (Atoupper on each byte), a shorter text ending the comparison at its NUL;
+// else the difference of the first unequal upper-cased bytes. A null text
+// counts as empty.
+HOST_API int Astrncmp(const char* a, const char* b, int n);
 // Removes blanks and TABs in place: mode 0 leading ones, 1 trailing ones,
 // 2 both. Returns text (null stays null).
 HOST_API char* trim(char* text, int mode);

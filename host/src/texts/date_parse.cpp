@@ -102,7 +102,9 @@ int FullYear(const Number& n) {
 }
 
 int CurrentYear() {
-  const std::time_t now = std::time(nullptr);
+  timeval clock{};
+  WqGetTimeOfDay(&clock);
+  const std::time_t now = clock.tv_sec;
   std::tm local{};
   localtime_r(&now, &local);
   return local.tm_year + 1900;
@@ -282,9 +284,12 @@ extern "C" HOST_API int ParseDate(int16_t mode, const char* text, int64_t clock,
     case 1:
       if (!ParseDateText(text, CurrentSymbols(), result, fmt)) return 1;
       break;
-    case 7:
-      result = DateValueFromClock(static_cast<int64_t>(std::time(nullptr)));
+    case 7: {
+      timeval now{};
+      WqGetTimeOfDay(&now);
+      result = DateValueFromClock(static_cast<int64_t>(now.tv_sec));
       break;
+    }
     case 8:
       result = DateValueFromClock(clock);
       break;

@@ -1,10 +1,12 @@
-// Text comparison of the host: the collation Istrcmp, byte equality streq
-// and the blank trimming trim. Istrcmp compares in three passes over Latin-1
+// Text comparison of the host: the collation Istrcmp, byte equality streq,
+// the case pair Atolower and Astrncmp beside the runtime's Atoupper, and the
+// blank trimming trim. Istrcmp compares in three passes over Latin-1
 // texts: base letters (accents and case removed; blanks, then punctuation,
 // then digits, then letters), then accents, then case when asked.
 #include <cstring>
 
 #include "host/texts.h"
+#include "runtime/string_compare.h"
 
 namespace host::texts {
 namespace {
@@ -77,6 +79,25 @@ HOST_API int Istrcmp(const char* a, const char* b, int32_t language, int caseSen
 HOST_API int streq(const char* a, const char* b) {
   if (!a || !b) return a == b;
   return std::strcmp(a, b) == 0;
+}
+
+HOST_API int Atolower(int code) {
+  const bool upper = (code >= 'A' && code <= 'Z') || (code >= 192 && code <= 214) ||
+                     (code >= 216 && code <= 222);
+  return upper ? code + 32 : code;
+}
+
+HOST_API int Astrncmp(const char* a, const char* b, int n) {
+  if (!a) a = "";
+  if (!b) b = "";
+  for (int i = 0; i < n; ++i) {
+    const int x = static_cast<unsigned char>(a[i]);
+    const int y = static_cast<unsigned char>(b[i]);
+    const int d = Atoupper(x) - Atoupper(y);
+    if (d != 0) return d;
+    if (x == 0) return 0;
+  }
+  return 0;
 }
 
 HOST_API char* trim(char* text, int mode) {
