@@ -29,6 +29,7 @@
 #include "model/object_heap.h"
 #include "model/zarray.h"
 #include "printing/print_state.h"
+#include "restructure/db_state.h"
 #include "restructure/undo_state.h"
 
 namespace gridwork {
@@ -194,6 +195,7 @@ struct SSContext {
   SSResetState reset;
   SSFormulaLangState formulaLang;  // formula language: unmark, math error
   SSMathState math;                // regression fit fields, RAND seeding
+  SSDbState db;                    // database criteria and functions
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };
