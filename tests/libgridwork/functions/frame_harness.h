@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ class FrameTest : public SheetTest {
   }
 
   // Runs the row with the arguments; the name pair goes to rows 162 and 163.
-  FrameResult Call(int row, std::initializer_list<FrameArg> args, int32_t* namePair = nullptr) {
+  FrameResult Call(int row, const std::vector<FrameArg>& args, int32_t* namePair = nullptr) {
     FrameResult r;
     r.topBefore = ssCalcTop(ctx());
     ssCalcPushFrame(ctx());
@@ -120,7 +121,7 @@ class FrameTest : public SheetTest {
     return r;
   }
 
-  double Value(int row, std::initializer_list<FrameArg> args) { return Call(row, args).value; }
+  double Value(int row, const std::vector<FrameArg>& args) { return Call(row, args).value; }
 
   // A macro array of numbers (flat), owned by the fixture.
   MoxData MakeArray(std::initializer_list<double> values) {
@@ -148,6 +149,26 @@ class FrameTest : public SheetTest {
     arrays_.push_back(a);
     return a;
   }
+
+  // A result as the sheet would word it: a text in quotes, a special value
+  // by its word ("ERR#NUM"), a number in %.15g.
+  std::string Word(const FrameResult& r) {
+    if (r.textFlag) return "\"" + std::string(SharedText(ctx(), static_cast<uint32_t>(r.value))) + "\"";
+    static const struct {
+      double value;
+      const char* word;
+    } kWords[] = {{sSPLERROR, "ERROR"},   {sSPLNA, "NA"},         {sSPLPEND, "PENDING"},
+                  {sSPLCIRCREF, "CIRCULAR"}, {sSPLDIV0, "ERR#DIV/0"}, {sSPLNAME, "ERR#NAME"},
+                  {sSPLNUM, "ERR#NUM"},   {sSPLTYPE, "ERR#TYPE"}, {sSPLREF, "ERR#REF"},
+                  {sSPLARGS, "ERR#ARGS"}, {sSPLFAIL, "ERR#FAIL"}, {sSPLDB1, "ERR#DB1"},
+                  {sSPLNOTHING, "NOTHING"}, {sSPLMATHERR, "MATHERR"}};
+    for (const auto& w : kWords)
+      if (r.value == w.value) return w.word;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.15g", r.value);
+    return text;
+  }
+  std::string Words(int row, const std::vector<FrameArg>& args) { return Word(Call(row, args)); }
 
   // The first-error record, cleared before a call whose record is read.
   SSHelpRecord& FirstError() { return ctx()->calcStack.help; }
