@@ -2,6 +2,7 @@
 // state steps and function calls. While the innermost IF skips a branch,
 // only frame, separator and call tokens act, so nested frames stay matched
 // and nothing of the skipped branch is computed.
+#include <algorithm>
 #include <cstring>
 
 #include "formula/builtin_table.h"
@@ -130,7 +131,10 @@ Flow callFunction(Run& run, const SSFunctionTok& t) {
   SSRange* rangeResult = nullptr;
   const double value = CallBuiltin(ctx, &textFlag, row, handler, namePair, &style, &array,
                                    &rangeResult, run.numberStyle);
-  if (style != 0) run.styles.push_back(style);
+  // A function may hand back the style of an argument (IF does); each handle
+  // is released once.
+  if (style != 0 && std::find(run.styles.begin(), run.styles.end(), style) == run.styles.end())
+    run.styles.push_back(style);
   if (rangeResult) return PushRange(run, *rangeResult, frameByRef(run));
   if (array != 0) {
     run.arrays.push_back(array);

@@ -81,6 +81,12 @@ struct SSStatusResult {
 };
 SSStatusResult ssBuiltinStatusResult(int16_t status);
 
+// A handler's failure: the status and the 0 that goes with it.
+inline double ssBltFail(int16_t* status, int16_t code) {
+  *status = code;
+  return 0.0;
+}
+
 // The parameter list of every handler, for definitions.
 #define GW_BUILTIN_HANDLER(name)                                                           \
   double name([[maybe_unused]] ::gridwork::SSContext* ctx, [[maybe_unused]] int16_t* status, \

@@ -21,11 +21,6 @@ namespace {
 
 const char* ArgText(SSContext* ctx, double value) { return SharedText(ctx, ssArgStringId(value)); }
 
-double Fail(int16_t* status, int16_t code) {
-  *status = code;
-  return 0.0;
-}
-
 // One text argument and nothing after it.
 bool OneText(SSContext* ctx, int16_t* status, const char** text) {
   double t = 0.0;
@@ -41,7 +36,7 @@ double ChangeCase(SSContext* ctx, int16_t* status, int* textFlag, int (*convert)
   const char* text = nullptr;
   if (!OneText(ctx, status, &text)) return 0.0;
   std::string out(text);
-  if (out.size() > kFuncTextLimit) return Fail(status, kBltNum);
+  if (out.size() > kFuncTextLimit) return ssBltFail(status, kBltNum);
   for (char& c : out) c = static_cast<char>(convert(static_cast<signed char>(c)));
   return ssTextResult(ctx, textFlag, out);
 }
@@ -55,7 +50,7 @@ GW_BUILTIN_HANDLER(bltLower) { return ChangeCase(ctx, status, textFlag, &Atolowe
 GW_BUILTIN_HANDLER(bltProper) {
   const char* text = nullptr;
   if (!OneText(ctx, status, &text)) return 0.0;
-  if (std::strlen(text) > kFuncTextLimit) return Fail(status, kBltNum);
+  if (std::strlen(text) > kFuncTextLimit) return ssBltFail(status, kBltNum);
   std::string out(std::strlen(text), '\0');
   MbToWStr(text, out.data());
   // Words are separated by white space only (space, vertical tab, form
@@ -77,7 +72,7 @@ GW_BUILTIN_HANDLER(bltTrim) {
   const char* text = nullptr;
   if (!OneText(ctx, status, &text)) return 0.0;
   const std::string_view in(text);
-  if (in.size() > kFuncTextLimit) return Fail(status, kBltNum);
+  if (in.size() > kFuncTextLimit) return ssBltFail(status, kBltNum);
   const size_t first = in.find_first_not_of(' ');
   if (first == std::string_view::npos) return ssTextResult(ctx, textFlag, "");
   const std::string_view kept = in.substr(first, in.find_last_not_of(' ') - first + 1);
@@ -96,9 +91,9 @@ GW_BUILTIN_HANDLER(bltReplace) {
   const double count = std::trunc(n);
   const char* old = ArgText(ctx, o);
   const int len = MbCharLen(old);
-  if (start < 0 || start > len) return Fail(status, kBltRef);
+  if (start < 0 || start > len) return ssBltFail(status, kBltRef);
   // A negative count would take the rest from before the replaced position.
-  if (start != len && (start + count > len || count < 0)) return Fail(status, kBltNum);
+  if (start != len && (start + count > len || count < 0)) return ssBltFail(status, kBltNum);
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
   const char* with = ArgText(ctx, r);
@@ -111,7 +106,7 @@ GW_BUILTIN_HANDLER(bltReplace) {
     out += with;
     out += MbCharPos(old, at + static_cast<int>(count));
   }
-  if (out.size() > kFuncTextLimit) return Fail(status, kBltNum);
+  if (out.size() > kFuncTextLimit) return ssBltFail(status, kBltNum);
   return ssTextResult(ctx, textFlag, out);
 }
 
@@ -120,12 +115,12 @@ GW_BUILTIN_HANDLER(bltRepeat) {
   if (!getStrArg(ctx, status, &t) || !textargs::Number(ctx, status, &n)) return 0.0;
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
-  if (n < 0) return Fail(status, kBltNum);
+  if (n < 0) return ssBltFail(status, kBltNum);
   const char* text = ArgText(ctx, t);
   const size_t len = std::strlen(text);
   // The product is taken before the count is truncated.
   if (static_cast<double>(len) * n > static_cast<double>(kFuncTextLimit))
-    return Fail(status, kBltNum);
+    return ssBltFail(status, kBltNum);
   std::string out;
   for (double i = 0; i < std::trunc(n) && len > 0; ++i) out += text;
   return ssTextResult(ctx, textFlag, out);
@@ -141,7 +136,7 @@ GW_BUILTIN_HANDLER(bltSubstitute) {
   else if (type == kArgNumber)
     n = std::trunc(n);
   else
-    return Fail(status, kBltWrongType);
+    return ssBltFail(status, kBltWrongType);
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
   const char* text = ArgText(ctx, t);
@@ -158,12 +153,12 @@ GW_BUILTIN_HANDLER(bltSubstitute) {
       if (n == -1 || ++seen == n) {
         out += with;
         at += oldLen;
-        if (out.size() > kFuncTextLimit) return Fail(status, kBltNum);
+        if (out.size() > kFuncTextLimit) return ssBltFail(status, kBltNum);
         continue;
       }
     }
     out += text[at++];  // an unreplaced occurrence moves on by one byte only
-    if (out.size() > kFuncTextLimit) return Fail(status, kBltNum);
+    if (out.size() > kFuncTextLimit) return ssBltFail(status, kBltNum);
   }
   return ssTextResult(ctx, textFlag, out);
 }

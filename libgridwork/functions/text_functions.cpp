@@ -21,11 +21,6 @@ namespace {
 
 const char* ArgText(SSContext* ctx, double value) { return SharedText(ctx, ssArgStringId(value)); }
 
-double Fail(int16_t* status, int16_t code) {
-  *status = code;
-  return 0.0;
-}
-
 // The start position of FIND and SEARCH: a number, or 0 when missing; any
 // other fetch status is handed to the caller's rule (false).
 bool StartArg(SSContext* ctx, double* start, int16_t* type) {
@@ -48,41 +43,41 @@ GW_BUILTIN_HANDLER(bltFind) {
   double f = 0.0, w = 0.0, start = 0.0;
   if (!getStrArg(ctx, status, &f) || !getStrArg(ctx, status, &w)) return 0.0;
   int16_t type = 0;
-  if (!StartArg(ctx, &start, &type)) return Fail(status, kBltWrongType);
+  if (!StartArg(ctx, &start, &type)) return ssBltFail(status, kBltWrongType);
   const char* find = ArgText(ctx, f);
   const char* within = ArgText(ctx, w);
   const int wlen = MbCharLen(within);
   const double s = std::trunc(start);
-  if (s < 0 || s >= wlen) return Fail(status, kBltRef);
+  if (s < 0 || s >= wlen) return ssBltFail(status, kBltRef);
   const int from = static_cast<int>(s);
-  if (MbCharLen(find) > MbCharLen(within + from)) return Fail(status, kBltFail);
+  if (MbCharLen(find) > MbCharLen(within + from)) return ssBltFail(status, kBltFail);
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
   const size_t flen = std::strlen(find);
   for (int i = from; i < wlen; ++i)
     if (std::strncmp(within + i, find, flen) == 0) return i;
-  return Fail(status, kBltFail);
+  return ssBltFail(status, kBltFail);
 }
 
 GW_BUILTIN_HANDLER(bltSearch) {
   double f = 0.0, w = 0.0, start = 0.0;
   if (!getStrArg(ctx, status, &f) || !getStrArg(ctx, status, &w)) return 0.0;
   int16_t type = 0;
-  if (!StartArg(ctx, &start, &type)) return Fail(status, type);  // an error or a text passes on
+  if (!StartArg(ctx, &start, &type)) return ssBltFail(status, type);  // an error or a text passes on
   const char* find = ArgText(ctx, f);
   const char* within = ArgText(ctx, w);
   const int wlen = MbCharLen(within);
   const double s = std::trunc(start);
-  if (s < 0 || s >= wlen) return Fail(status, kBltRef);
+  if (s < 0 || s >= wlen) return ssBltFail(status, kBltRef);
   const int from = static_cast<int>(s);
   const int flen = MbCharLen(find);
-  if (flen > MbCharLen(MbCharPos(within, from))) return Fail(status, kBltRef);
+  if (flen > MbCharLen(MbCharPos(within, from))) return ssBltFail(status, kBltRef);
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
   const int bytes = static_cast<int>(std::strlen(within));
   for (int i = from; i < bytes; ++i)
     if (Astrncmp(within + i, find, flen) == 0) return i;
-  return Fail(status, kBltFail);
+  return ssBltFail(status, kBltFail);
 }
 
 GW_BUILTIN_HANDLER(bltLength) {
@@ -91,7 +86,7 @@ GW_BUILTIN_HANDLER(bltLength) {
   double v = 0.0;
   const int16_t type = getArg(ctx, &v);
   if (type != kArgText && type != kArgEmpty)
-    return Fail(status, IsSplError(ctx, type) || type == kArgNone ? type : kBltWrongType);
+    return ssBltFail(status, IsSplError(ctx, type) || type == kArgNone ? type : kBltWrongType);
   *status = kBltOk;
   return type == kArgEmpty ? 0.0 : MbCharLen(ArgText(ctx, v));
 }
@@ -119,7 +114,7 @@ GW_BUILTIN_HANDLER(bltLeft) {
   if (!getStrArg(ctx, status, &t) || !textargs::Number(ctx, status, &n)) return 0.0;
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
-  if (n < 0) return Fail(status, kBltRef);
+  if (n < 0) return ssBltFail(status, kBltRef);
   const char* text = ArgText(ctx, t);
   const int len = MbCharLen(text);
   if (n > len) n = len;
@@ -131,12 +126,12 @@ GW_BUILTIN_HANDLER(bltMid) {
   if (!getStrArg(ctx, status, &t) || !textargs::Number(ctx, status, &start) ||
       !textargs::Number(ctx, status, &n))
     return 0.0;
-  if (n < 0 || start < 0) return Fail(status, kBltNum);
+  if (n < 0 || start < 0) return ssBltFail(status, kBltNum);
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
   const char* text = ArgText(ctx, t);
   const int len = MbCharLen(text);
-  if (static_cast<size_t>(len) > kFuncTextLimit) return Fail(status, kBltNum);
+  if (static_cast<size_t>(len) > kFuncTextLimit) return ssBltFail(status, kBltNum);
   if (start >= len) return ssTextResult(ctx, textFlag, "");
   if (start + n > len) n = len - start;
   const auto from = static_cast<size_t>(std::trunc(start));
@@ -151,7 +146,7 @@ GW_BUILTIN_HANDLER(bltRight) {
   *status = kBltOk;
   const char* text = ArgText(ctx, t);
   const int len = MbCharLen(text);
-  if (static_cast<size_t>(len) > kFuncTextLimit) return Fail(status, kBltNum);
+  if (static_cast<size_t>(len) > kFuncTextLimit) return ssBltFail(status, kBltNum);
   double count = std::trunc(n);
   if (count > len)
     count = len;

@@ -12,6 +12,7 @@
 #include "display/display_text.h"
 #include "formula/recalc.h"
 #include "formula/ref_parse.h"
+#include "model/preferences.h"
 #include "model/row_table.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
@@ -20,6 +21,16 @@ namespace gridwork::testing {
 
 class SheetWordsTest : public EvalTest {
  protected:
+  void SetUp() override {
+    EvalTest::SetUp();
+    savedShowZeros_ = showZeroValues;
+    showZeroValues = 1;  // a result of 0 reads "0", not blank
+  }
+  void TearDown() override {
+    showZeroValues = savedShowZeros_;
+    EvalTest::TearDown();
+  }
+
   // The cell or range the text names, on sheet A unless it says otherwise.
   SSRange Rng(const std::string& text) {
     SSRange r{};
@@ -71,6 +82,8 @@ class SheetWordsTest : public EvalTest {
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
   }
   int Kind(const std::string& cell) { return CellPtr(ctx(), CellOf(cell))->kind; }
+
+  int16_t savedShowZeros_ = 0;
 };
 
 }  // namespace gridwork::testing
