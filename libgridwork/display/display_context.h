@@ -73,6 +73,10 @@ struct SSDisplaySetup {
   SSTimerItem* timers;    // the timer list
   SSTimerItem* pending;   // entries made while formulas are calculated
   int32_t updateRequest;  // set by every change of the timer list
+  // The date and time every NOW computed during a display pass or a
+  // background calculation gives; 0 or -1.0 when none is set (NOW reads the
+  // clock).
+  double passTimestamp;
   SSPendingMacroError pendingError;
 };
 

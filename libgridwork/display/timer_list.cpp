@@ -4,22 +4,14 @@
 // so that restoring a cell can never leave the walk on a freed entry.
 #include "display/timer_list.h"
 
-#include <sys/time.h>
-
 #include "host/memory.h"
+#include "interaction/timed_work.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"
-#include "model/preferences.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
 namespace {
-
-double Now() {
-  timeval t{};
-  gettimeofday(&t, nullptr);
-  return ssDeadlineTime(t);
-}
 
 SSTimerItem* NewItem(SSContext* ctx, double seconds, int32_t kind, MoxData data) {
   auto* item = static_cast<SSTimerItem*>(TaskAlloc(OwnerTask(ctx), sizeof(SSTimerItem)));
@@ -28,7 +20,7 @@ SSTimerItem* NewItem(SSContext* ctx, double seconds, int32_t kind, MoxData data)
     return nullptr;
   }
   item->next = nullptr;
-  item->deadline = Now() + seconds;
+  item->deadline = ssGetCurrentTime(ctx) + seconds;
   item->kind = kind;
   item->data = data;
   ctx->display.updateRequest = 1;
@@ -44,16 +36,9 @@ uint32_t DataCell(const SSTimerItem* item) {
   return static_cast<uint32_t>(WqIntFromArray(item->data, 0));
 }
 
-// A live cell of the heap.
-SSCell* LiveCell(SSContext* ctx, uint32_t id) {
-  if (id == 0 || IsValidObj(ctx, id) == 0) return nullptr;
-  if ((ObjTypeWord(ctx, id) & kOMTypeMask) != static_cast<uint16_t>(OMType::kCell)) return nullptr;
-  return CellPtr(ctx, id);
-}
-
 void RestoreAttrs(SSContext* ctx, const SSTimerItem* item) {
   const uint32_t id = DataCell(item);
-  SSCell* cell = LiveCell(ctx, id);
+  SSCell* cell = ssTimerCell(ctx, item);
   if (cell == nullptr) return;
   cell->attr = static_cast<uint16_t>(WqIntFromArray(item->data, 1));
   SetChanged(ctx, id, -1);
@@ -76,6 +61,13 @@ void RemoveAll(SSContext* ctx, Match match) {
 }
 
 }  // namespace
+
+SSCell* ssTimerCell(SSContext* ctx, const SSTimerItem* item) {
+  const uint32_t id = DataCell(item);
+  if (id == 0 || IsValidObj(ctx, id) == 0) return nullptr;
+  if ((ObjTypeWord(ctx, id) & kOMTypeMask) != static_cast<uint16_t>(OMType::kCell)) return nullptr;
+  return CellPtr(ctx, id);
+}
 
 SSTimerItem* SSCreateTimer(SSContext* ctx, double seconds, int32_t kind, MoxData data) {
   SSTimerItem* item = NewItem(ctx, seconds, kind, data);

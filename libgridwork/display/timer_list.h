@@ -18,6 +18,7 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSCell;
 
 // Kinds of SSTimerItem.
 namespace timerkind {
@@ -33,6 +34,8 @@ struct SSTimerItem {
   MoxData data;
 };
 
+// The live cell an entry's data names (element 0), or null.
+SSCell* ssTimerCell(SSContext* ctx, const SSTimerItem* item);
 // Adds an entry at the head of the timer list, due after seconds; the entry
 // takes data over. Null (data freed) when memory runs out.
 SSTimerItem* SSCreateTimer(SSContext* ctx, double seconds, int32_t kind, MoxData data);

@@ -10,6 +10,7 @@
 // stack top it found is restored whatever the formula left on the stack.
 #include <cstring>
 
+#include "display/number_format.h"
 #include "formula/dependency_grid.h"
 #include "formula/evaluator.h"
 #include "formula/evaluator_internal.h"
@@ -19,6 +20,8 @@
 #include "functions/call_frame.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
+#include "model/attr_accessors.h"
+#include "model/attr_pool.h"
 #include "model/calc_depth.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -234,6 +237,9 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   if (run.status == 0 && !noFormula) {
     const int st = storeResult(run, id, oldKind, &changed);
     if (st != kCalcDone) run.status = st;
+    if (run.numberStyle[0] != 0 &&
+        ssSetCalcNumStyle(ctx, id, run.numberStyle[0], run.numberStyle[1]))
+      changed = true;
   }
   if (run.status == 0) {
     ssMakeCellObs(ctx, id, 0);
@@ -255,6 +261,16 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   release(ctx, run);
   finalRestore(ctx, id, saved);
   return run.status != 0 ? run.status : (ssCalcIsInterruptable(ctx) ? kCalcInterrupted : kCalcDone);
+}
+
+int ssSetCalcNumStyle(SSContext* ctx, uint32_t id, int style, int precision) {
+  SSCell* c = CellPtr(ctx, id);
+  if (style == 0 || SS_CELL_HAS_LOCAL_STYLE(ctx, c)) return 0;
+  if (precision == 0) precision = style == numstyle::kDate ? 4 : style == numstyle::kTime ? 0 : 15;
+  SSAttrSet set{};
+  set.style = static_cast<uint32_t>(style & 0xFF) | (static_cast<uint32_t>(precision & 0xFF) << 8);
+  set.bits = setbit::kStyle;
+  return ssSetCellAllAttrs(ctx, c, &set);
 }
 
 int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {

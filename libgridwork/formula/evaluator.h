@@ -48,6 +48,12 @@ int ss_str_logical(SSContext* ctx, const char* a, const char* b, int type);
 int ssGetCalcNum(SSContext* ctx, uint32_t stringId, double* out);
 int ssCalcStrToNum(SSContext* ctx, const char* text, double* out);
 
+// Gives a cell without a number style of its own the style a worksheet
+// function suggested for its result (style 0: none); a precision of 0 is the
+// style's default (4 for dates, 0 for times, 15 otherwise). 1 when the
+// cell's attributes were set.
+int ssSetCalcNumStyle(SSContext* ctx, uint32_t id, int style, int precision);
+
 // 1 when the formula cell is computed on every recalculation.
 int forceCalc(SSContext* ctx, uint32_t id);
 // The interruption hook: 0.

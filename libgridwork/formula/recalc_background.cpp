@@ -7,6 +7,7 @@
 #include "formula/named_ranges.h"
 #include "formula/recalc.h"
 #include "host/tasks.h"
+#include "interaction/timed_work.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -59,11 +60,14 @@ int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count) {
 void ssPerformBackgroundRecalc(SSContext* ctx) {
   SSRecalcQueues& q = ctx->queues;
   int32_t count = 0;
+  // Every NOW of the slice shows one instant.
+  ctx->display.passTimestamp = ssGetCurDateTime(ctx);
   WqSetAlarm(1, kSliceMs);
   int st = ssDoBackCalc(ctx, &q.onScreen, &count);
   if (st == 1 && !(ctx->docGlobals->options & docopt::kCalcVisibleOnly))
     ssDoBackCalc(ctx, &q.natural, &count);
   WqSetAlarm(0, 0);
+  ctx->display.passTimestamp = -1.0;
 }
 
 void BksGraph(SSContext* ctx, uint32_t chartId) {

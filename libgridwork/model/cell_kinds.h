@@ -68,6 +68,9 @@ inline constexpr uint32_t kBeingComputed = 1u << 15;
 inline constexpr int kChangedShift = 16;  // bits 16-19: change marks of kinds 0-3
 inline constexpr uint32_t kChangedMask = 0xFu << kChangedShift;
 inline constexpr uint32_t kRtStateMask = 0xFu << 20;
+// Set while a due time-function timer recomputes the cell (ONTIME then
+// answers 1).
+inline constexpr uint32_t kTimerFired = 1u << 22;
 inline constexpr int kListCountShift = 24;  // bits 24-25: obsolete lists holding the cell
 inline constexpr uint32_t kListCountMask = 3u << kListCountShift;
 inline constexpr uint32_t kWalkMark = 1u << 26;

@@ -104,7 +104,7 @@ int HasProtection(SSContext* ctx, uint32_t id) { return SS_GET_CELL_PROT(ctx, id
 
 int32_t ssGetCurTimeOfDay(SSContext*) {
   timeval now{};
-  gettimeofday(&now, nullptr);
+  WqGetTimeOfDay(&now);
   return static_cast<int32_t>(now.tv_sec);
 }
 

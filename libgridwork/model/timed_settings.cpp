@@ -6,6 +6,7 @@
 // the flag is clear.
 #include <sys/time.h>
 
+#include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
@@ -16,7 +17,7 @@ namespace {
 timeval TimeOfDay(const timeval* now) {
   if (now != nullptr) return *now;
   timeval t{};
-  gettimeofday(&t, nullptr);
+  WqGetTimeOfDay(&t);
   return t;
 }
 
