@@ -135,7 +135,11 @@ Flow callFunction(Run& run, const SSFunctionTok& t) {
   // is released once.
   if (style != 0 && std::find(run.styles.begin(), run.styles.end(), style) == run.styles.end())
     run.styles.push_back(style);
-  if (rangeResult) return PushRange(run, *rangeResult, frameByRef(run));
+  if (rangeResult) {
+    const SSRange range = *rangeResult;
+    TaskFree(OwnerTask(ctx), rangeResult);
+    return PushRange(run, range, frameByRef(run));
+  }
   if (array != 0) {
     run.arrays.push_back(array);
     ssCalcPushArray(ctx, array);
