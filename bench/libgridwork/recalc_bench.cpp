@@ -198,6 +198,37 @@ void BM_W3_WindowsOneInput(benchmark::State& state) {
   report(state, s);
 }
 
+// W4: A{i} = i, B{i} = IF(A{i}>N/2, ROUND(A{i}*1.07,2), MOD(A{i},7)),
+// C{i} = VLOOKUP(MOD(A{i},1000)+1, $E$1..$F$1000, 1, 0) into a 1,000-row
+// table on the first sheet, E{j} = j, F{j} = j*j.
+void buildLookups(Sheet& s, int n) {
+  for (int j = 1; j <= 1000; ++j) {
+    s.number(SSCoord{j - 1, 4, 0}, j);
+    s.number(SSCoord{j - 1, 5, 0}, double(j) * j);
+  }
+  const std::string half = std::to_string(n / 2);
+  for (int i = 1; i <= n; ++i) {
+    const SSCoord a = nth(i - 1, 0);
+    const std::string ai = ref(a);
+    s.number(a, i);
+    s.formula(nth(i - 1, 1), "IF(" + ai + ">" + half + ",ROUND(" + ai + "*1.07,2),MOD(" + ai + ",7))");
+    s.formula(nth(i - 1, 2), "VLOOKUP(MOD(" + ai + ",1000)+1,$A:$E$1..$A:$F$1000,1,0)");
+  }
+  ReCalc(s.ctx);
+}
+
+void BM_W4_LookupsFull(benchmark::State& state) {
+  Sheet s;
+  buildLookups(s, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ObsTagAll(s.ctx);
+    state.ResumeTiming();
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
 #define RECALC_SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_W1_IndependentFull) RECALC_SIZES;
 BENCHMARK(BM_W1_IndependentOneInput) RECALC_SIZES;
@@ -205,6 +236,7 @@ BENCHMARK(BM_W2_ChainFull) RECALC_SIZES;
 BENCHMARK(BM_W2_ChainAfterFirstChanges) RECALC_SIZES;
 BENCHMARK(BM_W3_WindowsFull) RECALC_SIZES;
 BENCHMARK(BM_W3_WindowsOneInput) RECALC_SIZES;
+BENCHMARK(BM_W4_LookupsFull) RECALC_SIZES;
 
 }  // namespace
 }  // namespace gridwork

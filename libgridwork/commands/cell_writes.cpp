@@ -164,6 +164,7 @@ void SSMoxPutData(SSContext* ctx, MoxData modeArg, MoxData items) {
       if (state == 0) continue;
       SSCell* cell = CellPtr(ctx, state);
       if (cell->value == 2.0) cell->value = 0.0;
+      ssNoteCellsChanged(ctx);
       const MoxData data = WqArrayElement(item, 1);
       const MoxData columns = WqArrayElement(item, 2);
       if (WqIsArray(columns)) {

@@ -197,11 +197,26 @@ int CalcOne(SSContext* ctx, uint32_t id, const SSCoord* addr, int32_t* origin) {
   return kCalcDone;
 }
 
-int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
+namespace {
+
+bool sameRange(const SSRange& a, const SSRange& b) {
+  return a.firstRow == b.firstRow && a.lastRow == b.lastRow && a.firstColumn == b.firstColumn &&
+         a.lastColumn == b.lastColumn && a.firstSheet == b.firstSheet && a.lastSheet == b.lastSheet;
+}
+
+// Whether a walk of the range since the last cell turned obsolete found
+// none: then nothing in it can be obsolete now.
+bool knownClean(const SSRecalcQueues& q, const SSRange& r) {
+  for (int i = 0; i < kCleanRanges; ++i)
+    if (q.clean.epochs[i] == q.obsoleteEpoch && q.obsoleteEpoch != 0 &&
+        sameRange(q.clean.ranges[i], r))
+      return true;
+  return false;
+}
+
+// The obsolete cells of the range (clipped to the used area) computed.
+int walkRange(SSContext* ctx, const SSRange* range, int32_t* origin) {
   const SSDocGlobals* g = ctx->docGlobals;
-  // The count never falls below the number of obsolete cells, and CalcOne
-  // computes nothing out of natural order: either way the walk finds no work.
-  if (ctx->queues.obsoleteCount <= 0 || !naturalOrder(ctx)) return kCalcDone;
   SSRange r = *range;
   r.lastSheet = std::min<int16_t>(r.lastSheet, g->highestSheet);
   r.lastRow = std::min(r.lastRow, g->lastRow);
@@ -231,6 +246,26 @@ int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
     }
   }
   return kCalcDone;
+}
+
+}  // namespace
+
+int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
+  // The count never falls below the number of obsolete cells, and CalcOne
+  // computes nothing out of natural order: either way the walk finds no work.
+  if (ctx->queues.obsoleteCount <= 0 || !naturalOrder(ctx)) return kCalcDone;
+  SSRecalcQueues& q = ctx->queues;
+  if (knownClean(q, *range)) return kCalcDone;
+  const uint32_t epoch = q.obsoleteEpoch;
+  const int st = walkRange(ctx, range, origin);
+  // Clean only when no cell turned obsolete during the walk.
+  if (st == kCalcDone && q.obsoleteEpoch == epoch && epoch != 0) {
+    const int slot = q.clean.next;
+    q.clean.ranges[slot] = *range;
+    q.clean.epochs[slot] = epoch;
+    q.clean.next = (slot + 1) % kCleanRanges;
+  }
+  return st;
 }
 
 int rngIsVector(SSContext*, const SSRange* r) {

@@ -58,11 +58,23 @@ struct SSWhatIfState {
 };
 
 // The recalculation queues and their counters.
+// Ranges that RngCalc found without an obsolete cell, each with the
+// obsolete epoch of that walk: a range stays clean until some cell turns
+// obsolete, which only ssMakeCellObs does.
+inline constexpr int kCleanRanges = 4;
+struct SSCleanRanges {
+  SSRange ranges[kCleanRanges];
+  uint32_t epochs[kCleanRanges];
+  int32_t next;
+};
+
 struct SSRecalcQueues {
   SSObsList natural;   // obsolete formula cells in natural order
   SSObsList onScreen;  // obsolete cells visible in a window, computed first
   int32_t obsoleteCount;
   double startTime;  // time of day the running recalculation began
+  uint32_t obsoleteEpoch;  // advanced whenever a cell turns obsolete (from 1)
+  SSCleanRanges clean;
 };
 
 }  // namespace gridwork

@@ -56,6 +56,7 @@ void ssMakeCellObs(SSContext* ctx, uint32_t id, int on) {
   const bool obsolete = (c->flags & cellflag::kObsolete) != 0;
   if (obsolete != (on != 0)) {
     ctx->queues.obsoleteCount += on ? 1 : -1;
+    if (on) ++ctx->queues.obsoleteEpoch;
     c->flags ^= cellflag::kObsolete;
   }
   if (on) SetFlag(ctx, ctxflag::kCellBecameObsolete);

@@ -99,6 +99,7 @@ void ResetRtStatus(SSContext* ctx) {
     ssSenseScan(ctx, id);
     CellPtr(ctx, id)->value = -1.0;
   });
+  ssNoteCellsChanged(ctx);
   SetFlag(ctx, ctxflag::kRtRefresh, false);
   SetFlag(ctx, kRtRequestedAgain);
   ReCalc(ctx);
@@ -111,6 +112,7 @@ void UpdateRtOnDemandFunctions(SSContext* ctx) {
     ssSenseScan(ctx, id);
     CellPtr(ctx, id)->value = -1.0;
   });
+  ssNoteCellsChanged(ctx);
   SetFlag(ctx, ctxflag::kRtRefresh, false);
   ReCalc(ctx);
 }

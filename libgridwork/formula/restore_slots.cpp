@@ -74,6 +74,7 @@ void ClearBksRecord(SSContext* ctx, int slot) {
   if (!s) return;
   auto* r = static_cast<SSBksRecord*>(s->first);
   s->first = nullptr;
+  ssNoteCellsChanged(ctx);
   while (r) {
     SSBksRecord* next = r->next;
     const auto id = static_cast<uint32_t>(r->cellId);

@@ -36,6 +36,7 @@ bool ssAtLoadObjectLimit(const SSContext* ctx) { return objNumObjs(ctx) >= kLoad
 
 uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arrayIndex,
                           int32_t objId, double value, int recalc) {
+  ssNoteCellsChanged(ctx);
   SSDocGlobals* g = ctx->docGlobals;
   if (!g || !addr || addr->column < 0 || addr->column >= kMaxColumns || addr->row < 0 ||
       addr->row >= kMaxRows || !ValidPlate(addr->sheet)) {

@@ -53,6 +53,8 @@ int ObjType(SSContext* ctx, uint32_t id) {
   return cell ? cell->kind : type;
 }
 
+void ssNoteCellsChanged(SSContext* ctx) { ++ctx->cells.storeEpoch; }
+
 void SetType(SSContext* ctx, uint32_t id, int type, int isCell) {
   if (!IsValidObj(ctx, id)) {
     SS_FAULT(ctx);
@@ -63,6 +65,7 @@ void SetType(SSContext* ctx, uint32_t id, int type, int isCell) {
     word = static_cast<uint16_t>((word & ~kOMTypeMask) | (type & kOMTypeMask));
     return;
   }
+  ssNoteCellsChanged(ctx);
   SSCell* cell = cellRecord(ctx, id);
   if (!cell) {
     SS_FAULT(ctx);

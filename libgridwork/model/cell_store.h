@@ -30,6 +30,11 @@ void SetType(SSContext* ctx, uint32_t id, int type, int isCell);
 // in count and returns (and stores in spans) the first of them.
 int32_t* vpairs_info(SSContext* ctx, SSView* view, int columns, int16_t* count, int32_t** spans);
 
+// Every change of a cell other than the evaluator storing a formula's result
+// (a cell stored, removed or retyped, a value put back or set in place)
+// advances the cell store's epoch, which the lookup indexes check.
+void ssNoteCellsChanged(SSContext* ctx);
+
 // The cell at an address, 0 when none. A plate outside 0-259, a negative or
 // too large row or column answers 0.
 uint32_t GetCell(SSContext* ctx, int column, int row, int plate);

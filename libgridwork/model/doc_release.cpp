@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "display/cell_timers.h"
+#include "functions/lookup_index.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
 #include "model/attr_pool.h"
@@ -23,6 +24,7 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
   }
   TaskFree(task, ctx->scratch);
   ctx->scratch = nullptr;
+  ssFreeLookupIndexes(ctx);
   SetFlag(ctx, ctxflag::kTempView, false);
   if (ctx->docGlobals) {
     DelTemps(ctx);

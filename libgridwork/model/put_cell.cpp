@@ -83,6 +83,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
     return 0;
   }
   SetFlag(ctx, ctxflag::kCellsChanged);
+  ssNoteCellsChanged(ctx);
   SetModifiedState(ctx, 1);
   ctx->cells.infoAddr = *addr;
   if (!CellIsFormula(ctx, kind) && kind != Kind(SSCellKind::kNaVal) &&

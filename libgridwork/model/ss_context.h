@@ -35,6 +35,7 @@
 namespace gridwork {
 
 struct SSDocGlobals;
+struct SSLookupIndexes;
 struct SSWindowRec;
 struct SSWinInfo;
 
@@ -113,6 +114,9 @@ struct SSCellStoreState {
   int32_t actionCounter;  // advanced by each user action
   int32_t indirectMark;   // action counter at the last volatile re-tagging
   int32_t lastTime;       // time of day of that re-tagging
+  // Advanced whenever a cell is stored, removed or retyped, or a cell's
+  // value changes in place outside the evaluator (ssNoteCellsChanged).
+  uint32_t storeEpoch;
 };
 
 // Lists of the calculation that teardown releases.
@@ -196,6 +200,7 @@ struct SSContext {
   SSFormulaLangState formulaLang;  // formula language: unmark, math error
   SSMathState math;                // regression fit fields, RAND seeding
   SSDbState db;                    // database criteria and functions
+  SSLookupIndexes* lookupIndexes;  // search lines of exact lookups (functions/lookup_index.h)
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };
