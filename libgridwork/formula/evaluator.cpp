@@ -50,8 +50,10 @@ Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSCalcLists& l = ctx->calcLists;
   Saved s{ctx->calcStack.current, l.indexes, l.indexCount, l.indexLast,
           ctx->formula.eval.arrayEval};
-  l.indexes = nullptr;
-  l.indexCount = 0;
+  l.indexes = l.spareIndexes;
+  l.indexCount = l.spareCount;
+  l.spareIndexes = nullptr;
+  l.spareCount = 0;
   l.indexLast = -1;
   ctx->calcStack.current.cellId = static_cast<int32_t>(id);
   ctx->calcStack.current.addr =
@@ -62,7 +64,12 @@ Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
 void finalRestore(SSContext* ctx, uint32_t id, const Saved& s) {
   CellPtr(ctx, id)->flags &= ~cellflag::kRepaintAfterCalc;
   SSCalcLists& l = ctx->calcLists;
-  TaskFree(OwnerTask(ctx), l.indexes);
+  if (l.spareIndexes == nullptr) {
+    l.spareIndexes = l.indexes;
+    l.spareCount = l.indexCount;
+  } else {
+    TaskFree(OwnerTask(ctx), l.indexes);
+  }
   l.indexes = s.ifIndexes;
   l.indexCount = s.ifCount;
   l.indexLast = s.ifLast;

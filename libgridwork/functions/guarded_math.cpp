@@ -12,6 +12,13 @@ namespace {
 // Half away from zero, after taking the value to 15 significant digits so
 // that a product such as 2.675 x 100 (267.49999999999997) counts as 267.5.
 double RoundScaled(double x) {
+  // Taking x to 15 digits moves it by less than 1e-14 of itself; a value
+  // farther than that from a half rounds as it stands. (Beyond 1e14 the 15
+  // digits may change the whole part, so only the text can tell.)
+  const double magnitude = std::fabs(x);
+  if (magnitude < 1e14 &&
+      std::fabs(magnitude - std::floor(magnitude) - 0.5) > 1e-14 * magnitude + 1e-15)
+    return std::round(x);
   char text[40];
   std::snprintf(text, sizeof text, "%.15g", x);
   const double snapped = std::strtod(text, nullptr);

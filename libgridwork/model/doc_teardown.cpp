@@ -126,6 +126,8 @@ void SSFreeObjStuff(SSContext* ctx) {
     ctx->calcLists.indexCount = 0;
     ctx->calcLists.indexLast = -1;
   }
+  freeAndNull(ctx, ctx->calcLists.spareIndexes);
+  ctx->calcLists.spareCount = 0;
   if (ctx->calcLists.blocks) {
     for (int32_t i = 0; i < ctx->calcLists.blockCount; ++i)
       TaskFree(OwnerTask(ctx), ctx->calcLists.blocks[i]);

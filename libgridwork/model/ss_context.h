@@ -124,6 +124,10 @@ struct SSCalcLists {
   int32_t* indexes;  // attribute indexes collected during calculation
   int32_t indexCount;
   int32_t indexLast;
+  // A list block an evaluation left, taken by the next one, so formulas with
+  // IF need no allocation each.
+  int32_t* spareIndexes;
+  int32_t spareCount;
   int32_t blockCount;  // blocks a built-in function allocated during a call
   void** blocks;
 };

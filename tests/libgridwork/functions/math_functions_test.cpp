@@ -2,6 +2,8 @@
 // domain errors, argument types passed on, the array-formula forms, RAND's
 // seeding, and the guarded power used by the ^ operator.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "formula/formula_links.h"
 #include "frame_harness.h"
@@ -215,6 +217,30 @@ TEST_F(MathFunctionsTest, GuardedPowerReportsFailureAndTheMathErrorFlag) {
   ssFormulaLang(ctx()).mathError = 1;
   EXPECT_EQ(do_ss_pow(ctx(), 2.0, 2.0, &r), 1) << "a math error earlier in the formula";
   ssFormulaLang(ctx()).mathError = 0;
+}
+
+// Rounding takes the scaled value to 15 significant digits first; the
+// quick path for values far from a half must give what the text gives.
+TEST_F(MathFunctionsTest, RoundingAgreesWithFifteenDigitText) {
+  const auto byText = [](double value, int places) {
+    const double factor = std::pow(10.0, places);
+    char text[40];
+    std::snprintf(text, sizeof text, "%.15g", value * factor);
+    return std::round(std::strtod(text, nullptr)) / factor;
+  };
+  for (int i = -20000; i <= 20000; ++i) {
+    for (const double base : {0.005, 0.0049999999999999, 1.0000000000000002, 123456.7891}) {
+      const double value = i * base;
+      for (int places : {0, 1, 2, 3}) {
+        int error = 0;
+        const double quick = ssRound(value, places, &error);
+        if (quick != byText(value, places)) {
+          ADD_FAILURE() << value << " to " << places << " places: " << quick;
+          return;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MathFunctionsTest, WhiteSpaceIsSpaceVerticalTabAndFormFeed) {
