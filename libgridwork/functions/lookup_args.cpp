@@ -49,6 +49,26 @@ bool FetchWhole(SSContext* ctx, int16_t* status, double* value, bool mayBeAbsent
   return false;
 }
 
+bool KeyAndTable(SSContext* ctx, int16_t* status, int* textFlag, Key* key) {
+  *textFlag = 0;
+  SSArgDesc& d = ssArgDesc(ctx);
+  d.expand = 0;
+  d.expandArrays = 1;
+  if (!FetchKey(ctx, status, key) || !FetchTable(ctx, status)) return false;
+  StopWalk(ctx);
+  return true;
+}
+
+bool RestartAtTable(SSContext* ctx, int16_t* status, int32_t* rows, int32_t* columns) {
+  InitArgDesc(ctx, 1);
+  Key again;
+  FetchKey(ctx, status, &again);
+  FetchTable(ctx, status);
+  *status = kBltError;
+  int32_t planes = 0;
+  return getArgDimensions(ctx, &planes, rows, columns) != 0;
+}
+
 void StopWalk(SSContext* ctx) {
   SSArgDesc& d = ssArgDesc(ctx);
   d.rangeWalk = 0;

@@ -31,6 +31,14 @@ bool FetchTable(SSContext* ctx, int16_t* status);
 // otherwise a missing one gives 0. An error or not-available kind passes
 // on, any other kind gives 10.
 bool FetchWhole(SSContext* ctx, int16_t* status, double* value, bool mayBeAbsent);
+// The start of the table searches: the text flag cleared, ranges delivered
+// whole and arrays walked, the key and the table fetched and the table's
+// walk stopped, so the next fetch takes the argument after it.
+bool KeyAndTable(SSContext* ctx, int16_t* status, int* textFlag, Key* key);
+// Reads the arguments again from the first, taking the key and the table
+// once more so that the table's walk starts at its first cell; sets status
+// 4 and gives the table's dimensions (false when they cannot be read).
+bool RestartAtTable(SSContext* ctx, int16_t* status, int32_t* rows, int32_t* columns);
 // Ends the walk of the held range or array, so the next fetch moves on to
 // the next argument.
 void StopWalk(SSContext* ctx);

@@ -140,24 +140,14 @@ GW_BUILTIN_HANDLER(bltLOOKUP) {
 }
 
 GW_BUILTIN_HANDLER(bltMATCH) {
-  *textFlag = 0;
-  SSArgDesc& d = ssArgDesc(ctx);
-  d.expand = 0;
-  d.expandArrays = 1;
   lookup::Key key;
-  if (!lookup::FetchKey(ctx, status, &key) || !lookup::FetchTable(ctx, status)) return 0.0;
-  lookup::StopWalk(ctx);
+  if (!lookup::KeyAndTable(ctx, status, textFlag, &key)) return 0.0;
   double type = 1.0;
   if (!lookup::FetchWhole(ctx, status, &type, true)) return 0.0;
-  InitArgDesc(ctx, 1);
-  lookup::Key again;
-  lookup::FetchKey(ctx, status, &again);
-  lookup::FetchTable(ctx, status);
-  *status = kBltError;
-  int32_t planes = 0, rows = 0, columns = 0;
-  if (!getArgDimensions(ctx, &planes, &rows, &columns)) return 0.0;
+  int32_t rows = 0, columns = 0;
+  if (!lookup::RestartAtTable(ctx, status, &rows, &columns)) return 0.0;
   const bool down = rows > columns;
-  d.walkDown = down ? 1 : 0;
+  ssArgDesc(ctx).walkDown = down ? 1 : 0;
   const int32_t match = ssMATCH(ctx, status, static_cast<int>(type), down ? rows : columns, key);
   if (match < 0) return 0.0;
   lookup::StopWalk(ctx);

@@ -82,27 +82,15 @@ double ssHVLOOKUP(SSContext* ctx, int16_t* status, int* textFlag, bool sorted, i
 }
 
 double ssXHVLOOKUP(SSContext* ctx, int16_t* status, int* textFlag, int x, int vertical) {
-  *textFlag = 0;
-  SSArgDesc& d = ssArgDesc(ctx);
-  d.expand = 0;
-  d.expandArrays = 1;
   lookup::Key key;
-  if (!lookup::FetchKey(ctx, status, &key) || !lookup::FetchTable(ctx, status)) return 0.0;
-  lookup::StopWalk(ctx);
+  if (!lookup::KeyAndTable(ctx, status, textFlag, &key)) return 0.0;
   double offset = 0.0, sorted = 1.0;
   if (!lookup::FetchWhole(ctx, status, &offset, false)) return 0.0;
   if (offset < 0) return ssBltFail(status, kBltWrongType);
   if (!lookup::FetchWhole(ctx, status, &sorted, true)) return 0.0;
-  // Again from the first argument, so that the table's walk starts at its
-  // first cell.
-  InitArgDesc(ctx, 1);
-  lookup::Key again;
-  lookup::FetchKey(ctx, status, &again);
-  lookup::FetchTable(ctx, status);
-  *status = kBltError;
-  int32_t planes = 0, rows = 0, columns = 0;
-  if (!getArgDimensions(ctx, &planes, &rows, &columns)) return 0.0;
-  if (vertical) d.walkDown = 1;
+  int32_t rows = 0, columns = 0;
+  if (!lookup::RestartAtTable(ctx, status, &rows, &columns)) return 0.0;
+  if (vertical) ssArgDesc(ctx).walkDown = 1;
   if (offset >= (vertical ? columns : rows)) return ssBltFail(status, kBltRef);
   return ssHVLOOKUP(ctx, status, textFlag, sorted != 0, vertical ? rows : columns,
                     static_cast<int32_t>(offset), key, x != 0, x != 0, vertical != 0);

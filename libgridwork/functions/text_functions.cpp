@@ -21,12 +21,37 @@ namespace {
 
 const char* ArgText(SSContext* ctx, double value) { return SharedText(ctx, ssArgStringId(value)); }
 
-// The start position of FIND and SEARCH: a number, or 0 when missing; any
-// other fetch status is handed to the caller's rule (false).
-bool StartArg(SSContext* ctx, double* start, int16_t* type) {
-  *type = getArg(ctx, start);
-  if (*type == kArgNone) *start = 0.0;
-  return *type == kArgNumber || *type == kArgNone;
+// The arguments of FIND and SEARCH: the two texts and the start position
+// (0 when missing) within the characters of within. False with the status
+// the call ends with; a start that is no number ends FIND with 10 and
+// SEARCH with its own kind (an error passes on, a text leaves 14).
+struct FindArgs {
+  const char* find;
+  const char* within;
+  int wlen;  // characters of within
+  int from;  // the start, truncated
+};
+
+bool FetchFindArgs(SSContext* ctx, int16_t* status, bool search, FindArgs* out) {
+  double f = 0.0, w = 0.0, start = 0.0;
+  if (!getStrArg(ctx, status, &f) || !getStrArg(ctx, status, &w)) return false;
+  const int16_t type = getArg(ctx, &start);
+  if (type == kArgNone) {
+    start = 0.0;
+  } else if (type != kArgNumber) {
+    *status = search ? type : kBltWrongType;
+    return false;
+  }
+  out->find = ArgText(ctx, f);
+  out->within = ArgText(ctx, w);
+  out->wlen = MbCharLen(out->within);
+  const double s = std::trunc(start);
+  if (s < 0 || s >= out->wlen) {
+    *status = kBltRef;
+    return false;
+  }
+  out->from = static_cast<int>(s);
+  return true;
 }
 
 }  // namespace
@@ -40,43 +65,28 @@ GW_BUILTIN_HANDLER(bltExact) {
 }
 
 GW_BUILTIN_HANDLER(bltFind) {
-  double f = 0.0, w = 0.0, start = 0.0;
-  if (!getStrArg(ctx, status, &f) || !getStrArg(ctx, status, &w)) return 0.0;
-  int16_t type = 0;
-  if (!StartArg(ctx, &start, &type)) return ssBltFail(status, kBltWrongType);
-  const char* find = ArgText(ctx, f);
-  const char* within = ArgText(ctx, w);
-  const int wlen = MbCharLen(within);
-  const double s = std::trunc(start);
-  if (s < 0 || s >= wlen) return ssBltFail(status, kBltRef);
-  const int from = static_cast<int>(s);
-  if (MbCharLen(find) > MbCharLen(within + from)) return ssBltFail(status, kBltFail);
+  FindArgs a{};
+  if (!FetchFindArgs(ctx, status, false, &a)) return 0.0;
+  if (MbCharLen(a.find) > MbCharLen(a.within + a.from)) return ssBltFail(status, kBltFail);
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
-  const size_t flen = std::strlen(find);
-  for (int i = from; i < wlen; ++i)
-    if (std::strncmp(within + i, find, flen) == 0) return i;
+  const size_t flen = std::strlen(a.find);
+  for (int i = a.from; i < a.wlen; ++i)
+    if (std::strncmp(a.within + i, a.find, flen) == 0) return i;
   return ssBltFail(status, kBltFail);
 }
 
+// Without regard to case and without wildcards.
 GW_BUILTIN_HANDLER(bltSearch) {
-  double f = 0.0, w = 0.0, start = 0.0;
-  if (!getStrArg(ctx, status, &f) || !getStrArg(ctx, status, &w)) return 0.0;
-  int16_t type = 0;
-  if (!StartArg(ctx, &start, &type)) return ssBltFail(status, type);  // an error or a text passes on
-  const char* find = ArgText(ctx, f);
-  const char* within = ArgText(ctx, w);
-  const int wlen = MbCharLen(within);
-  const double s = std::trunc(start);
-  if (s < 0 || s >= wlen) return ssBltFail(status, kBltRef);
-  const int from = static_cast<int>(s);
-  const int flen = MbCharLen(find);
-  if (flen > MbCharLen(MbCharPos(within, from))) return ssBltFail(status, kBltRef);
+  FindArgs a{};
+  if (!FetchFindArgs(ctx, status, true, &a)) return 0.0;
+  const int flen = MbCharLen(a.find);
+  if (flen > MbCharLen(MbCharPos(a.within, a.from))) return ssBltFail(status, kBltRef);
   if (!textargs::NoMore(ctx, status)) return 0.0;
   *status = kBltOk;
-  const int bytes = static_cast<int>(std::strlen(within));
-  for (int i = from; i < bytes; ++i)
-    if (Astrncmp(within + i, find, flen) == 0) return i;
+  const int bytes = static_cast<int>(std::strlen(a.within));
+  for (int i = a.from; i < bytes; ++i)
+    if (Astrncmp(a.within + i, a.find, flen) == 0) return i;
   return ssBltFail(status, kBltFail);
 }
 
