@@ -214,8 +214,9 @@ bool knownClean(const SSRecalcQueues& q, const SSRange& r) {
   return false;
 }
 
-// The obsolete cells of the range (clipped to the used area) computed.
-int walkRange(SSContext* ctx, const SSRange* range, int32_t* origin) {
+// The obsolete cells of the range (clipped to the used area) computed;
+// met says whether there was any.
+int walkRange(SSContext* ctx, const SSRange* range, int32_t* origin, bool* met) {
   const SSDocGlobals* g = ctx->docGlobals;
   SSRange r = *range;
   r.lastSheet = std::min<int16_t>(r.lastSheet, g->highestSheet);
@@ -239,6 +240,7 @@ int walkRange(SSContext* ctx, const SSRange* range, int32_t* origin) {
         if (id == 0) continue;
         const SSCell* c = static_cast<const SSCell*>(ObjPtr(ctx, id));
         if (!(c->flags & cellflag::kObsolete)) continue;
+        *met = true;
         const SSCoord at = CellAddr(c);
         const int st = CalcOne(ctx, id, &at, origin);
         if (st != kCalcDone) return st;
@@ -256,10 +258,12 @@ int RngCalc(SSContext* ctx, const SSRange* range, int32_t* origin) {
   if (ctx->queues.obsoleteCount <= 0 || !naturalOrder(ctx)) return kCalcDone;
   SSRecalcQueues& q = ctx->queues;
   if (knownClean(q, *range)) return kCalcDone;
-  const uint32_t epoch = q.obsoleteEpoch;
-  const int st = walkRange(ctx, range, origin);
-  // Clean only when no cell turned obsolete during the walk.
-  if (st == kCalcDone && q.obsoleteEpoch == epoch && epoch != 0) {
+  bool met = false;
+  const int st = walkRange(ctx, range, origin, &met);
+  // Clean when the walk met no obsolete cell (one it met may stay obsolete
+  // when it could not be computed in this order or depth).
+  if (st == kCalcDone && !met && q.obsoleteEpoch != 0) {
+    const uint32_t epoch = q.obsoleteEpoch;
     const int slot = q.clean.next;
     q.clean.ranges[slot] = *range;
     q.clean.epochs[slot] = epoch;
