@@ -2,12 +2,10 @@
 // for a number, only the branch it takes: the other arrives as the no-value
 // marker. A text condition is a number by then; a range, an error or
 // not-available ends the formula before IF runs.
-#include <cstring>
-
+#include "commands/mox_neighbours.h"  // GetValidTime
 #include "formula/special_values.h"
 #include "formula/value_access.h"
 #include "formula/vocabulary.h"
-#include "commands/mox_neighbours.h"  // GetValidTime
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/text_results.h"

@@ -109,7 +109,8 @@ GW_BUILTIN_HANDLER(bltOnTime) {
 
   const double now = ssGetCurDateTime(ctx);
   const double today = std::floor(now);
-  *numberStyle = kTimeStyle;
+  numberStyle[0] = kTimeStyle;  // whatever style was suggested before
+  numberStyle[1] = 0;
   if (start.kind == StartKind::kDate) start.value += now - today;
   if (start.kind == StartKind::kTime) start.value += today;
   const double step = interval / kSecondsPerDay;
