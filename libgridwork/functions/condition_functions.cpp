@@ -2,7 +2,7 @@
 // for a number, only the branch it takes: the other arrives as the no-value
 // marker. A text condition is a number by then; a range, an error or
 // not-available ends the formula before IF runs.
-#include "commands/mox_neighbours.h"  // GetValidTime
+#include "display/typed_values.h"
 #include "formula/special_values.h"
 #include "formula/value_access.h"
 #include "formula/vocabulary.h"

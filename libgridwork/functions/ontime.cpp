@@ -10,8 +10,8 @@
 // arguments are wrong, so a cell with wrong arguments never fires.
 #include <cmath>
 
-#include "commands/mox_neighbours.h"  // GetValidTime
 #include "display/timer_list.h"
+#include "display/typed_values.h"
 #include "formula/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"

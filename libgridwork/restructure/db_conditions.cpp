@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/mox_neighbours.h"  // GetValidTime
+#include "display/typed_values.h"
 #include "formula/ref_parse.h"
 #include "host/texts.h"
 #include "model/sheet_utils.h"
