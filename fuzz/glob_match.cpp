@@ -4,13 +4,13 @@
 // with the recursive reading of the pattern (a star tries the rest at every
 // position, the first success wins), in the result and in the matched
 // length, and never report a length beyond the subject.
+#include "restructure/glob_match.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include "restructure/glob_match.h"
 
 namespace {
 
@@ -70,8 +70,9 @@ struct Reference {
     }
     char want = *p++;
     if (want == '\\' && *p) want = *p++;
-    const bool same = want == *s || (ignoreCase && std::toupper(static_cast<unsigned char>(want)) ==
-                                                      std::toupper(static_cast<unsigned char>(*s)));
+    const bool same =
+        want == *s || (ignoreCase && std::toupper(static_cast<unsigned char>(want)) ==
+                                         std::toupper(static_cast<unsigned char>(*s)));
     return same && Match(p, s + 1);
   }
 };

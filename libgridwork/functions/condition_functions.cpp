@@ -10,8 +10,8 @@
 #include "functions/call_frame.h"
 #include "functions/text_results.h"
 #include "host/texts.h"
-#include "model/sheet_utils.h"
 #include "model/shared_strings.h"
+#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "runtime/string_compare.h"
 

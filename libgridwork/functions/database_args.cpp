@@ -88,8 +88,8 @@ int DbGetRowList(SSContext* ctx, int16_t* status, SSDbSelection* out, int x) {
 
 SSCellValue ssDbFieldValue(SSContext* ctx, const SSDbSelection& s, int32_t i) {
   SSCellValue v{};
-  ssGetCellValue(ctx, ctx->calcStack.current.cellId, static_cast<int16_t>(s.fieldColumn),
-                 s.rows[i], s.sheet, &v, 1);
+  ssGetCellValue(ctx, ctx->calcStack.current.cellId, static_cast<int16_t>(s.fieldColumn), s.rows[i],
+                 s.sheet, &v, 1);
   return v;
 }
 

@@ -154,8 +154,8 @@ double bltDGet_2(SSContext* ctx, int16_t* status, int* textFlag, int x) {
 }  // namespace
 
 // The plain handlers and their X forms.
-#define GW_DB_FORMS(plain, xform, body)                                               \
-  GW_BUILTIN_HANDLER(plain) { return body(ctx, status, textFlag, 0); }                \
+#define GW_DB_FORMS(plain, xform, body)                                \
+  GW_BUILTIN_HANDLER(plain) { return body(ctx, status, textFlag, 0); } \
   GW_BUILTIN_HANDLER(xform) { return body(ctx, status, textFlag, 1); }
 GW_DB_FORMS(bltDSum, bltXDSum, bltDSum_2)
 GW_DB_FORMS(bltDCount, bltXDCount, bltDCount_2)

@@ -24,9 +24,7 @@ namespace {
 using Component = double (*)(double, int*);
 using Adder = double (*)(double, double, int*);
 
-int Precedence(int style) {
-  return style >= 0 && style < 17 ? SSCalcStylePrecs[style] : 1;
-}
+int Precedence(int style) { return style >= 0 && style < 17 ? SSCalcStylePrecs[style] : 1; }
 
 // One number argument; false with the fetched kind as the status.
 bool NumberOrKind(SSContext* ctx, int16_t* status, double* value) {
@@ -114,7 +112,8 @@ GW_BUILTIN_HANDLER(bltTIME) {
   double parts[3] = {0.0, 0.0, 0.0};
   for (double& part : parts) {
     const int16_t kind = getArg(ctx, &part);
-    if (kind != kArgNumber) return ssBltFail(status, kind == kArgNone ? kBltMissingArg : kBltWrongType);
+    if (kind != kArgNumber)
+      return ssBltFail(status, kind == kArgNone ? kBltMissingArg : kBltWrongType);
   }
   int error = 0;
   const double time = ssTime(parts[0], parts[1], parts[2], &error);

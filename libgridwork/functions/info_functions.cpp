@@ -22,8 +22,16 @@ const SSCell* AddressedCell(SSContext* ctx) {
 // Whether the fetched kind is an error state (the kinds ISERROR counts).
 bool IsErrorKind(int16_t kind) {
   switch (kind) {
-    case kArgPending: case kArgError: case kArgNum: case kBltWrongType: case kArgDiv0:
-    case kBltRef: case kBltNoMacro: case kBltTooMany: case kArgFail: case kArgMathErr:
+    case kArgPending:
+    case kArgError:
+    case kArgNum:
+    case kBltWrongType:
+    case kArgDiv0:
+    case kBltRef:
+    case kBltNoMacro:
+    case kBltTooMany:
+    case kArgFail:
+    case kArgMathErr:
       return true;
     default:
       return kind >= kBltDbFirst && kind <= kBltDbLast;

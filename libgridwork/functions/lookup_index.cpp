@@ -64,9 +64,11 @@ bool Build(SSContext* ctx, Line& line) {
   const LineKey& k = line.key;
   for (int32_t i = 0; i < k.length; ++i) {
     const int32_t at = k.start + i;
-    const uint32_t id = k.vertical ? GetCell(ctx, k.fixed, at, k.sheet) : GetCell(ctx, at, k.fixed, k.sheet);
+    const uint32_t id =
+        k.vertical ? GetCell(ctx, k.fixed, at, k.sheet) : GetCell(ctx, at, k.fixed, k.sheet);
     const SSCell* cell = id ? CellPtr(ctx, id) : nullptr;
-    if (cell && (CellIsFormula(ctx, cell->kind) || (cell->flags & cellflag::kObsolete))) return false;
+    if (cell && (CellIsFormula(ctx, cell->kind) || (cell->flags & cellflag::kObsolete)))
+      return false;
     const int kind = cell ? cell->kind : 204;
     if (kind == 200 || kind == 204) {
       const double v = kind == 200 && cell->value != sSPLNOTHING ? cell->value : 0.0;
@@ -152,8 +154,8 @@ SSLookupAnswer ssLookupIndexFind(SSContext* ctx, const lookup::Key& key, int32_t
   if (!key.isText && !std::isfinite(key.number)) return {};
   const SSRange& r = d.range;
   const LineKey lineKey{r.firstSheet, static_cast<int16_t>(vertical),
-                        vertical ? r.firstColumn : r.firstRow, vertical ? r.firstRow : r.firstColumn,
-                        length};
+                        vertical ? r.firstColumn : r.firstRow,
+                        vertical ? r.firstRow : r.firstColumn, length};
   const Line* line = LineFor(ctx, lineKey);
   if (!line->indexable) return {};
   const int32_t match =

@@ -20,8 +20,8 @@
 #include "interaction/timed_work.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/sheet_utils.h"
 #include "model/shared_strings.h"
+#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
@@ -41,7 +41,8 @@ struct Start {
 Start FetchStart(SSContext* ctx) {
   double v = 0.0;
   const int16_t type = getArg(ctx, &v);
-  if (type == kArgNumber) return v == kNoStart ? Start{StartKind::kNone} : Start{StartKind::kSerial, v};
+  if (type == kArgNumber)
+    return v == kNoStart ? Start{StartKind::kNone} : Start{StartKind::kSerial, v};
   if (type == kArgBadType && v == sSPLNOTHING) return {StartKind::kNone};
   if (type != kArgText) return {};
   const char* text = SharedText(ctx, static_cast<uint32_t>(static_cast<int64_t>(v)));

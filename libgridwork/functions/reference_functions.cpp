@@ -140,9 +140,9 @@ GW_BUILTIN_HANDLER(bltOFFSET) {
   if (!inRows(firstRow) || !inRows(lastRow) || !inColumns(firstColumn) || !inColumns(lastColumn) ||
       lastRow < firstRow || lastColumn < firstColumn)
     return ssBltFail(status, kBltRef);
-  const SSRange moved{static_cast<int32_t>(firstRow), static_cast<int32_t>(lastRow),
+  const SSRange moved{static_cast<int32_t>(firstRow),    static_cast<int32_t>(lastRow),
                       static_cast<int16_t>(firstColumn), base.firstSheet,
-                      static_cast<int16_t>(lastColumn), base.lastSheet};
+                      static_cast<int16_t>(lastColumn),  base.lastSheet};
   return ReferenceResult(ctx, status, rangeResult, moved);
 }
 
@@ -176,9 +176,9 @@ GW_BUILTIN_HANDLER(bltINDEX) {
   if (index[2] < 0 || index[2] >= std::max(planes, 1)) return ssBltFail(status, kBltError);
   d.rangeWalk = rangeWalk;
   d.arrayWalk = arrayWalk;
-  const int16_t kind = getArgItemFromArray(ctx, static_cast<int32_t>(index[2]),
-                                           static_cast<int32_t>(index[1]),
-                                           static_cast<int32_t>(index[0]), &v);
+  const int16_t kind =
+      getArgItemFromArray(ctx, static_cast<int32_t>(index[2]), static_cast<int32_t>(index[1]),
+                          static_cast<int32_t>(index[0]), &v);
   lookup::StopWalk(ctx);
   return lookup::ItemResult(ctx, status, textFlag, kind, v);
 }

@@ -43,7 +43,8 @@ Found Scan(SSContext* ctx, const lookup::Key& key, int32_t length, bool sorted, 
     } else if (kind == kArgText) {
       if (!key.isText) continue;
       const char* text = SharedText(ctx, ssArgStringId(v));
-      const int c = ignoreCase ? Astrcmp(text, key.text.c_str()) : std::strcmp(text, key.text.c_str());
+      const int c =
+          ignoreCase ? Astrcmp(text, key.text.c_str()) : std::strcmp(text, key.text.c_str());
       if (c < 0) continue;
       order = c == 0 ? 0 : 1;
     } else if (kind == kArgEmpty || skipOthers) {
@@ -67,7 +68,8 @@ double ssHVLOOKUP(SSContext* ctx, int16_t* status, int* textFlag, bool sorted, i
                   bool vertical) {
   Found found;
   const SSLookupAnswer indexed =
-      sorted ? SSLookupAnswer{} : ssLookupIndexFind(ctx, key, length, vertical, skipOthers, ignoreCase);
+      sorted ? SSLookupAnswer{}
+             : ssLookupIndexFind(ctx, key, length, vertical, skipOthers, ignoreCase);
   if (indexed.used)
     found = {indexed.match, indexed.status};
   else

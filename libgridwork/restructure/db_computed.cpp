@@ -76,8 +76,8 @@ bool ComputeAt(SSContext* ctx, uint32_t id, const SSCoord& at, int32_t row, doub
 
 int32_t GetFormRowList(Selection& s, uint32_t id, const SSCoord& at) {
   SSContext* ctx = s.ctx;
-  if (const int32_t err = CheckReferences(ctx, static_cast<uint32_t>(CellPtr(ctx, id)->objId), at,
-                                          s.db))
+  if (const int32_t err =
+          CheckReferences(ctx, static_cast<uint32_t>(CellPtr(ctx, id)->objId), at, s.db))
     return err;
   double own = 0.0;
   if (!ComputeAt(ctx, id, at, at.row, &own)) {

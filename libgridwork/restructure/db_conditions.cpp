@@ -26,11 +26,16 @@ bool IsText(const SSCellValue& v) { return (v.flags & kValueText) != 0 && v.text
 // Whether the comparison result c (< 0, 0, > 0) satisfies the ordering op.
 bool Ordered(int op, int c) {
   switch (op) {
-    case kGt: return c > 0;
-    case kGe: return c >= 0;
-    case kLt: return c < 0;
-    case kLe: return c <= 0;
-    default: return false;
+    case kGt:
+      return c > 0;
+    case kGe:
+      return c >= 0;
+    case kLt:
+      return c < 0;
+    case kLe:
+      return c <= 0;
+    default:
+      return false;
   }
 }
 

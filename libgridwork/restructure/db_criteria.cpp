@@ -49,8 +49,8 @@ int32_t MatchHeadings(Selection& s, const SSRange& criteria, std::vector<int16_t
         if (!s.ignoreCase) return dberr::kInputHeading;
         continue;
       }
-      const bool equal = s.ignoreCase ? strcasecmp(d.text, h.text) == 0
-                                      : std::strcmp(d.text, h.text) == 0;
+      const bool equal =
+          s.ignoreCase ? strcasecmp(d.text, h.text) == 0 : std::strcmp(d.text, h.text) == 0;
       if (equal) {
         field = k;
         break;
@@ -96,8 +96,8 @@ SSCellValue FieldValue(const Selection& s, int32_t i, int16_t column) {
 
 using namespace dbcrit;
 
-int GetRowList(SSContext* ctx, const SSRange* database, const SSRange* criteria,
-               int32_t* rowList, int caseInsensitive) {
+int GetRowList(SSContext* ctx, const SSRange* database, const SSRange* criteria, int32_t* rowList,
+               int caseInsensitive) {
   SSDbState& st = ctx->db;
   st.errorCode = 0;
   st.range = *database;
@@ -109,7 +109,8 @@ int GetRowList(SSContext* ctx, const SSRange* database, const SSRange* criteria,
     return 1;
   }
   if (criteria->lastRow - criteria->firstRow < 1) return Fail(ctx, dberr::kCriteriaRows);
-  if (criteria->lastColumn - criteria->firstColumn + 1 > 256) return Fail(ctx, dberr::kCriteriaWide);
+  if (criteria->lastColumn - criteria->firstColumn + 1 > 256)
+    return Fail(ctx, dberr::kCriteriaWide);
 
   std::vector<int32_t> working(static_cast<size_t>(rows));
   Selection s{ctx, *database, rows, caseInsensitive != 0, working.data()};

@@ -23,22 +23,22 @@ namespace gridwork {
 struct SSContext;
 
 namespace dberr {
-inline constexpr int32_t kArgument = 1;       // an argument of a database function
-inline constexpr int32_t kBadNumber = 9;      // a numeric operand could not be read
-inline constexpr int32_t kInputRows = 19;     // the database has fewer than 2 rows
-inline constexpr int32_t kCriteriaRows = 20;  // the criteria have fewer than 2 rows
-inline constexpr int32_t kCriteriaWide = 22;  // the criteria have more than 256 columns
-inline constexpr int32_t kEmptyHeading = 24;  // a criteria heading is empty
-inline constexpr int32_t kInputHeading = 25;  // a database heading is no text (case counting)
+inline constexpr int32_t kArgument = 1;          // an argument of a database function
+inline constexpr int32_t kBadNumber = 9;         // a numeric operand could not be read
+inline constexpr int32_t kInputRows = 19;        // the database has fewer than 2 rows
+inline constexpr int32_t kCriteriaRows = 20;     // the criteria have fewer than 2 rows
+inline constexpr int32_t kCriteriaWide = 22;     // the criteria have more than 256 columns
+inline constexpr int32_t kEmptyHeading = 24;     // a criteria heading is empty
+inline constexpr int32_t kInputHeading = 25;     // a database heading is no text (case counting)
 inline constexpr int32_t kCriteriaHeading = 26;  // a criteria heading is no text
 inline constexpr int32_t kNoCondition = 27;   // a condition without a field, or of no usable kind
 inline constexpr int32_t kEmptyOperand = 28;  // an operator other than = and <> has no operand
 inline constexpr int32_t kOpenQuote = 29;     // a quoted operand has no closing quote
 inline constexpr int32_t kBadOperand = 30;    // neither number, quoted text, cell, date nor time
 inline constexpr int32_t kBadOperator = 31;
-inline constexpr int32_t kOutsideRef = 32;    // a computed condition's outside reference is relative
-inline constexpr int32_t kNoInsideRef = 33;   // a computed condition refers to no database cell
-inline constexpr int32_t kNotNumeric = 34;    // a computed condition gives no number
+inline constexpr int32_t kOutsideRef = 32;   // a computed condition's outside reference is relative
+inline constexpr int32_t kNoInsideRef = 33;  // a computed condition refers to no database cell
+inline constexpr int32_t kNotNumeric = 34;   // a computed condition gives no number
 }  // namespace dberr
 
 // Row-list capacity: one entry per data row of the largest database.
@@ -51,8 +51,8 @@ inline constexpr int kDbRowListSize = 32768;
 // are no texts. Records the database range and its data-row count in the
 // context. 1, or 0 with the database error code set (the list must then not
 // be used).
-int GetRowList(SSContext* ctx, const SSRange* database, const SSRange* criteria,
-               int32_t* rowList, int caseInsensitive);
+int GetRowList(SSContext* ctx, const SSRange* database, const SSRange* criteria, int32_t* rowList,
+               int caseInsensitive);
 
 // 1 and the column offset of the first heading of the database equal to the
 // name (strcmp); 0 when none. The scan stops at the first heading that is no

@@ -16,8 +16,8 @@ enum class Step { kMatch, kMismatch, kMalformed };
 
 bool SameChar(char a, char b, bool ignoreCase) {
   if (a == b) return true;
-  return ignoreCase && std::toupper(static_cast<unsigned char>(a)) ==
-                           std::toupper(static_cast<unsigned char>(b));
+  return ignoreCase &&
+         std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
 }
 
 // The class at p (just after its "["), tested against c; *next is set past

@@ -98,7 +98,8 @@ HOST_API double ssDate(double year, double month, double day, int* error) {
   if (!Whole(year, y) || !Whole(month, m) || !Whole(day, d) || y < 0) return Refuse(error);
   if (y < kFirstYear) y += kFirstYear;
   if (y > kLastYear || m < 1 || m > 12 || d < 1 || d > 31) return Refuse(error);
-  const int32_t serial = SerialFromDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
+  const int32_t serial =
+      SerialFromDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
   if (serial < 0) return Refuse(error);
   return Answer(serial, error);
 }

@@ -22,7 +22,12 @@ constexpr double k2000Jan31 = 36556;
 // A routine's result and flag in one value: the flag set reads as NaN.
 double Checked(double result, int error) { return error ? std::nan("") : result; }
 
-#define CALL(fn, ...) [&] { int e = -1; const double r = fn(__VA_ARGS__, &e); return Checked(r, e); }()
+#define CALL(fn, ...)                     \
+  [&] {                                   \
+    int e = -1;                           \
+    const double r = fn(__VA_ARGS__, &e); \
+    return Checked(r, e);                 \
+  }()
 
 TEST_F(SheetDates, BuildsAndRefusesDates) {
   EXPECT_EQ(CALL(ssDate, 1999, 3, 1), k1999Mar1);
@@ -54,7 +59,7 @@ TEST_F(SheetDates, TimesAndComponents) {
   EXPECT_EQ(CALL(ssHour, at), 13);
   EXPECT_EQ(CALL(ssMinute, at), 5);
   EXPECT_EQ(CALL(ssSecond, at), 9);
-  EXPECT_EQ(CALL(ssHour, 0.25), 6);  // a bare time has an hour
+  EXPECT_EQ(CALL(ssHour, 0.25), 6);            // a bare time has an hour
   EXPECT_TRUE(std::isnan(CALL(ssDay, 0.25)));  // but no day
   EXPECT_TRUE(std::isnan(CALL(ssDay, -3)));
   EXPECT_TRUE(std::isnan(CALL(ssHour, -3)));

@@ -60,16 +60,23 @@ TEST_F(InfoFunctionsTest, BlankNumberString) {
   Enter("A4", "0");
   Enter("A5", "=\"\"");  // a formula with the empty text
   Enter("A6", "abc");
-  Enter({{"B1", "=ISBLANK(A1)"}, {"B2", "=ISBLANK(A2)"}, {"B3", "=ISBLANK(A3)"},
-         {"B4", "=ISBLANK(A4)"}, {"B5", "=ISBLANK(A5)"}, {"B6", "=ISBLANK(A6)"}});
+  Enter({{"B1", "=ISBLANK(A1)"},
+         {"B2", "=ISBLANK(A2)"},
+         {"B3", "=ISBLANK(A3)"},
+         {"B4", "=ISBLANK(A4)"},
+         {"B5", "=ISBLANK(A5)"},
+         {"B6", "=ISBLANK(A6)"}});
   EXPECT_EQ(Shown("B1"), "1");
   EXPECT_EQ(Shown("B2"), "1");
   EXPECT_EQ(Shown("B3"), "1");
   EXPECT_EQ(Shown("B4"), "0");
   EXPECT_EQ(Shown("B5"), "1");
   EXPECT_EQ(Shown("B6"), "0");
-  Enter({{"C1", "=ISNUMBER(A1)"}, {"C4", "=ISNUMBER(A4)"}, {"C6", "=ISNUMBER(A6)"},
-         {"D6", "=ISSTRING(A6)"}, {"D4", "=ISSTRING(A4)"}});
+  Enter({{"C1", "=ISNUMBER(A1)"},
+         {"C4", "=ISNUMBER(A4)"},
+         {"C6", "=ISNUMBER(A6)"},
+         {"D6", "=ISSTRING(A6)"},
+         {"D4", "=ISSTRING(A4)"}});
   EXPECT_EQ(Shown("C1"), "1");  // an empty cell is the number 0
   EXPECT_EQ(Shown("C4"), "1");
   EXPECT_EQ(Shown("C6"), "0");
@@ -85,7 +92,9 @@ TEST_F(InfoFunctionsTest, ErrorsAndNotAvailable) {
   EXPECT_EQ(Shown("B1"), "0");  // a constant of the not-available kind
   EXPECT_EQ(Shown("B2"), "1");
   EXPECT_EQ(Shown("B5"), "0");
-  Enter({{"C2", "=ISERROR(A2)"}, {"C3", "=ISERROR(A3)"}, {"C4", "=ISERROR(A4)"},
+  Enter({{"C2", "=ISERROR(A2)"},
+         {"C3", "=ISERROR(A3)"},
+         {"C4", "=ISERROR(A4)"},
          {"C5", "=ISERROR(A5)"}});
   EXPECT_EQ(Shown("A3"), "CIRCULAR");
   EXPECT_EQ(Shown("C2"), "0");
@@ -99,9 +108,9 @@ TEST_F(InfoFunctionsTest, Value) {
     const char* formula;
     const char* shown;
   } cases[] = {
-      {"=VALUE(\"+12\")", "12"},   {"=VALUE(\"true\")", "1"},     {"=VALUE(\"False\")", "0"},
+      {"=VALUE(\"+12\")", "12"},    {"=VALUE(\"true\")", "1"},    {"=VALUE(\"False\")", "0"},
       {"=VALUE(\"1.5e2\")", "150"}, {"=VALUE(\"12:00\")", "0.5"}, {"=VALUE(\"nothing\")", "ERROR"},
-      {"=VALUE(7)", "7"},          {"=VALUE(1/0)", "ERR#TYPE"},  {"=VALUE()", "ERR#TYPE"},
+      {"=VALUE(7)", "7"},           {"=VALUE(1/0)", "ERR#TYPE"},  {"=VALUE()", "ERR#TYPE"},
   };
   for (const auto& c : cases) {
     Enter("A1", c.formula);
@@ -113,8 +122,11 @@ TEST_F(InfoFunctionsTest, Value) {
 }
 
 TEST_F(InfoFunctionsTest, IfInFormulas) {
-  Enter({{"A1", "=IF(1,\"yes\",\"no\")"}, {"A2", "=IF(0,1/0,5)"}, {"A3", "=IF(2>1,A1,0)"},
-         {"A4", "=IF(\"0\",1,2)"}, {"A5", "=IF(A6..A7,1,2)"}});
+  Enter({{"A1", "=IF(1,\"yes\",\"no\")"},
+         {"A2", "=IF(0,1/0,5)"},
+         {"A3", "=IF(2>1,A1,0)"},
+         {"A4", "=IF(\"0\",1,2)"},
+         {"A5", "=IF(A6..A7,1,2)"}});
   EXPECT_EQ(Shown("A1"), "yes");
   EXPECT_EQ(Shown("A2"), "5");  // the branch not taken is not computed
   EXPECT_EQ(Shown("A3"), "yes");

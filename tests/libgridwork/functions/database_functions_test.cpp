@@ -18,8 +18,8 @@ class DatabaseFunctionsTest : public SheetWordsTest {
     Label("A3", "ink"), Enter("B3", "6"), Enter("C3", "=1/0");
     Label("A4", "pen"), Enter("B4", "8");
     Label("A5", "cap"), Label("B5", "n/a"), Label("C5", "red");
-    Label("E1", "Name"), Label("E2", "pen");  // criteria: the pens
-    Label("F1", "name"), Label("F2", "pen");  // the same heading in another case
+    Label("E1", "Name"), Label("E2", "pen");   // criteria: the pens
+    Label("F1", "name"), Label("F2", "pen");   // the same heading in another case
     Label("G1", "Name"), Label("G2", "none");  // selects nothing
   }
   std::string Gives(const std::string& formula) {
@@ -44,7 +44,7 @@ TEST_F(DatabaseFunctionsTest, Statistics) {
       {"=DVAR(A1..C5,1,E1..E2)", "4"},
       {"=DVARS(A1..C5,1,E1..E2)", "8"},
       {"=DSTD(A1..C5,1,E1..E2)", "2"},
-      {"=DGET(A1..C5,0,E1..E2)", "ERR#NUM"},  // two records
+      {"=DGET(A1..C5,0,E1..E2)", "ERR#NUM"},   // two records
       {"=DGET(A1..C5,1,G1..G2)", "ERR#FAIL"},  // none
       {"=XDSUM(A1..C5,2,E1..E2)", "12"},       // the X form counts from 1
       {"=XDSUM(A1..C5,\"Qty\",E1..E2)", "12"},
@@ -65,10 +65,10 @@ TEST_F(DatabaseFunctionsTest, EmptySelection) {
     const char* formula;
     const char* shown;
   } cases[] = {
-      {"=DSUM(A1..C5,1,G1..G2)", "0"},     {"=DCOUNT(A1..C5,1,G1..G2)", "0"},
+      {"=DSUM(A1..C5,1,G1..G2)", "0"},         {"=DCOUNT(A1..C5,1,G1..G2)", "0"},
       {"=DAVG(A1..C5,1,G1..G2)", "ERR#DIV/0"}, {"=DMAX(A1..C5,1,G1..G2)", "ERR#NUM"},
-      {"=XDMAX(A1..C5,2,G1..G2)", "0"},    {"=DMIN(A1..C5,1,G1..G2)", "ERROR"},
-      {"=XDMIN(A1..C5,2,G1..G2)", "ERROR"}, {"=DVAR(A1..C5,1,G1..G2)", "ERR#DIV/0"},
+      {"=XDMAX(A1..C5,2,G1..G2)", "0"},        {"=DMIN(A1..C5,1,G1..G2)", "ERROR"},
+      {"=XDMIN(A1..C5,2,G1..G2)", "ERROR"},    {"=DVAR(A1..C5,1,G1..G2)", "ERR#DIV/0"},
       {"=DSTD(A1..C5,1,G1..G2)", "ERR#DIV/0"},
   };
   for (const auto& c : cases) EXPECT_EQ(Gives(c.formula), c.shown) << c.formula;
@@ -80,7 +80,7 @@ TEST_F(DatabaseFunctionsTest, FormsFieldsAndCase) {
   const std::string argumentFailure = Gives("=DSUM(A1..C5,9)");  // outside the columns: status 1
   EXPECT_EQ(argumentFailure, "ERR#NUM");
   EXPECT_EQ(Gives("=XDSUM(A1..C5,0,E1..E2)"), argumentFailure);  // offset -1 after the shift
-  EXPECT_EQ(Gives("=DSUM(A1..C5,\"qty\")"), argumentFailure);  // names compare with case
+  EXPECT_EQ(Gives("=DSUM(A1..C5,\"qty\")"), argumentFailure);    // names compare with case
   EXPECT_EQ(Gives("=XDSUM(A1..C5,\"qty\")"), "ERROR");           // status 14
   // The criteria heading "name" names no field (code 27); only the X form
   // matches it to Name.

@@ -17,8 +17,18 @@ namespace gridwork::testing {
 namespace {
 
 enum Row {
-  kDate = 60, kDay = 61, kYear = 63, kYearAbs = 64, kToday = 65, kTime = 66, kHour = 67,
-  kNow = 70, kAddDays = 71, kAddHours = 72, kAddMonths = 74, kOnTime = 161,
+  kDate = 60,
+  kDay = 61,
+  kYear = 63,
+  kYearAbs = 64,
+  kToday = 65,
+  kTime = 66,
+  kHour = 67,
+  kNow = 70,
+  kAddDays = 71,
+  kAddHours = 72,
+  kAddMonths = 74,
+  kOnTime = 161,
 };
 
 constexpr double k1999Mar1 = 36220;
@@ -137,7 +147,7 @@ TEST_F(OnTimeTest, StartTextsAndTheirTimers) {
 
   Run("=ONTIME(\"10:00\",0.5)");
   EXPECT_EQ(Shown("A1"), "ERROR");
-  EXPECT_EQ(Timer(), nullptr);  // a wrong interval removes the timer
+  EXPECT_EQ(Timer(), nullptr);               // a wrong interval removes the timer
   EXPECT_EQ(Run("=ONTIME(\"9:00\")"), 0.0);  // past, without an interval
   EXPECT_EQ(Timer(), nullptr);
   Run("=ONTIME(\"noon\",60)");

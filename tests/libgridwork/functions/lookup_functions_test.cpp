@@ -136,7 +136,7 @@ class LookupFrameTest : public FrameTest {};
 TEST_F(LookupFrameTest, ArgumentCounts) {
   ClearFirstError();
   const FrameResult one = Call(128, {Num(1)});
-  EXPECT_EQ(one.value, sSPLINTERNAL);  // LOOKUP with one argument: status 16
+  EXPECT_EQ(one.value, sSPLINTERNAL);        // LOOKUP with one argument: status 16
   EXPECT_EQ(Words(132, {Num(1)}), "ERROR");  // OFFSET of a number
   const FrameResult missing = Call(132, {Addr(0, 0), Num(1)});
   EXPECT_EQ(missing.value, sSPLINTERNAL);  // OFFSET without its column offset: status 16

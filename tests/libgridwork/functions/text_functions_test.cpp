@@ -10,9 +10,22 @@ namespace gridwork::testing {
 namespace {
 
 enum Row {
-  kExact = 77, kFind = 78, kLength = 79, kUpper = 80, kLower = 81, kLeft = 82, kMid = 83,
-  kRight = 84, kTrim = 85, kChar = 86, kCode = 87, kProper = 88, kReplace = 89, kRepeat = 90,
-  kSearch = 91, kSubstitute = 92,
+  kExact = 77,
+  kFind = 78,
+  kLength = 79,
+  kUpper = 80,
+  kLower = 81,
+  kLeft = 82,
+  kMid = 83,
+  kRight = 84,
+  kTrim = 85,
+  kChar = 86,
+  kCode = 87,
+  kProper = 88,
+  kReplace = 89,
+  kRepeat = 90,
+  kSearch = 91,
+  kSubstitute = 92,
 };
 
 class TextFunctionsTest : public FrameTest {};
@@ -28,10 +41,10 @@ TEST_F(TextFunctionsTest, ResultsAndStatuses) {
       {kExact, {Text("ab"), Text("ab")}, "1"},
       {kExact, {Text("ab"), Text("AB")}, "0"},
       {kExact, {Num(1), Num(1)}, "ERR#TYPE"},
-      {kExact, {Text("a")}, "ERR#ARGS"},  // missing: status 0
+      {kExact, {Text("a")}, "ERR#ARGS"},                        // missing: status 0
       {kExact, {Text("a"), Text("a"), Text("a")}, "ERR#ARGS"},  // surplus: status 17
       {kUpper, {Num(5)}, "ERR#TYPE"},
-      {kUpper, {Num(sSPLNA)}, "NA"},  // a state passes on
+      {kUpper, {Num(sSPLNA)}, "NA"},               // a state passes on
       {kUpper, {Text("abc\xE9")}, "\"ABC\xE9\""},  // signed bytes stay
       {kLower, {Text("ABC\xC9")}, "\"abc\xC9\""},
       {kProper, {Text("hello wORLD o'neil\tx  ")}, "\"Hello World O'neil\tx  \""},
@@ -47,8 +60,8 @@ TEST_F(TextFunctionsTest, ResultsAndStatuses) {
       {kFind, {Text("a"), Text("abc"), Text("1")}, "ERR#TYPE"},
       {kSearch, {Text("B"), Text("abcb"), Num(2)}, "3"},
       {kSearch, {Text("bcd"), Text("abc"), Num(1)}, "ERR#REF"},  // longer than the rest: 12
-      {kSearch, {Text("a*"), Text("abc")}, "ERR#FAIL"},  // no wildcards
-      {kSearch, {Text("a"), Text("abc"), Text("1")}, "ERROR"},  // the text's status 14 stays
+      {kSearch, {Text("a*"), Text("abc")}, "ERR#FAIL"},          // no wildcards
+      {kSearch, {Text("a"), Text("abc"), Text("1")}, "ERROR"},   // the text's status 14 stays
       {kSearch, {Text("a"), Text("abc"), Num(sSPLNA)}, "NA"},
       {kLength, {Text("abc")}, "3"},
       {kLength, {Num(3)}, "ERR#TYPE"},
@@ -76,12 +89,16 @@ TEST_F(TextFunctionsTest, ResultsAndStatuses) {
       {kReplace, {Text("abc"), Num(3), Num(99), Text("XY")}, "\"abcXY\""},  // start = length
       {kReplace, {Text("abc"), Num(4), Num(0), Text("X")}, "ERR#REF"},
       {kReplace, {Text("abc"), Num(1), Num(5), Text("X")}, "ERR#NUM"},
-      {kReplace, {Text("abc"), Num(2), Num(-2), Text("X")}, "ERR#NUM"},  // mended: read before the text
+      {kReplace,
+       {Text("abc"), Num(2), Num(-2), Text("X")},
+       "ERR#NUM"},  // mended: read before the text
       {kRepeat, {Text("ab"), Num(2.5)}, "\"abab\""},
       {kRepeat, {Text("ab"), Num(-1)}, "ERR#NUM"},
       {kRepeat, {Text(""), Num(1e9)}, "\"\""},
       {kSubstitute, {Text("aXbxc"), Text("x"), Text("-")}, "\"a-b-c\""},  // without regard to case
-      {kSubstitute, {Text("aaaa"), Text("aa"), Text("b"), Num(2)}, "\"aba\""},  // the overlapping one
+      {kSubstitute,
+       {Text("aaaa"), Text("aa"), Text("b"), Num(2)},
+       "\"aba\""},  // the overlapping one
       {kSubstitute, {Text("aaaa"), Text("aa"), Text("b")}, "\"bb\""},
       {kSubstitute, {Text("abc"), Text("b"), Text("x"), Num(0)}, "\"abc\""},
       {kSubstitute, {Text("abc"), Text("b"), Text("x"), Num(5)}, "\"abc\""},
@@ -104,7 +121,7 @@ TEST_F(TextFunctionsTest, TheTextLimit) {
   const std::string over(1097, 'a');
   EXPECT_EQ(Words(kUpper, {Text(over.c_str())}), "ERR#NUM");
   EXPECT_EQ(Words(kLength, {Text(over.c_str())}), "1097");
-  EXPECT_EQ(Words(kProper, {Text(over.c_str())}), "ERR#NUM");  // mended
+  EXPECT_EQ(Words(kProper, {Text(over.c_str())}), "ERR#NUM");                              // mended
   EXPECT_EQ(Words(kSubstitute, {Text(limit.c_str()), Text("a"), Text("bb")}), "ERR#NUM");  // mended
   EXPECT_EQ(Words(kReplace, {Text(limit.c_str()), Num(1096), Num(0), Text("x")}), "ERR#NUM");
   EXPECT_EQ(Words(kLeft, {Text(over.c_str()), Num(2)}), "\"aa\"");  // LEFT does not check

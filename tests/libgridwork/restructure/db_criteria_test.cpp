@@ -1,13 +1,14 @@
 // Database criteria: which records a criteria range selects (AND within a
 // row, OR between rows), text, value, blank and computed conditions, glob
 // patterns with and without case, and every error code.
+#include "restructure/db_criteria.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../functions/sheet_words.h"
-#include "restructure/db_criteria.h"
 
 namespace gridwork::testing {
 namespace {
@@ -78,17 +79,17 @@ TEST_F(DbCriteriaTest, TextConditions) {
   } cases[] = {
       {"E2", "<>\"Sm*\"", 0, {3, 4, 5, 6}},  // keeps smith and the empty name
       {"E2", "<>Sm*", 0, {-30}},  // an operand of no kind: texts after an operator are quoted
-      {"E2", "=", 0, {5}},               // empty field
+      {"E2", "=", 0, {5}},        // empty field
       {"E2", "<>", 0, {2, 3, 4, 6}},
       {"E2", ">", 0, {-28}},
       {"E2", "=\"Jones", 0, {-29}},
       {"E2", "=\"Jones\"", 0, {4}},
       {"E2", "  jones  ", 1, {4}},  // trimmed, no operator: equality
-      {"F2", ">\"b\"", 0, {6}},  // rome only: Oslo and Bern order before b by bytes
+      {"F2", ">\"b\"", 0, {6}},     // rome only: Oslo and Bern order before b by bytes
       {"F2", ">\"b\"", 1, {2, 3, 4, 5, 6}},
       {"F2", "<=\"Oslo\"", 0, {2, 4, 5}},
       {"F2", "<=I1", 0, {2, 4, 5}},  // I1 holds the text Oslo
-      {"G2", "'45", 0, {}},  // a number typed as a label is a text condition
+      {"G2", "'45", 0, {}},          // a number typed as a label is a text condition
       {"G2", ">=45", 0, {3, 5, 6}},
       {"G2", "<>45", 0, {2, 4, 5, 6}},
       {"G2", ">abc", 0, {-30}},

@@ -1,10 +1,10 @@
 // The glob matcher: whole and prefix matching, classes, escapes, case, and
 // hasGlobChars.
+#include "restructure/glob_match.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "restructure/glob_match.h"
 
 namespace gridwork {
 namespace {
@@ -25,16 +25,32 @@ int Match(const char* subject, const char* pattern, int ignoreCase, int prefix, 
 
 TEST(GlobMatch, WholeSubject) {
   const GlobCase cases[] = {
-      {"Smith", "Sm*", 0, 1},     {"smith", "Sm*", 0, 0},    {"smith", "Sm*", 1, 1},
-      {"bx", "[a-c]x", 0, 1},     {"bx", "[c-a]x", 0, 1},    {"bx", "[!a-c]x", 0, 0},
-      {"dx", "[^a-c]x", 0, 1},    {"Bx", "[a-c]x", 1, 0},    // classes count case
-      {"abc", "a?c", 0, 1},       {"ac", "a?c", 0, 0},       {"abc", "*c", 0, 1},
-      {"abcbc", "*bc", 0, 1},     {"abd", "*bc", 0, 0},      {"", "*", 0, 1},
-      {"", "", 0, 1},             {"a", "", 0, 0},           {"a*b", "a\\*b", 0, 1},
-      {"axb", "a\\*b", 0, 0},     {"a-", "a[x-]", 0, 1},     {"a[", "a[x-[]", 0, 1},
-      {"a]", "a[\\]]", 0, 1},     {"ab", "a[b", 0, 0},       // no closing bracket
-      {"a\\", "a\\", 0, 1},       {"mississippi", "m*iss*ppi", 0, 1},
-      {"mississippi", "m*iss*pi*x", 0, 0}, {"xaaaaaaaaaaaaaaaaaaaaaaaaaaaaay", "*a*a*a*a*a*a*a*a*b", 0, 0},
+      {"Smith", "Sm*", 0, 1},
+      {"smith", "Sm*", 0, 0},
+      {"smith", "Sm*", 1, 1},
+      {"bx", "[a-c]x", 0, 1},
+      {"bx", "[c-a]x", 0, 1},
+      {"bx", "[!a-c]x", 0, 0},
+      {"dx", "[^a-c]x", 0, 1},
+      {"Bx", "[a-c]x", 1, 0},  // classes count case
+      {"abc", "a?c", 0, 1},
+      {"ac", "a?c", 0, 0},
+      {"abc", "*c", 0, 1},
+      {"abcbc", "*bc", 0, 1},
+      {"abd", "*bc", 0, 0},
+      {"", "*", 0, 1},
+      {"", "", 0, 1},
+      {"a", "", 0, 0},
+      {"a*b", "a\\*b", 0, 1},
+      {"axb", "a\\*b", 0, 0},
+      {"a-", "a[x-]", 0, 1},
+      {"a[", "a[x-[]", 0, 1},
+      {"a]", "a[\\]]", 0, 1},
+      {"ab", "a[b", 0, 0},  // no closing bracket
+      {"a\\", "a\\", 0, 1},
+      {"mississippi", "m*iss*ppi", 0, 1},
+      {"mississippi", "m*iss*pi*x", 0, 0},
+      {"xaaaaaaaaaaaaaaaaaaaaaaaaaaaaay", "*a*a*a*a*a*a*a*a*b", 0, 0},
   };
   for (const GlobCase& c : cases) {
     SCOPED_TRACE(std::string(c.subject) + " ~ " + c.pattern);
@@ -60,8 +76,10 @@ TEST(GlobMatch, PrefixModeReportsTheMatchedLength) {
 }
 
 TEST(GlobMatch, HasGlobChars) {
-  for (const char* yes : {"b*", "?", "a\\b", "[x]", "x[a]y"}) EXPECT_EQ(hasGlobChars(nullptr, yes), 1) << yes;
-  for (const char* no : {"", "abc", "a]b[", "[open", "trail\\"}) EXPECT_EQ(hasGlobChars(nullptr, no), 0) << no;
+  for (const char* yes : {"b*", "?", "a\\b", "[x]", "x[a]y"})
+    EXPECT_EQ(hasGlobChars(nullptr, yes), 1) << yes;
+  for (const char* no : {"", "abc", "a]b[", "[open", "trail\\"})
+    EXPECT_EQ(hasGlobChars(nullptr, no), 0) << no;
 }
 
 }  // namespace
