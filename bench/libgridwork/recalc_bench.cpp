@@ -211,7 +211,8 @@ void buildLookups(Sheet& s, int n) {
     const SSCoord a = nth(i - 1, 0);
     const std::string ai = ref(a);
     s.number(a, i);
-    s.formula(nth(i - 1, 1), "IF(" + ai + ">" + half + ",ROUND(" + ai + "*1.07,2),MOD(" + ai + ",7))");
+    s.formula(nth(i - 1, 1),
+              "IF(" + ai + ">" + half + ",ROUND(" + ai + "*1.07,2),MOD(" + ai + ",7))");
     s.formula(nth(i - 1, 2), "VLOOKUP(MOD(" + ai + ",1000)+1,$A:$E$1..$A:$F$1000,1,0)");
   }
   ReCalc(s.ctx);

@@ -82,8 +82,8 @@ HOST_API int streq(const char* a, const char* b) {
 }
 
 HOST_API int Atolower(int code) {
-  const bool upper = (code >= 'A' && code <= 'Z') || (code >= 192 && code <= 214) ||
-                     (code >= 216 && code <= 222);
+  const bool upper =
+      (code >= 'A' && code <= 'Z') || (code >= 192 && code <= 214) || (code >= 216 && code <= 222);
   return upper ? code + 32 : code;
 }
 
