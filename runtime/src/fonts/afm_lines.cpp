@@ -1,6 +1,7 @@
 // Line-level helpers of the AFM and encoding readers (see afm_lines.h).
 #include "fonts/afm_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +29,8 @@ int ReadNumbers(const char* text, long* numbers, int wanted) {
     const long value = std::strtol(p, &end, 10);
     errno = saved;
     if (end == p) break;
-    numbers[read++] = value;
+    // Metrics are 16-bit in the end; keeping values within 32 bits lets callers negate them.
+    numbers[read++] = std::clamp(value, -2147483647L, 2147483647L);
     p = end;
   }
   return read;
