@@ -16,6 +16,7 @@ namespace slideconv {
 struct GEstate;
 struct Thing;
 struct CvtFileRec;
+struct pptConvState;
 
 // Flag bits.
 inline constexpr std::uint32_t kCvtOldRevision = 0x4;
@@ -71,6 +72,7 @@ struct CvtFileRec {
   std::int32_t lshape[11];
   std::int32_t template_flags[4];
   void* importer;  // the presentation importer's own state
+  pptConvState* ppt_shape;  // the presentation shape being converted, or null
   std::int32_t area[4];
   std::int32_t placement[4];
   std::int32_t field_width;
@@ -95,8 +97,11 @@ struct CvtFileRec {
   std::int32_t image_rows, image_columns;
   std::int32_t image_depth;
   std::int32_t res_x, res_y;
+  std::int32_t scan_length;  // bytes cvtWriteScanline copies a row
   CvtCompression compression;
   CvtEncoding encoding;
+  std::int32_t quant_mode;  // 24-to-8-bit method: 0 quick, 2 best, other slow
+  const char* color_dir;    // third folder searched for "wqrgb.txt", or null
   char* eps;
   std::int32_t eps_length;
   std::int32_t cur_x, cur_y;

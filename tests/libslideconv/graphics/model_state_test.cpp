@@ -229,7 +229,7 @@ TEST(ModelState, BoundOrderingMirrorsArcs) {
   disposeThing(doc.ge, e, 1);
 }
 
-TEST(ModelState, ImageOutlineUsesTheHorizontalResolution) {
+TEST(ModelState, ImageOutlineUsesEachDirectionsResolution) {
   ModelDoc doc;
   Thing* im = doc.image(0);
   im->bounds = {1000, 2000, 1000, 2000};
@@ -240,7 +240,7 @@ TEST(ModelState, ImageOutlineUsesTheHorizontalResolution) {
   const int option = 0x200;
   checkOlin(doc.ge, doc.rec, im, &option);
   EXPECT_EQ(im->bounds.x2 - im->bounds.x1 + 1, 1389);
-  EXPECT_EQ(im->bounds.y2 - im->bounds.y1 + 1, 695);
+  EXPECT_EQ(im->bounds.y2 - im->bounds.y1 + 1, 348);  // 50 rows at 144 dpi
   const GEpath& o = imageData(im)->outline;
   ASSERT_EQ(o.point_count, 5);
   EXPECT_EQ(o.points[2].x, im->bounds.x2);
