@@ -23,9 +23,24 @@ inline constexpr std::uint32_t kChangePlaceholdersRemoved = 0x100;
 // Output flags.
 inline constexpr std::uint32_t kOutputBlackAndWhite = 0x40000;
 // Zoom flags.
+inline constexpr std::uint32_t kZoomTransform = 0x2;  // the point transform is active
 inline constexpr std::uint32_t kZoomSwitch = 0x20;
+// Session flags.
+inline constexpr std::uint32_t kSessionShear = 0x10;  // the point transform shears, not rotates
 // Document mode.
 inline constexpr std::int32_t kModePresentation = 2;
+
+// The document's point transform (cvt_shearer), held in the presentation importer's fifteen
+// scaling words: centres, rotation and divisor, shear factors and their reference coordinates.
+struct GEpointxform {
+  std::int32_t src_x, src_y;
+  std::int32_t dst_x, dst_y;
+  float cos, sin, divisor;
+  float shear_x, shear_y;
+  std::int32_t shear_ref_x, shear_ref_y;
+  std::int32_t words[4];
+};
+static_assert(sizeof(GEpointxform) == 15 * 4, "fifteen scaling words");
 
 struct GEstate {
   std::int32_t alloc_handle;  // handed to every text object of the document
@@ -38,6 +53,7 @@ struct GEstate {
   GEattrs def_attrs;
   GEattrs attrs2;
   std::uint32_t view_flags;
+  std::uint32_t session_flags;
   std::uint32_t output_flags;
   std::int32_t line_widths[4];
   std::int32_t grid_res;
@@ -65,7 +81,7 @@ struct GEstate {
   Thing* paint_group;  // root GROUP of the current page, or a group being built
   GEattrs attrs3;
   std::uint32_t zoom_flags;
-  std::int32_t scaling[15];  // the presentation importer's fitting state
+  GEpointxform scaling;  // the presentation importer's fitting state
   std::int32_t zoom_x, zoom_y;
   std::int32_t display[4];
   WqText* edit_text;  // the text object of the box being edited

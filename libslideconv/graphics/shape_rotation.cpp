@@ -1,0 +1,71 @@
+// The rotation of a presentation shape's path and the document's point transform. The rotation
+// is done in zoomed units about the middle of the outline's corners, through cvt_shearer, and
+// cleared afterwards so that it is applied once.
+#include <cmath>
+
+#include "graphics/cvt_file_rec.h"
+#include "graphics/ge_state.h"
+#include "graphics/importer_helpers.h"
+#include "graphics/ppt_shape.h"
+
+namespace slideconv {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+int zoomOf(int zoom) { return zoom != 0 ? zoom : 1000; }
+
+int toZoomed(int v, int origin, int zoom, int ref) {
+  return static_cast<int>((v - origin) * static_cast<double>(zoom) / 1000 + ref);
+}
+
+int fromZoomed(int v, int origin, int zoom, int ref) {
+  return static_cast<int>((v - ref) * 1000.0 / zoom + origin);
+}
+
+}  // namespace
+
+void cvt_shearer(GEstate* ge, int* x, int* y) {
+  if (!(ge->zoom_flags & kZoomTransform)) return;
+  const GEpointxform& t = ge->scaling;
+  if (!(ge->session_flags & kSessionShear)) {
+    const float dx = static_cast<float>(*x - t.src_x), dy = static_cast<float>(*y - t.src_y);
+    *x = static_cast<int>(t.dst_x + (dx * t.cos + dy * t.sin) / t.divisor + 0.5);
+    *y = static_cast<int>(t.dst_y + (dy * t.cos - dx * t.sin) / t.divisor + 0.5);
+  } else if (t.shear_x != 0.0f) {
+    *x = static_cast<int>(*x + (*y - t.shear_ref_y) * t.shear_x + (t.dst_x - t.src_x));
+  } else if (t.shear_y != 0.0f) {
+    *y = static_cast<int>(*y + (*x - t.shear_ref_x) * t.shear_y + (t.dst_y - t.src_y));
+  }
+}
+
+void pptAngleToPath(GEstate* ge, CvtFileRec* rec, GEpath* path) {
+  pptShapeProps* props = rec->ppt_shape ? rec->ppt_shape->props : nullptr;
+  if (!path || !props || !(props->flags & kShapeRotationPending)) return;
+  if (path->points && path->point_count >= 4) {
+    const double angle = props->rotation * 10 * kPi / 1800;
+    GEpointxform& t = ge->scaling;
+    t.cos = static_cast<float>(std::cos(angle));
+    t.sin = static_cast<float>(std::sin(angle));
+    t.divisor = 1.0f;
+    ge->zoom_flags |= kZoomTransform;
+    const int zx = zoomOf(ge->zoom_x), zy = zoomOf(ge->zoom_y);
+    auto zoomedX = [&](int v) { return toZoomed(v, ge->zoom_origin_x, zx, ge->zoom_ref_x); };
+    auto zoomedY = [&](int v) { return toZoomed(v, ge->zoom_origin_y, zy, ge->zoom_ref_y); };
+    const GEpoint* p = path->points;
+    t.src_x = t.dst_x = (zoomedX(p[0].x) + zoomedX(p[1].x)) / 2;
+    t.src_y = t.dst_y = (zoomedY(p[0].y) + zoomedY(p[3].y)) / 2;
+    for (int i = 0; i < path->point_count; ++i) {
+      int x = zoomedX(path->points[i].x), y = zoomedY(path->points[i].y);
+      cvt_shearer(ge, &x, &y);
+      path->points[i] = {fromZoomed(x, ge->zoom_origin_x, zx, ge->zoom_ref_x),
+                         fromZoomed(y, ge->zoom_origin_y, zy, ge->zoom_ref_y)};
+    }
+    ge->zoom_flags &= ~kZoomTransform;
+  }
+  props->flags &= ~kShapeRotationPending;
+  props->rotation = 0;
+}
+
+}  // namespace slideconv
