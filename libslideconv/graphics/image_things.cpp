@@ -3,6 +3,7 @@
 #include "graphics/image_things.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "graphics/colormap_builtin.h"
@@ -146,6 +147,22 @@ void cvtCheckImages(GEstate* ge, CvtFileRec* rec) {
     if (!im || im->depth != 8 || im->cmap < 0 || im->cmap >= ge->colormaps.count) continue;
     if (blackAndWhite(ge->colormaps.maps[im->cmap])) cvtColorToMono(ge, rec, t, 1);
   }
+}
+
+void cvtRebuildMask(GEstate* ge, int, Thing* t) {
+  GEimage* im = imageData(t);
+  if (!im || im->depth != 8 || !im->pixels) return;
+  if (im->mask_row_bytes < 1) im->mask_row_bytes = image::monoRowBytes(im->width);
+  const std::int64_t size = std::int64_t{im->rows} * im->mask_row_bytes;
+  if (!im->mask && !(im->mask = model::zeroedArray<std::uint8_t>(ge, size))) return;
+  std::fill(im->mask, im->mask + size, 0);
+  image::PixelColours colours;
+  image::pixelColours(ge, im->cmap, &colours);
+  for (int i = 0; i < im->rows; ++i)
+    for (int j = 0; j < im->width; ++j)
+      if (!colours.transparent[im->pixels[std::int64_t{i} * im->row_bytes + j]])
+        im->mask[std::int64_t{i} * im->mask_row_bytes + j / 8] |=
+            static_cast<std::uint8_t>(0x80 >> (j % 8));
 }
 
 }  // namespace slideconv

@@ -27,6 +27,9 @@ int cvtSetBit(GEstate* ge, CvtFileRec* rec, std::uint8_t* buffer, int bit, int f
 void imageBox(const Thing* image, GEbox* out);
 void CopyColorMap(GEstate* ge, CvtFileRec* rec, int map);
 void cvtCheckImages(GEstate* ge, CvtFileRec* rec);
+// Rebuilds the mask of an 8-bit image from its colour map: a pixel is opaque unless its entry
+// is transparent.
+void cvtRebuildMask(GEstate* ge, int ignored, Thing* image);
 
 Thing* cvtColorToMono(GEstate* ge, CvtFileRec* rec, Thing* image, int replace);
 Thing* cvtMonoTo8BitColor(GEstate* ge, CvtFileRec* rec, Thing* image);

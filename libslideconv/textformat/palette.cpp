@@ -6,7 +6,7 @@
 #include "graphics/cvt_read_abort.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/palette_names.h"
+#include "graphics/object_names.h"
 #include "textformat/keywords.h"
 #include "textformat/lexer.h"
 #include "textformat/read_guards.h"
