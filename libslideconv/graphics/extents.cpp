@@ -208,7 +208,20 @@ int clippedExtents(GEstate* ge, Thing* t, const GEbox* clip) {
   for (int i = 0; i < g->count; ++i) {
     Thing* m = g->members[i];
     if (!m || !clippedExtents(ge, m, clip)) continue;
-    if (clippedUnion(ge, m, clip, &bounds, &expanded, shown ? 0 : 1)) shown = 1;
+    if (m->kind == ThingKind::GROUP) {
+      // A group's union takes all its members, also those that do not show.
+      if (clippedUnion(ge, m, clip, &bounds, &expanded, shown ? 0 : 1)) shown = 1;
+      continue;
+    }
+    // Another member's rectangles are those clippedUnion would compute again.
+    if (shown) {
+      unionVector(ge, &bounds, &m->bounds, &bounds);
+      unionVector(ge, &expanded, &m->ebounds, &expanded);
+    } else {
+      bounds = m->bounds;
+      expanded = m->ebounds;
+    }
+    shown = 1;
   }
   if (shown) {
     t->bounds = bounds;
