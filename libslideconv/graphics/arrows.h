@@ -6,11 +6,12 @@
 
 #include <cstdint>
 
+#include "runtime/ge_records.h"
+
 namespace slideconv {
 
 struct GEstate;
 struct GEbox;
-struct GEpath;
 struct Thing;
 
 struct GEarrow {

@@ -5,12 +5,13 @@
 // attributes. A clip rectangle limits both and decides whether a Thing shows at all.
 #pragma once
 
+#include "runtime/ge_records.h"
+
 namespace slideconv {
 
 struct GEstate;
 struct GEbox;
 struct GEclip;
-struct GEpath;
 struct Thing;
 struct WqText;
 

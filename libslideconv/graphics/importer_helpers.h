@@ -5,13 +5,14 @@
 #pragma once
 
 #include <cstdint>
+
+#include "runtime/ge_records.h"
 #include <cstdio>
 
 namespace slideconv {
 
 struct GEstate;
 struct CvtFileRec;
-struct GEpath;
 
 // Whole degrees counter-clockwise from 3 o'clock to tenths clockwise from 12, end after start.
 void CvtAngles(int* start, int* end);

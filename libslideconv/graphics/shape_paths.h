@@ -5,11 +5,11 @@
 // points a segment) into arrays the caller provides; copies of paths belong to the caller.
 #pragma once
 
+#include "runtime/ge_records.h"
+
 namespace slideconv {
 
 struct GEstate;
-struct GEpath;
-struct GEpoint;
 struct Thing;
 
 // Room the generators need in the caller's arrays.

@@ -3,10 +3,11 @@
 // Things for importers that want plain geometry. Curved outlines come in the compact form.
 #pragma once
 
+#include "runtime/ge_records.h"
+
 namespace slideconv {
 
 struct GEstate;
-struct GEpath;
 struct Thing;
 
 // 1 and a new outline in out for text boxes, images, polylines, strokes, lines, rectangles and
