@@ -33,6 +33,87 @@ TEST(Outlines, RoundedRectangleRadiiAreLimitedToHalfTheSides) {
   EXPECT_EQ(out.point_count, 0);
 }
 
+// An axis-parallel frame 2000 by 1000 mils.
+constexpr GEpoint kFrame[5] = {{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}};
+
+struct Generated {
+  GEpoint pts[kEllipsePathRoom], ctrls[kEllipsePathRoom];
+  GEpath path{0, 0, pts, ctrls};
+};
+
+TEST(Outlines, EllipsesAndArcsBySegments) {
+  ModelDoc doc;
+  struct Case {
+    int start, end, closed, points;
+  } cases[] = {{0, 3600, 0, 8}, {450, 1350, 1, 8}, {450, 1350, 0, 4}, {100, 3700, 1, 14},
+               {100, 500, 0, 2}, {2000, 500, 0, 6}};
+  for (const Case& c : cases) {
+    Generated g;
+    ellToPath(doc.ge, kFrame, c.start, c.end, c.closed, &g.path);
+    EXPECT_EQ(g.path.point_count, c.points) << c.start << " " << c.end;
+    EXPECT_EQ(g.path.ctrl_count, c.points) << c.start << " " << c.end;
+  }
+  Generated full;
+  ellToPath(doc.ge, kFrame, 0, 3600, 0, &full.path);
+  // Quadrant 0 runs from the middle of the top to the middle of the right side around P1.
+  EXPECT_EQ(full.pts[0].x, 1000);
+  EXPECT_EQ(full.pts[0].y, 0);
+  EXPECT_EQ(full.pts[1].x, 2000);
+  EXPECT_EQ(full.pts[1].y, 500);
+  EXPECT_EQ(full.ctrls[1].x, 2000);
+  EXPECT_EQ(full.ctrls[1].y, 225);  // 500 + (0 - 500) * 0.55
+  EXPECT_EQ(full.pts[7].x, 1000);   // back at M0
+  GEpoint compact[kEllipsePathRoom];
+  EXPECT_EQ(compactPoints(&full.path, compact), 5);
+  Generated pie;
+  ellToPath(doc.ge, kFrame, 450, 1350, 1, &pie.path);
+  EXPECT_EQ(pie.pts[5].x, 1000);  // through the centre
+  EXPECT_EQ(pie.pts[5].y, 500);
+  EXPECT_EQ(pie.pts[7].x, pie.pts[0].x);
+  const GEpoint flat[5] = {{0, 0}, {0, 0}, {0, 1000}, {0, 1000}, {0, 0}};
+  Generated none;
+  ellToPath(doc.ge, flat, 0, 3600, 0, &none.path);
+  EXPECT_EQ(none.path.point_count, 0);
+}
+
+TEST(Outlines, RegularPolygonsInscribedInTheEllipse) {
+  ModelDoc doc;
+  GEpoint pts[7];
+  GEpath out{0, 0, pts, nullptr};
+  rpolyToPath(doc.ge, kFrame, 0, 4, &out);
+  ASSERT_EQ(out.point_count, 5);
+  const GEpoint middles[5] = {{1000, 0}, {2000, 500}, {1000, 1000}, {0, 500}, {1000, 0}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(pts[i].x, middles[i].x) << i;
+    EXPECT_EQ(pts[i].y, middles[i].y) << i;
+  }
+  rpolyToPath(doc.ge, kFrame, 0, 6, &out);
+  EXPECT_EQ(out.point_count, 7);
+  Thing* e = makeThing(doc.ge, ThingKind::ELLIPSE, &doc.ge->def_attrs);
+  doc.addPath(e, {kFrame[0], kFrame[1], kFrame[2], kFrame[3], kFrame[4]});
+  ellipseData(e)->end_angle = 3600;
+  GEpath outline;
+  ASSERT_EQ(extractPath(doc.ge, e, &outline), 1);
+  EXPECT_EQ(outline.point_count, 5);
+  EXPECT_EQ(outline.ctrl_count, 8);
+  disposeTransform(doc.ge, &outline);
+  ellipseData(e)->sides = 3;
+  EXPECT_EQ(thingToPoly(doc.ge, e), 1);
+  EXPECT_EQ(e->paths[0].point_count, 4);
+  EXPECT_EQ(e->paths[0].ctrl_count, 0);
+  disposeThing(doc.ge, e, 1);
+}
+
+TEST(Outlines, RoundArrowHeadsAreEllipses) {
+  ModelDoc doc;
+  GEpoint pts[2][kArrowPathRoom], ctrls[2][kArrowPathRoom];
+  GEpath out[2] = {{0, 0, pts[0], ctrls[0]}, {0, 0, pts[1], ctrls[1]}};
+  const GEarrow a{1000, 0, 1000, 0, 1000};
+  gCreateArrowPath(doc.ge, &a, 180, 180, 10, out);
+  EXPECT_EQ(out[0].point_count, 8);
+  EXPECT_EQ(out[0].ctrl_count, 8);
+}
+
 TEST(Outlines, QuadrantsRectFormsAndClosedArcs) {
   ModelDoc doc;
   const int quads[][2] = {{0, 0},    {899, 0},  {900, 1},  {1800, 2}, {2700, 3},
