@@ -8,6 +8,7 @@
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/text_box_layout.h"
+#include "runtime/text_geometry.h"
 
 namespace slideconv {
 
@@ -127,13 +128,28 @@ void expandPath(GEstate* ge, Thing* t, const GEbox* bounds, GEbox* out) {
   expandShadowOffsets(ge, t, out);
 }
 
-void expandTextboxBounder(GEstate* ge, WqText*, Thing* t, const GEbox* bounds, GEbox* out) {
+void expandTextboxBounder(GEstate* ge, WqText* text, Thing* t, const GEbox* bounds, GEbox* out) {
+  *out = *bounds;
   if (t->paths) {
     expandPathByControlPoints(ge, t, bounds, out);
-  } else {
-    // Least body until model text measures through the text runtime: the live bounder is
-    // empty, so the bounds stand.
-    *out = *bounds;
+  } else if (text) {
+    std::int32_t b[4] = {};
+    if (char* error = geGetTextBounder(text, 0, -1, b)) postSysErr(ge, error);
+    if (b[2] != 0 && b[3] != 0) {
+      GEpoint p{};
+      wqtGetPos(text, &p);
+      b[0] += p.x;
+      b[1] += p.y;
+      wqtZoomBounder(text, b);
+      auto toPage = [](int v, int zoom, int offset, int origin) {
+        const double z = zoom ? zoom : 1000;
+        return static_cast<int>((v * z / 1000.0 - offset) * 1000.0 / z + origin);
+      };
+      out->x1 = toPage(b[0], ge->zoom_x, ge->zoom_ref_x, ge->zoom_origin_x);
+      out->y1 = toPage(b[1], ge->zoom_y, ge->zoom_ref_y, ge->zoom_origin_y);
+      out->x2 = out->x1 + b[2];
+      out->y2 = out->y1 + b[3];
+    }
   }
   expandShadowOffsets(ge, t, out);
 }
@@ -142,14 +158,11 @@ void expandTextbox(GEstate* ge, Thing* t, const GEbox* bounds, GEbox* out) {
   const bool liveMeasuring = !(ge->mode == kModePresentation && ge->presentation_view == 5);
   const Thing* active = geGetActiveText(ge);
   if (liveMeasuring && active && active->part_id == t->part_id) {
-    expandTextboxBounder(ge, ge->edit_text, t, bounds, out);
+    expandTextboxBounder(ge, &ge->edit_text, t, bounds, out);
     return;
   }
   if (!(t->flags & kThingMeasured) && layoutTextBoxOnce(ge, t)) t->flags |= kThingMeasured;
-  if (t->flags & kThingMeasured)
-    *out = t->ebounds;
-  else
-    expandTextboxBounder(ge, nullptr, t, bounds, out);
+  *out = t->ebounds;
 }
 
 void expandImage(GEstate* ge, Thing* t, const GEbox* b, GEbox* out) { expandPath(ge, t, b, out); }

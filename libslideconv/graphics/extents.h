@@ -7,13 +7,14 @@
 
 #include "runtime/ge_records.h"
 
+struct WqText;
+
 namespace slideconv {
 
 struct GEstate;
 struct GEbox;
 struct GEclip;
 struct Thing;
-struct WqText;
 
 int calcExtents(GEstate* ge, Thing* t);
 // Recomputes both rectangles limited to clip (null for none); answers whether the Thing shows.

@@ -11,6 +11,8 @@
 extern "C" {
 
 // Target metrics and line fitting; sets the measured state bit on success.
+// Null at once for a measured text (state bit 1), else the result of wqtMeasuredText.
+RT_API char* constructForPrint(WqText* text);
 RT_API char* wqtMeasuredText(WqText* text);
 // The extent {x, y, width, height} (mils, relative to the anchor) of characters first to
 // first + count - 1 (count -1: to the end), with rules and bullets.

@@ -68,7 +68,8 @@ struct TxBullet {
   std::int32_t size[4];       // words 3 to 6, filled by the size function: .., .., width, height
   std::int32_t shown;         // word 7
   std::int32_t values[4];
-  std::int32_t words[2];
+  std::int32_t word;
+  void* owner;           // the graphics state that sizes and draws the bullet, or null
   std::uint32_t* attrs;  // owned copy of a graphics attribute block (kGEattrsWords words), or null
   void* raster_ctx;      // stored by display before drawing
   TxBulletSizeFunc size_func;

@@ -7,6 +7,11 @@
 
 extern "C" {
 
+RT_API char* constructForPrint(WqText* text) {
+  if (text != nullptr && (text->state & kStateMeasured)) return nullptr;
+  return wqtMeasuredText(text);
+}
+
 RT_API char* wqtMeasuredText(WqText* text) {
   if (text == nullptr) return getErrString("The text pointer was null..", nullptr);
   return getErrString("The text cannot be measured", nullptr);
