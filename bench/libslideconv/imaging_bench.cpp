@@ -68,9 +68,8 @@ void BM_Conv24to8(benchmark::State& state) {
   std::uint8_t r[256], g[256], b[256], t[256];
   int count = 0;
   for (auto _ : state) {
-    const int failed =
-        Conv24to8(doc.ge, doc.rec, rgb.data(), out.data(), kWidth, kHeight, 256,
-                  static_cast<int>(state.range(0)), r, g, b, t, &count, 1, 0);
+    const int failed = Conv24to8(doc.ge, doc.rec, rgb.data(), out.data(), kWidth, kHeight, 256,
+                                 static_cast<int>(state.range(0)), r, g, b, t, &count, 1, 0);
     if (failed) state.SkipWithError("Conv24to8 failed");
     benchmark::DoNotOptimize(out.data());
   }
@@ -96,8 +95,8 @@ void BM_CalcExtents(benchmark::State& state) {
   Thing* group = makeThing(doc.ge, ThingKind::GROUP, nullptr);
   std::mt19937 gen(5);
   for (int i = 0; i < 100000; ++i) {
-    Thing* t = makeThing(doc.ge, i % 2 ? ThingKind::POLYLINE : ThingKind::RECTANGLE,
-                         &doc.ge->def_attrs);
+    Thing* t =
+        makeThing(doc.ge, i % 2 ? ThingKind::POLYLINE : ThingKind::RECTANGLE, &doc.ge->def_attrs);
     const int x = static_cast<int>(gen() % 100000), y = static_cast<int>(gen() % 100000);
     t->paths = model::zeroedArray<GEpath>(doc.ge, 1);
     t->path_count = 1;

@@ -102,8 +102,7 @@ int gCalcArrow2(GEstate* ge, const GEpath* path, const Thing* t, GEarrow* out) {
   return 0;
 }
 
-void gCreateArrowPath(GEstate* ge, const GEarrow* a, int sizeX, int sizeY, int style,
-                      GEpath* out) {
+void gCreateArrowPath(GEstate* ge, const GEarrow* a, int sizeX, int sizeY, int style, GEpath* out) {
   out[0].point_count = out[0].ctrl_count = 0;
   out[1].point_count = out[1].ctrl_count = 0;
   if (a->length < 1) return;
@@ -125,9 +124,9 @@ void gCreateArrowPath(GEstate* ge, const GEarrow* a, int sizeX, int sizeY, int s
     case 3:
     case 6:
     case 7:
-      setPoints(out[0],
-                {left, tip, right, {base.x + floorOf(3.0 * u / 4), base.y + floorOf(3.0 * v / 4)},
-                 left});
+      setPoints(
+          out[0],
+          {left, tip, right, {base.x + floorOf(3.0 * u / 4), base.y + floorOf(3.0 * v / 4)}, left});
       break;
     case 8:
     case 9: {

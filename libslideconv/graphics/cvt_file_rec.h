@@ -71,7 +71,7 @@ struct CvtFileRec {
   std::int32_t sshape[13];
   std::int32_t lshape[11];
   std::int32_t template_flags[4];
-  void* importer;  // the presentation importer's own state
+  void* importer;           // the presentation importer's own state
   pptConvState* ppt_shape;  // the presentation shape being converted, or null
   std::int32_t area[4];
   std::int32_t placement[4];

@@ -1,6 +1,6 @@
 // Deep copies of Things and of what a copy needs besides: image data, build information, the
-// link and embed records a copied inset refers to. Copies are new Things in no group; apart from the members of a
-// shallow GROUP copy they share no block with their source.
+// link and embed records a copied inset refers to. Copies are new Things in no group; apart from
+// the members of a shallow GROUP copy they share no block with their source.
 #pragma once
 
 #include "graphics/thing.h"

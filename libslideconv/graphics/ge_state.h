@@ -83,7 +83,7 @@ struct GEstate {
   GEpointxform scaling;  // the presentation importer's fitting state
   std::int32_t zoom_x, zoom_y;
   std::int32_t display[4];
-  WqText edit_text;   // the text object of the box being edited
+  WqText edit_text;  // the text object of the box being edited
   Thing* active_text;
   std::int32_t face_count;
   char** faces;

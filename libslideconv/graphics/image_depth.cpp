@@ -68,7 +68,8 @@ Thing* cvtColorToMono(GEstate* ge, CvtFileRec* rec, Thing* t, int replace) {
   made->bounds = t->bounds;
   made->ebounds = t->ebounds;
   copyOutline(ge, si->outline, di->outline);
-  for (std::int64_t i = 0; i < n; ++i) greys[i] = static_cast<std::uint16_t>(greyOf(colours.rgb[si->pixels[i]]));
+  for (std::int64_t i = 0; i < n; ++i)
+    greys[i] = static_cast<std::uint16_t>(greyOf(colours.rgb[si->pixels[i]]));
   FloydSteinbergDither(greys, si->row_bytes, si->rows, 16, di->pixels);
   gfree(ge, greys);
   made->attrs.fillFore = 1;

@@ -13,15 +13,13 @@ std::int32_t rowBytesOf(std::int32_t width, std::int32_t depth) {
 }
 
 void pixelColours(GEstate* ge, int map, PixelColours* out) {
-  const GEcolormap* m =
-      map >= 0 && map < ge->colormaps.count ? &ge->colormaps.maps[map] : nullptr;
+  const GEcolormap* m = map >= 0 && map < ge->colormaps.count ? &ge->colormaps.maps[map] : nullptr;
   for (int i = 0; i < 256; ++i) {
     out->rgb[i] = {0, 0, 0};
     out->transparent[i] = false;
     if (!m || i >= m->count) continue;
     const GEcolor& e = m->entries[i];
-    cmyk2rgb(e.cyan, e.magenta, e.yellow, e.black, &out->rgb[i].r, &out->rgb[i].g,
-             &out->rgb[i].b);
+    cmyk2rgb(e.cyan, e.magenta, e.yellow, e.black, &out->rgb[i].r, &out->rgb[i].g, &out->rgb[i].b);
     out->transparent[i] = e.transparent != 0;
   }
 }

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "runtime/ge_records.h"
-#include <cstdio>
 
 namespace slideconv {
 

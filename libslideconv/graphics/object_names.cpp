@@ -17,8 +17,7 @@ int holderOf(GEstate* ge, const TXStr* name, int length, const GEuserobject* sel
   if (length < 1) return -1;
   for (int i = 0; ge->udos && i < ge->udo_count; ++i) {
     const GEuserobject& u = ge->udos[i];
-    if (&u != self && u.name_length == length && u.name &&
-        tx_strneq(nullptr, name, u.name, length))
+    if (&u != self && u.name_length == length && u.name && tx_strneq(nullptr, name, u.name, length))
       return i;
   }
   return -1;

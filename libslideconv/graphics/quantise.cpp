@@ -92,10 +92,10 @@ Exact QuickCheck(const CvtFileRec* rec, QuantState& q, int colours, int transpar
 
 }  // namespace
 
-int Conv24to8(GEstate*, CvtFileRec* rec, const std::uint8_t* input, std::uint8_t* output,
-              int width, int height, int colours, int mode, std::uint8_t* red,
-              std::uint8_t* green, std::uint8_t* blue, std::uint8_t* transparency, int* count,
-              int alignFlag, int transparencyFlag) {
+int Conv24to8(GEstate*, CvtFileRec* rec, const std::uint8_t* input, std::uint8_t* output, int width,
+              int height, int colours, int mode, std::uint8_t* red, std::uint8_t* green,
+              std::uint8_t* blue, std::uint8_t* transparency, int* count, int alignFlag,
+              int transparencyFlag) {
   if (!input || !output || width < 0 || height < 0) return 1;
   if (colours < 1) colours = 255;
   colours = std::min(colours, 256);  // the palette arrays hold 256 entries
@@ -112,7 +112,7 @@ int Conv24to8(GEstate*, CvtFileRec* rec, const std::uint8_t* input, std::uint8_t
     case Exact::LOST:
       return 1;
     case Exact::TOO_MANY: {
-      const int failed = mode == 0 ? quant::Quick24to8(q)
+      const int failed = mode == 0   ? quant::Quick24to8(q)
                          : mode == 2 ? quant::ppmquant(q)
                                      : quant::Slow24to8(q);
       if (failed) return 1;

@@ -17,9 +17,9 @@ struct Thing;
 // output: one index a pixel, each row after the first starting one byte later when alignFlag is
 // set and the width odd. The four 256-byte arrays receive the palette and its transparency.
 int Conv24to8(GEstate* ge, CvtFileRec* rec, const std::uint8_t* input, std::uint8_t* output,
-              int width, int height, int colours, int mode, std::uint8_t* red,
-              std::uint8_t* green, std::uint8_t* blue, std::uint8_t* transparency, int* count,
-              int alignFlag, int transparencyFlag);
+              int width, int height, int colours, int mode, std::uint8_t* red, std::uint8_t* green,
+              std::uint8_t* blue, std::uint8_t* transparency, int* count, int alignFlag,
+              int transparencyFlag);
 
 // Turns a 24-bit IMAGE into an 8-bit one with a new colour map, by the record's quantising mode.
 // 0 on success; 1 with the image unchanged on failure.

@@ -101,12 +101,14 @@ int ppmquant(QuantState& q) {
     std::vector<pixel> pixels(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
       const std::uint8_t* in = q.inRow(y);
-      for (int x = 0; x < w; ++x) pixels[std::size_t(y) * w + x] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
+      for (int x = 0; x < w; ++x)
+        pixels[std::size_t(y) * w + x] = {in[3 * x], in[3 * x + 1], in[3 * x + 2]};
     }
     int maxval = 255, colors = 0;
     std::vector<colorhist_item> hist;
     for (;;) {
-      const HashCount counted = ppm_computecolorhist(pixels.data(), w, h, MAXCOLORS, &colors, &hist);
+      const HashCount counted =
+          ppm_computecolorhist(pixels.data(), w, h, MAXCOLORS, &colors, &hist);
       if (counted == HashCount::OK) break;
       if (counted == HashCount::NO_MEMORY) return 1;
       const int newmaxval = maxval / 2;
@@ -119,7 +121,7 @@ int ppmquant(QuantState& q) {
     }
     const std::vector<pixel> colormap = mediancut(hist, colors, w * h, maxval, q.num_colors);
     std::unique_ptr<colorhash_table, void (*)(colorhash_table*)> cht(ppm_alloccolorhash(),
-                                                                      ppm_freecolorhash);
+                                                                     ppm_freecolorhash);
     if (!cht) return 1;
     for (int y = 0; y < h; ++y) {
       std::uint8_t* out = q.outRow(y);

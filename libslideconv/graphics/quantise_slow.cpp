@@ -161,7 +161,8 @@ ColorCell* create_colorcell(SlowState& s, int R, int G, int B) {
       if (v - (corner + 31) > 0) return v - (corner + 31);
       return 0;
     };
-    const int d = distance(gap(cr, q.finalRed[i]), gap(cg, q.finalGreen[i]), gap(cb, q.finalBlue[i]));
+    const int d =
+        distance(gap(cr, q.finalRed[i]), gap(cg, q.finalGreen[i]), gap(cb, q.finalBlue[i]));
     if (d < mindist) {
       cell->entries[cell->num_ents][0] = i;
       cell->entries[cell->num_ents][1] = d;

@@ -27,8 +27,8 @@ void geFreeTextAttrCopies(WqTextAttr* attr);
 void geApplyTextDefAttrs(GEstate* ge, const GEattrs* attrs, WqText* text, int bullet);
 void geApplyTextStrAttrs(GEstate* ge, const GEattrs* attrs, WqText* text, int start, int count,
                          int pixel);
-void geApplyTextNoIndentAttrs(GEstate* ge, const GEattrs* attrs, WqText* text, int start,
-                              int count, int pixel);
+void geApplyTextNoIndentAttrs(GEstate* ge, const GEattrs* attrs, WqText* text, int start, int count,
+                              int pixel);
 void geApplyTextSubAttrs(GEstate* ge, const GEattrs* attrs, WqText* text, int start, int count,
                          int pixel, int indent);
 // The bounder with the block's four margins, or none for a null region.

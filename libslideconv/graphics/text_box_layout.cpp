@@ -55,7 +55,8 @@ void tInitTextBounder(GEstate* ge, Thing* box, WqText* text, int zoomed) {
     };
     for (std::size_t i = 0; i < polys.size(); ++i) {
       const GEpath& src = box->paths[i];
-      for (int k = 0; src.points && k < src.point_count; ++k) points[i].push_back(place(src.points[k]));
+      for (int k = 0; src.points && k < src.point_count; ++k)
+        points[i].push_back(place(src.points[k]));
       for (int k = 0; src.ctrls && k < src.ctrl_count; ++k) ctrls[i].push_back(place(src.ctrls[k]));
       polys[i] = {static_cast<std::int32_t>(points[i].size()),
                   static_cast<std::int32_t>(ctrls[i].size()), points[i].data(),
@@ -132,8 +133,8 @@ int getTextInfo(GEstate* ge, Thing* box, GEpoint* lowerRight, GEpoint* offset) {
 }
 
 void extractSizeAndAngle(GEstate*, const GEpoint* c0, const GEpoint* c1, const GEpoint*,
-                         const GEpoint* c3, int* width, int* height, double* sine,
-                         double* cosine, double* shear) {
+                         const GEpoint* c3, int* width, int* height, double* sine, double* cosine,
+                         double* shear) {
   const double g = std::hypot(c1->x - c0->x, c1->y - c0->y);
   if (g == 0.0) {
     *width = *height = 0;

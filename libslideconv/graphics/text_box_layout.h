@@ -30,8 +30,8 @@ char* geGetTextBounder(WqText* text, int first, int count, std::int32_t* rect);
 void geZoomTextBounder(GEstate* ge, WqText* text, std::int32_t* rect);
 int getTextInfo(GEstate* ge, Thing* box, GEpoint* lowerRight, GEpoint* upperLeftOffset);
 void extractSizeAndAngle(GEstate* ge, const GEpoint* c0, const GEpoint* c1, const GEpoint* c2,
-                         const GEpoint* c3, int* width, int* height, double* sine,
-                         double* cosine, double* shear);
+                         const GEpoint* c3, int* width, int* height, double* sine, double* cosine,
+                         double* shear);
 
 // Lays the box's text out once and stores the measured outline, offset and bounds in the box.
 // Answers 1.

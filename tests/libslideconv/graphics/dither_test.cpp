@@ -1,10 +1,11 @@
 // Dithering: the ordered 4 x 4 patterns of an 8-bit image and Floyd-Steinberg error diffusion.
+#include "graphics/dither.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "graphics/colormap.h"
-#include "graphics/dither.h"
 #include "graphics/image_things.h"
 #include "model_fixture.h"
 
@@ -67,7 +68,7 @@ TEST(Dither, ErrorDiffusionOfBlackWhiteAndPadding) {
   std::fill(out.begin(), out.end(), 0x55);
   FloydSteinbergDither(white.data(), columns, rows, 8, out.data());
   for (int i = 0; i < 3 * rows; ++i) EXPECT_EQ(out[i], 0) << i;  // rows of 3 bytes
-  EXPECT_EQ(out[3 * rows], 0x55);  // nothing written past them
+  EXPECT_EQ(out[3 * rows], 0x55);                                // nothing written past them
 }
 
 TEST(Dither, AFixedSeedRepeatsTheNoise) {

@@ -1,8 +1,9 @@
 // Extents: bounds and expanded bounds by kind, the clip rectangle, the show test, shadows and
 // emboss, edge and path clipping, smooth curves.
+#include "graphics/extents.h"
+
 #include <gtest/gtest.h>
 
-#include "graphics/extents.h"
 #include "model_fixture.h"
 
 namespace slideconv {
@@ -158,12 +159,12 @@ TEST(Extents, EdgesAreCutToTheClipOrPressedOntoIt) {
   struct Case {
     int in[4], out[4];
   } cases[] = {
-      {{0, 0, 100, 100}, {10, 10, 50, 50}},  // through both corners
-      {{20, 20, 30, 40}, {20, 20, 30, 40}},  // inside
-      {{0, 30, 100, 30}, {10, 30, 50, 30}},  // horizontal
-      {{30, 0, 30, 100}, {30, 10, 30, 50}},  // vertical
+      {{0, 0, 100, 100}, {10, 10, 50, 50}},   // through both corners
+      {{20, 20, 30, 40}, {20, 20, 30, 40}},   // inside
+      {{0, 30, 100, 30}, {10, 30, 50, 30}},   // horizontal
+      {{30, 0, 30, 100}, {30, 10, 30, 50}},   // vertical
       {{20, 20, 120, 70}, {20, 20, 50, 35}},  // leaves through the right border
-      {{0, 0, 100, 5}, {10, 10, 50, 10}},    // misses: pressed onto the border
+      {{0, 0, 100, 5}, {10, 10, 50, 10}},     // misses: pressed onto the border
   };
   for (const Case& c : cases) {
     int x1 = c.in[0], y1 = c.in[1], x2 = c.in[2], y2 = c.in[3];

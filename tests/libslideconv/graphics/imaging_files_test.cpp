@@ -1,7 +1,6 @@
 // Imaging end to end over files on disk: colour names from Debian's own X colour file, and the
 // committed 24-bit fixtures quantised to 8 bits, turned back to 24 and written as binary PPM.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -29,14 +29,16 @@ TEST(ModelText, ImportersMakeTextBoxesOfNonEmptyTexts) {
   EXPECT_EQ(CvtCreateTextObject(doc.ge, doc.rec, 0, 0, &doc.ge->def_attrs, -1, "", 0, 0), nullptr);
   EXPECT_EQ(CvtCreateTextObject(doc.ge, doc.rec, 0, 0, &doc.ge->def_attrs, 0, "x", 0, 0), nullptr);
   EXPECT_EQ(CvtCreateTextObject(doc.ge, doc.rec, 0, 0, nullptr, -1, nullptr, 0, 0), nullptr);
-  Thing* box = CvtCreateTextObject(doc.ge, doc.rec, 100, 200, &doc.ge->def_attrs, -1, "Hello", 0, 0);
+  Thing* box =
+      CvtCreateTextObject(doc.ge, doc.rec, 100, 200, &doc.ge->def_attrs, -1, "Hello", 0, 0);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->kind, ThingKind::TEXTBOX);
   ASSERT_EQ(textboxData(box)->string_count, 1);
   EXPECT_EQ(doc.stringOf(box, 0), u"Hello");
   EXPECT_EQ(doc.paintList()->members[doc.paintList()->count - 1], box);
   EXPECT_EQ(doc.rec->current_thing, box);
-  Thing* kept = CvtCreateTextObject(doc.ge, doc.rec, 0, 0, &doc.ge->def_attrs, 3, "\xE9t\xE9!", 1, 500);
+  Thing* kept =
+      CvtCreateTextObject(doc.ge, doc.rec, 0, 0, &doc.ge->def_attrs, 3, "\xE9t\xE9!", 1, 500);
   EXPECT_EQ(doc.stringOf(kept, 0), u"\u00E9t\u00E9");  // Latin-1 widens unsigned
   EXPECT_EQ(textboxData(kept)->h_space, 500);
   EXPECT_NE(doc.paintList()->members[doc.paintList()->count - 1], kept);

@@ -20,10 +20,10 @@ TEST(Outlines, RoundedRectangleRadiiAreLimitedToHalfTheSides) {
   rectToPath(doc.ge, frame, 800, 800, &out);
   ASSERT_EQ(out.point_count, 16);
   ASSERT_EQ(out.ctrl_count, 16);
-  EXPECT_EQ(pts[0].x, 500);  // Q0 = P0 + 500 along the top
-  EXPECT_EQ(pts[1].x, 500);  // Q1 = P1 - 500
-  EXPECT_EQ(pts[3].y, 300);  // Q2 = P1 + 300 down the side
-  EXPECT_EQ(ctrls[2].x, 775);  // corner handle: Q1 + trunc(500 * 0.55)
+  EXPECT_EQ(pts[0].x, 500);         // Q0 = P0 + 500 along the top
+  EXPECT_EQ(pts[1].x, 500);         // Q1 = P1 - 500
+  EXPECT_EQ(pts[3].y, 300);         // Q2 = P1 + 300 down the side
+  EXPECT_EQ(ctrls[2].x, 775);       // corner handle: Q1 + trunc(500 * 0.55)
   EXPECT_EQ(ctrls[0].x, pts[0].x);  // straight segments keep their ends as controls
   rectToPath(doc.ge, frame, 0, 0, &out);
   EXPECT_EQ(out.point_count, 5);
@@ -45,8 +45,8 @@ TEST(Outlines, EllipsesAndArcsBySegments) {
   ModelDoc doc;
   struct Case {
     int start, end, closed, points;
-  } cases[] = {{0, 3600, 0, 8}, {450, 1350, 1, 8}, {450, 1350, 0, 4}, {100, 3700, 1, 14},
-               {100, 500, 0, 2}, {2000, 500, 0, 6}};
+  } cases[] = {{0, 3600, 0, 8},    {450, 1350, 1, 8}, {450, 1350, 0, 4},
+               {100, 3700, 1, 14}, {100, 500, 0, 2},  {2000, 500, 0, 6}};
   for (const Case& c : cases) {
     Generated g;
     ellToPath(doc.ge, kFrame, c.start, c.end, c.closed, &g.path);
@@ -220,8 +220,8 @@ TEST(Outlines, ArrowSizesMarkersAndSquareRoots) {
   mrkrSize(doc.ge, 2, &w, &h);
   EXPECT_EQ(w, 24);
   EXPECT_EQ(h, 28);
-  const int roots[][3] = {{3, 4, 5}, {0, 0, 0}, {1, 0, 1}, {-300, 400, 500}, {65535, 0, 65535},
-                          {100000, 100000, 141421}};
+  const int roots[][3] = {{3, 4, 5},        {0, 0, 0},         {1, 0, 1},
+                          {-300, 400, 500}, {65535, 0, 65535}, {100000, 100000, 141421}};
   for (const auto& r : roots) EXPECT_EQ(pythag(doc.ge, r[0], r[1]), r[2]) << r[0] << " " << r[1];
 }
 

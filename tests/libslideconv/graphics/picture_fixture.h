@@ -58,8 +58,8 @@ inline Thing* rgbImage(ModelDoc& doc, const Picture& p) {
   doc.rec->scan_length = 3 * p.width;
   int size = 3 * p.width * p.height;
   for (int y = 0; y < p.height; ++y)
-    EXPECT_EQ(cvtWriteScanline(doc.ge, doc.rec, p.rgb.data() + std::size_t(3) * p.width * y,
-                               y + 1, &size),
+    EXPECT_EQ(cvtWriteScanline(doc.ge, doc.rec, p.rgb.data() + std::size_t(3) * p.width * y, y + 1,
+                               &size),
               0);
   return t;
 }

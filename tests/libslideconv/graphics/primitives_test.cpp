@@ -1,7 +1,6 @@
 // Importer primitives: the builders, markers, arc angles, colour texts and names, scanning and
 // byte-order helpers, the PPM header and the rotation of a presentation shape.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -82,8 +81,8 @@ TEST(Primitives, MarkersAtEveryPoint) {
 }
 
 TEST(Primitives, ArcAngles) {
-  const int cases[][4] = {{0, 90, 0, 900}, {90, 0, 900, 3600}, {-90, 450, 0, 1800},
-                          {45, 45, 450, 4050}};
+  const int cases[][4] = {
+      {0, 90, 0, 900}, {90, 0, 900, 3600}, {-90, 450, 0, 1800}, {45, 45, 450, 4050}};
   for (const auto& c : cases) {
     int s = c[0], e = c[1];
     CvtAngles(&s, &e);
@@ -97,10 +96,11 @@ TEST(Primitives, HashColoursScaleEveryWidthToBytes) {
   struct Case {
     const char* text;
     int r, g, b;
-  } cases[] = {{"#ffffff", 255, 255, 255}, {"#fff", 255, 255, 255}, {"#123", 17, 34, 51},
-               {"#123456789", 0x12, 0x45, 0x78}, {"#ffffffffffff", 255, 255, 255},
-               {"#0000ff", 0, 0, 255}, {"none", 255, 255, 255}, {"NONE", 255, 255, 255},
-               {"xtrans", 255, 255, 255}, {"transparent", 255, 255, 255}};
+  } cases[] = {
+      {"#ffffff", 255, 255, 255},       {"#fff", 255, 255, 255},          {"#123", 17, 34, 51},
+      {"#123456789", 0x12, 0x45, 0x78}, {"#ffffffffffff", 255, 255, 255}, {"#0000ff", 0, 0, 255},
+      {"none", 255, 255, 255},          {"NONE", 255, 255, 255},          {"xtrans", 255, 255, 255},
+      {"transparent", 255, 255, 255}};
   for (const Case& c : cases) {
     std::uint8_t* rgb = WQParseColor(doc.ge, doc.rec, c.text, 0);
     ASSERT_NE(rgb, nullptr) << c.text;
@@ -132,8 +132,8 @@ class ColourFile : public ::testing::Test {
   std::string lookUp(const char* name) {
     std::uint8_t* rgb = WQParseColor(doc_.ge, doc_.rec, name, 0);
     if (!rgb) return "null";
-    const std::string s = std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) + "," +
-                          std::to_string(rgb[2]);
+    const std::string s =
+        std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) + "," + std::to_string(rgb[2]);
     gfree(doc_.ge, rgb);
     return s;
   }
@@ -144,12 +144,12 @@ class ColourFile : public ::testing::Test {
 TEST_F(ColourFile, NamesWithFallbacks) {
   if (access("wqrgb.txt", F_OK) == 0 || access("/usr/lib/X11/rgb.txt", F_OK) == 0)
     GTEST_SKIP() << "an earlier colour file is in the way";
-  EXPECT_EQ(lookUp("deep sea"), "10,20,30");  // after the comment line, in any case
-  EXPECT_EQ(lookUp("BLUE"), "0,0,200");       // past a line without numbers
-  EXPECT_EQ(lookUp("last"), "1,2,3");         // keeps its last letter
+  EXPECT_EQ(lookUp("deep sea"), "10,20,30");   // after the comment line, in any case
+  EXPECT_EQ(lookUp("BLUE"), "0,0,200");        // past a line without numbers
+  EXPECT_EQ(lookUp("last"), "1,2,3");          // keeps its last letter
   EXPECT_EQ(lookUp("light blue"), "0,0,200");  // the basic word it contains
   EXPECT_EQ(lookUp("LIGHTRED"), "255,0,0");
-  EXPECT_EQ(lookUp("chartreuse"), "0,0,0");   // in neither: black
+  EXPECT_EQ(lookUp("chartreuse"), "0,0,0");  // in neither: black
 }
 
 TEST(Primitives, ScanningAndByteOrder) {

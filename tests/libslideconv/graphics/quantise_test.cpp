@@ -1,10 +1,11 @@
 // 24-to-8-bit quantising: the exact mapping in every mode, transparency from the mask, the quick
 // 3-3-2 palette, the slow and best methods on the committed fixtures, and image_24_to_8.
+#include "graphics/quantise.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "graphics/quantise.h"
 #include "picture_fixture.h"
 
 namespace slideconv {
@@ -24,8 +25,8 @@ struct Quantised {
 Quantised quantise(ModelDoc& doc, const Picture& p, int mode, int colours = 256, int align = 0) {
   Quantised q;
   q.indices.assign(std::size_t(p.width + 1) * p.height, 0xEE);
-  q.status = Conv24to8(doc.ge, doc.rec, p.rgb.data(), q.indices.data(), p.width, p.height,
-                       colours, mode, q.r, q.g, q.b, q.t, &q.count, align, 0);
+  q.status = Conv24to8(doc.ge, doc.rec, p.rgb.data(), q.indices.data(), p.width, p.height, colours,
+                       mode, q.r, q.g, q.b, q.t, &q.count, align, 0);
   return q;
 }
 
@@ -66,7 +67,8 @@ TEST(Quantise, FewColoursMapExactlyInEveryModeSortedByRgb) {
       EXPECT_EQ(q.b[k], p.rgb[3 * i + 2]);
     }
     for (int k = 1; k < 256; ++k)
-      EXPECT_LT(q.r[k - 1] << 16 | q.g[k - 1] << 8 | q.b[k - 1], q.r[k] << 16 | q.g[k] << 8 | q.b[k]);
+      EXPECT_LT(q.r[k - 1] << 16 | q.g[k - 1] << 8 | q.b[k - 1],
+                q.r[k] << 16 | q.g[k] << 8 | q.b[k]);
   }
   // 0 colours asked for means 255: 256 colours no longer map exactly.
   EXPECT_LT(quantise(doc, p, 1, 0).count, 256);
@@ -82,8 +84,8 @@ TEST(Quantise, TransparencyComesFromEachColoursLastPixel) {
   im->mask[2] = 0xC0;  // second row: pixel 2 clear, the last pixel of colour 7
   Quantised q;
   q.indices.assign(8, 0);
-  ASSERT_EQ(Conv24to8(doc.ge, doc.rec, p.rgb.data(), q.indices.data(), 3, 2, 256, 0, q.r, q.g,
-                      q.b, q.t, &q.count, 1, 1),
+  ASSERT_EQ(Conv24to8(doc.ge, doc.rec, p.rgb.data(), q.indices.data(), 3, 2, 256, 0, q.r, q.g, q.b,
+                      q.t, &q.count, 1, 1),
             0);
   ASSERT_EQ(q.count, 2);
   EXPECT_EQ(q.r[0], 7);
