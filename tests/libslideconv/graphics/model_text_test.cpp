@@ -201,8 +201,8 @@ TEST(ModelText, NoFlagsChangeNoCharacters) {
   boldOnly.tagWord = 0x400000;
   geSetCharAttr(doc.ge, &text, 1, 2, &boldOnly);
   ASSERT_EQ(getTextAttrs(&text, 0, 3, &runs, &n), 1);
-  EXPECT_EQ(n, 3);
-  if (n == 3) EXPECT_EQ(runs[1].weight, 1);
+  ASSERT_EQ(n, 3);
+  EXPECT_EQ(runs[1].weight, 1);
   freeTextAttrs(runs, n);
   dwqtext(&text);
   disposeThing(doc.ge, box, 1);
