@@ -11,6 +11,7 @@
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/shape_paths.h"
 
 namespace slideconv {
 
@@ -121,12 +122,7 @@ void checkOlin(GEstate* ge, CvtFileRec* rec, Thing* image, const int* option) {
   if (im->outline.point_count > 0) return;
   GEpoint* pts = model::resizeArray<GEpoint>(ge, im->outline.points, 5);
   if (!pts) return;
-  const GEbox& b = image->bounds;
-  pts[0] = {b.x1, b.y1};
-  pts[1] = {b.x2, b.y1};
-  pts[2] = {b.x2, b.y2};
-  pts[3] = {b.x1, b.y2};
-  pts[4] = {b.x1, b.y1};
+  boxFrame(image->bounds, pts);
   im->outline.points = pts;
   im->outline.point_count = 5;
 }

@@ -86,15 +86,6 @@ GEpoint along(GEpoint p, double h, const CurvePoint& t, double a) {
   return {static_cast<int>(p.x + h * t.dx * a), static_cast<int>(p.y + h * t.dy * a)};
 }
 
-void segment(GEpath* out, GEpoint a, GEpoint ca, GEpoint cb, GEpoint b) {
-  const int i = out->point_count;
-  out->points[i] = a;
-  out->points[i + 1] = b;
-  out->ctrls[i] = ca;
-  out->ctrls[i + 1] = cb;
-  out->point_count = out->ctrl_count = i + 2;
-}
-
 }  // namespace
 
 void ellToPath(GEstate* ge, const GEpoint* f, int start, int end, int closed, GEpath* out) {
@@ -117,27 +108,27 @@ void ellToPath(GEstate* ge, const GEpoint* f, int start, int end, int closed, GE
   GEpoint arcEnd = e.at;
   if (segments == 1) {
     const double a = (end - start) / 900.0;
-    segment(out, s.at, along(s.at, hs, s, a), along(e.at, -he, e, a), e.at);
+    appendSegment(out, s.at, along(s.at, hs, s, a), along(e.at, -he, e, a), e.at);
   } else {
     for (int r = 0; r < segments; ++r) {
       const int quad = (qs + r) % 4;
       const GEpoint from = q.mid[quad], to = q.mid[(quad + 1) % 4];
       if (r == 0) {
         const double a = (900 - start % 900) / 900.0;
-        segment(out, s.at, along(s.at, hs, s, a), toward(to, q.ctrl[2 * quad + 1], a), to);
+        appendSegment(out, s.at, along(s.at, hs, s, a), toward(to, q.ctrl[2 * quad + 1], a), to);
       } else if (r < segments - 1) {
-        segment(out, from, q.ctrl[2 * quad], q.ctrl[2 * quad + 1], to);
+        appendSegment(out, from, q.ctrl[2 * quad], q.ctrl[2 * quad + 1], to);
       } else if (end % 900 == 0) {
         arcEnd = from;
       } else {
         const double a = (end % 900) / 900.0;
-        segment(out, from, toward(from, q.ctrl[2 * quad], a), along(e.at, -he, e, a), e.at);
+        appendSegment(out, from, toward(from, q.ctrl[2 * quad], a), along(e.at, -he, e, a), e.at);
       }
     }
   }
   if (closed) {
-    segment(out, arcEnd, arcEnd, centre, centre);
-    segment(out, centre, centre, s.at, s.at);
+    appendSegment(out, arcEnd, arcEnd, centre, centre);
+    appendSegment(out, centre, centre, s.at, s.at);
   }
 }
 

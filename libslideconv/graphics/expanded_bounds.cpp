@@ -175,21 +175,6 @@ void expandInset(GEstate*, Thing*, const GEbox* b, GEbox* out) { *out = *b; }
 void expandTemplate(GEstate*, Thing*, const GEbox* b, GEbox* out) { *out = *b; }
 void expandRegion(GEstate*, Thing*, const GEbox* b, GEbox* out) { *out = *b; }
 
-void expandGroup(GEstate* ge, Thing* t, const GEbox*, GEbox* out) {
-  const GEgroup* g = groupData(t);
-  if (!g) return;
-  bool first = true;
-  for (int i = 0; i < g->count; ++i) {
-    const Thing* m = g->members[i];
-    if (!m) continue;
-    if (first)
-      *out = m->ebounds;
-    else
-      unionVector(ge, out, &m->ebounds, out);
-    first = false;
-  }
-}
-
 void expand_t(GEstate* ge, Thing* t, const GEbox* bounds, GEbox* out) {
   switch (t->kind) {
     case ThingKind::TEXTBOX:

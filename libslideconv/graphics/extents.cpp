@@ -119,19 +119,26 @@ void rectExtent(GEstate* ge, Thing* t, GEbox* out) { pathExtent(ge, t, out); }
 void ellExtent(GEstate* ge, Thing* t, GEbox* out) { pathExtent(ge, t, out); }
 void regionExtent(GEstate*, Thing*, GEbox*) {}
 
-void groupExtent(GEstate* ge, Thing* t, GEbox* out) {
-  const GEgroup* g = groupData(t);
+// The union of one rectangle of every non-null member; out untouched when there is none.
+static void membersUnion(GEstate* ge, const Thing* group, GEbox Thing::*rect, GEbox* out) {
+  const GEgroup* g = groupData(group);
   if (!g) return;
   bool first = true;
   for (int i = 0; i < g->count; ++i) {
     const Thing* m = g->members[i];
     if (!m) continue;
     if (first)
-      *out = m->bounds;
+      *out = m->*rect;
     else
-      unionVector(ge, out, &m->bounds, out);
+      unionVector(ge, out, &(m->*rect), out);
     first = false;
   }
+}
+
+void groupExtent(GEstate* ge, Thing* t, GEbox* out) { membersUnion(ge, t, &Thing::bounds, out); }
+
+void expandGroup(GEstate* ge, Thing* t, const GEbox*, GEbox* out) {
+  membersUnion(ge, t, &Thing::ebounds, out);
 }
 
 void insetExtent(GEstate*, Thing* t, GEbox* out) {

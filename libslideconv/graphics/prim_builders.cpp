@@ -2,12 +2,12 @@
 #include "graphics/prim_builders.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/shape_paths.h"
 
 namespace slideconv {
 
@@ -58,8 +58,8 @@ void giveShiftedPath(GEstate* ge, Thing* t, const GEpoint* pts, int n, const GEp
 
 // The closed rectangle of the Thing's bounds as its one path.
 void giveFrame(GEstate* ge, Thing* t) {
-  const GEbox& b = t->bounds;
-  const GEpoint frame[5] = {{b.x1, b.y1}, {b.x2, b.y1}, {b.x2, b.y2}, {b.x1, b.y2}, {b.x1, b.y1}};
+  GEpoint frame[5];
+  boxFrame(t->bounds, frame);
   givePath(ge, t, frame, 5, nullptr, 0, 0, 0);
 }
 
@@ -149,8 +149,7 @@ GEpath* ppt_path_from_extents(GEstate* ge, void*, int x1, int y1, int x2, int y2
     gfree(ge, path);
     return nullptr;
   }
-  const GEpoint frame[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
-  std::memcpy(path->points, frame, sizeof frame);
+  boxFrame({x1, y1, x2, y2}, path->points);
   path->point_count = 5;
   return path;
 }

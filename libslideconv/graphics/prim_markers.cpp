@@ -110,12 +110,14 @@ constexpr MarkerShape markerShape[13] = {
           {-1, 2},  {-1, 1},  {-2, 1},  {-3, 2}, {-3, -2}, {-2, -1}, {-1, -1}}},
 };
 
+const MarkerShape& shapeOf(int marker) {
+  if (marker < 1 || marker > static_cast<int>(std::size(markerShape))) marker = 1;
+  return markerShape[marker - 1];
+}
+
 }  // namespace
 
-int markerLength(int marker) {
-  if (marker < 1 || marker > static_cast<int>(std::size(markerShape))) marker = 1;
-  return markerShape[marker - 1].count;
-}
+int markerLength(int marker) { return shapeOf(marker).count; }
 
 Thing* CvtMarker(GEstate* ge, const Thing* poly) {
   if (!poly || !poly->paths || poly->path_count < 1) return nullptr;
@@ -124,9 +126,7 @@ Thing* CvtMarker(GEstate* ge, const Thing* poly) {
   const int unit =
       thickness == 0 || thickness == 1 || ge->grid_res == 100 ? thickness : thickness - 1;
   const int a = std::max(0, static_cast<int>(unit * 75 / 1000));
-  int marker = poly->attrs.marker;
-  if (marker < 1 || marker > static_cast<int>(std::size(markerShape))) marker = 1;
-  const MarkerShape& shape = markerShape[marker - 1];
+  const MarkerShape& shape = shapeOf(poly->attrs.marker);
   Thing* t = makeThing(ge, ThingKind::POLYLINE, &poly->attrs);
   if (!t) return nullptr;
   t->paths = model::zeroedArray<GEpath>(ge, src.point_count);

@@ -217,51 +217,20 @@ void map_colortable(SlowState& s) {
 }
 
 int quant_fsdither(SlowState& s) {
-  QuantState& q = s.q;
-  const int w = q.WIDE, h = q.HIGH;
-  if (w == 0 || h == 0) return 0;
-  std::vector<int> cur, nxt;
-  try {
-    cur.resize(static_cast<std::size_t>(w) * 3);
-    nxt.resize(static_cast<std::size_t>(w) * 3);
-  } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, " %s: unable to allocate stuff for the 'dither' routine\n", wqcmd);
-    return 1;
-  }
-  const std::uint8_t* first = q.inRow(0);
-  for (int i = 0; i < 3 * w; ++i) cur[i] = first[i];
-  for (int y = 0; y < h; ++y) {
-    const bool more = y < h - 1;
-    if (more) {
-      const std::uint8_t* in = q.inRow(y + 1);
-      for (int i = 0; i < 3 * w; ++i) nxt[i] = in[i];
+  const QuantState& q = s.q;
+  auto pick = [&](int r, int g, int b) {
+    int& cached = s.cell(r >> 3, g >> 3, b >> 3);
+    if (cached == -1) {
+      // A colour the diffusion made that the picture does not hold.
+      const ColorCell* c = cellFor(s, r, g, b);
+      cached = nearestIn(c, [&](int i) {
+        return distance(q.finalRed[i] / 8 - r / 8, q.finalGreen[i] / 8 - g / 8,
+                        q.finalBlue[i] / 8 - b / 8);
+      });
     }
-    std::uint8_t* out = q.outRow(y);
-    for (int x = 0; x < w; ++x) {
-      int* p = &cur[3 * x];
-      const int r = clamp255(p[0]), g = clamp255(p[1]), b = clamp255(p[2]);
-      int& cached = s.cell(r >> 3, g >> 3, b >> 3);
-      if (cached == -1) {
-        const ColorCell* c = cellFor(s, r, g, b);
-        cached = nearestIn(c, [&](int i) {
-          return distance(q.finalRed[i] / 8 - r / 8, q.finalGreen[i] / 8 - g / 8,
-                          q.finalBlue[i] / 8 - b / 8);
-        });
-      }
-      out[x] = static_cast<std::uint8_t>(cached);
-      const int err[3] = {r - q.finalRed[cached], g - q.finalGreen[cached],
-                          b - q.finalBlue[cached]};
-      for (int c = 0; c < 3; ++c) {
-        if (x < w - 1) p[3 + c] += share16(7, err[c]);
-        if (!more) continue;
-        if (x > 0) nxt[3 * (x - 1) + c] += share16(3, err[c]);
-        nxt[3 * x + c] += share16(5, err[c]);
-        if (x < w - 1) nxt[3 * (x + 1) + c] += share16(1, err[c]);
-      }
-    }
-    cur.swap(nxt);
-  }
-  return 0;
+    return cached;
+  };
+  return diffuse(s.q, pick, share16, " %s: unable to allocate stuff for the 'dither' routine\n");
 }
 
 }  // namespace

@@ -15,22 +15,7 @@ namespace {
 GEpoint operator+(GEpoint a, GEpoint b) { return {a.x + b.x, a.y + b.y}; }
 GEpoint operator-(GEpoint a, GEpoint b) { return {a.x - b.x, a.y - b.y}; }
 
-// A straight segment has its control points on its ends.
-void straight(GEpath* out, GEpoint a, GEpoint b) {
-  const int i = out->point_count;
-  out->points[i] = out->ctrls[i] = a;
-  out->points[i + 1] = out->ctrls[i + 1] = b;
-  out->point_count = out->ctrl_count = i + 2;
-}
-
-void curve(GEpath* out, GEpoint a, GEpoint ca, GEpoint cb, GEpoint b) {
-  const int i = out->point_count;
-  out->points[i] = a;
-  out->points[i + 1] = b;
-  out->ctrls[i] = ca;
-  out->ctrls[i + 1] = cb;
-  out->point_count = out->ctrl_count = i + 2;
-}
+void straight(GEpath* out, GEpoint a, GEpoint b) { appendSegment(out, a, a, b, b); }
 
 bool copyArray(GEstate* ge, const GEpoint* src, int n, GEpoint** dst) {
   *dst = nullptr;
@@ -42,6 +27,23 @@ bool copyArray(GEstate* ge, const GEpoint* src, int n, GEpoint** dst) {
 }
 
 }  // namespace
+
+void appendSegment(GEpath* out, GEpoint a, GEpoint ca, GEpoint cb, GEpoint b) {
+  const int i = out->point_count;
+  out->points[i] = a;
+  out->points[i + 1] = b;
+  out->ctrls[i] = ca;
+  out->ctrls[i + 1] = cb;
+  out->point_count = out->ctrl_count = i + 2;
+}
+
+void boxFrame(const GEbox& b, GEpoint* out) {
+  out[0] = {b.x1, b.y1};
+  out[1] = {b.x2, b.y1};
+  out[2] = {b.x2, b.y2};
+  out[3] = {b.x1, b.y2};
+  out[4] = {b.x1, b.y1};
+}
 
 void rectToPath(GEstate*, const GEpoint* f, int rx, int ry, GEpath* out) {
   out->point_count = out->ctrl_count = 0;
@@ -65,24 +67,19 @@ void rectToPath(GEstate*, const GEpoint* f, int rx, int ry, GEpath* out) {
   const GEpoint q0 = f[0] + a, q1 = f[1] - a, q2 = f[1] + b, q3 = f[2] - b;
   const GEpoint q4 = f[2] - a, q5 = f[3] + a, q6 = f[3] - b, q7 = f[0] + b;
   straight(out, q0, q1);
-  curve(out, q1, q1 + ha, q2 - hb, q2);
+  appendSegment(out, q1, q1 + ha, q2 - hb, q2);
   straight(out, q2, q3);
-  curve(out, q3, q3 + hb, q4 + ha, q4);
+  appendSegment(out, q3, q3 + hb, q4 + ha, q4);
   straight(out, q4, q5);
-  curve(out, q5, q5 - ha, q6 + hb, q6);
+  appendSegment(out, q5, q5 - ha, q6 + hb, q6);
   straight(out, q6, q7);
-  curve(out, q7, q7 - hb, q0 - ha, q0);
+  appendSegment(out, q7, q7 - hb, q0 - ha, q0);
 }
 
 void bounderToPath(GEstate* ge, const Thing* t, GEpath* path) {
   GEpoint* pts = model::resizeArray<GEpoint>(ge, path->points, 5);
   if (!pts) return;
-  const GEbox& b = t->bounds;
-  pts[0] = {b.x1, b.y1};
-  pts[1] = {b.x2, b.y1};
-  pts[2] = {b.x2, b.y2};
-  pts[3] = {b.x1, b.y2};
-  pts[4] = {b.x1, b.y1};
+  boxFrame(t->bounds, pts);
   path->points = pts;
   path->point_count = 5;
   model::release(ge, path->ctrls);

@@ -10,6 +10,7 @@
 namespace slideconv {
 
 struct GEstate;
+struct GEbox;
 struct Thing;
 
 // Room the generators need in the caller's arrays.
@@ -29,6 +30,10 @@ int get_quad(GEstate* ge, int angle);
 void convertPath(GEstate* ge, const GEpath* src, GEpath* dst);
 // A new array of count paths with arrays of their own; null for count 0.
 GEpath* copyPaths(GEstate* ge, int count, const GEpath* paths);
+// Appends one segment in segment-pair form (a straight one has its ends as controls).
+void appendSegment(GEpath* out, GEpoint a, GEpoint ca, GEpoint cb, GEpoint b);
+// The closed rectangle (x1, y1), (x2, y1), (x2, y2), (x1, y2), (x1, y1) of a box.
+void boxFrame(const GEbox& b, GEpoint* out);
 // Segment-pair form back to the compact form: points 0, 2, 4, ... and the last point.
 int compactPoints(const GEpath* pairs, GEpoint* out);
 

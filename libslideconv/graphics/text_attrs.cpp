@@ -86,6 +86,23 @@ int rangeCount(const WqText* text, int start, int end) {
   return end < 0 ? text->count - start : end - start;
 }
 
+// Hands each run of the range to change, and applies it back with `mask` over the run's part of
+// the range when change answers true.
+template <typename Change>
+void eachRun(WqText* text, int start, int count, std::uint32_t mask, Change change) {
+  WqTextAttr* runs = nullptr;
+  int n = 0;
+  if (!getTextAttrs(text, start, count, &runs, &n)) return;
+  int at = start, left = count;
+  for (int i = 0; i < n && left > 0; ++i) {
+    const int length = std::min(std::max(runs[i].length, 1), left);
+    if (change(runs[i])) setTextAttrs(text, &runs[i], mask, at, length);
+    at += length;
+    left -= length;
+  }
+  freeTextAttrs(runs, n);
+}
+
 }  // namespace
 
 void geSetBulletAttr(GEstate* ge, const GEattrs* a, WqTextAttr* out, std::uint32_t* mask,
@@ -230,53 +247,37 @@ void geSetCharAttr(GEstate* ge, WqText* text, int start, int end, const GEattrs*
   if (pick(0x4, kMaskFg)) r.fg = static_cast<std::uint32_t>(packedCMYK(ge, a->fillFore, 0));
   if (mask) setTextAttrs(text, &r, mask, start, count);
 
-  WqTextAttr* runs = nullptr;
-  int n = 0;
-  if (!getTextAttrs(text, start, count, &runs, &n)) return;
-  int at = start, left = count;
-  for (int i = 0; i < n && left > 0; ++i) {
-    WqTextAttr& run = runs[i];
+  eachRun(text, start, count, kMaskTextFill, [&](WqTextAttr& run) {
     if (!run.text_fill) run.text_fill = wqtNewFillPattern(text->handle);
     TxFill* f = run.text_fill;
     bool changed = false;
-    if (f) {
-      auto colour = [&](std::uint32_t bit, int word, GEcolor* to) {
-        if (tag & bit) changed |= takeColour(ge, word, to, text->handle);
-      };
-      colour(0x4, a->fillFore, &f->fill.fore);
-      colour(0x8, a->fillBack, &f->fill.back);
-      colour(0x40, a->lineFore, &f->line.fore);
-      colour(0x80, a->lineBack, &f->line.back);
-      colour(0x8000, a->shadowColor, &f->shadow_color);
-      auto set = [&](std::uint32_t bit, std::int32_t& field, std::int32_t value) {
-        if (tag & bit) field = value, changed = true;
-      };
-      set(0x2, f->fill.type, a->fillType);
-      set(0x1, f->fill.index, f->fill.type != 0 ? a->fillValue : a->fillValue - 1);
-      set(0x20, f->line.type, a->lineType);
-      set(0x10, f->line.index, f->line.type != 0 ? a->lineValue : a->lineValue - 1);
-      set(0x4000, f->shadow_type, a->shadowKind);
-      set(0x10000, f->shadow_x, a->shadowX);
-      set(0x20000, f->shadow_y, a->shadowY);
-    }
-    const int length = std::min(std::max(run.length, 1), left);
-    if (changed) setTextAttrs(text, &run, kMaskTextFill, at, length);
-    at += length;
-    left -= length;
-  }
-  freeTextAttrs(runs, n);
+    if (!f) return false;
+    auto colour = [&](std::uint32_t bit, int word, GEcolor* to) {
+      if (tag & bit) changed |= takeColour(ge, word, to, text->handle);
+    };
+    colour(0x4, a->fillFore, &f->fill.fore);
+    colour(0x8, a->fillBack, &f->fill.back);
+    colour(0x40, a->lineFore, &f->line.fore);
+    colour(0x80, a->lineBack, &f->line.back);
+    colour(0x8000, a->shadowColor, &f->shadow_color);
+    auto set = [&](std::uint32_t bit, std::int32_t& field, std::int32_t value) {
+      if (tag & bit) field = value, changed = true;
+    };
+    set(0x2, f->fill.type, a->fillType);
+    set(0x1, f->fill.index, f->fill.type != 0 ? a->fillValue : a->fillValue - 1);
+    set(0x20, f->line.type, a->lineType);
+    set(0x10, f->line.index, f->line.type != 0 ? a->lineValue : a->lineValue - 1);
+    set(0x4000, f->shadow_type, a->shadowKind);
+    set(0x10000, f->shadow_x, a->shadowX);
+    set(0x20000, f->shadow_y, a->shadowY);
+    return changed;
+  });
 }
 
 void geSetIndentAttr(GEstate*, WqText* text, int start, int end, const GEattrs* a) {
   const std::uint32_t w0 = a->tagWord, w1 = a->attrFlags;
   if (!(w0 & 0xE0000000u) && !(w1 & 0xE0u)) return;
-  const int count = rangeCount(text, start, end);
-  WqTextAttr* runs = nullptr;
-  int n = 0;
-  if (!getTextAttrs(text, start, count, &runs, &n)) return;
-  int at = start, left = count;
-  for (int i = 0; i < n && left > 0; ++i) {
-    WqTextAttr& run = runs[i];
+  eachRun(text, start, rangeCount(text, start, end), kIndentBulletMask, [&](WqTextAttr& run) {
     if (!run.indent) run.indent = wqtNewDefaultIndent(text->handle);
     if (TxIndent* in = run.indent) {
       std::int32_t* v = in->values;
@@ -291,12 +292,8 @@ void geSetIndentAttr(GEstate*, WqText* text, int start, int end, const GEattrs* 
       if (w1 & 0x20u) v[3] = v[4] + a->vSpaceFirst;
       if (w1 & 0x40u) v[5] = a->vSpaceLast;
     }
-    const int length = std::min(std::max(run.length, 1), left);
-    setTextAttrs(text, &run, kIndentBulletMask, at, length);
-    at += length;
-    left -= length;
-  }
-  freeTextAttrs(runs, n);
+    return true;
+  });
 }
 
 void geUpdateDefAttrFromTextAtts(GEstate* ge, WqText* text, Thing* t) {
