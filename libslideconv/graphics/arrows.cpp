@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/shape_paths.h"
 
@@ -31,12 +32,7 @@ int arrowFrom(GEstate* ge, const GEpoint& tip, const GEpoint& dir, int style, GE
 }
 
 void growOver(GEbox& b, const GEpath& p) {
-  for (int i = 0; i < p.point_count; ++i) {
-    b.x1 = std::min(b.x1, p.points[i].x);
-    b.y1 = std::min(b.y1, p.points[i].y);
-    b.x2 = std::max(b.x2, p.points[i].x);
-    b.y2 = std::max(b.y2, p.points[i].y);
-  }
+  for (int i = 0; i < p.point_count; ++i) growBox(b, p.points[i]);
 }
 
 void setPoints(GEpath& p, std::initializer_list<GEpoint> pts) {

@@ -123,15 +123,9 @@ void clipPathExtent(GEstate* ge, Thing* t, GEbox* out) {
   bool first = true;
   GEbox b{};
   auto add = [&](int x, int y) {
-    if (first) {
-      b = {x, y, x, y};
-      first = false;
-      return;
-    }
-    b.x1 = std::min(b.x1, x);
-    b.y1 = std::min(b.y1, y);
-    b.x2 = std::max(b.x2, x);
-    b.y2 = std::max(b.y2, y);
+    if (first) b = {x, y, x, y};
+    first = false;
+    growBox(b, {x, y});
   };
   for (int i = 0; i < t->path_count; ++i) {
     const GEpath& p = t->paths[i];

@@ -14,13 +14,6 @@ namespace slideconv {
 
 namespace {
 
-void grow(GEbox& b, const GEpoint& p) {
-  b.x1 = std::min(b.x1, p.x);
-  b.y1 = std::min(b.y1, p.y);
-  b.x2 = std::max(b.x2, p.x);
-  b.y2 = std::max(b.y2, p.y);
-}
-
 int roundUpEven(int v) { return v % 2 ? v + 1 : v; }
 
 using OwnTest = int (*)(GEstate*, Thing*);
@@ -87,8 +80,8 @@ void clipPathControlPoints(GEstate* ge, Thing* t, GEbox* out) {
     for (int j = 1; j < p.ctrl_count; ++j) {
       int x1 = p.ctrls[j - 1].x, y1 = p.ctrls[j - 1].y, x2 = p.ctrls[j].x, y2 = p.ctrls[j].y;
       intersect_edge_to_clip(ge, t->clip, &x1, &y1, &x2, &y2);
-      grow(*out, {x1, y1});
-      grow(*out, {x2, y2});
+      growBox(*out, {x1, y1});
+      growBox(*out, {x2, y2});
     }
   }
 }
@@ -102,7 +95,7 @@ void expandPathByControlPoints(GEstate* ge, Thing* t, const GEbox* bounds, GEbox
   }
   for (int i = 0; i < t->path_count; ++i)
     for (int j = 0; t->paths[i].ctrls && j < t->paths[i].ctrl_count; ++j)
-      grow(*out, t->paths[i].ctrls[j]);
+      growBox(*out, t->paths[i].ctrls[j]);
 }
 
 void expandPath(GEstate* ge, Thing* t, const GEbox* bounds, GEbox* out) {

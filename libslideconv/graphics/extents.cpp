@@ -14,18 +14,11 @@ namespace slideconv {
 
 namespace {
 
-void grow(GEbox& b, const GEpoint& p) {
-  b.x1 = std::min(b.x1, p.x);
-  b.y1 = std::min(b.y1, p.y);
-  b.x2 = std::max(b.x2, p.x);
-  b.y2 = std::max(b.y2, p.y);
-}
-
 // Box of points 0 to n - 1; out untouched when there is none.
 void pointsBox(const GEpoint* pts, int n, GEbox* out) {
   if (!pts || n < 1) return;
   GEbox b{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
-  for (int i = 1; i < n; ++i) grow(b, pts[i]);
+  for (int i = 1; i < n; ++i) growBox(b, pts[i]);
   *out = b;
 }
 
@@ -61,6 +54,13 @@ void giveEmptyFirstStringASpace(GEstate* ge, GEtextbox* tb) {
 
 }  // namespace
 
+void growBox(GEbox& b, const GEpoint& p) {
+  b.x1 = std::min(b.x1, p.x);
+  b.y1 = std::min(b.y1, p.y);
+  b.x2 = std::max(b.x2, p.x);
+  b.y2 = std::max(b.y2, p.y);
+}
+
 GEbox* unionVector(GEstate*, const GEbox* a, const GEbox* b, GEbox* out) {
   const GEbox r{std::min(a->x1, b->x1), std::min(a->y1, b->y1), std::max(a->x2, b->x2),
                 std::max(a->y2, b->y2)};
@@ -88,7 +88,7 @@ void pathExtent(GEstate*, Thing* t, GEbox* out) {
           t->paths[0].points[0].y};
   for (int i = 0; i < t->path_count; ++i)
     for (int j = 0; t->paths[i].points && j < t->paths[i].point_count; ++j)
-      grow(b, t->paths[i].points[j]);
+      growBox(b, t->paths[i].points[j]);
   GEbox clip;
   if (clipRect(t->clip, &clip)) cutToBox(b, clip);
   *out = b;

@@ -61,6 +61,8 @@ void expandPathByControlPoints(GEstate* ge, Thing* t, const GEbox* bounds, GEbox
 void clipPathControlPoints(GEstate* ge, Thing* t, GEbox* out);
 void expandShadowOffsets(GEstate* ge, Thing* t, GEbox* r);
 
+// Grows a box over a point.
+void growBox(GEbox& b, const GEpoint& p);
 // x1 -= dx, y1 -= dy, x2 += dx, y2 += dy.
 void vectModify(GEstate* ge, GEbox* r, int dx, int dy);
 GEbox* unionVector(GEstate* ge, const GEbox* a, const GEbox* b, GEbox* out);

@@ -10,6 +10,7 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
+#include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/image_pixels.h"
 #include "graphics/model_alloc.h"
@@ -124,12 +125,7 @@ void imageBox(const Thing* image, GEbox* out) {
   if (!im || im->outline.point_count < 1 || !im->outline.points) return;
   const GEpoint* p = im->outline.points;
   GEbox b{p[0].x, p[0].y, p[0].x, p[0].y};
-  for (int i = 1; i < std::min(4, im->outline.point_count); ++i) {
-    b.x1 = std::min(b.x1, p[i].x);
-    b.y1 = std::min(b.y1, p[i].y);
-    b.x2 = std::max(b.x2, p[i].x);
-    b.y2 = std::max(b.y2, p[i].y);
-  }
+  for (int i = 1; i < std::min(4, im->outline.point_count); ++i) growBox(b, p[i]);
   *out = b;
 }
 

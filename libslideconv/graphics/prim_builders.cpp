@@ -5,6 +5,7 @@
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
+#include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/shape_paths.h"
@@ -27,10 +28,7 @@ void growBounds(Thing* t, const GEpoint* pts, int n, bool& first) {
   for (int i = 0; pts && i < n; ++i) {
     if (first) t->bounds = {pts[i].x, pts[i].y, pts[i].x, pts[i].y};
     first = false;
-    t->bounds.x1 = std::min(t->bounds.x1, pts[i].x);
-    t->bounds.y1 = std::min(t->bounds.y1, pts[i].y);
-    t->bounds.x2 = std::max(t->bounds.x2, pts[i].x);
-    t->bounds.y2 = std::max(t->bounds.y2, pts[i].y);
+    growBox(t->bounds, pts[i]);
   }
 }
 
