@@ -38,17 +38,25 @@ struct Doc {
   CvtFileRec* rec;
 };
 
-// A folder of the process's own for the colour file.
-const std::string& colourFolder() {
-  static const std::string dir = [] {
+// A folder of the process's own for the colour file, removed when the process ends.
+struct ColourFolder {
+  ColourFolder() {
     char tmpl[] = "/tmp/fuzz-colours-XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    return std::string(made ? made : "/tmp");
-  }();
-  return dir;
+    if (mkdtemp(tmpl)) path = tmpl;
+  }
+  ~ColourFolder() {
+    if (!path.empty()) rmdir(path.c_str());
+  }
+  std::string path;
+};
+
+const std::string& colourFolder() {
+  static const ColourFolder folder;
+  return folder.path;
 }
 
 void lookUpNames(Doc& doc, const std::uint8_t* data, std::size_t size) {
+  if (colourFolder().empty()) return;
   const std::string path = colourFolder() + "/wqrgb.txt";
   if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
