@@ -125,6 +125,7 @@ void SSMoxPutArrayFormula(SSContext* ctx, MoxData args) {
   const std::string formula = WqStrPtrFromArray(args, 1);
   if (place.size() > kArrayTextMax || formula.size() > kArrayTextMax)
     SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Array formula text too long"));
+  const bool noDisplay = WqIntFromArray(args, 2) != 0;
   ctx->display.pendingError.number = 0;
   ctx->display.pendingError.commandRunning = 1;
   SSRange target{};
@@ -136,11 +137,17 @@ void SSMoxPutArrayFormula(SSContext* ctx, MoxData args) {
   } else {
     SSMoxAbort(ctx, kMsgBadRange, place.c_str(), nullptr);
   }
-  // Entering the formula (SSMoxDoPutCell with the array-formula entry flag
-  // and this target) needs the document's array-formula table to take new
-  // entries; until it does, the command is refused here, before any change.
-  SSMoxAbort(ctx, kMsgMacroFailed, cellText.c_str(),
-             XLT("Array formulas cannot be entered by macro yet"));
+  ctx->arrayFormulas.entryRange = target;
+  SetDocFlag(ctx, docflag::kArrayEntry);
+  const int32_t result = SSMoxDoPutCell(ctx, cellText.c_str(), formula.c_str(), 1, 0);
+  SetDocFlag(ctx, docflag::kArrayEntry, false);
+  if (result != 0) SSMoxAbort(ctx, result, cellText.c_str(), nullptr);
+  if (ctx->display.pendingError.number != 0) {
+    const std::string text = ctx->display.pendingError.text ? ctx->display.pendingError.text : "";
+    ssInitMoxErrorVars(ctx);
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, text.c_str());
+  }
+  if (!noDisplay) SetDocFlag(ctx, docflag::kDisplayUpdate);
 }
 
 namespace cmdentry {

@@ -38,7 +38,5 @@ void SSMoxFillRange(SSContext* ctx, MoxData args);
 void SSMoxPutArrayFormula(SSContext* ctx, MoxData args);
 // Stores one datum at the target (arrays going down, then across).
 void putMoxDatumToCell(SSContext* ctx, MoxData datum, const SSCoord* target, int level);
-// Stores a datum as a cell: text typed in (typed 1) or kept as text.
-void PutMoxDataInCell(SSContext* ctx, MoxData datum, const SSCoord* at, int unused, int typed);
 
 }  // namespace gridwork

@@ -9,6 +9,9 @@
 #include "commands/command_table.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
+#include "formula/array_formulas.h"
+#include "formula/array_grid.h"
+#include "formula/array_values.h"
 #include "formula/command_prompt.h"
 #include "formula/named_ranges.h"
 #include "formula/ref_parse.h"
@@ -54,25 +57,6 @@ int TypeInto(SSContext* ctx, const SSCoord* at, const char* text) {
 }
 
 }  // namespace
-
-void PutMoxDataInCell(SSContext* ctx, MoxData datum, const SSCoord* at, int, int typed) {
-  if (datum == 0) {
-    PutKind(ctx, at, 204, 0.0, 0);
-  } else if (WqIsString(datum)) {
-    const char* text = WqStrPtrFromDataPtr(datum);
-    if (typed == 1) {
-      TypeInto(ctx, at, text);
-    } else {
-      const uint32_t id = mkshared(ctx, text);
-      if (PutCell(ctx, kPutCheckLimit, at, 201, 0.0, static_cast<int32_t>(id), 0, 0) == 0)
-        strfree(ctx, id);
-    }
-  } else if (WqIsNumber(datum)) {
-    PutKind(ctx, at, 200, WqFloatFromDataPtr(datum), 0);
-  } else if (WqIsBinary(datum)) {
-    PutKind(ctx, at, SpecialKind(datum), 0.0, 0);
-  }
-}
 
 void putMoxDatumToCell(SSContext* ctx, MoxData datum, const SSCoord* target, int level) {
   if (datum == 0) {

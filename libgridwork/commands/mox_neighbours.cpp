@@ -58,7 +58,6 @@ __attribute__((weak)) int RangeDelete(SSContext* ctx, const SSRange* range, int 
 
 __attribute__((weak)) int ssRangeProtected(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
 __attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
-__attribute__((weak)) int RangeContainsArrayOutput(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
 __attribute__((weak)) int ssCheckSheetLocked(SSContext* /*ctx*/, int /*sheet*/) { return 0; }
 
 

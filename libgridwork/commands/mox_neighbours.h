@@ -43,9 +43,6 @@ int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int flag);
 int ssRangeProtected(SSContext* ctx, const SSRange* range);
 // restructure/: hands the clipboard over before the document changes.
 void SSExitClipboard(SSContext* ctx);
-// formula/ (array formulas): non-zero when an array formula's output
-// overlaps the range without lying wholly inside it.
-int RangeContainsArrayOutput(SSContext* ctx, const SSRange* range);
 // display/ (sheet lock): non-zero when the sheet is locked.
 int ssCheckSheetLocked(SSContext* ctx, int sheet);
 // display/: 1 when the first or the last sheet of the range is locked.

@@ -233,7 +233,13 @@ bool Loader::CellLine(std::string& l) {
       return true;
     }
   }
-  if (hasArray) arrayIndex = addArrayFormulaRange(ctx, &arr);
+  if (hasArray) {
+    arrayIndex = addArrayFormulaRange(ctx, &arr);
+    if (arrayIndex < 0) {  // the table is full: the cell keeps no membership
+      arrayIndex = 0;
+      Note(kNoteArrayTableFull, getstrcord(ctx, at));
+    }
+  }
   if (isText) {
     StoreCell(at, 101, static_cast<double>(static_cast<uint32_t>(Intern(text))),
               static_cast<int32_t>(fid), arrayIndex, a);
@@ -253,7 +259,7 @@ int ssLoadStyleIsDate(SSContext* ctx, int style) {
 int addArrayFormulaRange(SSContext* ctx, SSRange* range) {
   const auto table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
   const int32_t n = zSizeArray(ctx, table);
-  if (table == 0 || n > kMaxArrayRanges) return -1;
+  if (table == 0 || n >= kMaxArrayRanges) return -1;
   ssVfyEntireRng(ctx, range);
   zWriteArray(ctx, table, n, range);
   return n;

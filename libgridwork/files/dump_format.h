@@ -54,6 +54,8 @@ inline constexpr const char* kNoteEmbeddedUnended = "Embedded document without i
 inline constexpr const char* kNoteSheetOutOfRange = "Sheet out of range";
 inline constexpr const char* kNoteRunOutsideGrid = "Formatted cells outside the sheet";
 inline constexpr const char* kNoteRunAttrUnknown = "Unknown attribute number";
+inline constexpr const char* kNoteArrayTableFull =
+    "Too many array formulas: kept as a formula of one cell";
 
 // Host messages of the note for an input without any line.
 inline constexpr int kMsgEmptyText = 20717;

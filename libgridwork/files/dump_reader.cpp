@@ -38,6 +38,7 @@
 #include "files/dump_loader.h"
 #include "files/file_access.h"
 #include "files/kept_lines.h"
+#include "formula/array_formulas.h"
 #include "formula/formula_cells.h"
 #include "formula/vocabulary.h"
 #include "host/memory.h"
@@ -234,6 +235,7 @@ int Loader::Run() {
       const SSCoord at = CellAddr(c);
       RePutOne(ctx, id, &at);
     }
+    quickTagOutputCells(ctx);
     LoadErrors(ctx, notes);
   } catch (const std::bad_alloc&) {
     if (rc == 0) rc = ErrnoErrOf(ENOMEM);

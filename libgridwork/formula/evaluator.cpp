@@ -11,6 +11,9 @@
 #include <cstring>
 
 #include "display/number_format.h"
+#include "formula/array_formulas.h"
+#include "formula/array_grid.h"
+#include "formula/array_values.h"
 #include "formula/dependency_grid.h"
 #include "formula/evaluator.h"
 #include "formula/evaluator_internal.h"
@@ -44,12 +47,13 @@ struct Saved {
   int32_t ifCount;
   int32_t ifLast;
   int32_t arrayEval;
+  SSRange arrayRange;
 };
 
 Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSCalcLists& l = ctx->calcLists;
   Saved s{ctx->calcStack.current, l.indexes, l.indexCount, l.indexLast,
-          ctx->formula.eval.arrayEval};
+          ctx->formula.eval.arrayEval, ctx->formula.eval.arrayRange};
   l.indexes = l.spareIndexes;
   l.indexCount = l.spareCount;
   l.spareIndexes = nullptr;
@@ -75,26 +79,7 @@ void finalRestore(SSContext* ctx, uint32_t id, const Saved& s) {
   l.indexLast = s.ifLast;
   ctx->calcStack.current = s.current;
   ctx->formula.eval.arrayEval = s.arrayEval;
-}
-
-// The value an array result gives a cell that is no array formula's: its
-// first datum, element 0 at every level (ssGetOneDatumFromArray). A text is
-// interned with the cell's reference taken; a missing element is 0.0; an
-// error value is the not-available or error value.
-double FirstDatum(SSContext* ctx, MoxData array, bool* text) {
-  *text = false;
-  MoxData datum = array;
-  while (datum != 0 && WqIsArray(datum)) datum = WqArrayElement(datum, 0);
-  if (datum == 0) return 0.0;
-  if (WqIsNumber(datum)) return WqFloatFromDataPtr(datum);
-  if (WqIsString(datum)) {
-    const uint32_t sid = mkshared(ctx, WqStrPtrFromDataPtr(datum));
-    if (sid == 0) return sSPLERROR;
-    strcopy(ctx, sid);
-    *text = true;
-    return static_cast<double>(sid);
-  }
-  return WqSSIsNa(datum) ? sSPLNA : sSPLERROR;
+  ctx->formula.eval.arrayRange = s.arrayRange;
 }
 
 void release(SSContext* ctx, eval::Run& run) {
@@ -111,6 +96,7 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
   int16_t state = getCellStateFromErrorVal(ctx, r);
   double value = r;
   bool hasArray = false;
+  MoxData array = 0;
   int32_t style = 0;
   if (r == sSPLTEXT) {
     double sid, marker;
@@ -133,6 +119,7 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
       ctx->calcStack.help.code = 6;
       state = kStateError;
     } else if (item.kind == kItemArray) {
+      array = item.array;
       hasArray = true;
       state = kStateNumber;
     } else if (item.kind == kItemText) {
@@ -147,15 +134,29 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
     double handle, marker;
     doCalcPop(ctx, &handle, &style);
     doCalcPop(ctx, &marker, &style);
-    // Spreading an array over its output cells belongs to array formulas;
-    // until they land the cell takes the array's first datum. The array is
-    // the evaluation's, which releases it once.
-    bool text = false;
-    value = FirstDatum(ctx, ssUnpackHandle(handle), &text);
-    state = text ? kStateText : getCellStateFromErrorVal(ctx, value);
+    // The stack item holds the array; the evaluation's release list owns it.
+    array = ssUnpackHandle(handle);
+    hasArray = true;
+    value = 0.0;
+    state = kStateNumber;
   } else if (r != sSPLNOTHING && ssIsSpecial(r) && state == kStateNumber) {
     state = kStateNum;
     ctx->calcStack.help.code = 1;
+  }
+  if (ctx->formula.eval.arrayEval && !hasArray) {
+    // An array formula's single value becomes a one-element array, spread
+    // over the output range like any other array result.
+    array = ssMakeMoxArray(ctx, 1, 1, 1);
+    run.arrays.push_back(array);
+    MoxData row = WqArrayFromArray(WqArrayFromArray(array, 0), 0);
+    if (state == kStateText) {
+      WqAddStrToArray(row, 0, SharedText(ctx, static_cast<uint32_t>(value)));
+      strfree(ctx, static_cast<uint32_t>(value));
+      state = kStateNumber;
+    } else {
+      WqAddFloatToArray(row, 0, value);
+    }
+    hasArray = true;
   }
   SSCell* c = CellPtr(ctx, id);
   const double oldValue = c->value;
@@ -168,6 +169,11 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
   c->kind = state;
   ctx->formula.eval.computedCells++;
   *changed = state == kStateText || c->value != oldValue || hasArray;
+  if (hasArray) {
+    int arrayChanged = 0;
+    ssPutArrayIntoGrid(ctx, array, static_cast<MoxData>(run.resultStyle), id, &run.at,
+                       run.numberStyle[0], run.numberStyle[1], &arrayChanged);
+  }
   return kCalcDone;
 }
 
@@ -180,13 +186,19 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSCell* c = CellPtr(ctx, id);
   const int oldKind = c->kind;
   const double oldValue = c->value;
-  if (oldKind >= 200 ||
-      (!forceCalc(ctx, id) && g->calcOrder == 0 && !(c->flags & cellflag::kObsolete) &&
-       sheet != kChartSheet)) {
+  if (oldKind >= 200) {
+    const int st = c->arrayForm != 0 && (c->flags & cellflag::kArrayPending)
+                       ? ReCalcArrayFormula(ctx, c->arrayForm)
+                       : kCalcDone;
+    finalRestore(ctx, id, saved);
+    return st;
+  }
+  if (!forceCalc(ctx, id) && g->calcOrder == 0 && !(c->flags & cellflag::kObsolete) &&
+      sheet != kChartSheet) {
     finalRestore(ctx, id, saved);
     return kCalcDone;
   }
-  ev.arrayEval = 0;  // array-formula ranges come with the array-formula table
+  ev.arrayEval = c->arrayForm != 0 && ssReadArrayEntry(ctx, c->arrayForm, &ev.arrayRange) ? 1 : 0;
   if (SSCalcDepth < 100) SSSetCalcDepth(ctx);
   if (++g->calcNesting >= SSCalcDepth) {
     HelpInfo(ctx, static_cast<int32_t>(id), 38, static_cast<int16_t>(column), row,

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "formula/array_values.h"
 #include "formula/evaluator.h"
 #include "formula/evaluator_internal.h"
 #include "formula/fp_recovery.h"
@@ -48,11 +49,13 @@ double compareNumbers(SSContext* ctx, double a, double b, int type) {
   return truth(ctx, r);
 }
 
-// The text of a number operand of a concatenation: the general form.
-std::string numberText(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", v);
-  return buf;
+// The element-wise result of an operator with an array operand, pushed as
+// an array item that the evaluation releases.
+Flow arrayOp(Run& run, const SSCalcItem& left, const SSCalcItem& right, int type) {
+  const MoxData result = ssPerformArrayArithmetic(run.ctx, &left, &right, type);
+  run.arrays.push_back(result);
+  ssCalcPushArray(run.ctx, result);
+  return Flow::kNext;
 }
 
 // Reduces every range operand; 1, or the status that ends the evaluation.
@@ -81,9 +84,7 @@ Flow BinaryOp(Run& run, int type) {
   if (st != kCalcDone) return EndStatus(run, st);
   if (left.kind == kItemInvalid || right.kind == kItemInvalid) return EndWith(run, 7, sSPLERROR);
   if (left.kind == kItemCircular || right.kind == kItemCircular) return EndWith(run, 2, sSPLCIRC);
-  // Array arithmetic waits for the array operations; an array operand is
-  // an operand that does not reduce.
-  if (left.kind == kItemArray || right.kind == kItemArray) return EndWith(run, 7, sSPLERROR);
+  if (left.kind == kItemArray || right.kind == kItemArray) return arrayOp(run, left, right, type);
   const bool plus = type == int(SSTokenType::kPlus);
   const bool leftEmpty = left.kind == kItemEmpty, rightEmpty = right.kind == kItemEmpty;
   if (leftEmpty) left.value = 0.0;
@@ -185,14 +186,17 @@ Flow Concat(Run& run) {
     CalcDoPush(ctx, &na, 0, 0);
     return Flow::kNext;
   }
-  if (left.kind == kItemArray || right.kind == kItemArray) return EndWith(run, 7, sSPLERROR);
+  if (left.kind == kItemArray || right.kind == kItemArray)
+    return arrayOp(run, left, right, int(SSTokenType::kConcat));
   std::string parts[2];
   const SSCalcItem* items[2] = {&left, &right};
   for (int i = 0; i < 2; ++i) {
     const SSCalcItem* it = items[i];
-    if (it->kind == kItemNumber)
-      parts[i] = numberText(it->value);
-    else if (it->kind == kItemText)
+    if (it->kind == kItemNumber) {
+      char text[kCalcStrSize];
+      if (!ssCalcGetStr(ctx, it->value, text)) return EndWith(run, 37, sSPLERROR);
+      parts[i] = text;
+    } else if (it->kind == kItemText)
       parts[i] = SharedText(ctx, static_cast<uint32_t>(it->string));
     else if (it->kind != kItemEmpty)
       return EndWith(run, 37, sSPLERROR);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formula/array_formulas.h"
 #include "formula/evaluator.h"
 #include "formula/evaluator_internal.h"
 #include "formula/special_values.h"
@@ -113,6 +114,12 @@ int ssCalcHandleCell(SSContext* ctx, uint32_t formula, const SSCoord* addr, int 
     SSCell* c = CellPtr(ctx, id);
     const int kind = c->kind;
     if (kind == Kind(SSCellKind::kMoveTag) || kind == Kind(SSCellKind::kGorch)) SS_FAULT(ctx);
+    if (kind >= 200 && c->arrayForm != 0 && (c->flags & cellflag::kArrayPending) && !computed) {
+      // An output cell whose anchor is obsolete: run the array formula first.
+      if (ReCalcArrayFormula(ctx, c->arrayForm) == kCalcInterrupted) return kCalcInterrupted;
+      computed = true;
+      continue;
+    }
     if (kind >= 200) {
       if (byRef) {
         setAddress(out, a);
@@ -177,8 +184,21 @@ int ssCalcHandleCell(SSContext* ctx, uint32_t formula, const SSCoord* addr, int 
 int CalcOne(SSContext* ctx, uint32_t id, const SSCoord* addr, int32_t* origin) {
   if (!naturalOrder(ctx)) return kCalcDone;
   SSCell* c = CellPtr(ctx, id);
-  if (!CellIsFormula(ctx, c->kind)) return kCalcDone;  // array outputs wait for array formulas
   SSEvalState& e = ctx->formula.eval;
+  if (!CellIsFormula(ctx, c->kind)) {
+    SSRange r{};
+    if (c->arrayForm == 0 || !(c->flags & cellflag::kArrayPending) ||
+        !ssReadArrayEntry(ctx, c->arrayForm, &r))
+      return kCalcDone;
+    if (ReCalcArrayFormula(ctx, c->arrayForm) == kCalcInterrupted) return kCalcInterrupted;
+    const uint32_t anchor = GetCell(ctx, r.firstColumn, r.firstRow, r.firstSheet);
+    if (e.circular && anchor != 0 && CellPtr(ctx, anchor)->kind == kStateCircular) {
+      if (origin && *origin == e.circularOrigin) e.circular = 0;
+      HelpInfo(ctx, e.circularOrigin, 2, addr->column, addr->row, addr->sheet);
+      return kCalcStopped;
+    }
+    return kCalcDone;
+  }
   // Inside an evaluation the cell is computed at the running depth, so a
   // chain through ranges is cut into slices like any other chain; a stop
   // at the depth limit is passed up for CalcCell to resume.
@@ -322,6 +342,13 @@ void Classify(SSCalcItem* it) {
 
 int ReduceRange(Run& run, SSCalcItem* item) {
   const SSRange r = item->range;
+  if (run.ctx->formula.eval.arrayEval) {
+    // Inside an array formula a range is the array of its values.
+    item->kind = kItemArray;
+    item->array = getRangeVals(run.ctx, &r);
+    run.arrays.push_back(item->array);
+    return kCalcDone;
+  }
   item->kind = kItemInvalid;
   item->value = sSPLERROR;
   if (r.firstSheet != r.lastSheet) return kCalcDone;

@@ -1,15 +1,17 @@
 // Installs the named ranges into the compiler, the formula links and the
-// dependency grid, and recalculation's notices and restore slots into the
-// grid. Installed once at load time; ssInstallNameHooks puts them back after
+// dependency grid, and recalculation's notices, restore slots and array
+// formulas into the grid. Installed once at load time; ssInstallNameHooks puts them back after
 // a test replaced them.
 #include "commands/mox_errors.h"
 #include "formula/compiler.h"
+#include "formula/array_formulas.h"
 #include "formula/dependency_grid.h"
 #include "formula/formula_links.h"
 #include "formula/named_ranges.h"
 #include "formula/recalc.h"
 #include "formula/restore_slots.h"
 #include "formula/tokenizer.h"
+#include "model/cell_store.h"
 
 namespace gridwork {
 
@@ -47,6 +49,15 @@ bool linksEntryRange(SSContext*, const SSNameEntry* entry, SSRelRange* out) {
 
 void gridAddBksRecord(SSContext* ctx, uint32_t cell, int slot) { AddBksRecord(ctx, cell, slot); }
 
+// The grid names an anchor cell; the array formulas work by table index.
+void gridTagOutputCells(SSContext* ctx, uint32_t anchor) {
+  TagOutputCells(ctx, CellPtr(ctx, anchor)->arrayForm);
+}
+
+void gridSetArrayCellsObs(SSContext* ctx, uint32_t anchor, int on) {
+  ssSetArrayFormulaCellsObs(ctx, CellPtr(ctx, anchor)->arrayForm, on);
+}
+
 }  // namespace
 
 void ssInstallNameHooks() {
@@ -61,6 +72,8 @@ void ssInstallRecalcHooks() {
   ssGridHooks().bksGraph = &BksGraph;
   ssGridHooks().bksName = &BksName;
   ssGridHooks().addBksRecord = &gridAddBksRecord;
+  ssGridHooks().tagOutputCells = &gridTagOutputCells;
+  ssGridHooks().setArrayFormulaCellsObs = &gridSetArrayCellsObs;
 }
 
 namespace {

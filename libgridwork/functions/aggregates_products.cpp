@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "formula/array_values.h"
 #include "formula/calc_stack.h"
 #include "formula/value_access.h"
 #include "functions/aggregates.h"

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "formula/array_values.h"
 #include "formula/calc_stack.h"
 #include "formula/evaluator.h"
 #include "formula/special_values.h"
@@ -119,12 +120,19 @@ bool advanceRangeLine(SSArgDesc& d) {
   return d.walkSheet <= lastSheet;
 }
 
+// A plain list, or rows of one length in each plane.
+bool rowsOfOneLength(SSContext* ctx, MoxData array) {
+  if (ssArrayIsVector(ctx, array)) return true;
+  return WqIsArray(WqArrayElement(WqArrayElement(array, 0), 0)) ? ssArrayIsPerfectCube(ctx, array)
+                                                                : ssArrayIsPerfectPlane(ctx, array);
+}
+
 // Starts the walk of a macro array; 0 when it is walked, else the type.
 int16_t startArrayWalk(SSContext* ctx, MoxData array) {
   SSArgDesc& d = ssArgDesc(ctx);
   int32_t planes = 0, rows = 0, columns = 0;
   if (!getArrayDimensions(ctx, array, &planes, &rows, &columns)) return kArgBadType;
-  if (d.wholePlanes && !ssArrayIsPerfectPlane(ctx, array)) return kArgBadType;
+  if (d.wholePlanes && !rowsOfOneLength(ctx, array)) return kArgBadType;
   d.arrayWalk = 1;
   d.array = array;
   d.arrayRows = rows;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include "formula/array_values.h"
 #include "formula/calc_stack.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
@@ -29,7 +30,7 @@ MoxData MapArray(SSContext* ctx, MoxData source, SSMathFn fn) {
   int32_t rows = 0;
   int32_t columns = 0;
   WqCube cube = WqInitCube(source, &planes, &rows, &columns);
-  MoxData result = ssNewResultCube(ctx, planes, rows, columns);
+  MoxData result = ssMakeMoxArray(ctx, planes, rows, columns);
   ctx->builtinArgs.resultData = result;
   for (int32_t p = 0; p < planes; ++p) {
     for (int32_t r = 0; r < rows; ++r) {

@@ -9,6 +9,7 @@
 // one plane, which the evaluator owns.
 #include <memory>
 
+#include "formula/array_values.h"
 #include "formula/calc_stack.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
@@ -62,7 +63,7 @@ int16_t Fill(SSContext* ctx, Operand& op) {
 }
 
 MoxData ResultArray(SSContext* ctx, double** m, int32_t rows, int32_t columns) {
-  MoxData cube = ssNewResultCube(ctx, 1, rows, columns);
+  MoxData cube = ssMakeMoxArray(ctx, 1, rows, columns);
   for (int32_t i = 0; i < rows; ++i) {
     MoxData row = ssResultRow(cube, 0, i);
     for (int32_t j = 0; j < columns; ++j) WqAddFloatToArray(row, j, m[i][j]);

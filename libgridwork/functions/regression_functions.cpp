@@ -10,6 +10,7 @@
 // only while it runs and are put back as the enclosing call had them.
 #include <cmath>
 
+#include "formula/array_values.h"
 #include "formula/special_values.h"
 #include "formula/value_access.h"
 #include "functions/arg_fetch.h"
@@ -111,7 +112,7 @@ MoxData CoefficientArray(SSContext* ctx, int kind, const FitArgs& args, int32_t 
                          const double* se, const SSRegStats& st) {
   const int32_t rows = args.stats ? 5 : 1;
   const int32_t columns = ma + 1;
-  MoxData cube = ssNewResultCube(ctx, 1, rows, columns);
+  MoxData cube = ssMakeMoxArray(ctx, 1, rows, columns);
   for (int32_t r = 0; r < rows; ++r) {
     for (int32_t c = 0; c < columns; ++c) ssResultPut(cube, 0, r, c, sSPLNA);
   }
@@ -139,7 +140,7 @@ MoxData FittedArray(SSContext* ctx, int kind, const FitArgs& args, int32_t ma, c
   const SSFitFields& fit = ssMathState(ctx).fit;
   const int32_t ry = Rows(args.y);
   const int32_t cy = Columns(args.y);
-  MoxData cube = ssNewResultCube(ctx, 1, ry, cy);
+  MoxData cube = ssMakeMoxArray(ctx, 1, ry, cy);
   const bool haveNewX = args.hasNewX || args.hasX;
   const SSRange walk = args.hasNewX ? args.newX : args.hasX ? args.x : args.y;
   const bool grid = ry > 1 && cy > 1;  // one variable: every cell is a point

@@ -1,7 +1,5 @@
 // Array results of the mathematical, matrix and regression functions: a
-// new macro array of planes, each of rows, each an array made for its
-// columns, ready to be filled with WqAddFloatToArray (or WqWriteArray) per
-// row; and the row array of a plane.
+// cube made by ssMakeMoxArray (formula/array_values.h) is filled row by row.
 //
 // The array belongs to the calling task. A handler keeps its working array
 // in the call's result-data slot (freed by CallBuiltin, also after a trap)
@@ -15,13 +13,9 @@
 
 namespace gridwork {
 
-struct SSContext;
-
-// planes x rows x columns, three levels also for one plane.
-MoxData ssNewResultCube(SSContext* ctx, int32_t planes, int32_t rows, int32_t columns);
 // The row array of the cube (element row of element plane).
 MoxData ssResultRow(MoxData cube, int32_t plane, int32_t row);
-// Stores value at (plane, row, column) of a cube made above.
+// Stores value at (plane, row, column) of the cube.
 void ssResultPut(MoxData cube, int32_t plane, int32_t row, int32_t column, double value);
 
 }  // namespace gridwork

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "commands/macro_state.h"
+#include "commands/mox_errors.h"
+#include "commands/support_services.h"
 #include "display/messages.h"
 #include "display/typed_values.h"
+#include "files/dump_reader.h"
+#include "formula/array_formulas.h"
 #include "formula/compiler.h"
 #include "formula/ref_text.h"
 #include "formula/vocabulary.h"
@@ -34,6 +38,8 @@ namespace gridwork {
 namespace {
 
 constexpr int kRecordPutCellMacro = 48;
+constexpr int kRecordArrayFormulaMacro = 49;
+constexpr int kMaxArrayEntries = 64000;
 
 void bellMsg(SSContext* ctx, int32_t code, const std::string& argument, const char* text) {
   const int32_t window = ctx->curWin ? ctx->curWin->hostWindow : 0;
@@ -76,12 +82,91 @@ std::string ssFixString(SSContext*, const char* text) {
   return out;
 }
 
-void SSRecordPutCell(SSContext* ctx, const char* text) {
-  const char* name = MoxSymbolNameFromId(kRecordPutCellMacro, 0);
-  const std::string address = getstrcord(ctx, ctx->curWin->currentCell);
-  const std::string line =
-      std::string(name ? name : "") + "(\"" + address + "\",\"" + ssFixString(ctx, text) + "\")";
+namespace {
+
+void recordLine(SSContext* ctx, int macro, const std::string& place, const char* text) {
+  const char* name = MoxSymbolNameFromId(macro, 0);
+  const std::string line = std::string(name ? name : "") + "(\"" + place + "\",\"" +
+                           ssFixString(ctx, text) + "\")";
   MoxRecord(5, line.c_str());
+}
+
+// Whether the text compiles at the current cell; the compiler's message is
+// shown when it does not.
+bool formulaCompiles(SSContext* ctx, const char* text) {
+  const SSCoord at = ctx->curWin->currentCell;
+  std::vector<char> buf(text, text + std::strlen(text) + 1);
+  int32_t msg = 0;
+  int16_t pos = 0;
+  const uint32_t f = GetExp(ctx, buf.data(), at.column, at.row, at.sheet, &msg, &pos);
+  if (f == 0) {
+    bellmsg(ctx, static_cast<unsigned>(msg));
+    return false;
+  }
+  if (!formIsShared(ctx, f)) {
+    form_in_use(ctx, f);
+    formfree(ctx, f);
+  }
+  return true;
+}
+
+// Step 5 of an array-formula entry over the context's entry range: the
+// formula goes to the range's first cell with a new table entry, the other
+// cells become not-available outputs linked to it. 0 when refused. The
+// formula is compiled first, so that a formula that does not compile leaves
+// the range as it was.
+uint32_t putArrayForm(SSContext* ctx, const char* text) {
+  SSWindowRec* win = ctx->curWin;
+  SSRange range = ctx->arrayFormulas.entryRange;
+  ssVfyRange(ctx, &range);
+  win->currentCell = SSCoord{range.firstRow, range.firstColumn, range.firstSheet};
+  const SSCoord& at = win->currentCell;
+  const int current = getArrayDex(ctx, &at);
+  const int c = rangeIsArrayFormula(ctx, &range);
+  if (c != 0 && c != current) {
+    const std::string rangeText = getrngstr(ctx, range);
+    std::string message = XLT("Cannot change part of an array");
+    if (c != -1) {
+      char buf[1200];
+      std::snprintf(buf, sizeof buf, XLT("Range intersects with other array formula output %s"),
+                    rangeText.c_str());
+      message = buf;
+    }
+    SSBellMsg(ctx, 1, rangeText.c_str(), message.c_str());
+    return 0;
+  }
+  if (!formulaCompiles(ctx, text)) return 0;
+  const int index = addArrayFormulaRange(ctx, &range);
+  if (index < 0) {
+    if (!ctx->startup.batch) {
+      char buf[1200];
+      std::snprintf(buf, sizeof buf, XLT("Reached the limit of %d special formulas \n %s"),
+                    kMaxArrayEntries, XLT("This formula cannot be created"));
+      SSBellMsg(ctx, 1, XLT(buf), nullptr);
+    }
+    SetWinFlag(win, SSWinFlag::kEditLineRefresh, false);
+    return 0;
+  }
+  const uint32_t anchor = GetCell(ctx, at.column, at.row, at.sheet);
+  const int pending = anchor != 0 && (CellPtr(ctx, anchor)->flags & cellflag::kObsolete) ? 1 : 0;
+  ssCreateArrayRangeCells(ctx, &range, index, pending);
+  const uint32_t id = PutForm(ctx, text, index);
+  if (id == 0 || ctx->cells.errorCode != 0) {
+    refreshArrayRangeForDelete(ctx, &range, index);
+    deleteArrayFormulaRange(ctx, index);
+    return 0;
+  }
+  return id;
+}
+
+}  // namespace
+
+void SSRecordPutCell(SSContext* ctx, const char* text) {
+  recordLine(ctx, kRecordPutCellMacro, getstrcord(ctx, ctx->curWin->currentCell), text);
+}
+
+void SSRecordArrayFormula(SSContext* ctx, const char* text, const SSRange* range) {
+  recordLine(ctx, kRecordArrayFormulaMacro, getrngstr(ctx, *range), text);
 }
 
 uint32_t PutForm(SSContext* ctx, const char* text, int arrayIndex) {
@@ -152,7 +237,7 @@ int LoadCell(SSContext* ctx, const char* text) {
   const uint32_t existing = GetCell(ctx, at.column, at.row, at.sheet);
   const SSCell* old = existing ? CellPtr(ctx, existing) : nullptr;
   const bool arrayEntry = (ctx->macro.docFlags & docflag::kArrayEntry) != 0;
-  if (!arrayEntry && old && old->arrayForm != 0 && !CellIsFormula(ctx, old->kind)) {
+  if (!arrayEntry && !loadCellIsEditable(ctx, &at)) {
     bellMsg(ctx, kMsgCellProtected, address, kArrayOutputText);
     return 0;
   }
@@ -165,7 +250,7 @@ int LoadCell(SSContext* ctx, const char* text) {
   SetWinFlag(win, SSWinFlag::kEditLineRefresh, false);
   uint32_t id = 0;
   if (text[0] == '+' || text[0] == '=') {
-    id = PutForm(ctx, text, 0);
+    id = arrayEntry ? putArrayForm(ctx, text) : PutForm(ctx, text, 0);
     if (id == 0 || ctx->cells.errorCode != 0) {
       ctx->cells.errorCode = 0;
       win->currentCell = at;
@@ -183,7 +268,12 @@ int LoadCell(SSContext* ctx, const char* text) {
   SetWinFlag(win, SSWinFlag::kEditLineRefresh);
   // Only what the user typed on the edit line is recorded; macro puts are
   // recorded by their own commands.
-  if (WinFlag(win, SSWinFlag::kEditing) && IsMoxInLearnMode()) SSRecordPutCell(ctx, text);
+  if (WinFlag(win, SSWinFlag::kEditing) && IsMoxInLearnMode()) {
+    if (arrayEntry)
+      SSRecordArrayFormula(ctx, text, &ctx->arrayFormulas.entryRange);
+    else
+      SSRecordPutCell(ctx, text);
+  }
   win->currentCell = at;
   return static_cast<int>(id);
 }

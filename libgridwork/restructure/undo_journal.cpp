@@ -14,6 +14,7 @@ void NoteCell(SSContext*, const SSCoord*, const SSCell*) {}
 void NoteObject(SSContext*, int, uint32_t, const void*, int32_t) {}
 
 void NoteRowColFormat(SSContext*, int, const SSRowColFormat*, int, int) {}
+int NoteArrayFormEntry(SSContext*, const SSRange*, int) { return 0; }
 
 void ssDeferRelease(SSContext* ctx, uint32_t id) {
   if (ctx->undo.deferredReleases == 0)

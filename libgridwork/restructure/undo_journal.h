@@ -21,6 +21,9 @@ void NoteObject(SSContext* ctx, int kind, uint32_t id, const void* block, int32_
 // number is passed).
 void NoteRowColFormat(SSContext* ctx, int sheet, const SSRowColFormat* entry, int isNew,
                       int isRow);
+// Records an array-formula entry (its range and index) before it is freed;
+// 0 when nothing is captured.
+int NoteArrayFormEntry(SSContext* ctx, const SSRange* range, int index);
 // Queues an id whose release waits for the end of the replay.
 void ssDeferRelease(SSContext* ctx, uint32_t id);
 

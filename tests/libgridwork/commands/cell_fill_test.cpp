@@ -10,6 +10,7 @@
 #include "formula/named_ranges.h"
 #include "formula/ref_types.h"
 #include "model/cell_store.h"
+#include "model/doc_globals.h"
 
 namespace gridwork::testing {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(CellFillTest, BadRangeListIsRefusedWithItsText) {
   WqFreeData(error);
 }
 
-TEST_F(CellFillTest, ArrayFormulaChecksItsPlaceThenIsRefusedWithoutAChange) {
+TEST_F(CellFillTest, ArrayFormulaChecksItsPlaceThenFillsTheRange) {
   MoxData bad = WqMakeArray(0);
   bad = WqAddStrToArray(bad, 0, "no place");
   bad = WqAddStrToArray(bad, 1, "+A1..A3*2");
@@ -89,12 +90,39 @@ TEST_F(CellFillTest, ArrayFormulaChecksItsPlaceThenIsRefusedWithoutAChange) {
   EXPECT_EQ(ErrorArgument(error), "no place");
   WqFreeData(error);
 
+  for (int r = 0; r < 3; ++r) {
+    const SSCoord a{r, 0, 0};
+    PutCell(ctx_, kPutCheckLimit, &a, 200, r + 1.0, 0, 0, 0);
+  }
+  ctx_->docGlobals->calcMode = 0;
   MoxData good = WqMakeArray(0);
   good = WqAddStrToArray(good, 0, "B1..B3");
   good = WqAddStrToArray(good, 1, "+A1..A3*2");
+  EXPECT_EQ(Call(1223, {good}), 0);
+  for (int r = 0; r < 3; ++r) {
+    const uint32_t id = GetCell(ctx_, 1, r, 0);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(CellPtr(ctx_, id)->value, 2.0 * (r + 1)) << r;
+    EXPECT_EQ(CellPtr(ctx_, id)->arrayForm, 1);
+  }
+  // The consistency check answers [1], and names a cell that carries
+  // another entry's index.
+  MoxData checked = 0;
+  ASSERT_EQ(Call(1074, {}, &checked), 0);
+  EXPECT_EQ(WqArraySize(checked), 1);
+  EXPECT_EQ(WqIntFromArray(checked, 0), 1);
+  WqFreeData(checked);
+  CellPtr(ctx_, GetCell(ctx_, 1, 2, 0))->arrayForm = 7;
+  EXPECT_EQ(Call(1074, {}, &error), kMsgMacroFailed);
+  EXPECT_NE(ErrorText(error).find("Array formula index differs at A:B1 A:B3"), std::string::npos)
+      << ErrorText(error);
+  WqFreeData(error);
+  CellPtr(ctx_, GetCell(ctx_, 1, 2, 0))->arrayForm = 1;
+
+  // The same range again over a part of it is refused, deferred as 4135.
+  good = WqAddStrToArray(good, 0, "B2..B3");
   EXPECT_EQ(Call(1223, {good}, &error), kMsgMacroFailed);
-  EXPECT_NE(ErrorText(error).find("Array formulas"), std::string::npos);
-  EXPECT_EQ(GetCell(ctx_, 1, 0, 0), 0u);
+  EXPECT_NE(ErrorText(error).find("part of an array"), std::string::npos);
   for (MoxData v : {error, bad, good}) WqFreeData(v);
 }
 

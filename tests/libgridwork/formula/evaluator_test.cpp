@@ -57,8 +57,9 @@ TEST_F(EvaluatorTest, TextsJoinAndConvert) {
   Formula(0, 0, "=\"ab\"&\"cd\"");
   EXPECT_EQ(KindAt(0, 0), 101);
   EXPECT_EQ(TextAt(0, 0), "abcd");
+  // A number joins as its general text only while type conversion is on.
   Formula(0, 1, "=\"x\"&2");
-  EXPECT_EQ(TextAt(0, 1), "x2");
+  EXPECT_EQ(KindAt(0, 1), 104);
   // A text plus an empty cell is the text.
   Formula(0, 2, "=\"t\"+Z9");
   EXPECT_EQ(KindAt(0, 2), 101);
@@ -68,6 +69,8 @@ TEST_F(EvaluatorTest, TextsJoinAndConvert) {
   g()->options |= docopt::kCalcTypeConversion;
   Formula(0, 4, "=\"12\"+1");
   EXPECT_EQ(ValueAt(0, 4), 13.0);
+  Formula(0, 1, "=\"x\"&2.5");
+  EXPECT_EQ(TextAt(0, 1), "x2.5");
   // A text result replaced by a number gives its string back (tear-down
   // checks that nothing is left).
   Formula(0, 0, "=1");
