@@ -14,6 +14,7 @@
 #include "formula/command_prompt.h"
 #include "formula/ref_parse.h"
 #include "formula/ref_text.h"
+#include "formula/what_if.h"
 #include "host/texts.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"

@@ -13,6 +13,8 @@
 #include "formula/array_grid.h"
 #include "formula/array_values.h"
 #include "formula/command_prompt.h"
+#include "formula/dependency_grid.h"
+#include "formula/formula_cells.h"
 #include "formula/named_ranges.h"
 #include "formula/ref_parse.h"
 #include "functions/host_values.h"
@@ -160,6 +162,9 @@ void SSMoxPutData(SSContext* ctx, MoxData modeArg, MoxData items) {
         const SSCoord at{row, static_cast<int16_t>(WqIntFromDataPtr(columns) + 2), kRtSheet};
         putMoxDatumToCell(ctx, data, &at, 0);
       }
+      // The cells that use the item compute again and depend on it anew.
+      ssSenseScan(ctx, state);
+      ssRemoveMyBackPtrs(ctx, state);
     }
     // Other modes do nothing.
   }

@@ -1,26 +1,12 @@
 // Least bodies (weak, the real service wins once it lands) of the services
-// the fill command calls: the series fill of formula/, range protection and
-// sheet locks. The series fill is whole, since the command is nothing
-// without it.
-#include <cmath>
-
+// the fill command calls: range protection and sheet locks.
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "display/messages.h"
 #include "host/texts.h"
-#include "model/attr_pool.h"
-#include "model/cell_store.h"
 #include "model/sheet_utils.h"
 
 namespace gridwork {
-namespace {
-
-constexpr int32_t kMsgStepDirection = 27681;
-constexpr int32_t kMsgStopNotReached = 27682;
-constexpr int32_t kMsgSeriesTooBig = 27707;
-constexpr double kValueCeiling = 1.000000001e306;
-
-}  // namespace
 
 __attribute__((weak)) int ssCheckRngForSheetLock(SSContext* ctx, const SSRange* range) {
   return ssCheckSheetLocked(ctx, range->firstSheet) || ssCheckSheetLocked(ctx, range->lastSheet)
@@ -40,43 +26,5 @@ __attribute__((weak)) int GetRangeProtection(SSContext* ctx, const SSRange* rang
 }
 
 __attribute__((weak)) int WarnOverPut(SSContext* /*ctx*/) { return 0; }
-
-__attribute__((weak)) void FillRange(SSContext* ctx, const SSRange* range, int noStop, double start,
-                                     double step, double stop, int style, int precision) {
-  if (noStop == 0 && ((step >= 0.0 && stop < start) || (step <= 0.0 && stop > start))) {
-    bellmsg(ctx, kMsgStepDirection);
-    return;
-  }
-  if (RngSize(ctx, range) > 32767) return;
-  const auto passed = [&](double v) {
-    return noStop == 0 && (step > 0.0 ? dbl_grtr(v, stop) : dbl_less(v, stop)) != 0;
-  };
-  double value = start;
-  bool over = false;
-  for (int sheet = range->firstSheet; sheet <= range->lastSheet && !over; ++sheet) {
-    for (int column = range->firstColumn; column <= range->lastColumn && !over; ++column) {
-      for (int32_t row = range->firstRow; row <= range->lastRow; ++row) {
-        if (passed(value)) {
-          over = true;
-          break;
-        }
-        const SSCoord at{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
-        const uint32_t id = PutCell(ctx, kPutCheckLimit, &at, 200, value, 0, 0, 0);
-        if (id == 0) break;
-        if (style != 0)
-          ssSetCellStyle(
-              ctx, CellPtr(ctx, id),
-              static_cast<uint32_t>(style & 0xFF) | (static_cast<uint32_t>(precision & 0xFF) << 8));
-        if (kValueCeiling - std::fabs(value) < std::fabs(step)) {
-          SSBellMsg(ctx, kMsgSeriesTooBig, nullptr, nullptr);
-          break;
-        }
-        value += step;
-      }
-    }
-  }
-  if (noStop == 0 && ((step > 0.0 && value < stop) || (step < 0.0 && value > stop)))
-    bellmsg(ctx, kMsgStopNotReached);
-}
 
 }  // namespace gridwork

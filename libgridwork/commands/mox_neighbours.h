@@ -55,11 +55,6 @@ int GetRangeProtection(SSContext* ctx, const SSRange* range, int32_t message);
 // restructure/ (undo journal): reports overwritten protected data; 1 when
 // it did.
 int WarnOverPut(SSContext* ctx);
-// formula/ (series fill): fills the range column by column with start,
-// start + step, ... up to the stop value unless noStop; a non-zero style
-// (number style | precision << 8) is given to each cell filled.
-void FillRange(SSContext* ctx, const SSRange* range, int noStop, double start, double step,
-               double stop, int style, int precision);
 
 
 // host (file service and paths): the absolute form of a path, links kept;

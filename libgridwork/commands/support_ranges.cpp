@@ -8,9 +8,11 @@
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
+#include "formula/array_formulas.h"
 #include "formula/calc_stack.h"
 #include "formula/command_prompt.h"
 #include "host/memory.h"
+#include "host/interpreter.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -74,20 +76,21 @@ void ssCalcGetCellRange(SSContext* ctx, int32_t* startColumn, int32_t* startRow,
   const SSCoord at = current.addr;
   SSRange range{at.row, at.row, at.column, at.sheet, at.column, at.sheet};
   const SSCell* cell = CellPtr(ctx, static_cast<uint32_t>(current.cellId));
-  if (cell != nullptr && cell->arrayForm != 0 && ctx->docGlobals != nullptr) {
-    const auto table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
-    SSRange arrayRange{};
-    if (ReadArrayP(ctx, table, cell->arrayForm) != nullptr) {
-      zReadArray(ctx, table, nullptr, cell->arrayForm, &arrayRange);
-      range = arrayRange;
-    }
-  }
+  SSRange arrayRange{};
+  if (cell != nullptr && cell->arrayForm != 0 && ctx->docGlobals != nullptr &&
+      ssReadArrayEntry(ctx, cell->arrayForm, &arrayRange))
+    range = arrayRange;
   *startColumn = range.firstColumn;
   *startRow = range.firstRow;
   *startSheet = range.firstSheet;
   *endColumn = range.lastColumn;
   *endRow = range.lastRow;
   *endSheet = range.lastSheet;
+}
+
+void SetCurSSTask(SSContext*) {
+  WqSetMeAsActiveTask();
+  MoxbSetTaskMaster(WqActiveTask());
 }
 
 void DoRedisplay(SSContext* ctx) {

@@ -1,6 +1,6 @@
 // Small services of the command layer for the rest of the sheet and for the
 // host: range lists parsed from a text and clamped, the range of the cell
-// being calculated, a display pass on demand, the kept macro object, and
+// being calculated, the sheet made the current task, a display pass on demand, the kept macro object, and
 // copying, creating and testing files.
 //
 // A range list and its array are task blocks of the context's owner and
@@ -36,6 +36,10 @@ void ssVfyRangeBounds(SSContext* ctx, SSRange* range);
 void ssCalcGetCellRange(SSContext* ctx, int32_t* startColumn, int32_t* startRow,
                         int32_t* startSheet, int32_t* endColumn, int32_t* endRow,
                         int32_t* endSheet);
+
+// Makes the sheet's task the host's active task and the interpreter's
+// controlling task, before the sheet runs a macro of its own.
+void SetCurSSTask(SSContext* ctx);
 
 // Command 1235: one display pass, or a pending one while a pass runs or a
 // document loads.

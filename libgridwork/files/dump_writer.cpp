@@ -17,6 +17,7 @@
 #include "files/file_replace.h"
 #include "files/kept_lines.h"
 #include "files/rowcol_format_lines.h"
+#include "formula/array_formulas.h"
 #include "formula/formula_print.h"
 #include "formula/ref_text.h"
 #include "host/memory.h"
@@ -115,14 +116,8 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
     line += DisplayText(ctx, id, cell);
   }
   line += "  ";
-  if (cell->arrayForm != 0) {
-    SSRange r{};
-    const uint32_t table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
-    if (ReadArrayP(ctx, table, cell->arrayForm) != nullptr) {
-      zReadArray(ctx, table, nullptr, cell->arrayForm, &r);
-      line += "~" + RangeText(ctx, r) + "~  ";
-    }
-  }
+  if (SSRange r{}; cell->arrayForm != 0 && ssReadArrayEntry(ctx, cell->arrayForm, &r))
+    line += "~" + RangeText(ctx, r) + "~  ";
   if (shared) {
     line += std::to_string(fid);
     s->out.Line(line);

@@ -326,4 +326,11 @@ int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   }
 }
 
+int ssCalcCellNested(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  const int16_t depth = ctx->docGlobals->calcNesting;
+  const int st = CalcCell(ctx, id, column, row, sheet);
+  ctx->docGlobals->calcNesting = depth;
+  return st;
+}
+
 }  // namespace gridwork

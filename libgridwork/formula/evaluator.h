@@ -24,6 +24,9 @@ inline constexpr int kCalcInterrupted = 3;
 
 // Computes the cell at (column, row, sheet) from the start: 1 or 3.
 int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet);
+// CalcCell from inside an evaluation (a worksheet function's what-if or goal
+// seek): the enclosing evaluation's depth count is kept.
+int ssCalcCellNested(SSContext* ctx, uint32_t id, int column, int row, int sheet);
 // One evaluation at the current depth: 1, 2 or 3.
 int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet);
 // Fetches the referenced cell into out (computing an obsolete one first in

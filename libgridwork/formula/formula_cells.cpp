@@ -12,6 +12,7 @@
 
 #include "formula/builtin_table.h"
 #include "formula/dependency_grid.h"
+#include "formula/rt_items.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -122,15 +123,6 @@ void rangeRef(SSContext* ctx, int on, uint32_t id, const SSRangeRefTok* t, const
     ssAddRngBackPtr(ctx, id, &r);
   } else {
     ssRmvRngBackPtr(ctx, id, &r);
-  }
-}
-
-// Removes the formula cell from the dependents of every real-time item.
-void RemoveMyRealTimeBackptrs(SSContext* ctx, uint32_t id) {
-  for (int row = 1; row < kMaxRows; ++row) {
-    if (ssGetRowTable(ctx, kRtPlate, row) == 0) break;
-    const uint32_t item = GetCell(ctx, 0, row, kRtPlate);
-    if (item != 0 && check_for_bkptr(ctx, item, id)) rem_bkptr(ctx, item, id);
   }
 }
 

@@ -43,6 +43,9 @@ void BksName(SSContext* ctx, uint32_t nameId);
 void RealTimeContribCalc(SSContext* ctx);
 void ResetRtStatus(SSContext* ctx);
 void UpdateRtOnDemandFunctions(SSContext* ctx);
+// Unsubscribes the item of the row when it holds data or waits for it, and
+// marks it stale (-2).
+void UnregisterAndStale(SSContext* ctx, int32_t row);
 
 // 1 when the background calculation has work: automatic mode, natural order
 // and a queue it looks at is not empty.

@@ -6,6 +6,7 @@
 #include "formula/fp_recovery.h"
 #include "formula/named_ranges.h"
 #include "formula/recalc.h"
+#include "formula/rt_items.h"
 #include "host/tasks.h"
 #include "interaction/timed_work.h"
 #include "model/cell_kinds.h"
@@ -20,10 +21,6 @@ namespace gridwork {
 namespace {
 
 constexpr int kSliceMs = 250;
-constexpr uint32_t kRtOnDemandBit = 1u << 20;
-// Real-time items were requested again (read by the real-time functions and
-// the menu status); the spare context flag word keeps it.
-constexpr SSCtxFlag kRtRequestedAgain{4, 1u << 2};
 
 template <typename Fn>
 void eachRtItem(SSContext* ctx, Fn fn) {
@@ -95,22 +92,32 @@ void ResetRtStatus(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kRtRefresh);
   const bool keepOnDemand = (ctx->docGlobals->options & docopt::kNoRtOnDemandOnOpen) != 0;
   eachRtItem(ctx, [&](uint32_t id, SSCell* c) {
-    if (keepOnDemand && (c->flags & kRtOnDemandBit)) return;
+    if (keepOnDemand && (c->flags & kRtOnceOnly)) return;
     ssSenseScan(ctx, id);
-    CellPtr(ctx, id)->value = -1.0;
+    CellPtr(ctx, id)->value = kRtRequestAgain;
   });
   ssNoteCellsChanged(ctx);
   SetFlag(ctx, ctxflag::kRtRefresh, false);
-  SetFlag(ctx, kRtRequestedAgain);
+  SetFlag(ctx, ctxflag::kRtLive);
   ReCalc(ctx);
+}
+
+void UnregisterAndStale(SSContext* ctx, int32_t row) {
+  const uint32_t id = GetCell(ctx, 0, row, kRtPlate);
+  if (id == 0) return;
+  const double state = CellPtr(ctx, id)->value;
+  if (state != kRtData && state != kRtWaiting) return;
+  const SSCoord at{row, 0, static_cast<int16_t>(kRtPlate)};
+  SSRealTimeUnregisterRange(ctx, &at);
+  CellPtr(ctx, id)->value = kRtStale;
 }
 
 void UpdateRtOnDemandFunctions(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kRtRefresh);
   eachRtItem(ctx, [&](uint32_t id, SSCell* c) {
-    if (c->value != -2.0) return;
+    if (c->value != kRtStale) return;
     ssSenseScan(ctx, id);
-    CellPtr(ctx, id)->value = -1.0;
+    CellPtr(ctx, id)->value = kRtRequestAgain;
   });
   ssNoteCellsChanged(ctx);
   SetFlag(ctx, ctxflag::kRtRefresh, false);

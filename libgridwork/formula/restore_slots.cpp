@@ -41,15 +41,21 @@ void releaseCurrentText(SSContext* ctx, SSCell* c, int16_t savedKind) {
   }
 }
 
-}  // namespace
-
-void AddBksRecord(SSContext* ctx, uint32_t cellId, int slot) {
-  if (!validSlot(ctx, slot)) return;
+// The slot, made on first use.
+SSBksSlot* slotOf(SSContext* ctx, int slot) {
   SSBksSlot*& s = ctx->whatIfSlots[slot];
   if (!s) {
     s = static_cast<SSBksSlot*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSBksSlot)));
     s->pool = WqPoolCreate(OwnerTask(ctx), 512, sizeof(SSBksRecord));
   }
+  return s;
+}
+
+}  // namespace
+
+void AddBksRecord(SSContext* ctx, uint32_t cellId, int slot) {
+  if (!validSlot(ctx, slot)) return;
+  SSBksSlot* s = slotOf(ctx, slot);
   auto* r = static_cast<SSBksRecord*>(WqPoolAllocate(s->pool));
   if (!r) return;
   std::memset(r, 0, sizeof(*r));
@@ -95,6 +101,24 @@ void ClearBksRecord(SSContext* ctx, int slot) {
     WqPoolFree(s->pool, r);
     r = next;
   }
+}
+
+bool ssWhatIfRunAllowed(SSContext* ctx) { return ctx->whatIf.nesting < kMaxWhatIfRuns; }
+
+int ssBeginWhatIfRun(SSContext* ctx) {
+  ++ctx->whatIf.nesting;
+  return ++ctx->whatIf.currentSlot;
+}
+
+void ssSetWhatIfTarget(SSContext* ctx, int slot, uint32_t cellId) {
+  if (validSlot(ctx, slot)) slotOf(ctx, slot)->target = static_cast<int32_t>(cellId);
+}
+
+void ssEndWhatIfRun(SSContext* ctx, int slot) {
+  --ctx->whatIf.nesting;
+  ClearBksRecord(ctx, slot);
+  if (validSlot(ctx, slot) && ctx->whatIfSlots[slot]) ctx->whatIfSlots[slot]->target = 0;
+  --ctx->whatIf.currentSlot;
 }
 
 void whatif_abort(SSContext*) { throw SSWhatIfAbort{1}; }

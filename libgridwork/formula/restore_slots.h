@@ -23,6 +23,18 @@ struct SSBksRecord {
 void AddBksRecord(SSContext* ctx, uint32_t cellId, int slot);
 // Restores every saved cell of the slot and empties its list.
 void ClearBksRecord(SSContext* ctx, int slot);
+// What-if and goal-seek runs share the nesting counter and the slots: a run
+// takes the next slot (the outermost slot 0) and gives it back restored.
+inline constexpr int kMaxWhatIfRuns = 9;
+// 1 while another run may start.
+bool ssWhatIfRunAllowed(SSContext* ctx);
+// Raises the nesting and the slot number; the slot the run saves into.
+int ssBeginWhatIfRun(SSContext* ctx);
+// Records the formula cell that the run computes (where the dependent
+// walks stop).
+void ssSetWhatIfTarget(SSContext* ctx, int slot, uint32_t cellId);
+// Lowers the nesting, restores every cell of the slot, lowers the slot number.
+void ssEndWhatIfRun(SSContext* ctx, int slot);
 // Ends a what-if run through the what-if trap (SSWhatIfAbort).
 [[noreturn]] void whatif_abort(SSContext* ctx);
 

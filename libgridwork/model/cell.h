@@ -38,7 +38,7 @@ struct SSCell {
   uint16_t attr;       // interned attribute record
   uint16_t arrayForm;  // array formula the cell belongs to, 0 = none
   int16_t kind;        // cell kind
-  int16_t reserved;
+  int16_t rtRow;       // row of the cell's last real-time item (sheet 257)
   uint32_t pos;        // bits 0-15 row, bits 16-25 column
   uint32_t flags;      // bits 0-9 plate, then the state bits
 };

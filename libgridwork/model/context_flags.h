@@ -50,6 +50,7 @@ inline constexpr SSCtxFlag kCellBecameObsolete{2, 1u << 2};
 inline constexpr SSCtxFlag kGridSuspended{2, 1u << 3};
 inline constexpr SSCtxFlag kRtRefresh{2, 1u << 4};
 inline constexpr SSCtxFlag kTempArraysInUse{2, 1u << 5};
+inline constexpr SSCtxFlag kRtLive{2, 1u << 6};  // real-time requests may be sent
 
 // Word 3: preferences and timers.
 inline constexpr SSCtxFlag kAutoSaveArmed{3, 1u << 0};

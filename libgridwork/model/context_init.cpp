@@ -151,6 +151,7 @@ void SSInitGlobals(SSContext* ctx) {
   WqTaskFreeData(OwnerTask(ctx), ctx->macro.javaValues[0]);
   ctx->macro.javaValues[0] = 0;
   ctx->arrayFormulas.tableNeedsShrink = 1;
+  SetFlag(ctx, ctxflag::kRtLive);
   ssInitWinInfo(ctx, ctx->winInfo);
 }
 

@@ -1,14 +1,17 @@
-// Releasing a document. The real-time items of the task and the journal's
-// temporary file arrive with their subsystems; until then there is nothing of
-// either to drop but an open journal descriptor.
+// Releasing a document. The feed side is told first that the task's
+// real-time items go; the journal's temporary file arrives with its
+// subsystem, until then there is nothing of it to drop but an open journal
+// descriptor.
 #include "model/doc_release.h"
 
 #include <unistd.h>
 
 #include "display/cell_timers.h"
 #include "functions/lookup_index.h"
+#include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
+#include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/doc_teardown.h"
@@ -18,6 +21,9 @@ namespace gridwork {
 
 void SSFreeDocSpecificStuff(SSContext* ctx) {
   const TaskId task = OwnerTask(ctx);
+  MoxData uid = WqMakeIntData(WqMyTaskUID());
+  MoxCallByName("rt_toss_all_task_items$", nullptr, 1, uid);
+  WqFreeData(uid);
   if (ctx->undo.descriptor >= 0) {
     close(ctx->undo.descriptor);
     ctx->undo.descriptor = -1;
@@ -44,6 +50,10 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
     if (slot->pool) WqPoolDestroy(slot->pool);
     TaskFree(task, slot);
     slot = nullptr;
+  }
+  for (MoxData* value : {&ctx->calls.callError, &ctx->calls.rtPending}) {
+    WqTaskFreeData(task, *value);
+    *value = 0;
   }
   for (MoxData& value : ctx->macro.javaValues) {
     WqTaskFreeData(task, value);

@@ -20,6 +20,7 @@
 #include "formula/formula_context.h"
 #include "formula/formula_links.h"
 #include "functions/builtin_args.h"
+#include "functions/call_state.h"
 #include "functions/math_state.h"
 #include "host/memory.h"
 #include "host/texts.h"
@@ -205,6 +206,7 @@ struct SSContext {
   SSMathState math;                // regression fit fields, RAND seeding
   SSDbState db;                    // database criteria and functions
   SSLookupIndexes* lookupIndexes;  // search lines of exact lookups (functions/lookup_index.h)
+  SSCallState calls;               // macro call-through, charts, real-time requests
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };

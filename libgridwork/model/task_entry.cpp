@@ -23,6 +23,7 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "host/x11.h"
+#include "interaction/timed_activities.h"
 #include "model/batch_actions.h"
 #include "model/cell_store.h"
 #include "model/context_init.h"
@@ -46,8 +47,6 @@ const char* SSErrWriteLockFailedStr = nullptr;
 char MANY_SPACES[509] = {};
 
 namespace {
-
-constexpr int32_t kNoTimerWaitMs = 100000000;
 
 void DefaultTables(SSContext* ctx) {
   SSDocGlobals* g = ctx->docGlobals;
@@ -241,14 +240,17 @@ void SSruzudid(int argc, char** argv) {
   }
   // Telling open dialogs the path (ssPokeDialogs) comes with the front end.
   ACImOk();
+  int32_t wait = ssPerformTimedActivities(ctx);
   for (;;) {
     // Until the interaction loop (SSUImain) lands: wait for host messages
-    // and let them go. A task whose instance was shut down ends here.
+    // and let them go, and run the timed activities when they fall due. A
+    // task whose instance was shut down ends here.
     void* data = nullptr;
     int32_t length = 0, type = 0;
-    if (WqTimedGetMessage(kNoTimerWaitMs, &data, &length, &type, nullptr, nullptr) == 0)
+    if (WqTimedGetMessage(wait, &data, &length, &type, nullptr, nullptr) == 0)
       WqMessageAbsorbed();
     if (::WqGetSSTaskInfo(top) != ctx) THIMexit(0);
+    wait = ssPerformTimedActivities(ctx);
     ssMainLoop(ctx);
   }
 }

@@ -91,6 +91,9 @@ HOST_API const char* MoxSymbolNameFromId(int32_t id, int32_t language);
 HOST_API extern int32_t MoxLanguage;
 
 // ---- Interpreter state ----
+// Makes the task the interpreter's controlling task (the one whose macros it
+// runs next).
+HOST_API void MoxbSetTaskMaster(TaskId task);
 // The interpreter's result slot: builtins leave their result here.
 HOST_API extern MoxData MoxRetData;
 // The value of a system variable (names match without regard to case),

@@ -57,6 +57,9 @@ HOST_API void SetSystemVariable(const std::string& name, MoxData value);
 HOST_API void ClearSystemVariable(const std::string& name);
 HOST_API void ClearSystemVariables();
 
+// The interpreter's controlling task (0 until MoxbSetTaskMaster).
+HOST_API TaskId MoxTaskMaster();
+
 // The abort handler of a task (null when it has none).
 HOST_API MoxAbortHandler AbortHandlerOf(TaskId task);
 
