@@ -19,6 +19,7 @@
 #include "formula/dependency_grid.h"
 #include "formula/formula_context.h"
 #include "formula/formula_links.h"
+#include "formula/sort_range.h"
 #include "functions/builtin_args.h"
 #include "functions/call_state.h"
 #include "functions/math_state.h"
@@ -30,6 +31,7 @@
 #include "model/object_heap.h"
 #include "model/zarray.h"
 #include "printing/print_state.h"
+#include "restructure/cell_moves.h"
 #include "restructure/db_state.h"
 #include "restructure/undo_state.h"
 
@@ -172,6 +174,8 @@ struct SSContext {
   SSWhatIfState whatIf;
   int32_t exitCode;
   SSUndoState undo;
+  SSMoveState moves;
+  SSSortState sort;
   SSBuiltinArgState builtinArgs;
   SSBksSlot* whatIfSlots[kWhatIfSlots];
   SSFormulaState formula;

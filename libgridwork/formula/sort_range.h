@@ -1,0 +1,79 @@
+// Sorting the rows of a range by up to three key columns, or its columns by
+// up to three key rows, within one sheet. Each row (column) becomes an entry
+// of its number and key values; the entries are sorted with a comparison
+// that puts empty and error positions first, then numbers, then texts (in
+// the host's collation), applies each key's direction and keeps equal
+// entries in their old order, so the order is fully determined. The rows
+// (columns) are then rewritten in the new order through the scratch sheet
+// 259, carrying values, formulas and formats. The range is journalled for
+// undo first.
+//
+// The comparison reads the sort state through the sort running on the
+// calling thread, since qsort passes no context.
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+// The sort state of the context, read by the comparison.
+struct SSSortState {
+  uint8_t* entries;
+  int32_t count;
+  int32_t keyCount;  // 1-3
+  int32_t keys[3];   // key columns (row sort) or rows (column sort); -1 none
+  int32_t directions[3];  // non-zero ascending
+  int32_t byRows;
+  int32_t caseSensitive;
+};
+
+// Bytes of one entry: u32 index, i16 sheet, then the key values from byte 8.
+inline constexpr int32_t kSortEntryHead = 8;
+inline int32_t ssSortEntrySize(int keys) { return kSortEntryHead + 8 * keys; }
+
+// Sorts the range. Message 20727 when the entries cannot be had.
+void SortRange(SSContext* ctx, const SSRange* range, int byRows, int key1, int key2, int key3,
+               int direction1, int direction2, int direction3, int caseSensitive);
+// Stores the directions, drops repeated keys and sets the number of keys.
+void setNumKeysSort(SSContext* ctx, int* key1, int* key2, int* key3, int direction1,
+                    int direction2, int direction3);
+uint8_t* get_sort_entry(SSContext* ctx, int32_t i);
+// Journals every position of the range's first sheet.
+void NoteSort(SSContext* ctx, const SSRange* range);
+
+// The key value of a position (the cell computed first when obsolete in
+// automatic mode): sSPLFLOOR for nothing or an error, +1.000000001e306 for a
+// text (compared separately), else the value.
+double ssGetValue(SSContext* ctx, uint32_t cellId, int sheet, int32_t row, int column, int* text);
+double SSGetValue(SSContext* ctx, uint32_t cellId, int sheet, int32_t row, int column);
+// The texts of two entries at the key position, compared by the host.
+int LongCompareStrings(SSContext* ctx, const uint8_t* a, const uint8_t* b, int byRows, int key);
+// The comparisons take no context: they read the sort state of the sort
+// running on the calling thread, which SortRange names for the duration.
+class SSSortScope {
+ public:
+  explicit SSSortScope(SSContext* ctx);
+  ~SSSortScope();
+  SSSortScope(const SSSortScope&) = delete;
+  SSSortScope& operator=(const SSSortScope&) = delete;
+
+ private:
+  SSContext* saved_;
+};
+SSContext* ssSortingContext();
+// Comparisons with one, two or three keys: never 0.
+int Do1Compare(const void* a, const void* b);
+int Do2Compare(const void* a, const void* b);
+int Do3Compare(const void* a, const void* b);
+
+// Rewrite the rows (columns) of the range in the sorted order.
+void MoveRowSort(SSContext* ctx, const SSRange* range);
+void MoveColSort(SSContext* ctx, const SSRange* range);
+// Adjusts the references of a formula cell after the sort; 1.
+int SSFixFormulas(SSContext* ctx, uint32_t cellId, SSCoord* addr, void* data);
+
+}  // namespace gridwork
