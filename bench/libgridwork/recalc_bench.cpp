@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/macro_state.h"
 #include "formula/compiler.h"
 #include "formula/dependency_grid.h"
 #include "formula/named_ranges.h"
@@ -18,7 +19,9 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/context_init.h"
+#include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "model/typed_input.h"
 
 namespace gridwork {
 namespace {
@@ -230,6 +233,36 @@ void BM_W4_LookupsFull(benchmark::State& state) {
   report(state, s);
 }
 
+// W5: one array formula over N cells: A{i} numbers, {=A1..A{N}*2} over
+// B1..B{N}, the rows folded into blocks of 25,000 on successive sheets so
+// that the block is one three-dimensional range. Compare with W1 at the same
+// N: the same work done by N formulas of their own.
+void BM_W5_ArrayFormulaFull(benchmark::State& state) {
+  constexpr int kBlock = 25000;
+  Sheet s;
+  const int n = static_cast<int>(state.range(0));
+  const int sheets = (n + kBlock - 1) / kBlock;
+  const int rows = n < kBlock ? n : kBlock;
+  for (int sheet = 0; sheet < sheets; ++sheet)
+    for (int r = 0; r < rows; ++r)
+      s.number(SSCoord{r, 0, static_cast<int16_t>(sheet)}, sheet * kBlock + r);
+  const SSCoord lo{0, 0, 0}, hi{rows - 1, 0, static_cast<int16_t>(sheets - 1)};
+  s.ctx->arrayFormulas.entryRange = SSRange{0, rows - 1, 1, 0, 1, static_cast<int16_t>(sheets - 1)};
+  s.ctx->macro.docFlags |= docflag::kArrayEntry;
+  s.ctx->docGlobals->calcMode = 0;
+  const std::string text = "+" + ref(lo) + ".." + ref(hi) + "*2";
+  if (LoadCell(s.ctx, text.c_str()) == 0) state.SkipWithError("the array formula was refused");
+  s.ctx->macro.docFlags &= ~docflag::kArrayEntry;
+  s.formulas = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ObsTagAll(s.ctx);
+    state.ResumeTiming();
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
 #define RECALC_SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_W1_IndependentFull) RECALC_SIZES;
 BENCHMARK(BM_W1_IndependentOneInput) RECALC_SIZES;
@@ -238,6 +271,7 @@ BENCHMARK(BM_W2_ChainAfterFirstChanges) RECALC_SIZES;
 BENCHMARK(BM_W3_WindowsFull) RECALC_SIZES;
 BENCHMARK(BM_W3_WindowsOneInput) RECALC_SIZES;
 BENCHMARK(BM_W4_LookupsFull) RECALC_SIZES;
+BENCHMARK(BM_W5_ArrayFormulaFull)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gridwork

@@ -2,7 +2,9 @@
 // are broadcast to one shape (a dimension of 1 repeats, a shorter one is
 // padded with not-available), each pair of elements is classified and
 // combined by the sheet's text and number rules, and a plain list that gives
-// one row comes back as a list, or as its one element.
+// one row comes back as a list, or as its one element. The broadcast reads
+// the operands where they are: the result is what expanding copies of them
+// (ssExpandArray) would give, without making the copies.
 //
 // A not-available element makes the result not available, as it does for
 // the scalar operators; only +, -, * and #OR# with an empty element give the
@@ -85,21 +87,104 @@ bool classify(MoxData e, SSArrayOperand* o, double* decided) {
   return false;
 }
 
-// One operand as a three-level array of the calling task; list is set for a
-// plain list.
-MoxData operandArray(SSContext* ctx, const SSCalcItem* item, bool* list) {
+// An operand seen as the three-level array it expands to: a single value
+// repeats everywhere; a dimension of 1 repeats, a longer one short of the
+// target reads as not available beyond its end (as ssExpandArray pads it).
+// The operand is only read, never copied.
+struct Broadcast {
+  MoxData array = 0;  // the operand's array at three levels; 0 for a single value
+  int levels = 0;     // of the operand's own array
+  int32_t dims[3] = {1, 1, 1};
+  SSArrayOperand single{};
+  std::string singleText;  // the single value's text (single.text is set on reading)
+  double decided = 0.0;
+  bool usable = true;  // the single value takes part in operations
+
+  // The sheet array of sheet s (for one and two levels the value itself
+  // stands for the missing level); 0 past a shorter one.
+  MoxData sheetAt(int32_t s) const {
+    if (levels != 3) return array;
+    if (s >= dims[0] && dims[0] != 1) return 0;
+    return WqArrayElement(array, s < dims[0] ? s : 0);
+  }
+  // The row array of row r of a sheet array; 0 past a shorter one.
+  MoxData rowAt(MoxData sheet, int32_t r) const {
+    if (levels == 1) return array;
+    if (sheet == 0) return 0;
+    const int32_t have = WqArraySize(sheet);
+    if (r >= have && dims[1] != 1) return 0;
+    return WqArrayElement(sheet, r < have ? r : 0);
+  }
+};
+
+Broadcast broadcast(SSContext* ctx, const SSCalcItem* item, bool* list) {
+  Broadcast b;
   if (item->kind == kItemArray) {
     int32_t s = 0, r = 0, c = 0;
-    if (getArrayDimensions(ctx, item->array, &s, &r, &c) && s == 0 && r == 0) *list = true;
-    return WqCopyData(item->array);
+    if (getArrayDimensions(ctx, item->array, &s, &r, &c)) {
+      b.array = item->array;
+      b.levels = s ? 3 : r ? 2 : 1;
+      b.dims[0] = s ? s : 1;
+      b.dims[1] = r ? r : 1;
+      b.dims[2] = c;
+      if (b.levels == 1) *list = true;
+      return b;
+    }
   }
-  MoxData row = WqMakeArray(0);
+  MoxData value = item->kind == kItemArray ? item->array : 0;
+  MoxData made = 0;
   if (item->kind == kItemText)
-    row = WqAddStrToArray(row, 0, SharedText(ctx, static_cast<uint32_t>(item->string)));
-  else
-    row = WqAddFloatToArray(row, 0, item->value);
-  MoxData sheet = WqWriteArray(WqMakeArray(0), 0, row);
-  return WqWriteArray(WqMakeArray(0), 0, sheet);
+    value = made = WqMakeStrData(-1, SharedText(ctx, static_cast<uint32_t>(item->string)));
+  else if (item->kind != kItemArray)
+    value = made = WqMakeFloatData(item->value);
+  b.usable = classify(value, &b.single, &b.decided);
+  if (b.single.kind == kOperandText) b.singleText = b.single.text;
+  WqFreeData(made);
+  return b;
+}
+
+// The element operand at column c of a row array (width elements) that
+// the broadcast gave.
+bool element(const Broadcast& b, MoxData row, int32_t width, int32_t c, SSArrayOperand* o,
+             double* decided) {
+  if (b.array == 0) {
+    *o = b.single;
+    if (o->kind == kOperandText) o->text = b.singleText.c_str();
+    *decided = b.decided;
+    return b.usable;
+  }
+  if (row == 0 || (c >= width && b.dims[2] != 1)) {
+    *decided = sSPLNA;
+    return false;
+  }
+  return classify(WqArrayElement(row, c < width ? c : 0), o, decided);
+}
+
+// The element-wise result over the target shape.
+MoxData combine(SSContext* ctx, const Broadcast& l, const Broadcast& r, const int32_t* target,
+                int op) {
+  MoxData out = WqMakeArray(target[0]);
+  for (int32_t s = 0; s < target[0]; ++s) {
+    const MoxData ls = l.array ? l.sheetAt(s) : 0, rs = r.array ? r.sheetAt(s) : 0;
+    MoxData sheet = WqMakeArray(target[1]);
+    for (int32_t i = 0; i < target[1]; ++i) {
+      const MoxData lr = l.array ? l.rowAt(ls, i) : 0, rr = r.array ? r.rowAt(rs, i) : 0;
+      const int32_t lw = WqArraySize(lr), rw = WqArraySize(rr);
+      MoxData row = WqMakeArray(target[2]);
+      for (int32_t c = 0; c < target[2]; ++c) {
+        SSArrayOperand a{}, b{};
+        double decided = 0.0;
+        // The left element is classified first: the first rule that fires decides.
+        if (!element(l, lr, lw, c, &a, &decided) || !element(r, rr, rw, c, &b, &decided))
+          putNumber(row, c, decided);
+        else
+          ssPerformOperation(ctx, &a, &b, op, row, c);
+      }
+      sheet = WqWriteArray(sheet, i, row);
+    }
+    out = WqWriteArray(out, s, sheet);
+  }
+  return out;
 }
 
 }  // namespace
@@ -224,52 +309,26 @@ void ssPerformOperation(SSContext* ctx, SSArrayOperand* a, SSArrayOperand* b, in
 
 MoxData getResultArray(SSContext* ctx, MoxData left, MoxData right, int op) {
   if (!WqIsArray(left)) return 0;
-  const int32_t sheets = WqArraySize(left);
-  MoxData out = WqMakeArray(sheets);
-  for (int32_t s = 0; s < sheets; ++s) {
-    const MoxData ls = WqArrayElement(left, s), rs = WqArrayElement(right, s);
-    const int32_t rows = WqArraySize(ls);
-    MoxData sheet = WqMakeArray(rows);
-    for (int32_t r = 0; r < rows; ++r) {
-      const MoxData lr = WqArrayElement(ls, r), rr = WqArrayElement(rs, r);
-      const int32_t columns = WqArraySize(lr);
-      MoxData row = WqMakeArray(columns);
-      for (int32_t c = 0; c < columns; ++c) {
-        SSArrayOperand a{}, b{};
-        double decided = 0.0;
-        if (!classify(WqArrayElement(lr, c), &a, &decided) ||
-            !classify(WqArrayElement(rr, c), &b, &decided))
-          putNumber(row, c, decided);
-        else
-          ssPerformOperation(ctx, &a, &b, op, row, c);
-      }
-      sheet = WqWriteArray(sheet, r, row);
-    }
-    out = WqWriteArray(out, s, sheet);
-  }
-  return out;
+  bool list = false;
+  SSCalcItem li{}, ri{};
+  li.kind = ri.kind = kItemArray;
+  li.array = left;
+  ri.array = right;
+  const Broadcast l = broadcast(ctx, &li, &list), r = broadcast(ctx, &ri, &list);
+  if (l.dims[2] < 1) return 0;
+  return combine(ctx, l, r, l.dims, op);
 }
 
 MoxData ssPerformArrayArithmetic(SSContext* ctx, const SSCalcItem* left, const SSCalcItem* right,
                                  int op) {
   bool list = false;
-  MoxData ops[2] = {operandArray(ctx, left, &list), operandArray(ctx, right, &list)};
-  int32_t dims[2][3] = {};
-  for (int i = 0; i < 2; ++i)
-    getArrayDimensions(ctx, ops[i], &dims[i][0], &dims[i][1], &dims[i][2]);
+  const Broadcast l = broadcast(ctx, left, &list), r = broadcast(ctx, right, &list);
+  // An array with an empty dimension expands to nothing: there is no result.
+  if ((l.array && l.dims[2] < 1) || (r.array && r.dims[2] < 1)) return 0;
   int32_t target[3];
-  for (int d = 0; d < 3; ++d) target[d] = dims[0][d] > dims[1][d] ? dims[0][d] : dims[1][d];
-  if (target[0] < 1) target[0] = 1;
-  for (int i = 0; i < 2; ++i) {
-    if (std::memcmp(dims[i], target, sizeof target) == 0) continue;
-    const MoxData expanded = ssExpandArray(ctx, ops[i], target[0], target[1], target[2]);
-    WqFreeData(ops[i]);
-    ops[i] = expanded;
-  }
-  MoxData result = ops[0] && ops[1] ? getResultArray(ctx, ops[0], ops[1], op) : 0;
-  WqFreeData(ops[0]);
-  WqFreeData(ops[1]);
-  if (list && WqArraySize(result) == 1 && WqArraySize(WqArrayElement(result, 0)) == 1) {
+  for (int d = 0; d < 3; ++d) target[d] = l.dims[d] > r.dims[d] ? l.dims[d] : r.dims[d];
+  MoxData result = combine(ctx, l, r, target, op);
+  if (list && target[0] == 1 && target[1] == 1) {
     const MoxData row = WqArrayElement(WqArrayElement(result, 0), 0);
     const MoxData flat =
         WqArraySize(row) == 1 ? WqCopyData(WqArrayElement(row, 0)) : WqCopyData(row);

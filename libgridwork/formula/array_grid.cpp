@@ -161,7 +161,8 @@ int ssPutMoxDataInGrid(SSContext* ctx, MoxData cube, MoxData displayStyle, doubl
 
 int ssPutArrayIntoGrid(SSContext* ctx, MoxData result, MoxData displayStyle, uint32_t id,
                        const SSCoord* /*addr*/, int numberStyle, int precision, int* changed) {
-  MoxData copy = WqCopyData(result);
+  // The result is only read; a reshaped copy is made where the shape differs.
+  MoxData copy = result, shaped = 0;
   const int arrayIndex = CellPtr(ctx, id)->arrayForm;
   double value = 0.0;
   int textFlag = 0;
@@ -177,8 +178,7 @@ int ssPutArrayIntoGrid(SSContext* ctx, MoxData result, MoxData displayStyle, uin
     getArrayDimensions(ctx, copy, &s, &r, &c);
     if (s != range.lastSheet - range.firstSheet + 1 || r != range.lastRow - range.firstRow + 1 ||
         c != range.lastColumn - range.firstColumn + 1) {
-      const MoxData shaped = ssShaper(ctx, &range, copy, 1);
-      WqFreeData(copy);
+      shaped = ssShaper(ctx, &range, copy, 1);
       copy = shaped;
     }
     ssPutMoxDataInGrid(ctx, copy, displayStyle, &value, &textFlag, &range, arrayIndex, numberStyle,
@@ -196,7 +196,7 @@ int ssPutArrayIntoGrid(SSContext* ctx, MoxData result, MoxData displayStyle, uin
   SSCell* cell = CellPtr(ctx, id);
   cell->value = value;
   cell->arrayForm = static_cast<uint16_t>(arrayIndex);
-  WqFreeData(copy);
+  WqFreeData(shaped);
   return 1;
 }
 

@@ -2,8 +2,10 @@
 // header).
 #include "formula/sort_range.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 #include "display/messages.h"
 #include "formula/special_values.h"
@@ -46,6 +48,28 @@ void fillEntries(SSContext* ctx, const SSRange& r) {
     if (s.byRows && ssGetRowTable(ctx, sheet, static_cast<int32_t>(index)) == 0)
       mkrow(ctx, sheet, static_cast<int32_t>(index));
   }
+}
+
+// Orders the entries by the comparison of the number of keys. The order is
+// fully determined (no two entries compare equal), so any sort gives the
+// one result; the entries are ordered through their numbers and then laid
+// out again, which lets the comparison be inlined.
+void sortEntries(SSContext* ctx) {
+  SSSortState& s = ctx->sort;
+  using Compare = int (*)(const void*, const void*);
+  const Compare compare[] = {&Do1Compare, &Do2Compare, &Do3Compare};
+  const Compare cmp = compare[s.keyCount - 1];
+  const size_t size = static_cast<size_t>(ssSortEntrySize(s.keyCount));
+  std::vector<int32_t> order(static_cast<size_t>(s.count));
+  std::iota(order.begin(), order.end(), 0);
+  const SSSortScope scope(ctx);
+  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+    return cmp(s.entries + a * size, s.entries + b * size) < 0;
+  });
+  std::vector<uint8_t> sorted(static_cast<size_t>(s.count) * size);
+  for (size_t i = 0; i < order.size(); ++i)
+    std::memcpy(sorted.data() + i * size, s.entries + static_cast<size_t>(order[i]) * size, size);
+  std::memcpy(s.entries, sorted.data(), sorted.size());
 }
 
 }  // namespace
@@ -110,11 +134,7 @@ void SortRange(SSContext* ctx, const SSRange* range, int byRows, int key1, int k
   fillEntries(ctx, *range);
   Mv1Names(ctx, range, range, nullptr);
   ctx->moves.parkedFormulas = 0;
-  using Compare = int (*)(const void*, const void*);
-  const Compare compare[] = {&Do1Compare, &Do2Compare, &Do3Compare};
-  const SSSortScope scope(ctx);
-  std::qsort(s.entries, static_cast<size_t>(s.count), static_cast<size_t>(ssSortEntrySize(s.keyCount)),
-             compare[s.keyCount - 1]);
+  sortEntries(ctx);
   if (byRows)
     MoveRowSort(ctx, range);
   else
