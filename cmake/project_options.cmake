@@ -45,11 +45,15 @@ function(gw_test_binary name)
   set(srcs)
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-    if(T_LABEL STREQUAL "x11")
-      list(FILTER found INCLUDE REGEX "/x11/")
-    else()
-      list(FILTER found EXCLUDE REGEX "/x11/")
-    endif()
+    # Tests that need an outside component live in a folder named for its
+    # label; the other binaries leave those folders out.
+    foreach(special x11 feed)
+      if(T_LABEL STREQUAL special)
+        list(FILTER found INCLUDE REGEX "/${special}/")
+      else()
+        list(FILTER found EXCLUDE REGEX "/${special}/")
+      endif()
+    endforeach()
     list(APPEND srcs ${found})
   endforeach()
   if(NOT srcs)
@@ -69,6 +73,8 @@ function(gw_test_binary name)
     # test's window covers another's pixels or takes its XTest input.
     set(extra FIXTURES_REQUIRED x11 RESOURCE_LOCK x11_server
         ENVIRONMENT GW_X11_FIXTURE_DIR=${GW_X11_FIXTURE_DIR})
+  elseif(T_LABEL STREQUAL "feed")
+    set(extra FIXTURES_REQUIRED feed ENVIRONMENT GW_FEED_FIXTURE_DIR=${GW_FEED_FIXTURE_DIR})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${T_LABEL} TIMEOUT 120 ${T_PROPERTIES} ${extra}

@@ -16,6 +16,7 @@
 #include "files/dump_file.h"
 #include "files/font_faces.h"
 #include "formula/fp_recovery.h"
+#include "formula/recalc.h"
 #include "formula/volatile_lists.h"
 #include "host/files.h"
 #include "host/interpreter.h"
@@ -240,6 +241,13 @@ void SSruzudid(int argc, char** argv) {
   }
   // Telling open dialogs the path (ssPokeDialogs) comes with the front end.
   ACImOk();
+  // A document loaded in automatic mode is computed before the first wait,
+  // as the interaction loop's first turn will compute it.
+  if (TestFlag(ctx, ctxflag::kLoadNeedsRecalc)) {
+    SetFlag(ctx, ctxflag::kLoadNeedsRecalc, false);
+    ObsTagAll(ctx);
+    ReCalc(ctx);
+  }
   int32_t wait = ssPerformTimedActivities(ctx);
   for (;;) {
     // Until the interaction loop (SSUImain) lands: wait for host messages
