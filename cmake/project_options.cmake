@@ -38,7 +38,9 @@ endfunction()
 # One GoogleTest binary per library; every test case becomes a CTest entry.
 # PROPERTIES are added to every entry (e.g. a RESOURCE_LOCK on shared fixtures).
 # Window tests sit in x11/ folders and go to the library's x11 binary instead
-# (gw_x11_test_binary), which needs the shared X server.
+# (gw_x11_test_binary), which needs the shared X server; feed tests sit in
+# feed/ folders and go to a binary of LABEL feed, which needs the shared feed
+# server (CTest fixture feed, tests/support/feed_fixture.sh).
 include(GoogleTest)
 function(gw_test_binary name)
   cmake_parse_arguments(T "" "LABEL" "DIRS;LIBS;PROPERTIES" ${ARGN})
