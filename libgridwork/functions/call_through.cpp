@@ -14,7 +14,7 @@
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/interpreter.h"
-#include "host/trace.h"
+#include "host/texts.h"
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
 #include "model/object_heap.h"

@@ -8,7 +8,7 @@
 #include "formula/what_if.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
-#include "host/trace.h"
+#include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"

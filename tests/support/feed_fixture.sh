@@ -9,12 +9,20 @@ set -euo pipefail
 cmd=${1:?start or stop}
 dir=${2:?fixture folder}
 
+# Whether the process still runs (an ended one that nobody has reaped yet
+# counts as gone).
+running() {
+  local state
+  state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
 stop() {
   if [ -f "$dir/pid" ]; then
     pid=$(cat "$dir/pid")
-    if kill -0 "$pid" 2>/dev/null; then
+    if running "$pid"; then
       kill "$pid" 2>/dev/null || true
-      for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+      for _ in $(seq 1 50); do running "$pid" || break; sleep 0.05; done
       kill -9 "$pid" 2>/dev/null || true
     fi
     rm -f "$dir/pid"
@@ -38,7 +46,7 @@ case "$cmd" in
         echo "feed_fixture: feed server on port $(cat "$dir/port") (pid $pid)"
         exit 0
       fi
-      kill -0 "$pid" 2>/dev/null || break
+      running "$pid" || break
       sleep 0.05
     done
     echo "feed_fixture: the feed server did not start:" >&2

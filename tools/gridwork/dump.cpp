@@ -1,9 +1,9 @@
 // gridwork --dump: the document is loaded into a windowless sheet instance
 // of the launcher's own task (SSCreateSSX, SSXReadFile), every formula is
 // computed afresh (command 1283 over the used sheets), and the used area of
-// each sheet is read through the cell commands: the values of a row (1291)
-// show which cells exist, the cell description (1000) gives each one's
-// text as shown. What the load noted reaches standard error through the
+// each sheet, as the computing leaves it, is read through the cell commands:
+// the values of a row (1291) show which cells exist, the cell description
+// (1000) gives each one's text as shown. What the load noted reaches standard error through the
 // host's tracer, one line each with the file's line number.
 #include <cstdio>
 #include <string>
@@ -72,17 +72,26 @@ bool PrintRow(const SheetRef& sheet, const std::string& path, int plate, int32_t
   return status == 0;
 }
 
-int DumpSheet(const SheetRef& sheet, const std::string& path) {
+// The used extent from the status (1001): last column, row and sheet.
+bool ReadExtent(const SheetRef& sheet, const std::string& path, int* lastColumn, int32_t* lastRow,
+                int* lastSheet) {
   MoxData status = 0;
   if (const int32_t rc = SheetCall(sheet, kStatus, {}, &status); rc != 0) {
     PrintError(path, rc);
     WqFreeData(status);
-    return 1;
+    return false;
   }
-  const int lastColumn = WqIntFromArray(status, kLastColumn);
-  const int32_t lastRow = WqIntFromArray(status, kLastRow);
-  const int lastSheet = WqIntFromArray(status, kLastSheet);
+  *lastColumn = WqIntFromArray(status, kLastColumn);
+  *lastRow = WqIntFromArray(status, kLastRow);
+  *lastSheet = WqIntFromArray(status, kLastSheet);
   WqFreeData(status);
+  return true;
+}
+
+int DumpSheet(const SheetRef& sheet, const std::string& path) {
+  int lastColumn = 0, lastSheet = 0;
+  int32_t lastRow = 0;
+  if (!ReadExtent(sheet, path, &lastColumn, &lastRow, &lastSheet)) return 1;
 
   const std::string used = "A:A1.." + SheetLetters(lastSheet) + ":ZZ32767";
   MoxData range = WqMakeStrData(-1, used.c_str());
@@ -94,6 +103,9 @@ int DumpSheet(const SheetRef& sheet, const std::string& path) {
     PrintError(path, rc);
     return 1;
   }
+  // Computing may make cells past the file's extent (an array formula's
+  // outputs), so the extent is read again.
+  if (!ReadExtent(sheet, path, &lastColumn, &lastRow, &lastSheet)) return 1;
   for (int plate = 0; plate <= lastSheet; ++plate)
     for (int32_t row = 0; row <= lastRow; ++row)
       if (!PrintRow(sheet, path, plate, row, lastColumn)) return 1;

@@ -37,7 +37,6 @@
 
 #include "host/api.h"
 #include "host/macro_values.h"
-#include "host/shlib.h"
 
 #define MOX_ERR_UNDEFINED_FUNCTION 4106
 #define MOX_ERR_MACRO_FAILED 4135
@@ -64,10 +63,6 @@ HOST_API int32_t MoxCallByName(const char* name, MoxData* result, int32_t count,
 HOST_API int32_t MoxCallByNameMoxArgArray(const char* name, MoxData* result, MoxData args);
 // Registers (or replaces, null removes) the function called by that name.
 HOST_API void MoxRegisterFunction(const char* name, MoxFunction function);
-// Makes the builtins of a module's export table callable by name: every
-// entry named "Moxb..." (a function of one MoxData argument). The host does
-// this when it loads a module; registered functions of the same name win.
-HOST_API void WqBindModuleBuiltins(const WqShlibFunc* table);
 
 // ---- Macro errors ----
 [[noreturn]] HOST_API void MoxAbort(int32_t number);

@@ -80,9 +80,13 @@ HOST_API int WqErrorMessage(int32_t window, int32_t code, const char* argument, 
 // through WQTracer. 0 at start; the host's programs turn it on.
 HOST_API extern int32_t WQTrace;
 // Writes one trace line (printf-style; the caller ends it with a newline).
-// The stand-in writes it to standard error and keeps the latest lines for
-// the tests.
+// The stand-in appends it to the file the setting WQ_TRACE_FILE names, or
+// writes it to standard error when none is named, and keeps the latest lines
+// for the tests.
 HOST_API void WQTracer(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes one line to the error log whether tracing is on or not, the way
+// WQTracer writes, ending it with a newline when the text has none.
+HOST_API void ACerrlog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // ---- Translation ----
 

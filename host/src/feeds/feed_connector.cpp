@@ -21,10 +21,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "../interpreter/function_registry.h"
+#include "../interpreter/host_builtins.h"
 #include "host/feed_wire.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
@@ -226,17 +227,19 @@ MoxData Toss(int32_t count, const MoxData* args) {
   return Send({"TOSS", std::to_string(count > 0 ? WqIntFromDataPtr(args[0]) : WqMyTaskUID())});
 }
 
-[[maybe_unused]] const bool installed = [] {
-  using interp::RegisterBuiltin;
-  RegisterBuiltin("ss_rt_register_all$", &RegisterAll);
-  RegisterBuiltin("ss_rt_unregister$", [](int32_t n, const MoxData* a) { return ItemMessage("UNSUB", n, a); });
-  RegisterBuiltin("ss_rt_uncontrib$", [](int32_t n, const MoxData* a) { return ItemMessage("UNCONTRIB", n, a); });
-  RegisterBuiltin("ss_rt_contrib$", [](int32_t n, const MoxData* a) { return Contribution("CONTRIB", n, a); });
-  RegisterBuiltin("ss_mv_contrib$", [](int32_t n, const MoxData* a) { return Contribution("MVCONTRIB", n, a); });
-  RegisterBuiltin("rt_toss_all_task_items$", &Toss);
-  return true;
-}();
+MoxData Unregister(int32_t n, const MoxData* a) { return ItemMessage("UNSUB", n, a); }
+MoxData Uncontribute(int32_t n, const MoxData* a) { return ItemMessage("UNCONTRIB", n, a); }
+MoxData Contribute(int32_t n, const MoxData* a) { return Contribution("CONTRIB", n, a); }
+MoxData ContributeMulti(int32_t n, const MoxData* a) { return Contribution("MVCONTRIB", n, a); }
+
+constexpr interp::HostBuiltin kBuiltins[] = {
+    {"ss_rt_register_all$", &RegisterAll},   {"ss_rt_unregister$", &Unregister},
+    {"ss_rt_uncontrib$", &Uncontribute},     {"ss_rt_contrib$", &Contribute},
+    {"ss_mv_contrib$", &ContributeMulti},    {"rt_toss_all_task_items$", &Toss},
+};
 
 }  // namespace
+
+std::span<const interp::HostBuiltin> FeedBuiltins() { return kBuiltins; }
 
 }  // namespace host::feeds

@@ -24,7 +24,6 @@ constexpr size_t kRecordedCallLimit = 4096;
 
 struct Registry {
   std::map<std::string, std::shared_ptr<const Callable>> functions;
-  std::map<std::string, std::shared_ptr<const Callable>> builtins;
   std::deque<hosttest::RecordedMoxCall> calls;
   uint64_t firstCall = 0;  // sequence number of calls.front()
 };
@@ -39,9 +38,7 @@ using Guard = std::lock_guard<SpinLock>;
 std::shared_ptr<const Callable> Lookup(const std::string& key) {
   Guard guard(InterpreterLock());
   auto it = R().functions.find(key);
-  if (it != R().functions.end()) return it->second;
-  auto builtin = R().builtins.find(key);
-  return builtin == R().builtins.end() ? nullptr : builtin->second;
+  return it == R().functions.end() ? nullptr : it->second;
 }
 
 uint64_t RecordCall(const char* name, int32_t count, const MoxData* args) {
@@ -158,13 +155,6 @@ void RegisterCallable(const char* name, Callable fn) {
   Guard guard(InterpreterLock());
   if (fn) R().functions[key] = std::make_shared<const Callable>(std::move(fn));
   else R().functions.erase(key);
-}
-
-void RegisterBuiltin(const char* name, Callable fn) {
-  std::string key = NameKey(name);
-  Guard guard(InterpreterLock());
-  if (fn) R().builtins[key] = std::make_shared<const Callable>(std::move(fn));
-  else R().builtins.erase(key);
 }
 
 void ClearCallables() {

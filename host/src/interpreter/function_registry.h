@@ -19,10 +19,6 @@ using Callable = std::function<MoxData(int32_t count, const MoxData* args)>;
 // Registers, replaces or (with an empty callable) removes a function.
 void RegisterCallable(const char* name, Callable fn);
 void ClearCallables();
-// The host's own macro functions and the builtins bound from a module's
-// export table: reached when no registered function has the name, and kept
-// by ClearCallables, so that a test may stand in for one and give it back.
-void RegisterBuiltin(const char* name, Callable fn);
 
 std::vector<hosttest::RecordedMoxCall> RecordedCalls();
 void ClearRecordedCalls();

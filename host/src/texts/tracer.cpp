@@ -1,7 +1,9 @@
-// The host's tracer. Lines go to standard error as they are written; the
-// latest ones are kept for the tests, which may keep them quiet.
+// The host's tracer and error log. Lines go, as they are written, to the
+// file the setting WQ_TRACE_FILE names (appended) or else to standard error;
+// the latest ones are kept for the tests, which may keep them quiet.
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,24 +30,48 @@ Traced& TheTraced() {
   return *traced;
 }
 
-}  // namespace
+void Write(std::string line) {
+  Traced& traced = TheTraced();
+  std::lock_guard<std::mutex> guard(traced.mu);
+  if (!traced.quiet) {
+    const char* path = std::getenv("WQ_TRACE_FILE");
+    FILE* file = path != nullptr && *path != '\0' ? std::fopen(path, "a") : nullptr;
+    std::fputs(line.c_str(), file != nullptr ? file : stderr);
+    if (file != nullptr) std::fclose(file);
+  }
+  if (traced.lines.size() >= kKeptLines) traced.lines.erase(traced.lines.begin());
+  traced.lines.push_back(std::move(line));
+}
 
-extern "C" HOST_API void WQTracer(const char* format, ...) {
-  if (format == nullptr) return;
-  va_list ap;
-  va_start(ap, format);
+std::string Format(const char* format, va_list ap) {
   va_list copy;
   va_copy(copy, ap);
   const int n = std::vsnprintf(nullptr, 0, format, copy);
   va_end(copy);
   std::string line(n > 0 ? static_cast<size_t>(n) : 0, '\0');
   if (n > 0) std::vsnprintf(line.data(), line.size() + 1, format, ap);
+  return line;
+}
+
+}  // namespace
+
+extern "C" HOST_API void WQTracer(const char* format, ...) {
+  if (format == nullptr) return;
+  va_list ap;
+  va_start(ap, format);
+  std::string line = Format(format, ap);
   va_end(ap);
-  Traced& traced = TheTraced();
-  std::lock_guard<std::mutex> guard(traced.mu);
-  if (!traced.quiet) std::fputs(line.c_str(), stderr);
-  if (traced.lines.size() >= kKeptLines) traced.lines.erase(traced.lines.begin());
-  traced.lines.push_back(std::move(line));
+  Write(std::move(line));
+}
+
+extern "C" HOST_API void ACerrlog(const char* format, ...) {
+  if (format == nullptr) return;
+  va_list ap;
+  va_start(ap, format);
+  std::string line = Format(format, ap);
+  va_end(ap);
+  if (line.empty() || line.back() != '\n') line += '\n';
+  Write(std::move(line));
 }
 
 namespace hosttest {

@@ -4,6 +4,10 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -131,6 +135,26 @@ TEST(TextServices, TracerWritesFormattedLinesToStandardError) {
   EXPECT_EQ(lines[1], "50%\n");
   EXPECT_EQ(lines[2].size(), 5001u) << "long lines are not cut";
   hosttest::ClearTracedLines();
+}
+
+TEST(TextServices, TraceFileSettingTakesTheLinesAndTheErrorLog) {
+  const std::string path = ::testing::TempDir() + "/trace_setting.txt";
+  std::remove(path.c_str());
+  ASSERT_EQ(setenv("WQ_TRACE_FILE", path.c_str(), 1), 0);
+  hosttest::ClearTracedLines();
+  ::testing::internal::CaptureStderr();
+  WQTracer("%s: %s\n", "budget", "one");
+  ACerrlog("bltPredict - %s", "no newline");  // written although tracing is off
+  unsetenv("WQ_TRACE_FILE");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  std::ifstream in(path);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written, "budget: one\nbltPredict - no newline\n");
+  ::testing::internal::CaptureStderr();
+  WQTracer("after\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "after\n") << "no setting: standard error";
+  hosttest::ClearTracedLines();
+  std::remove(path.c_str());
 }
 
 TEST(TextServices, LocaleRecordLayout) {

@@ -13,7 +13,7 @@
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/testing/tasks_testing.h"
-#include "model/export_table.h"
+#include "commands/mox_dispatch.h"
 #include "model/instance_registry.h"
 #include "model/shutdown.h"
 #include "model/task_entry.h"
@@ -22,6 +22,9 @@ namespace gridwork::testing {
 namespace {
 
 constexpr int kWaitMs = 10000;
+
+// The builtin road to the sheets, as a program of the host registers it.
+MoxData SheetCall(int32_t count, const MoxData* args) { return count > 0 ? MoxbSSCall(args[0]) : 0; }
 
 std::string FixtureFile(const char* name) {
   const char* dir = std::getenv("GW_FEED_FIXTURE_DIR");
@@ -42,7 +45,7 @@ class FeedTest : public ::testing::Test {
     ASSERT_FALSE(port.empty()) << "no feed server (GW_FEED_FIXTURE_DIR)";
     setenv("WQ_FEED_PORT", std::to_string(std::atoi(port.c_str())).c_str(), 1);
     ASSERT_NE(WqHostStart("feed-test"), 0);
-    WqBindModuleBuiltins(SSGetExportTable());
+    MoxRegisterFunction("MoxbSSCall", &SheetCall);
     path_ = FixtureFile("feed.ms");
     std::ofstream(path_) << "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
                             "Spreadsheet Dump Rev 4.41 Line Length 80\n"
@@ -107,7 +110,12 @@ TEST_F(FeedTest, ASheetShowsNaThenTheValueTheFeedSends) {
   VfyContext(WqInTask());
   WqSendMes(sheet, "", 0, 1);
   EXPECT_TRUE(hosttest::WaitTaskEnded(sheet, kWaitMs));
-  EXPECT_NE(ReadAll(FixtureFile("log")).find("TOSS " + std::to_string(uid)), std::string::npos);
+  // The server logs the release when it has read it.
+  const std::string toss = "TOSS " + std::to_string(uid);
+  for (int waited = 0; ReadAll(FixtureFile("log")).find(toss) == std::string::npos; waited += 10) {
+    ASSERT_LT(waited, kWaitMs) << "the server heard no release";
+    WqDelay(10);
+  }
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "host/interpreter.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
-#include "host/testing/trace_testing.h"
-#include "host/trace.h"
+#include "host/testing/texts_testing.h"
+#include "host/texts.h"
 #include "model/doc_names.h"
 
 namespace gridwork::testing {
@@ -59,18 +59,17 @@ TEST_F(CallThroughTest, TracingWritesACallAndAReturnLine) {
   hosttest::RegisterMoxFunction("SHOW_ARGS$", [](std::span<const MoxData>) -> MoxData { return 0; });
   ssSetDocText(ctx(), textbuf::kDocName, "budget.ms");
   hosttest::ClearTracedLines();
-  const int saved = WQTrace;
+  hosttest::QuietTracer(true);
+  const int32_t saved = WQTrace;
   WQTrace = 1;
   Macro("SHOW_ARGS$", {});
   WQTrace = saved;
+  hosttest::QuietTracer(false);
   const auto lines = hosttest::TracedLines();
+  hosttest::ClearTracedLines();
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_NE(lines[0].find(": Spreadsheet <budget.ms> calling function 'SHOW_ARGS$' from cell A:A1 "),
-            std::string::npos)
-      << lines[0];
-  EXPECT_NE(lines[1].find(": Spreadsheet <budget.ms> returned from function 'SHOW_ARGS$' in cell A:A1 "),
-            std::string::npos)
-      << lines[1];
+  EXPECT_EQ(lines[0], "Spreadsheet <budget.ms> calling function 'SHOW_ARGS$' from cell A:A1 \n");
+  EXPECT_EQ(lines[1], "Spreadsheet <budget.ms> returned from function 'SHOW_ARGS$' in cell A:A1 \n");
 }
 
 TEST_F(CallThroughTest, RemoteCalculationGivesZeroAndTheGraphNeedsALiveChart) {
