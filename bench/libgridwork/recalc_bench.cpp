@@ -95,6 +95,18 @@ void report(benchmark::State& state, const Sheet& s) {
   state.counters["formulas"] = s.formulas;
 }
 
+// Times a full recalculation of every formula (all marked obsolete first,
+// untimed) and reports.
+void runFull(benchmark::State& state, Sheet& s) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    ObsTagAll(s.ctx);
+    state.ResumeTiming();
+    ReCalc(s.ctx);
+  }
+  report(state, s);
+}
+
 // W1: A{i} numbers, B{i} = A{i}*2+1.
 void buildIndependent(Sheet& s, int n) {
   for (int i = 0; i < n; ++i) {
@@ -108,13 +120,7 @@ void buildIndependent(Sheet& s, int n) {
 void BM_W1_IndependentFull(benchmark::State& state) {
   Sheet s;
   buildIndependent(s, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ObsTagAll(s.ctx);
-    state.ResumeTiming();
-    ReCalc(s.ctx);
-  }
-  report(state, s);
+  runFull(state, s);
 }
 
 void BM_W1_IndependentOneInput(benchmark::State& state) {
@@ -140,13 +146,7 @@ void buildChain(Sheet& s, int n) {
 void BM_W2_ChainFull(benchmark::State& state) {
   Sheet s;
   buildChain(s, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ObsTagAll(s.ctx);
-    state.ResumeTiming();
-    ReCalc(s.ctx);
-  }
-  report(state, s);
+  runFull(state, s);
 }
 
 void BM_W2_ChainAfterFirstChanges(benchmark::State& state) {
@@ -179,13 +179,7 @@ void buildWindows(Sheet& s, int n) {
 void BM_W3_WindowsFull(benchmark::State& state) {
   Sheet s;
   buildWindows(s, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ObsTagAll(s.ctx);
-    state.ResumeTiming();
-    ReCalc(s.ctx);
-  }
-  report(state, s);
+  runFull(state, s);
 }
 
 void BM_W3_WindowsOneInput(benchmark::State& state) {
@@ -254,13 +248,7 @@ void BM_W5_ArrayFormulaFull(benchmark::State& state) {
   if (LoadCell(s.ctx, text.c_str()) == 0) state.SkipWithError("the array formula was refused");
   s.ctx->macro.docFlags &= ~docflag::kArrayEntry;
   s.formulas = 1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ObsTagAll(s.ctx);
-    state.ResumeTiming();
-    ReCalc(s.ctx);
-  }
-  report(state, s);
+  runFull(state, s);
 }
 
 #define RECALC_SIZES ->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)

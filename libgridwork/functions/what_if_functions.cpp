@@ -31,15 +31,24 @@ int16_t formulaCellAt(SSContext* ctx, const SSCoord& a, uint32_t* id) {
   return kBltOk;
 }
 
+// The common start of both: a run may begin and the first argument is the
+// address of a formula cell (its address and cell into at and id); else the
+// status to fail with.
+int16_t firstFormulaArg(SSContext* ctx, SSCoord* at, uint32_t* id) {
+  if (!ssWhatIfRunAllowed(ctx)) return kBltError;
+  double v = 0.0;
+  if (getArg(ctx, &v) != kArgAddress) return kBltWrongType;
+  *at = ssArgDesc(ctx).argCell;
+  return formulaCellAt(ctx, *at, id);
+}
+
 }  // namespace
 
 GW_BUILTIN_HANDLER(bltGoal) {
-  if (!ssWhatIfRunAllowed(ctx)) return *status = kBltError, 0.0;
-  double v = 0.0;
-  if (getArg(ctx, &v) != kArgAddress) return *status = kBltWrongType, 0.0;
-  const SSCoord target = ssArgDesc(ctx).argCell;
+  SSCoord target{};
   uint32_t fid = 0;
-  if ((*status = formulaCellAt(ctx, target, &fid)) != kBltOk) return 0.0;
+  if ((*status = firstFormulaArg(ctx, &target, &fid)) != kBltOk) return 0.0;
+  double v = 0.0;
   double value = 0.0;
   if (const int16_t t = getArg(ctx, &value); t != kArgNumber) return *status = t, 0.0;
   const int16_t t = getArg(ctx, &v);
@@ -65,12 +74,10 @@ GW_BUILTIN_HANDLER(bltGoal) {
 }
 
 GW_BUILTIN_HANDLER(bltPredict) {
-  if (!ssWhatIfRunAllowed(ctx)) return *status = kBltError, 0.0;
-  double v = 0.0;
-  if (getArg(ctx, &v) != kArgAddress) return *status = kBltWrongType, 0.0;
-  const SSCoord at = ssArgDesc(ctx).argCell;
+  SSCoord at{};
   uint32_t fid = 0;
-  if ((*status = formulaCellAt(ctx, at, &fid)) != kBltOk) return 0.0;
+  if ((*status = firstFormulaArg(ctx, &at, &fid)) != kBltOk) return 0.0;
+  double v = 0.0;
   const int32_t counted = ctx->formula.eval.computedCells;
   SSWhatIfPair pairs[kMaxWhatIfPairs] = {};
   int count = 0;

@@ -91,22 +91,32 @@ void recordLine(SSContext* ctx, int macro, const std::string& place, const char*
   MoxRecord(5, line.c_str());
 }
 
-// Whether the text compiles at the current cell; the compiler's message is
-// shown when it does not.
-bool formulaCompiles(SSContext* ctx, const char* text) {
+// The text compiled at the current cell, or 0 with the compiler's message
+// shown.
+uint32_t compileAtCurrentCell(SSContext* ctx, const char* text) {
   const SSCoord at = ctx->curWin->currentCell;
   std::vector<char> buf(text, text + std::strlen(text) + 1);
   int32_t msg = 0;
   int16_t pos = 0;
   const uint32_t f = GetExp(ctx, buf.data(), at.column, at.row, at.sheet, &msg, &pos);
-  if (f == 0) {
-    bellmsg(ctx, static_cast<unsigned>(msg));
-    return false;
-  }
+  if (f == 0) bellmsg(ctx, static_cast<unsigned>(msg));
+  return f;
+}
+
+// Frees a compiled formula that no cell took (a shared one stays).
+void releaseUnusedForm(SSContext* ctx, uint32_t f) {
   if (!formIsShared(ctx, f)) {
     form_in_use(ctx, f);
     formfree(ctx, f);
   }
+}
+
+// Whether the text compiles at the current cell; the compiler's message is
+// shown when it does not.
+bool formulaCompiles(SSContext* ctx, const char* text) {
+  const uint32_t f = compileAtCurrentCell(ctx, text);
+  if (f == 0) return false;
+  releaseUnusedForm(ctx, f);
   return true;
 }
 
@@ -171,20 +181,11 @@ void SSRecordArrayFormula(SSContext* ctx, const char* text, const SSRange* range
 
 uint32_t PutForm(SSContext* ctx, const char* text, int arrayIndex) {
   const SSCoord at = ctx->curWin->currentCell;
-  std::vector<char> buf(text, text + std::strlen(text) + 1);
-  int32_t msg = 0;
-  int16_t pos = 0;
-  const uint32_t f = GetExp(ctx, buf.data(), at.column, at.row, at.sheet, &msg, &pos);
-  if (f == 0) {
-    bellmsg(ctx, static_cast<unsigned>(msg));
-    return 0;
-  }
+  const uint32_t f = compileAtCurrentCell(ctx, text);
+  if (f == 0) return 0;
   const uint32_t id = PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kNormal), 0.0,
                               static_cast<int32_t>(f), arrayIndex, 1);
-  if (id == 0 && !formIsShared(ctx, f)) {
-    form_in_use(ctx, f);
-    formfree(ctx, f);
-  }
+  if (id == 0) releaseUnusedForm(ctx, f);
   return id;
 }
 

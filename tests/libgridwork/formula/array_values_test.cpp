@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
+#include "mox_value_text.h"
 #include "formula/special_values.h"
 #include "formula/tokens.h"
 #include "host/testing/macro_testing.h"
@@ -64,23 +65,8 @@ class ArrayValuesTest : public SheetTest {
     return a;
   }
 
-  static std::string Show(MoxData v) {
-    if (v == 0) return "_";
-    if (WqIsArray(v)) {
-      std::string s = "[";
-      for (int32_t i = 0; i < WqArraySize(v); ++i)
-        s += (i ? ", " : "") + Show(WqArrayElement(v, i));
-      return s + "]";
-    }
-    if (WqIsString(v)) return std::string("\"") + WqStrPtrFromDataPtr(v) + "\"";
-    if (WqIsBinary(v)) return WqSSIsNa(v) ? "#NA" : "#ERROR";
-    const double d = WqFloatFromDataPtr(v);
-    if (d == sSPLNA) return "NA";
-    if (d == sSPLERROR) return "ERR";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", d);
-    return buf;
-  }
+  static std::string Show(MoxData v) { return MoxValueText(v); }
+
 
   SSCalcItem Array(MoxData a) {
     SSCalcItem it{};

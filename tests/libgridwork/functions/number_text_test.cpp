@@ -6,6 +6,7 @@
 #include <string>
 
 #include "formula/array_values.h"
+#include "../formula/mox_value_text.h"
 #include "frame_harness.h"
 #include "model/cell_store.h"
 
@@ -30,23 +31,8 @@ class NumberTextTest : public FrameTest {
     strfree(ctx(), static_cast<uint32_t>(r.value));
     return text;
   }
-  static std::string Show(MoxData v) {
-    if (WqIsArray(v)) {
-      std::string s = "[";
-      for (int32_t i = 0; i < WqArraySize(v); ++i) s += (i ? " " : "") + Show(WqArrayElement(v, i));
-      return s + "]";
-    }
-    if (WqIsString(v)) return WqStrPtrFromDataPtr(v);
-    if (v == 0) return "_";
-    const double d = WqFloatFromDataPtr(v);
-    if (d == sSPLNA) return "NA";
-    if (d == sSPLERROR) return "ERR";
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", d);
-    return buf;
-  }
   std::string Result(FrameResult r) {
-    const std::string s = r.array ? Show(r.array) : r.value == sSPLERROR ? "ERROR" : "?";
+    const std::string s = r.array ? MoxValueText(r.array) : r.value == sSPLERROR ? "ERROR" : "?";
     WqFreeData(r.array);
     return s;
   }
@@ -76,16 +62,16 @@ TEST_F(NumberTextTest, ShaperPoursAListOverTheArrayFormula) {
   const MoxData v = MakeArray({1, 2, 3, 4});
   ctx()->formula.eval.arrayEval = 1;
   ctx()->formula.eval.arrayRange = SSRange{0, 1, 0, 0, 2, 0};  // two rows of three
-  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(1)})), "[[[1 3 NA] [2 4 NA]]]");
-  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(2)})), "[[[1 2 3] [4 NA NA]]]");
-  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(1.5)})), "[[[1 3 NA] [2 4 NA]]]");
+  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(1)})), "[[[1, 3, NA], [2, 4, NA]]]");
+  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(2)})), "[[[1, 2, 3], [4, NA, NA]]]");
+  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(1.5)})), "[[[1, 3, NA], [2, 4, NA]]]");
   for (double unchanged : {0.0, 0.9}) {
     FrameResult r = Call(kShaper, {Array(v), Num(unchanged)});
     EXPECT_NE(r.array, v);  // a copy: the stack item keeps its own
-    EXPECT_EQ(Result(r), "[1 2 3 4]");
+    EXPECT_EQ(Result(r), "[1, 2, 3, 4]");
   }
   ctx()->formula.eval.arrayEval = 0;
-  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(1)})), "[1 2 3 4]");
+  EXPECT_EQ(Result(Call(kShaper, {Array(v), Num(1)})), "[1, 2, 3, 4]");
   EXPECT_EQ(Call(kShaper, {}).value, sSPLARGS);
   EXPECT_EQ(Call(kShaper, {Range(0, 0, 1, 1)}).value, sSPLERROR);
   EXPECT_EQ(Call(kShaper, {Array(v), Text("x")}).value, sSPLERROR);
@@ -96,11 +82,11 @@ TEST_F(NumberTextTest, TransposeSwapsTwoDimensionsByType) {
     for (int c = 0; c < 3; ++c) PutNumber(c, r, 0, 10 * r + c);
   const SSCoord na{0, 3, 0};
   PutCell(ctx(), kPutCheckLimit, &na, 205, 0.0, 0, 0, 0);
-  EXPECT_EQ(Result(Call(kTranspose, {Range(0, 0, 2, 1)})), "[[[0 10] [1 11] [2 12]]]");
-  EXPECT_EQ(Result(Call(kTranspose, {Range(2, 0, 4, 0)})), "[[[2] [NA] [0]]]");  // empty is 0
-  EXPECT_EQ(Result(Call(kTranspose, {Array(MakeArray({1, 2, 3, 4}))})), "[[[1] [2] [3] [4]]]");
+  EXPECT_EQ(Result(Call(kTranspose, {Range(0, 0, 2, 1)})), "[[[0, 10], [1, 11], [2, 12]]]");
+  EXPECT_EQ(Result(Call(kTranspose, {Range(2, 0, 4, 0)})), "[[[2], [NA], [0]]]");  // empty is 0
+  EXPECT_EQ(Result(Call(kTranspose, {Array(MakeArray({1, 2, 3, 4}))})), "[[[1], [2], [3], [4]]]");
   EXPECT_EQ(Result(Call(kTranspose, {Array(MakeRows({{1, 2}, {3, 4}})), Num(2)})),
-            "[[[1 2]] [[3 4]]]");
+            "[[[1, 2]], [[3, 4]]]");
   EXPECT_EQ(Call(kTranspose, {Range(0, 0, 2, 1), Num(4)}).value, sSPLERROR);
   EXPECT_EQ(Call(kTranspose, {Range(0, 0, 2, 1), Text("1")}).value, sSPLERROR);
   EXPECT_EQ(Call(kTranspose, {Num(5)}).value, sSPLERROR);
