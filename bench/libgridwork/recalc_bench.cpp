@@ -218,13 +218,7 @@ void buildLookups(Sheet& s, int n) {
 void BM_W4_LookupsFull(benchmark::State& state) {
   Sheet s;
   buildLookups(s, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    ObsTagAll(s.ctx);
-    state.ResumeTiming();
-    ReCalc(s.ctx);
-  }
-  report(state, s);
+  runFull(state, s);
 }
 
 // W5: one array formula over N cells: A{i} numbers, {=A1..A{N}*2} over

@@ -4,6 +4,7 @@
 // the spreading and the macro commands share. Every store goes through
 // PutCell; a refused store leaves its cell as it was and the walk goes on.
 #include "formula/array_grid.h"
+#include "formula/evaluator.h"
 
 #include "display/user_formats.h"
 #include "formula/array_formulas.h"
@@ -43,17 +44,6 @@ double anchorValue(SSContext* ctx, MoxData cube, int* textFlag) {
 }
 
 }  // namespace
-
-int ssSetCalcNumStyle(SSContext* ctx, uint32_t id, int style, int precision) {
-  if (id == 0 || style == 0) return 0;
-  SSCell* cell = CellPtr(ctx, id);
-  if (SS_CELL_HAS_LOCAL_STYLE(ctx, cell)) return 0;
-  if (precision == 0) precision = style == 8 ? 4 : style == 10 ? 0 : 15;
-  ssSetCellStyle(
-      ctx, cell,
-      static_cast<uint32_t>(style & 0xFF) | (static_cast<uint32_t>(precision & 0xFF) << 8));
-  return 1;
-}
 
 uint32_t PutValueIntoCell(SSContext* ctx, const SSCoord* addr, double value, int kind,
                           int arrayIndex, int32_t textId) {

@@ -13,9 +13,6 @@ namespace gridwork {
 
 struct SSContext;
 
-// Gives the cell the suggested number style and precision (0 picks the
-// style's default) unless it has a style of its own; 1 when it changed.
-int ssSetCalcNumStyle(SSContext* ctx, uint32_t id, int style, int precision);
 // The hook for the formula's own display styles; it does nothing.
 void fixCellFormulaStyles(SSContext* ctx, uint32_t id);
 

@@ -2,7 +2,10 @@
 // for a number, only the branch it takes: the other arrives as the no-value
 // marker. A text condition is a number by then; a range, an error or
 // not-available ends the formula before IF runs.
+#include <algorithm>
+
 #include "display/typed_values.h"
+#include "formula/array_values.h"
 #include "formula/special_values.h"
 #include "formula/value_access.h"
 #include "formula/vocabulary.h"
@@ -40,13 +43,99 @@ Branch FetchBranch(SSContext* ctx) {
   return b;
 }
 
-// IF over an array condition, element by element. Least body: the array
-// routines it needs (expanding the condition and both branches to one shape,
-// the result cube) come with array formulas, which complete it here; until
-// then the call fails with 4.
-double IfOverArray(SSContext*, int16_t* status, const Branch&, const Branch&, const Branch&,
-                   MoxData*) {
-  *status = kBltError;
+// A branch as a macro value of its own shape: an array copied, a range's
+// values, a number or text as one value, not-available as NA, a skipped or
+// missing branch as the no-value marker, anything else as ERR.
+MoxData BranchValue(SSContext* ctx, const Branch& b) {
+  if (b.kind != kArgArray && b.value == sSPLNOTHING) return WqMakeFloatData(sSPLNOTHING);
+  switch (b.kind) {
+    case kArgArray:
+      return WqCopyData(ssUnpackHandle(b.value));
+    case kArgRange:
+      return getRangeVals(ctx, &b.range);
+    case kArgNumber:
+      return WqMakeFloatData(b.value);
+    case kArgText:
+      return WqMakeStrData(-1, SharedText(ctx, ssArgStringId(b.value)));
+    case kArgNa:
+      return WqMakeFloatData(sSPLNA);
+    default:
+      return WqMakeFloatData(sSPLERROR);
+  }
+}
+
+// The shape a value counts as: an array's, one column for a single value.
+void ShapeOf(SSContext* ctx, MoxData v, int32_t* sheets, int32_t* rows, int32_t* columns) {
+  if (!getArrayDimensions(ctx, v, sheets, rows, columns)) *columns = 1;
+}
+
+// The result element for a condition element: the error and not-available
+// values pass through (as numbers or as the host's binary ones), 0 and a
+// non-number choose the false branch, any other number the true branch.
+MoxData ChosenElement(MoxData cond, MoxData yes, MoxData no, bool* special, double* value) {
+  *special = false;
+  if (WqIsBinary(cond)) {
+    *special = true;
+    *value = WqSSIsNa(cond) ? sSPLNA : sSPLERROR;
+    return 0;
+  }
+  if (!WqIsNumber(cond)) return no;
+  const double c = WqFloatFromDataPtr(cond);
+  if (dbl_equal(c, sSPLERROR) || dbl_equal(c, sSPLNA)) {
+    *special = true;
+    *value = dbl_equal(c, sSPLERROR) ? sSPLERROR : sSPLNA;
+    return 0;
+  }
+  return dbl_equal(c, 0.0) ? no : yes;
+}
+
+// IF over an array condition, element by element: the condition and both
+// branches are expanded to the largest extent of each dimension (a
+// dimension of one repeated, a shorter one padded with NA) and every
+// position takes its element from the branch its condition element chooses.
+// The result always has three levels, so a condition of one row or column
+// still gives an array.
+double IfOverArray(SSContext* ctx, int16_t* status, const Branch& cond, const Branch& yes,
+                   const Branch& no, MoxData* arrayResult) {
+  MoxData parts[3] = {WqCopyData(ssUnpackHandle(cond.value)), BranchValue(ctx, yes),
+                      BranchValue(ctx, no)};
+  int32_t sheets = 1, rows = 1, columns = 1;
+  for (MoxData part : parts) {
+    int32_t s = 0, r = 0, c = 0;
+    ShapeOf(ctx, part, &s, &r, &c);
+    sheets = std::max(sheets, s);
+    rows = std::max(rows, r);
+    columns = std::max(columns, c);
+  }
+  MoxData expanded[3];
+  bool made = true;
+  for (int i = 0; i < 3; ++i) {
+    expanded[i] = ssExpandArray(ctx, parts[i], sheets, rows, columns);
+    WqFreeData(parts[i]);
+    made = made && expanded[i] != 0;
+  }
+  MoxData result = made ? ssMakeMoxArray(ctx, sheets, rows, columns) : 0;
+  for (int32_t s = 0; result != 0 && s < sheets; ++s) {
+    for (int32_t r = 0; r < rows; ++r) {
+      MoxData line = WqArrayFromArray(WqArrayFromArray(result, s), r);
+      for (int32_t c = 0; c < columns; ++c) {
+        bool special = false;
+        double value = 0.0;
+        const MoxData chosen = ChosenElement(getDataFromArray(ctx, expanded[0], s, r, c),
+                                             getDataFromArray(ctx, expanded[1], s, r, c),
+                                             getDataFromArray(ctx, expanded[2], s, r, c), &special,
+                                             &value);
+        if (special)
+          WqAddFloatToArray(line, c, value);
+        else
+          WqAddArrayToArray(line, c, chosen);
+      }
+    }
+  }
+  for (MoxData e : expanded) WqFreeData(e);
+  if (result == 0) return ssBltFail(status, kBltError);
+  *arrayResult = result;
+  *status = kBltOk;
   return 0.0;
 }
 

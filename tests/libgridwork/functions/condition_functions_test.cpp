@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "../formula/mox_value_text.h"
 #include "frame_harness.h"
+#include "formula/array_values.h"
 #include "functions/host_values.h"
 #include "sheet_words.h"
 
@@ -37,6 +39,28 @@ TEST_F(IfFrameTest, ChosenBranch) {
   ASSERT_NE(copy.array, 0);
   EXPECT_EQ(WqFloatFromDataPtr(getDataFromArray(ctx(), copy.array, -1, -1, 1)), 5.0);
   WqFreeData(copy.array);
+}
+
+TEST_F(IfFrameTest, ArrayConditionChoosesElementByElement) {
+  const auto run = [&](MoxData cond, FrameArg yes, FrameArg no) {
+    const FrameResult r = Call(kIf, {Array(cond), yes, no});
+    const std::string text = r.array ? MoxValueText(r.array) : "no array";
+    WqFreeData(r.array);
+    return text;
+  };
+  EXPECT_EQ(run(MakeRows({{1}, {0}, {sSPLNA}}), Num(5), Num(6)), "[[[5], [6], [NA]]]");
+  EXPECT_EQ(run(MakeRows({{sSPLERROR, 2}}), Array(MakeRows({{1, 2}})), Num(0)), "[[[ERR, 2]]]");
+  // A shorter branch is padded with NA; a plain list condition still gives three levels.
+  EXPECT_EQ(run(MakeRows({{1}, {1}, {1}}), Array(MakeRows({{7}, {8}})), Num(0)),
+            "[[[7], [8], [NA]]]");
+  const FrameResult marker = Call(kIf, {Array(MakeArray({0, 3})), Text("t"), Omitted()});
+  ASSERT_NE(marker.array, 0);  // a missing false branch stays the no-value marker
+  EXPECT_EQ(WqFloatFromDataPtr(getDataFromArray(ctx(), marker.array, 0, 0, 0)), sSPLNOTHING);
+  EXPECT_STREQ(WqStrPtrFromDataPtr(getDataFromArray(ctx(), marker.array, 0, 0, 1)), "t");
+  WqFreeData(marker.array);
+  MoxData texts = MakeArray({1});
+  texts = WqAddStrToArray(texts, 1, "x");  // a text element takes the false branch
+  EXPECT_EQ(run(texts, Num(1), Num(sSPLNA)), "[[[1, NA]]]");
 }
 
 TEST_F(IfFrameTest, OwnValuesAndArgumentChecks) {
@@ -126,12 +150,15 @@ TEST_F(InfoFunctionsTest, IfInFormulas) {
          {"A2", "=IF(0,1/0,5)"},
          {"A3", "=IF(2>1,A1,0)"},
          {"A4", "=IF(\"0\",1,2)"},
-         {"A5", "=IF(A6..A7,1,2)"}});
+         {"A5", "=IF(A6..A7,1,2)"},
+         {"A6", "1"},
+         {"A8", "=IF(TRANSPOSE(A6..A7),10,20)"}});
   EXPECT_EQ(Shown("A1"), "yes");
   EXPECT_EQ(Shown("A2"), "5");  // the branch not taken is not computed
   EXPECT_EQ(Shown("A3"), "yes");
   EXPECT_EQ(Shown("A4"), "2");
   EXPECT_EQ(Shown("A5"), "ERROR");
+  EXPECT_EQ(Shown("A8"), "10");  // an array condition: both branches computed, the first element shown
 }
 
 }  // namespace
