@@ -15,6 +15,7 @@
 #include "display/number_format.h"
 #include "formula/array_values.h"
 #include "formula/evaluator.h"
+#include "formula/evaluator_internal.h"
 #include "formula/special_values.h"
 #include "formula/tokens.h"
 #include "functions/math_helpers.h"
@@ -275,31 +276,15 @@ void ssPerformOperation(SSContext* ctx, SSArrayOperand* a, SSArrayOperand* b, in
       if (do_ss_pow(ctx, x, y, &r) != 0) r = sSPLERROR;
       break;
     case T::kEqual:
-      r = truth(ctx, dbl_equal(x, y));
-      break;
     case T::kGreater:
-      r = truth(ctx, dbl_grtr(x, y));
-      break;
     case T::kGreaterEqual:
-      r = truth(ctx, dbl_equal(x, y) || dbl_grtr(x, y));
-      break;
     case T::kLess:
-      r = truth(ctx, dbl_less(x, y));
-      break;
     case T::kLessEqual:
-      r = truth(ctx, dbl_equal(x, y) || dbl_less(x, y));
-      break;
     case T::kNotEqual:
-      r = truth(ctx, !dbl_equal(x, y));
-      break;
     case T::kAnd:
-      r = truth(ctx, !dbl_equal(x, ctx->falseValue) && !dbl_equal(y, ctx->falseValue));
-      break;
     case T::kOr:
-      r = truth(ctx, !dbl_equal(x, ctx->falseValue) || !dbl_equal(y, ctx->falseValue));
-      break;
     case T::kXor:
-      r = truth(ctx, !dbl_equal(x, ctx->falseValue) != !dbl_equal(y, ctx->falseValue));
+      r = eval::CompareOrLogic(ctx, x, y, op);
       break;
     default:
       return;

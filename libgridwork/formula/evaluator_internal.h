@@ -77,6 +77,9 @@ int ReduceRange(Run& run, SSCalcItem* item);
 
 // Operator tokens.
 Flow BinaryOp(Run& run, int type);
+// The result of a comparison (=, <>, <, <=, >, >=) or of AND, OR and XOR
+// over two numbers: the context's true or false value.
+double CompareOrLogic(SSContext* ctx, double a, double b, int type);
 Flow Concat(Run& run);
 Flow UnaryOp(Run& run, int type);
 // Runs IF on its frame when no IF handler is linked in.

@@ -35,9 +35,15 @@ bool typeConversion(SSContext* ctx) {
 
 double truth(SSContext* ctx, bool v) { return v ? ctx->trueValue : ctx->falseValue; }
 
-double compareNumbers(SSContext* ctx, double a, double b, int type) {
+}  // namespace
+
+double CompareOrLogic(SSContext* ctx, double a, double b, int type) {
   bool r = false;
+  const bool x = !dbl_equal(a, ctx->falseValue), y = !dbl_equal(b, ctx->falseValue);
   switch (static_cast<SSTokenType>(type)) {
+    case SSTokenType::kAnd: r = x && y; break;
+    case SSTokenType::kOr: r = x || y; break;
+    case SSTokenType::kXor: r = x != y; break;
     case SSTokenType::kEqual: r = dbl_equal(a, b); break;
     case SSTokenType::kGreater: r = dbl_grtr(a, b); break;
     case SSTokenType::kGreaterEqual: r = dbl_equal(a, b) || dbl_grtr(a, b); break;
@@ -48,6 +54,8 @@ double compareNumbers(SSContext* ctx, double a, double b, int type) {
   }
   return truth(ctx, r);
 }
+
+namespace {
 
 // The element-wise result of an operator with an array operand, pushed as
 // an array item that the evaluation releases.
@@ -154,17 +162,8 @@ Flow BinaryOp(Run& run, int type) {
         ctx->calcStack.help.code = 1;
       }
       break;
-    case SSTokenType::kAnd:
-      r = truth(ctx, !dbl_equal(a, ctx->falseValue) && !dbl_equal(b, ctx->falseValue));
-      break;
-    case SSTokenType::kOr:
-      r = truth(ctx, !dbl_equal(a, ctx->falseValue) || !dbl_equal(b, ctx->falseValue));
-      break;
-    case SSTokenType::kXor:
-      r = truth(ctx, !dbl_equal(a, ctx->falseValue) != !dbl_equal(b, ctx->falseValue));
-      break;
     default:
-      r = compareNumbers(ctx, a, b, type);
+      r = CompareOrLogic(ctx, a, b, type);
       break;
   }
   ssFpCheckArith();
