@@ -31,7 +31,8 @@ void fill(SSContext* ctx) {
     }
     const SSCoord t{r, 3, 0};
     const std::string text = "row " + std::to_string((next() >> 16) % 5000);
-    PutCell(ctx, kPutNoCheck, &t, 201, 0.0, static_cast<int32_t>(mkshared(ctx, text.c_str())), 0, 0);
+    PutCell(ctx, kPutNoCheck, &t, 201, 0.0, static_cast<int32_t>(mkshared(ctx, text.c_str())), 0,
+            0);
   }
 }
 

@@ -56,7 +56,6 @@ int GetRangeProtection(SSContext* ctx, const SSRange* range, int32_t message);
 // it did.
 int WarnOverPut(SSContext* ctx);
 
-
 // host (file service and paths): the absolute form of a path, links kept;
 // 0, or -1 when it does not fit kMoxPathMax.
 int MakeAbsolutePathname(char* out, const char* path, int flag);

@@ -1,7 +1,7 @@
 // Small services of the command layer for the rest of the sheet and for the
 // host: range lists parsed from a text and clamped, the range of the cell
-// being calculated, the sheet made the current task, a display pass on demand, the kept macro object, and
-// copying, creating and testing files.
+// being calculated, the sheet made the current task, a display pass on demand, the kept macro
+// object, and copying, creating and testing files.
 //
 // A range list and its array are task blocks of the context's owner and
 // belong to the caller (ssFreeRngList).

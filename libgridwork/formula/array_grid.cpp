@@ -4,11 +4,11 @@
 // the spreading and the macro commands share. Every store goes through
 // PutCell; a refused store leaves its cell as it was and the walk goes on.
 #include "formula/array_grid.h"
-#include "formula/evaluator.h"
 
 #include "display/user_formats.h"
 #include "formula/array_formulas.h"
 #include "formula/array_values.h"
+#include "formula/evaluator.h"
 #include "formula/special_values.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"

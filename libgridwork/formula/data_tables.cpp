@@ -108,8 +108,7 @@ void Table2(SSContext* ctx, const SSRange* table, const SSCoord* rowInput,
     const SSCoord at{table->firstRow + 1, static_cast<int16_t>(table->firstColumn + 1),
                      static_cast<int16_t>(s)};
     const uint32_t f = compileAt(ctx, text, at);
-    return f != 0 &&
-           storeAll(ctx, f, s, at.row, table->lastRow, at.column, table->lastColumn);
+    return f != 0 && storeAll(ctx, f, s, at.row, table->lastRow, at.column, table->lastColumn);
   });
 }
 

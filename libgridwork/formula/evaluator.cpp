@@ -8,6 +8,8 @@
 // Every evaluation saves the context fields it changes (current cell, IF
 // position list, array-formula state) and puts them back on every path; the
 // stack top it found is restored whatever the formula left on the stack.
+#include "formula/evaluator.h"
+
 #include <cstring>
 
 #include "display/number_format.h"
@@ -15,7 +17,6 @@
 #include "formula/array_grid.h"
 #include "formula/array_values.h"
 #include "formula/dependency_grid.h"
-#include "formula/evaluator.h"
 #include "formula/evaluator_internal.h"
 #include "formula/fp_recovery.h"
 #include "formula/special_values.h"
@@ -52,8 +53,12 @@ struct Saved {
 
 Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSCalcLists& l = ctx->calcLists;
-  Saved s{ctx->calcStack.current, l.indexes, l.indexCount, l.indexLast,
-          ctx->formula.eval.arrayEval, ctx->formula.eval.arrayRange};
+  Saved s{ctx->calcStack.current,
+          l.indexes,
+          l.indexCount,
+          l.indexLast,
+          ctx->formula.eval.arrayEval,
+          ctx->formula.eval.arrayRange};
   l.indexes = l.spareIndexes;
   l.indexCount = l.spareCount;
   l.spareIndexes = nullptr;

@@ -41,9 +41,15 @@ double CompareOrLogic(SSContext* ctx, double a, double b, int type) {
   bool r = false;
   const bool x = !dbl_equal(a, ctx->falseValue), y = !dbl_equal(b, ctx->falseValue);
   switch (static_cast<SSTokenType>(type)) {
-    case SSTokenType::kAnd: r = x && y; break;
-    case SSTokenType::kOr: r = x || y; break;
-    case SSTokenType::kXor: r = x != y; break;
+    case SSTokenType::kAnd:
+      r = x && y;
+      break;
+    case SSTokenType::kOr:
+      r = x || y;
+      break;
+    case SSTokenType::kXor:
+      r = x != y;
+      break;
     case SSTokenType::kEqual: r = dbl_equal(a, b); break;
     case SSTokenType::kGreater: r = dbl_grtr(a, b); break;
     case SSTokenType::kGreaterEqual: r = dbl_equal(a, b) || dbl_grtr(a, b); break;

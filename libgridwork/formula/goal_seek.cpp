@@ -57,7 +57,9 @@ int16_t secant(SSGoalRec* g) {
   return g->status = kGoalContinue;
 }
 
-uint32_t cellAt(SSContext* ctx, const SSCoord* a) { return GetCell(ctx, a->column, a->row, a->sheet); }
+uint32_t cellAt(SSContext* ctx, const SSCoord* a) {
+  return GetCell(ctx, a->column, a->row, a->sheet);
+}
 
 int computed(SSContext* ctx, uint32_t id, const SSCoord* a) {
   ssCalcCellNested(ctx, id, a->column, a->row, a->sheet);
@@ -205,7 +207,8 @@ double GoalSeek(SSContext* ctx, const SSCoord* formula, double target, const SSC
   if (state == kGoalNotNumeric) {
     put(x0);
   } else {
-    if (changingIsFormula && state == kGoalConverged && interactive) infomsg(ctx, kMsgFound, g.trial);
+    if (changingIsFormula && state == kGoalConverged && interactive)
+      infomsg(ctx, kMsgFound, g.trial);
     if (state != kGoalConverged && state != kGoalNoSolution) put(x0);
   }
   if (state == kGoalConverged) {

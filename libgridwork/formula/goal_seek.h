@@ -28,8 +28,8 @@ struct SSGoalRec {
   double previous;  // formula value at the previous trial (at start: before the run)
   double current;   // formula value at the current trial
   double target;
-  double trial;     // value to put into the changing cell next; at the end the value found
-  int16_t steps;    // -1 before the first call; counts secant steps
+  double trial;        // value to put into the changing cell next; at the end the value found
+  int16_t steps;       // -1 before the first call; counts secant steps
   double tolerance;    // percent of the target, an absolute amount when it is 0
   double startFactor;  // 1.001 on the first attempt, 0.999 on the second
   int16_t status;

@@ -3,8 +3,8 @@
 // formulas into the grid. Installed once at load time; ssInstallNameHooks puts them back after
 // a test replaced them.
 #include "commands/mox_errors.h"
-#include "formula/compiler.h"
 #include "formula/array_formulas.h"
+#include "formula/compiler.h"
 #include "formula/dependency_grid.h"
 #include "formula/formula_links.h"
 #include "formula/named_ranges.h"

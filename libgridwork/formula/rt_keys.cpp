@@ -18,7 +18,9 @@ namespace {
 
 constexpr size_t kQueryMax = 1096;
 
-bool holdsSeparator(const std::string& text) { return text.find(kRtSeparator) != std::string::npos; }
+bool holdsSeparator(const std::string& text) {
+  return text.find(kRtSeparator) != std::string::npos;
+}
 
 // Appends one field; false when it would pass the limit or holds the
 // separator.

@@ -50,9 +50,9 @@ void FillRange(SSContext* ctx, const SSRange* range, int noStop, double start, d
             PutCell(ctx, kPutCheckLimit, &at, Kind(SSCellKind::kConstant), value, 0, 0, 0);
         if (id == 0) break;
         if (style != 0)
-          ssSetCellStyle(ctx, CellPtr(ctx, id),
-                         static_cast<uint32_t>(style & 0xFF) |
-                             (static_cast<uint32_t>(precision & 0xFF) << 8));
+          ssSetCellStyle(
+              ctx, CellPtr(ctx, id),
+              static_cast<uint32_t>(style & 0xFF) | (static_cast<uint32_t>(precision & 0xFF) << 8));
         if (kValueCeiling - std::fabs(value) < std::fabs(step)) {
           SSBellMsg(ctx, kMsgSeriesTooBig, nullptr, nullptr);
           break;

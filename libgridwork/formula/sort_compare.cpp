@@ -71,7 +71,8 @@ const char* textAt(SSContext* ctx, const uint8_t* e, int byRows, int key) {
   const uint32_t id = byRows ? GetCell(ctx, key, index, sheet) : GetCell(ctx, index, key, sheet);
   if (id == 0) return "";
   const SSCell* c = CellPtr(ctx, id);
-  if (c->kind == Kind(SSCellKind::kTextNormal)) return SharedText(ctx, static_cast<uint32_t>(c->value));
+  if (c->kind == Kind(SSCellKind::kTextNormal))
+    return SharedText(ctx, static_cast<uint32_t>(c->value));
   return CellIsText(ctx, c->kind) ? SharedText(ctx, static_cast<uint32_t>(c->objId)) : "";
 }
 
@@ -81,7 +82,8 @@ double ssGetValue(SSContext* ctx, uint32_t cellId, int sheet, int32_t row, int c
   *text = 0;
   if (cellId == 0) return sSPLFLOOR;
   SSCell* c = CellPtr(ctx, cellId);
-  if (CellIsFormula(ctx, c->kind) && (c->flags & cellflag::kObsolete) && ctx->docGlobals->calcMode == 1) {
+  if (CellIsFormula(ctx, c->kind) && (c->flags & cellflag::kObsolete) &&
+      ctx->docGlobals->calcMode == 1) {
     CalcCell(ctx, cellId, column, row, sheet);
     c = CellPtr(ctx, cellId);
   }

@@ -31,8 +31,8 @@ void fillEntries(SSContext* ctx, const SSRange& r) {
   const int sheet = r.firstSheet;
   for (int32_t i = 0; i < s.count; ++i) {
     uint8_t* e = get_sort_entry(ctx, i);
-    const uint32_t index = s.byRows ? static_cast<uint32_t>(r.firstRow + i)
-                                    : static_cast<uint32_t>(r.firstColumn + i);
+    const uint32_t index =
+        s.byRows ? static_cast<uint32_t>(r.firstRow + i) : static_cast<uint32_t>(r.firstColumn + i);
     const int16_t sh = static_cast<int16_t>(sheet);
     std::memcpy(e, &index, 4);
     std::memcpy(e + 4, &sh, 2);
@@ -78,8 +78,8 @@ uint8_t* get_sort_entry(SSContext* ctx, int32_t i) {
   return ctx->sort.entries + static_cast<size_t>(i) * ssSortEntrySize(ctx->sort.keyCount);
 }
 
-void setNumKeysSort(SSContext* ctx, int* key1, int* key2, int* key3, int direction1,
-                    int direction2, int direction3) {
+void setNumKeysSort(SSContext* ctx, int* key1, int* key2, int* key3, int direction1, int direction2,
+                    int direction3) {
   SSSortState& s = ctx->sort;
   int d[3] = {direction1, direction2, direction3};
   if (*key2 == *key1 && d[1] == d[0]) *key2 = -1;
@@ -123,7 +123,8 @@ void SortRange(SSContext* ctx, const SSRange* range, int byRows, int key1, int k
   s.byRows = byRows;
   s.caseSensitive = caseSensitive;
   setNumKeysSort(ctx, &key1, &key2, &key3, direction1, direction2, direction3);
-  s.count = byRows ? range->lastRow - range->firstRow + 1 : range->lastColumn - range->firstColumn + 1;
+  s.count =
+      byRows ? range->lastRow - range->firstRow + 1 : range->lastColumn - range->firstColumn + 1;
   const size_t bytes = static_cast<size_t>(s.count) * ssSortEntrySize(s.keyCount);
   s.entries = s.count > 0 ? static_cast<uint8_t*>(TaskAlloc(OwnerTask(ctx), bytes)) : nullptr;
   if (s.entries == nullptr) {

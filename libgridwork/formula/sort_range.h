@@ -24,8 +24,8 @@ struct SSContext;
 struct SSSortState {
   uint8_t* entries;
   int32_t count;
-  int32_t keyCount;  // 1-3
-  int32_t keys[3];   // key columns (row sort) or rows (column sort); -1 none
+  int32_t keyCount;       // 1-3
+  int32_t keys[3];        // key columns (row sort) or rows (column sort); -1 none
   int32_t directions[3];  // non-zero ascending
   int32_t byRows;
   int32_t caseSensitive;
@@ -39,8 +39,8 @@ inline int32_t ssSortEntrySize(int keys) { return kSortEntryHead + 8 * keys; }
 void SortRange(SSContext* ctx, const SSRange* range, int byRows, int key1, int key2, int key3,
                int direction1, int direction2, int direction3, int caseSensitive);
 // Stores the directions, drops repeated keys and sets the number of keys.
-void setNumKeysSort(SSContext* ctx, int* key1, int* key2, int* key3, int direction1,
-                    int direction2, int direction3);
+void setNumKeysSort(SSContext* ctx, int* key1, int* key2, int* key3, int direction1, int direction2,
+                    int direction3);
 uint8_t* get_sort_entry(SSContext* ctx, int32_t i);
 // Journals every position of the range's first sheet.
 void NoteSort(SSContext* ctx, const SSRange* range);

@@ -20,20 +20,34 @@ namespace {
 // The special value that a formula state stands for.
 double stateValue(int kind) {
   switch (kind) {
-    case kStateNa: return sSPLNA;
-    case kStatePending: return sSPLPEND;
-    case kStateCircular: return sSPLCIRC;
-    case kStateDiv0: return sSPLDIV0;
-    case kStateName: return sSPLNAME;
-    case kStateNum: return sSPLNUM;
-    case kStateType: return sSPLTYPE;
-    case kStateRef: return sSPLREF;
-    case kStateArgs: return sSPLARGS;
-    case kStateFail: return sSPLFAIL;
-    case kStateDb1: return sSPLDB1;
-    case kStateDb2: return sSPLDB2;
-    case kStateDb3: return sSPLDB3;
-    default: return sSPLERROR;
+    case kStateNa:
+      return sSPLNA;
+    case kStatePending:
+      return sSPLPEND;
+    case kStateCircular:
+      return sSPLCIRC;
+    case kStateDiv0:
+      return sSPLDIV0;
+    case kStateName:
+      return sSPLNAME;
+    case kStateNum:
+      return sSPLNUM;
+    case kStateType:
+      return sSPLTYPE;
+    case kStateRef:
+      return sSPLREF;
+    case kStateArgs:
+      return sSPLARGS;
+    case kStateFail:
+      return sSPLFAIL;
+    case kStateDb1:
+      return sSPLDB1;
+    case kStateDb2:
+      return sSPLDB2;
+    case kStateDb3:
+      return sSPLDB3;
+    default:
+      return sSPLERROR;
   }
 }
 
@@ -62,7 +76,8 @@ int WhatIf(SSContext* ctx, double* out, uint32_t formula, const SSCoord* formula
     p.cellId = static_cast<int32_t>(id);
     SSCell* c = CellPtr(ctx, id);
     p.kind = c->kind;
-    while (CellPtr(ctx, id)->flags & cellflag::kObsolete) ssCalcCellNested(ctx, id, p.column, p.row, p.sheet);
+    while (CellPtr(ctx, id)->flags & cellflag::kObsolete)
+      ssCalcCellNested(ctx, id, p.column, p.row, p.sheet);
     c = CellPtr(ctx, id);
     if (c->kind == kStateObsolete) SS_FAULT(ctx);
     if (!usableInput(c->kind)) {

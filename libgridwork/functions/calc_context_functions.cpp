@@ -29,10 +29,14 @@ struct AttrName {
 };
 
 constexpr AttrName kAttrNames[] = {
-    {"BOLD", kSlotBold, Value::kInteger},        {"ITALIC", kSlotItalic, Value::kInteger},
-    {"ULINE", kSlotUnderline, Value::kInteger},  {"TIMER", kSlotTimer, Value::kNumber},
-    {"COLOR", kSlotColour, Value::kText},        {"SHADE", kSlotShadeBg, Value::kShade},
-    {"SHADE_FGCOLOR", kSlotShadeFg, Value::kText}, {"SHADE_BGCOLOR", kSlotShadeBg, Value::kText},
+    {"BOLD", kSlotBold, Value::kInteger},
+    {"ITALIC", kSlotItalic, Value::kInteger},
+    {"ULINE", kSlotUnderline, Value::kInteger},
+    {"TIMER", kSlotTimer, Value::kNumber},
+    {"COLOR", kSlotColour, Value::kText},
+    {"SHADE", kSlotShadeBg, Value::kShade},
+    {"SHADE_FGCOLOR", kSlotShadeFg, Value::kText},
+    {"SHADE_BGCOLOR", kSlotShadeBg, Value::kText},
     {"SHADE_STYLE", kSlotShadeStyle, Value::kShadeStyle},
 };
 
@@ -58,8 +62,12 @@ GW_BUILTIN_HANDLER(bltAttrs) {
     const bool wantsText = a->value == Value::kText || a->value == Value::kShade;
     if (vt != (wantsText ? kArgText : kArgNumber)) return *status = vt, 0.0;
     switch (a->value) {
-      case Value::kInteger: attrs = WqAddIntToArray(attrs, a->slot, static_cast<int32_t>(x)); break;
-      case Value::kNumber: attrs = WqAddFloatToArray(attrs, a->slot, x); break;
+      case Value::kInteger:
+        attrs = WqAddIntToArray(attrs, a->slot, static_cast<int32_t>(x));
+        break;
+      case Value::kNumber:
+        attrs = WqAddFloatToArray(attrs, a->slot, x);
+        break;
       case Value::kShade:
         attrs = WqAddIntToArray(attrs, kSlotShadeStyle, 0);
         [[fallthrough]];

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "commands/support_services.h"
-#include "formula/function_table.h"
 #include "formula/formula_links.h"
+#include "formula/function_table.h"
 #include "formula/ref_text.h"
 #include "formula/special_values.h"
 #include "formula/value_access.h"
@@ -55,11 +55,15 @@ MoxData argumentArray(SSContext* ctx, int rangeOptions) {
     const int16_t t = getArg(ctx, &v);
     if (t == kArgNone) break;
     switch (t) {
-      case kArgNumber: args = WqAddFloatToArray(args, i, v); break;
+      case kArgNumber:
+        args = WqAddFloatToArray(args, i, v);
+        break;
       case kArgText:
         args = WqAddStrToArray(args, i, SharedText(ctx, static_cast<uint32_t>(v)));
         break;
-      case kArgNa: args = WqWriteArray(args, i, WqSSMakeNaData()); break;
+      case kArgNa:
+        args = WqWriteArray(args, i, WqSSMakeNaData());
+        break;
       case kArgAddress: {
         MoxData cell = WqMakeArray(0);
         cell = WqAddIntToArray(cell, 0, d.argCell.column);
@@ -74,9 +78,15 @@ MoxData argumentArray(SSContext* ctx, int rangeOptions) {
         args = WqWriteArray(args, i, ssGetRangeVals(ctx, &r, rangeOptions));
         break;
       }
-      case kArgEmpty: args = WqWriteArray(args, i, 0); break;
-      case kArgArray: args = WqAddArrayToArray(args, i, ssUnpackHandle(v)); break;
-      default: args = WqWriteArray(args, i, WqSSMakeErrorData()); break;
+      case kArgEmpty:
+        args = WqWriteArray(args, i, 0);
+        break;
+      case kArgArray:
+        args = WqAddArrayToArray(args, i, ssUnpackHandle(v));
+        break;
+      default:
+        args = WqWriteArray(args, i, WqSSMakeErrorData());
+        break;
     }
   }
   return args;
@@ -178,7 +188,8 @@ extern "C" {
 
 // The remote-calculation interface: exported, with nothing behind it.
 __attribute__((visibility("default"))) double blt_RCalc(gridwork::SSContext*, int16_t* status, int*,
-                                                       void*, MoxData*, gridwork::SSRange**, int*) {
+                                                        void*, MoxData*, gridwork::SSRange**,
+                                                        int*) {
   *status = gridwork::kBltOk;
   return 0.0;
 }

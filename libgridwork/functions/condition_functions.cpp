@@ -121,10 +121,10 @@ double IfOverArray(SSContext* ctx, int16_t* status, const Branch& cond, const Br
       for (int32_t c = 0; c < columns; ++c) {
         bool special = false;
         double value = 0.0;
-        const MoxData chosen = ChosenElement(getDataFromArray(ctx, expanded[0], s, r, c),
-                                             getDataFromArray(ctx, expanded[1], s, r, c),
-                                             getDataFromArray(ctx, expanded[2], s, r, c), &special,
-                                             &value);
+        const MoxData chosen =
+            ChosenElement(getDataFromArray(ctx, expanded[0], s, r, c),
+                          getDataFromArray(ctx, expanded[1], s, r, c),
+                          getDataFromArray(ctx, expanded[2], s, r, c), &special, &value);
         if (special)
           WqAddFloatToArray(line, c, value);
         else

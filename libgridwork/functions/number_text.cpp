@@ -109,8 +109,8 @@ GW_BUILTIN_HANDLER(bltShaper) {
   const SSEvalState& ev = ctx->formula.eval;
   const bool shapes = colWise != 0 && getArrayDimensions(ctx, array, &sheets, &rows, &columns) &&
                       sheets == 0 && rows == 0 && ev.arrayEval;
-  *arrayResult = shapes ? ssShaper(ctx, &ev.arrayRange, array, colWise == 1 ? 0 : 1)
-                        : WqCopyData(array);
+  *arrayResult =
+      shapes ? ssShaper(ctx, &ev.arrayRange, array, colWise == 1 ? 0 : 1) : WqCopyData(array);
   return 0.0;
 }
 

@@ -58,7 +58,8 @@ bool known(SSContext* ctx, uint32_t status) {
   return status != 0 && CellPtr(ctx, status)->value != kRtRequestAgain;
 }
 
-uint32_t putItemCell(SSContext* ctx, int32_t row, int column, int kind, double value, int32_t text) {
+uint32_t putItemCell(SSContext* ctx, int32_t row, int column, int kind, double value,
+                     int32_t text) {
   const SSCoord at{row, static_cast<int16_t>(column), static_cast<int16_t>(kRtPlate)};
   return PutCell(ctx, kPutCheckLimit, &at, kind, value, text, 0, 0);
 }
@@ -69,11 +70,13 @@ uint32_t makeItem(SSContext* ctx, int32_t row, double state, uint32_t flag, cons
                   const std::string& key, int32_t fields) {
   const uint32_t status = putItemCell(ctx, row, 0, Kind(SSCellKind::kConstant), state, 0);
   if (status == 0) return 0;
-  CellPtr(ctx, status)->flags = (CellPtr(ctx, status)->flags & ~(kRtOnceOnly | kRtContribution)) | flag;
+  CellPtr(ctx, status)->flags =
+      (CellPtr(ctx, status)->flags & ~(kRtOnceOnly | kRtContribution)) | flag;
   const std::string name = std::string(topic) + "*" + key;
   putItemCell(ctx, row, 1, Kind(SSCellKind::kText), 0.0,
               static_cast<int32_t>(mkshared(ctx, name.c_str())));
-  for (int32_t i = 0; i < fields; ++i) putItemCell(ctx, row, 2 + i, Kind(SSCellKind::kNaVal), 0.0, 0);
+  for (int32_t i = 0; i < fields; ++i)
+    putItemCell(ctx, row, 2 + i, Kind(SSCellKind::kNaVal), 0.0, 0);
   return status;
 }
 
@@ -146,7 +149,9 @@ SSCell* calculating(SSContext* ctx, int* rtCalls) {
 bool fullEvaluation(const SSCell* c) { return (c->flags & cellflag::kTagged) != 0; }
 
 // Skips the call's arguments, so that the call frame reports none unread.
-void skipArguments(SSContext* ctx) { ssArgDesc(ctx).nextArg = static_cast<int16_t>(ssCalcTop(ctx) + 1); }
+void skipArguments(SSContext* ctx) {
+  ssArgDesc(ctx).nextArg = static_cast<int16_t>(ssCalcTop(ctx) + 1);
+}
 
 double subscribe(SSContext* ctx, Form form, int16_t* status, int* textFlag, MoxData* arrayResult) {
   const auto cellId = static_cast<uint32_t>(ctx->calcStack.current.cellId);
@@ -181,7 +186,8 @@ double subscribe(SSContext* ctx, Form form, int16_t* status, int* textFlag, MoxD
     }
     const uint32_t status0 = statusCell(ctx, item);
     if (!known(ctx, status0)) {
-      const bool once = strcasecmp(topic.c_str(), "od") == 0 || strcasecmp(topic.c_str(), "os") == 0;
+      const bool once =
+          strcasecmp(topic.c_str(), "od") == 0 || strcasecmp(topic.c_str(), "os") == 0;
       const uint32_t st =
           makeItem(ctx, item, kRtWaiting, once ? kRtOnceOnly : 0, topic.c_str(), key, fields);
       if (st != 0 && requestsAllowed(ctx))
@@ -214,7 +220,9 @@ double subscribe(SSContext* ctx, Form form, int16_t* status, int* textFlag, MoxD
 
 }  // namespace
 
-GW_BUILTIN_HANDLER(bltRealTime) { return subscribe(ctx, Form::kRts, status, textFlag, arrayResult); }
+GW_BUILTIN_HANDLER(bltRealTime) {
+  return subscribe(ctx, Form::kRts, status, textFlag, arrayResult);
+}
 GW_BUILTIN_HANDLER(bltMVGet) { return subscribe(ctx, Form::kMvGet, status, textFlag, arrayResult); }
 GW_BUILTIN_HANDLER(bltMVGetOnce) {
   return subscribe(ctx, Form::kMvGetOnce, status, textFlag, arrayResult);
@@ -330,7 +338,9 @@ double batchOrContribute(SSContext* ctx, int form, int16_t* status, int* textFla
 
 }  // namespace
 
-GW_BUILTIN_HANDLER(bltRealTimeContrib) { return batchOrContribute(ctx, 0, status, textFlag, arrayResult); }
+GW_BUILTIN_HANDLER(bltRealTimeContrib) {
+  return batchOrContribute(ctx, 0, status, textFlag, arrayResult);
+}
 GW_BUILTIN_HANDLER(bltMVPut) { return batchOrContribute(ctx, 1, status, textFlag, arrayResult); }
 
 // The row-less real-time handler: nothing to do.

@@ -19,18 +19,27 @@ struct Shape {
 // The result shape of a source of ns sheets, nr rows, nc columns.
 Shape transposed(int type, int32_t ns, int32_t nr, int32_t nc) {
   switch (type) {
-    case 1: return {ns, nc, nr};
-    case 2: return {nr, ns, nc};
-    default: return {nc, nr, ns};
+    case 1:
+      return {ns, nc, nr};
+    case 2:
+      return {nr, ns, nc};
+    default:
+      return {nc, nr, ns};
   }
 }
 
 // Where source (s, r, c) lands.
 void place(int type, int32_t s, int32_t r, int32_t c, int32_t* i, int32_t* j, int32_t* k) {
   switch (type) {
-    case 1: *i = s, *j = c, *k = r; break;
-    case 2: *i = r, *j = s, *k = c; break;
-    default: *i = c, *j = r, *k = s; break;
+    case 1:
+      *i = s, *j = c, *k = r;
+      break;
+    case 2:
+      *i = r, *j = s, *k = c;
+      break;
+    default:
+      *i = c, *j = r, *k = s;
+      break;
   }
 }
 
@@ -50,10 +59,9 @@ MoxData ssTransposeRange(SSContext* ctx, const SSRange* range, int type) {
     for (int32_t r = 0; r < nr; ++r)
       for (int32_t c = 0; c < nc; ++c) {
         SSCellValue cv{};
-        const int st = ssGetCellValue(ctx, ctx->calcStack.current.cellId,
-                                      static_cast<int16_t>(range->firstColumn + c),
-                                      range->firstRow + r, static_cast<int16_t>(range->firstSheet + s),
-                                      &cv, 1);
+        const int st = ssGetCellValue(
+            ctx, ctx->calcStack.current.cellId, static_cast<int16_t>(range->firstColumn + c),
+            range->firstRow + r, static_cast<int16_t>(range->firstSheet + s), &cv, 1);
         MoxData datum = 0;
         if (cv.flags & kValueEmpty)
           datum = WqMakeFloatData(0.0);

@@ -255,8 +255,7 @@ void SSruzudid(int argc, char** argv) {
     // task whose instance was shut down ends here.
     void* data = nullptr;
     int32_t length = 0, type = 0;
-    if (WqTimedGetMessage(wait, &data, &length, &type, nullptr, nullptr) == 0)
-      WqMessageAbsorbed();
+    if (WqTimedGetMessage(wait, &data, &length, &type, nullptr, nullptr) == 0) WqMessageAbsorbed();
     if (::WqGetSSTaskInfo(top) != ctx) THIMexit(0);
     wait = ssPerformTimedActivities(ctx);
     ssMainLoop(ctx);

@@ -86,8 +86,8 @@ namespace {
 
 void recordLine(SSContext* ctx, int macro, const std::string& place, const char* text) {
   const char* name = MoxSymbolNameFromId(macro, 0);
-  const std::string line = std::string(name ? name : "") + "(\"" + place + "\",\"" +
-                           ssFixString(ctx, text) + "\")";
+  const std::string line =
+      std::string(name ? name : "") + "(\"" + place + "\",\"" + ssFixString(ctx, text) + "\")";
   MoxRecord(5, line.c_str());
 }
 

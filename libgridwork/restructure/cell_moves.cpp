@@ -33,7 +33,8 @@ void GetPutInfo(SSContext* ctx, uint32_t cellId, int mode, SSPutRecord* out) {
     out->id = c->objId;
   }
   if (mode == 0 || mode == 2) out->attr = static_cast<int16_t>(c->attr);
-  if (mode == 2) *out = SSPutRecord{0.0, 0, static_cast<uint16_t>(Kind(SSCellKind::kEmpty)), 0, out->attr};
+  if (mode == 2)
+    *out = SSPutRecord{0.0, 0, static_cast<uint16_t>(Kind(SSCellKind::kEmpty)), 0, out->attr};
 }
 
 void setCellStyleForCopy(SSContext* ctx, uint32_t cellId, const SSPutRecord* record) {

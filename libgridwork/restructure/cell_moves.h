@@ -22,7 +22,7 @@ struct SSMoveState {
 // What PutCell needs to make the cell again.
 struct SSPutRecord {
   double value;
-  int32_t id;      // text or formula
+  int32_t id;  // text or formula
   uint16_t kind;
   uint16_t flags;  // bit 6: recalculate
   int16_t attr;

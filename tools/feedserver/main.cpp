@@ -40,7 +40,8 @@ std::vector<Rule> ReadScript(const char* path) {
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> f;
-    if (!hostfeed::DecodeLine(line, &f) || f.size() < 5 || f[0] != "when" || f[3] != "send") continue;
+    if (!hostfeed::DecodeLine(line, &f) || f.size() < 5 || f[0] != "when" || f[3] != "send")
+      continue;
     rules.push_back(Rule{f[1], f[2], std::vector<std::string>(f.begin() + 4, f.end())});
   }
   return rules;
@@ -78,9 +79,12 @@ bool WritePort(const char* path, int port) {
 int main(int argc, char** argv) {
   const char *portFile = nullptr, *script = nullptr, *logPath = nullptr;
   for (int i = 1; i + 1 < argc; i += 2) {
-    if (std::strcmp(argv[i], "--port-file") == 0) portFile = argv[i + 1];
-    else if (std::strcmp(argv[i], "--script") == 0) script = argv[i + 1];
-    else if (std::strcmp(argv[i], "--log") == 0) logPath = argv[i + 1];
+    if (std::strcmp(argv[i], "--port-file") == 0)
+      portFile = argv[i + 1];
+    else if (std::strcmp(argv[i], "--script") == 0)
+      script = argv[i + 1];
+    else if (std::strcmp(argv[i], "--log") == 0)
+      logPath = argv[i + 1];
   }
   if (portFile == nullptr || script == nullptr) {
     std::fprintf(stderr, "usage: feedserver --port-file FILE --script FILE [--log FILE]\n");

@@ -71,10 +71,18 @@ void CloseLocked(Connection& c) {
 void Deliver(const hostfeed::FeedPut& put) {
   MoxData datum = 0;
   switch (put.value.kind) {
-    case hostfeed::FeedValue::kNumber: datum = WqMakeFloatData(put.value.number); break;
-    case hostfeed::FeedValue::kText: datum = WqMakeStrData(-1, put.value.text.c_str()); break;
-    case hostfeed::FeedValue::kNa: datum = WqSSMakeNaData(); break;
-    case hostfeed::FeedValue::kError: datum = WqSSMakeErrorData(); break;
+    case hostfeed::FeedValue::kNumber:
+      datum = WqMakeFloatData(put.value.number);
+      break;
+    case hostfeed::FeedValue::kText:
+      datum = WqMakeStrData(-1, put.value.text.c_str());
+      break;
+    case hostfeed::FeedValue::kNa:
+      datum = WqSSMakeNaData();
+      break;
+    case hostfeed::FeedValue::kError:
+      datum = WqSSMakeErrorData();
+      break;
   }
   MoxData item = WqMakeArray(0);
   item = WqAddIntToArray(item, 0, put.row);
@@ -209,7 +217,8 @@ MoxData RegisterAll(int32_t count, const MoxData* args) {
 
 MoxData ItemMessage(const char* verb, int32_t count, const MoxData* args) {
   if (count < 2) return 0;
-  return Send({verb, Uid(), std::to_string(WqIntFromDataPtr(args[1])), WqStrPtrFromDataPtr(args[0])});
+  return Send(
+      {verb, Uid(), std::to_string(WqIntFromDataPtr(args[1])), WqStrPtrFromDataPtr(args[0])});
 }
 
 MoxData Contribution(const char* verb, int32_t count, const MoxData* args) {
@@ -233,9 +242,9 @@ MoxData Contribute(int32_t n, const MoxData* a) { return Contribution("CONTRIB",
 MoxData ContributeMulti(int32_t n, const MoxData* a) { return Contribution("MVCONTRIB", n, a); }
 
 constexpr interp::HostBuiltin kBuiltins[] = {
-    {"ss_rt_register_all$", &RegisterAll},   {"ss_rt_unregister$", &Unregister},
-    {"ss_rt_uncontrib$", &Uncontribute},     {"ss_rt_contrib$", &Contribute},
-    {"ss_mv_contrib$", &ContributeMulti},    {"rt_toss_all_task_items$", &Toss},
+    {"ss_rt_register_all$", &RegisterAll}, {"ss_rt_unregister$", &Unregister},
+    {"ss_rt_uncontrib$", &Uncontribute},   {"ss_rt_contrib$", &Contribute},
+    {"ss_mv_contrib$", &ContributeMulti},  {"rt_toss_all_task_items$", &Toss},
 };
 
 }  // namespace

@@ -62,7 +62,8 @@ bool DecodeLine(const std::string& line, std::vector<std::string>* fields) {
   size_t at = 0;
   while (at <= line.size()) {
     const size_t end = line.find(' ', at);
-    const std::string raw = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    const std::string raw =
+        line.substr(at, end == std::string::npos ? std::string::npos : end - at);
     std::string text;
     if (raw != "%") {
       for (size_t i = 0; i < raw.size(); ++i) {
@@ -91,9 +92,12 @@ std::string EncodeValue(const FeedValue& value) {
       std::snprintf(buf, sizeof buf, "n%.17g", value.number);
       return buf;
     }
-    case FeedValue::kText: return "s" + value.text;
-    case FeedValue::kNa: return "na";
-    default: return "err";
+    case FeedValue::kText:
+      return "s" + value.text;
+    case FeedValue::kNa:
+      return "na";
+    default:
+      return "err";
   }
 }
 

@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
+#include "commands/mox_dispatch.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/testing/tasks_testing.h"
-#include "commands/mox_dispatch.h"
 #include "model/instance_registry.h"
 #include "model/shutdown.h"
 #include "model/task_entry.h"
@@ -24,7 +24,9 @@ namespace {
 constexpr int kWaitMs = 10000;
 
 // The builtin road to the sheets, as a program of the host registers it.
-MoxData SheetCall(int32_t count, const MoxData* args) { return count > 0 ? MoxbSSCall(args[0]) : 0; }
+MoxData SheetCall(int32_t count, const MoxData* args) {
+  return count > 0 ? MoxbSSCall(args[0]) : 0;
+}
 
 std::string FixtureFile(const char* name) {
   const char* dir = std::getenv("GW_FEED_FIXTURE_DIR");
@@ -72,7 +74,7 @@ class FeedTest : public ::testing::Test {
     MoxData result = 0;
     const int32_t status = MoxCallByName("MoxbSSCall", &result, 1, args);
     WqFreeData(args);
-    std::string text = status != 0 ? "status " + std::to_string(status)
+    std::string text = status != 0          ? "status " + std::to_string(status)
                        : WqIsNumber(result) ? std::to_string(WqFloatFromDataPtr(result))
                                             : WqStrPtrFromDataPtr(result);
     WqFreeData(result);

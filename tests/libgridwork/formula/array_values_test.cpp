@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "mox_value_text.h"
 #include "formula/special_values.h"
 #include "formula/tokens.h"
 #include "host/testing/macro_testing.h"
+#include "mox_value_text.h"
 
 namespace gridwork::testing {
 namespace {
@@ -66,7 +66,6 @@ class ArrayValuesTest : public SheetTest {
   }
 
   static std::string Show(MoxData v) { return MoxValueText(v); }
-
 
   SSCalcItem Array(MoxData a) {
     SSCalcItem it{};

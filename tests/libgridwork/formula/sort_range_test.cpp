@@ -3,12 +3,13 @@
 // their order, a second key decides ties, repeated keys are dropped,
 // numeric texts follow every number, and cells keep their formats and
 // formulas through the rewrite.
+#include "formula/sort_range.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "formula/sort_range.h"
 #include "formula/special_values.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
@@ -46,7 +47,13 @@ class SortTest : public RecalcTest {
 };
 
 TEST_F(SortTest, AscendingPutsEmptyAndErrorsFirstThenNumbersThenTexts) {
-  Rows({{"b", "p"}, {"3", "q"}, {"", "r"}, {"1", "s"}, {"=1/0", "t"}, {"a", "u"}, {"3", "v"},
+  Rows({{"b", "p"},
+        {"3", "q"},
+        {"", "r"},
+        {"1", "s"},
+        {"=1/0", "t"},
+        {"a", "u"},
+        {"3", "v"},
         {"10x", "w"}});
   Sort(8, 0, 1);
   EXPECT_EQ(Labels(8), "rtsqvwup");

@@ -2,6 +2,8 @@
 // the trial values the iteration tries, GOAL and PREDICT computed in
 // formulas with the document left as it was, the nesting limit, fills by
 // start, step and stop, and the PREDICT formulas the tables write.
+#include "formula/what_if.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "formula/goal_seek.h"
 #include "formula/restore_slots.h"
 #include "formula/special_values.h"
-#include "formula/what_if.h"
 #include "host/testing/texts_testing.h"
 #include "recalc_fixture.h"
 

@@ -56,7 +56,8 @@ TEST_F(CallThroughTest, MacroFunctionResultsBecomeCellValues) {
 }
 
 TEST_F(CallThroughTest, TracingWritesACallAndAReturnLine) {
-  hosttest::RegisterMoxFunction("SHOW_ARGS$", [](std::span<const MoxData>) -> MoxData { return 0; });
+  hosttest::RegisterMoxFunction("SHOW_ARGS$",
+                                [](std::span<const MoxData>) -> MoxData { return 0; });
   ssSetDocText(ctx(), textbuf::kDocName, "budget.ms");
   hosttest::ClearTracedLines();
   hosttest::QuietTracer(true);
@@ -69,7 +70,8 @@ TEST_F(CallThroughTest, TracingWritesACallAndAReturnLine) {
   hosttest::ClearTracedLines();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "Spreadsheet <budget.ms> calling function 'SHOW_ARGS$' from cell A:A1 \n");
-  EXPECT_EQ(lines[1], "Spreadsheet <budget.ms> returned from function 'SHOW_ARGS$' in cell A:A1 \n");
+  EXPECT_EQ(lines[1],
+            "Spreadsheet <budget.ms> returned from function 'SHOW_ARGS$' in cell A:A1 \n");
 }
 
 TEST_F(CallThroughTest, RemoteCalculationGivesZeroAndTheGraphNeedsALiveChart) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../formula/mox_value_text.h"
-#include "frame_harness.h"
 #include "formula/array_values.h"
+#include "frame_harness.h"
 #include "functions/host_values.h"
 #include "sheet_words.h"
 
@@ -158,7 +158,8 @@ TEST_F(InfoFunctionsTest, IfInFormulas) {
   EXPECT_EQ(Shown("A3"), "yes");
   EXPECT_EQ(Shown("A4"), "2");
   EXPECT_EQ(Shown("A5"), "ERROR");
-  EXPECT_EQ(Shown("A8"), "10");  // an array condition: both branches computed, the first element shown
+  EXPECT_EQ(Shown("A8"),
+            "10");  // an array condition: both branches computed, the first element shown
 }
 
 }  // namespace

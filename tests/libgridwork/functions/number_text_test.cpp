@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "formula/array_values.h"
 #include "../formula/mox_value_text.h"
+#include "formula/array_values.h"
 #include "frame_harness.h"
 #include "model/cell_store.h"
 
@@ -25,8 +25,11 @@ class NumberTextTest : public FrameTest {
   // The text STRING gives, or its special value's name.
   std::string Str(std::initializer_list<FrameArg> args) {
     FrameResult r = Call(kString, args);
-    if (!r.textFlag) return r.value == sSPLERROR ? "ERROR" : r.value == sSPLTYPE ? "ERR#TYPE"
-                                                  : r.value == sSPLARGS ? "ERR#ARGS" : "?";
+    if (!r.textFlag)
+      return r.value == sSPLERROR  ? "ERROR"
+             : r.value == sSPLTYPE ? "ERR#TYPE"
+             : r.value == sSPLARGS ? "ERR#ARGS"
+                                   : "?";
     const std::string text = SharedText(ctx(), static_cast<uint32_t>(r.value));
     strfree(ctx(), static_cast<uint32_t>(r.value));
     return text;
@@ -50,8 +53,11 @@ TEST_F(NumberTextTest, StringGivesTheTextOfEachFormat) {
   EXPECT_EQ(Str({Num(250), Num(9)}), std::string(200, '*'));
   EXPECT_EQ(Str({Num(-1), Num(9)}), "");
   EXPECT_EQ(Str({Num(1), Num(9.99)}), "*");
-  for (const auto& bad : {std::initializer_list<FrameArg>{Num(1), Num(0)}, {Num(1), Num(11)},
-                          {Num(1), Num(10.5)}, {Num(1), Num(2), Num(-1)}, {Num(1), Num(2), Num(10)}})
+  for (const auto& bad : {std::initializer_list<FrameArg>{Num(1), Num(0)},
+                          {Num(1), Num(11)},
+                          {Num(1), Num(10.5)},
+                          {Num(1), Num(2), Num(-1)},
+                          {Num(1), Num(2), Num(10)}})
     EXPECT_EQ(Str(bad), "ERROR");
   EXPECT_EQ(Str({Num(sSPLNA)}), "ERR#TYPE");
   EXPECT_EQ(Str({Text("abc")}), "abc");

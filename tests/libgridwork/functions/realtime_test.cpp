@@ -76,14 +76,15 @@ TEST_F(RealTimeTest, KeysNameTheRequestAndEqualRequestsShareAnItem) {
   EXPECT_EQ(KindOf("A1"), kStateNa);
   EXPECT_EQ(ItemOf("A1"), ItemOf("A2"));
   EXPECT_EQ(KeyOf(ItemOf("A1")), "rt*" + kSep + "tib" + kSep + "tss" + kSep + "text");
-  EXPECT_EQ(KeyOf(ItemOf("A3")), "rt*" + kSep + "wqmv" + kSep + "3" + kSep + "name" + kSep + "LAST");
+  EXPECT_EQ(KeyOf(ItemOf("A3")),
+            "rt*" + kSep + "wqmv" + kSep + "3" + kSep + "name" + kSep + "LAST");
   EXPECT_EQ(State(ItemOf("A1")), kRtWaiting);
   EXPECT_TRUE(Calls("ss_rt_register_all$").empty());  // nothing leaves during the calculation
   SSCheckTodoList(ctx());
   const std::string a1 = std::to_string(ItemOf("A1")), a3 = std::to_string(ItemOf("A3"));
   EXPECT_EQ(Calls("ss_rt_register_all$"),
-            std::vector<std::string>{"[[" + Q("tib") + ", " + Q("tss" + kSep + "text") +
-                                     ", " + a1 + "], [" + Q("wqmv") + ", " +
+            std::vector<std::string>{"[[" + Q("tib") + ", " + Q("tss" + kSep + "text") + ", " + a1 +
+                                     "], [" + Q("wqmv") + ", " +
                                      Q("3" + kSep + "name" + kSep + "LAST") + ", " + a3 + "]]"});
   EXPECT_EQ(ctx()->calls.rtPending, 0u);
 
@@ -155,14 +156,15 @@ TEST_F(RealTimeTest, ContributionsAreSentAtOnce) {
   EXPECT_EQ(Calls("ss_rt_contrib$"),
             std::vector<std::string>{std::to_string(row) + " " + Q("ins") + " " + Q("gw") + " " +
                                      Q("svc") + " " + Q("rec") + " 7.0"});
-  EXPECT_EQ(KeyOf(row), "rti*" + kSep + "gw" + kSep + "svc" + kSep + "rec" + kSep + "7" + kSep +
-                            "A:A1");
+  EXPECT_EQ(KeyOf(row),
+            "rti*" + kSep + "gw" + kSep + "svc" + kSep + "rec" + kSep + "7" + kSep + "A:A1");
 }
 
 class RealTimeFrameTest : public FrameTest {};
 
 TEST_F(RealTimeFrameTest, AttrsStoresSlotsAndClampsTheShadeStyle) {
-  FrameResult r = Call(155, {Text("SHADE_STYLE"), Num(25), Text("nothing"), Text("bold"), Num(1.7)});
+  FrameResult r =
+      Call(155, {Text("SHADE_STYLE"), Num(25), Text("nothing"), Text("bold"), Num(1.7)});
   EXPECT_EQ(r.value, sSPLNOTHING);
   ASSERT_NE(r.style, 0u);
   EXPECT_EQ(WqIntFromArray(r.style, 10), 18);
@@ -176,8 +178,7 @@ TEST_F(RealTimeFrameTest, ReleasingADocumentDropsTheTaskItems) {
   ssFreeSSXObj(other);
   int tossed = 0;
   for (const auto& c : hosttest::RecordedMoxCalls())
-    if (c.name == "rt_toss_all_task_items$" && c.args.size() == 1 &&
-        c.args[0].i == WqMyTaskUID())
+    if (c.name == "rt_toss_all_task_items$" && c.args.size() == 1 && c.args[0].i == WqMyTaskUID())
       ++tossed;
   EXPECT_EQ(tossed, 1);
 }
