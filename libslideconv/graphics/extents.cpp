@@ -5,6 +5,7 @@
 #include "graphics/extents.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
@@ -68,11 +69,16 @@ GEbox* unionVector(GEstate*, const GEbox* a, const GEbox* b, GEbox* out) {
   return out;
 }
 
+// Coordinates come from files: growing a box saturates at the ends of int instead of wrapping.
+static int addClamped(int a, long long b) {
+  return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
+}
+
 void vectModify(GEstate*, GEbox* r, int dx, int dy) {
-  r->x1 -= dx;
-  r->y1 -= dy;
-  r->x2 += dx;
-  r->y2 += dy;
+  r->x1 = addClamped(r->x1, -static_cast<long long>(dx));
+  r->y1 = addClamped(r->y1, -static_cast<long long>(dy));
+  r->x2 = addClamped(r->x2, dx);
+  r->y2 = addClamped(r->y2, dy);
 }
 
 int inside_clip(const GEbox* clip, const GEbox* r) {
