@@ -1,6 +1,6 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: DAY, GetObjFromUID, GetSSPathname, MONTH,
+// missing: DAY, GetSSPathname, MONTH,
 // SSChangeLinks, SSCmdStatus, SSGetLinks, SSJVGetCurwinId, SSLocalizeLinks,
 // SSMoxInstall, SSSetRmInfo,
 // SSUpdateMenuBarInfo, SSZoomCallback, YEAR, days_between,
@@ -20,6 +20,7 @@
 #include "model/sibling_stubs.h"
 #include "model/ss_xutil.h"
 #include "model/task_entry.h"
+#include "objects/object_lists.h"
 
 namespace gridwork {
 
@@ -33,6 +34,7 @@ void* Fn(F* f) {
 int SSShlibPtrsInitialized = 0;
 
 WqShlibFunc SSexp_fntable[] = {
+    {"GetObjFromUID", Fn(&::GetObjFromUID)},
     {"MoxSSCalcGetCellRange", Fn(&::MoxSSCalcGetCellRange)},
     {"MoxbSSCall", Fn(&::MoxbSSCall)},
     {"SSCreateSSX", Fn(&::SSCreateSSX)},
