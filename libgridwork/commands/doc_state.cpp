@@ -1,8 +1,10 @@
 // Document state queries for the macro layer: the status block that dialogs
-// and the menu layer read (GiveStatusToMox, 28 elements).
+// and the menu layer read (GiveStatusToMox, 28 elements) and the document
+// information (cell statistics, the functions the formulas use).
 #include "commands/command_table.h"
 #include "commands/mox_neighbours.h"
 #include "display/colour_table.h"
+#include "formula/doc_scan.h"
 #include "host/macro_values.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
@@ -73,9 +75,22 @@ MoxData GiveStatusToMox(SSContext* ctx) {
   return status;
 }
 
+// 1296: 1 the cell statistics, 2 the functions the formulas use; the
+// choice may come as a number or as [number].
+MoxData SSMoxGetDocInfo(SSContext* ctx, MoxData which) {
+  switch (WqIsArray(which) ? WqIntFromArray(which, 0) : WqIntFromDataPtr(which)) {
+    case 1: return ssScanCellsInfo(ctx);
+    case 2: return ssScanFormulas(ctx);
+    default: return 0;
+  }
+}
+
 namespace cmdentry {
 MoxData GiveStatusToMox(SSContext* ctx, int32_t, const SSMoxArgs&) {
   return gridwork::GiveStatusToMox(ctx);
+}
+MoxData SSMoxGetDocInfo(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxGetDocInfo(ctx, args[1]);
 }
 }  // namespace cmdentry
 

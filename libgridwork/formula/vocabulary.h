@@ -67,7 +67,8 @@ int Get_String(int32_t id, char* buffer);
 // Get_String, reporting a missing text to the fault hook.
 void strget(SSContext* ctx, char* buffer, int32_t id);
 
-// The translators the loader uses (the host's XLT and XLT2 by default).
+// The translators of the vocabulary loader and of the cell-status help (the
+// host's XLT and XLT2 by default).
 struct SSTranslators {
   const char* (*xlt)(const char* text);
   const char* (*xlt2)(const char* context, const char* text);
