@@ -27,6 +27,7 @@
 #include "model/cell.h"
 #include "model/context_flags.h"
 #include "model/object_heap.h"
+#include "model/structure_check.h"
 #include "model/zarray.h"
 #include "printing/print_state.h"
 #include "restructure/db_state.h"
@@ -205,6 +206,7 @@ struct SSContext {
   SSMathState math;                // regression fit fields, RAND seeding
   SSDbState db;                    // database criteria and functions
   SSLookupIndexes* lookupIndexes;  // search lines of exact lookups (functions/lookup_index.h)
+  SSVerifyState verify;            // the structure checker's report
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };
