@@ -26,7 +26,7 @@
 #include "model/window_road.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "objects/object_lists.h"
+#include "model/object_lists.h"
 #include "objects/sheet_object.h"
 #include "runtime/error_codes.h"
 

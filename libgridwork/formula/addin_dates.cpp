@@ -1,9 +1,9 @@
 // The add-in date functions on the serial calendar: parts of a date, dates
 // from parts, day counts on the five bases, month steps, the weekday, year
-// fractions and the current time. Serials are split with the host's
-// DateExtract, which shares the calendar; a value that cannot be a whole
-// serial (not finite, beyond the 32-bit range) is rejected as DateExtract
-// rejects a serial outside the calendar.
+// fractions and the current time. Serials are split with the host's date
+// routines, which share the calendar; a value that cannot be a whole serial
+// (not finite, beyond the 32-bit range) is rejected as the host rejects a
+// serial outside the calendar.
 #include "formula/addin_dates.h"
 
 #include <cmath>
@@ -75,19 +75,24 @@ bool ssWholeDate(double* serial) {
 
 using namespace gridwork;
 
+// The host's date routines split a date value the same way: its whole
+// days on the serial calendar, 0 for one they refuse.
 double DAY(double serial) {
-  int16_t y = 0, m = 0, d = 0;
-  return extract(serial, &y, &m, &d) ? d + 1.0 : 0.0;
+  int refused = 0;
+  const double day = ssDay(serial, &refused);
+  return refused ? 0.0 : day;
 }
 
 double MONTH(double serial) {
-  int16_t y = 0, m = 0, d = 0;
-  return extract(serial, &y, &m, &d) ? m + 1.0 : 0.0;
+  int refused = 0;
+  const double month = ssMonth(serial, &refused);
+  return refused ? 0.0 : month;
 }
 
 double YEAR(double serial) {
-  int16_t y = 0, m = 0, d = 0;
-  return extract(serial, &y, &m, &d) ? y + 1900.0 : 0.0;
+  int refused = 0;
+  const double year = ssYearAbs(serial, &refused);
+  return refused ? 0.0 : year;
 }
 
 void undate(double serial, SSDateRec* record) {
@@ -197,6 +202,7 @@ double ssYEARFRAC(double start, double end, double basis) {
 
 double ssNOW(void) {
   // Local time, as NOW in a formula and the host's clock give it.
-  double now = 0.0;
-  return ParseDate(7, nullptr, 0, &now, nullptr) == 0 ? now : sSPLERROR;
+  int refused = 0;
+  const double now = ssNow(&refused);
+  return refused ? sSPLERROR : now;
 }

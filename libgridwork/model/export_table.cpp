@@ -19,7 +19,7 @@
 #include "model/sibling_stubs.h"
 #include "model/ss_xutil.h"
 #include "model/task_entry.h"
-#include "objects/object_lists.h"
+#include "model/object_lists.h"
 
 namespace gridwork {
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/display_context.h"
 #include "model/cell.h"
 
 namespace gridwork {
@@ -47,7 +48,7 @@ struct SSChart {
   int16_t obsolete;  // 1 when the chart's data changed since it was drawn
   int32_t taskId;    // non-zero while the chart may be updated
   int32_t row;       // the chart's row on the chart plate
-  int32_t createRect[4];
+  SSRect createRect;
   int32_t invalid;
   char chartType[kChartTypeText];
   char* name;  // equal to its object's name

@@ -5,12 +5,13 @@
 // A record is one task block of the context's owner: the fixed part below,
 // then `dataLength` bytes of embedded document data directly behind it, so
 // that growing the data reallocates (and may move) the record. The sheet's
-// object list owns its records (objects/object_lists.h); a record owns its
+// object list owns its records (model/object_lists.h); a record owns its
 // filter-macro text and its description value.
 #pragma once
 
 #include <cstdint>
 
+#include "display/display_context.h"
 #include "host/macro_values.h"
 #include "model/cell.h"
 
@@ -68,7 +69,7 @@ inline constexpr int kObjTextMax = 1025;
 
 struct SSObject {
   int32_t type;     // objtype bit value
-  int32_t rect[4];  // x, y, width, height in document pixels (mils while a file is read)
+  SSRect rect;     // in document pixels (width and height in mils while a file is read)
   SSRange anchor;   // the cells covered; its first sheet's list holds the object
   double xScale, yScale;  // percent
   double topXOff, topYOff;  // top-left corner inside the first anchor cell, fractions
@@ -79,16 +80,16 @@ struct SSObject {
   char macro[kObjTextMax + 1];
   char* filterMacro;  // task block, or null
   int32_t revision;   // 320, 400, 420, 430 as read from a file; 0 when made here
-  int32_t dragRect[4];
+  SSRect dragRect;
   int32_t dragStart[2];
   int32_t openState;  // 0 when the document is not open in an application window
   int32_t dataLength;
   int32_t extentX, extentY;
   int32_t sourceSize[2];   // mils
   int32_t displaySize[2];  // mils at 100 % zoom
-  int32_t printRect[4];    // mils on the printed page
+  SSRect printRect;        // mils on the printed page
   int32_t hasDamage;
-  int32_t damageRect[4];
+  SSRect damageRect;
   uint32_t flags;  // objflag bits
   int32_t chartCacheId;
   int32_t childTaskId;  // -1 when there is none

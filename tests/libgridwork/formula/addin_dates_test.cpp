@@ -7,12 +7,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <vector>
 
 #include "formula/addin_dates.h"
 #include "formula/special_values.h"
+#include "host/testing/clock_testing.h"
 #include "host/texts.h"
 #include "model/export_table.h"
 
@@ -178,20 +178,17 @@ TEST(AddinDatesTest, DateAndTimeTexts) {
 TEST(AddinDatesTest, NowIsLocalTime) {
   const char* saved = std::getenv("TZ");
   const std::string keep = saved != nullptr ? saved : "";
-  setenv("TZ", "JST-9", 1);
+  setenv("TZ", "JST-9", 1);  // nine hours from UTC: the local date differs before 09:00
   tzset();
-  const std::time_t t = std::time(nullptr);
+  hosttest::SetLocalClock(1999, 1, 4, 6, 0, 0);
   const double now = ssNOW();
-  std::tm local{};
-  localtime_r(&t, &local);
-  const double expected = D(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-                          ((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) / 86400.0;
+  hosttest::UseRealClock();
   if (saved != nullptr)
     setenv("TZ", keep.c_str(), 1);
   else
     unsetenv("TZ");
   tzset();
-  EXPECT_NEAR(now, expected, 2.0 / 86400);
+  EXPECT_DOUBLE_EQ(now, D(1999, 1, 4) + 0.25);
 }
 
 TEST(AddinDatesTest, TextScanners) {

@@ -1,7 +1,7 @@
 // Charts by name and the series texts. Reading a series text stops at the
 // first piece that does not parse and gives nothing back: a half-read series
 // would chart other data than the text names.
-#include "objects/chart_series.h"
+#include "model/chart_series.h"
 
 #include <cstring>
 #include <string>

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "../model/sheet_fixture.h"
+#include "sheet_fixture.h"
 #include "formula/vocabulary.h"
 #include "model/zarray.h"
 #include "objects/chart_record.h"
-#include "objects/chart_series.h"
+#include "model/chart_series.h"
 
 namespace gridwork::testing {
 namespace {

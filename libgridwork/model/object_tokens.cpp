@@ -4,7 +4,7 @@
 // 512.
 #include <cstring>
 
-#include "objects/object_lists.h"
+#include "model/object_lists.h"
 
 namespace gridwork {
 

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "../model/sheet_fixture.h"
+#include "sheet_fixture.h"
 #include "model/export_table.h"
 #include "model/row_table.h"
-#include "objects/object_lists.h"
+#include "model/object_lists.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork::testing {
