@@ -22,11 +22,11 @@
 #include "model/cell_store.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
+#include "model/object_lists.h"
 #include "model/shutdown.h"
-#include "model/window_road.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "model/object_lists.h"
+#include "model/window_road.h"
 #include "objects/sheet_object.h"
 #include "runtime/error_codes.h"
 

@@ -81,9 +81,12 @@ MoxData GiveStatusToMox(SSContext* ctx) {
 // choice may come as a number or as [number].
 MoxData SSMoxGetDocInfo(SSContext* ctx, MoxData which) {
   switch (WqIsArray(which) ? WqIntFromArray(which, 0) : WqIntFromDataPtr(which)) {
-    case 1: return ssScanCellsInfo(ctx);
-    case 2: return ssScanFormulas(ctx);
-    default: return 0;
+    case 1:
+      return ssScanCellsInfo(ctx);
+    case 2:
+      return ssScanFormulas(ctx);
+    default:
+      return 0;
   }
 }
 

@@ -86,7 +86,8 @@ double ssWORKDAY(double start, double days, const double* holidays) {
   // Each pass lands on the day that many working days on; the holidays it
   // passed over are made up by the next pass.
   for (int64_t need = k > 0 ? k : -k; need != 0;) {
-    const int64_t next = k > 0 ? workdayNumbered(W(t) + need) : workdayNumbered(W(t - 1) - need + 1);
+    const int64_t next =
+        k > 0 ? workdayNumbered(W(t) + need) : workdayNumbered(W(t - 1) - need + 1);
     need = k > 0 ? holidaysIn(off, t + 1, next) : holidaysIn(off, next, t - 1);
     t = next;
   }

@@ -61,43 +61,135 @@ struct HelpRow {
 
 constexpr HelpRow kHelpRows[39] = {
     /* 0 */ {},
-    /* 1 */ {{Txt("This cell has an ERROR status because\nan invalid arithmetic, calculation occurred,\nsuch as an intermediate or final result out of range\n(> 1E306 or < -1E306), or divide-by-zero.")}},
-    /* 2 */ {{Txt("sshelp", 4, "This cell has a CIRCULAR status because\nit references the cell "), kRef, Txt("sshelp", 5, " which either directly or indirectly references this cell.\nIf this is intentional, use Row or Column calculation to convert \nthe circularity to a 'forward reference.'")}},
-    /* 3 */ {{Txt("sshelp", 0, "This cell has an ERROR status because\nit references a cell not in the range A1..ZZ16000\n. This is probably the result of an earlier Copy command.")}},
-    /* 4 */ {{Txt("sshelp", 1, "This cell contains status "), kStatus, Txt("sshelp", 2, " because it references cell\n"), kRef, Txt("sshelp", 3, " which has status "), kRefStatus}},
-    /* 5 */ {{Txt("This cell has an ERROR status because it references a range \nthat is not entirely contained in the range A1..ZZ16000. \nThis is probably the result of an earlier Copy command.")}},
-    /* 6 */ {{Txt("This cell has an ERROR status because it references a range \nwhere an 'expression' is required")}},
-    /* 7 */ {{Txt("sshelp", 9, "This cell contains status "), kStatus, Txt("sshelp", 10, " because\nthe built in function "), kFunction, Txt("sscalc", 11, " references the cell\n"), kRef, Txt("sscalc", 12, " which has status "), kRefStatus}},
-    /* 8 */ {{Txt("sshelp", 16, "This cell contains status "), kStatus, Txt("sshelp", 17, " because the built in function "), kFunction, Txt("sshelp", 18, " is being passed an 'expression' where a range is required")}},
-    /* 9 */ {{Txt("sshelp", 19, "This cell contains status "), kStatus, Txt("sshelp", 20, " because the built in function\n"), kFunction, Txt("sshelp", 20, " is not being passed enough arguments.")}},
-    /* 10 */ {{Txt("sshelp", 27, "This cell contains status "), kStatus, Txt("sshelp", 28, " because the built in function\n"), kFunction, Txt("sshelp", 29, " is being passed a range where an 'expression' is required.")}},
-    /* 11 */ {{Txt("sshelp", 13, " This cell contains status "), kStatus, Txt("sshelp", 14, " because the built in function "), kFunction, Txt("sshelp", 15, " is expecting a range larger than what is being passed.")}},
-    /* 12 */ {{Txt("sshelp", 6, "This cell contains status "), kStatus, Txt("sshelp", 7, " because\nthe built in function "), kFunction, Txt("sshelp", 8, " is being passed an expression whose value is illegal for this function or\nwhich is out of bounds.")}},
-    /* 13 */ {{Txt("sshelp", 24, "This cell contains status "), kStatus, Txt("sshelp", 25, " because the built in function "), kFunction, Txt("sscalc", 26, " was executed.")}},
-    /* 14 */ {{Txt("This cell has an ERROR status because it references a named range \nthat does not exist.")}},
-    /* 15 */ {{Txt("This cell has an ERROR status because\nit has a range reference that exceeds 2000 cells.")}},
-    /* 16 */ {{Txt("sshelp", 24, "This cell contains status "), kStatus, Txt("sshelp", 25, " because \ninvalid arguments are passed to the function. ")}},
-    /* 17 */ {{Txt("sshelp", 21, "This cell contains status "), kStatus, Txt("sshelp", 22, " because the built in function\n"), kFunction, Txt("sshelp", 23, " is being passed too many arguments.")}},
-    /* 18 */ {{Txt("This cell has an OBSOLETE status because it references a cell \nthat has changed or it references another OBSOLETE cell.\nTo remove this status, use Edit->Recalculate or \nput the spreadsheet into automatic calculation mode \nusing the Style Calculation menu.")}},
-    /* 19 */ {{Txt("This cell has ERROR status because\n the database range being referenced should contains atleast two rows")}},
-    /* 20 */ {{Txt("This cell has ERROR status because\n the criterior range being referenced should contain atleast two rows")}},
-    /* 21 */ {{Txt("This cell has ERROR status because\n the number of rows in thedatabase has exceeded the maxinum allowed rows")}},
-    /* 22 */ {{Txt("This cell has ERROR status because\n the number of fields in the criterion range has exceeded the maximum allowed 256 fields")}},
-    /* 23 */ {{Txt("This cell has ERROR status because\n the database range being referenced contains blank cells in the first row")}},
-    /* 24 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains blank cells in the first row")}},
-    /* 25 */ {{Txt("This cell has ERROR status because\n the database range being referenced contains non-text cells in the first row")}},
-    /* 26 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains non-text cells in the first row")}},
-    /* 27 */ {{Txt("This cell has ERROR status because\n the criterion names don't match the database field names")}},
-    /* 28 */ {{Txt("This cell has ERROR status because\n the criterion range contains invalid operators for blank/non-blank field comparision.\n Allowed operators are <> and = ")}},
-    /* 29 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains text with non-matching quotes")}},
-    /* 30 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains values which are neither text nor numbers")}},
-    /* 31 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains invalid operators for text comparision\n Allowed operators are >, <, >=, <=, <>, and = ")}},
-    /* 32 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains computed criteria with formulas containing relative\n references to cells outside the database range.\n")}},
-    /* 33 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains computed criteria with formulas \nnot referencing any field in the database range")}},
-    /* 34 */ {{Txt("This cell has ERROR status because\n the criterion range being referenced contains computed criteria with formulas \n evaluating to error\n")}},
-    /* 35 */ {{Txt("This cell has ERROR status because\n the ranges being referenced are 3d ranges")}},
-    /* 36 */ {{Txt("This cell has ERROR status because\n when it called function "), kMacroFailure}},
-    /* 37 */ {{Txt("This cell has an ERROR status because its has text operand(s) for a math operator")}},
+    /* 1 */
+    {{Txt("This cell has an ERROR status because\nan invalid arithmetic, calculation "
+          "occurred,\nsuch as an intermediate or final result out of range\n(> 1E306 or < -1E306), "
+          "or divide-by-zero.")}},
+    /* 2 */
+    {{Txt("sshelp", 4, "This cell has a CIRCULAR status because\nit references the cell "), kRef,
+      Txt("sshelp", 5,
+          " which either directly or indirectly references this cell.\nIf this is intentional, use "
+          "Row or Column calculation to convert \nthe circularity to a 'forward reference.'")}},
+    /* 3 */
+    {{Txt("sshelp", 0,
+          "This cell has an ERROR status because\nit references a cell not in the range "
+          "A1..ZZ16000\n. This is probably the result of an earlier Copy command.")}},
+    /* 4 */
+    {{Txt("sshelp", 1, "This cell contains status "), kStatus,
+      Txt("sshelp", 2, " because it references cell\n"), kRef,
+      Txt("sshelp", 3, " which has status "), kRefStatus}},
+    /* 5 */
+    {{Txt("This cell has an ERROR status because it references a range \nthat is not entirely "
+          "contained in the range A1..ZZ16000. \nThis is probably the result of an earlier Copy "
+          "command.")}},
+    /* 6 */
+    {{Txt("This cell has an ERROR status because it references a range \nwhere an 'expression' is "
+          "required")}},
+    /* 7 */
+    {{Txt("sshelp", 9, "This cell contains status "), kStatus,
+      Txt("sshelp", 10, " because\nthe built in function "), kFunction,
+      Txt("sscalc", 11, " references the cell\n"), kRef, Txt("sscalc", 12, " which has status "),
+      kRefStatus}},
+    /* 8 */
+    {{Txt("sshelp", 16, "This cell contains status "), kStatus,
+      Txt("sshelp", 17, " because the built in function "), kFunction,
+      Txt("sshelp", 18, " is being passed an 'expression' where a range is required")}},
+    /* 9 */
+    {{Txt("sshelp", 19, "This cell contains status "), kStatus,
+      Txt("sshelp", 20, " because the built in function\n"), kFunction,
+      Txt("sshelp", 20, " is not being passed enough arguments.")}},
+    /* 10 */
+    {{Txt("sshelp", 27, "This cell contains status "), kStatus,
+      Txt("sshelp", 28, " because the built in function\n"), kFunction,
+      Txt("sshelp", 29, " is being passed a range where an 'expression' is required.")}},
+    /* 11 */
+    {{Txt("sshelp", 13, " This cell contains status "), kStatus,
+      Txt("sshelp", 14, " because the built in function "), kFunction,
+      Txt("sshelp", 15, " is expecting a range larger than what is being passed.")}},
+    /* 12 */
+    {{Txt("sshelp", 6, "This cell contains status "), kStatus,
+      Txt("sshelp", 7, " because\nthe built in function "), kFunction,
+      Txt("sshelp", 8,
+          " is being passed an expression whose value is illegal for this function or\nwhich is "
+          "out of bounds.")}},
+    /* 13 */
+    {{Txt("sshelp", 24, "This cell contains status "), kStatus,
+      Txt("sshelp", 25, " because the built in function "), kFunction,
+      Txt("sscalc", 26, " was executed.")}},
+    /* 14 */
+    {{Txt("This cell has an ERROR status because it references a named range \nthat does not "
+          "exist.")}},
+    /* 15 */
+    {{Txt("This cell has an ERROR status because\nit has a range reference that exceeds 2000 "
+          "cells.")}},
+    /* 16 */
+    {{Txt("sshelp", 24, "This cell contains status "), kStatus,
+      Txt("sshelp", 25, " because \ninvalid arguments are passed to the function. ")}},
+    /* 17 */
+    {{Txt("sshelp", 21, "This cell contains status "), kStatus,
+      Txt("sshelp", 22, " because the built in function\n"), kFunction,
+      Txt("sshelp", 23, " is being passed too many arguments.")}},
+    /* 18 */
+    {{Txt(
+        "This cell has an OBSOLETE status because it references a cell \nthat has changed or it "
+        "references another OBSOLETE cell.\nTo remove this status, use Edit->Recalculate or \nput "
+        "the spreadsheet into automatic calculation mode \nusing the Style Calculation menu.")}},
+    /* 19 */
+    {{Txt("This cell has ERROR status because\n the database range being referenced should "
+          "contains atleast two rows")}},
+    /* 20 */
+    {{Txt("This cell has ERROR status because\n the criterior range being referenced should "
+          "contain atleast two rows")}},
+    /* 21 */
+    {{Txt("This cell has ERROR status because\n the number of rows in thedatabase has exceeded the "
+          "maxinum allowed rows")}},
+    /* 22 */
+    {{Txt("This cell has ERROR status because\n the number of fields in the criterion range has "
+          "exceeded the maximum allowed 256 fields")}},
+    /* 23 */
+    {{Txt("This cell has ERROR status because\n the database range being referenced contains blank "
+          "cells in the first row")}},
+    /* 24 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains "
+          "blank cells in the first row")}},
+    /* 25 */
+    {{Txt("This cell has ERROR status because\n the database range being referenced contains "
+          "non-text cells in the first row")}},
+    /* 26 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains "
+          "non-text cells in the first row")}},
+    /* 27 */
+    {{Txt("This cell has ERROR status because\n the criterion names don't match the database field "
+          "names")}},
+    /* 28 */
+    {{Txt("This cell has ERROR status because\n the criterion range contains invalid operators for "
+          "blank/non-blank field comparision.\n Allowed operators are <> and = ")}},
+    /* 29 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains text "
+          "with non-matching quotes")}},
+    /* 30 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains "
+          "values which are neither text nor numbers")}},
+    /* 31 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains "
+          "invalid operators for text comparision\n Allowed operators are >, <, >=, <=, <>, and "
+          "= ")}},
+    /* 32 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains "
+          "computed criteria with formulas containing relative\n references to cells outside the "
+          "database range.\n")}},
+    /* 33 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains "
+          "computed criteria with formulas \nnot referencing any field in the database range")}},
+    /* 34 */
+    {{Txt("This cell has ERROR status because\n the criterion range being referenced contains "
+          "computed criteria with formulas \n evaluating to error\n")}},
+    /* 35 */
+    {{Txt("This cell has ERROR status because\n the ranges being referenced are 3d ranges")}},
+    /* 36 */
+    {{Txt("This cell has ERROR status because\n when it called function "), kMacroFailure}},
+    /* 37 */
+    {{Txt("This cell has an ERROR status because its has text operand(s) for a math operator")}},
     /* 38 */ {{Txt("This cell has ERROR status because the \n"), kDepthLimit}},
 };
 
@@ -134,23 +226,31 @@ std::string macroFailure(SSContext* ctx) {
   const std::string e1 = WqStrFromArray(call, 1), e2 = WqStrFromArray(call, 2),
                     e3 = WqStrFromArray(call, 3);
   const SSTranslators& t = ssTranslators();
-  if (!e2.empty()) return fill(t.xlt("\"%s\" the\n\"%s\" error occured\nwith \"%s\"."), {e1, e3, e2});
+  if (!e2.empty())
+    return fill(t.xlt("\"%s\" the\n\"%s\" error occured\nwith \"%s\"."), {e1, e3, e2});
   return fill(t.xlt("\"%s\" the\n\"%s\" error occured."), {e1, e3});
 }
 
 std::string partText(SSContext* ctx, const HelpPart& part) {
   switch (part.kind) {
-    case PartKind::kText: return translated(part);
-    case PartKind::kStatus: return field(ctx, kFieldStatus);
-    case PartKind::kFunction: return field(ctx, kFieldFunction);
-    case PartKind::kRef: return field(ctx, kFieldRef);
-    case PartKind::kRefStatus: return field(ctx, kFieldRefStatus);
-    case PartKind::kMacroFailure: return macroFailure(ctx);
+    case PartKind::kText:
+      return translated(part);
+    case PartKind::kStatus:
+      return field(ctx, kFieldStatus);
+    case PartKind::kFunction:
+      return field(ctx, kFieldFunction);
+    case PartKind::kRef:
+      return field(ctx, kFieldRef);
+    case PartKind::kRefStatus:
+      return field(ctx, kFieldRefStatus);
+    case PartKind::kMacroFailure:
+      return macroFailure(ctx);
     case PartKind::kDepthLimit:
       if (SSCalcDepth < 0) SSSetCalcDepth(ctx);
       return fill(ssTranslators().xlt(" the calculation recursion limit of %d has reached\n"),
                   {std::to_string(SSCalcDepth)});
-    case PartKind::kNone: break;
+    case PartKind::kNone:
+      break;
   }
   return {};
 }
@@ -203,9 +303,8 @@ void HelpCellInfo(SSContext* ctx, int32_t code) {
   TaskFree(OwnerTask(ctx), text);
 }
 
-char* getMessageStr(SSContext* ctx, const char* p1, const char* p2, const char* p3,
-                    const char* p4, const char* p5, const char* p6, const char* p7,
-                    const char* p8) {
+char* getMessageStr(SSContext* ctx, const char* p1, const char* p2, const char* p3, const char* p4,
+                    const char* p5, const char* p6, const char* p7, const char* p8) {
   std::string joined;
   for (const char* p : {p1, p2, p3, p4, p5, p6, p7, p8})
     if (p != nullptr) joined += p;
@@ -216,22 +315,38 @@ char* getMessageStr(SSContext* ctx, const char* p1, const char* p2, const char* 
 
 const char* getErrorStr(SSContext*, int kind) {
   switch (kind) {
-    case 103: return ObsolStr;
-    case 104: return ErrorStr;
-    case 105: return NaStr;
-    case 106: return PendStr;
-    case 107: return CircStr;
-    case 108: return DivZeroStr;
-    case 109: return UdefNameStr;
-    case 110: return NumErrStr;
-    case 111: return TypeErrStr;
-    case 112: return RefErrStr;
-    case 113: return XArgsStr;
-    case 114: return FailStr;
-    case 115: return DbErr1Str;
-    case 116: return DbErr2Str;
-    case 117: return DbErr3Str;
-    default: return "";
+    case 103:
+      return ObsolStr;
+    case 104:
+      return ErrorStr;
+    case 105:
+      return NaStr;
+    case 106:
+      return PendStr;
+    case 107:
+      return CircStr;
+    case 108:
+      return DivZeroStr;
+    case 109:
+      return UdefNameStr;
+    case 110:
+      return NumErrStr;
+    case 111:
+      return TypeErrStr;
+    case 112:
+      return RefErrStr;
+    case 113:
+      return XArgsStr;
+    case 114:
+      return FailStr;
+    case 115:
+      return DbErr1Str;
+    case 116:
+      return DbErr2Str;
+    case 117:
+      return DbErr3Str;
+    default:
+      return "";
   }
 }
 
@@ -255,7 +370,8 @@ void getFieldStr(SSContext* ctx, int which, char* out, size_t size) {
       if (referencedCell(ctx, &at)) text = getstrcord(ctx, at);
       break;
     case kFieldRefStatus: {
-      const uint32_t cell = referencedCell(ctx, &at) ? GetCell(ctx, at.column, at.row, at.sheet) : 0;
+      const uint32_t cell =
+          referencedCell(ctx, &at) ? GetCell(ctx, at.column, at.row, at.sheet) : 0;
       text = cell != 0 ? kindWordOf(ctx, cell) : EmptyStr;
       break;
     }

@@ -31,9 +31,8 @@ void HelpOnStatus(SSContext* ctx, const SSCoord* addr);
 void HelpCellInfo(SSContext* ctx, int32_t code);
 // The concatenation of the texts that are not null, as a task block of the
 // context's owner (null when it cannot be allocated).
-char* getMessageStr(SSContext* ctx, const char* p1, const char* p2, const char* p3,
-                    const char* p4, const char* p5, const char* p6, const char* p7,
-                    const char* p8);
+char* getMessageStr(SSContext* ctx, const char* p1, const char* p2, const char* p3, const char* p4,
+                    const char* p5, const char* p6, const char* p7, const char* p8);
 // The status word of a cell kind (103-117), the empty text for any other.
 const char* getErrorStr(SSContext* ctx, int kind);
 // Writes one variable part into out (size bytes, cut to fit; empty for a

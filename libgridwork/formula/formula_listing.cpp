@@ -48,7 +48,8 @@ std::string cellText(SSContext* ctx, uint32_t id, const SSCoord& at) {
   SSCell* cell = CellPtr(ctx, id);
   if (CellIsFormula(ctx, cell->kind))
     return GetDspForm(ctx, static_cast<uint32_t>(cell->objId), at.column, at.row, at.sheet);
-  if (SS_GET_CELL_STYLE_CP(ctx, cell) != numstyle::kDate && cell->kind <= Kind(SSCellKind::kConstant))
+  if (SS_GET_CELL_STYLE_CP(ctx, cell) != numstyle::kDate &&
+      cell->kind <= Kind(SSCellKind::kConstant))
     return BestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0);
   // Dates, and texts, not-available and error cells: as the sheet shows them.
   char text[kDspTextSize];
@@ -95,7 +96,8 @@ int IdxACell(SSContext* ctx, uint32_t cell, SSCoord* addr, void* data) {
 int ViewAction(SSContext* ctx, SSCellAction fn, void* data) {
   const SSWindowRec* w = ctx->curWin;
   const auto viewId = w != nullptr ? static_cast<uint32_t>(w->view) : 0u;
-  if (!IsValidObj(ctx, viewId) || (ObjTypeWord(ctx, viewId) & kOMTypeMask) != uint16_t(OMType::kView))
+  if (!IsValidObj(ctx, viewId) ||
+      (ObjTypeWord(ctx, viewId) & kOMTypeMask) != uint16_t(OMType::kView))
     return -1;
   const auto* view = static_cast<const SSView*>(ObjPtr(ctx, viewId));
   // The view belongs to the sheet the window shows; its cells are listed.

@@ -25,9 +25,9 @@ namespace {
 constexpr size_t kRangeTextMax = 64;
 
 bool appendEntry(SSContext* ctx, SSChartSeries* series, const SSRange& range, uint32_t flags) {
-  auto* grown = static_cast<SSChartRangeRef*>(TaskRealloc(
-      OwnerTask(ctx), series->ranges,
-      static_cast<size_t>(series->rangeCount + 1) * sizeof(SSChartRangeRef)));
+  auto* grown = static_cast<SSChartRangeRef*>(
+      TaskRealloc(OwnerTask(ctx), series->ranges,
+                  static_cast<size_t>(series->rangeCount + 1) * sizeof(SSChartRangeRef)));
   if (grown == nullptr) return false;
   grown[series->rangeCount++] = SSChartRangeRef{range, flags};
   series->ranges = grown;

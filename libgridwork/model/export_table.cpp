@@ -16,10 +16,10 @@
 #include "formula/func_categories.h"
 #include "model/instance_registry.h"
 #include "model/instances.h"
+#include "model/object_lists.h"
 #include "model/sibling_stubs.h"
 #include "model/ss_xutil.h"
 #include "model/task_entry.h"
-#include "model/object_lists.h"
 
 namespace gridwork {
 

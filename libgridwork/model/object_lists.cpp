@@ -89,13 +89,26 @@ int ssGenNewObjName(SSContext* ctx, const char* prefix, char* buffer) {
 int setObjAttrs(SSContext*, SSObject* object, const char* letters) {
   for (const char* c = letters; c != nullptr && *c != '\0'; ++c) {
     switch (*c) {
-      case 'A': object->flags |= objflag::kAtCell; break;
-      case 'H': object->flags |= objflag::kHidden; break;
-      case 'L': object->flags |= objflag::kLocked; break;
-      case 'M': object->flags |= objflag::kMoveWithCells; break;
-      case 'P': object->flags |= objflag::kPrint; break;
-      case 'R': object->flags |= objflag::kResizeWithCells; break;
-      default: break;
+      case 'A':
+        object->flags |= objflag::kAtCell;
+        break;
+      case 'H':
+        object->flags |= objflag::kHidden;
+        break;
+      case 'L':
+        object->flags |= objflag::kLocked;
+        break;
+      case 'M':
+        object->flags |= objflag::kMoveWithCells;
+        break;
+      case 'P':
+        object->flags |= objflag::kPrint;
+        break;
+      case 'R':
+        object->flags |= objflag::kResizeWithCells;
+        break;
+      default:
+        break;
     }
   }
   return 1;
@@ -115,14 +128,22 @@ void SSSetProperties(SSContext*, SSObject* object, int move, int resize, int hid
 
 int ssAppTypeFromObjType(int type) {
   switch (type) {
-    case objtype::kEquation: return 6;
-    case objtype::kAudio: return 5;
-    case objtype::kSheet: return 3;
-    case objtype::kWords: return 1;
-    case objtype::kData: return 7;
-    case objtype::kHtml: return 9;
-    case objtype::kBuilder: return 11;
-    default: return 2;
+    case objtype::kEquation:
+      return 6;
+    case objtype::kAudio:
+      return 5;
+    case objtype::kSheet:
+      return 3;
+    case objtype::kWords:
+      return 1;
+    case objtype::kData:
+      return 7;
+    case objtype::kHtml:
+      return 9;
+    case objtype::kBuilder:
+      return 11;
+    default:
+      return 2;
   }
 }
 

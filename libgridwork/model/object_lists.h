@@ -29,8 +29,8 @@ int ssAddObjToList(SSContext* ctx, SSObject* object, int sheet);
 
 // The first object whose name equals the text; null when none.
 SSObject* GetNamedObj(SSContext* ctx, const char* name);
-// Writes prefix + n for n = 1 ... 9,999 into buffer and stops at the first name no object has: 1; 0 when
-// every one is taken. REQUIRES: buffer holds the prefix and 5 more bytes.
+// Writes prefix + n for n = 1 ... 9,999 into buffer and stops at the first name no object has: 1; 0
+// when every one is taken. REQUIRES: buffer holds the prefix and 5 more bytes.
 int ssGenNewObjName(SSContext* ctx, const char* prefix, char* buffer);
 
 // For each letter: A the A property, H hidden, L locked, M moves with

@@ -21,8 +21,9 @@ constexpr Token ss_obj_prop[] = {
 };
 
 constexpr Token ss_obj_type_tokens[] = {
-    {2, "Chart"},  {1, "Graphics"}, {16, "Button"},   {8, "Audio"},  {32, "Sheet"},     {64, "Words"},
-    {128, "Data"}, {512, "Builder"}, {4, "Equation"}, {256, "HTML"}, {1024, "Builder"},
+    {2, "Chart"},    {1, "Graphics"}, {16, "Button"},    {8, "Audio"},
+    {32, "Sheet"},   {64, "Words"},   {128, "Data"},     {512, "Builder"},
+    {4, "Equation"}, {256, "HTML"},   {1024, "Builder"},
 };
 
 template <size_t N>

@@ -31,13 +31,14 @@ namespace gridwork {
 namespace {
 
 const char* kindWord(int kind) {
-  static constexpr const char* kConstants[] = {"CS_CONSTANT", "CS_TEXT",   "CS_DOCUMENT", "CS_PICTURE",
-                                               "CS_EMPTY",    "CS_NA_VAL", "CS_ERROR_VAL", "CS_GORCH"};
+  static constexpr const char* kConstants[] = {"CS_CONSTANT",  "CS_TEXT",  "CS_DOCUMENT",
+                                               "CS_PICTURE",   "CS_EMPTY", "CS_NA_VAL",
+                                               "CS_ERROR_VAL", "CS_GORCH"};
   static constexpr const char* kFormulas[] = {
-      "CS_NORMAL",  "CS_TEXT_NORMAL", "CS_INVALID", "CS_NA",     "CS_PENDING", "CS_BOOLEAN",
-      "CS_CIRCULAR", "CS_ERROR",      "CS_DIVZERO", "CS_UDEFNAME", "CS_NUMERR", "CS_TYPERR",
-      "CS_REFERR",  "CS_ARGERR",      "CS_FAILERR", "CS_DBERR1", "CS_DBERR2",  "CS_DBERR3",
-      "CS_NULL",    "CS_MOVETAG"};
+      "CS_NORMAL",  "CS_TEXT_NORMAL", "CS_INVALID", "CS_NA",      "CS_PENDING",
+      "CS_BOOLEAN", "CS_CIRCULAR",    "CS_ERROR",   "CS_DIVZERO", "CS_UDEFNAME",
+      "CS_NUMERR",  "CS_TYPERR",      "CS_REFERR",  "CS_ARGERR",  "CS_FAILERR",
+      "CS_DBERR1",  "CS_DBERR2",      "CS_DBERR3",  "CS_NULL",    "CS_MOVETAG"};
   if (kind >= 200 && kind <= 207) return kConstants[kind - 200];
   if (kind >= 100 && kind <= 119) return kFormulas[kind - 100];
   return "?";
@@ -54,7 +55,8 @@ void settings(SSContext* ctx) {
 }
 
 void position(SSContext* ctx, const SSCoord& at, const char* what, const char* label) {
-  if (at.row < 0 || at.row > 32767) ssVerifyError(ctx, "!!!! invalid %s row number = %d\n", what, at.row);
+  if (at.row < 0 || at.row > 32767)
+    ssVerifyError(ctx, "!!!! invalid %s row number = %d\n", what, at.row);
   if (at.column < 0 || at.column > 702)
     ssVerifyError(ctx, "!!!! invalid %s col number = %d\n", what, at.column);
   ssVerifyPrint(ctx, "  ssP->%s = %s (col,row)(%d,%d)\n", label, getstrcord(ctx, at).c_str(),
@@ -98,7 +100,8 @@ void spans(SSContext* ctx, SSView* v) {
     ssVerifyPrint(ctx, " %s-%s(%d-%d)", getcolstr(ctx, static_cast<int16_t>(a)).c_str(),
                   getcolstr(ctx, static_cast<int16_t>(b)).c_str(), a, b);
     colItems.next();
-    if (a < 0 || a > 702 || b < 0 || b > 702) ssVerifyError(ctx, "!!!! invalid col visible range \n");
+    if (a < 0 || a > 702 || b < 0 || b > 702)
+      ssVerifyError(ctx, "!!!! invalid col visible range \n");
   }
   colItems.end();
 }
@@ -125,7 +128,8 @@ void view(SSContext* ctx, uint32_t id) {
   Items widths(ctx, 8);
   for (int c = 0; c < kMaxColumns; ++c)
     if (v->colWidths[c] != 255) {
-      ssVerifyPrint(ctx, " %s:%d", getcolstr(ctx, static_cast<int16_t>(c)).c_str(), v->colWidths[c]);
+      ssVerifyPrint(ctx, " %s:%d", getcolstr(ctx, static_cast<int16_t>(c)).c_str(),
+                    v->colWidths[c]);
       widths.next();
     }
   widths.end();
@@ -183,8 +187,10 @@ bool cell(SSContext* ctx, uint32_t id, const SSCoord& at) {
   ssVerifyPrint(ctx, "cell %s id %d [c%d,r%d,p%d], state %s (%d)\n", getstrcord(ctx, at).c_str(),
                 static_cast<int32_t>(id), at.column, at.row, at.sheet, kindWord(kind), kind);
   if (CellIsTextNormal(ctx, kind)) {
-    const auto text = static_cast<uint32_t>(kind == 101 ? static_cast<int32_t>(c->value) : c->objId);
-    ssVerifyPrint(ctx, " the text is id = %d %s \n", static_cast<int32_t>(text), SharedText(ctx, text));
+    const auto text =
+        static_cast<uint32_t>(kind == 101 ? static_cast<int32_t>(c->value) : c->objId);
+    ssVerifyPrint(ctx, " the text is id = %d %s \n", static_cast<int32_t>(text),
+                  SharedText(ctx, text));
   }
   if (kind >= 207) ssVerifyError(ctx, "!!!!bad news - invalid cell state = %d\n", kind);
   if (c->attr >= ctx->attrPools.attrs.count) ssVerifyError(ctx, "!!!! cell has style = 0\n");
@@ -195,8 +201,10 @@ bool cell(SSContext* ctx, uint32_t id, const SSCoord& at) {
       ssVerifyError(ctx, "!!!!bad news - formula missing\n");
       return false;
     }
-    ssVerifyPrint(ctx, "     formula -> %s <- (fid %d)\n",
-                  GetDspForm(ctx, static_cast<uint32_t>(c->objId), at.column, at.row, at.sheet).c_str(), c->objId);
+    ssVerifyPrint(
+        ctx, "     formula -> %s <- (fid %d)\n",
+        GetDspForm(ctx, static_cast<uint32_t>(c->objId), at.column, at.row, at.sheet).c_str(),
+        c->objId);
     VerFormBkp(ctx, id, &at);
   }
   SSDepIter it = ssCellDeps(id);
@@ -230,7 +238,8 @@ void cells(SSContext* ctx) {
 
 void name(SSContext* ctx, uint32_t id) {
   SSNameEntry* e = NameEntry(ctx, id);
-  ssVerifyPrint(ctx, "\n\n    Id   Name                             Range  (doc_id, there_id, date)\n");
+  ssVerifyPrint(ctx,
+                "\n\n    Id   Name                             Range  (doc_id, there_id, date)\n");
   if (e == nullptr) {
     ssVerifyError(ctx, "!!!! name list entry %d is no named range\n", static_cast<int32_t>(id));
     return;
@@ -243,8 +252,8 @@ void name(SSContext* ctx, uint32_t id) {
                 e->sourceText ? e->sourceText : "", e->timeStamp);
   // The name's dependents are the formulas its grid record lists.
   const SSGridNameRec* rec = e->name ? ssGetNameHashBlock(ctx, e->name) : nullptr;
-  const SSDepIter deps = rec ? ssListDeps(rec->entry.dependents, rec->entry.dependentCount)
-                             : ssListDeps(nullptr, 0);
+  const SSDepIter deps =
+      rec ? ssListDeps(rec->entry.dependents, rec->entry.dependentCount) : ssListDeps(nullptr, 0);
   dependents(ctx, deps);
   if (!(e->flags & nameflag::kUndefined)) {
     if (IsISR(ctx, id))
@@ -305,8 +314,8 @@ int Verify(SSContext* ctx, int flag) {
   }
   ctx->verify = SSVerifyState{f, 0, 0};
   const int passed = VerifySS(ctx, flag);
-  bool written = !ctx->verify.writeFailed && std::fflush(f) == 0 && std::ferror(f) == 0 &&
-                 ::fsync(fd) == 0;
+  bool written =
+      !ctx->verify.writeFailed && std::fflush(f) == 0 && std::ferror(f) == 0 && ::fsync(fd) == 0;
   written = std::fclose(f) == 0 && written;
   ctx->verify = SSVerifyState{};
   if (!written || std::rename(temp.c_str(), kVerifyReportName) != 0) {

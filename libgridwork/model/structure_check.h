@@ -29,8 +29,8 @@ struct SSContext;
 inline constexpr const char* kVerifyReportName = "zzss.verify";
 
 struct SSVerifyState {
-  std::FILE* file;    // the report while the check runs, else null
-  int32_t errors;     // inconsistencies found
+  std::FILE* file;      // the report while the check runs, else null
+  int32_t errors;       // inconsistencies found
   int32_t writeFailed;  // a write to the report failed
 };
 

@@ -63,13 +63,20 @@ bool eachToken(SSFormulaObj* f, Visit visit) {
 
 const char* typeWord(int type) {
   switch (type) {
-    case 4: return "SS_TYPE_ARRAY";
-    case 5: return "SS_TYPE_GRAPH";
-    case 6: return "SS_TYPE_NAME";
-    case 7: return "SS_TYPE_NMBAGGAGE";
-    case 8: return "SS_TYPE_VIEW";
-    case 9: return "SS_TYPE_PAGE_BRK";
-    default: return nullptr;
+    case 4:
+      return "SS_TYPE_ARRAY";
+    case 5:
+      return "SS_TYPE_GRAPH";
+    case 6:
+      return "SS_TYPE_NAME";
+    case 7:
+      return "SS_TYPE_NMBAGGAGE";
+    case 8:
+      return "SS_TYPE_VIEW";
+    case 9:
+      return "SS_TYPE_PAGE_BRK";
+    default:
+      return nullptr;
   }
 }
 
@@ -97,9 +104,7 @@ void ssVerifyError(SSContext* ctx, const char* format, ...) {
 
 SSDepIter ssCellDeps(uint32_t cell) { return SSDepIter{1, cell, nullptr, 0, 0}; }
 SSDepIter ssArrayDeps(uint32_t array) { return SSDepIter{2, array, nullptr, 0, 0}; }
-SSDepIter ssListDeps(const int32_t* list, int32_t count) {
-  return SSDepIter{3, 0, list, count, 0};
-}
+SSDepIter ssListDeps(const int32_t* list, int32_t count) { return SSDepIter{3, 0, list, count, 0}; }
 
 int32_t get1id(SSContext* ctx, SSDepIter* it) {
   int32_t dep = 0;
@@ -160,8 +165,8 @@ int VerRngBkps(SSContext* ctx, uint32_t dependent, const SSRange* range, const s
   if (const SSNameEntry* e = NameEntry(ctx, dependent)) {
     // A name's own record: in the blocks of its range unless it is relative.
     const SSGridNameRec* rec = ssGetNameHashBlock(ctx, e->name);
-    listed = rec != nullptr &&
-             ((e->flags & nameflag::kRelative) || rngEqual(&rec->entry.range, range));
+    listed =
+        rec != nullptr && ((e->flags & nameflag::kRelative) || rngEqual(&rec->entry.range, range));
   } else {
     listed = ssRngHasBackPtr(ctx, range, dependent) != 0;
   }
@@ -201,8 +206,8 @@ int VerFormBkp(SSContext* ctx, uint32_t cell, const SSCoord* addr) {
     } else if (type == SSTokenType::kRangeName) {
       const auto t = TokLoad<SSNameTok>(tok);
       const auto id = static_cast<uint32_t>(t.nameId);
-      const SSNameEntry* e = names != 0 && zSrchArray(ctx, names, t.nameId) >= 0 ? NameEntry(ctx, id)
-                                                                                 : nullptr;
+      const SSNameEntry* e =
+          names != 0 && zSrchArray(ctx, names, t.nameId) >= 0 ? NameEntry(ctx, id) : nullptr;
       if (e == nullptr) {
         ssVerifyError(ctx, "    !!!!bad news - missing name id = %d\n", t.nameId);
       } else if (e->flags & nameflag::kUndefined) {
@@ -236,7 +241,8 @@ int VerifyReference(SSContext* ctx, uint32_t dependent, const SSCoord* addr) {
     SSRange r{};
     getRngFromNameId(ctx, dependent, &r, ssCurrentCell(ctx));
     if (contains(r, *addr)) return 1;
-    ssVerifyPrint(ctx, "    !!!!backpointer %d is named range which does not include this cell\n", d);
+    ssVerifyPrint(ctx, "    !!!!backpointer %d is named range which does not include this cell\n",
+                  d);
     return 0;
   }
   if (type != int(OMType::kCell)) {
@@ -261,25 +267,26 @@ int VerifyReference(SSContext* ctx, uint32_t dependent, const SSCoord* addr) {
     ssVerifyPrint(ctx, "    !!!! backpointer error, cid %d not found in grid\n", d);
     return 0;
   }
-  return eachToken(f, [&](SSTokenType type, const uint8_t* tok) {
-           if (type == SSTokenType::kCellRef) {
-             const auto t = TokLoad<SSCellRefTok>(tok);
-             SSCoord a{};
-             CoordFromRef(ctx, &a, &t, &at);
-             return a.column == addr->column && a.row == addr->row && a.sheet == addr->sheet;
-           }
-           SSRange r{};
-           if (type == SSTokenType::kRangeName)
-             getRngFromNameId(ctx, static_cast<uint32_t>(TokLoad<SSNameTok>(tok).nameId), &r, at);
-           else if (type == SSTokenType::kRange)
-           {
-             const auto t = TokLoad<SSRangeRefTok>(tok);
-             RngFromRef(ctx, &r, &t, &at);
-           }
-           else
-             return false;
-           return contains(r, *addr);
-         })
+  return eachToken(f,
+                   [&](SSTokenType type, const uint8_t* tok) {
+                     if (type == SSTokenType::kCellRef) {
+                       const auto t = TokLoad<SSCellRefTok>(tok);
+                       SSCoord a{};
+                       CoordFromRef(ctx, &a, &t, &at);
+                       return a.column == addr->column && a.row == addr->row &&
+                              a.sheet == addr->sheet;
+                     }
+                     SSRange r{};
+                     if (type == SSTokenType::kRangeName)
+                       getRngFromNameId(ctx, static_cast<uint32_t>(TokLoad<SSNameTok>(tok).nameId),
+                                        &r, at);
+                     else if (type == SSTokenType::kRange) {
+                       const auto t = TokLoad<SSRangeRefTok>(tok);
+                       RngFromRef(ctx, &r, &t, &at);
+                     } else
+                       return false;
+                     return contains(r, *addr);
+                   })
              ? 1
              : 0;
 }
@@ -296,10 +303,11 @@ int VerifyName(SSContext* ctx, uint32_t dependent, uint32_t nameId) {
     ssVerifyPrint(ctx, "    !!!!backpointer cell %d is not a formula cell\n", d);
     return 0;
   }
-  return eachToken(f, [&](SSTokenType type, const uint8_t* tok) {
-           return type == SSTokenType::kRangeName &&
-                  static_cast<uint32_t>(TokLoad<SSNameTok>(tok).nameId) == nameId;
-         })
+  return eachToken(f,
+                   [&](SSTokenType type, const uint8_t* tok) {
+                     return type == SSTokenType::kRangeName &&
+                            static_cast<uint32_t>(TokLoad<SSNameTok>(tok).nameId) == nameId;
+                   })
              ? 1
              : 0;
 }

@@ -68,10 +68,10 @@ inline constexpr uint32_t kLinked = 1u << 30;
 inline constexpr int kObjTextMax = 1025;
 
 struct SSObject {
-  int32_t type;     // objtype bit value
-  SSRect rect;     // in document pixels (width and height in mils while a file is read)
-  SSRange anchor;   // the cells covered; its first sheet's list holds the object
-  double xScale, yScale;  // percent
+  int32_t type;             // objtype bit value
+  SSRect rect;              // in document pixels (width and height in mils while a file is read)
+  SSRange anchor;           // the cells covered; its first sheet's list holds the object
+  double xScale, yScale;    // percent
   double topXOff, topYOff;  // top-left corner inside the first anchor cell, fractions
   double botXOff, botYOff;  // bottom-right corner inside the last anchor cell
   char name[kObjTextMax + 1];

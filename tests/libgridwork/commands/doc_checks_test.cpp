@@ -83,9 +83,7 @@ TEST_F(DocChecksTest, ReferencesPassUntilADependentIsLost) {
   EXPECT_TRUE(Has("self reference\n"));
   EXPECT_TRUE(Has("    validating range A:A1..A:A2\n"));
   EXPECT_FALSE(Has("!!!!"));
-  InTask(run, [](SSContext* ctx) {
-    rem_bkptr(ctx, GetCell(ctx, 0, 0, 0), GetCell(ctx, 1, 0, 0));
-  });
+  InTask(run, [](SSContext* ctx) { rem_bkptr(ctx, GetCell(ctx, 0, 0, 0), GetCell(ctx, 1, 0, 0)); });
   EXPECT_EQ(Verify(run), 0);
   EXPECT_TRUE(Has("!!!!missing back pointer\n"));
   EXPECT_TRUE(Has("Failed SS verification\n"));

@@ -2,6 +2,8 @@
 // table by name: the fictitious 29 February 1900, month steps, the 30/360
 // rules, weekdays, working days (checked against a day-by-day walk), year
 // fractions, date and time texts, local time and the text scanners.
+#include "formula/addin_dates.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <random>
 #include <vector>
 
-#include "formula/addin_dates.h"
 #include "formula/special_values.h"
 #include "host/testing/clock_testing.h"
 #include "host/texts.h"
@@ -65,9 +66,9 @@ TEST(AddinDatesTest, WeekdaysByType) {
   const auto weekday = Export<Num2>("ssWEEKDAY");
   const struct {
     double serial, type, result;
-  } cases[] = {{1, 1, 2},  {61, 1, 5},  {60, 1, sSPLERROR}, {1, 2, 1},
-               {1, 3, 0},  {7, 2, 7},   {1, 4, sSPLERROR},  {NAN, 1, sSPLERROR},
-               {D(1999, 1, 4), 1, 2}};
+  } cases[] = {{1, 1, 2},         {61, 1, 5},          {60, 1, sSPLERROR},
+               {1, 2, 1},         {1, 3, 0},           {7, 2, 7},
+               {1, 4, sSPLERROR}, {NAN, 1, sSPLERROR}, {D(1999, 1, 4), 1, 2}};
   for (const auto& c : cases) EXPECT_EQ(weekday(c.serial, c.type), c.result) << c.serial;
 }
 
@@ -144,7 +145,8 @@ TEST(AddinDatesTest, WorkingDays) {
   for (int trial = 0; trial < 300; ++trial) {
     const int64_t start = 36000 + random() % 60, end = 36000 + random() % 60;
     std::vector<double> list{0};
-    for (int h = random() % 6; h > 0; --h) list.push_back(36000 + random() % 70 + (h == 1 ? 0.5 : 0));
+    for (int h = random() % 6; h > 0; --h)
+      list.push_back(36000 + random() % 70 + (h == 1 ? 0.5 : 0));
     list[0] = static_cast<double>(list.size() - 1);
     const int64_t k = static_cast<int64_t>(random() % 41) - 20;
     ASSERT_EQ(networkdays(start, end, list.data()), WalkNetworkdays(start, end, list))
@@ -195,10 +197,9 @@ TEST(AddinDatesTest, TextScanners) {
   const struct {
     const char* text;
     int32_t n, m, p;
-  } cases[] = {{"", 0, 0, 0},        {"0042", 42, 0, 0},     {"4x", -1, 0, 0},
-               {"99999999999", -1, 0, 0}, {"JAN", -1, 1, 0}, {"Dec", -1, 12, 0},
-               {"june", -1, 0, 0},   {"a", -1, 0, 1},        {"PM", -1, 0, 2},
-               {"p", -1, 0, 2}};
+  } cases[] = {{"", 0, 0, 0},     {"0042", 42, 0, 0}, {"4x", -1, 0, 0},   {"99999999999", -1, 0, 0},
+               {"JAN", -1, 1, 0}, {"Dec", -1, 12, 0}, {"june", -1, 0, 0}, {"a", -1, 0, 1},
+               {"PM", -1, 0, 2},  {"p", -1, 0, 2}};
   for (const auto& c : cases) {
     EXPECT_EQ(nscan(c.text), c.n) << c.text;
     EXPECT_EQ(mscan(c.text), c.m) << c.text;

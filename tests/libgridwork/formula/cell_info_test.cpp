@@ -2,13 +2,14 @@
 // range, the glossary contexts of the keyed texts, the status, function and
 // cell parts, the failed macro call and the recursion limit, and a
 // translation that asks for more parts than it is given.
+#include "formula/cell_info.h"
+
 #include <sys/resource.h>
 
 #include <string>
 #include <vector>
 
 #include "formula/builtin_table.h"
-#include "formula/cell_info.h"
 #include "host/testing/interpreter_testing.h"
 #include "model/calc_depth.h"
 #include "recalc_fixture.h"
@@ -60,8 +61,9 @@ TEST_F(CellInfoTest, CodesOutsideTheTableTakeTheTextOfCode16) {
   Explain(cell, 0, At("A1"));
   SetType(ctx(), cell, 108, 1);
   const std::string sixteen = Help(16);
-  EXPECT_EQ(sixteen, "This cell contains status ERR#DIV/0 because \ninvalid arguments are passed to "
-                     "the function. ");
+  EXPECT_EQ(sixteen,
+            "This cell contains status ERR#DIV/0 because \ninvalid arguments are passed to "
+            "the function. ");
   EXPECT_EQ(Help(0), sixteen);
   EXPECT_EQ(Help(39), sixteen);
 }
@@ -95,15 +97,19 @@ TEST_F(CellInfoTest, PartsNameTheFunctionTheCellAndTheirStates) {
   EXPECT_EQ(Help(7), "This cell contains status NA because\nthe built in function " + sum +
                          " references the cell\nA:A1 which has status ERROR");
   Explain(cell, kMacroFuncRow, At("D9"));  // no cell there
-  EXPECT_EQ(Help(4), "This cell contains status NA because it references cell\nA:D9 which has "
-                     "status 'empty'");
-  EXPECT_EQ(Help(17), "This cell contains status NA because the built in function\nMACRO is being "
-                      "passed too many arguments.");
+  EXPECT_EQ(Help(4),
+            "This cell contains status NA because it references cell\nA:D9 which has "
+            "status 'empty'");
+  EXPECT_EQ(Help(17),
+            "This cell contains status NA because the built in function\nMACRO is being "
+            "passed too many arguments.");
   Explain(cell, kRemoteCalcRow, SSCoord{0, 0, 300});
-  EXPECT_EQ(Help(4), "This cell contains status NA because it references cell\n which has status "
-                     "'empty'");
-  EXPECT_EQ(Help(13), "This cell contains status NA because the built in function RCALC was "
-                      "executed.");
+  EXPECT_EQ(Help(4),
+            "This cell contains status NA because it references cell\n which has status "
+            "'empty'");
+  EXPECT_EQ(Help(13),
+            "This cell contains status NA because the built in function RCALC was "
+            "executed.");
 }
 
 TEST_F(CellInfoTest, FailedMacroCallIsToldWithOrWithoutItsDetail) {
@@ -118,9 +124,7 @@ TEST_F(CellInfoTest, FailedMacroCallIsToldWithOrWithoutItsDetail) {
   ctx()->calcStack.failedMacroCall = call;
   EXPECT_EQ(Help(36), lead + "\"my_fn$\" the\n\"Bad value\" error occured.");
   // A translation with more marks than parts reads no further argument.
-  ssTranslators().xlt = [](const char* text) {
-    return text[0] == '"' ? "%s%d%s%s%s%n" : text;
-  };
+  ssTranslators().xlt = [](const char* text) { return text[0] == '"' ? "%s%d%s%s%s%n" : text; };
   EXPECT_EQ(Help(36), lead + "my_fn$Bad value%n");
   ctx()->calcStack.failedMacroCall = 0;
   WqFreeData(call);
@@ -137,8 +141,9 @@ TEST_F(CellInfoTest, RecursionLimitComesFromTheStackSize) {
   const std::string text = Help(38);
   setrlimit(RLIMIT_STACK, &saved);
   SSCalcDepth = depth;
-  EXPECT_EQ(text, "This cell has ERROR status because the \n the calculation recursion limit of "
-                  "500 has reached\n");
+  EXPECT_EQ(text,
+            "This cell has ERROR status because the \n the calculation recursion limit of "
+            "500 has reached\n");
 }
 
 TEST_F(CellInfoTest, StatusHelpRecomputesTheCellAndPostsItsCode) {

@@ -3,11 +3,12 @@
 // cells counted by kind with the extent of each sheet, formatted positions
 // counting as empty cells and default-formatted empty cells widening
 // nothing.
+#include "formula/doc_scan.h"
+
 #include <string>
 #include <vector>
 
 #include "display/cell_formats.h"
-#include "formula/doc_scan.h"
 #include "host/modules.h"
 #include "model/row_table.h"
 #include "recalc_fixture.h"

@@ -4,17 +4,17 @@
 // continuation; no line for a formatted empty cell, a hidden row or a
 // hidden column. A listing that cannot be written reports the file
 // system's code.
+#include "formula/formula_listing.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "formula/formula_listing.h"
 #include "formula/formula_print.h"
 #include "model/doc_names.h"
 #include "model/view_record.h"
@@ -89,7 +89,8 @@ TEST_F(FormulaListingTest, ListingMatchesTheGoldenFile) {
   const std::string path = dir_ + "/costs.lst";
   ASSERT_EQ(PrintFormulas(ctx(), 0, path.c_str()), 0);
   const std::string listing = ReadAll(path);
-  EXPECT_EQ(listing, ReadAll(std::string(GW_SOURCE_DIR) + "/tests/libgridwork/formula/fixtures/listing.golden"));
+  EXPECT_EQ(listing, ReadAll(std::string(GW_SOURCE_DIR) +
+                             "/tests/libgridwork/formula/fixtures/listing.golden"));
   std::istringstream lines(listing);
   std::string line;
   std::getline(lines, line);

@@ -2,14 +2,15 @@
 // (blanks, empty pieces, the reference-error word, a piece that does not
 // parse), writing it back with left-out entries, and a chart's series as
 // texts. The fixture's tear-down frees the charts and checks no block stays.
+#include "model/chart_series.h"
+
 #include <cstring>
 #include <string>
 
-#include "sheet_fixture.h"
 #include "formula/vocabulary.h"
 #include "model/zarray.h"
 #include "objects/chart_record.h"
-#include "model/chart_series.h"
+#include "sheet_fixture.h"
 
 namespace gridwork::testing {
 namespace {

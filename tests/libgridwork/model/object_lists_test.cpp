@@ -1,14 +1,15 @@
 // Sheet object lists: appending, searching by name and by child task (the
 // latter through the export table, as the host calls it), new names, flag
 // letters and properties, and the file tokens of types and placement.
+#include "model/object_lists.h"
+
 #include <cstring>
 #include <string>
 
-#include "sheet_fixture.h"
 #include "model/export_table.h"
 #include "model/row_table.h"
-#include "model/object_lists.h"
 #include "objects/sheet_object.h"
+#include "sheet_fixture.h"
 
 namespace gridwork::testing {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(ObjectListsTest, ChildTaskSearchThroughTheExportTableMatchesTheApplicatio
   EXPECT_EQ(find(ctx(), 78, 1), nullptr);
   EXPECT_EQ(find(ctx(), 77, 2)->type, objtype::kGraphics);
   // Every type without an application type of its own is 2.
-  const int table[][2] = {{1, 2},  {2, 2},  {4, 6},   {8, 5},   {16, 2},   {32, 3},
+  const int table[][2] = {{1, 2},  {2, 2},   {4, 6},   {8, 5},    {16, 2},   {32, 3},
                           {64, 1}, {128, 7}, {256, 9}, {512, 11}, {1024, 2}, {4096, 2}};
   for (const auto& row : table) EXPECT_EQ(ssAppTypeFromObjType(row[0]), row[1]) << row[0];
 }

@@ -4,11 +4,13 @@
 // an attribute index outside the pool is one; the report replaces a link
 // planted under its name, is private to its owner, and a report that cannot
 // be written gives 0.
+#include "model/structure_check.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,7 +19,6 @@
 #include "../formula/recalc_fixture.h"
 #include "formula/formula_cells.h"
 #include "formula/named_ranges.h"
-#include "model/structure_check.h"
 
 namespace gridwork::testing {
 namespace {
@@ -59,7 +60,8 @@ TEST_F(StructureCheckTest, AnEmptyDocumentPasses) {
   int result = -1;
   const std::string report = Check(&result);
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(report.rfind("SS structure entries of interest are:\n  calcMode = 0\n", 0), 0u) << report;
+  EXPECT_EQ(report.rfind("SS structure entries of interest are:\n  calcMode = 0\n", 0), 0u)
+      << report;
   EXPECT_TRUE(Has(report, "  ssP->top_left = A:A1 (col,row)(0,0)\n"));
   EXPECT_TRUE(Has(report, "  ssP->open_cell = A:A1 (col,row)(0,0)\n"));
   EXPECT_TRUE(Has(report, "Checking views, number views = 1\n****  view '' is id = "));
@@ -97,8 +99,8 @@ TEST_F(StructureCheckTest, DependentsAreListedFiveToALineWithVacatedEntriesAsZer
   const std::string report = Check(&result);
   EXPECT_EQ(result, 1) << report;
   const auto id = [&](int i) { return std::to_string(deps[i]); };
-  EXPECT_TRUE(Has(report, "   backpointers " + id(0) + ", " + id(1) + ", 0, " + id(3) + ", " + id(4) +
-                              "\n          cells A:B2   A:B3      A:B5   A:B6\n"))
+  EXPECT_TRUE(Has(report, "   backpointers " + id(0) + ", " + id(1) + ", 0, " + id(3) + ", " +
+                              id(4) + "\n          cells A:B2   A:B3      A:B5   A:B6\n"))
       << report;
   EXPECT_TRUE(Has(report, "   backpointers " + id(5) + ", 0, 0, 0, 0\n"));
   (void)a1;
