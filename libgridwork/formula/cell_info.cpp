@@ -314,40 +314,8 @@ char* getMessageStr(SSContext* ctx, const char* p1, const char* p2, const char* 
 }
 
 const char* getErrorStr(SSContext*, int kind) {
-  switch (kind) {
-    case 103:
-      return ObsolStr;
-    case 104:
-      return ErrorStr;
-    case 105:
-      return NaStr;
-    case 106:
-      return PendStr;
-    case 107:
-      return CircStr;
-    case 108:
-      return DivZeroStr;
-    case 109:
-      return UdefNameStr;
-    case 110:
-      return NumErrStr;
-    case 111:
-      return TypeErrStr;
-    case 112:
-      return RefErrStr;
-    case 113:
-      return XArgsStr;
-    case 114:
-      return FailStr;
-    case 115:
-      return DbErr1Str;
-    case 116:
-      return DbErr2Str;
-    case 117:
-      return DbErr3Str;
-    default:
-      return "";
-  }
+  const char* word = ssFormulaStateWord(kind);
+  return word != nullptr ? word : "";
 }
 
 void getFieldStr(SSContext* ctx, int which, char* out, size_t size) {

@@ -56,6 +56,10 @@ extern int32_t SSchks;
 inline constexpr const char* kEnglishNotFuncStr = " \":;*^+-/,)>#<=$'!.&";
 inline constexpr const char* kEnglishNmBadChars = "\"*^+-/,)>#<=(.$~!:;?&";
 
+// The status word of a formula state (cell kinds 103-117, as loaded: the
+// cell-state words in their context); null for every other kind.
+const char* ssFormulaStateWord(int kind);
+
 void getBlocks(SSContext* ctx, int translate, int fillBuiltins);
 void SSgetRsvdNames(SSContext* ctx, int translate);
 // A copy of the text in the string chunk from SSchks on; a text that no

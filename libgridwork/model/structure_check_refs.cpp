@@ -35,12 +35,12 @@ bool contains(const SSRange& r, const SSCoord& p) {
 }
 
 // The formula of a formula cell, null for any other object.
-SSFormulaObj* formulaOf(SSContext* ctx, uint32_t id, const SSCell** cell) {
+SSFormulaObj* formulaOf(SSContext* ctx, uint32_t id) {
   if (!IsValidObj(ctx, id) || (ObjTypeWord(ctx, id) & kOMTypeMask) != uint16_t(OMType::kCell))
     return nullptr;
-  *cell = CellPtr(ctx, id);
-  if (!CellIsFormula(ctx, (*cell)->kind) || (*cell)->objId == 0) return nullptr;
-  return FormulaObj(ctx, static_cast<uint32_t>((*cell)->objId));
+  const SSCell* cell = CellPtr(ctx, id);
+  if (!CellIsFormula(ctx, cell->kind) || cell->objId == 0) return nullptr;
+  return FormulaObj(ctx, static_cast<uint32_t>(cell->objId));
 }
 
 // Calls visit(type, token bytes) for each token before the first marker;
@@ -180,8 +180,7 @@ int VerRngBkps(SSContext* ctx, uint32_t dependent, const SSRange* range, const s
 }
 
 int VerFormBkp(SSContext* ctx, uint32_t cell, const SSCoord* addr) {
-  const SSCell* c = nullptr;
-  SSFormulaObj* f = formulaOf(ctx, cell, &c);
+  SSFormulaObj* f = formulaOf(ctx, cell);
   if (f == nullptr) return 0;
   const int32_t before = ctx->verify.errors;
   const auto names = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kNames]);
@@ -252,8 +251,7 @@ int VerifyReference(SSContext* ctx, uint32_t dependent, const SSCoord* addr) {
       ssVerifyPrint(ctx, "    !!!! backpointer %d has unknown type = %d\n", d, type);
     return 1;
   }
-  const SSCell* c = nullptr;
-  SSFormulaObj* f = formulaOf(ctx, dependent, &c);
+  SSFormulaObj* f = formulaOf(ctx, dependent);
   if (f == nullptr) {
     ssVerifyPrint(ctx, "    !!!!backpointer cell %d is not a formula cell\n", d);
     return 0;
@@ -297,8 +295,7 @@ int VerifyName(SSContext* ctx, uint32_t dependent, uint32_t nameId) {
     ssVerifyPrint(ctx, "    !!!! name check error, cid %d does not exist\n", d);
     return 0;
   }
-  const SSCell* c = nullptr;
-  SSFormulaObj* f = formulaOf(ctx, dependent, &c);
+  SSFormulaObj* f = formulaOf(ctx, dependent);
   if (f == nullptr) {
     ssVerifyPrint(ctx, "    !!!!backpointer cell %d is not a formula cell\n", d);
     return 0;
