@@ -9,10 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -127,7 +125,6 @@ TEST_F(StructureCheckTest, SelfReferencesRangesAndNamesAreNoErrors) {
   EXPECT_TRUE(Has(report, "there are 1 entries in the name list\n"));
   EXPECT_TRUE(Has(report, "   backpointers "));
   EXPECT_FALSE(Has(report, "!!!!")) << report;
-  if (std::getenv("GW_SHOW_REPORT")) std::cerr << report;
 
   // Without the grid's records both references are errors.
   const SSRange range{0, 1, 0, 0, 0, 0};
