@@ -13,6 +13,7 @@
 #include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
+#include "formula/ref_text.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -21,10 +22,12 @@
 #include "model/cell_store.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
+#include "model/object_lists.h"
 #include "model/shutdown.h"
-#include "model/window_road.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "model/window_road.h"
+#include "objects/sheet_object.h"
 #include "runtime/error_codes.h"
 
 namespace gridwork {
@@ -177,17 +180,18 @@ MoxData SSMoxObjLoadFile(SSContext* ctx, MoxData name) {
                      : WqIsArray(name) ? WqStrPtrFromArray(name, 0)
                                        : nullptr;
   if (text == nullptr) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Unknown Object"));
-  const int32_t object = GetNamedObj(ctx, text);
-  if (object == 0) SSMoxAbort(ctx, kMsgMacroFailed, text, XLT("Unknown Object"));
-  const int type = ssObjType(ctx, object);
-  if (ssObjIsLinked(ctx, object) != 0 || (type != 1 && type != 2)) return 0;
-  if (const char* old = ssObjDataFile(ctx, object); old != nullptr && old[0] != '\0')
-    ::unlink(old);
+  SSObject* object = GetNamedObj(ctx, text);
+  if (object == nullptr) SSMoxAbort(ctx, kMsgMacroFailed, text, XLT("Unknown Object"));
+  if ((object->flags & objflag::kLinked) != 0 ||
+      (object->type != objtype::kGraphics && object->type != objtype::kChart))
+    return 0;
+  // The data file of an embedded object is its path.
+  if (object->path[0] != '\0') ::unlink(object->path);
   char path[kMoxPathMax + 2] = {};
   if (WqTempFile("pc%%%%%%.mg", path) == nullptr)
     SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Could not create tempfile"));
-  ssSetObjDataFile(ctx, object, path);
-  return WqMakeStrData(static_cast<int32_t>(std::strlen(path)), path);
+  ssCopyCut(object->path, sizeof object->path, path);
+  return WqMakeStrData(static_cast<int32_t>(std::strlen(object->path)), object->path);
 }
 
 void SSRemoveDocName(SSContext* ctx) {

@@ -1,12 +1,16 @@
 // Document state queries for the macro layer: the status block that dialogs
-// and the menu layer read (GiveStatusToMox, 28 elements).
+// and the menu layer read (GiveStatusToMox, 28 elements) and the document
+// information (cell statistics, the functions the formulas use) and the
+// structure check.
 #include "commands/command_table.h"
 #include "commands/mox_neighbours.h"
 #include "display/colour_table.h"
+#include "formula/doc_scan.h"
 #include "host/macro_values.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "model/structure_check.h"
 #include "model/window_record.h"
 
 namespace gridwork {
@@ -73,9 +77,32 @@ MoxData GiveStatusToMox(SSContext* ctx) {
   return status;
 }
 
+// 1296: 1 the cell statistics, 2 the functions the formulas use; the
+// choice may come as a number or as [number].
+MoxData SSMoxGetDocInfo(SSContext* ctx, MoxData which) {
+  switch (WqIsArray(which) ? WqIntFromArray(which, 0) : WqIntFromDataPtr(which)) {
+    case 1:
+      return ssScanCellsInfo(ctx);
+    case 2:
+      return ssScanFormulas(ctx);
+    default:
+      return 0;
+  }
+}
+
+// 1056: [1] when the structure check passed and its report was written,
+// else [0].
+MoxData SSMoxVerifySS(SSContext* ctx) { return WqAddIntToArray(WqMakeArray(1), 0, Verify(ctx, 1)); }
+
 namespace cmdentry {
 MoxData GiveStatusToMox(SSContext* ctx, int32_t, const SSMoxArgs&) {
   return gridwork::GiveStatusToMox(ctx);
+}
+MoxData SSMoxVerifySS(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  return gridwork::SSMoxVerifySS(ctx);
+}
+MoxData SSMoxGetDocInfo(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxGetDocInfo(ctx, args[1]);
 }
 }  // namespace cmdentry
 

@@ -103,11 +103,6 @@ __attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t /*id*/, con
 __attribute__((weak)) void DspMarked(SSContext* /*ctx*/) {}
 __attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
 __attribute__((weak)) void SSCloseAllChartObjs(SSContext* /*ctx*/) {}
-__attribute__((weak)) int32_t GetNamedObj(SSContext* /*ctx*/, const char* /*name*/) { return 0; }
-__attribute__((weak)) int ssObjType(SSContext* /*ctx*/, int32_t /*object*/) { return 0; }
-__attribute__((weak)) int ssObjIsLinked(SSContext* /*ctx*/, int32_t /*object*/) { return 0; }
-__attribute__((weak)) const char* ssObjDataFile(SSContext* /*ctx*/, int32_t /*object*/) { return nullptr; }
-__attribute__((weak)) void ssSetObjDataFile(SSContext* /*ctx*/, int32_t /*object*/, const char* /*path*/) {}
 
 // Described parts come with the external links; until then each part is
 // absent (nothing found), the shape of the answer stays.

@@ -80,13 +80,6 @@ void DspMarked(SSContext* ctx);
 void SSPreviewExit(SSContext* ctx);
 // objects/: closes the chart tasks of the document.
 void SSCloseAllChartObjs(SSContext* ctx);
-// objects/: the object of that name (0 none), its type (1 graphics, 2
-// chart, 16 button), whether it is linked, and its data file.
-int32_t GetNamedObj(SSContext* ctx, const char* name);
-int ssObjType(SSContext* ctx, int32_t object);
-int ssObjIsLinked(SSContext* ctx, int32_t object);
-const char* ssObjDataFile(SSContext* ctx, int32_t object);
-void ssSetObjDataFile(SSContext* ctx, int32_t object, const char* path);
 
 // files/ (external links): the description [names, objects, views] of the
 // open document or of a file by the request [want names, objects, views];

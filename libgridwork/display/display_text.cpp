@@ -46,39 +46,11 @@ void Append(char* out, char c) {
 // The word of a state, error, empty or not-available kind; null for the
 // kinds that show a value.
 const char* StateWord(SSContext* ctx, int kind) {
+  if (kind == 103) SS_FAULT(ctx);  // obsolete results are computed before they are shown
+  if (const char* word = ssFormulaStateWord(kind)) return word;
   switch (kind) {
-    case 103:  // obsolete results are computed before they are shown
-      SS_FAULT(ctx);
-      return ObsolStr;
-    case 104:
     case 206:
       return ErrorStr;
-    case 105:
-      return NaStr;
-    case 106:
-      return PendStr;
-    case 107:
-      return CircStr;
-    case 108:
-      return DivZeroStr;
-    case 109:
-      return UdefNameStr;
-    case 110:
-      return NumErrStr;
-    case 111:
-      return TypeErrStr;
-    case 112:
-      return RefErrStr;
-    case 113:
-      return XArgsStr;
-    case 114:
-      return FailStr;
-    case 115:
-      return DbErr1Str;
-    case 116:
-      return DbErr2Str;
-    case 117:
-      return DbErr3Str;
     case 204:
       return "";
     case 205:

@@ -45,10 +45,14 @@ struct SSCalcCurrent {
   SSCoord addr;
 };
 
-// The context's calculation record.
+// The context's calculation record. failedMacroCall is the last failed
+// call of a macro-language function, kept by the macro call-through for the
+// status help: an array whose elements 1, 2 and 3 are the function, a detail
+// and the error text (0 when none).
 struct SSCalcStack {
   SSHelpRecord help;
   SSCalcCurrent current;
+  MoxData failedMacroCall;
 };
 
 // Operand kinds of SSCalcItem.

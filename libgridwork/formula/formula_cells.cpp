@@ -2,7 +2,8 @@
 //
 // A registration walk reads the postfix tokens up to the marker and never
 // steps past the object's size. Single-cell references become back-pointers
-// on the referenced cell, ranges entries of the dependency grid; function
+// on the referenced cell, ranges and names entries of the dependency grid
+// (a relative name also its range resolved at the formula's cell); function
 // calls put the cell on the lists recalculation re-tags. Dependents start in
 // the cell's inline slot and move to an int array at the second distinct
 // one; appends to the array are not de-duplicated, removals mark free slots.
@@ -13,6 +14,8 @@
 #include "formula/builtin_table.h"
 #include "formula/dependency_grid.h"
 #include "formula/rt_items.h"
+#include "formula/named_ranges.h"
+#include "formula/ref_parse.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -126,6 +129,33 @@ void rangeRef(SSContext* ctx, int on, uint32_t id, const SSRangeRefTok* t, const
   }
 }
 
+// A name reference: the name's grid record lists the formula; a relative
+// name also registers the range it resolves to at the formula's cell (the
+// range before the move while a move has marked the name).
+void nameRef(SSContext* ctx, int on, uint32_t id, const SSNameTok* t, const SSCoord* addr) {
+  const auto nameId = static_cast<uint32_t>(t->nameId);
+  const SSNameEntry* e = NameEntry(ctx, nameId);
+  if (!e) return;
+  if (on) {
+    ssAddNameToGrid(ctx, nameId);
+    ssAddNameBackPtr(ctx, nameId, id);
+  } else {
+    ssRmvNameBackPtr(ctx, nameId, id);
+  }
+  if (!(e->flags & nameflag::kRelative) || (e->flags & nameflag::kUndefined)) return;
+  SSRange r{};
+  if (!on && (e->flags & nameflag::kPreMoveValid))
+    RRngToRng(ctx, e->preMove, &r, *addr);
+  else
+    getRngFromNameP(ctx, e, &r, *addr);
+  if (on) {
+    ssAddRngToGrid(ctx, &r);
+    ssAddRngBackPtr(ctx, id, &r);
+  } else {
+    ssRmvRngBackPtr(ctx, id, &r);
+  }
+}
+
 }  // namespace
 
 void CoordFromRef(SSContext*, SSCoord* out, const SSCellRefTok* t, const SSCoord* origin) {
@@ -194,8 +224,13 @@ int form_mgr(SSContext* ctx, int on, uint32_t id, SSCell* cell, const SSCoord* a
           listRemove(ctx, *listHandle(ctx, slot), id);
         break;
       }
+      case SSTokenType::kRangeName: {
+        const auto t = TokLoad<SSNameTok>(tok);
+        nameRef(ctx, on, id, &t, addr);
+        break;
+      }
       default:
-        break;  // names wait for the named-range records
+        break;
     }
     at += step;
   }

@@ -15,6 +15,7 @@
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "objects/chart_record.h"
 
 namespace gridwork {
 
@@ -68,10 +69,10 @@ void ssPerformBackgroundRecalc(SSContext* ctx) {
 }
 
 void BksGraph(SSContext* ctx, uint32_t chartId) {
-  if (!IsValidObj(ctx, chartId)) return;
-  auto* obsolete = static_cast<int32_t*>(ObjPtr(ctx, chartId));
+  SSChart* chart = ChartRec(ctx, chartId);
+  if (chart == nullptr) return;
   // The notice to the Java client waits for the chart objects.
-  if (*obsolete == 0) *obsolete = 1;
+  if (chart->obsolete == 0) chart->obsolete = 1;
 }
 
 void BksName(SSContext* ctx, uint32_t nameId) { ssBksGridName(ctx, nameId); }

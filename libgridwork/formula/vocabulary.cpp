@@ -216,6 +216,13 @@ SSTranslators& ssTranslators() {
   return translators;
 }
 
+const char* ssFormulaStateWord(int kind) {
+  const char* const words[] = {ObsolStr,  ErrorStr,   NaStr,     PendStr,    CircStr,
+                               DivZeroStr, UdefNameStr, NumErrStr, TypeErrStr, RefErrStr,
+                               XArgsStr,  FailStr,    DbErr1Str, DbErr2Str,  DbErr3Str};
+  return kind >= 103 && kind <= 117 ? words[kind - 103] : nullptr;
+}
+
 const char* enterStr(SSContext* ctx, const char* text) {
   const size_t n = std::strlen(text) + 1;
   if (SSchks < 0 || static_cast<size_t>(SSchks) + n > sizeof nchunk) {

@@ -56,6 +56,10 @@ extern int32_t SSchks;
 inline constexpr const char* kEnglishNotFuncStr = " \":;*^+-/,)>#<=$'!.&";
 inline constexpr const char* kEnglishNmBadChars = "\"*^+-/,)>#<=(.$~!:;?&";
 
+// The status word of a formula state (cell kinds 103-117, as loaded: the
+// cell-state words in their context); null for every other kind.
+const char* ssFormulaStateWord(int kind);
+
 void getBlocks(SSContext* ctx, int translate, int fillBuiltins);
 void SSgetRsvdNames(SSContext* ctx, int translate);
 // A copy of the text in the string chunk from SSchks on; a text that no
@@ -67,7 +71,8 @@ int Get_String(int32_t id, char* buffer);
 // Get_String, reporting a missing text to the fault hook.
 void strget(SSContext* ctx, char* buffer, int32_t id);
 
-// The translators the loader uses (the host's XLT and XLT2 by default).
+// The translators of the vocabulary loader and of the cell-status help (the
+// host's XLT and XLT2 by default).
 struct SSTranslators {
   const char* (*xlt)(const char* text);
   const char* (*xlt2)(const char* context, const char* text);

@@ -21,6 +21,7 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "objects/chart_record.h"
 #include "restructure/range_walks.h"
 
 namespace gridwork {
@@ -111,15 +112,14 @@ int32_t ssGetCurTimeOfDay(SSContext*) {
   return static_cast<int32_t>(now.tv_sec);
 }
 
-// The chart's row on plate 256 is the third word of the chart record.
+// The chart's row on plate 256.
 int32_t GraphRow(SSContext* ctx, uint32_t chartId) {
-  if (!IsValidObj(ctx, chartId) || getObjSize(ctx, chartId) < 12) {
+  const SSChart* chart = ChartRec(ctx, chartId);
+  if (chart == nullptr) {
     SS_FAULT(ctx);
     return 0;
   }
-  int32_t row;
-  std::memcpy(&row, static_cast<const char*>(ObjPtr(ctx, chartId)) + 8, sizeof row);
-  return row;
+  return chart->row;
 }
 
 int ok_to_delete(SSContext* ctx) { return TestFlag(ctx, ctxflag::kMayNotDelete) ? 0 : 1; }

@@ -1,8 +1,8 @@
 // Document teardown: what the document holds outside the object heap goes
 // before the heap itself: hooks, the views' and temporary views' buffers,
-// comments, colour, typeface and style tables, headers and footers, sheets,
-// the view-name list, the grid hash, the calculation lists and the callback
-// macro names. Names and charts keep no task blocks yet.
+// the charts' texts and series, comments, colour, typeface and style
+// tables, headers and footers, sheets, the view-name list, the grid hash,
+// the calculation lists and the callback macro names.
 #include "model/doc_teardown.h"
 
 #include <initializer_list>
@@ -109,6 +109,9 @@ void SSFreeObjStuff(SSContext* ctx) {
         ssFreeViewBlocks(ctx, static_cast<SSView*>(ObjPtr(ctx, id)), true);
     }
   }
+  if (const auto charts = static_cast<uint32_t>(g->handles[handle::kCharts]); charts != 0)
+    for (int32_t i = 0; i < zSizeArray(ctx, charts); ++i)
+      freeGraph(ctx, static_cast<uint32_t>(zReadArray(ctx, charts, nullptr, i, nullptr)));
   freeColorMap(ctx, &g->colorTable);
   freeFontFaceTable(ctx, &g->faceTable);
   freeCustomStyles(ctx);

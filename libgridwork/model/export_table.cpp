@@ -1,22 +1,22 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: DAY, GetObjFromUID, GetSSPathname, MONTH,
-// SSChangeLinks, SSCmdStatus, SSGetLinks, SSJVGetCurwinId, SSLocalizeLinks,
-// SSMoxInstall, SSSetRmInfo,
-// SSUpdateMenuBarInfo, SSZoomCallback, YEAR, days_between,
-// idate and the ss date functions, ssDrawButtonAsBitmap, ssDrawButtonImgText,
-// ssGetNonFontAttrValues, ssJavaGetChart, undate.
+// missing: GetSSPathname, SSChangeLinks, SSCmdStatus, SSGetLinks,
+// SSJVGetCurwinId, SSLocalizeLinks, SSMoxInstall, SSSetRmInfo,
+// SSUpdateMenuBarInfo, SSZoomCallback, ssDrawButtonAsBitmap,
+// ssDrawButtonImgText, ssGetNonFontAttrValues, ssJavaGetChart.
 #include "model/export_table.h"
 
 #include "commands/doc_commands.h"
 #include "commands/mox_dispatch.h"
 #include "commands/support_services.h"
 #include "display/sheet_tabs.h"
+#include "formula/addin_dates.h"
 #include "formula/addin_registry.h"
 #include "formula/fp_recovery.h"
 #include "formula/func_categories.h"
 #include "model/instance_registry.h"
 #include "model/instances.h"
+#include "model/object_lists.h"
 #include "model/sibling_stubs.h"
 #include "model/ss_xutil.h"
 #include "model/task_entry.h"
@@ -33,6 +33,9 @@ void* Fn(F* f) {
 int SSShlibPtrsInitialized = 0;
 
 WqShlibFunc SSexp_fntable[] = {
+    {"DAY", Fn(&::DAY)},
+    {"GetObjFromUID", Fn(&::GetObjFromUID)},
+    {"MONTH", Fn(&::MONTH)},
     {"MoxSSCalcGetCellRange", Fn(&::MoxSSCalcGetCellRange)},
     {"MoxbSSCall", Fn(&::MoxbSSCall)},
     {"SSCreateSSX", Fn(&::SSCreateSSX)},
@@ -50,11 +53,24 @@ WqShlibFunc SSexp_fntable[] = {
     {"WqCreatePlates", Fn(&::WqCreatePlates)},
     {"WqFreeSSXbyPID", Fn(&::WqFreeSSXbyPID)},
     {"WqGetSSTaskInfo", Fn(&::WqGetSSTaskInfo)},
+    {"YEAR", Fn(&::YEAR)},
     {"addEntryToFuncTable", Fn(&::addEntryToFuncTable)},
+    {"days_between", Fn(&::days_between)},
+    {"idate", Fn(&::idate)},
+    {"ssDATEVALUE", Fn(&::ssDATEVALUE)},
+    {"ssDAYS360", Fn(&::ssDAYS360)},
+    {"ssEDATE", Fn(&::ssEDATE)},
+    {"ssEOMONTH", Fn(&::ssEOMONTH)},
     {"ssMeasureInsetObject", Fn(&::ssMeasureInsetObject)},
+    {"ssNETWORKDAYS", Fn(&::ssNETWORKDAYS)},
     {"ssPackageInsetObject", Fn(&::ssPackageInsetObject)},
     {"ssRenderAssociatedGraphic", Fn(&::ssRenderAssociatedGraphic)},
+    {"ssTIMEVALUE", Fn(&::ssTIMEVALUE)},
+    {"ssWEEKDAY", Fn(&::ssWEEKDAY)},
+    {"ssWORKDAY", Fn(&::ssWORKDAY)},
     {"ssXUtil", Fn(&::ssXUtil)},
+    {"ssYEARFRAC", Fn(&::ssYEARFRAC)},
+    {"undate", Fn(&::undate)},
     {"x_basis", Fn(&::x_basis)},
     {"x_date", Fn(&::x_date)},
     {"x_pint", Fn(&::x_pint)},

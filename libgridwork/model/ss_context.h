@@ -29,6 +29,7 @@
 #include "model/cell.h"
 #include "model/context_flags.h"
 #include "model/object_heap.h"
+#include "model/structure_check.h"
 #include "model/zarray.h"
 #include "printing/print_state.h"
 #include "restructure/cell_moves.h"
@@ -211,6 +212,7 @@ struct SSContext {
   SSDbState db;                    // database criteria and functions
   SSLookupIndexes* lookupIndexes;  // search lines of exact lookups (functions/lookup_index.h)
   SSCallState calls;               // macro call-through, charts, real-time requests
+  SSVerifyState verify;            // the structure checker's report
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };

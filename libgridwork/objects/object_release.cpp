@@ -1,10 +1,13 @@
-// Object release. Until objects can be placed a sheet's object list is
-// empty, so only the list itself goes; chart records hold no texts yet.
+// Object release: a sheet's objects with their own blocks and the list, and
+// the blocks a chart record holds. The child tasks and insets of objects
+// come with the object work, which closes them before the records go.
 #include "objects/object_release.h"
 
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "objects/chart_record.h"
+#include "objects/sheet_object.h"
 
 namespace gridwork {
 
@@ -12,11 +15,41 @@ void SSFreeObjsOnPlate(SSContext* ctx, int sheet) {
   SSDocGlobals* g = ctx->docGlobals;
   if (!g || sheet < 0 || sheet >= g->sheetCount) return;
   SSPlateRec& p = g->sheets[sheet];
+  for (uint32_t i = 0; p.objects != nullptr && i < p.objectCount; ++i) {
+    SSObject* o = p.objects[i];
+    if (o == nullptr) continue;
+    TaskFree(OwnerTask(ctx), o->filterMacro);
+    if (o->description != 0) WqTaskFreeData(OwnerTask(ctx), o->description);
+    TaskFree(OwnerTask(ctx), o);
+  }
   TaskFree(OwnerTask(ctx), p.objects);
   p.objects = nullptr;
   p.objectCount = 0;
 }
 
-void freeGraph(SSContext*, uint32_t) {}
+void freeGraph(SSContext* ctx, uint32_t chartId) {
+  SSChart* chart = ChartRec(ctx, chartId);
+  if (chart == nullptr) return;
+  const TaskId owner = OwnerTask(ctx);
+  for (int32_t i = 0; chart->groups != nullptr && i < chart->groupCount; ++i) {
+    SSChartGroup& group = chart->groups[i];
+    for (int32_t k = 0; group.series != nullptr && k < group.seriesCount; ++k)
+      TaskFree(owner, group.series[k].ranges);
+    TaskFree(owner, group.series);
+    TaskFree(owner, group.name);
+  }
+  for (int32_t k = 0; chart->series != nullptr && k < chart->seriesCount; ++k)
+    TaskFree(owner, chart->series[k].ranges);
+  TaskFree(owner, chart->series);
+  TaskFree(owner, chart->groups);
+  TaskFree(owner, chart->name);
+  TaskFree(owner, chart->path);
+  chart->series = nullptr;
+  chart->seriesCount = 0;
+  chart->groups = nullptr;
+  chart->groupCount = 0;
+  chart->name = nullptr;
+  chart->path = nullptr;
+}
 
 }  // namespace gridwork

@@ -21,6 +21,9 @@
 
 #define MOX_ERR_COMPILED_CODE 4107
 
+// Longest module name wqMoxGetSourceName writes.
+#define WQ_MOX_SOURCE_NAME_MAX 255
+
 // First word of every module's code array.
 #define MOX_CODE_FIRST_WORD 0x0019
 // Tag word of the record-type list.
@@ -77,5 +80,11 @@ extern "C" {
 // header is skipped, the others are installed), -1 for a null array or a
 // negative count.
 HOST_API int32_t MoxInstallModule(int32_t count, const void* const* headers);
+
+// The name of the installed module whose directory holds the function of
+// that name (without regard to case), written into buffer, which holds
+// WQ_MOX_SOURCE_NAME_MAX + 1 bytes (a longer name is cut). Returns 1, or 0
+// with the empty text when no installed module holds the function.
+HOST_API int32_t wqMoxGetSourceName(const char* name, char* buffer);
 
 }  // extern "C"

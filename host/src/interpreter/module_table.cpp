@@ -3,13 +3,16 @@
 // starts with its first word, the constant table and record-type list carry
 // their fixed first words and the reserved words are zero. A directory walk
 // is bounded, so a list that lost its end cannot run away.
+#include "module_table.h"
+
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "host/testing/modules_testing.h"
 #include "interpreter_state.h"
-#include "module_table.h"
 
 namespace host::interp {
 namespace {
@@ -101,6 +104,19 @@ extern "C" int32_t MoxInstallModule(int32_t count, const void* const* headers) {
     host::interp::Install(header, std::move(functions));
   }
   return refused;
+}
+
+extern "C" int32_t wqMoxGetSourceName(const char* name, char* buffer) {
+  if (!buffer) return 0;
+  buffer[0] = '\0';
+  if (!name) return 0;
+  const std::optional<std::string> module =
+      host::interp::ModuleOfFunction(host::interp::NameKey(name));
+  if (!module) return 0;
+  const size_t n = std::min<size_t>(module->size(), WQ_MOX_SOURCE_NAME_MAX);
+  std::memcpy(buffer, module->data(), n);
+  buffer[n] = '\0';
+  return 1;
 }
 
 namespace hosttest {

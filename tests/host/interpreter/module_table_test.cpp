@@ -48,6 +48,12 @@ TEST_F(ModuleTableTest, FunctionsOfInstalledModulesResolveButDoNotRun) {
   EXPECT_EQ(ErrorTexts(result), "Compiled macro code cannot be run|om_close$");
   WqFreeData(result);
   EXPECT_EQ(MoxCallByName("om_missing$", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION);
+  // The module named for a function is the one that answers for it.
+  char source[WQ_MOX_SOURCE_NAME_MAX + 1];
+  EXPECT_EQ(wqMoxGetSourceName("om_open@", source), 1);
+  EXPECT_STREQ(source, "second");
+  EXPECT_EQ(wqMoxGetSourceName("om_missing$", source), 0);
+  EXPECT_STREQ(source, "");
   // A function registered in C is found first.
   hosttest::RegisterMoxFunction("OM_OPEN@", [](std::span<const MoxData>) { return WqMakeIntData(1); });
   EXPECT_EQ(MoxCallByName("om_open@", &result, 0), 0);

@@ -98,6 +98,31 @@ TEST_F(NamedRangesTest, FormulasUsingANameGoObsoleteWhenItsRangeChanges) {
   (void)other;
 }
 
+TEST_F(NamedRangesTest, FormulasNamingARangeFollowItsCells) {
+  Set("A1", "1");
+  Set("A2", "2");
+  const uint32_t absolute = Define("inputs", Abs(0, 0, 0, 1));
+  SSRelRange below{};  // the cell below the one that uses the name
+  below.firstRow = below.secondRow = 1;
+  const uint32_t relative = Define("below", below);
+  const uint32_t f = Set("C1", "=SUM(inputs)");
+  const uint32_t g2 = Set("A3", "=below*2");  // A4
+  ReCalc(ctx());
+  EXPECT_EQ(ssNameHasBackPtr(ctx(), absolute, f), 1);
+  EXPECT_EQ(ssNameHasBackPtr(ctx(), relative, g2), 1);
+  Set("A2", "5");
+  EXPECT_TRUE(Obsolete("C1"));
+  Set("A4", "7");
+  EXPECT_TRUE(Obsolete("A3"));
+  // A new content unregisters the formula from the name and its range.
+  Set("C1", "3");
+  Set("A3", "3");
+  EXPECT_EQ(ssNameHasBackPtr(ctx(), absolute, f), 0);
+  EXPECT_EQ(ssNameHasBackPtr(ctx(), relative, g2), 0);
+  const SSRange a4{3, 3, 0, 0, 0, 0};
+  EXPECT_EQ(ssRngHasBackPtr(ctx(), &a4, g2), 0);
+}
+
 TEST_F(NamedRangesTest, RenameKeepsIdAndStateAndAutoRenameNumbers) {
   const uint32_t id = Define("Sales", Abs(0, 0, 0, 0));
   CngName(ctx(), id, "Turnover");
