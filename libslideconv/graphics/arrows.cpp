@@ -2,6 +2,7 @@
 #include "graphics/arrows.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -65,14 +66,15 @@ int pythag(GEstate*, int a, int b) {
 
 int gsetArrowSize(GEstate*, int thickness) {
   const int w = thickness < 2 ? thickness : thickness - 1;
-  const int n = static_cast<int>(w * 75.0 / 1000.0);
-  return n <= 0 ? 180 : 28 * n + 180;
+  const long long n = static_cast<long long>(w * 75.0 / 1000.0);
+  // A thickness read from a file can be anything: the size saturates instead of wrapping.
+  return n <= 0 ? 180 : static_cast<int>(std::min<long long>(28 * n + 180, INT_MAX));
 }
 
 void mrkrSize(GEstate*, int index, int* width, int* height) {
   if (index < 0) index = 0;
-  *width = 6 * index + 12;
-  *height = 7 * index + 14;
+  *width = static_cast<int>(std::min<long long>(6LL * index + 12, INT_MAX));
+  *height = static_cast<int>(std::min<long long>(7LL * index + 14, INT_MAX));
 }
 
 int gCalcArrow1(GEstate* ge, const GEpath* path, const Thing* t, GEarrow* out) {
