@@ -1,7 +1,8 @@
-// Integer HSV conversion of 8-bit RGB colours and the washed-out (faded) form of a palette colour
-// used for ghosted drawing. Pure functions of their arguments.
+// The washed-out (faded) form of a colour-map entry used for ghosted drawing; the HSV conversion and
+// the washed-out colour itself are the runtime's (runtime/colour_washout.h).
 #pragma once
 
+#include "runtime/colour_washout.h"
 #include "runtime/ge_records.h"
 
 namespace slideconv {
@@ -9,9 +10,9 @@ namespace slideconv {
 struct GEstate;
 using ::GEcolor;
 
-void rgb_to_hsv(int r, int g, int b, int* h, int* s, int* v);
-void hsv_to_rgb(int h, int s, int v, int* r, int* g, int* b);
-void GetWashoutColor(const GEcolor* entry, GEcolor* out);
+using ::GetWashoutColor;
+using ::hsv_to_rgb;
+using ::rgb_to_hsv;
 void grWashoutColor(GEstate* ge, int map, int i, GEcolor* out);
 
 }  // namespace slideconv

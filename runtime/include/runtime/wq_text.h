@@ -57,7 +57,7 @@ struct TxIndent;
 // Fills the bullet's four size values (words 3 to 6; 5 and 6 are width and height).
 using TxBulletSizeFunc = void (*)(TxIndent* indent, std::int32_t* v3, std::int32_t* v4,
                                   std::int32_t* width, std::int32_t* height);
-// Draws a bullet: indent, text fill, rectangle in pixels, pass, foreground override given.
+// Draws a bullet: indent, text fill, its rectangle (mils), pass, foreground override given.
 using TxBulletDrawFunc = void (*)(TxIndent* indent, TxFill* fill, std::int32_t* rect, int pass,
                                   int override_given);
 
@@ -137,6 +137,8 @@ inline constexpr std::uint32_t kCharInserted = 0x40;
 inline constexpr std::uint32_t kCharMoved = 0x80;
 inline constexpr std::uint32_t kCharHidden = 0x100;
 inline constexpr std::uint32_t kCharDeleting = 0x200;
+inline constexpr std::uint32_t kCharLineStart = 0x1000;  // first character of a fitted line
+inline constexpr std::uint32_t kCharCollapsed = 0x2000;  // edge space collapsed by alignment
 inline constexpr std::uint32_t kCharEditMarks =
     kCharAttrChanged | kCharDeleted | kCharRedisplay | kCharInserted | kCharMoved;
 

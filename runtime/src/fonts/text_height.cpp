@@ -1,20 +1,28 @@
-// The height of a line of text in a family at a point size, in mils.
-#include <cstdlib>
-
+// The height of a line of text in a family at a point size, in mils: the largest ascent and
+// descent of the font that a text with those default attributes resolves to.
 #include "runtime/font_metrics.h"
-#include "runtime/font_units.h"
+#include "runtime/text_layout.h"
+#include "runtime/wq_text.h"
 
 extern "C" {
 
-// Least body until the text layout lands (which measures through a temporary
-// text object): the family's target font ascent and descent at the size.
 // A family that cannot be measured gives 0 and ascent 0.
 RT_API int ImgTextHeight(const char* family, int pointSize, int weight, int slant, int* ascent) {
-  XFontStruct* font = nullptr;
   if (ascent != nullptr) *ascent = 0;
-  if (!getPFontStruct(family, weight != 0, slant != 0, &font) || font == nullptr) return 0;
-  const int up = mToMils(font->ascent, pointSize);
-  const int down = mToMils(font->descent, pointSize);
+  WqTextAttr given{};
+  given.family = const_cast<char*>(family);
+  given.weight = weight;
+  given.slant = slant;
+  given.size = pointSize * 10000;
+  WqText text{};
+  WqTextAttr* folded = nullptr;
+  int up = 0, down = 0;
+  const bool ok = setDefaultTextAttrs(&text, &given, kMaskFamily | kMaskWeight | kMaskSlant |
+                                                         kMaskSize) &&
+                  wqtGetDefTextAttr(&text, &folded) && getTextHeight(folded, &up, &down);
+  if (folded != nullptr) freeTextAttrs(folded, 1);
+  dwqtext(&text);
+  if (!ok) return 0;
   if (ascent != nullptr) *ascent = up;
   return up + down;
 }

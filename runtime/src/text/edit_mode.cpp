@@ -10,6 +10,13 @@
 
 namespace wqrt {
 
+void DropSnapshot(WqText* text) {
+  if (text->snapshot == nullptr) return;
+  dwqtext(text->snapshot);
+  txfree(text->snapshot);
+  text->snapshot = nullptr;
+}
+
 int EnsureSnapshot(WqText* text, int index) {
   if (text->snapshot != nullptr) return 1;
   return wqtSnapshotText(text, index);
@@ -24,13 +31,6 @@ void MarkForLayout(WqText* text) {
 }
 
 namespace {
-
-void DropSnapshot(WqText* text) {
-  if (text->snapshot == nullptr) return;
-  dwqtext(text->snapshot);
-  txfree(text->snapshot);
-  text->snapshot = nullptr;
-}
 
 // 255 - ink - black, not below 0.
 std::uint32_t Component(std::uint32_t ink, std::uint32_t black) {

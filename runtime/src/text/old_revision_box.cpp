@@ -1,23 +1,68 @@
-// Old-revision texts stored only a bounding box: the box the old revision gave one line of text,
-// and the transform values (angle, shear, scales) that make a text fill a given box.
-//
-// Least body: the old revision's box needs measured target metrics, which are not built yet, so
-// getWq2Bounder reports that the text cannot be measured.
+// Old-revision texts stored only a bounding box: the box the old revision gave one line of text
+// (its target metrics scaled to pixels at the printer's resolution), and the transform values
+// (angle, shear, scales) that make a text fill a given box.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "runtime/font_cache.h"
+#include "runtime/font_metrics.h"
+#include "runtime/font_units.h"
 #include "runtime/text_geometry.h"
 #include "runtime/text_layout.h"
+#include "runtime/text_letterforms.h"
 #include "runtime/text_xform.h"
+#include "text_internal.h"
 
 extern "C" {
 
-RT_API char* getWq2Bounder(WqText* text, int, int, int, std::int32_t* rect, float* fraction) {
+RT_API char* getWq2Bounder(WqText* text, int start, int count, int pointSize, std::int32_t* rect,
+                           float* fraction) {
   if (rect != nullptr) rect[0] = rect[1] = rect[2] = rect[3] = 0;
   if (fraction != nullptr) *fraction = 0.0f;
   if (text == nullptr) return getErrString("The text pointer was null..", nullptr);
-  return getErrString("The text cannot be measured", nullptr);
+  if (text->count <= 0) return nullptr;
+  if (!(text->state & kStateMeasured)) {
+    if (char* error = wqtMeasuredText(text)) return error;
+  }
+  if (start < 0) start = 0;
+  if (count > text->count - start) count = text->count - start;
+  wqrt::RunCursor runs(text, start);
+  TxAttr* run = runs.Next();
+  auto font = [](const TxAttr* r) {
+    return r != nullptr && r->target_metrics != nullptr ? r->target_metrics->font : nullptr;
+  };
+  auto pix = [pointSize](int units) { return mToPix(units, pointSize, TargetRes); };
+  const XFontStruct* f = font(run);
+  const int ascent = f != nullptr ? f->ascent : 0, descent = f != nullptr ? f->descent : 0;
+  int top = pix(-ascent), bottom = pix(-ascent + ascent + descent - 1);
+  int total = 0;
+  for (int i = start; i < start + count - 1; ++i) {
+    total += pix(WCharWid(text->chars[i], font(run), nullptr));
+    TxAttr* next = runs.Next();
+    if (next != run && next != nullptr) {
+      // The old revision added the later runs' heights in the metrics' own units.
+      run = next;
+      if (const XFontStruct* g = font(run)) {
+        top = std::min(top, -g->ascent);
+        bottom = std::max(bottom, g->ascent + g->descent + top);
+      }
+    }
+  }
+  if (fraction != nullptr) *fraction = static_cast<float>(-top) / static_cast<float>(bottom - top + 1);
+  if (count > 0) {
+    std::int32_t box[4];
+    const int last = start + count - 1;
+    const int width = WCharWid(text->chars[last], font(run), box);
+    const int overhang = box[0] + box[2] - width;
+    total += pix(overhang >= 1 ? width + overhang : width);
+  }
+  if (rect != nullptr) {
+    rect[1] = wqtPixToMils(top, TargetRes);
+    rect[2] = wqtPixToMils(total, TargetRes) + 1;
+    rect[3] = wqtPixToMils(bottom - top + 1, TargetRes) + 1;
+  }
+  return nullptr;
 }
 
 RT_API int getXformFromRev2BBox(WqText* text, const TXStr* chars, int count, int pointSize,

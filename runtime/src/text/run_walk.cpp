@@ -93,6 +93,22 @@ int checkJoin(WqText* text, int start, int count) {
   return 1;
 }
 
+RunCursor::RunCursor(WqText* text, int first) : text_(text), runs_(RunCount(text)) {
+  int offset = 0;
+  if (attrSegAtPos(text, first, &offset, &run_) == nullptr) {
+    run_ = 0;
+    return;
+  }
+  left_ = text->runs[run_].length - (offset > 0 ? offset : 0);
+}
+
+TxAttr* RunCursor::Next() {
+  if (runs_ == 0) return nullptr;
+  while (left_ <= 0 && run_ + 1 < runs_) left_ = text_->runs[++run_].length;
+  --left_;
+  return &text_->runs[run_];
+}
+
 // Drops empty runs behind the last run that covers the text (an empty text keeps one run), so
 // that the walk reaches every run of the array.
 void DropTrailingEmptyRuns(WqText* text, int physical) {

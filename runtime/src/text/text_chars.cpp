@@ -65,7 +65,7 @@ RT_API int delChars(WqText* text, int start, int count) {
     if (WqText* snap = text->snapshot) {
       int lo = -1, hi = -1;
       for (int i = start; i < start + count; ++i) {
-        const int old = getOldIndex(text, i);
+        const int old = getOldIndex(text, snap, i);
         if (old < 0 || old >= snap->count || snap->perchars == nullptr) continue;
         snap->perchars[old].flags |= kCharDeleting;
         if (lo < 0 || old < lo) lo = old;

@@ -74,6 +74,8 @@ void MarkForLayout(WqText* text);
 bool Measured(WqText* text);
 // The position wqtGetPos reports; false (and (0, 0)) when a fixed-width field cannot be measured.
 bool FieldPos(WqText* text, GEpoint* point);
+// Destroys and frees the snapshot, if any.
+void DropSnapshot(WqText* text);
 // Takes the snapshot that an edit needs in lift mode (none when one exists). 1, or 0 without
 // memory.
 int EnsureSnapshot(WqText* text, int index);
@@ -83,6 +85,23 @@ TxFill* DupFill(const TxFill* from, std::uint32_t handle, bool* ok);
 TxBullet* DupBullet(const TxBullet* from, std::uint32_t handle, bool* ok);
 TxIndent* DupIndent(const TxIndent* from, std::uint32_t handle, bool* ok);
 TxShadow* DupShadow(const TxShadow* from, std::uint32_t handle, bool* ok);
+
+// The runs of consecutive characters from `first` on: Next() gives the run of the next character.
+class RunCursor {
+ public:
+  RunCursor(WqText* text, int first);
+  TxAttr* Next();
+  int RunIndex() const { return run_; }
+
+ private:
+  WqText* text_;
+  int run_ = 0;
+  int left_ = 0;
+  int runs_ = 0;
+};
+
+// Whether the text graphics contexts exist for the current display.
+bool HaveTextContexts();
 
 // Drops empty runs behind the last run that covers the text; `physical` runs are in the array.
 void DropTrailingEmptyRuns(WqText* text, int physical);

@@ -27,13 +27,6 @@ void TossPerChars(WqText* text) {
   text->perchar_cap = 0;
 }
 
-void FreeSnapshot(WqText* text) {
-  if (text->snapshot == nullptr) return;
-  dwqtext(text->snapshot);
-  txfree(text->snapshot);
-  text->snapshot = nullptr;
-}
-
 // The copy's field bounder: the fitting rectangle of a fixed-width field, else none.
 bool CopyBounder(WqText* to, const WqText* from) {
   to->bounder = TxBounder{};
@@ -126,7 +119,7 @@ void dtext3(WqText* text) {
   if (text->perchars != nullptr) {
     for (int i = 0; i < text->count && i < text->perchar_cap; ++i) tossPerChar(&text->perchars[i]);
   }
-  FreeSnapshot(text);
+  DropSnapshot(text);
   text->state &= ~kStateDisplayable;
 }
 

@@ -142,13 +142,15 @@ TEST(TextEdit, LiftModeKeepsASnapshot) {
   u->edit.lift = 1;
   ASSERT_EQ(delChars(u.get(), 2, 2), 1);
   ASSERT_NE(u->snapshot, nullptr);
-  EXPECT_EQ(u->edit.first_editable, 2);
-  ASSERT_EQ(u->snapshot->count, 4);
-  EXPECT_TRUE(u->snapshot->perchars[0].flags & kCharDeleted);
+  // An edit of a left-aligned text without field begins one character earlier.
+  EXPECT_EQ(u->edit.first_editable, 1);
+  ASSERT_EQ(u->snapshot->count, 5);
+  EXPECT_FALSE(u->snapshot->perchars[0].flags & kCharDeleted);
   EXPECT_TRUE(u->snapshot->perchars[1].flags & kCharDeleted);
-  EXPECT_FALSE(u->snapshot->perchars[2].flags & kCharDeleted);
+  EXPECT_TRUE(u->snapshot->perchars[2].flags & kCharDeleted);
+  EXPECT_FALSE(u->snapshot->perchars[3].flags & kCharDeleted);
   // While the snapshot lives, nothing before the first editable index changes.
-  EXPECT_EQ(u.Insert(1, "q"), 0);
+  EXPECT_EQ(u.Insert(0, "q"), 0);
   EXPECT_EQ(delChars(u.get(), 0, 1), 0);
 }
 

@@ -1,5 +1,5 @@
-// Test API of the rich-text object: fault injection into its allocation hooks. Not exported from
-// the deliverables.
+// Test API of the rich-text object: fault injection into its allocation hooks and a count of the
+// drawing calls display makes beside the real X wrappers. Not exported from the deliverables.
 #pragma once
 
 namespace wqrt {
@@ -9,5 +9,16 @@ namespace wqrt {
 void FailTextAllocationAfter(int skip);
 // Allocations made through the hooks since the last call of FailTextAllocationAfter.
 int TextAllocationCount();
+
+// Drawing calls since the last reset: groups handed to a group draw operation, string draws of
+// qDrawText, letterforms put and stencils handed to the rasteriser's fill.
+struct TextDrawCounts {
+  int groups = 0;
+  int strings = 0;
+  int glyphs = 0;
+  int stencils = 0;
+};
+TextDrawCounts& TextDrawCalls();
+void ResetTextDrawCalls();
 
 }  // namespace wqrt
