@@ -9,6 +9,7 @@
 #include "runtime/display_globals.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_units.h"
+#include "runtime/testing/text_testing.h"
 #include "runtime/text_display.h"
 #include "runtime/text_xform.h"
 #include "text_internal.h"
@@ -34,7 +35,8 @@ RT_API void wqHiliteRect(unsigned long drawable, WqText* text, const TxXform* xf
   Display* dpy = CurrentDisplay();
   if (dpy == nullptr || wqTextCursorGC == nullptr || drawable == 0) return;
   const GEpoint o{origin->x + text->anchor.x, origin->y + text->anchor.y};
-  const GEpoint corners[4] = {{x1 - 2, y1 - 2}, {x2 + 2, y1 - 2}, {x2 + 2, y2 + 2}, {x1 - 2, y2 + 2}};
+  const GEpoint corners[4] = {
+      {x1 - 2, y1 - 2}, {x2 + 2, y1 - 2}, {x2 + 2, y2 + 2}, {x1 - 2, y2 + 2}};
   XPoint points[4];
   for (int i = 0; i < 4; ++i) {
     int x = 0, y = 0;
@@ -43,6 +45,7 @@ RT_API void wqHiliteRect(unsigned long drawable, WqText* text, const TxXform* xf
     points[i].y = static_cast<short>(milsToPix(y + o.y, ScreenRes));
   }
   XFillPolygon(dpy, drawable, wqTextCursorGC, points, 4, Convex, CoordModeOrigin);
+  ++wqrt::TextDrawCalls().highlights;
 }
 
 RT_API void wqtHiliteText(unsigned long widget, WqText* text, int first, int count) {
@@ -83,7 +86,8 @@ RT_API void wqtHiliteText(unsigned long widget, WqText* text, int first, int cou
       turn = false;
     }
     int p[8], dx = 0, dy = 0;
-    for (int k = 0; k < 8; k += 2) reverseSXRT(c.corners[k], c.corners[k + 1], &p[k], &p[k + 1], &current);
+    for (int k = 0; k < 8; k += 2)
+      reverseSXRT(c.corners[k], c.corners[k + 1], &p[k], &p[k + 1], &current);
     reverseSXRT(c.tdisp_x, c.tdisp_y, &dx, &dy, &current);
     const int left_x = p[0] + dx + advance, top = p[1] + dy;
     const int right = left_x + (p[2] - p[0]), bottom = top + (p[7] - p[1]);

@@ -11,12 +11,13 @@ void FailTextAllocationAfter(int skip);
 int TextAllocationCount();
 
 // Drawing calls since the last reset: groups handed to a group draw operation, string draws of
-// qDrawText, letterforms put and stencils handed to the rasteriser's fill.
+// qDrawText, letterforms put, stencils handed to the rasteriser's fill and highlight polygons.
 struct TextDrawCounts {
   int groups = 0;
   int strings = 0;
   int glyphs = 0;
   int stencils = 0;
+  int highlights = 0;
 };
 TextDrawCounts& TextDrawCalls();
 void ResetTextDrawCalls();
