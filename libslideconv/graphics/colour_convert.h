@@ -1,5 +1,5 @@
-// The washed-out (faded) form of a colour-map entry used for ghosted drawing; the HSV conversion and
-// the washed-out colour itself are the runtime's (runtime/colour_washout.h).
+// The washed-out (faded) form of a colour-map entry used for ghosted drawing; the HSV conversion
+// and the washed-out colour itself are the runtime's (runtime/colour_washout.h).
 #pragma once
 
 #include "runtime/colour_washout.h"

@@ -1,6 +1,6 @@
-// The X side of text display: the seven text graphics contexts, the group draw operations, clipping,
-// the pixels of a run, the one-bit stencils of patterned text, lifting and highlighting. The
-// operations without X types are in text_layout.h. The widget argument is the drawable itself.
+// The X side of text display: the seven text graphics contexts, the group draw operations,
+// clipping, the pixels of a run, the one-bit stencils of patterned text, lifting and highlighting.
+// The operations without X types are in text_layout.h. The widget argument is the drawable itself.
 //
 // The contexts are process-wide and made by wqtInitGCs for one display and depth at a time; dispTx
 // makes them on its widget when none exist for the current display. Include gtest (or anything that
@@ -38,8 +38,8 @@ RT_API void wqUnSetClip(GC gc, const std::int32_t* clip);
 // (absolute mils, shifted by the pass's shadow offset). 1 when something was drawn.
 RT_API int qDrawText(Display* display, unsigned long widget, GC gc, WqText* text, TxAttr* run,
                      int first, int count, const GEpoint* start);
-RT_API int drawLetterforms(Display* display, unsigned long widget, GC gc, WqText* text,
-                           TxAttr* run, int first, int count, const GEpoint* start);
+RT_API int drawLetterforms(Display* display, unsigned long widget, GC gc, WqText* text, TxAttr* run,
+                           int first, int count, const GEpoint* start);
 // Paints the set pixels of a one-bit stencil at pixel (x, y) of the rasteriser's image with a text
 // fill; the drawable is not used.
 RT_API void wqtDrawText(WqText* text, unsigned long drawable, int x, int y, int height, int width,

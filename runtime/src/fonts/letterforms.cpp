@@ -38,8 +38,8 @@ int getLetterform(const char*, void** value, int* size, void* argument) {
                  static_cast<unsigned>(h));
   XChar2b c{static_cast<unsigned char>(r->code >> 8), static_cast<unsigned char>(r->code & 0xff)};
   XDrawString16(dpy, stencil, PixGC, -r->glyph[0], -r->glyph[1], &c, 1);
-  XImage* image = XGetImage(dpy, stencil, 0, 0, static_cast<unsigned>(w),
-                            static_cast<unsigned>(h), 1, XYPixmap);
+  XImage* image = XGetImage(dpy, stencil, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                            1, XYPixmap);
   XFreePixmap(dpy, stencil);
   if (image == nullptr) return 1;
   XImage* letterform = scaleLetterform(image, 0, 0, w, h, r);

@@ -17,9 +17,9 @@ RT_API int ImgTextHeight(const char* family, int pointSize, int weight, int slan
   WqText text{};
   WqTextAttr* folded = nullptr;
   int up = 0, down = 0;
-  const bool ok = setDefaultTextAttrs(&text, &given, kMaskFamily | kMaskWeight | kMaskSlant |
-                                                         kMaskSize) &&
-                  wqtGetDefTextAttr(&text, &folded) && getTextHeight(folded, &up, &down);
+  const bool ok =
+      setDefaultTextAttrs(&text, &given, kMaskFamily | kMaskWeight | kMaskSlant | kMaskSize) &&
+      wqtGetDefTextAttr(&text, &folded) && getTextHeight(folded, &up, &down);
   if (folded != nullptr) freeTextAttrs(folded, 1);
   dwqtext(&text);
   if (!ok) return 0;

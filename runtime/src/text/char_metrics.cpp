@@ -8,12 +8,12 @@
 #include <cstring>
 
 #include "runtime/font_cache.h"
+#include "runtime/font_families.h"
 #include "runtime/font_metrics.h"
 #include "runtime/font_units.h"
 #include "runtime/text_geometry.h"
 #include "runtime/text_letterforms.h"
 #include "runtime/text_xform.h"
-#include "runtime/font_families.h"
 #include "text_internal.h"
 
 namespace wqrt {
@@ -153,8 +153,8 @@ RT_API char* wqtDirectScreenfont(const char* family, double points, int bold, in
   *owned = 0;
   FontRecord* own = nullptr;
   FontRecord* serving = nullptr;
-  char* error = wqGetFontRecordForScreen(family, bold, italic, static_cast<int>(points), &own,
-                                         &serving);
+  char* error =
+      wqGetFontRecordForScreen(family, bold, italic, static_cast<int>(points), &own, &serving);
   if (familyRecord != nullptr) *familyRecord = own;
   if (error != nullptr) return error;
   if ((serving->flags & kFontScalable) && serving->scalableScreenName != nullptr) {

@@ -33,7 +33,8 @@ int Pix(int mils) { return milsToPix(mils, ScreenRes); }
 Pixmap NewStencil(Display* dpy, int w, int h) {
   const Window window = NeverMappedWindow();
   if (window == 0 || PixClearGC == nullptr || w <= 0 || h <= 0) return 0;
-  const Pixmap p = XCreatePixmap(dpy, window, static_cast<unsigned>(w), static_cast<unsigned>(h), 1);
+  const Pixmap p =
+      XCreatePixmap(dpy, window, static_cast<unsigned>(w), static_cast<unsigned>(h), 1);
   XFillRectangle(dpy, p, PixClearGC, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h));
   return p;
 }
@@ -165,7 +166,8 @@ RT_API int drawLetterforms(Display* dpy, unsigned long widget, GC gc, WqText* te
         XSetFillStyle(dpy, gc, FillSolid);
       } else {
         auto* image = static_cast<XImage*>(value);
-        const auto iw = static_cast<unsigned>(image->width), ih = static_cast<unsigned>(image->height);
+        const auto iw = static_cast<unsigned>(image->width),
+                   ih = static_cast<unsigned>(image->height);
         XPutImage(dpy, widget, wqTextStencilGC, image, 0, 0, x, y, iw, ih);
         if (fg != 0) {
           XSetState(dpy, gc, fg, 0, GXor, AllPlanes);
@@ -175,8 +177,8 @@ RT_API int drawLetterforms(Display* dpy, unsigned long widget, GC gc, WqText* te
       continue;
     }
     if (pixmaps) {
-      wqtDrawText(text, widget, x, y, h, w, static_cast<Pixmap>(reinterpret_cast<std::uintptr_t>(value)),
-                  run->text_fill);
+      wqtDrawText(text, widget, x, y, h, w,
+                  static_cast<Pixmap>(reinterpret_cast<std::uintptr_t>(value)), run->text_fill);
     } else {
       auto* image = static_cast<XImage*>(value);
       const Pixmap stencil = NewStencil(dpy, image->width, image->height);

@@ -64,7 +64,8 @@ RT_API int getCursorIndexAndPos(WqText* text, int* index, GEpoint* point) {
 }
 
 RT_API int wqtNRindexAtPoint(WqText* text, const GEpoint* point) {
-  if (text == nullptr || point == nullptr || text->count <= 0 || text->perchars == nullptr) return 0;
+  if (text == nullptr || point == nullptr || text->count <= 0 || text->perchars == nullptr)
+    return 0;
   const PerChar* c = text->perchars;
   long long top = text->anchor.y, bottom = text->anchor.y, start_x = text->anchor.x;
   long long pen = text->anchor.x;
@@ -99,10 +100,10 @@ RT_API int indexAtPoint(WqText* text, const GEpoint* point) {
     const PerChar& c = text->perchars[i];
     px += c.off_x + c.tspace_x, py += c.off_y + c.tspace_y;
     if (!(c.flags & kCharHidden)) {
-      const int cx = static_cast<int>(px + c.tdisp_x +
-                                      (c.corners[0] + c.corners[2] + c.corners[4] + c.corners[6]) / 4);
-      const int cy = static_cast<int>(py + c.tdisp_y +
-                                      (c.corners[1] + c.corners[3] + c.corners[5] + c.corners[7]) / 4);
+      const int cx = static_cast<int>(
+          px + c.tdisp_x + (c.corners[0] + c.corners[2] + c.corners[4] + c.corners[6]) / 4);
+      const int cy = static_cast<int>(
+          py + c.tdisp_y + (c.corners[1] + c.corners[3] + c.corners[5] + c.corners[7]) / 4);
       const int d = wqtHypot(cx, cy, point->x, point->y);
       if (d < best) {
         best = d, nearest = i;

@@ -46,9 +46,8 @@ using namespace wqrt;
 
 extern "C" {
 
-RT_API void getTransform(const std::int32_t* glyph, const std::int32_t* corners,
-                         const TxXformVals*, int serverFont, PerChar* record,
-                         std::uint32_t handle) {
+RT_API void getTransform(const std::int32_t* glyph, const std::int32_t* corners, const TxXformVals*,
+                         int serverFont, PerChar* record, std::uint32_t handle) {
   if (record->xform == nullptr) {
     record->xform = static_cast<TxXform*>(txcalloc(handle, sizeof(TxXform)));
     if (record->xform == nullptr) return;

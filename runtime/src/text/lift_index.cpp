@@ -54,7 +54,8 @@ RT_API int getNewIndex(WqText* text, WqText* snapshot, int index) {
   for (int i = 0; i <= index; ++i)
     if (!(snapshot->perchars[i].flags & kCharDeleted)) ++r;
   if (text->perchars == nullptr) return text->count - 1;
-  for (int i = text->edit.first_editable > 0 ? text->edit.first_editable : 0; i < text->count; ++i) {
+  for (int i = text->edit.first_editable > 0 ? text->edit.first_editable : 0; i < text->count;
+       ++i) {
     if (text->perchars[i].flags & kCharInserted) continue;
     if (r-- == 0) return i;
   }

@@ -100,8 +100,8 @@ extern "C" {
 RT_API void setPosFromBounder(WqText* text, int h, TxInterceptsFunc intercepts, TxBounder* B,
                               const std::int32_t* R, const TxXform* T) {
   if (h == 0) h = getDefaultLineHeight(text);
-  const bool plain = (T == nullptr || (T->flags & kXformIdentity)) && text->zoom_x == 1000 &&
-                     text->zoom_y == 1000;
+  const bool plain =
+      (T == nullptr || (T->flags & kXformIdentity)) && text->zoom_x == 1000 && text->zoom_y == 1000;
   int x = 0, y = 0;
   const bool fixed = (text->flags & kTextFixedWidth) && B != nullptr && B->count > 0 &&
                      B->polys[0].point_count >= 3;
@@ -189,9 +189,8 @@ RT_API void wqtAlignPos(WqText* text) {
     freeErrString(error);
     return;
   }
-  const int extent = text->alignment == 1
-                         ? static_cast<int>(static_cast<std::uint32_t>(rect[2]) >> 1)
-                         : rect[2];
+  const int extent =
+      text->alignment == 1 ? static_cast<int>(static_cast<std::uint32_t>(rect[2]) >> 1) : rect[2];
   text->anchor.x = text->origin.x - (rect[0] + extent);
 }
 
@@ -259,7 +258,8 @@ RT_API char* reFit(WqText* text, int* index) {
   std::int32_t R[4];
   getTxBounderRect(B, R);
   TxLineFormatter formatter = text->formatter != nullptr ? text->formatter : defaultLineFormatter;
-  TxInterceptsFunc intercepts = text->intercepts != nullptr ? text->intercepts : defaultGetIntercepts;
+  TxInterceptsFunc intercepts =
+      text->intercepts != nullptr ? text->intercepts : defaultGetIntercepts;
   const int h = text->line_height != 0 ? text->line_height : getDefaultLineHeight(text);
   PerChar* c = text->perchars;
   int s = 0;

@@ -60,7 +60,8 @@ RT_API TxIntercepts* wqtCombineIntercepts(const TxIntercepts* a, const TxInterce
     const TxSpan& p = a->spans[i];
     for (int k = 0; k < b->count; ++k) {
       const TxSpan& q = b->spans[k];
-      if (q.x0 < p.x1 && p.x0 < q.x1) out.push_back({std::max(p.x0, q.x0), p.y0, std::min(p.x1, q.x1), p.y1});
+      if (q.x0 < p.x1 && p.x0 < q.x1)
+        out.push_back({std::max(p.x0, q.x0), p.y0, std::min(p.x1, q.x1), p.y1});
     }
   }
   if (out.empty()) return nullptr;
@@ -98,8 +99,10 @@ RT_API int defaultGetIntercepts(WqText* text, int y, TxIntercepts* list, TxBound
       if (lower.x == upper.x) {
         xs.push_back(lower.x);
       } else {
-        const float slope = static_cast<float>(lower.y - upper.y) / static_cast<float>(lower.x - upper.x);
-        xs.push_back(static_cast<int>(static_cast<float>(lower.x) + static_cast<float>(y - lower.y) / slope));
+        const float slope =
+            static_cast<float>(lower.y - upper.y) / static_cast<float>(lower.x - upper.x);
+        xs.push_back(static_cast<int>(static_cast<float>(lower.x) +
+                                      static_cast<float>(y - lower.y) / slope));
       }
     }
   }
@@ -185,8 +188,8 @@ RT_API void doAlignment(WqText* text, const TxSpan* span, const GEpoint* P, GEpo
   int code = text->alignment;
   if (code == 3) {
     const bool last_line = last == text->count - 1;
-    const bool before_empty = last < text->count - 2 && IsBreak(text->chars[last + 1]) &&
-                              IsBreak(text->chars[last + 2]);
+    const bool before_empty =
+        last < text->count - 2 && IsBreak(text->chars[last + 1]) && IsBreak(text->chars[last + 2]);
     if (last_line || before_empty) code = 0;
   }
   auto leading = [&](bool collapse) {

@@ -49,7 +49,8 @@ RT_API char* getWq2Bounder(WqText* text, int start, int count, int pointSize, st
       }
     }
   }
-  if (fraction != nullptr) *fraction = static_cast<float>(-top) / static_cast<float>(bottom - top + 1);
+  if (fraction != nullptr)
+    *fraction = static_cast<float>(-top) / static_cast<float>(bottom - top + 1);
   if (count > 0) {
     std::int32_t box[4];
     const int last = start + count - 1;

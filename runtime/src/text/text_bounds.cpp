@@ -27,7 +27,8 @@ struct Extent {
   void Out(std::int32_t* rect) const {
     if (!any) return;
     rect[0] = static_cast<std::int32_t>(lx), rect[1] = static_cast<std::int32_t>(ly);
-    rect[2] = static_cast<std::int32_t>(gx - lx + 1), rect[3] = static_cast<std::int32_t>(gy - ly + 1);
+    rect[2] = static_cast<std::int32_t>(gx - lx + 1),
+    rect[3] = static_cast<std::int32_t>(gy - ly + 1);
   }
 };
 
@@ -60,13 +61,16 @@ RT_API char* getOverallBounder(WqText* text, int first, int count, std::int32_t*
     const PerChar& c = text->perchars[i];
     if (i > first || first == 0) px += c.off_x + c.tspace_x, py += c.off_y + c.tspace_y;
     if (run->indent != nullptr && wqtHasBullet(text, run, &c, i)) {
-      const GEpoint at{static_cast<int>(px + text->anchor.x), static_cast<int>(py + text->anchor.y)};
+      const GEpoint at{static_cast<int>(px + text->anchor.x),
+                       static_cast<int>(py + text->anchor.y)};
       std::int32_t b[4];
       wqtBulletRect(text, run, &at, b);
-      if (b[2] != 0 && b[3] != 0) extent.Add(b[0] - text->anchor.x, b[1] - text->anchor.y, b[2], b[3]);
+      if (b[2] != 0 && b[3] != 0)
+        extent.Add(b[0] - text->anchor.x, b[1] - text->anchor.y, b[2], b[3]);
     }
     if (!(c.flags & kCharHidden)) {
-      int x = static_cast<int>(px + c.box_x + c.tdisp_x), y = static_cast<int>(py + c.box_y + c.tdisp_y);
+      int x = static_cast<int>(px + c.box_x + c.tdisp_x),
+          y = static_cast<int>(py + c.box_y + c.tdisp_y);
       int w = c.box_w, h = c.box_h;
       adjustRectForRuling(run, &c, &x, &y, &w, &h);
       extent.Add(x, y, w, h);

@@ -43,7 +43,8 @@ void PlaceEmptyField(WqText* text) {
   defaultTransform(&field);
   TxBounder* B = &text->bounder;
   TxBounder* own = nullptr;
-  const bool plain = (text->field_xform.identity & 1) && text->zoom_x == 1000 && text->zoom_y == 1000;
+  const bool plain =
+      (text->field_xform.identity & 1) && text->zoom_x == 1000 && text->zoom_y == 1000;
   if (!plain) {
     wqtGetFieldXform(text, 1000, 1000, &field);
     own = dexformedBounderCopy(text, &field);
@@ -54,8 +55,10 @@ void PlaceEmptyField(WqText* text) {
   getTxBounderRect(B, R);
   setPosFromBounder(text, text->line_height, text->intercepts, B, R, &field);
   const double zx = text->zoom_x / 1000.0, zy = text->zoom_y / 1000.0;
-  text->anchor = GEpoint{static_cast<int>(text->anchor.x * zx), static_cast<int>(text->anchor.y * zy)};
-  text->origin = GEpoint{static_cast<int>(text->origin.x * zx), static_cast<int>(text->origin.y * zy)};
+  text->anchor =
+      GEpoint{static_cast<int>(text->anchor.x * zx), static_cast<int>(text->anchor.y * zy)};
+  text->origin =
+      GEpoint{static_cast<int>(text->origin.x * zx), static_cast<int>(text->origin.y * zy)};
   if (own != nullptr) {
     freeBounder(own);
     txfree(own);
@@ -159,7 +162,9 @@ RT_API void liftCursor(unsigned long widget, WqText* text, const std::int32_t* c
   text->edit.cursor_flags &= ~kCursorShown;
 }
 
-RT_API void wqtLiftTextCursor(unsigned long widget, WqText* text) { liftCursor(widget, text, nullptr); }
+RT_API void wqtLiftTextCursor(unsigned long widget, WqText* text) {
+  liftCursor(widget, text, nullptr);
+}
 
 RT_API int wqtDrawTextCursor(unsigned long widget, WqText* text, const std::int32_t* clip,
                              int index, int shape, int active) {

@@ -2,6 +2,8 @@
 // the last display, draws up to three passes (shadow, embossed highlight, main), each run in groups
 // of neighbouring characters that one draw call can take, with their rules and line-start bullets,
 // and redraws the edit cursor. As the recording device (TmAmSE) it records the text instead.
+#include "runtime/text_display.h"
+
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"
 #include "runtime/raster_services.h"
-#include "runtime/text_display.h"
 #include "runtime/text_geometry.h"
 #include "text_internal.h"
 
@@ -92,13 +93,15 @@ void DrawBullet(WqText* text, TxAttr* run, const GEpoint& pen, int dx, int dy, i
   std::int32_t rect[4];
   wqtBulletRect(text, run, &pen, rect);
   rect[0] += dx, rect[1] += dy;
-  if (b->draw != nullptr) b->draw(run->indent, run->text_fill, rect, pass, (run->flags & kRunOverride) ? 1 : 0);
+  if (b->draw != nullptr)
+    b->draw(run->indent, run->text_fill, rect, pass, (run->flags & kRunOverride) ? 1 : 0);
   b->flags &= ~kBulletChanged;
   ClipTextContexts(text, clip);
 }
 
 bool Shown(const TxAttr* run) {
-  return run->indent != nullptr && run->indent->bullet != nullptr && run->indent->bullet->shown != 0;
+  return run->indent != nullptr && run->indent->bullet != nullptr &&
+         run->indent->bullet->shown != 0;
 }
 
 }  // namespace
@@ -140,7 +143,8 @@ RT_API char* wqtSubDispTx(unsigned long widget, WqText* text, const std::int32_t
         return error;
     }
     PerChar* c = text->perchars;
-    if (!very_first && !empty) pen.x += c[i].off_x + c[i].tspace_x, pen.y += c[i].off_y + c[i].tspace_y;
+    if (!very_first && !empty)
+      pen.x += c[i].off_x + c[i].tspace_x, pen.y += c[i].off_y + c[i].tspace_y;
     very_first = false;
     const GroupDraw draw = (run->flags & kRunXFont) ? qDrawText : drawLetterforms;
     RunColours colours(run);
@@ -160,14 +164,16 @@ RT_API char* wqtSubDispTx(unsigned long widget, WqText* text, const std::int32_t
     GEpoint group_start{}, group_end{}, last_disp{};
     auto flush = [&] {
       if (!open || group_count <= 0) return;
-      const GEpoint s{group_start.x + dx, group_start.y + dy}, e{group_end.x + dx, group_end.y + dy};
+      const GEpoint s{group_start.x + dx, group_start.y + dy},
+          e{group_end.x + dx, group_end.y + dy};
       draw(dpy, widget, wqTextGC, text, run, group_first, group_count, &s);
       if (run->underline != 0 || (run->flags & kRunStruck))
         drawRuling(text, widget, run, group_first, group_count, &s, &e, 0);
     };
     for (int k = 0; k < share; ++k, ++i) {
       PerChar& ch = c[i];
-      const bool changed = (ch.flags & (kCharMoved | kCharAttrChanged | kCharInserted | kCharRedisplay)) != 0;
+      const bool changed =
+          (ch.flags & (kCharMoved | kCharAttrChanged | kCharInserted | kCharRedisplay)) != 0;
       const bool visible = !(ch.flags & kCharHidden) && !left_out;
       const bool drawable = visible && (changed || redraw_all);
       if (k > 0) pen.x += ch.off_x + ch.tspace_x, pen.y += ch.off_y + ch.tspace_y;
@@ -219,7 +225,8 @@ RT_API char* dispTx(unsigned long widget, WqText* text, const std::int32_t* clip
     std::memcpy(text->clip, clip, sizeof text->clip);
     ClipTextContexts(text, clip);
   }
-  const WqText* ref = text->snapshot != nullptr && text->edit.first_editable >= 1 ? text->snapshot : text;
+  const WqText* ref =
+      text->snapshot != nullptr && text->edit.first_editable >= 1 ? text->snapshot : text;
   GEpoint origin = ref->anchor;
   if (ref->perchars != nullptr && ref->count > 0) {
     origin.x += ref->perchars[0].off_x + ref->perchars[0].tspace_x;
@@ -239,12 +246,14 @@ RT_API char* dispTx(unsigned long widget, WqText* text, const std::int32_t* clip
     txtSetClip(text, wqLiftGC, clip, nullptr);
     std::int32_t local[4] = {0, 0, 0, 0};
     wqtSnapshotFieldBounder(text, local);
-    extendFieldBounder(text, widget, (text->edit.cursor_flags & kCursorExtendNothing) ? nullptr : local);
+    extendFieldBounder(text, widget,
+                       (text->edit.cursor_flags & kCursorExtendNothing) ? nullptr : local);
     std::memcpy(text->edit.saved_bounder, local, sizeof local);
     wqUnSetClip(wqLiftGC, clip);
   }
   char* error = nullptr;
-  if (text->state & kStateShadowPass) error = wqtSubDispTx(widget, text, clip, origin.x, origin.y, 2);
+  if (text->state & kStateShadowPass)
+    error = wqtSubDispTx(widget, text, clip, origin.x, origin.y, 2);
   if (error == nullptr && (text->state & kStateEmbossPass))
     error = wqtSubDispTx(widget, text, clip, origin.x, origin.y, 1);
   if (error == nullptr && !(text->state & kStateNoMainPass)) {

@@ -8,8 +8,8 @@
 
 #include "runtime/display_globals.h"
 #include "runtime/raster_services.h"
-#include "runtime/text_geometry.h"
 #include "runtime/text_display.h"
+#include "runtime/text_geometry.h"
 #include "runtime/x_text.h"
 #include "text_internal.h"
 
@@ -33,8 +33,9 @@ struct Contexts {
 Contexts gMade;
 Display* gHooked = nullptr;  // the connection whose closing is watched
 
-GC* const kAll[] = {&wqTextGC,       &wqTextStencilGC, &wqLiftGC,  &wqTextCursorGC,
-                    &wqInactiveTextCursorGC, &PixGC,   &PixClearGC};
+GC* const kAll[] = {&wqTextGC,       &wqTextStencilGC,        &wqLiftGC,
+                    &wqTextCursorGC, &wqInactiveTextCursorGC, &PixGC,
+                    &PixClearGC};
 
 void Forget() {
   for (GC* gc : kAll) *gc = nullptr;
@@ -166,8 +167,8 @@ RT_API int useForegroundColorForBlack(const TxFill* fill) {
 
 RT_API int easy_text_fill(void*, TxFill*) { return 0; }
 
-RT_API void wqtSetFgBg(Display*, TxAttr* run, unsigned long* foreground,
-                       unsigned long* background, unsigned long* planeMask) {
+RT_API void wqtSetFgBg(Display*, TxAttr* run, unsigned long* foreground, unsigned long* background,
+                       unsigned long* planeMask) {
   const WqRasterServices* services = wqtGetRasterServices();
   auto pixel = [services](std::uint32_t cmyk) {
     int index = 0;

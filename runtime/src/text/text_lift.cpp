@@ -76,13 +76,13 @@ extern "C" {
 RT_API void setLiftColor(WqText* text, GC gc) {
   Display* dpy = CurrentDisplay();
   if (dpy == nullptr || gc == nullptr) return;
-  const unsigned long pixel = text != nullptr && text->edit.lift_pixel != 0 ? text->edit.lift_pixel
-                                                                            : TeskPixel(0);
+  const unsigned long pixel =
+      text != nullptr && text->edit.lift_pixel != 0 ? text->edit.lift_pixel : TeskPixel(0);
   XSetForeground(dpy, gc, pixel);
 }
 
-RT_API int needLift(const PerChar* old, const PerChar* fresh, const GEpoint* op,
-                    const GEpoint* np, int* moved) {
+RT_API int needLift(const PerChar* old, const PerChar* fresh, const GEpoint* op, const GEpoint* np,
+                    int* moved) {
   const bool deleted = (old->flags & kCharDeleted) != 0;
   const int m = !deleted && (op->x != np->x || op->y != np->y) ? 1 : 0;
   if (moved != nullptr) *moved = m;
@@ -137,7 +137,8 @@ RT_API void liftText(WqText* snap, unsigned long widget, GC gc, TxAttr* run, int
   if (w <= 0 || h <= 0) return;
   if (snap->edit.pixmap != 0) {
     XCopyArea(dpy, snap->edit.pixmap, widget, gc, x - snap->edit.edit_rect[0],
-              y - snap->edit.edit_rect[1], static_cast<unsigned>(w), static_cast<unsigned>(h), x, y);
+              y - snap->edit.edit_rect[1], static_cast<unsigned>(w), static_cast<unsigned>(h), x,
+              y);
   } else {
     XFillRectangle(dpy, widget, wqLiftGC, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h));
   }
@@ -175,7 +176,8 @@ RT_API void liftOld(unsigned long widget, WqText* text) {
   GEpoint op = snap->anchor, np{};
   if (first_edit != 0) {
     np = snap->anchor;
-    if (fresh != nullptr) np.x += old[0].off_x + old[0].tspace_x, np.y += old[0].off_y + old[0].tspace_y;
+    if (fresh != nullptr)
+      np.x += old[0].off_x + old[0].tspace_x, np.y += old[0].off_y + old[0].tspace_y;
   } else {
     np = text->anchor;
     if (fresh != nullptr && text->count > 0)
@@ -210,7 +212,9 @@ RT_API void liftOld(unsigned long widget, WqText* text) {
         }
         for (; fresh != nullptr && b < w && b < count; ++b) {
           np.x += fresh[b].tadv_x, np.y += fresh[b].tadv_y;
-          if (b + 1 < count) np.x += fresh[b + 1].off_x + fresh[b + 1].tspace_x, np.y += fresh[b + 1].off_y + fresh[b + 1].tspace_y;
+          if (b + 1 < count)
+            np.x += fresh[b + 1].off_x + fresh[b + 1].tspace_x,
+                np.y += fresh[b + 1].off_y + fresh[b + 1].tspace_y;
         }
         b = w;
         if (fresh == nullptr || b >= count) {
@@ -237,8 +241,8 @@ RT_API void liftOld(unsigned long widget, WqText* text) {
         bool lift_bullet = false;
         if (survives) {
           TxAttr* now = b < count ? attrSegAtPos(text, b, nullptr) : nullptr;
-          lift_bullet = b >= count || fresh == nullptr || (fresh[b].flags & kCharMoved) || now == nullptr ||
-                        !wqtHasBullet(text, now, &fresh[b], b) ||
+          lift_bullet = b >= count || fresh == nullptr || (fresh[b].flags & kCharMoved) ||
+                        now == nullptr || !wqtHasBullet(text, now, &fresh[b], b) ||
                         (now->indent->bullet->flags & kBulletChanged);
         } else {
           lift_bullet = text->count > 0 || snap->chars[0] == 9;

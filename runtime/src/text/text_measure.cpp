@@ -99,8 +99,8 @@ char* ChooseScreenFont(WqText* text, TxAttr& run) {
   if (record->xAlternate != nullptr || record->largeXAlternate != nullptr ||
       record->windowsAlternate != nullptr) {
     FontRecord* own = nullptr;
-    if (char* error = wqGetFontRecordForScreen(record->family, run.weight, run.slant, pixels,
-                                               &own, &serving))
+    if (char* error =
+            wqGetFontRecordForScreen(record->family, run.weight, run.slant, pixels, &own, &serving))
       return error;
   }
   char formed[kFormedRoom] = "";

@@ -46,7 +46,9 @@ GEpoint Forward(const TxXform& t, int x, int y) {
   return p;
 }
 
-GEpoint PixelsOf(const GEpoint& p) { return {milsToPix(p.x, ScreenRes), milsToPix(p.y, ScreenRes)}; }
+GEpoint PixelsOf(const GEpoint& p) {
+  return {milsToPix(p.x, ScreenRes), milsToPix(p.y, ScreenRes)};
+}
 
 }  // namespace
 }  // namespace wqrt
@@ -127,7 +129,8 @@ RT_API int adjustRectForRuling(TxAttr* run, const PerChar* r, int* x, int* y, in
     *width += nw - bw, *height += nh - bh;
     return 1;
   }
-  const std::int32_t corners[8] = {nx, ny, nx + nw - 1, ny, nx + nw - 1, ny + nh - 1, nx, ny + nh - 1};
+  const std::int32_t corners[8] = {nx,          ny,          nx + nw - 1, ny,
+                                   nx + nw - 1, ny + nh - 1, nx,          ny + nh - 1};
   std::int32_t turned[8];
   for (int i = 0; i < 8; i += 2)
     forwardSXRT(corners[i], corners[i + 1], &turned[i], &turned[i + 1], &run->target);
@@ -159,7 +162,8 @@ RT_API int drawRuling(WqText* text, unsigned long widget, TxAttr* run, int first
   GEpoint uv{0, u}, tv{0, t}, sv{0, s};
   int w = t;
   if (!(run->target.flags & kXformIdentity)) {
-    uv = Forward(run->target, 0, u), tv = Forward(run->target, 0, t), sv = Forward(run->target, 0, s);
+    uv = Forward(run->target, 0, u), tv = Forward(run->target, 0, t),
+    sv = Forward(run->target, 0, s);
     float scale = 1.0f;
     extractYscale(&run->target, &scale);
     w = static_cast<int>(t * scale);
