@@ -2,7 +2,12 @@
 // by pixels at computed places (never against a golden image); groups and passes counted beside
 // the real X wrappers; the lift compared with the edited text drawn fresh; the cursor, highlighting
 // and a window that takes typed keys and clicks through XTest.
+// The fixture first: it includes gtest before Xlib.
+#include "text_x11_fixture.h"
+
+// clang-format off
 #include <X11/keysym.h>
+// clang-format on
 #include <unistd.h>
 
 #include <cstring>
@@ -13,7 +18,6 @@
 #include "runtime/raster_services.h"
 #include "runtime/testing/text_testing.h"
 #include "runtime/text_letterforms.h"
-#include "text_x11_fixture.h"
 
 namespace texttest {
 namespace {

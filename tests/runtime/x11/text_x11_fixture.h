@@ -4,16 +4,21 @@
 // with XGetImage as pixel values (the server's visual is 24-bit true colour: 0xRRGGBB).
 #pragma once
 
+// gtest before Xlib: Xlib's macros (None, Bool) break gtest's headers.
+#include <gtest/gtest.h>
+
+#include "../../support/x11_fixture.h"
+#include "../text/layout_fixture.h"
+
+// clang-format off
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <gtest/gtest.h>
+// clang-format on
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "../../support/x11_fixture.h"
-#include "../text/layout_fixture.h"
 #include "runtime/display_globals.h"
 #include "runtime/text_display.h"
 
