@@ -87,17 +87,6 @@ GEattrs* grGetTabAttr(GEstate* ge, int level) {
   return &ge->templ->body_attrs[level >= 1 && level <= 4 ? level + 1 : 1];
 }
 
-int wqtNeedBullet(WqText* text, TxIndent* indent, int position) {
-  if (!indent || !indent->bullet || !text) return 0;
-  int s = 0, e = -1;
-  grGetParagraphIndices(static_cast<GEstate*>(text->owner), text, position, &s, &e);
-  if (e < 0) return 1;
-  if (e == text->count) e = text->count - 1;
-  const bool blank = e - s <= 1 && text->chars[s] == kNewline &&
-                     (text->chars[e] == kNewline || text->chars[e] == kTab);
-  return blank ? 0 : 1;
-}
-
 void wqtBulletSize(TxIndent* indent, std::int32_t* x, std::int32_t* y, std::int32_t* width,
                    std::int32_t* height) {
   *x = *y = *width = *height = 0;

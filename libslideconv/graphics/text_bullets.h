@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "runtime/text_layout.h"
 #include "runtime/wq_text.h"
 
 namespace slideconv {
@@ -21,7 +22,8 @@ int grGetNumOfParagraphs(GEstate* ge, WqText* text, int position, int limit, int
 // The template's body text attributes of outline level 1 to 4 (level 0 for any other), or null.
 GEattrs* grGetTabAttr(GEstate* ge, int level);
 
-int wqtNeedBullet(WqText* text, TxIndent* indent, int position);
+// Whether a paragraph's bullet is drawn is the text runtime's (display asks it too).
+using ::wqtNeedBullet;
 void wqtBulletSize(TxIndent* indent, std::int32_t* x, std::int32_t* y, std::int32_t* width,
                    std::int32_t* height);
 void wqtBulletDraw(TxIndent* indent, TxFill* fill, std::int32_t* position, int colour, int pixel);

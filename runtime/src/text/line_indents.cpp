@@ -110,18 +110,15 @@ RT_API int wqtTrimWordIndices(WqText* text, int* start, int* end) {
 
 RT_API int wqtNeedBullet(WqText* text, const TxIndent* indent, int position) {
   if (text == nullptr || indent == nullptr || indent->bullet == nullptr) return 0;
-  if (text->count <= 0) return 1;
+  if (text->perchars == nullptr || text->count <= 0 || text->chars == nullptr) return 1;
+  // The paragraph around the position: from the newline at or before it to the first newline
+  // after that start at or after the position (the text's end lowered to its last character).
   const int n = text->count;
   const int at = position < 0 ? 0 : (position > n - 1 ? n - 1 : position);
   int start = at;
   while (start > 0 && text->chars[start] != 10) --start;
-  int end = n;
-  for (int j = start + 1; j < n; ++j) {
-    if (text->chars[j] == 10 && j >= at) {
-      end = j;
-      break;
-    }
-  }
+  int end = start + 1;
+  while (end < n && !(text->chars[end] == 10 && end >= at)) ++end;
   if (end == n) end = n - 1;
   const bool bare = end - start <= 1 && text->chars[start] == 10 &&
                     (text->chars[end] == 10 || text->chars[end] == 9);
