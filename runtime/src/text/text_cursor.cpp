@@ -37,6 +37,19 @@ const std::int32_t* CursorClip(const WqText* text, std::int32_t* out) {
   return out;
 }
 
+// Draws the stored cursor points by xor with gc, clipped to clip and the cursor clip rectangle;
+// false without a display, context or drawable.
+bool XorCursor(unsigned long widget, WqText* text, GC gc, const std::int32_t* clip) {
+  Display* dpy = CurrentDisplay();
+  if (dpy == nullptr || gc == nullptr || widget == 0) return false;
+  std::int32_t extra[4];
+  const std::int32_t* own = CursorClip(text, extra);
+  txtSetClip(text, gc, clip, own);
+  DrawPoints(dpy, widget, gc, text);
+  wqUnSetClip(gc, clip != nullptr ? clip : own);
+  return true;
+}
+
 // The position of an empty field from its bounder, at the text's zoom.
 void PlaceEmptyField(WqText* text) {
   TxXform field{};
@@ -149,16 +162,10 @@ RT_API int getCursorPoints(WqText* text, int shape, int active, TxAttr* run, std
 }
 
 RT_API void liftCursor(unsigned long widget, WqText* text, const std::int32_t* clip) {
-  Display* dpy = CurrentDisplay();
   if (text == nullptr || !(text->edit.cursor_flags & kCursorShown)) return;
-  GC gc = (text->edit.cursor_flags & kCursorActiveGC) ? wqTextCursorGC : wqInactiveTextCursorGC;
-  if (dpy != nullptr && gc != nullptr && widget != 0) {
-    std::int32_t extra[4];
-    const std::int32_t* own = CursorClip(text, extra);
-    txtSetClip(text, gc, clip, own);
-    DrawPoints(dpy, widget, gc, text);
-    wqUnSetClip(gc, clip != nullptr ? clip : own);
-  }
+  XorCursor(widget, text,
+            (text->edit.cursor_flags & kCursorActiveGC) ? wqTextCursorGC : wqInactiveTextCursorGC,
+            clip);
   text->edit.cursor_flags &= ~kCursorShown;
 }
 
@@ -218,16 +225,8 @@ RT_API int wqtDrawTextCursor(unsigned long widget, WqText* text, const std::int3
     e.cursor_points[2 * i + 1] = static_cast<std::int16_t>(py + points[2 * i + 1]);
   }
   std::memcpy(e.cursor_clip, rect, sizeof rect);
-  Display* dpy = CurrentDisplay();
-  GC gc = active ? wqTextCursorGC : wqInactiveTextCursorGC;
-  if (dpy != nullptr && gc != nullptr && widget != 0) {
-    std::int32_t extra[4];
-    const std::int32_t* own = CursorClip(text, extra);
-    txtSetClip(text, gc, clip, own);
-    DrawPoints(dpy, widget, gc, text);
-    wqUnSetClip(gc, clip != nullptr ? clip : own);
+  if (XorCursor(widget, text, active ? wqTextCursorGC : wqInactiveTextCursorGC, clip))
     e.cursor_flags |= kCursorShown;
-  }
   e.cursor_started = shape;
   if (active) {
     e.cursor_flags |= kCursorActive | kCursorActiveGC;

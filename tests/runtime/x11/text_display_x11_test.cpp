@@ -290,10 +290,24 @@ TEST_F(TextDisplayX11, TurnedTextDrawsSharedLetterforms) {
 }
 
 TEST_F(TextDisplayX11, EditedTextRedrawsLikeTheEditedTextDrawnFresh) {
+  const char* const kWords = "Lorem ipsum dolor sit amet, consectetur adipiscing elit";
+  auto field = [](Text& t, const std::string& chars) {
+    Start(t, "Times", 12, chars, 500, 500);
+    wqtSetFieldWidth(t.get(), 1800);
+  };
+  // The same characters drawn fresh: what the edited text's redisplay must show.
+  auto fresh = [&](Text& edited, bool bold) {
+    const Pixmap canvas = Canvas(300, 150);
+    Text u;
+    field(u, edited.Chars());
+    if (bold) SetWeight(u.get(), 1, 6, 5);
+    ResetTextDrawCalls();
+    EXPECT_EQ(dispTx(canvas, u.get(), nullptr), nullptr);
+    return Read(canvas, 300, 150);
+  };
   const Pixmap edited = Canvas(300, 150);
   Text t;
-  Start(t, "Times", 12, "Lorem ipsum dolor sit amet, consectetur adipiscing elit", 500, 500);
-  wqtSetFieldWidth(t.get(), 1800);
+  field(t, kWords);
   ASSERT_EQ(dispTx(edited, t.get(), nullptr), nullptr);
   std::vector<int> starts;
   for (int i = 1; i < t->count; ++i)
@@ -323,30 +337,18 @@ TEST_F(TextDisplayX11, EditedTextRedrawsLikeTheEditedTextDrawnFresh) {
     const int incremental = TextDrawCalls().strings;
     EXPECT_EQ(t->snapshot, nullptr);
     EXPECT_EQ(t->edit.first_editable, 0);
-
-    const Pixmap fresh = Canvas(300, 150);
-    Text u;
-    Start(u, "Times", 12, t.Chars(), 500, 500);
-    wqtSetFieldWidth(u.get(), 1800);
-    ResetTextDrawCalls();
-    ASSERT_EQ(dispTx(fresh, u.get(), nullptr), nullptr);
+    const Pixels b = fresh(t, false);
     EXPECT_LT(incremental, TextDrawCalls().strings) << t.Chars();  // only what changed again
-    const Pixels a = Read(edited, 300, 150), b = Read(fresh, 300, 150);
+    const Pixels a = Read(edited, 300, 150);
     a.Save("text_lift_edited_" + step);
     b.Save("text_lift_fresh_" + step);
     EXPECT_EQ(Differences(a, b), 0) << t.Chars();
   }
   SetWeight(t.get(), 1, 6, 5);
   ASSERT_EQ(dispTx(edited, t.get(), nullptr), nullptr);
-  const Pixmap fresh = Canvas(300, 150);
-  Text u;
-  Start(u, "Times", 12, t.Chars(), 500, 500);
-  wqtSetFieldWidth(u.get(), 1800);
-  SetWeight(u.get(), 1, 6, 5);
-  ASSERT_EQ(dispTx(fresh, u.get(), nullptr), nullptr);
-  const Pixels a = Read(edited, 300, 150), b = Read(fresh, 300, 150);
+  const Pixels a = Read(edited, 300, 150);
   a.Save("text_lift_bold");
-  EXPECT_EQ(Differences(a, b), 0);
+  EXPECT_EQ(Differences(a, fresh(t, true)), 0);
 }
 
 TEST_F(TextDisplayX11, LiftBoxesGrowAndComeFromTheBackingPixmap) {
