@@ -17,8 +17,6 @@
 namespace wqrt {
 namespace {
 
-bool IsBlank(TXStr c) { return c == 10 || c == 9 || c == 13; }
-
 // The extent of characters from `first` to the end, absolute in pixels at ScreenRes, grown by one
 // pixel on every side when it is not empty; all 0 when it cannot be had.
 void ScreenExtent(WqText* text, int first, const GEpoint& base, std::int32_t* r) {
@@ -254,7 +252,7 @@ RT_API void wqtBulletRect(WqText* text, TxAttr* run, const GEpoint* start, std::
 RT_API void wqtTrimText(WqText* text, int* start, int* count) {
   if (text == nullptr || start == nullptr || count == nullptr || *count <= 0) return;
   const int last = *start + *count - 1;
-  auto blank = [text](int i) { return i >= 0 && i < text->count && IsBlank(text->chars[i]); };
+  auto blank = [text](int i) { return i >= 0 && i < text->count && IsTabOrBreak(text->chars[i]); };
   while (*count > 0 && blank(*start)) ++*start, --*count;
   if (*count <= 0) {
     *start = last;

@@ -16,16 +16,6 @@
 #include "runtime/text_xform.h"
 #include "text_internal.h"
 
-namespace wqrt {
-namespace {
-
-bool IsBreak(int code) { return code == 10 || code == 9 || code == 13; }
-
-constexpr std::size_t kFormedRoom = 257;
-
-}  // namespace
-}  // namespace wqrt
-
 using namespace wqrt;
 
 extern "C" {
@@ -51,7 +41,7 @@ RT_API int WCharWid(int character, XFontStruct* font, std::int32_t* box) {
 }
 
 RT_API void updateTargetChar(WqText*, TxAttr* run, PerChar* r) {
-  if (IsBreak(r->code)) {
+  if (IsTabOrBreak(r->code)) {
     r->advance = 0;
     r->tadv_x = r->tadv_y = 0;
     r->box_w = r->box_h = r->box_x = r->box_y = 0;
@@ -93,7 +83,7 @@ RT_API void updateScreenChars(TxAttr* run, PerChar* records, int first, int last
   for (int i = first; i <= last; ++i) {
     PerChar& r = records[i];
     if (r.flags & kCharScreenDone) continue;
-    if (!IsBreak(r.code)) r.screen_advance = WCharWid(r.code, font, r.glyph);
+    if (!IsTabOrBreak(r.code)) r.screen_advance = WCharWid(r.code, font, r.glyph);
     r.flags |= kCharScreenDone;
   }
 }
@@ -158,7 +148,7 @@ RT_API char* wqtDirectScreenfont(const char* family, double points, int bold, in
   if (familyRecord != nullptr) *familyRecord = own;
   if (error != nullptr) return error;
   if ((serving->flags & kFontScalable) && serving->scalableScreenName != nullptr) {
-    auto* formed = static_cast<char*>(std::malloc(kFormedRoom));
+    auto* formed = static_cast<char*>(std::malloc(kFormedNameRoom));
     if (formed == nullptr) return nullptr;
     wqtFormScalableName(serving->scalableScreenName, static_cast<int>(points), ScreenRes, nullptr,
                         formed);

@@ -12,9 +12,6 @@
 namespace wqrt {
 namespace {
 
-bool IsBlank(int code) { return code == 32 || code == 9 || code == 10 || code == 13; }
-bool IsBreak(int code) { return code == 10 || code == 13; }
-
 bool Bounded(const WqText* text) {
   return text->bounder.count > 0 || (text->flags & kTextFixedWidth);
 }
@@ -188,8 +185,8 @@ RT_API void doAlignment(WqText* text, const TxSpan* span, const GEpoint* P, GEpo
   int code = text->alignment;
   if (code == 3) {
     const bool last_line = last == text->count - 1;
-    const bool before_empty =
-        last < text->count - 2 && IsBreak(text->chars[last + 1]) && IsBreak(text->chars[last + 2]);
+    const bool before_empty = last < text->count - 2 && IsLineBreak(text->chars[last + 1]) &&
+                              IsLineBreak(text->chars[last + 2]);
     if (last_line || before_empty) code = 0;
   }
   auto leading = [&](bool collapse) {
@@ -260,7 +257,7 @@ RT_API int defaultLineFormatter(WqText* text, int s, TxSpan* span, GEpoint* P, G
     reverseSXRT(span->x1, span->y1, &span_end, &y, T);
   }
   for (int i = s; i < text->count; ++i) {
-    if (i > s && IsBreak(text->chars[i])) {
+    if (i > s && IsLineBreak(text->chars[i])) {
       broke = true;
       break;
     }

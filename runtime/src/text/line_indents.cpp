@@ -7,8 +7,6 @@
 namespace wqrt {
 namespace {
 
-bool IsBlank(int code) { return code == 32 || code == 9 || code == 10 || code == 13; }
-
 // Word characters: digits, letters, hyphen, underscore, left brace and every code from 128.
 bool IsSeparator(int code) {
   return (code < 48 && code != 45) || (code >= 58 && code <= 64) ||

@@ -62,6 +62,15 @@ int needSplit(WqText* text, int index, int side);
 int doSplit(WqText* text, int index);
 int checkJoin(WqText* text, int start, int count);
 
+// Room of an X font name formed for a size (wqtFormScalableName).
+inline constexpr std::size_t kFormedNameRoom = 257;
+
+// Character classes of layout: line breaks (newline, return), tabs and line breaks, and blanks
+// (those and the space).
+inline bool IsLineBreak(int code) { return code == 10 || code == 13; }
+inline bool IsTabOrBreak(int code) { return code == 9 || IsLineBreak(code); }
+inline bool IsBlank(int code) { return code == 32 || IsTabOrBreak(code); }
+
 // Releases.
 void dtext1(WqText* text);
 void dtext2(WqText* text);
@@ -91,7 +100,6 @@ class RunCursor {
  public:
   RunCursor(WqText* text, int first);
   TxAttr* Next();
-  int RunIndex() const { return run_; }
 
  private:
   WqText* text_;

@@ -18,8 +18,6 @@
 namespace wqrt {
 namespace {
 
-bool IsBreak(int code) { return code == 9 || code == 10 || code == 13; }
-
 bool Ruled(const TxAttr* run) { return run->underline != 0 || (run->flags & kRunStruck); }
 
 bool Shown(const TxAttr* run) {
@@ -86,7 +84,7 @@ RT_API int needLift(const PerChar* old, const PerChar* fresh, const GEpoint* op,
   const bool deleted = (old->flags & kCharDeleted) != 0;
   const int m = !deleted && (op->x != np->x || op->y != np->y) ? 1 : 0;
   if (moved != nullptr) *moved = m;
-  if (IsBreak(old->code) || (old->flags & kCharHidden)) return 0;
+  if (IsTabOrBreak(old->code) || (old->flags & kCharHidden)) return 0;
   if (deleted || (fresh != nullptr && (fresh->flags & kCharAttrChanged))) return 1;
   return m;
 }
@@ -218,7 +216,7 @@ RT_API void liftOld(unsigned long widget, WqText* text) {
         }
         b = w;
         if (fresh == nullptr || b >= count) {
-          lifted = !IsBreak(c.code) && !(c.flags & kCharHidden);
+          lifted = !IsTabOrBreak(c.code) && !(c.flags & kCharHidden);
         } else if (fresh[b].flags & kCharMoved) {
           lifted = true;
         } else {

@@ -18,8 +18,6 @@
 namespace wqrt {
 namespace {
 
-constexpr std::size_t kFormedRoom = 257;
-
 // Calls `step(run, first, last)` for the characters of every run from the first editable index on
 // (once with an empty range for a text without characters left); stops at the first error.
 template <typename Step>
@@ -103,7 +101,7 @@ char* ChooseScreenFont(WqText* text, TxAttr& run) {
             wqGetFontRecordForScreen(record->family, run.weight, run.slant, pixels, &own, &serving))
       return error;
   }
-  char formed[kFormedRoom] = "";
+  char formed[kFormedNameRoom] = "";
   const char* name = nullptr;
   int distance = 0;
   const int scalable = (serving->flags & kFontScalable) != 0 ? 1 : 0;
