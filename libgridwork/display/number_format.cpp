@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,10 +60,18 @@ int NumberEnd(const Punct& p, const NumText& t) {
   return (t.n > 0 && t.s[t.n - 1] == p.close) ? t.n - 1 : t.n;
 }
 
+// The texts of "%.*e" (std::to_chars gives them, without stdio); the length.
+int ExponentText(char* buf, double value, int decimals) {
+  const auto r =
+      std::to_chars(buf, buf + kNumTextSize - 1, value, std::chars_format::scientific, decimals);
+  *r.ptr = '\0';
+  return static_cast<int>(r.ptr - buf);
+}
+
 // "%.*e" with the point as the decimal character.
 void Exponent(const Punct& p, double value, int decimals, NumText& t) {
   char buf[kNumTextSize];
-  std::snprintf(buf, sizeof buf, "%.*e", decimals, value);
+  ExponentText(buf, value, decimals);
   if (char* point = std::strchr(buf, '.')) *point = p.decimal;
   t.put(buf);
 }
@@ -72,6 +80,19 @@ void Exponent(const Punct& p, double value, int decimals, NumText& t) {
 void StripMantissa(const Punct& p, NumText& t) {
   const char* e = std::strpbrk(t.s, "eE");
   StripZeros(t, p.decimal, e != nullptr ? static_cast<int>(e - t.s) : t.n);
+}
+
+// A whole number of at most 32 bits in the general format at 0 to 9
+// decimals: its digits, which is what the plain decimal form and the
+// removal of trailing zeros make of it (-0 shows as 0). False for any other
+// value, which takes the full road.
+bool IntegralText(double value, NumText& t) {
+  if (!(std::fabs(value) <= 2147483647.0)) return false;
+  const auto i = static_cast<int32_t>(value);
+  if (static_cast<double>(i) != value) return false;
+  t.n = static_cast<int>(std::to_chars(t.s, t.s + kNumTextSize - 1, i).ptr - t.s);
+  t.s[t.n] = '\0';
+  return true;
 }
 
 void Basic(const SSNumFormat* nf, double value, int precision, NumText& t) {
@@ -87,7 +108,7 @@ void Scientific(const SSNumFormat* nf, const Punct& p, double value, int P, int 
     return;
   }
   char buf[kNumTextSize];
-  std::snprintf(buf, sizeof buf, "%.*e", P, value);
+  ExponentText(buf, value, P);
   char* e = std::strpbrk(buf, "eE");
   char exponent[kNumTextSize] = "";
   if (e != nullptr) {
@@ -180,6 +201,7 @@ void FmtNumber(const SSNumFormat* numFormat, double value, int16_t type, int pre
     case numstyle::kGeneral:
     case numstyle::kDefaultNumber: {
       const double a = std::fabs(value);
+      if (P <= 9 && IntegralText(value, t)) break;
       if (full == 0 && R == 15 && (a > 1e11 || (a > 1e-305 && a <= 1e-8))) {
         Exponent(p, value, P, t);
         StripMantissa(p, t);

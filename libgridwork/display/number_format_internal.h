@@ -39,6 +39,9 @@ Punct Resolve(const SSNumFormat* nf);
 // happens when the number has no decimal character.
 void StripZeros(NumText& t, char decimal, int end);
 
+// ssFloatFormat, answering the text's length.
+int FloatText(char* out, double value, int decimals);
+
 // The comma form into t.
 void CommaText(const SSNumFormat* nf, const Punct& p, double value, int precision, NumText& t);
 

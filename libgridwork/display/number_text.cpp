@@ -1,9 +1,11 @@
 // The plain decimal form of a number: the formatter's own rounding by
-// addend and truncation for values that fit 32 bits, the standard "%.*f"
-// beyond, and the 15-significant-digit limit applied to both.
+// addend and truncation for values that fit 32 bits, the standard fixed
+// conversion (std::to_chars, the texts of "%.*f") beyond, and the
+// 15-significant-digit limit applied to both. Nothing here goes through
+// stdio: a sheet prints every number through this file.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "display/number_format.h"
@@ -25,15 +27,18 @@ namespace {
 constexpr int kFloatTextSize = 32;
 constexpr double kInt32Max = 2147483647.0;
 
+// The longest fixed text: 309 integer digits, a sign, a point and 15 decimals.
+static_assert(kNumTextSize > 1 + 309 + 1 + 15);
+
 // The first form of the plain decimal text; its length.
 int FirstForm(char* buf, double x, int p) {
   // A NaN fails the comparison and takes the standard conversion too.
   if (p >= 10 || !(std::fabs(x) <= kInt32Max)) {
-    const int n = std::snprintf(buf, kNumTextSize, "%.*f", p, x);
-    return std::clamp(n, 0, kNumTextSize - 1);
+    const auto r = std::to_chars(buf, buf + kNumTextSize - 1, x, std::chars_format::fixed, p);
+    *r.ptr = '\0';
+    return static_cast<int>(r.ptr - buf);
   }
-  ssFloatFormat(buf, x >= 0 ? x + prec_table[p] : x - prec_table[p], p);
-  return static_cast<int>(std::strlen(buf));
+  return numfmt::FloatText(buf, x >= 0 ? x + prec_table[p] : x - prec_table[p], p);
 }
 
 // Start of the significant digits: past one "-" and one leading "0".
@@ -45,15 +50,34 @@ char* Significant(char* s) {
 
 }  // namespace
 
-void ssFloatFormat(char* out, double value, int decimals) {
+namespace numfmt {
+
+int FloatText(char* out, double value, int decimals) {
   decimals = std::clamp(decimals, 0, 9);
   const auto i = static_cast<int32_t>(value);
-  int n = 0;
-  if (i == 0 && value < 0) out[n++] = '-';
-  n += std::snprintf(out + n, kFloatTextSize - n, "%d", i);
-  if (decimals == 0) return;
-  const double f = (value - i) * powersOf10Table[decimals];
-  std::snprintf(out + n, kFloatTextSize - n, ".%0*d", decimals, static_cast<int>(std::fabs(f)));
+  char* p = out;
+  if (i == 0 && value < 0) *p++ = '-';
+  p = std::to_chars(p, out + kFloatTextSize, i).ptr;
+  if (decimals > 0) {
+    // The decimals as one integer, zero-padded on the left to their count.
+    const double f = (value - i) * powersOf10Table[decimals];
+    char digits[12];
+    const char* end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<int>(std::fabs(f))).ptr;
+    const int n = static_cast<int>(end - digits);
+    *p++ = '.';
+    for (int k = n; k < decimals; ++k) *p++ = '0';
+    std::memcpy(p, digits, static_cast<size_t>(n));
+    p += n;
+  }
+  *p = '\0';
+  return static_cast<int>(p - out);
+}
+
+}  // namespace numfmt
+
+void ssFloatFormat(char* out, double value, int decimals) {
+  numfmt::FloatText(out, value, decimals);
 }
 
 void do_basic(const SSNumFormat* numFormat, double value, int precision, char* out,

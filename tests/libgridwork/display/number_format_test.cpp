@@ -115,6 +115,54 @@ TEST(FmtNumber, GeneralSwitchesToExponentOnlyAsNeeded) {
   EXPECT_EQ(Fmt(f, 1234.5, kScientific, 15, 1), "1.2345e+03");
 }
 
+// The general format as the display shows it (as needed), at two decimals,
+// and as the entry text at full precision: the texts of the stdio road that
+// the formatter had before it wrote numbers itself.
+TEST(FmtNumber, GeneralTextsOfWholeFractionalTinyAndHugeValues) {
+  const SSNumFormat f = Symbols();
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const std::string maxDigits = "179769313486231" + std::string(294, '0');
+  struct Row {
+    double value;
+    std::string asNeeded, two, entryFull;
+  };
+  const Row rows[] = {
+      {0, "0", "0", "0"},
+      {7, "7", "7", "7"},
+      {-42, "-42", "-42", "-42"},
+      {2147483647, "2147483647", "2147483647", "2147483647"},
+      {-2147483648.0, "-2147483648", "-2147483648", "-2147483648"},
+      {2147483648.0, "2147483648", "2147483648", "2147483648"},
+      {99999999999, "99999999999", "99999999999", "99999999999"},
+      {0.1, "0.1", "0.1", "0.1"},
+      {1.0 / 3, "0.333333333", "0.33", "0.333333333333333"},
+      {-2.0 / 3, "-0.666666667", "-0.67", "-0.666666666666667"},
+      {1e-10, "1e-10", "0", "0.0000000001"},
+      {1e15, "1e+15", "1000000000000000.00", "1000000000000000"},
+      {999999999999999, "1e+15", "999999999999999.00", "999999999999999"},
+      {-0.0, "0", "0", "-0"},
+      {kMax, "1.797693135e+308", maxDigits + ".00", maxDigits},
+      {-kMax, "-1.797693135e+308", "-" + maxDigits, "-" + maxDigits},
+      {std::numeric_limits<double>::min(), "0", "0", "0"},
+      {std::numeric_limits<double>::denorm_min(), "0", "0", "0"},
+      // Rounding at the ninth decimal, and the fifteen-digit limit.
+      {1.0000000005, "1.000000001", "1", "1.0000000005"},
+      {2.9999999995, "3", "3", "2.9999999995"},
+      {0.1234567895, "0.12345679", "0.12", "0.1234567895"},
+      {-0.0000000095, "-9.5e-09", "-0", "-0.0000000095"},
+      {123456.0000000004, "123456", "123456", "123456"},
+      {1234567.123456789, "1234567.12345678", "1234567.12", "1234567.12345678"},
+      {12.5, "12.5", "12.5", "12.5"},
+      {1e11, "100000000000.000000000", "100000000000.00", "100000000000"},
+      {-1e11, "-100000000000", "-100000000000", "-100000000000"},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(Fmt(f, r.value, kGeneral, 15), r.asNeeded) << r.value;
+    EXPECT_EQ(Fmt(f, r.value, kGeneral, 2), r.two) << r.value;
+    EXPECT_EQ(Fmt(f, r.value, kEntry, 0, 1), r.entryFull) << r.value;
+  }
+}
+
 TEST(FmtNumber, FifteenSignificantDigitsAtMost) {
   const SSNumFormat f = Symbols();
   EXPECT_EQ(Fmt(f, 123456789012345678.0, kFixed, 0), "123456789012345000");
