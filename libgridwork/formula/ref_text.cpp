@@ -3,7 +3,7 @@
 // happened to give it.
 #include "formula/ref_text.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -39,19 +39,16 @@ void AppendColumn(std::string& out, int column) {
   AppendLetters(out, column < 0 ? -column - 1 : column);
 }
 
+// Rows as "%d" (negative rows without their sign), "%4d" or "%04d" of the
+// row number; written with to_chars, as every address of a listing is.
 void AppendRow(std::string& out, int32_t row, int mode) {
   const int r = static_cast<int16_t>(row);
-  char digits[16];
-  if (r < 0) {
-    std::snprintf(digits, sizeof digits, "%d", -r);
-  } else if (mode == kRowRightAligned) {
-    std::snprintf(digits, sizeof digits, "%4d", r + 1);
-  } else if (mode == kRowPlain) {
-    std::snprintf(digits, sizeof digits, "%d", r + 1);
-  } else {
-    std::snprintf(digits, sizeof digits, "%04d", r + 1);
-  }
-  out += digits;
+  char digits[8];
+  const int n = static_cast<int>(
+      std::to_chars(digits, digits + sizeof digits, r < 0 ? -r : r + 1).ptr - digits);
+  if (r >= 0 && mode != kRowPlain && n < 4)
+    out.append(static_cast<size_t>(4 - n), mode == kRowRightAligned ? ' ' : '0');
+  out.append(digits, static_cast<size_t>(n));
 }
 
 void AppendPlate(SSContext* ctx, std::string& out, int16_t sheet, bool forceLetters) {
