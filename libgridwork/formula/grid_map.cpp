@@ -4,6 +4,7 @@
 // is made by the first range entered on its sheet, sized from the sheet's
 // cell count at that moment, and keeps that size until it is freed.
 #include <algorithm>
+#include <bit>
 
 #include "formula/dependency_grid.h"
 #include "formula/grid_internal.h"
@@ -37,11 +38,19 @@ SSPlateRec* sheetRec(SSContext* ctx, int sheet) {
   return &g->sheets[sheet];
 }
 
+// Slots a block of n entries holds, its count included: the next power of
+// two, so that a block that keeps growing is reallocated log2 times, not at
+// every entry. The capacity follows from the count, so blocks stay arrays
+// of count and entries.
+size_t blockSlots(int n) { return std::bit_ceil(static_cast<size_t>(n) + 1); }
+
 void appendToBlock(SSContext* ctx, void** slot, SSGridRangeRec* rec) {
   auto* b = static_cast<SSGridBlock*>(*slot);
   const int n = GridBlockCount(b);
-  b = static_cast<SSGridBlock*>(
-      TaskRealloc(OwnerTask(ctx), b, static_cast<size_t>(n + 2) * sizeof(SSGridBlock)));
+  if (!b || blockSlots(n + 1) != blockSlots(n)) {
+    b = static_cast<SSGridBlock*>(
+        TaskRealloc(OwnerTask(ctx), b, blockSlots(n + 1) * sizeof(SSGridBlock)));
+  }
   b[0] = static_cast<SSGridBlock>(n + 1);
   b[1 + n] = reinterpret_cast<SSGridBlock>(rec);
   *slot = b;
