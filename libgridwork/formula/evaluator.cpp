@@ -11,6 +11,7 @@
 #include "formula/evaluator.h"
 
 #include <cstring>
+#include <vector>
 
 #include "display/number_format.h"
 #include "formula/array_formulas.h"
@@ -297,37 +298,99 @@ int ssSetCalcNumStyle(SSContext* ctx, uint32_t id, int style, int precision) {
   return ssSetCellAllAttrs(ctx, c, &set);
 }
 
+namespace {
+
+// The cells of one CalcCell whose evaluation stopped at the depth limit, the
+// requested cell first and each later one the deepest cell of the one
+// before. They wait for the deeper cells and stay marked as being computed
+// meanwhile, as they would be in one unbroken evaluation: a chain that comes
+// back to one of them is circular, not a chain without end.
+class PendingSlices {
+ public:
+  struct Cell {
+    uint32_t id;
+    int column, row, sheet;
+  };
+  explicit PendingSlices(SSContext* ctx) : ctx_(ctx) {}
+  ~PendingSlices() {
+    for (const Cell& c : cells_) mark(c.id, false);
+  }
+  PendingSlices(const PendingSlices&) = delete;
+  PendingSlices& operator=(const PendingSlices&) = delete;
+
+  bool empty() const { return cells_.empty(); }
+  void push(const Cell& c) {
+    cells_.push_back(c);
+    mark(c.id, true);
+  }
+  // The last cell, to be evaluated again. One that a circle through it
+  // reached meanwhile holds the circle's state; it is made obsolete again so
+  // that its own evaluation goes on, as it would have without the stop, and
+  // computes the cells of its slice.
+  Cell pop() {
+    const Cell c = cells_.back();
+    cells_.pop_back();
+    mark(c.id, false);
+    const SSCell* cell = CellPtr(ctx_, c.id);
+    if (cell && cell->kind == kStateCircular && !(cell->flags & cellflag::kObsolete))
+      ssMakeCellObs(ctx_, c.id, 1);
+    return c;
+  }
+
+ private:
+  void mark(uint32_t id, bool on) {
+    if (SSCell* c = CellPtr(ctx_, id)) {
+      if (on)
+        c->flags |= cellflag::kBeingComputed;
+      else
+        c->flags &= ~cellflag::kBeingComputed;
+    }
+  }
+  SSContext* ctx_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace
+
 int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSDocGlobals* g = ctx->docGlobals;
   SSEvalState& ev = ctx->formula.eval;
   const SSFpCalcArm armed(ctx);  // once for the whole chain, slices included
+  // A chain deeper than the depth limit is computed from its deep end: the
+  // stopped cell waits while the deepest cell it reached is computed, then
+  // it is evaluated again. Each slice's cells are computed once, in the
+  // order that evaluating the requested cell again from the start after
+  // every slice would give.
+  PendingSlices pending(ctx);
+  PendingSlices::Cell cell{id, column, row, sheet};
+  bool slice = false;  // the cell is the deepest cell of a stopped slice
   for (;;) {
     g->calcNesting = 0;
     ev.depthStopped = 0;
-    const int st = ComputeCell(ctx, id, column, row, sheet);
+    const int st = ComputeCell(ctx, cell.id, cell.column, cell.row, cell.sheet);
     if (st == kCalcInterrupted) {
       g->calcNesting = 0;
       return st;
     }
-    if (st != kCalcStopped) return st;
-    // Compute the chain from its deep end, one slice at a time.
-    int32_t last = -1;
-    int r;
-    do {
-      if (ev.deepestCell == last) {  // a slice that computes nothing: give up
-        g->calcNesting = 0;
-        return kCalcDone;
+    if (st == kCalcStopped) {
+      if (ev.deepestCell == static_cast<int32_t>(cell.id)) {
+        // A slice that stops at its own start computes nothing: give up.
+        if (slice) {
+          g->calcNesting = 0;
+          return kCalcDone;
+        }
+        slice = true;  // the cell's evaluation reached nothing deeper: once more
+        continue;
       }
-      last = ev.deepestCell;
-      g->calcNesting = 0;
-      ev.depthStopped = 0;
-      r = ComputeCell(ctx, static_cast<uint32_t>(ev.deepestCell), ev.deepestColumn,
-                      ev.deepestRow, ev.deepestSheet);
-    } while (r == kCalcStopped);
-    if (r == kCalcInterrupted) {
-      g->calcNesting = 0;
-      return r;
+      pending.push(cell);
+      cell = {static_cast<uint32_t>(ev.deepestCell), ev.deepestColumn, ev.deepestRow,
+              ev.deepestSheet};
+      slice = true;
+      continue;
     }
+    if (pending.empty()) return st;
+    cell = pending.pop();
+    slice = false;
   }
 }
 

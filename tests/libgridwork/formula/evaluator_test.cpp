@@ -176,5 +176,45 @@ TEST_F(EvaluatorTest, AnArrayResultInAPlainCellIsItsFirstElementReleasedOnce) {
   EXPECT_EQ(hosttest::LiveValues(), values) << "no value left behind";
 }
 
+// A chain down column A that goes on at the top of column B, ten times the
+// depth limit long: every cell is computed and its result stored once.
+TEST_F(EvaluatorTest, ChainWrappingIntoTheNextColumnStoresEachCellOnce) {
+  const int32_t savedDepth = SSCalcDepth;
+  SSCalcDepth = 100;
+  g()->calcMode = 1;
+  constexpr int kRows = 500;
+  PutNumber(0, 0, 0, 1.0);
+  for (int row = 1; row < kRows; ++row) Formula(0, row, "=A" + std::to_string(row) + "+1");
+  Formula(1, 0, "=A" + std::to_string(kRows) + "+1");
+  for (int row = 1; row < kRows; ++row) Formula(1, row, "=B" + std::to_string(row) + "+1");
+  const int32_t before = ctx()->formula.eval.computedCells;
+  EXPECT_EQ(Calc(1, kRows - 1), kCalcDone);
+  EXPECT_EQ(ctx()->formula.eval.computedCells - before, 2 * kRows - 1);
+  EXPECT_EQ(ValueAt(1, kRows - 1), 2.0 * kRows);
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 0);
+  SSCalcDepth = savedDepth;
+}
+
+// A circle longer than the depth limit ends as a circle (it used to be
+// followed round for ever, one slice after another): every cell holds the
+// circle's state or the error of reading it, none is left obsolete or marked
+// as being computed.
+TEST_F(EvaluatorTest, CircleLongerThanTheDepthLimitEnds) {
+  const int32_t savedDepth = SSCalcDepth;
+  SSCalcDepth = 100;
+  g()->calcMode = 1;
+  constexpr int kRows = 350;
+  Formula(0, 0, "=A" + std::to_string(kRows) + "+1");
+  for (int row = 1; row < kRows; ++row) Formula(0, row, "=A" + std::to_string(row) + "+1");
+  EXPECT_EQ(Calc(0, kRows - 1), kCalcDone);
+  for (int row = 0; row < kRows; ++row) {
+    const SSCell* c = Cell(CellAt(0, row));
+    ASSERT_FALSE(c->flags & (cellflag::kObsolete | cellflag::kBeingComputed)) << row;
+    ASSERT_TRUE(c->kind == kStateCircular || c->kind == kStateError) << row << " " << c->kind;
+  }
+  EXPECT_EQ(ctx()->queues.obsoleteCount, 0);
+  SSCalcDepth = savedDepth;
+}
+
 }  // namespace
 }  // namespace gridwork::testing
