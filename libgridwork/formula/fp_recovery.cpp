@@ -84,10 +84,27 @@ SSFpCellScope::~SSFpCellScope() {
   if (outerPending_) tPending = 1;
 }
 
+namespace {
+
+// The raised exception flags of both units, read in place (fetestexcept
+// costs a library call, and this runs once per evaluation).
+bool FlagsRaised() {
+#if defined(__SSE2__)
+  unsigned short x87 = 0;
+  __asm__ volatile("fnstsw %0" : "=am"(x87));
+  return ((_mm_getcsr() | x87) & kTraps) != 0;
+#else
+  return std::fetestexcept(kTraps) != 0;
+#endif
+}
+
+}  // namespace
+
 bool ssFpFaultPending() {
   if (FPExceptionType < kFpCalculation || FPExceptionType > kFpPower) return false;
   if (tPending) return true;
-  if (!std::fetestexcept(kTraps)) return false;
+  // Where faults trap, the handler's mark is exact: every fault left it.
+  if (tTrapping || !FlagsRaised()) return false;
   // Detected from the raised flags (no handler ran): mark the context as the
   // handler would.
   if (tArmedMathError) *tArmedMathError = 1;
