@@ -271,6 +271,21 @@ int PopPair(SSContext* ctx, SSCalcItem* left, SSCalcItem* right, int16_t* state,
   return (left->kind == kItemInvalid || right->kind == kItemInvalid) ? 0 : 1;
 }
 
+bool ssCalcPopNumbers(SSContext* ctx, double* left, double* right) {
+  SSDocGlobals* g = ctx->docGlobals;
+  const int32_t top = g->calcStackTop;
+  if (top < 1) return false;
+  const uint8_t* values = zElements(arrayAt(ctx, kValueSlot));
+  double a, b;
+  std::memcpy(&a, values + static_cast<size_t>(top - 1) * 8, 8);
+  std::memcpy(&b, values + static_cast<size_t>(top) * 8, 8);
+  if (!ssIsNumber(a) || !ssIsNumber(b)) return false;
+  g->calcStackTop = static_cast<int16_t>(top - 2);
+  *left = a;
+  *right = b;
+  return true;
+}
+
 void PushStatus(SSContext* ctx, double value) {
   const int extra = value == sSPLRANGE ? 3 : ssMarkerPayload(value) == 1 ? 2 : 0;
   for (int i = 0; i < extra; ++i) rawPop(ctx);

@@ -98,6 +98,11 @@ void doCalcPop(SSContext* ctx, double* out, int32_t* style);
 // doCalcPop, then sSPLEMPTY reads as the context's empty value.
 void CalcPop(SSContext* ctx, double* out, int32_t* style);
 
+// The two top slots when both are ordinary numbers: popped, left below
+// right; false, with nothing popped, when either is anything else. What
+// PopPair gives two numbers, without the operand records.
+bool ssCalcPopNumbers(SSContext* ctx, double* left, double* right);
+
 // Pops one whole item and its style (a text's: the style of its id slot).
 // An invalid operand (errors, pending, frame marker)
 // gives kind 6 with sSPLERROR and sets *state to 104.

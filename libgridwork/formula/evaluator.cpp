@@ -71,13 +71,16 @@ Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   return s;
 }
 
+// The cell record of a formula being computed (the id is known good).
+inline SSCell* cellOf(SSContext* ctx, uint32_t id) { return static_cast<SSCell*>(ObjPtr(ctx, id)); }
+
 void finalRestore(SSContext* ctx, uint32_t id, const Saved& s) {
-  CellPtr(ctx, id)->flags &= ~cellflag::kRepaintAfterCalc;
+  cellOf(ctx, id)->flags &= ~cellflag::kRepaintAfterCalc;
   SSCalcLists& l = ctx->calcLists;
   if (l.spareIndexes == nullptr) {
     l.spareIndexes = l.indexes;
     l.spareCount = l.indexCount;
-  } else {
+  } else if (l.indexes) {
     TaskFree(OwnerTask(ctx), l.indexes);
   }
   l.indexes = s.ifIndexes;
@@ -164,7 +167,7 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
     }
     hasArray = true;
   }
-  SSCell* c = CellPtr(ctx, id);
+  SSCell* c = cellOf(ctx, id);
   const double oldValue = c->value;
   if (oldKind == kStateText) {
     if (c->value != 0.0) strfree(ctx, static_cast<uint32_t>(c->value));
@@ -189,7 +192,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSDocGlobals* g = ctx->docGlobals;
   SSEvalState& ev = ctx->formula.eval;
   const Saved saved = enter(ctx, id, column, row, sheet);
-  SSCell* c = CellPtr(ctx, id);
+  SSCell* c = cellOf(ctx, id);
   const int oldKind = c->kind;
   const double oldValue = c->value;
   if (oldKind >= 200) {
@@ -199,8 +202,8 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
     finalRestore(ctx, id, saved);
     return st;
   }
-  if (!forceCalc(ctx, id) && g->calcOrder == 0 && !(c->flags & cellflag::kObsolete) &&
-      sheet != kChartSheet) {
+  if (g->calcOrder == 0 && !(c->flags & cellflag::kObsolete) && sheet != kChartSheet &&
+      !forceCalc(ctx, id)) {
     finalRestore(ctx, id, saved);
     return kCalcDone;
   }
@@ -238,8 +241,9 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
       SSFormulaObj* f = fid ? FormulaObj(ctx, fid) : nullptr;
       if (!f)
         noFormula = true;
-      else
-        eval::RunTokens(run, reinterpret_cast<const uint8_t*>(f), getObjSize(ctx, fid));
+      else if (const auto* tokens = reinterpret_cast<const uint8_t*>(f);
+               !eval::RunSimple(run, tokens, f->size))
+        eval::RunTokens(run, tokens, f->size);
     }
     ssFpCheck();
   } catch (const SSCalcFpFault&) {
@@ -268,7 +272,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   }
   if (run.status == 0) {
     ssMakeCellObs(ctx, id, 0);
-    c = CellPtr(ctx, id);
+    c = cellOf(ctx, id);
     c->flags &= ~cellflag::kTagged;
     if (!changed) {
       if (c->kind != oldKind || c->value != oldValue)
@@ -280,7 +284,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
     }
     if (changed && ev.suppressChanges <= 0) SetChanged(ctx, id, -1);
   }
-  CellPtr(ctx, id)->flags &= ~cellflag::kBeingComputed;
+  cellOf(ctx, id)->flags &= ~cellflag::kBeingComputed;
   ssCalcSetTop(ctx, top);
   g->calcNesting--;
   release(ctx, run);

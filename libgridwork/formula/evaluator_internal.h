@@ -88,6 +88,10 @@ void SelectIf(Run& run);
 // Walks the postfix tokens of the formula object (size bytes) up to the
 // marker; the final value is left in run.result, or run.status is set.
 void RunTokens(Run& run, const uint8_t* formula, int32_t size);
+// The same for a formula of numbers, cell references holding numbers and
+// the four arithmetic operators, without the calculation stack: true with
+// run.result set, or false, having changed nothing, for any other formula.
+bool RunSimple(Run& run, const uint8_t* formula, int32_t size);
 
 // Reference tokens: a resolved cell or range (byRef as the token and the
 // frame ask), pushed as the operand it gives.

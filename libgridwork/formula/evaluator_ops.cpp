@@ -86,6 +86,29 @@ int reduceBoth(Run& run, SSCalcItem* left, SSCalcItem* right) {
 
 Flow BinaryOp(Run& run, int type) {
   SSContext* ctx = run.ctx;
+  // Two numbers and one of the four arithmetic operators: the common case,
+  // without operand records.
+  double a, b;
+  if (type >= int(SSTokenType::kPlus) && type <= int(SSTokenType::kDivide) &&
+      ssCalcPopNumbers(ctx, &a, &b)) {
+    double r;
+    switch (static_cast<SSTokenType>(type)) {
+      case SSTokenType::kPlus: r = a + b; break;
+      case SSTokenType::kMinus: r = a - b; break;
+      case SSTokenType::kTimes: r = a * b; break;
+      default:
+        if (b == 0.0) {
+          r = sSPLDIV0;
+          ctx->calcStack.help.code = 1;
+        } else {
+          r = a / b;
+        }
+        break;
+    }
+    ssFpCheckArith();
+    CalcDoPush(ctx, &r, 1, 0);
+    return Flow::kNext;
+  }
   SSCalcItem left{}, right{};
   int16_t state = 0;
   int32_t ls = 0, rs = 0;
@@ -113,7 +136,8 @@ Flow BinaryOp(Run& run, int type) {
     CalcDoPush(ctx, &na, 0, 0);
     return Flow::kNext;
   }
-  double a = left.value, b = right.value;
+  a = left.value;
+  b = right.value;
   const bool lt = left.kind == kItemText, rt = right.kind == kItemText;
   if (lt || rt) {
     if (isComparison(type)) {

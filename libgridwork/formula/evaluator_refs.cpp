@@ -16,6 +16,7 @@
 #include "formula/special_values.h"
 #include "formula/value_access.h"
 #include "model/cell_kinds.h"
+#include "model/cell_lookup.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
@@ -61,26 +62,6 @@ void explainFor(SSContext* ctx, uint32_t formula, int32_t code) {
 
 bool naturalOrder(SSContext* ctx) { return ctx->docGlobals->calcOrder == 0; }
 
-// Element i of a row or column table (id lists); 0 past its end.
-inline uint32_t tableSlot(SSContext* ctx, uint32_t table, int32_t i) {
-  const auto* a = static_cast<const zArray*>(ObjPtr(ctx, table));
-  if (i >= a->count) return 0;
-  int32_t v;
-  std::memcpy(&v, reinterpret_cast<const uint8_t*>(a + 1) + 4 * static_cast<int64_t>(i), 4);
-  return static_cast<uint32_t>(v);
-}
-
-// GetCell, reading the tables in place: the same answers without the call,
-// once per reference the evaluator reads.
-inline uint32_t cellAt(SSContext* ctx, const SSCoord& a) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  if (!g || !ValidPlate(a.sheet) || a.row < 0 || a.column < 0) return 0;
-  const uint32_t rows = RowTableOf(g, a.sheet);
-  if (rows == 0) return 0;
-  const uint32_t cols = tableSlot(ctx, rows, a.row);
-  return cols == 0 ? 0 : tableSlot(ctx, cols, a.column);
-}
-
 }  // namespace
 
 int ssCalcHandleCell(SSContext* ctx, uint32_t formula, const SSCoord* addr, int byRef,
@@ -103,7 +84,7 @@ int ssCalcHandleCell(SSContext* ctx, uint32_t formula, const SSCoord* addr, int 
     return kCalcDone;
   }
   for (bool computed = false;;) {
-    const uint32_t id = cellAt(ctx, a);
+    const uint32_t id = ssCellAt(ctx, a.column, a.row, a.sheet);
     if (id == 0) {
       if (byRef)
         setAddress(out, a);
@@ -252,11 +233,11 @@ int walkRange(SSContext* ctx, const SSRange* range, int32_t* origin, bool* met) 
     // taken once; a slot past a table that shrank meanwhile reads as empty.
     const int rowCount = zSizeArray(ctx, rows);
     for (int row = firstRow; row <= r.lastRow && row < rowCount; ++row) {
-      const uint32_t cols = tableSlot(ctx, rows, row);
+      const uint32_t cols = ssTableSlot(ctx, rows, row);
       if (cols == 0) continue;
       const int colCount = static_cast<const zArray*>(ObjPtr(ctx, cols))->count;
       for (int col = firstColumn; col <= r.lastColumn && col < colCount; ++col) {
-        const uint32_t id = tableSlot(ctx, cols, col);
+        const uint32_t id = ssTableSlot(ctx, cols, col);
         if (id == 0) continue;
         const SSCell* c = static_cast<const SSCell*>(ObjPtr(ctx, id));
         if (!(c->flags & cellflag::kObsolete)) continue;

@@ -8,6 +8,8 @@
 namespace gridwork {
 
 int16_t getCellStateFromErrorVal(SSContext* ctx, double v) {
+  // Ordinary numbers first: no special value lies at or above the floor.
+  if (v == v && v >= sSPLFLOOR && v <= -sSPLFLOOR) return kStateNumber;
   if (v == sSPLFLAG || v == sSPLERROR || v == sSPLMATHERR || v == sSPLEMPTY) return kStateError;
   if (v == sSPLDIV0) return kStateDiv0;
   if (v == sSPLREF) return kStateRef;

@@ -14,6 +14,7 @@
 #include "model/attr_accessors.h"
 #include "model/cell.h"
 #include "model/cell_kinds.h"
+#include "model/cell_lookup.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/row_table.h"
@@ -33,12 +34,6 @@ SSCell* cellRecord(SSContext* ctx, uint32_t id) {
   void* block = ObjPtr(ctx, id);
   if (!(word & kOMPoolBit) && TaskBlockSize(block) < sizeof(SSCell)) return nullptr;
   return static_cast<SSCell*>(block);
-}
-
-int32_t intAt(zArray* a, int32_t i) {
-  int32_t v;
-  std::memcpy(&v, zElements(a) + 4 * static_cast<int64_t>(i), sizeof v);
-  return v;
 }
 
 }  // namespace
@@ -90,16 +85,7 @@ int32_t* vpairs_info(SSContext*, SSView* view, int columns, int16_t* count, int3
 }
 
 uint32_t GetCell(SSContext* ctx, int column, int row, int plate) {
-  if (!ctx->docGlobals || !ValidPlate(plate) || row < 0 || column < 0) return 0;
-  uint32_t rows = RowTableOf(ctx->docGlobals, plate);
-  if (rows == 0) return 0;
-  auto* r = static_cast<zArray*>(ObjPtr(ctx, rows));
-  if (row >= r->count) return 0;
-  uint32_t columns = static_cast<uint32_t>(intAt(r, row));
-  if (columns == 0) return 0;
-  auto* c = static_cast<zArray*>(ObjPtr(ctx, columns));
-  if (column >= c->count) return 0;
-  return static_cast<uint32_t>(intAt(c, column));
+  return ssCellAt(ctx, column, row, plate);
 }
 
 SSCell* CellPtr(SSContext* ctx, uint32_t id) { return static_cast<SSCell*>(ObjPtr(ctx, id)); }
