@@ -117,14 +117,25 @@ void DumpAttrTable(SSContext* ctx, dump::DumpOut* out, bool write, SSDumpAttrTab
   table->strings[0] = impexpstr(ctx, 0.0, desc, false);
 }
 
-std::string DumpStyleProtection(const SSDumpAttrTable& table, uint16_t attr, bool textLabel) {
-  std::string s = attr < table.strings.size() && !table.strings[attr].empty()
-                      ? table.strings[attr]
-                      : table.strings.empty() ? std::string("(DN||) ") : table.strings[0];
-  if (textLabel) {
-    const size_t open = s.find('(');
-    if (open != std::string::npos) s.insert(open + 1, "'");
+void AppendStyleProtection(const SSDumpAttrTable& table, uint16_t attr, bool textLabel,
+                           std::string* out) {
+  const std::string_view s = attr < table.strings.size() && !table.strings[attr].empty()
+                                 ? std::string_view(table.strings[attr])
+                             : table.strings.empty() ? std::string_view("(DN||) ")
+                                                     : std::string_view(table.strings[0]);
+  const size_t open = textLabel ? s.find('(') : std::string_view::npos;
+  if (open == std::string_view::npos) {
+    out->append(s);
+    return;
   }
+  out->append(s.substr(0, open + 1));
+  out->push_back('\'');
+  out->append(s.substr(open + 1));
+}
+
+std::string DumpStyleProtection(const SSDumpAttrTable& table, uint16_t attr, bool textLabel) {
+  std::string s;
+  AppendStyleProtection(table, attr, textLabel, &s);
   return s;
 }
 

@@ -38,6 +38,9 @@ void DumpAttrTable(SSContext* ctx, dump::DumpOut* out, bool write, SSDumpAttrTab
 // The prefix of a cell line: its index's string, "'" after "(" for a text
 // label.
 std::string DumpStyleProtection(const SSDumpAttrTable& table, uint16_t attr, bool textLabel);
+// The same, appended to out.
+void AppendStyleProtection(const SSDumpAttrTable& table, uint16_t attr, bool textLabel,
+                           std::string* out);
 
 // The reader's cache.
 class SSAttrStrHash {

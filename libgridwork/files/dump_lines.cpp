@@ -41,6 +41,18 @@ void WrapLine(std::string_view s, int length, std::string* out) {
 
 void DumpOut::Line(std::string_view line) {
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+  // A line of printable 7-bit characters without a caret escapes to itself.
+  bool plain = true;
+  for (const char c : line) {
+    if (c < 32 || c > 126 || c == '^') {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) {
+    WrapLine(line, lineLength, &text);
+    return;
+  }
   // Escapes take at most three bytes per byte.
   std::string in(line);
   std::vector<char> buf(in.size() * 3 + 4);

@@ -1,11 +1,12 @@
 // Number text and quoting of the native file. BestDspStr lays out the 15
 // digits of "%.14e" itself so that the text does not depend on the C
-// library's choice between fixed and exponent forms.
+// library's choice between fixed and exponent forms; the digits come from
+// std::to_chars, which gives the texts of "%.14e", and a whole number below
+// 1e15 is its own digits.
 #include "files/dump_values.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "model/ss_context.h"
@@ -14,58 +15,83 @@ namespace gridwork {
 
 namespace {
 
-void TrimZeros(std::string* s) {
-  while (!s->empty() && s->back() == '0') s->pop_back();
-  if (!s->empty() && s->back() == '.') s->pop_back();
+// Drops trailing zeros, then a bare point.
+size_t TrimZeros(const char* s, size_t n) {
+  while (n > 0 && s[n - 1] == '0') --n;
+  if (n > 0 && s[n - 1] == '.') --n;
+  return n;
+}
+
+// "%.14e" of the value into buf (at least 32 bytes); its length.
+size_t Exponent14(char* buf, double value) {
+  return static_cast<size_t>(
+      std::to_chars(buf, buf + 31, value, std::chars_format::scientific, 14).ptr - buf);
 }
 
 }  // namespace
 
-std::string BestDspStr(SSContext* ctx, double value, int, int decimalFlag) {
+std::string BestDspStr(SSContext* ctx, double value, int style, int decimalFlag) {
+  std::string out;
+  AppendBestDspStr(ctx, value, style, decimalFlag, &out);
+  return out;
+}
+
+void AppendBestDspStr(SSContext* ctx, double value, int, int decimalFlag, std::string* to) {
   char buf[64];
   const double a = value == 0.0 ? 1.0 : std::fabs(value);
-  std::string out;
+  const size_t start = to->size();
+  std::string& out = *to;
   if (!std::isfinite(value)) {
-    snprintf(buf, sizeof buf, "%.14e", value);
-    out = buf;
+    out.append(buf, Exponent14(buf, value));
   } else if (a >= 1e15 || a < 1e-9) {
-    snprintf(buf, sizeof buf, "%.14e", value);
-    char* e = std::strchr(buf, 'e');
-    std::string mant(buf, e ? static_cast<size_t>(e - buf) : std::strlen(buf));
-    TrimZeros(&mant);
-    out = mant + (e ? e : "");
+    const size_t n = Exponent14(buf, value);
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', n));
+    const size_t mantissa = e ? static_cast<size_t>(e - buf) : n;
+    out.append(buf, TrimZeros(buf, mantissa));
+    out.append(buf + mantissa, n - mantissa);
+  } else if (value == std::trunc(value)) {
+    // Fifteen digits hold a whole number below 1e15 exactly (0 for -0).
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(value)).ptr);
   } else {
-    snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    const char* e = std::strchr(buf, 'e');
-    const int exp = e ? std::atoi(e + 1) : 0;
-    std::string digits;
-    for (const char* p = buf; p != e && *p; ++p)
-      if (*p >= '0' && *p <= '9') digits.push_back(*p);
-    if (value < 0) out.push_back('-');
+    const size_t n = Exponent14(buf, std::fabs(value));
+    const char* e = static_cast<const char*>(std::memchr(buf, 'e', n));
+    int exp = 0;
+    if (e) std::from_chars(e + (e[1] == '+' ? 2 : 1), buf + n, exp);
+    char digits[20];
+    size_t count = 0;
+    for (const char* p = buf; p != e && p < buf + n; ++p)
+      if (*p >= '0' && *p <= '9') digits[count++] = *p;
+    char text[48];
+    size_t len = 0;
+    if (value < 0) text[len++] = '-';
     if (exp < 0) {
-      out += "0.";
-      out.append(static_cast<size_t>(-exp - 1), '0');
-      out += digits;
+      text[len++] = '0';
+      text[len++] = '.';
+      for (int k = 0; k < -exp - 1; ++k) text[len++] = '0';
+      std::memcpy(text + len, digits, count);
+      len += count;
     } else {
       const size_t whole = static_cast<size_t>(exp) + 1;
-      if (whole >= digits.size()) {
-        out += digits;
-        out.append(whole - digits.size(), '0');
+      if (whole >= count) {
+        std::memcpy(text + len, digits, count);
+        len += count;
+        for (size_t k = count; k < whole; ++k) text[len++] = '0';
       } else {
-        out += digits.substr(0, whole);
-        out += '.';
-        out += digits.substr(whole);
+        std::memcpy(text + len, digits, whole);
+        len += whole;
+        text[len++] = '.';
+        std::memcpy(text + len, digits + whole, count - whole);
+        len += count - whole;
       }
     }
-    if (out.find('.') != std::string::npos) TrimZeros(&out);
-    if (value == 0.0) out = "0";
+    if (std::memchr(text, '.', len)) len = TrimZeros(text, len);
+    out.append(text, len);
   }
   if (decimalFlag && ctx) {
-    const size_t e = out.find_first_of("eE");
-    for (size_t i = 0; i < out.size() && i < e; ++i)
+    const size_t e = out.find_first_of("eE", start);
+    for (size_t i = start; i < out.size() && i < e; ++i)
       if (out[i] == '.') out[i] = ctx->numFormat.decimal;
   }
-  return out;
 }
 
 std::string EscapeAllQuotes(std::string_view text) {

@@ -15,6 +15,8 @@ struct SSContext;
 // "%.14e" with the mantissa's trailing zeros removed. decimalFlag non-zero:
 // "." before the exponent becomes the context's decimal character.
 std::string BestDspStr(SSContext* ctx, double value, int style, int decimalFlag);
+// The same, appended to out.
+void AppendBestDspStr(SSContext* ctx, double value, int style, int decimalFlag, std::string* out);
 
 // "\"" + text with a backslash before each '"' and '\\' + "\"".
 std::string EscapeAllQuotes(std::string_view text);

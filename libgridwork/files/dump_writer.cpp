@@ -4,7 +4,9 @@
 // failure leaves the previous file.
 #include "files/dump_writer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -23,6 +25,7 @@
 #include "host/memory.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
+#include "model/cell_lookup.h"
 #include "model/cell_store.h"
 #include "model/context_flags.h"
 #include "model/doc_globals.h"
@@ -34,9 +37,22 @@
 
 namespace gridwork {
 
+namespace {
+
+void AppendDumpCoord(SSContext* ctx, std::string* out, int column, int row, int sheet) {
+  out->append(ssSheetLetters(sheet));
+  out->push_back('!');
+  out->append(getcolstr(ctx, static_cast<int16_t>(column)));
+  char digits[12];
+  out->append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
+}
+
+}  // namespace
+
 std::string ssDumpCoord(SSContext* ctx, int column, int row, int sheet) {
-  return ssSheetLetters(sheet) + "!" + getcolstr(ctx, static_cast<int16_t>(column)) +
-         std::to_string(row + 1);
+  std::string s;
+  AppendDumpCoord(ctx, &s, column, row, sheet);
+  return s;
 }
 
 namespace {
@@ -70,11 +86,11 @@ void DumpCells(SSContext* ctx, double revision, dump::DumpSession* s) {
     if (rows == 0) continue;
     const int32_t rowCount = zSizeArray(ctx, rows);
     for (int32_t row = 0; row < rowCount; ++row) {
-      const auto cols = static_cast<uint32_t>(zReadArray(ctx, rows, nullptr, row, nullptr));
+      const uint32_t cols = ssTableSlot(ctx, rows, row);
       if (cols == 0) continue;
       const int32_t colCount = zSizeArray(ctx, cols);
       for (int32_t col = 0; col < colCount; ++col) {
-        const uint32_t id = GetCell(ctx, col, row, sheet);
+        const uint32_t id = ssTableSlot(ctx, cols, col);
         if (id != 0) DumpOne(ctx, revision, s, id, col, row, sheet);
       }
     }
@@ -89,8 +105,11 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
   const int kind = cell->kind;
   const int mode = s->formulaMode;
   const bool textLabel = kind == 201 || (mode == kDumpValuesOnly && kind == 101);
-  std::string line = DumpStyleProtection(s->attrs, cell->attr, textLabel);
-  line += ssDumpCoord(ctx, column, row, sheet);
+  // One line buffer for the whole document: its room stays between cells.
+  std::string& line = s->line;
+  line.clear();
+  AppendStyleProtection(s->attrs, cell->attr, textLabel, &line);
+  AppendDumpCoord(ctx, &line, column, row, sheet);
   if ((kind >= 200 && kind <= 206) || mode == kDumpValuesOnly) {
     line += ": ";
     if (CellIsText(ctx, kind))
@@ -98,7 +117,7 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
     else if (kind == 204 || mode == kDumpValuesOnly)
       line += kind == 204 ? std::string() : DisplayText(ctx, id, cell);
     else
-      line += BestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0);
+      AppendBestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0, &line);
     s->out.Line(line);
     return;
   }
@@ -107,7 +126,7 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
   const bool shared = mode != kDumpFullFormulas && s->sharedFormulas.count(fid) != 0;
   line += shared ? ". " : "; ";
   if (kind == 100) {
-    line += BestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0);
+    AppendBestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0, &line);
   } else if (kind == 101) {
     std::string text = SharedText(ctx, static_cast<uint32_t>(cell->value));
     if (text.size() > dump::kResultTextMax) text.resize(dump::kResultTextMax);
@@ -119,7 +138,8 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
   if (SSRange r{}; cell->arrayForm != 0 && ssReadArrayEntry(ctx, cell->arrayForm, &r))
     line += "~" + RangeText(ctx, r) + "~  ";
   if (shared) {
-    line += std::to_string(fid);
+    char digits[12];
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, fid).ptr);
     s->out.Line(line);
     return;
   }
@@ -137,7 +157,12 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
   DumpSession s;
   s.formulaMode = formulaMode;
   s.out.lineLength = lineLength;
-  s.out.text.reserve(kWriteBufStart);
+  // Room for the usual cell line at once, so the text is not copied as it
+  // doubles.
+  size_t cells = 0;
+  for (int i = 0; ctx->docGlobals && i < ctx->docGlobals->sheetCount; ++i)
+    cells += static_cast<size_t>(std::max(0, ctx->docGlobals->sheets[i].cellCount));
+  s.out.text.reserve(std::max<size_t>(kWriteBufStart, cells * 32));
   AGetDefaultFileInfo(&s.out.info);
   s.out.info.docType = kDocType;
   s.out.info.minVersion = kMinReaderVersion;

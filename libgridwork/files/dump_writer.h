@@ -22,6 +22,7 @@ struct DumpSession {
   SSDumpAttrTable attrs;
   std::unordered_set<uint32_t> sharedFormulas;
   int formulaMode = 1;
+  std::string line;  // the cell line being built
 };
 
 // The whole document text (throws std::bad_alloc only); 0.
