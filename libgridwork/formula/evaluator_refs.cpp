@@ -232,12 +232,18 @@ int walkRange(SSContext* ctx, const SSRange* range, int32_t* origin, bool* met) 
     // again after every computation, which may move them. The counts are
     // taken once; a slot past a table that shrank meanwhile reads as empty.
     const int rowCount = zSizeArray(ctx, rows);
+    const auto* rowTable = static_cast<const zArray*>(ObjPtr(ctx, rows));
     for (int row = firstRow; row <= r.lastRow && row < rowCount; ++row) {
-      const uint32_t cols = ssTableSlot(ctx, rows, row);
+      if (row >= rowTable->count) continue;
+      uint32_t cols;
+      std::memcpy(&cols, reinterpret_cast<const uint8_t*>(rowTable + 1) + 4 * size_t(row), 4);
       if (cols == 0) continue;
-      const int colCount = static_cast<const zArray*>(ObjPtr(ctx, cols))->count;
-      for (int col = firstColumn; col <= r.lastColumn && col < colCount; ++col) {
-        const uint32_t id = ssTableSlot(ctx, cols, col);
+      const auto* table = static_cast<const zArray*>(ObjPtr(ctx, cols));
+      const int end = std::min<int>(r.lastColumn + 1, table->count);
+      for (int col = firstColumn; col < end; ++col) {
+        if (col >= table->count) break;
+        uint32_t id;
+        std::memcpy(&id, reinterpret_cast<const uint8_t*>(table + 1) + 4 * size_t(col), 4);
         if (id == 0) continue;
         const SSCell* c = static_cast<const SSCell*>(ObjPtr(ctx, id));
         if (!(c->flags & cellflag::kObsolete)) continue;
@@ -245,6 +251,8 @@ int walkRange(SSContext* ctx, const SSRange* range, int32_t* origin, bool* met) 
         const SSCoord at = CellAddr(c);
         const int st = CalcOne(ctx, id, &at, origin);
         if (st != kCalcDone) return st;
+        rowTable = static_cast<const zArray*>(ObjPtr(ctx, rows));
+        table = static_cast<const zArray*>(ObjPtr(ctx, cols));
       }
     }
   }

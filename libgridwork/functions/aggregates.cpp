@@ -34,11 +34,18 @@ void listSettings(SSContext* ctx, int16_t mode) {
 // fault value, which is no number either.
 bool endsFold(int16_t t) { return t < kArgNumber || t == kArgMathErr; }
 
-// Feeds every number to f; kBltOk at the end, else the ending type.
+// Feeds every number to f; kBltOk at the end, else the ending type. The
+// cells of a range come in runs from the tight walk, each cell the walk
+// cannot take through getArg.
 template <typename F>
 int16_t foldNumbers(SSContext* ctx, F f) {
   double x;
+  double run[256];
   for (;;) {
+    if (const int n = ssArgRangeNumbers(ctx, run, 256)) {
+      for (int i = 0; i < n; ++i) f(run[i]);
+      continue;
+    }
     const int16_t t = getArg(ctx, &x);
     if (t == kArgNumber)
       f(x);

@@ -16,6 +16,7 @@
 #include "formula/special_values.h"
 #include "functions/host_values.h"
 #include "model/cell_kinds.h"
+#include "model/cell_lookup.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
@@ -83,25 +84,6 @@ bool advanceArrayLine(SSArgDesc& d) {
     if (d.arrayColumn >= d.arrayColumns) d.arrayColumn = 0, ++d.arrayPlane;
   }
   return d.arrayPlane < d.arrayPlanes;
-}
-
-// GetCell through the row and column tables in place, for the range walk's
-// one lookup per cell; the same answers, no call.
-inline uint32_t walkCell(SSContext* ctx, int column, int row, int plate) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  if (!g || !ValidPlate(plate) || row < 0 || column < 0) return 0;
-  const uint32_t rows = RowTableOf(g, plate);
-  if (rows == 0) return 0;
-  const auto* r = static_cast<const zArray*>(ObjPtr(ctx, rows));
-  if (row >= r->count) return 0;
-  int32_t columns;
-  std::memcpy(&columns, reinterpret_cast<const uint8_t*>(r + 1) + 4 * static_cast<int64_t>(row), 4);
-  if (columns == 0) return 0;
-  const auto* c = static_cast<const zArray*>(ObjPtr(ctx, static_cast<uint32_t>(columns)));
-  if (column >= c->count) return 0;
-  int32_t id;
-  std::memcpy(&id, reinterpret_cast<const uint8_t*>(c + 1) + 4 * static_cast<int64_t>(column), 4);
-  return static_cast<uint32_t>(id);
 }
 
 // Moves the range walk past the end of a line; false when the walk is over.
@@ -225,7 +207,7 @@ int16_t getArgWithStyle(SSContext* ctx, double* value, int32_t* style) {
         if (!d.expand) return kArgRangeEnd;
         continue;
       }
-      const uint32_t id = walkCell(ctx, d.walkColumn, d.walkRow, d.walkSheet);
+      const uint32_t id = ssCellAt(ctx, d.walkColumn, d.walkRow, d.walkSheet);
       d.argCell = SSCoord{d.walkRow, d.walkColumn, d.walkSheet};
       if (!d.walkDown)
         ++d.walkColumn;
@@ -325,6 +307,97 @@ int16_t getArgCellValue(SSContext* ctx, uint32_t cellId, double* value) {
   // Kinds no value is read from.
   if (d.fetchMode == kFetchSkipEmptyAndText || d.fetchMode == kFetchSkipEmpty) return kSkip;
   return d.fetchMode == kFetchEmptyAsType7 ? kArgEmpty : kArgPending;
+}
+
+namespace {
+
+// One stored cell for the tight walk: 1 when its number went to out, 0 when
+// it is passed over as the fetch passes it in mode 1, -1 when getArg must
+// read it.
+inline int tightCell(const SSContext* ctx, uint32_t id, double* out) {
+  if (id == 0) return 0;
+  const auto* cell = static_cast<const SSCell*>(ObjPtr(ctx, id));
+  if (cell->flags & cellflag::kObsolete) return -1;
+  switch (cell->kind) {
+    case 100:
+    case 200:
+      *out = cell->value == sSPLNOTHING ? 0.0 : cell->value;
+      return 1;
+    case 101:
+    case 201:
+    case 204:
+      return 0;
+    default:
+      return -1;
+  }
+}
+
+inline uint32_t slotOf(const zArray* table, int32_t i) {
+  uint32_t v;
+  std::memcpy(&v, reinterpret_cast<const uint8_t*>(table + 1) + 4 * static_cast<size_t>(i), 4);
+  return v;
+}
+
+}  // namespace
+
+int ssArgRangeNumbers(SSContext* ctx, double* out, int max) {
+  SSArgDesc& d = ssArgDesc(ctx);
+  if (!d.rangeWalk || !d.expand || d.walkDown || d.fetchMode != kFetchSkipEmptyAndText) return 0;
+  // advanceRangeLine's bounds, taken once: nothing is computed in here, so
+  // neither the range nor the tables move. The position is kept in locals
+  // and written back wherever the walk stops.
+  const SSRange r = d.range;
+  const int32_t lastRow = std::min<int32_t>(r.lastRow, kMaxRows - 1);
+  const int lastColumn = std::min<int16_t>(r.lastColumn, kMaxColumns - 1);
+  const int lastSheet = std::min<int16_t>(r.lastSheet, kPlateLimit - 1);
+  int column = d.walkColumn, sheet = d.walkSheet;
+  int32_t row = d.walkRow;
+  int n = 0;
+  auto stop = [&]() {
+    d.walkColumn = static_cast<int16_t>(column);
+    d.walkRow = row;
+    d.walkSheet = static_cast<int16_t>(sheet);
+    return n;
+  };
+  while (n < max) {
+    if (column > lastColumn) column = r.firstColumn, ++row;
+    if (row > lastRow) row = r.firstRow, ++sheet;
+    if (sheet > lastSheet) {
+      d.rangeWalk = 0;
+      return stop();
+    }
+    const uint32_t rowsId = ValidPlate(sheet) ? RowTableOf(ctx->docGlobals, sheet) : 0;
+    const auto* rows = rowsId ? static_cast<const zArray*>(ObjPtr(ctx, rowsId)) : nullptr;
+    const int32_t rowCount = rows ? rows->count : 0;
+    if (column < 0) column = 0;  // columns before 0 hold no cell
+    if (column == lastColumn && column == r.firstColumn) {
+      // One column: down its rows with the sheet's row table in hand.
+      for (; row <= lastRow; ++row) {
+        if (n == max) return stop();
+        const uint32_t cols = row >= 0 && row < rowCount ? slotOf(rows, row) : 0;
+        if (cols == 0) continue;
+        const auto* table = static_cast<const zArray*>(ObjPtr(ctx, cols));
+        if (column >= table->count) continue;
+        const int k = tightCell(ctx, slotOf(table, column), &out[n]);
+        if (k < 0) return stop();
+        n += k;
+      }
+      continue;
+    }
+    // The row's column table once, then its cells up to the last column;
+    // past its stored cells the row holds nothing.
+    const uint32_t cols = row >= 0 && row < rowCount ? slotOf(rows, row) : 0;
+    const auto* table = cols ? static_cast<const zArray*>(ObjPtr(ctx, cols)) : nullptr;
+    const int end = table ? std::min(lastColumn + 1, table->count) : 0;
+    for (; column < end; ++column) {
+      if (n == max) return stop();
+      const int k = tightCell(ctx, slotOf(table, column), &out[n]);
+      if (k < 0) return stop();
+      n += k;
+    }
+    column = lastColumn + 1;
+  }
+  return stop();
 }
 
 int ssArgCalcCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr, int32_t* origin,

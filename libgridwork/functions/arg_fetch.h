@@ -65,6 +65,14 @@ int16_t getArgWithStyle(SSContext* ctx, double* value, int32_t* style);
 
 // One cell of a range walk (cell id 0: no cell): its type, or -1 to skip it.
 int16_t getArgCellValue(SSContext* ctx, uint32_t cellId, double* value);
+// The list functions' tight walk: while a range is walked across in fetch
+// mode 1 with expand set, the numbers of its next cells (at most max of
+// them, into out) as getArg would deliver them one by one, passing over
+// empty places, empty cells and texts; it stops before a cell that getArg
+// must read itself (obsolete, a state, any other kind) and ends the walk
+// at the range's end. 0 when there is no such walk or its next cell is one
+// for getArg.
+int ssArgRangeNumbers(SSContext* ctx, double* out, int max);
 
 // Brings an obsolete argument cell up to date: 36 when it may be read, 6
 // (value sSPLCIRCREF) when it ended circular, 4 (value 0) on any other

@@ -136,5 +136,32 @@ TEST_F(AggregatesTest, SumComputesAnObsoleteFormulaCellInItsRange) {
   EXPECT_EQ(Cell(id)->value, 6.0);
 }
 
+// Ranges are read row by row, column by column within a row, whatever their
+// shape and however their cells come (in runs, or one by one where a cell
+// needs the full fetch): the order shows in a sum that loses digits.
+TEST_F(AggregatesTest, RangesAreAddedRowByRowColumnByColumn) {
+  PutNumber(3, 0, 0, 1e16);
+  PutNumber(4, 0, 0, 1.0);
+  PutNumber(3, 1, 0, -1e16);
+  PutNumber(4, 1, 0, 1.0);
+  EXPECT_EQ(Value(kSum, {Range(3, 0, 4, 1)}), 1.0);
+  EXPECT_EQ(Value(kSum, {Range(3, 0, 6, 5)}), 1.0);  // beyond the stored cells
+  // A column longer than one run, with a text, an empty row and a state.
+  double expected = 0;
+  for (int r = 0; r < 600; ++r) {
+    if (r == 100) {
+      PutText(7, r, 0, "t");
+    } else if (r != 300) {
+      PutNumber(7, r, 0, r * 0.5);
+      expected += r * 0.5;
+    }
+  }
+  EXPECT_EQ(Value(kSum, {Range(7, 0, 7, 599)}), expected);
+  EXPECT_EQ(Value(kCount, {Range(7, 0, 7, 599)}), 598.0);
+  EXPECT_EQ(Value(kMax, {Range(7, 0, 7, 599), Range(3, 0, 4, 1)}), 1e16);
+  Cell(PutNumber(7, 400, 0, 0.0))->kind = 105;
+  EXPECT_EQ(Value(kSum, {Range(7, 0, 7, 599)}), sSPLNA);
+}
+
 }  // namespace
 }  // namespace gridwork::testing
