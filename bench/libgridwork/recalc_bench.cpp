@@ -2,7 +2,10 @@
 // recalculation (every formula obsolete, ReCalc) and the recalculation
 // after one input changes. Cells beyond the grid's 32,766 rows continue on
 // the next sheet. "bytes/formula" is the heap growth of building the sheet
-// (mallinfo2) over the formula cells, shared formula objects included.
+// (mallinfo2) over the formula cells, shared formula objects included;
+// W1's "bytes/formula cell" is what the formula cells add to a sheet that
+// holds their inputs already (their records, table entries, row growth,
+// dependents and queue nodes).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -52,6 +55,7 @@ struct Sheet {
   size_t before = 0;
   int formulas = 0;
   int cells = 0;
+  double formulaCellBytes = 0;  // W1: what the formula cells alone add
 
   Sheet() {
     static TaskId task = WqHostStart("recalc-bench");
@@ -93,6 +97,7 @@ void report(benchmark::State& state, const Sheet& s) {
   state.counters["bytes/formula"] = s.bytesPer(s.formulas);
   state.counters["bytes/cell"] = s.bytesPer(s.cells);
   state.counters["formulas"] = s.formulas;
+  if (s.formulaCellBytes > 0) state.counters["bytes/formula cell"] = s.formulaCellBytes;
 }
 
 // Times a full recalculation of every formula (all marked obsolete first,
@@ -107,14 +112,23 @@ void runFull(benchmark::State& state, Sheet& s) {
   report(state, s);
 }
 
-// W1: A{i} numbers, B{i} = A{i}*2+1.
+// W1: A{i} numbers, B{i} = A{i}*2+1 (one shared compiled formula). The
+// formula cells' own cost is the difference to a sheet of the numbers alone.
 void buildIndependent(Sheet& s, int n) {
+  {
+    Sheet numbers;
+    for (int i = 0; i < n; ++i) numbers.number(nth(i, 0), i);
+    ReCalc(numbers.ctx);
+    s.formulaCellBytes = -numbers.bytesPer(n);
+  }
+  s.before = mallinfo2().uordblks;
   for (int i = 0; i < n; ++i) {
     const SSCoord a = nth(i, 0);
     s.number(a, i);
     s.formula(nth(i, 1), ref(a) + "*2+1");
   }
   ReCalc(s.ctx);
+  s.formulaCellBytes += s.bytesPer(n);
 }
 
 void BM_W1_IndependentFull(benchmark::State& state) {
