@@ -3,6 +3,7 @@
 // module), record the call, run the function as the innermost trap of macro
 // errors, and turn every failure into a status and an error array [text,
 // argument].
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
@@ -26,7 +27,10 @@ struct Registry {
   std::map<std::string, std::shared_ptr<const Callable>> functions;
   std::deque<hosttest::RecordedMoxCall> calls;
   uint64_t firstCall = 0;  // sequence number of calls.front()
+  std::atomic<bool> recording{true};
 };
+
+constexpr uint64_t kNotRecorded = ~uint64_t{0};
 
 Registry& R() {
   static auto* registry = new Registry();  // never destroyed
@@ -42,6 +46,7 @@ std::shared_ptr<const Callable> Lookup(const std::string& key) {
 }
 
 uint64_t RecordCall(const char* name, int32_t count, const MoxData* args) {
+  if (!R().recording.load(std::memory_order_relaxed)) return kNotRecorded;
   hosttest::RecordedMoxCall call;
   call.name = name ? name : "";
   for (int32_t j = 0; j < count; ++j) call.args.push_back(hosttest::InspectValue(args[j]));
@@ -56,6 +61,7 @@ uint64_t RecordCall(const char* name, int32_t count, const MoxData* args) {
 }
 
 void RecordStatus(uint64_t seq, int32_t status) {
+  if (seq == kNotRecorded) return;
   Guard guard(InterpreterLock());
   Registry& r = R();
   if (seq >= r.firstCall && seq - r.firstCall < r.calls.size()) r.calls[seq - r.firstCall].status = status;
@@ -166,6 +172,8 @@ std::vector<hosttest::RecordedMoxCall> RecordedCalls() {
   Guard guard(InterpreterLock());
   return {R().calls.begin(), R().calls.end()};
 }
+
+void SetCallRecording(bool on) { R().recording.store(on, std::memory_order_relaxed); }
 
 void ClearRecordedCalls() {
   Guard guard(InterpreterLock());

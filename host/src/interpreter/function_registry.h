@@ -22,5 +22,6 @@ void ClearCallables();
 
 std::vector<hosttest::RecordedMoxCall> RecordedCalls();
 void ClearRecordedCalls();
+void SetCallRecording(bool on);
 
 }  // namespace host::interp

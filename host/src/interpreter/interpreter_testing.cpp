@@ -30,10 +30,13 @@ std::vector<RecordedMoxCall> RecordedMoxCalls() { return RecordedCalls(); }
 
 void ClearRecordedMoxCalls() { ClearRecordedCalls(); }
 
+void SetMoxCallRecording(bool on) { SetCallRecording(on); }
+
 void ResetInterpreter() {
   ClearCallables();
   ClearModules();
   ClearRecordedCalls();
+  SetCallRecording(true);
   SetLearnMode(false);
   ClearRecordedLines();
   ClearMoxSymbols();

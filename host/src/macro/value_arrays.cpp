@@ -52,8 +52,9 @@ MoxData StoreScalar(const char* call, TaskId owner, MoxData array, int32_t index
   MoxData target = Target(call, array, owner);
   if (target == 0) return array;
   if (!IndexUsable(call, target, index)) return target;
+  // Made as the array's child at once, not as a top-level value moved in.
   MoxData h;
-  Value* v = Make(kind, owner, &h);
+  Value* v = MakeElement(kind, target, index, &h);
   if (!v) return target;
   try {
     fill(*v);
@@ -61,7 +62,7 @@ MoxData StoreScalar(const char* call, TaskId owner, MoxData array, int32_t index
     FreeTree(h);
     return target;
   }
-  if (!StoreElement(target, index, h)) FreeTree(h);
+  PlaceElement(target, index, h);
   return target;
 }
 

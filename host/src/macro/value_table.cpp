@@ -36,12 +36,15 @@ SpinLock g_lock;
 std::atomic<size_t> g_misuses{0};
 std::atomic<bool> g_hookRegistered{false};
 
-Table& T() {
-  static auto* table = new Table();  // never destroyed: task threads may outlive exit
-  return *table;
-}
+// Made when the library loads, never destroyed: task threads may outlive
+// exit. A plain pointer, so the hot paths pay no guard of a local static.
+Table* const g_table = new Table();
 
-Value& Slot(uint32_t index) { return T().chunks[index >> kChunkBits][index & (kChunkSize - 1)]; }
+inline Table& T() { return *g_table; }
+
+inline Value& Slot(uint32_t index) {
+  return T().chunks[index >> kChunkBits][index & (kChunkSize - 1)];
+}
 
 MoxData HandleOf(uint32_t index, const Value& v) {
   return (static_cast<MoxData>(v.generation) << kIndexBits) | index;
@@ -130,6 +133,25 @@ Value* Make(Kind kind, TaskId owner, MoxData* handle) {
   return MakeSlot(kind, owner, 0, handle);
 }
 
+Value* MakeElement(Kind kind, MoxData array, int32_t index, MoxData* handle) {
+  Value* a = Find(array);
+  if (!a || a->kind != Kind::kArray || index < 0 || index >= kMaxArrayLength) return nullptr;
+  if (static_cast<size_t>(index) >= a->elements.size()) {
+    try {
+      a->elements.resize(static_cast<size_t>(index) + 1, 0);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  return MakeSlot(kind, a->owner, IndexOf(array), handle);
+}
+
+void PlaceElement(MoxData array, int32_t index, MoxData element) {
+  MoxData& slot = Find(array)->elements[static_cast<size_t>(index)];
+  if (slot != 0) FreeTree(slot);
+  slot = element;
+}
+
 MoxData MakeArrayLocked(TaskId owner, int32_t count) {
   if (count < 0) count = 0;
   if (count > kMaxArrayLength) return 0;
@@ -166,6 +188,26 @@ void FreeTree(MoxData handle) {
   if (root->elements.empty()) {  // scalars and empty arrays: no walk
     ReleaseSlot(IndexOf(handle));
     return;
+  }
+  // A short array of scalars (a cell description, a reference) needs no
+  // pending list; the slots go back in the walk's order all the same.
+  if (root->elements.size() <= 32) {
+    uint32_t kids[32];
+    size_t n = 0;
+    bool flat = true;
+    for (MoxData e : root->elements) {
+      if (e == 0) continue;
+      if (!Slot(IndexOf(e)).elements.empty()) {
+        flat = false;
+        break;
+      }
+      kids[n++] = IndexOf(e);
+    }
+    if (flat) {
+      ReleaseSlot(IndexOf(handle));
+      while (n > 0) ReleaseSlot(kids[--n]);
+      return;
+    }
   }
   std::vector<uint32_t> pending{IndexOf(handle)};
   while (!pending.empty()) {

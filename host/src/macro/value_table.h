@@ -51,6 +51,12 @@ Value* Find(MoxData handle);
 // A fresh value of the kind, top-level and owned by `owner`; null (with handle
 // 0) when the table is full.
 Value* Make(Kind kind, TaskId owner, MoxData* handle);
+// A fresh value of the kind made as a child of the array, which is grown to
+// hold element `index` (PlaceElement then puts it there); null (handle 0)
+// when the array is no live array or the table is full.
+Value* MakeElement(Kind kind, MoxData array, int32_t index, MoxData* handle);
+// Puts a child made by MakeElement at the index, freeing what was there.
+void PlaceElement(MoxData array, int32_t index, MoxData element);
 // A new top-level array of `count` null elements; 0 when count is above
 // kMaxArrayLength or the table is full.
 MoxData MakeArrayLocked(TaskId owner, int32_t count);

@@ -35,6 +35,22 @@ TEST_F(InterpreterTest, NamesMatchWithoutRegardToCase) {
   WqFreeData(b);
 }
 
+// A program that never reads the recorder turns it off; the calls still run.
+TEST_F(InterpreterTest, RecorderCanBeTurnedOff) {
+  hosttest::RegisterMoxFunction("SOME_FN$", SumOfInts);
+  MoxData a = WqMakeIntData(2);
+  hosttest::SetMoxCallRecording(false);
+  MoxData result = 0;
+  EXPECT_EQ(MoxCallByName("SOME_FN$", &result, 1, a), 0);
+  EXPECT_EQ(DescribeValue(result), "2");
+  WqFreeData(result);
+  EXPECT_TRUE(hosttest::RecordedMoxCalls().empty());
+  hosttest::SetMoxCallRecording(true);
+  EXPECT_EQ(MoxCallByName("SOME_FN$", nullptr, 1, a), 0);
+  EXPECT_EQ(hosttest::RecordedMoxCalls().size(), 1u);
+  WqFreeData(a);
+}
+
 MoxData CountArgs(int32_t count, const MoxData* args) {
   MoxData a = WqMakeArray(0);
   for (int32_t j = 0; j < count; ++j) a = WqAddDataToArray(a, j, args[j]);

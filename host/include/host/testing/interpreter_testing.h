@@ -36,6 +36,10 @@ struct RecordedMoxCall {
 // The calls since the last clear, oldest first (the latest 4,096 are kept).
 HOST_API std::vector<RecordedMoxCall> RecordedMoxCalls();
 HOST_API void ClearRecordedMoxCalls();
+// The recorder is on from the start; a program of the stand-in that makes
+// many calls and never reads them (the launcher) turns it off, sparing every
+// call the snapshots of its arguments.
+HOST_API void SetMoxCallRecording(bool on);
 
 // Learn mode: while on, MoxRecord appends lines.
 struct RecordedLine {
