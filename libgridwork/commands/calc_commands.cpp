@@ -5,6 +5,7 @@
 #include "commands/mox_errors.h"
 #include "formula/command_prompt.h"
 #include "formula/evaluator.h"
+#include "formula/fp_recovery.h"
 #include "formula/recalc.h"
 #include "formula/ref_parse.h"
 #include "host/macro_values.h"
@@ -24,6 +25,7 @@ void SSMoxRangeCalc(SSContext* ctx, MoxData text, MoxData markObsolete) {
     RngAction(
         ctx, &r, [](SSContext* c, uint32_t id, SSCoord* at, void*) { return ObsTag(c, id, at, nullptr); },
         nullptr);
+  const SSFpCalcArm armed(ctx);  // one recovery point for all the range's cells
   RngCalc(ctx, &r, nullptr);
   SetDocFlag(ctx, docflag::kRedisplayPending);
 }

@@ -1,5 +1,6 @@
 // The reading side of the cell value commands: the cell-or-range argument,
 // the 14-element cell description, and cell and range values.
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -138,9 +139,9 @@ MoxData GiveCellToMox(SSContext* ctx, MoxData reference, MoxData valueOnlyArg) {
     NewDspStr(ctx, id, cell, -1, buf, 0);
     display = buf;
     if (cell->kind == 200) {
-      char raw[64];
-      std::snprintf(raw, sizeof raw, "%.15g", cell->value);
-      edit = raw;
+      char raw[64];  // "%.15g", through to_chars
+      edit.assign(raw, std::to_chars(raw, raw + sizeof raw, cell->value,
+                                     std::chars_format::general, 15).ptr);
       CutBlank(display);
       CutBlank(edit);
     } else if (cell->kind == 201 || cell->kind == 204) {

@@ -162,8 +162,10 @@ MoxData Call(MoxData args) {
   } back{entryTask != 0 ? entryTask : caller};
 
   MoxData result = RunCommand(ctx, target, caller, code, element + 3);
-  MoxData copy = 0;
-  if (result != 0) {
+  MoxData copy = result;
+  // The result goes to the task the call returns to; made in that task
+  // already (a sheet instance of the caller's own task), it is the caller's.
+  if (result != 0 && back.task != target) {
     copy = WqTaskCopyMoxData(back.task, result);
     WqTaskFreeMoxData(target, result);
   }
