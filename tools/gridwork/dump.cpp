@@ -3,13 +3,19 @@
 // computed afresh (command 1283 over the used sheets), and the used area of
 // each sheet, as the computing leaves it, is read through the cell commands:
 // the values of a row (1291) show which cells exist, the cell description
-// (1000) gives each one's text as shown. What the load noted reaches standard error through the
-// host's tracer, one line each with the file's line number.
+// (1000) gives each one's text as shown. What the load noted reaches standard
+// error through the host's tracer, one line each with the file's line
+// number. The lines are gathered in one buffer that goes out in large blocks.
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/macro_values.h"
 #include "host/tasks.h"
+#include "host/testing/interpreter_testing.h"
 #include "host/texts.h"
 #include "launcher.h"
 #include "module.h"
@@ -33,41 +39,87 @@ std::string SheetLetters(int sheet) {
   return s;
 }
 
-std::string Trim(const char* text) {
-  const std::string s(text != nullptr ? text : "");
+std::string_view Trim(const char* text) {
+  std::string_view s(text != nullptr ? text : "");
   const size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
+  if (first == std::string_view::npos) return {};
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Standard output, gathered and written in blocks.
+class Output {
+ public:
+  Output() { text_.reserve(kBlock + 4096); }
+  ~Output() { Flush(); }
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+  std::string& text() { return text_; }
+  void LineDone() {
+    if (text_.size() >= kBlock) Flush();
+  }
+  void Flush() {
+    if (!text_.empty()) std::fwrite(text_.data(), 1, text_.size(), stdout);
+    text_.clear();
+  }
+
+ private:
+  static constexpr size_t kBlock = 1 << 16;
+  std::string text_;
+};
+
+std::string ColumnLetters(int column) {
+  std::string s;
+  if (column >= 26) s += static_cast<char>('A' + column / 26 - 1);
+  s += static_cast<char>('A' + column % 26);
+  return s;
 }
 
 // Prints the existing cells of one row of a sheet; false when a command
 // failed (its error printed).
 bool PrintRow(const SheetRef& sheet, const std::string& path, int plate, int32_t row,
-              int lastColumn) {
+              const std::vector<std::string>& columnLetters, Output& out) {
+  const int lastColumn = static_cast<int>(columnLetters.size()) - 1;
   MoxData range = IntArray({0, row, lastColumn, row, plate, plate});
   MoxData values = 0;
   int32_t status = SheetCall(sheet, kRangeData, {range}, &values);
   WqFreeData(range);
   if (status != 0) {
+    out.Flush();
     PrintError(path, status);
     WqFreeData(values);
     return false;
   }
   const MoxData columns = WqArrayElement(values, 0);
+  // One argument array for the row's cells; only its column changes.
+  MoxData cell = IntArray({0, row, plate});
+  MoxData args = SheetArgs(sheet, kGiveCell, {cell});
+  WqFreeData(cell);
+  const MoxData reference = WqArrayElement(args, 3);
   for (int column = 0; column <= lastColumn && status == 0; ++column) {
     if (WqArrayElement(columns, column) == 0) continue;
-    MoxData cell = IntArray({column, row, plate});
+    WqAddIntToArray(reference, 0, column);
     MoxData description = 0;
-    status = SheetCall(sheet, kGiveCell, {cell}, &description);
-    WqFreeData(cell);
+    status = SheetCallWith(args, &description);
     if (status != 0) {
+      out.Flush();
       PrintError(path, status);
     } else if (WqIntFromArray(description, kCellKind) != kFormattedEmpty) {
-      std::printf("%s: %s\n", CellAddress(plate, column, row).c_str(),
-                  Trim(WqStrPtrFromArray(description, kCellText)).c_str());
+      // "SHEET:CELL: text", the address from the walk's sheet, column
+      // letters and row.
+      std::string& line = out.text();
+      line += SheetLetters(plate);
+      line += ':';
+      line += columnLetters[static_cast<size_t>(column)];
+      char digits[12];
+      line.append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
+      line += ": ";
+      line += Trim(WqStrPtrFromArray(description, kCellText));
+      line += '\n';
+      out.LineDone();
     }
     WqFreeData(description);
   }
+  WqFreeData(args);
   WqFreeData(values);
   return status == 0;
 }
@@ -106,19 +158,19 @@ int DumpSheet(const SheetRef& sheet, const std::string& path) {
   // Computing may make cells past the file's extent (an array formula's
   // outputs), so the extent is read again.
   if (!ReadExtent(sheet, path, &lastColumn, &lastRow, &lastSheet)) return 1;
+  Output out;
+  std::vector<std::string> letters;  // of the used columns, made once
+  for (int column = 0; column <= lastColumn; ++column) letters.push_back(ColumnLetters(column));
   for (int plate = 0; plate <= lastSheet; ++plate)
     for (int32_t row = 0; row <= lastRow; ++row)
-      if (!PrintRow(sheet, path, plate, row, lastColumn)) return 1;
+      if (!PrintRow(sheet, path, plate, row, letters, out)) return 1;
   return 0;
 }
 
 }  // namespace
 
 std::string CellAddress(int sheet, int column, int32_t row) {
-  std::string s = SheetLetters(sheet) + ":";
-  if (column >= 26) s += static_cast<char>('A' + column / 26 - 1);
-  s += static_cast<char>('A' + column % 26);
-  return s + std::to_string(row + 1);
+  return SheetLetters(sheet) + ":" + ColumnLetters(column) + std::to_string(row + 1);
 }
 
 void PrintError(const std::string& path, int32_t code) {
@@ -136,6 +188,7 @@ int Dump(const char* path) {
     return 1;
   }
   WQTrace = 1;  // the load's notes
+  hosttest::SetMoxCallRecording(false);  // hundreds of thousands of calls, never read back
   const int32_t uid = module.SSCreateSSX(self, 0);
   if (uid == 0) {
     std::fprintf(stderr, "gridwork: no sheet instance could be made\n");

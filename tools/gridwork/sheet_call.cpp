@@ -15,23 +15,33 @@ MoxData CallEntry(int32_t count, const MoxData* args) {
 
 }  // namespace
 
-int32_t SheetCall(const SheetRef& sheet, int32_t code, std::initializer_list<MoxData> arguments,
-                  MoxData* result) {
-  static const bool registered = (MoxRegisterFunction(kBuiltin, &CallEntry), true);
-  (void)registered;
+MoxData SheetArgs(const SheetRef& sheet, int32_t code, std::initializer_list<MoxData> arguments) {
   MoxData args = WqMakeArray(0);
   args = sheet.instance != 0 ? WqAddIntToArray(args, 0, sheet.instance) : WqWriteArray(args, 0, 0);
   args = WqAddIntToArray(args, 1, sheet.taskUid);
   args = WqAddIntToArray(args, 2, code);
   int32_t i = 3;
   for (MoxData a : arguments) args = WqAddDataToArray(args, i++, a);
+  return args;
+}
+
+int32_t SheetCallWith(MoxData args, MoxData* result) {
+  static const bool registered = (MoxRegisterFunction(kBuiltin, &CallEntry), true);
+  (void)registered;
   MoxData out = 0;
   const int32_t status = MoxCallByName(kBuiltin, &out, 1, args);
-  WqFreeData(args);
   if (result != nullptr)
     *result = out;
   else
     WqFreeData(out);
+  return status;
+}
+
+int32_t SheetCall(const SheetRef& sheet, int32_t code, std::initializer_list<MoxData> arguments,
+                  MoxData* result) {
+  MoxData args = SheetArgs(sheet, code, arguments);
+  const int32_t status = SheetCallWith(args, result);
+  WqFreeData(args);
   return status;
 }
 

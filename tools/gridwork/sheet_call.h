@@ -24,6 +24,13 @@ struct SheetRef {
 int32_t SheetCall(const SheetRef& sheet, int32_t code, std::initializer_list<MoxData> arguments,
                   MoxData* result = nullptr);
 
+// The same in two steps, for a command called again and again: the argument
+// array of MoxbSSCall (the caller's to free; element 3 on are copies of the
+// arguments, which the caller may change in place between calls), and one
+// call with it.
+MoxData SheetArgs(const SheetRef& sheet, int32_t code, std::initializer_list<MoxData> arguments);
+int32_t SheetCallWith(MoxData args, MoxData* result = nullptr);
+
 // An integer array, e.g. a cell or range argument [column, row, ...].
 MoxData IntArray(std::initializer_list<int32_t> values);
 
