@@ -197,9 +197,15 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
 SSAttrStrHash::SSAttrStrHash() : buckets_(kAttrHashSize) {}
 
 int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uint16_t base) {
+  // Cells in a row mostly share their prefix: the last string found first.
+  if (last_ != nullptr && last_->text == text) {
+    *kind = last_->kind;
+    return last_->index;
+  }
   auto& bucket = buckets_[static_cast<size_t>(SSHashBuf(text.data(), static_cast<int>(text.size())))];
   for (const Entry& e : bucket) {
     if (e.text == text) {
+      last_ = &e;
       *kind = e.kind;
       return e.index;
     }
@@ -209,6 +215,7 @@ int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uin
   int dex = processAttrStr(ctx, text, base, &k, &style);
   if (dex >= 0 && style == 0) dex = -1;
   bucket.push_back(Entry{std::string(text), dex, k});
+  last_ = nullptr;  // the bucket may have moved its entries
   *kind = k;
   return dex;
 }

@@ -59,6 +59,7 @@ class SSAttrStrHash {
     int32_t kind;
   };
   std::vector<std::vector<Entry>> buckets_;
+  const Entry* last_ = nullptr;  // the entry found last
 };
 
 // Parses one string into a pooled index on top of base; the number style

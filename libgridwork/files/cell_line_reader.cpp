@@ -4,8 +4,10 @@
 // coordinate outside the grid is such a line. Only a cell the store refuses
 // (the object limit, no memory left) ends the load.
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,9 @@ namespace gridwork {
 
 using namespace dump;
 
-int32_t Loader::Intern(const std::string& text) {
-  const auto id = static_cast<int32_t>(mkshared(ctx, text.c_str()));
+int32_t Loader::Intern(std::string_view text) {
+  text_.assign(text);
+  const auto id = static_cast<int32_t>(mkshared(ctx, text_.c_str()));
   if (id == 0) throw CellRefused{ErrnoErrOf(ENOMEM)};
   return id;
 }
@@ -48,8 +51,43 @@ void Loader::StoreCell(const SSCoord& at, int kind, double value, int32_t objId,
   if (CellIsFormula(ctx, kind)) formulaCells.push_back(id);
 }
 
+namespace {
+
+// strtod over a text that need not end with a NUL: the number at its start
+// and the characters it took (0: none). Plain decimal texts go through
+// std::from_chars, which reads them as strtod does in the "C" locale; a
+// leading blank or "+", a hexadecimal text and a value out of range go to
+// strtod itself.
+size_t ParseDouble(std::string_view s, double* value) {
+  const bool plain = !s.empty() && (s[0] == '-' || s[0] == '.' || (s[0] >= '0' && s[0] <= '9'));
+  const size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+  const bool hex = s.size() > digits + 1 && s[digits] == '0' && (s[digits + 1] | 0x20) == 'x';
+  if (plain && !hex) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), *value);
+    if (r.ec == std::errc()) return static_cast<size_t>(r.ptr - s.data());
+    if (r.ec == std::errc::invalid_argument) {
+      *value = 0.0;
+      return 0;
+    }
+  }
+  const std::string text(s);
+  char* end = nullptr;
+  *value = std::strtod(text.c_str(), &end);
+  return static_cast<size_t>(end - text.c_str());
+}
+
+// atoi over a text that need not end with a NUL.
+int ParseInt(std::string_view s) {
+  int n = 0;
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (r.ec == std::errc() && r.ptr != s.data()) return n;
+  return std::atoi(std::string(s).c_str());
+}
+
+}  // namespace
+
 // The cell branch of the read loop; false when the line is a keyword line.
-bool Loader::CellLine(std::string& l) {
+bool Loader::CellLine(std::string_view l) {
   size_t p = 0;
   if (l.size() > 1 && l[0] == 'P' && l[1] != 'r') p = 1;
   if (p < l.size() && l[p] == 'I') ++p;
@@ -59,11 +97,11 @@ bool Loader::CellLine(std::string& l) {
   bool prefix = false;
   if (p < l.size() && l[p] == '(') {
     const size_t close = l.find(')', p);
-    if (close == std::string::npos) {
+    if (close == std::string_view::npos) {
       Note(kNoteNoParen, l);
       return true;
     }
-    attr = attrs.AttrDex(ctx, std::string_view(l).substr(0, close + 1), &kind, 0);
+    attr = attrs.AttrDex(ctx, l.substr(0, close + 1), &kind, 0);
     if (attr < 0) {
       Note(kNoteUnknownStyle, l);
       return true;
@@ -75,7 +113,7 @@ bool Loader::CellLine(std::string& l) {
     prefix = true;
     p = close + 2;
   }
-  size_t mark = std::string::npos;
+  size_t mark = std::string_view::npos;
   for (size_t i = p; i < l.size() && i < p + 7; ++i) {
     const char c = l[i];
     if (c == '!' || c == ':' || c == ';' || c == '.') {
@@ -83,41 +121,61 @@ bool Loader::CellLine(std::string& l) {
       break;
     }
   }
-  if (mark == std::string::npos) return prefix ? (Note(kNoteNotCoord, l), true) : false;
+  if (mark == std::string_view::npos) return prefix ? (Note(kNoteNotCoord, l), true) : false;
+  // The sheet's "!" reads as ":" from here on, the notes of the line too.
+  size_t bang = std::string_view::npos;
+  auto noteLine = [&](std::string_view message) {
+    if (bang == std::string_view::npos) {
+      Note(message, l);
+      return;
+    }
+    std::string shown(l);
+    shown[bang] = ':';
+    Note(message, shown);
+  };
   if (l[mark] == '!') {
-    l[mark] = ':';
-    size_t next = std::string::npos;
+    bang = mark;
+    size_t next = std::string_view::npos;
     for (size_t i = mark + 1; i < l.size() && i <= p + 10; ++i) {
       if (l[i] == ':' || l[i] == ';' || l[i] == '.') {
         next = i;
         break;
       }
     }
-    if (next == std::string::npos) {
-      Note(kNoteNotCoord, l);
+    if (next == std::string_view::npos) {
+      noteLine(kNoteNotCoord);
       return true;
     }
     mark = next;
   }
   const char m = l[mark];
-  const std::string coord = l.substr(p, mark - p);
+  // The coordinate is at most 10 characters (the search above).
+  char coord[16];
+  const size_t coordLength = mark - p;
+  std::memcpy(coord, l.data() + p, coordLength);
+  coord[coordLength] = '\0';
+  if (bang != std::string_view::npos) coord[bang - p] = ':';
   SSRange r{};
-  if (!ssPrsCell(ctx, coord.c_str(), &r, 0)) {
-    Note(kNoteNotCoord, l);
+  if (!ssPrsCell(ctx, coord, &r, 0)) {
+    noteLine(kNoteNotCoord);
     return true;
   }
   if (mark + 1 >= l.size() || l[mark + 1] != ' ') {
-    Note(kNoteNoSpaceAfterCoord, l);
+    noteLine(kNoteNoSpaceAfterCoord);
     return true;
   }
   if (r.firstRow < 0 || r.firstRow >= kMaxRows || r.firstColumn < 0 || r.firstColumn >= kMaxColumns ||
       r.firstSheet < 0 || r.firstSheet >= kMaxSheets) {
-    Note(kNoteOutsideGrid, l);
+    noteLine(kNoteOutsideGrid);
     return true;
   }
   const SSCoord at{r.firstRow, r.firstColumn, r.firstSheet};
-  std::string rest = l.substr(mark + 2);
-  StripLinefeeds(&rest);
+  std::string_view rest = l.substr(mark + 2);
+  if (rest.find('\n') != std::string_view::npos || rest.find('\r') != std::string_view::npos) {
+    rest_.assign(rest);
+    StripLinefeeds(&rest_);
+    rest = rest_;
+  }
   const uint16_t a = static_cast<uint16_t>(attr);
   const int style = SS_GET_STYLE_DEX(ctx, a);
 
@@ -130,7 +188,8 @@ bool Loader::CellLine(std::string& l) {
       StoreCell(at, 201, 0.0, Intern(rest), 0, a);
       return true;
     }
-    double v = std::atof(rest.c_str());
+    double v = 0.0;
+    ParseDouble(rest, &v);  // atof: the number at the start, 0 without one
     if (!dateNumbersStd && ssLoadStyleIsDate(ctx, style) && v > 59) v += 1;
     StoreCell(at, 200, v, 0, 0, a);
     if (rest[0] == '+' || rest[0] == '=') lastCid = GetCell(ctx, at.column, at.row, at.sheet);
@@ -145,31 +204,30 @@ bool Loader::CellLine(std::string& l) {
   if (rest[0] == '"') {
     bool closed = false;
     size_t end = 0;
-    text = getEscapedStr(std::string_view(rest).substr(1), &end, &closed);
+    text = getEscapedStr(rest.substr(1), &end, &closed);
     after = end + 1;
     if (!closed || after >= rest.size()) {
-      Note(kNoteMissingFormula, l);
+      noteLine(kNoteMissingFormula);
       return true;
     }
     isText = true;
   } else {
     const size_t two = rest.find("  ");
-    if (two == std::string::npos) {
-      Note(kNoteMissingFormula, l);
+    if (two == std::string_view::npos) {
+      noteLine(kNoteMissingFormula);
       return true;
     }
-    const std::string vt = rest.substr(0, two);
-    char* end = nullptr;
-    value = std::strtod(vt.c_str(), &end);
-    if (end == vt.c_str() && value == 0.0) {
+    const std::string_view vt = rest.substr(0, two);
+    const size_t used = ParseDouble(vt, &value);
+    if (used == 0 && value == 0.0) {
       isText = true;
       text = vt;
       value = kTextMarker;
-    } else if (*end != '\0' &&
+    } else if (used < vt.size() &&
                (style == 8 || (style == 255 && SS_GET_DEF_NUM_STYLE(ctx) == 8))) {
       int16_t fmt = 0;
       double d = 0;
-      if (GetValidDate(ctx, vt.c_str(), &d, &fmt)) {
+      if (GetValidDate(ctx, std::string(vt).c_str(), &d, &fmt)) {
         value = d;
       } else {
         isText = true;
@@ -184,8 +242,8 @@ bool Loader::CellLine(std::string& l) {
   SSRange arr{};
   if (after < rest.size() && rest[after] == '~') {
     const size_t close = rest.find('~', after + 1);
-    if (close != std::string::npos) {
-      const std::string rt = rest.substr(after + 1, close - after - 1);
+    if (close != std::string_view::npos) {
+      const std::string rt(rest.substr(after + 1, close - after - 1));
       hasArray = ssPrsArea(ctx, rt.c_str(), &arr, at.sheet) != 0;
       if (hasArray && docRev < kRev40 && arr.firstRow == arr.lastRow &&
           arr.firstColumn == arr.lastColumn && arr.firstSheet == arr.lastSheet)
@@ -194,7 +252,7 @@ bool Loader::CellLine(std::string& l) {
       if (rest.compare(after, 2, "  ") == 0) after += 2;
     }
   }
-  std::string formula = rest.substr(after < rest.size() ? after : rest.size());
+  const std::string_view formula = rest.substr(after < rest.size() ? after : rest.size());
 
   if (valuesOnly) {
     if (isText)
@@ -205,7 +263,7 @@ bool Loader::CellLine(std::string& l) {
   }
   uint32_t fid = 0;
   if (m == '.') {
-    const int n = std::atoi(formula.c_str());
+    const int n = ParseInt(formula);
     for (size_t i = oldFids.size(); i-- > 0;) {
       if (oldFids[i] == n) {
         fid = static_cast<uint32_t>(newFids[i]);
@@ -213,7 +271,7 @@ bool Loader::CellLine(std::string& l) {
       }
     }
     if (fid == 0) {
-      Note(ssTranslators().xlt(kNoteFormulaLost), l);
+      noteLine(ssTranslators().xlt(kNoteFormulaLost));
       return true;
     }
   } else {
@@ -221,11 +279,11 @@ bool Loader::CellLine(std::string& l) {
       StoreCell(at, 201, 0.0, Intern(rest), 0, a);
       return true;
     }
-    std::vector<char> buf(formula.begin(), formula.end());
-    buf.push_back('\0');
+    formula_.assign(formula.begin(), formula.end());
+    formula_.push_back('\0');
     int32_t msg = 0;
     int16_t pos = 0;
-    fid = GetExp(ctx, buf.data(), at.column, at.row, at.sheet, &msg, &pos);
+    fid = GetExp(ctx, formula_.data(), at.column, at.row, at.sheet, &msg, &pos);
     if (fid == 0) {
       lastCid = 0;
       Note(kNoteTrouble, getstrcord(ctx, at));
@@ -250,7 +308,6 @@ bool Loader::CellLine(std::string& l) {
   lastCid = GetCell(ctx, at.column, at.row, at.sheet);
   return true;
 }
-
 
 int ssLoadStyleIsDate(SSContext* ctx, int style) {
   return style == 8 || (style == 255 && SS_GET_DEF_NUM_STYLE(ctx) == 8) ? 1 : 0;

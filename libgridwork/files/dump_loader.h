@@ -48,7 +48,6 @@ struct Loader {
   int group = kKeptBeforeRevision;
   int linesRead = 0;  // every line but the ender
   int readError = 0;  // errno of a failed read
-  std::string line;
   std::string lastLine;  // the last line read, as read
   int lastLineNumber = 0;
 
@@ -61,8 +60,11 @@ struct Loader {
   void Note(std::string_view message, std::string_view text, int lineNumber = 0);
 
   // 0 at the end of the input, 1 a line, 2 the document's ender.
-  int GetLine(std::string* out);
+  int GetLine(std::string_view* out);
   // The next logical line unescaped, with its cut notes; false at the end.
+  // The view is into the input's buffer (or the unescaped copy of a line
+  // with escapes) and lasts until the next read.
+  bool Read(std::string_view* out);
   bool Read(std::string* out);
   // An embedded document from its header to its ender, kept for the next
   // save; true when the outer document's ender came first.
@@ -81,15 +83,20 @@ struct Loader {
 
   // The cell branch of the read loop (cell_line_reader.cpp); false when the
   // line is a keyword line.
-  bool CellLine(std::string& l);
+  bool CellLine(std::string_view l);
   void StoreCell(const SSCoord& at, int kind, double value, int32_t objId, int arrayIndex,
                  uint16_t attr);
   // A shared string for the text; the load ends when none can be made.
-  int32_t Intern(const std::string& text);
+  int32_t Intern(std::string_view text);
 
  private:
   std::string raw_;
   std::vector<char> unescaped_;
+  // Work texts of the cell lines, kept from line to line so that a cell
+  // costs no allocation of its own.
+  std::string text_;
+  std::string rest_;
+  std::vector<char> formula_;
 };
 
 }  // namespace dump

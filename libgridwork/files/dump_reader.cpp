@@ -119,7 +119,7 @@ void Loader::Note(std::string_view message, std::string_view text, int lineNumbe
   notes.push_back(std::move(n));
 }
 
-bool Loader::Read(std::string* out) {
+bool Loader::Read(std::string_view* out) {
   std::string_view raw;
   if (!in.Next(&raw)) {
     readError = in.Error();
@@ -127,15 +127,29 @@ bool Loader::Read(std::string* out) {
   }
   const size_t nul = raw.find('\0');
   if (nul != std::string_view::npos) raw = raw.substr(0, nul);
-  // NormalizeIn reads a NUL-terminated text; unescaping never lengthens it.
-  raw_.assign(raw);
-  unescaped_.resize(raw_.size() + 2);
-  NormalizeIn(raw_.c_str(), unescaped_.data(), static_cast<int>(unescaped_.size()), &info);
-  out->assign(unescaped_.data());
+  // Without a caret the unescaped line is the line itself, read in place;
+  // only a line that carries an escape is copied to be unescaped.
+  if (raw.find('^') == std::string_view::npos) {
+    *out = raw;
+  } else {
+    // NormalizeIn reads a NUL-terminated text; unescaping never lengthens it.
+    raw_.assign(raw);
+    unescaped_.resize(raw_.size() + 2);
+    const int n =
+        NormalizeIn(raw_.c_str(), unescaped_.data(), static_cast<int>(unescaped_.size()), &info);
+    *out = std::string_view(unescaped_.data(), static_cast<size_t>(n));
+  }
   if (nul != std::string_view::npos) Note(kNoteNulCut, *out);
-  if (in.Cut()) Note(kNoteLineCut, std::string_view(*out).substr(0, 80));
-  lastLine = *out;
+  if (in.Cut()) Note(kNoteLineCut, out->substr(0, 80));
+  lastLine.assign(*out);
   lastLineNumber = in.LineNumber();
+  return true;
+}
+
+bool Loader::Read(std::string* out) {
+  std::string_view l;
+  if (!Read(&l)) return false;
+  out->assign(l);
   return true;
 }
 
@@ -171,10 +185,10 @@ bool Loader::EmbeddedDocument(const std::string& header, const AFileInfo& sub) {
   return false;
 }
 
-int Loader::GetLine(std::string* out) {
+int Loader::GetLine(std::string_view* out) {
   for (;;) {
     if (!Read(out)) return 0;
-    const std::string& l = *out;
+    const std::string_view l = *out;
     if (l.empty() || l[0] != '*') {
       ++linesRead;
       return 1;
@@ -185,10 +199,11 @@ int Loader::GetLine(std::string* out) {
       ssKeepLine(ctx, group, l);
       continue;
     }
+    const std::string header(l);
     AFileInfo sub{};
-    const int rc = AFileInfoFromHeader(l.c_str(), &sub);
+    const int rc = AFileInfoFromHeader(header.c_str(), &sub);
     if (rc == wqrt::kHeaderOk || rc == wqrt::kHeaderNeedsNewerReader) {
-      if (EmbeddedDocument(l, sub)) return 2;
+      if (EmbeddedDocument(header, sub)) return 2;
       continue;
     }
     // Enders of other document types and other directives are skipped.
@@ -211,9 +226,10 @@ int Loader::Run() {
   int rc = 0;
   try {
     int end = 0;
+    std::string_view line;
     while ((end = GetLine(&line)) == 1) {
       if (line.empty() || line[0] == ' ') continue;
-      if (!CellLine(line)) DoLine(line);
+      if (!CellLine(line)) DoLine(std::string(line));
     }
     if (readError != 0) {
       rc = ErrnoErrOf(readError);

@@ -5,6 +5,7 @@
 // 1e15 is its own digits.
 #include "files/dump_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -128,11 +129,9 @@ std::string getEscapedStr(std::string_view text, size_t* end, bool* closed) {
 }
 
 void StripLinefeeds(std::string* text) {
-  std::string out;
-  out.reserve(text->size());
-  for (char c : *text)
-    if (c != '\n' && c != '\r') out.push_back(c);
-  text->swap(out);
+  text->erase(std::remove_if(text->begin(), text->end(),
+                             [](char c) { return c == '\n' || c == '\r'; }),
+              text->end());
 }
 
 std::string ssSheetLetters(int sheet) {

@@ -61,7 +61,7 @@ bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.s
 
 bool Loader::AttrTableLine(const std::string&) {
   attrs.loadMap.assign(1, 0);
-  std::string l;
+  std::string_view l;
   int n = 0;
   while (GetLine(&l) == 1 && l != kAttrTableEnd) {
     ++n;
@@ -124,7 +124,7 @@ void Loader::DoLine(const std::string& l) {
   ssKeepLine(ctx, group, l);
   for (const Block& b : kKeptBlocks) {
     if (l != b.start) continue;
-    std::string body;
+    std::string_view body;
     while (GetLine(&body) == 1) {
       ssKeepLine(ctx, group, body);
       if (body == b.end) break;
