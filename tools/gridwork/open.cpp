@@ -33,12 +33,6 @@ volatile std::sig_atomic_t g_stop = 0;
 
 void OnSignal(int) { g_stop = 1; }
 
-bool Ready(TaskId task, int32_t uid) {
-  for (const hosttest::TaskEvent& e : hosttest::TaskEvents())
-    if (e.kind == hosttest::TaskEventKind::kReady && e.uid == uid && e.task == task) return true;
-  return false;
-}
-
 // The document path among the switches (the value of -f, -v or -c), for
 // the messages.
 std::string DocumentPath(int argc, char** argv) {
@@ -100,13 +94,11 @@ int RunSheetTask(int argc, char** argv) {
     return 1;
   }
   const int32_t uid = DezoUIDPid(sheet);
-  for (int waited = 0; !Ready(sheet, uid); waited += 10) {
+  // Woken by the task's readiness or its end.
+  if (!hosttest::WaitTaskReady(sheet, kWaitMs)) {
     if (auto end = hosttest::TaskEndOf(uid)) return Ended(*end, path);
-    if (waited > kWaitMs) {
-      std::fprintf(stderr, "gridwork: %s: the sheet task did not get ready\n", path.c_str());
-      return 1;
-    }
-    WqDelay(10);
+    std::fprintf(stderr, "gridwork: %s: the sheet task did not get ready\n", path.c_str());
+    return 1;
   }
   const SheetRef doc{0, uid};
   MoxData readOnly = 0;

@@ -37,7 +37,7 @@ struct Message {
 };
 
 // What a blocked task waits for; decides which events wake it.
-enum class WaitKind { kNone, kMessage, kSleep, kTaskEnd };
+enum class WaitKind { kNone, kMessage, kSleep, kTaskEnd, kTaskReady };
 
 enum class ThreadKind { kSpawned, kAdopted };
 

@@ -83,7 +83,10 @@ void FinishTask(Task* task, int32_t status, EndCause cause) {
   TaskInfo[id] = TaskInfoRec{};
   if (rt.active == id) rt.active = 0;
   for (auto& slot : rt.slots) {
-    if (slot && slot.get() != task) rt.WakeLocked(slot.get(), WaitKind::kTaskEnd);
+    if (slot && slot.get() != task) {
+      rt.WakeLocked(slot.get(), WaitKind::kTaskEnd);
+      rt.WakeLocked(slot.get(), WaitKind::kTaskReady);
+    }
   }
   rt.ended_cv.notify_all();
   record = std::move(rt.slots[id]);
@@ -262,8 +265,12 @@ HOST_API void ACImOk(void) {
   Task* task = Self();
   if (!task) return;
   {
-    std::lock_guard<std::mutex> guard(Runtime::Get().mu);
+    Runtime& rt = Runtime::Get();
+    std::lock_guard<std::mutex> guard(rt.mu);
     task->started_ok = true;
+    for (auto& slot : rt.slots)
+      if (slot && slot.get() != task) rt.WakeLocked(slot.get(), WaitKind::kTaskReady);
+    rt.ended_cv.notify_all();
   }
   RecordEvent({hosttest::TaskEventKind::kReady, task->id, task->uid, 0, 0, 0, {}});
 }

@@ -78,6 +78,31 @@ bool WaitTaskEnded(TaskId task, int timeoutMs) {
   return gone();
 }
 
+bool WaitTaskReady(TaskId task, int timeoutMs) {
+  RaisePendingExit();
+  Runtime& rt = Runtime::Get();
+  const Deadline deadline = DeadlineAfter(timeoutMs);
+  std::unique_lock<std::mutex> lock(rt.mu);
+  Task* target = rt.FindLocked(task);
+  if (!target) return false;
+  const int32_t uid = target->uid;
+  auto settled = [&] {
+    Task* now = rt.FindLocked(task);
+    return !now || now->uid != uid || now->started_ok;
+  };
+  Task* self = Self();
+  if (self == target) return target->started_ok;
+  if (self) {
+    rt.BlockLocked(lock, self, WaitKind::kTaskReady, deadline, settled);
+  } else if (deadline) {
+    rt.ended_cv.wait_until(lock, *deadline, settled);
+  } else {
+    rt.ended_cv.wait(lock, settled);
+  }
+  Task* now = rt.FindLocked(task);
+  return now && now->uid == uid && now->started_ok;
+}
+
 void AddTaskEndHook(void (*hook)(TaskId task)) { host::RegisterTaskEndHook(hook); }
 
 }  // namespace hosttest

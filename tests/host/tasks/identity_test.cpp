@@ -145,3 +145,25 @@ TEST_F(TaskTest, InstallFolderIsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Waiting for a task's readiness is woken by its ACImOk, or by its end when
+// it never says it is ready.
+TEST_F(TaskTest, WaitingForReadinessEndsAtTheCallOrAtTheEnd) {
+  TaskId ready = Start("ready", [] {
+    WqDelay(20);
+    ACImOk();
+    WqDelay(20);
+  });
+  EXPECT_TRUE(hosttest::WaitTaskReady(ready, 10000));
+  EndOf(ready);
+  TaskId failing = Start("failing", [] { WqDelay(20); });
+  EXPECT_FALSE(hosttest::WaitTaskReady(failing, 10000));
+  EndOf(failing);
+  TaskId slow = Start("slow", [] { WqDelay(300); });
+  EXPECT_FALSE(hosttest::WaitTaskReady(slow, 20)) << "the time runs out first";
+  EndOf(slow);
+}
+
+}  // namespace

@@ -67,6 +67,13 @@ HOST_API size_t QueuedMessages(TaskId task);
 // when it has ended (or the slot was empty).
 HOST_API bool WaitTaskEnded(TaskId task, int timeoutMs);
 
+// Waits up to timeoutMs (negative: no limit) until the task now in the slot
+// has said it started well (ACImOk), releasing the baton meanwhile when the
+// caller is a task; woken by that call or by the task's end, never by
+// polling. True when it is ready; false when it ended first or the time ran
+// out.
+HOST_API bool WaitTaskReady(TaskId task, int timeoutMs);
+
 // Registers a task-end hook as the host families do (run on the ending task's
 // thread, before its id is free).
 HOST_API void AddTaskEndHook(void (*hook)(TaskId task));
