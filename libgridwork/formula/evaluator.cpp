@@ -228,7 +228,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   run.at = ctx->calcStack.current.addr;
   bool noFormula = false;
   const SSFpCalcArm armed(ctx);
-  const SSFpCellScope faults;
+  const SSFpCellScope faults(g->calcNesting > 1 || ctx->builtinArgs.insideBuiltin != 0);
   try {
     if ((c->flags & cellflag::kBeingComputed) && g->calcOrder == 0) {
       ev.circular = 1;
@@ -245,7 +245,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
                !eval::RunSimple(run, tokens, f->size))
         eval::RunTokens(run, tokens, f->size);
     }
-    ssFpCheck();
+    ssFpCheckEvaluation();
   } catch (const SSCalcFpFault&) {
     run.status = 0;
     eval::Explain(run, 1);

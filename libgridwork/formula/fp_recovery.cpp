@@ -48,42 +48,6 @@ void EnableTraps() {
 
 }  // namespace
 
-SSFpRecovery::SSFpRecovery(SSContext* ctx, int32_t point)
-    : previousPoint_(FPExceptionType), previousCtx_(tArmedCtx), previousPending_(tPending != 0) {
-  std::fegetenv(&env_);
-  previousTrapping_ = tTrapping;
-  FPExceptionType = point;
-  tArmedCtx = ctx;
-  tArmedMathError = MathErrorOf(ctx);
-  tPending = 0;
-  tTrapping = tHandlerInstalled;
-  EnableTraps();
-}
-
-SSFpRecovery::~SSFpRecovery() {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  std::fesetenv(&env_);
-  FPExceptionType = previousPoint_;
-  tArmedCtx = previousCtx_;
-  tArmedMathError = MathErrorOf(previousCtx_);
-  tPending = previousPending_ ? 1 : 0;
-  tTrapping = previousTrapping_;
-}
-
-bool ssFpCalcArmed(const SSContext* ctx) {
-  return FPExceptionType == kFpCalculation && tArmedCtx == ctx;
-}
-
-SSFpCellScope::SSFpCellScope() : outerPending_(ssFpFaultPending()) {
-  if (!outerPending_) return;
-  tPending = 0;
-  EnableTraps();
-}
-
-SSFpCellScope::~SSFpCellScope() {
-  if (outerPending_) tPending = 1;
-}
-
 namespace {
 
 // The raised exception flags of both units, read in place (fetestexcept
@@ -99,6 +63,60 @@ bool FlagsRaised() {
 }
 
 }  // namespace
+
+SSFpRecovery::SSFpRecovery(SSContext* ctx, int32_t point)
+    : point_(point),
+      previousPoint_(FPExceptionType),
+      previousCtx_(tArmedCtx),
+      previousPending_(tPending != 0) {
+  std::fegetenv(&env_);
+  previousTrapping_ = tTrapping;
+  FPExceptionType = point;
+  tArmedCtx = ctx;
+  tArmedMathError = MathErrorOf(ctx);
+  tPending = 0;
+  tTrapping = tHandlerInstalled;
+  EnableTraps();
+}
+
+SSFpRecovery::~SSFpRecovery() {
+  // The one test of the raised flags per slice of evaluations: every fault
+  // of an operator or a function has been taken where it happened, so a flag
+  // still raised here came from arithmetic no check follows.
+  if (point_ == kFpCalculation && !tTrapping && !tPending && FlagsRaised()) {
+    if (tArmedMathError) *tArmedMathError = 1;
+    SS_FAULT(tArmedCtx);
+  }
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::fesetenv(&env_);
+  FPExceptionType = previousPoint_;
+  tArmedCtx = previousCtx_;
+  tArmedMathError = MathErrorOf(previousCtx_);
+  tPending = previousPending_ ? 1 : 0;
+  tTrapping = previousTrapping_;
+}
+
+bool ssFpCalcArmed(const SSContext* ctx) {
+  return FPExceptionType == kFpCalculation && tArmedCtx == ctx;
+}
+
+SSFpCellScope::SSFpCellScope(bool nested) : outerPending_(nested && ssFpFaultPending()) {
+  if (!outerPending_) return;
+  tPending = 0;
+  EnableTraps();
+}
+
+void ssFpCheckEvaluation() {
+  if (FPExceptionType < kFpCalculation || FPExceptionType > kFpPower || !tPending) return;
+  tPending = 0;
+  EnableTraps();
+  Throw(FPExceptionType);
+}
+
+SSFpCellScope::~SSFpCellScope() {
+  if (outerPending_) tPending = 1;
+}
+
 
 bool ssFpFaultPending() {
   if (FPExceptionType < kFpCalculation || FPExceptionType > kFpPower) return false;

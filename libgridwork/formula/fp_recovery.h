@@ -84,6 +84,7 @@ class SSFpRecovery {
 
  private:
   fenv_t env_;
+  int32_t point_;
   int32_t previousPoint_;
   SSContext* previousCtx_;
   bool previousPending_;
@@ -108,13 +109,14 @@ class SSFpCalcArm {
 };
 
 // One evaluation under the armed calculation point. A fault still pending
-// for the enclosing evaluation (an operator that faulted before an operand
+// for the enclosing evaluation (a function that faulted before an argument
 // computed a nested cell) is set aside while this one runs and is pending
 // again when it ends, so each fault is charged to the evaluation it happened
-// in. Costs a flag test, not an environment save.
+// in. Only a nested evaluation can meet such a fault, so only a nested one
+// (nested true) tests for it: the raised flags are then read.
 class SSFpCellScope {
  public:
-  SSFpCellScope();
+  explicit SSFpCellScope(bool nested = true);
   ~SSFpCellScope();
   SSFpCellScope(const SSFpCellScope&) = delete;
   SSFpCellScope& operator=(const SSFpCellScope&) = delete;
@@ -126,6 +128,11 @@ class SSFpCellScope {
 // Throws the armed point's fault when a floating-point fault happened since
 // it was armed or last checked, with the traps enabled again.
 void ssFpCheck();
+// The check at the end of an evaluation: the pending mark only (a trap's, or
+// a nested evaluation's set aside). The operators and function calls test
+// the flags where their arithmetic runs, and the point's owner tests them
+// once more when the slice of evaluations ends.
+void ssFpCheckEvaluation();
 // Whether a fault is pending for the armed point.
 bool ssFpFaultPending();
 
