@@ -2,6 +2,8 @@
 // and exact length; the block is linked into its owner's list under the
 // memory lock, so the only per-call costs beyond malloc are a flat table
 // lookup, two pointer links and a counter.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +118,12 @@ void* TaskRealloc(TaskId task, void* block, size_t size) {
   if (!block) return TaskAlloc(task, size);
   BlockHeader* h = CheckedHeader("TaskRealloc", block);
   if (!h || size > SIZE_MAX - sizeof(BlockHeader) || ShouldFailAllocation()) return nullptr;
+  // Growth within the room the allocator gave the block needs no move: an
+  // array growing by one element at a time mostly finds its room there.
+  if (size >= h->size && sizeof(BlockHeader) + size <= malloc_usable_size(h)) {
+    h->size = size;
+    return block;
+  }
   // The block keeps its owner; it leaves the list while it may move.
   std::lock_guard<host::SpinLock> guard(MemoryLock());
   TaskHeap& heap = Heaps().For(h->owner);
