@@ -72,6 +72,20 @@ Flow arrayOp(Run& run, const SSCalcItem& left, const SSCalcItem& right, int type
   return Flow::kNext;
 }
 
+// + - * / of two numbers; a division by zero gives sSPLDIV0 with the code
+// field 1.
+double arithmetic(SSContext* ctx, double a, double b, int type) {
+  switch (static_cast<SSTokenType>(type)) {
+    case SSTokenType::kPlus: return a + b;
+    case SSTokenType::kMinus: return a - b;
+    case SSTokenType::kTimes: return a * b;
+    default:
+      if (b != 0.0) return a / b;
+      ctx->calcStack.help.code = 1;
+      return sSPLDIV0;
+  }
+}
+
 // Reduces every range operand; 1, or the status that ends the evaluation.
 int reduceBoth(Run& run, SSCalcItem* left, SSCalcItem* right) {
   for (SSCalcItem* it : {left, right}) {
@@ -91,20 +105,7 @@ Flow BinaryOp(Run& run, int type) {
   double a, b;
   if (type >= int(SSTokenType::kPlus) && type <= int(SSTokenType::kDivide) &&
       ssCalcPopNumbers(ctx, &a, &b)) {
-    double r;
-    switch (static_cast<SSTokenType>(type)) {
-      case SSTokenType::kPlus: r = a + b; break;
-      case SSTokenType::kMinus: r = a - b; break;
-      case SSTokenType::kTimes: r = a * b; break;
-      default:
-        if (b == 0.0) {
-          r = sSPLDIV0;
-          ctx->calcStack.help.code = 1;
-        } else {
-          r = a / b;
-        }
-        break;
-    }
+    const double r = arithmetic(ctx, a, b, type);
     ssFpCheckArith();
     CalcDoPush(ctx, &r, 1, 0);
     return Flow::kNext;
@@ -175,16 +176,11 @@ Flow BinaryOp(Run& run, int type) {
   }
   double r = 0.0;
   switch (static_cast<SSTokenType>(type)) {
-    case SSTokenType::kPlus: r = a + b; break;
-    case SSTokenType::kMinus: r = a - b; break;
-    case SSTokenType::kTimes: r = a * b; break;
+    case SSTokenType::kPlus:
+    case SSTokenType::kMinus:
+    case SSTokenType::kTimes:
     case SSTokenType::kDivide:
-      if (b == 0.0) {
-        r = sSPLDIV0;
-        ctx->calcStack.help.code = 1;
-      } else {
-        r = a / b;
-      }
+      r = arithmetic(ctx, a, b, type);
       break;
     case SSTokenType::kPower:
       if (do_ss_pow(ctx, a, b, &r) != 0) {

@@ -54,53 +54,53 @@ size_t QueuedMessages(TaskId task) {
   return found ? found->inbox.size() : 0;
 }
 
-bool WaitTaskEnded(TaskId task, int timeoutMs) {
-  RaisePendingExit();
-  Runtime& rt = Runtime::Get();
-  const Deadline deadline = DeadlineAfter(timeoutMs);
-  std::unique_lock<std::mutex> lock(rt.mu);
-  Task* target = rt.FindLocked(task);
-  if (!target) return true;
-  const int32_t uid = target->uid;
-  auto gone = [&] {
-    Task* now = rt.FindLocked(task);
-    return !now || now->uid != uid;
-  };
-  Task* self = Self();
-  if (self == target) return false;
-  if (self) {
-    rt.BlockLocked(lock, self, WaitKind::kTaskEnd, deadline, gone);
-  } else if (deadline) {
-    rt.ended_cv.wait_until(lock, *deadline, gone);
-  } else {
-    rt.ended_cv.wait(lock, gone);
-  }
-  return gone();
-}
+namespace {
 
-bool WaitTaskReady(TaskId task, int timeoutMs) {
+// Waits up to timeoutMs until the task now in the slot has ended or, with
+// `ready`, has said it is ready; blocks as `kind` when the caller is a task,
+// on the end condition variable otherwise. `answer` is then told the task's
+// record (null once it has ended) and gives the result; `absent` is the
+// result when the slot is empty to begin with.
+template <typename Answer>
+bool WaitForTask(TaskId task, int timeoutMs, WaitKind kind, bool ready, bool absent,
+                 Answer answer) {
   RaisePendingExit();
   Runtime& rt = Runtime::Get();
   const Deadline deadline = DeadlineAfter(timeoutMs);
   std::unique_lock<std::mutex> lock(rt.mu);
   Task* target = rt.FindLocked(task);
-  if (!target) return false;
+  if (!target) return absent;
   const int32_t uid = target->uid;
+  auto now = [&]() -> Task* {
+    Task* t = rt.FindLocked(task);
+    return t && t->uid == uid ? t : nullptr;
+  };
   auto settled = [&] {
-    Task* now = rt.FindLocked(task);
-    return !now || now->uid != uid || now->started_ok;
+    Task* t = now();
+    return t == nullptr || (ready && t->started_ok);
   };
   Task* self = Self();
-  if (self == target) return target->started_ok;
+  if (self == target) return answer(target);
   if (self) {
-    rt.BlockLocked(lock, self, WaitKind::kTaskReady, deadline, settled);
+    rt.BlockLocked(lock, self, kind, deadline, settled);
   } else if (deadline) {
     rt.ended_cv.wait_until(lock, *deadline, settled);
   } else {
     rt.ended_cv.wait(lock, settled);
   }
-  Task* now = rt.FindLocked(task);
-  return now && now->uid == uid && now->started_ok;
+  return answer(now());
+}
+
+}  // namespace
+
+bool WaitTaskEnded(TaskId task, int timeoutMs) {
+  return WaitForTask(task, timeoutMs, WaitKind::kTaskEnd, false, true,
+                     [](Task* t) { return t == nullptr; });
+}
+
+bool WaitTaskReady(TaskId task, int timeoutMs) {
+  return WaitForTask(task, timeoutMs, WaitKind::kTaskReady, true, false,
+                     [](Task* t) { return t != nullptr && t->started_ok; });
 }
 
 void AddTaskEndHook(void (*hook)(TaskId task)) { host::RegisterTaskEndHook(hook); }
