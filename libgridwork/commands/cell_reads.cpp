@@ -140,8 +140,9 @@ MoxData GiveCellToMox(SSContext* ctx, MoxData reference, MoxData valueOnlyArg) {
     display = buf;
     if (cell->kind == 200) {
       char raw[64];  // "%.15g", through to_chars
-      edit.assign(raw, std::to_chars(raw, raw + sizeof raw, cell->value,
-                                     std::chars_format::general, 15).ptr);
+      edit.assign(
+          raw,
+          std::to_chars(raw, raw + sizeof raw, cell->value, std::chars_format::general, 15).ptr);
       CutBlank(display);
       CutBlank(edit);
     } else if (cell->kind == 201 || cell->kind == 204) {

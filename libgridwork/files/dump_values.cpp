@@ -129,9 +129,9 @@ std::string getEscapedStr(std::string_view text, size_t* end, bool* closed) {
 }
 
 void StripLinefeeds(std::string* text) {
-  text->erase(std::remove_if(text->begin(), text->end(),
-                             [](char c) { return c == '\n' || c == '\r'; }),
-              text->end());
+  text->erase(
+      std::remove_if(text->begin(), text->end(), [](char c) { return c == '\n' || c == '\r'; }),
+      text->end());
 }
 
 std::string ssSheetLetters(int sheet) {

@@ -76,9 +76,12 @@ Flow arrayOp(Run& run, const SSCalcItem& left, const SSCalcItem& right, int type
 // field 1.
 double arithmetic(SSContext* ctx, double a, double b, int type) {
   switch (static_cast<SSTokenType>(type)) {
-    case SSTokenType::kPlus: return a + b;
-    case SSTokenType::kMinus: return a - b;
-    case SSTokenType::kTimes: return a * b;
+    case SSTokenType::kPlus:
+      return a + b;
+    case SSTokenType::kMinus:
+      return a - b;
+    case SSTokenType::kTimes:
+      return a * b;
     default:
       if (b != 0.0) return a / b;
       ctx->calcStack.help.code = 1;

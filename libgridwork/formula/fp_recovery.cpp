@@ -117,7 +117,6 @@ SSFpCellScope::~SSFpCellScope() {
   if (outerPending_) tPending = 1;
 }
 
-
 bool ssFpFaultPending() {
   if (FPExceptionType < kFpCalculation || FPExceptionType > kFpPower) return false;
   if (tPending) return true;

@@ -2,6 +2,8 @@
 // and exact length; the block is linked into its owner's list under the
 // memory lock, so the only per-call costs beyond malloc are a flat table
 // lookup, two pointer links and a counter.
+#include "task_heap.h"
+
 #include <malloc.h>
 
 #include <cstdio>
@@ -10,7 +12,6 @@
 #include <mutex>
 
 #include "fault_injection.h"
-#include "task_heap.h"
 #include "task_link.h"
 
 namespace host::memory {
