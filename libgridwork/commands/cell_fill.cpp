@@ -10,6 +10,7 @@
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
+#include "display/sheet_locks.h"
 #include "display/typed_values.h"
 #include "formula/command_prompt.h"
 #include "formula/ref_parse.h"
@@ -118,7 +119,7 @@ void SSMoxFillRange(SSContext* ctx, MoxData args) {
   }
   UndoEnd(ctx);
   WarnOverPut(ctx);
-  SetDocFlag(ctx, docflag::kDisplayUpdate);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
 void SSMoxPutArrayFormula(SSContext* ctx, MoxData args) {
@@ -148,7 +149,7 @@ void SSMoxPutArrayFormula(SSContext* ctx, MoxData args) {
     ssInitMoxErrorVars(ctx);
     SSMoxAbort(ctx, kMsgMacroFailed, nullptr, text.c_str());
   }
-  if (!noDisplay) SetDocFlag(ctx, docflag::kDisplayUpdate);
+  if (!noDisplay) SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
 namespace cmdentry {

@@ -9,6 +9,8 @@
 #include "commands/command_table.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
+#include "display/display_pass.h"
+#include "display/sheet_locks.h"
 #include "formula/array_formulas.h"
 #include "formula/array_grid.h"
 #include "formula/array_values.h"
@@ -119,8 +121,12 @@ void SSMoxPutCell(SSContext* ctx, MoxData args) {
     RaiseDeferred(ctx);
   }
   UndoEnd(ctx);
-  SetDocFlag(ctx, docflag::kDisplayUpdate);
-  if (redisplay != 0 && WqSSFuncCallCounter(DezoMyPid()) == 0) SSRepost(ctx, 1);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
+  if (redisplay != 0 && WqSSFuncCallCounter(DezoMyPid()) == 0) {
+    if (ctx->curWin) SetWinFlag(ctx->curWin, SSWinFlag::kFullRepaint);
+    SSUpdateDisplay(ctx);
+    SSRepost(ctx, 1);
+  }
 }
 
 void SSMoxPutData(SSContext* ctx, MoxData modeArg, MoxData items) {
@@ -168,7 +174,7 @@ void SSMoxPutData(SSContext* ctx, MoxData modeArg, MoxData items) {
     }
     // Other modes do nothing.
   }
-  SetDocFlag(ctx, docflag::kDisplayUpdate);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
 void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep,
@@ -183,8 +189,7 @@ void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep
     SSMoxAbort(ctx, kMsgBadRange, text.c_str(), nullptr);
   const bool clear = !(keep != 0 && WqIntFromDataPtr(keep) != 0);
   const bool override = WqIntFromDataPtr(overrideArg) != 0;
-  if (ssCheckSheetLocked(ctx, target.firstSheet) || ssCheckSheetLocked(ctx, target.lastSheet))
-    SSMoxAbort(ctx, kMsgMacroFailed, text.c_str(), XLT("Sheet is locked"));
+  if (ssCheckRngForSheetLock(ctx, &target)) ssMoxThrowSheetLockError(ctx, -1);
   if (!override && ssRangeProtected(ctx, &target))
     SSMoxAbort(ctx, kMsgProtectedTarget, text.c_str(), nullptr);
   if (single || !clear) {
@@ -251,7 +256,7 @@ void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep
       }
     }
   }
-  SetDocFlag(ctx, docflag::kDisplayUpdate);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
   if (goTo != 0 && WqIntFromDataPtr(goTo) != 0 && ctx->curWin != nullptr)
     ctx->curWin->currentCell = SSCoord{target.firstRow, target.firstColumn, target.firstSheet};
 }

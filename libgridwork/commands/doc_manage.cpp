@@ -13,6 +13,7 @@
 #include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
+#include "display/selection_highlight.h"
 #include "formula/ref_text.h"
 #include "host/files.h"
 #include "host/interpreter.h"

@@ -1,5 +1,5 @@
 // Least bodies (weak, the real service wins once it lands) of the services
-// the fill command calls: range protection and sheet locks.
+// the fill command calls: range protection.
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "display/messages.h"
@@ -7,16 +7,6 @@
 #include "model/sheet_utils.h"
 
 namespace gridwork {
-
-__attribute__((weak)) int ssCheckRngForSheetLock(SSContext* ctx, const SSRange* range) {
-  return ssCheckSheetLocked(ctx, range->firstSheet) || ssCheckSheetLocked(ctx, range->lastSheet)
-             ? 1
-             : 0;
-}
-
-__attribute__((weak)) void ssMoxThrowSheetLockError(SSContext* ctx, int /*sheet*/) {
-  SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Sheet is locked"));
-}
 
 __attribute__((weak)) int GetRangeProtection(SSContext* ctx, const SSRange* range,
                                              int32_t message) {

@@ -29,6 +29,7 @@ void SSJVCloseWindow(SSContext*) {}
 
 void SSJVSetVariable(SSContext*, int, int) {}
 
+void SSJVUpdatePageBreaks(SSContext*) {}
 void SSJVUpdateRowColFormat(SSContext*, int, int, int, int) {}
 
 }  // namespace gridwork

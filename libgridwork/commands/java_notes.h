@@ -19,6 +19,8 @@ void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int
                            int height);
 void SSJVCloseWindow(SSContext* ctx);
 void SSJVSetVariable(SSContext* ctx, int variable, int value);
+// Sends the current view's page breaks to the Java client.
+void SSJVUpdatePageBreaks(SSContext* ctx);
 // Tells the Java client that a row (isRow 1) or column format changed to
 // the attribute index (-1: removed).
 void SSJVUpdateRowColFormat(SSContext* ctx, int sheet, int isRow, int number, int attr);

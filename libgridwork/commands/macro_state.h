@@ -30,7 +30,6 @@ inline constexpr uint32_t kDisplayRunning = 1u << 9;
 inline constexpr uint32_t kNoNotice = 1u << 10;
 inline constexpr uint32_t kRelativeLinkWriting = 1u << 11;
 inline constexpr uint32_t kKeepCalcOff = 1u << 12;
-inline constexpr uint32_t kDisplayUpdate = 1u << 13;  // the sheet needs a display update
 inline constexpr uint32_t kProtectOverride = 1u << 14;  // LoadCell skips its protection check
 inline constexpr uint32_t kArrayEntry = 1u << 15;       // LoadCell enters an array formula
 inline constexpr uint32_t kNotWritable = 1u << 16;

@@ -58,8 +58,6 @@ __attribute__((weak)) int RangeDelete(SSContext* ctx, const SSRange* range, int 
 
 __attribute__((weak)) int ssRangeProtected(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
 __attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
-__attribute__((weak)) int ssCheckSheetLocked(SSContext* /*ctx*/, int /*sheet*/) { return 0; }
-
 
 __attribute__((weak)) int MakeAbsolutePathname(char* out, const char* path, int /*flag*/) {
   std::string absolute;
@@ -100,7 +98,6 @@ __attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*h
 __attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullptr; }
 
 __attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t /*id*/, const char* /*path*/) {}
-__attribute__((weak)) void DspMarked(SSContext* /*ctx*/) {}
 __attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
 __attribute__((weak)) void SSCloseAllChartObjs(SSContext* /*ctx*/) {}
 

@@ -43,12 +43,6 @@ int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int flag);
 int ssRangeProtected(SSContext* ctx, const SSRange* range);
 // restructure/: hands the clipboard over before the document changes.
 void SSExitClipboard(SSContext* ctx);
-// display/ (sheet lock): non-zero when the sheet is locked.
-int ssCheckSheetLocked(SSContext* ctx, int sheet);
-// display/: 1 when the first or the last sheet of the range is locked.
-int ssCheckRngForSheetLock(SSContext* ctx, const SSRange* range);
-// display/: reports that a sheet (-1: of the operation) is locked; raises.
-[[noreturn]] void ssMoxThrowSheetLockError(SSContext* ctx, int sheet);
 // restructure/ (protection): 0 none, 1 protected, 3 mixed; a non-zero
 // message number is shown when the range is not wholly unprotected.
 int GetRangeProtection(SSContext* ctx, const SSRange* range, int32_t message);
@@ -73,8 +67,6 @@ const int32_t* MoxObjPtr(MoxData value);
 
 // interaction/: tells the open dialogs of an event (message id, path).
 void ssPokeDialogs(SSContext* ctx, int32_t id, const char* path);
-// interaction/: redraws the marked selection.
-void DspMarked(SSContext* ctx);
 
 // printing/: closes the print preview when it is open.
 void SSPreviewExit(SSContext* ctx);

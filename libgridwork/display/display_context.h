@@ -23,10 +23,20 @@ struct SSRect {
   int32_t x, y, width, height;
 };
 
+// The rectangle that the painting of one screen row touched, {left, top,
+// right, bottom}; `empty` until the first rectangle is added, so that a
+// rectangle at x 0 counts.
+struct SSDamage {
+  int32_t left, top, right, bottom;
+  int32_t empty;
+};
+
 // What the sheet window's drawing keeps in the context: the main and XOR
 // drawing contexts (made with the first window, shared by all), the two
-// clip rectangles, the geometry of the grid that the layout computes and
-// the pointer's stroke state.
+// clip rectangles, the geometry of the grid that the layout computes, the
+// pointer's stroke state, the painting's damage and spill state, the two
+// highlight blocks of the selection (x -999 when empty) and the rows
+// waiting for automatic heights.
 struct SSScreenState {
   _XGC* dspGC;
   _XGC* xorGC;
@@ -42,6 +52,14 @@ struct SSScreenState {
   int32_t rowHdrChars;     // width of the row headers in characters
   int32_t headerLineHeight;  // points: the header strip and edit line
   void* headingFont;       // the headers' X font (XFontStruct)
+  SSDamage damage;         // of the screen row being painted
+  int32_t forceBleed;      // a spill marker changed sides in the row (SSlforce_bleed)
+  SSRect hiliteBlocks[2];
+  SSRect* hiliteA;         // the previous block
+  SSRect* hiliteB;         // the block being extended
+  SSRange autoResizeRange; // rows and sheets whose heights are pending
+  int32_t statusWarning;   // a pointer drag's refusal stands on the status line
+  int32_t objectHandle;    // the handle code of a pointer drag over objects
 };
 
 // Symbols of number formatting, taken from the document's locale record.
@@ -69,7 +87,6 @@ struct SSPendingMacroError {
 // The display parameters of the context.
 struct SSDisplaySetup {
   int32_t params[5];      // fixed display parameters (InitDispSetup)
-  int32_t lineAttrs[8];   // the line-attribute block (SSInitLineAttrs)
   SSTimerItem* timers;    // the timer list
   SSTimerItem* pending;   // entries made while formulas are calculated
   int32_t updateRequest;  // set by every change of the timer list

@@ -1,10 +1,12 @@
-// The display parameters. The line-attribute defaults beyond the line style
-// arrive with the border painting.
+// The display parameters and the starting values of the drawing attribute
+// record (a one-pixel solid line with automatic colours).
 #include "display/display_setup.h"
 
 #include <cstring>
 
 #include "model/ss_context.h"
+#include "model/units.h"
+#include "printing/draw_attrs.h"
 
 namespace gridwork {
 
@@ -14,8 +16,17 @@ void InitDispSetup(SSContext* ctx) {
 }
 
 void SSInitLineAttrs(SSContext* ctx) {
-  std::memset(ctx->display.lineAttrs, 0, sizeof ctx->display.lineAttrs);
-  ctx->display.lineAttrs[0] = 3;  // line style
+  SSDrawAttrs& a = ctx->print.drawAttrs;
+  a = SSDrawAttrs{};
+  a.fillKind = 1;
+  a.drawMode = 4;
+  a.fillWords[0] = 1;
+  a.dashStyle = 0;
+  a.lineWidth = ctx->units.xPixels > 0 ? SSxpixtomil(ctx, 1) : 1;
+  a.lineKind = 1;
+  a.styleWord = 3;
+  a.flags = drawflag::kAbsoluteOrigin | drawflag::kDefaultFg | drawflag::kDefaultBg |
+            drawflag::kDefaultLine | drawflag::kHost;
 }
 
 }  // namespace gridwork

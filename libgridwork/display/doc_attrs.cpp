@@ -1,30 +1,84 @@
 // Default character attributes of the document: a change set built from the
 // default font word, applied in place to the sheet default record. A new
-// default size or face also has to rebuild what depends on the default font
-// (heading font, view widths, text metrics, the default row height, the
-// layout of every window, the objects and automatic row heights); that part
-// needs the sheet windows and is a least body here until they land.
+// default size or face also rebuilds what depends on the default font: the
+// current view's default row height, the text metrics, the context's
+// default row height, the layout of every window, the objects and the
+// automatic row heights. A window that cannot be laid out makes the size
+// grow by 2 (message 27699), at most kSizeGrowths times; after that the
+// size the change asked for stays and the layout is left as it came.
 #include "display/doc_attrs.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "display/colour_table.h"
+#include "display/messages.h"
 #include "display/typeface_table.h"
+#include "display/window_fit.h"
+#include "display/window_sizing.h"
+#include "interaction/current_window.h"
+#include "interaction/row_col_sizes.h"
+#include "interaction/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "model/preferences.h"
+#include "model/units.h"
+#include "model/view_record.h"
 #include "model/window_record.h"
+#include "model/window_road.h"
+#include "objects/object_screen.h"
+#include "printing/cell_text_measure.h"
 
 namespace gridwork {
 
 namespace {
 
 constexpr int kAutomaticColour = 253;
+constexpr unsigned kMsgWindowTooSmall = 27699;
+constexpr int kSizeGrowths = 8;
 
-// Least body: what the default font's new size or face changes in the
-// windows.
-void RebuildForDefaultFont(SSContext*) {}
+// The metrics and layouts that follow the default font; false when a
+// window could not be laid out.
+bool Relayout(SSContext* ctx) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (SSView* view = ssCurViewPtr(ctx)) view->defRowHeight = g->defPointSize;
+  ssUpdateMilPixelHtWidth(ctx, 0);
+  SSScreenUnits& u = ctx->units;
+  u.rowHeightMils = SSypointtomil(ctx, std::max<int>(g->defPointSize, 10) + 4);
+  if (u.yMils > 0) u.rowHeightPx = SSymiltopix(ctx, u.rowHeightMils);
+  bool laidOut = true;
+  for (int i = 0; i < ctx->winCount; ++i) {
+    SSSetCurWin(ctx, i);
+    if (GorchWindow(ctx) != 0) {
+      laidOut = false;
+      break;
+    }
+    VfyWindow(ctx);
+    SetWinFlag(ctx->curWin, SSWinFlag::kFullRepaint);
+  }
+  SSResetCurWin(ctx);
+  return laidOut;
+}
+
+void RebuildForDefaultFont(SSContext* ctx) {
+  SSDocGlobals* g = ctx->docGlobals;
+  const int16_t asked = g->defPointSize;
+  for (int growth = 0; !Relayout(ctx); ++growth) {
+    bellmsg(ctx, kMsgWindowTooSmall);
+    if (growth == kSizeGrowths) {
+      g->defPointSize = asked;
+      break;
+    }
+    g->defPointSize = static_cast<int16_t>(g->defPointSize + 2);
+  }
+  ssSetDocObjsReFormat(ctx);
+  if (SSAutoResizeRows) {
+    const SSRange used{0, g->lastRow, 0, 0, g->lastColumn, g->highestSheet};
+    AutoResizeRows(ctx, &used);
+  }
+}
 
 }  // namespace
 
@@ -57,6 +111,8 @@ void SSSetDocAttrs(SSContext* ctx, int bold, int italic, int underline, const ch
   }
   set.font = MakeFontWord(face, points, b, i, u);
   set.bits |= setbit::kFont;
+  const SSFontRec loaded{set.font};
+  ssLoadFontPtr(ctx, &loaded, 1);
   SSCell sheetDefault{};
   sheetDefault.attr = 1;
   ssSetCellAllAttrs(ctx, &sheetDefault, &set);

@@ -1,8 +1,7 @@
-// Row heights from fonts and wrapped texts. Measuring a wrapped text needs
-// the sheet window's column widths and text metrics: until the windows land
-// getWrapTextHeight is a least body that counts every text as one line, and
-// a row with nothing to measure falls back to the default size rather than
-// the height its view stores.
+// Row heights from fonts and wrapped texts. A wrapped text is broken into
+// the lines of its column's width in the current view (as wrapped cells
+// show it) and measured at its font's unzoomed line height; a row with
+// nothing to measure keeps the height its view stores.
 #include "display/row_heights.h"
 
 #include <algorithm>
@@ -10,6 +9,10 @@
 #include <string>
 
 #include "display/cell_formats.h"
+#include "display/row_col_geometry.h"
+#include "display/wrap_lines.h"
+#include "host/host_text.h"
+#include "interaction/view_spans.h"
 #include "formula/dependency_grid.h"
 #include "formula/formula_print.h"
 #include "model/attr_accessors.h"
@@ -19,7 +22,10 @@
 #include "model/shared_strings.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
+#include "model/units.h"
+#include "model/view_record.h"
 #include "model/zarray.h"
+#include "printing/cell_text_measure.h"
 #include "runtime/mb_strings.h"
 
 namespace gridwork {
@@ -41,9 +47,41 @@ std::string ShownText(SSContext* ctx, const SSCell* cell, int column, int row, i
 
 }  // namespace
 
-int getWrapTextHeight(SSContext*, char* text, uint32_t fontWord, int, int, char* out) {
-  if (out != nullptr) std::strcpy(out, text);
-  return static_cast<int>(FontSize(fontWord));
+namespace {
+
+constexpr int kMeasuredPoints = 200;
+
+}  // namespace
+
+int getWrapTextHeight(SSContext* ctx, char* text, uint32_t fontWord, int, int column, char* out) {
+  const SSScreenUnits& u = ctx->units;
+  const int32_t charPx = u.charWidthUnzoomedPx > 0 ? u.charWidthUnzoomedPx : u.charWidthPx;
+  const int32_t width = SSxpixtomil(ctx, getColWidth(ctx, ssCurViewPtr(ctx), column) * charPx);
+  const int32_t limit = SSypointtomil(ctx, kMeasuredPoints);
+  const SSFontRec font{fontWord};
+  int32_t ascent = 0, descent = 0;
+  const int32_t lineHeight = SSNonZoomImgTextHeight(ctx, &font, &ascent, &descent);
+  const SSTextFace face = ssTextFace(ctx, fontWord, false);
+  wtrim(ctx, text, 1);
+  std::string rest = text;
+  std::string lines;
+  int32_t total = 0;
+  int count = 0;
+  while (!rest.empty()) {
+    const SSWrapLine next = ssNextWrapLine(&rest, width, face);
+    if (!next.fits) {
+      total = std::max(total, lineHeight);
+      break;
+    }
+    lines += next.line;
+    if (!rest.empty()) lines += '\n';
+    total += lineHeight;
+    ++count;
+    if (!out && total >= limit) break;
+  }
+  if (out) std::memcpy(out, lines.c_str(), lines.size() + 1);
+  if (count == 1) return static_cast<int>(FontSize(fontWord));
+  return SSymiltopoint(ctx, total);
 }
 
 int GetMaxFontSize(SSContext* ctx, uint32_t rowTable, int sheet, int row) {
@@ -76,7 +114,10 @@ int GetMaxFontSize(SSContext* ctx, uint32_t rowTable, int sheet, int row) {
     for (int c = 0; c < e->slotCount; ++c) sizeOf(e->slots[c]);
     sizeOf(e->attr);
   }
-  return std::max(size, static_cast<int>(ctx->docGlobals->defPointSize));
+  const int base = ctx->docGlobals->defPointSize;
+  if (size > 0) return std::max(size, base);
+  const SSRowHeight* stored = getHeightPairFromRowNum(ctx, ssCurViewPtr(ctx), row);
+  return stored ? stored->height : base;
 }
 
 }  // namespace gridwork

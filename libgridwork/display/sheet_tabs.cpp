@@ -20,6 +20,9 @@ void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id) {
   }
 }
 
+// Least body until the strip's layout lands: the strip stays as it was made.
+void SSDrawPlatesButtons(SSContext*) {}
+
 void SSFreePlatesWidgetStuff(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;

@@ -38,6 +38,9 @@ struct SSPlatesData {
 // window id is id out of date, notes that the set of sheets changed and
 // asks for a display pass.
 void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id);
+// Lays out and draws the current window's strip buttons when the strip is
+// out of date.
+void SSDrawPlatesButtons(SSContext* ctx);
 // Forgets the current window's strip: the widget field, the tab texts, the
 // tab array and the data.
 void SSFreePlatesWidgetStuff(SSContext* ctx);

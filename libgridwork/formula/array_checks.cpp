@@ -9,6 +9,8 @@
 
 #include "commands/mox_neighbours.h"
 #include "display/cell_cursor.h"
+#include "display/header_highlight.h"
+#include "display/selection_highlight.h"
 #include "formula/array_formulas.h"
 #include "formula/ref_text.h"
 #include "formula/vocabulary.h"
@@ -262,7 +264,7 @@ int SelectArrayOutPutRange(SSContext* ctx, const SSCoord* addr) {
   });
   if (!any || !ctx->curWin) return 0;
   PutMark(ctx, &found);
-  ssUnHighlightCursorDescs(ctx);
+  ssUnHighlightCursorDescs(ctx, -1);
   ctx->curWin->currentCell.row = found.firstRow;
   ctx->curWin->currentCell.column = found.firstColumn;
   UnDrawOpen(ctx, 0);

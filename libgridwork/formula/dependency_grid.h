@@ -20,6 +20,7 @@ namespace gridwork {
 
 struct SSContext;
 struct SSPlateRec;
+struct SSWindowRec;
 
 inline constexpr int kRngHashBuckets = 253;
 
@@ -125,6 +126,8 @@ void ssQuickAddCellToObsList(SSContext* ctx, uint32_t id);
 void ssUnlinkCellFromObsList(SSContext* ctx, SSObsNode* node);
 void ssRemoveCellFromObsList(SSContext* ctx, SSObsList* list, uint32_t id);
 void ssRebuildScreenCalcList(SSContext* ctx, SSObsList* list);
+// 1 when a cell the window shows in screen rows first..last is obsolete.
+int ssHasObsoleteCellsOnScreen(SSContext* ctx, const SSWindowRec* window, int first, int last);
 
 // Walks that report dependents. ssStoreBksVals saves in the current restore
 // slot every cell that depends on start (walking from its address), up to

@@ -11,6 +11,8 @@
 #include "model/fault_hook.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
+#include "model/window_record.h"
+#include "model/zarray.h"
 
 namespace gridwork {
 
@@ -112,6 +114,28 @@ void ssRebuildScreenCalcList(SSContext* ctx, SSObsList* list) {
     ssUnlinkCellFromObsList(ctx, n);
     n = next;
   }
+}
+
+int ssHasObsoleteCellsOnScreen(SSContext* ctx, const SSWindowRec* w, int first, int last) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  if (!g || !w || !w->scrRowSheetRow || w->currentCell.sheet < 0) return 0;
+  const uint32_t rows = RowTableOf(g, w->currentCell.sheet);
+  if (rows == 0) return 0;
+  const int32_t stored = zSizeArray(ctx, rows);
+  for (int r = first < 0 ? 0 : first; r <= last && r < w->numScrRows; ++r) {
+    const int row = w->scrRowSheetRow[r];
+    if (row < 0 || row >= stored) continue;
+    const auto columns = static_cast<uint32_t>(zReadArray(ctx, rows, nullptr, row, nullptr));
+    if (columns == 0) continue;
+    const int32_t length = zSizeArray(ctx, columns);
+    for (int c = 0; c < w->numScrCols; ++c) {
+      const int column = w->scrColSheetCol[c];
+      if (column < 0 || column >= length) continue;
+      const auto id = static_cast<uint32_t>(zReadArray(ctx, columns, nullptr, column, nullptr));
+      if (id != 0 && (CellPtr(ctx, id)->flags & cellflag::kObsolete) != 0) return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace gridwork

@@ -84,6 +84,9 @@ void GorchEditLine(SSContext* ctx, SSLineEditor* editor) {
   Place(w->rowHdr, 0, w->gridTop, w->gridLeft, windowHeight - (colHdrHeight + strip));
 }
 
+// Least body until the in-cell editor lands: it has no window to move.
+void ssRepositionEditWindow(SSContext*, SSWindowRec*) {}
+
 void SSCreateRowColWin(SSContext* ctx, unsigned long parent, int, int top) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;

@@ -27,6 +27,9 @@ void SSCreateRowColWin(SSContext* ctx, unsigned long parent, int ignored, int to
 // Destroys the editor's window and the window's header windows; with
 // freeGCs also the drawing contexts.
 int SSFreeEditLine(SSContext* ctx, SSLineEditor* editor, int freeGCs);
+// Moves the window's in-cell editor to the open cell's pixel place, or
+// unmaps it when the open cell is off screen.
+void ssRepositionEditWindow(SSContext* ctx, SSWindowRec* w);
 // Shows or hides the edit line (before/after), the headers and the tab
 // strip of window w; with relayout the window is laid out again when
 // anything changed.

@@ -1,7 +1,10 @@
 // Selection marks. Until the marks code of the interaction front end lands
-// these least bodies keep the window's selection array as a plain list:
-// nothing is redrawn and the host is not told of the selection.
+// these least bodies keep the window's selection array as a plain list (the
+// host is not told of the selection), and saving and restoring swap it with
+// the saved copy.
 #include "interaction/selection_marks.h"
+
+#include <utility>
 
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -49,6 +52,24 @@ __attribute__((weak)) void PutMark(SSContext* ctx, const SSRange* range) {
     ctx->curWin->selection = static_cast<int32_t>(xMakeArray(ctx, sizeof(SSRange), 0, 4, 4, 0));
   if (ctx->curWin->selection != 0)
     zWriteArray(ctx, static_cast<uint32_t>(ctx->curWin->selection), -1, range);
+}
+
+__attribute__((weak)) void MarksKill(SSContext* ctx) {
+  SSWindowRec* w = ctx->curWin;
+  if (!w) return;
+  std::swap(w->selection, w->prevSelection);
+  if (w->selection == 0)
+    w->selection = static_cast<int32_t>(xMakeArray(ctx, sizeof(SSRange), 0, 4, 4, 0));
+  const auto id = static_cast<uint32_t>(w->selection);
+  while (id != 0 && zSizeArray(ctx, id) > 0) RmvElement(ctx, id, zSizeArray(ctx, id) - 1);
+  SetWinFlag(w, SSWinFlag::kMarksRedisplay);
+}
+
+__attribute__((weak)) void RestMarks(SSContext* ctx) {
+  SSWindowRec* w = ctx->curWin;
+  if (!w || w->prevSelection == 0) return;
+  std::swap(w->selection, w->prevSelection);
+  SetWinFlag(w, SSWinFlag::kMarksRedisplay);
 }
 
 }  // namespace gridwork

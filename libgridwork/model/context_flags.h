@@ -75,7 +75,6 @@ inline constexpr SSCtxFlag kRowHeightsChanged{4, 1u << 13};
 inline constexpr SSCtxFlag kRestrict{4, 1u << 14};  // drawing limited to restrictRect
 inline constexpr SSCtxFlag kKeyboardKey{4, 1u << 15};
 inline constexpr SSCtxFlag kHeaderButtonStyle{4, 1u << 16};
-inline constexpr SSCtxFlag kCellStored{4, 1u << 17};
 inline constexpr SSCtxFlag kEditLineActive{4, 1u << 18};
 inline constexpr SSCtxFlag kEditWindowShown{4, 1u << 19};
 inline constexpr SSCtxFlag kRgnClipSuspended{4, 1u << 20};  // while an area is regenerated

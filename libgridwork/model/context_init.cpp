@@ -103,10 +103,15 @@ void SSInitGlobals(SSContext* ctx) {
   ctx->screen.headerLineHeight = 18;
   ctx->print.printing = 0;
   ctx->fileReading = 0;
-  for (int k = 0; k < 2; ++k) {
-    for (int32_t& word : r.resetRecords[k]) word = -999;
-    r.resetRecordPtrs[k] = r.resetRecords[k];
-  }
+  SSScreenState& screen = ctx->screen;
+  for (SSRect& block : screen.hiliteBlocks) block = SSRect{-999, -999, -999, -999};
+  screen.hiliteA = &screen.hiliteBlocks[0];
+  screen.hiliteB = &screen.hiliteBlocks[1];
+  screen.damage = SSDamage{0, 0, 0, 0, 1};
+  screen.autoResizeRange = SSRange{32767, -1, 0, 256, 0, -1};
+  for (SSShadeBlock& block : ctx->print.shadeBlocks) block = SSShadeBlock{-1, 0, 0, 0, 0, 0, 0};
+  ctx->print.curShade = &ctx->print.shadeBlocks[0];
+  ctx->print.backShade = &ctx->print.shadeBlocks[1];
   ctx->freeSlots.filled = 0;
   r.stateWords[0] = -1;
   r.stateWords[1] = 0;

@@ -99,6 +99,7 @@ struct SSDocGlobals {
   int16_t calcOrder;  // 0 natural, 1 by rows, 2 by columns
   int32_t interval;   // interval recalculation period, ms
   int16_t calcMode;   // 0 on command, 1 automatic, 2 at intervals
+  int16_t recalcBeforeDisplay;  // the next display pass recalculates first
   int16_t iterationCount;
   int16_t sheetCountWord;
   int16_t highestSheet;  // largest sheet holding a cell

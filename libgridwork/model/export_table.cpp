@@ -3,7 +3,7 @@
 // missing: GetSSPathname, SSChangeLinks, SSCmdStatus, SSGetLinks,
 // SSJVGetCurwinId, SSLocalizeLinks, SSMoxInstall, SSSetRmInfo,
 // SSUpdateMenuBarInfo, SSZoomCallback, ssDrawButtonAsBitmap,
-// ssDrawButtonImgText, ssGetNonFontAttrValues, ssJavaGetChart.
+// ssGetNonFontAttrValues, ssJavaGetChart.
 #include "model/export_table.h"
 
 #include "commands/doc_commands.h"
@@ -20,6 +20,7 @@
 #include "model/sibling_stubs.h"
 #include "model/ss_xutil.h"
 #include "model/task_entry.h"
+#include "printing/cell_text_draw.h"
 
 namespace gridwork {
 
@@ -59,6 +60,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"idate", Fn(&::idate)},
     {"ssDATEVALUE", Fn(&::ssDATEVALUE)},
     {"ssDAYS360", Fn(&::ssDAYS360)},
+    {"ssDrawButtonImgText", Fn(&::ssDrawButtonImgText)},
     {"ssEDATE", Fn(&::ssEDATE)},
     {"ssEOMONTH", Fn(&::ssEOMONTH)},
     {"ssMeasureInsetObject", Fn(&::ssMeasureInsetObject)},

@@ -25,6 +25,7 @@
 #include "functions/math_state.h"
 #include "host/memory.h"
 #include "host/texts.h"
+#include "interaction/point_mode.h"
 #include "model/attr_pool.h"
 #include "model/cell.h"
 #include "model/context_flags.h"
@@ -138,8 +139,6 @@ struct SSCalcLists {
 
 // Values SSInitGlobals resets that belong to other work.
 struct SSResetState {
-  int32_t resetRecords[2][4];   // -999 in every word
-  int32_t* resetRecordPtrs[2];  // each points at its record
   int32_t stateWords[2];        // -1 and 0
 };
 
@@ -202,6 +201,7 @@ struct SSContext {
   SSScreenState screen;
   SSDisplaySetup display;
   SSDisplayQueries queries;
+  SSPointMode pointMode;
   SSMacroState macro;
   SSFileState file;
   SSCellStoreState cells;

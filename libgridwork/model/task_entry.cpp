@@ -10,9 +10,8 @@
 
 #include "commands/mox_errors.h"
 #include "display/colour_table.h"
-#include "display/grid_headers.h"
-#include "display/window_fit.h"
-#include "display/window_sizing.h"
+#include "display/display_pass.h"
+#include "display/grid_painting.h"
 #include "files/dump_file.h"
 #include "files/font_faces.h"
 #include "formula/fp_recovery.h"
@@ -64,18 +63,6 @@ void UnlockDocument(SSContext* ctx) {
                    TestFlag(ctx, ctxflag::kReadOnly) ? 1 : 0);
 }
 
-// Lays the new window out and draws its headers and grid lines once; the
-// painting of the cells takes this place when it lands.
-void ssShowEmptyGrid(SSContext* ctx) {
-  SSWindowRec* w = ctx->curWin;
-  if (!w || w->hostWindow < 1 || GorchWindow(ctx) != 0) return;
-  VfyWindow(ctx);
-  NewColDesc(ctx, 0, w->numScrCols);
-  NewRowDesc(ctx, 0, w->numScrRows, 1);
-  NewGridLines(ctx, 0, w->numScrRows, 0, w->numScrCols);
-  WqSync();
-}
-
 }  // namespace
 
 void SSExecuteHookMacro(SSContext*) {
@@ -87,7 +74,7 @@ void SSExecuteHookMacro(SSContext*) {
 }
 
 void ssMainLoop(SSContext* ctx) {
-  // SSUpdateDisplay comes with the display subsystem.
+  SSUpdateDisplay(ctx);
   SetFlag(ctx, ctxflag::kTempArraysInUse, false);
   Janitor(ctx);
 }
@@ -123,7 +110,18 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
     const int16_t start = ctx->startup.startWindow > 0 ? ctx->startup.startWindow : 0;
     ctx->windows[0].hostWindow = TestFlag(ctx, ctxflag::kReloading) ? window : start;
     mkwindow(ctx, ctx->startup.showState, ssDocText(ctx, textbuf::kFullPath), ctx->startup.batch);
-    ssShowEmptyGrid(ctx);
+    // The first paint shows the loaded document computed; until the
+    // interaction loop runs the pass after each message, start-up runs it
+    // here once.
+    if (TestFlag(ctx, ctxflag::kLoadNeedsRecalc) && ctx->docGlobals->calcMode == 1) {
+      ObsTagAll(ctx);
+      ReCalc(ctx);
+      SetFlag(ctx, ctxflag::kLoadNeedsRecalc, false);
+    }
+    if (ctx->windows[0].hostWindow > 0 && PaintAll(ctx) == 0) {
+      SSUpdateDisplay(ctx);
+      WqSync();
+    }
   }
   if (runHook) SSExecuteHookMacro(ctx);
   // An instance with a window: the timers, object regions and charts come

@@ -16,7 +16,6 @@ enum class SSWinFlag : uint32_t {
   kFullRepaint = 1u << 4,        // clear and repaint the whole window
   kHeadersHidden = 1u << 5,      // no row numbers and column letters
   kTabsHidden = 1u << 6,         // no sheet-tab strip
-  kCursorDrawn = 1u << 7,        // the cell cursor is drawn
   kValuesChanged = 1u << 8,      // cell values changed
   kViewLoaded = 1u << 9,         // a view was loaded into the window
   kRowHeightsChanged = 1u << 10,

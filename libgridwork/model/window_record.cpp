@@ -111,7 +111,6 @@ void ssInitWinVars(SSContext* ctx, int n) {
   w.lastVThumbValue = -1;
   w.rangeObjectCursor = -1;
   w.cursorRgn = -1;
-  w.cursorDrawn = -1;
   w.live = 1;
   w.wholeRgn = kept.wholeRgn;
   w.workRgn = kept.workRgn;

@@ -75,7 +75,6 @@ struct SSWindowRec {
   int32_t cursorOutline[10];
   int32_t openCellY;     // where the cell cursor is drawn
   int32_t cursorRgn;     // region of the drawn cell cursor, -1 none
-  int32_t cursorDrawn;   // -1 when the cell cursor is not drawn
   int32_t statusMemory;  // -1 forces the status line to be written again
   // Screen arrays (rebuilt by every re-fit).
   int32_t* scrCellId;         // per screen cell: what was painted there

@@ -1,6 +1,7 @@
-// The object layout as the window needs it. Laying objects out and their
-// drawn marks are least bodies that the sheet objects work completes: no
-// sheet has objects on screen yet, so nothing is laid out or marked.
+// The object layout as the window needs it. Laying objects out, their
+// drawn and selection marks, the range object and the cursor test are least
+// bodies that the sheet objects work completes: no sheet has objects on
+// screen yet, so nothing is laid out, selected, marked or covered.
 #include "objects/object_screen.h"
 
 #include "display/display_context.h"
@@ -20,6 +21,16 @@ void SSClipRectToWin(SSContext* ctx, SSRect* rect) {
   if (rect->x < w->gridLeft) rect->width -= w->gridLeft - rect->x, rect->x = w->gridLeft;
   if (rect->y < w->gridTop) rect->height -= w->gridTop - rect->y, rect->y = w->gridTop;
 }
+
+void SSFormatGrObjs(SSContext*) {}
+void SSUpdateObjBounds(SSContext*) {}
+int NumOfSelectedObjs(SSContext*) { return 0; }
+void SSMarkAllObjs(SSContext*, int) {}
+void ssDispObjsStatusLine(SSContext*) {}
+void SSInitRangeObj(SSContext*) {}
+int OpenCellIsUnderObjects(SSContext*) { return 0; }
+void ssForgetObjectsOnScreen(SSContext*, int) {}
+void ssSetDocObjsReFormat(SSContext*) {}
 
 void SSResetGC(SSContext* ctx) {
   ResetXORMode(ctx);

@@ -23,4 +23,24 @@ void SSClipRectToWin(SSContext* ctx, SSRect* rect);
 // Puts the main drawing context back after object drawing.
 void SSResetGC(SSContext* ctx);
 
+// Lays the current view's objects out again and rebuilds the work region.
+void SSFormatGrObjs(SSContext* ctx);
+// Recomputes the document's object bounds.
+void SSUpdateObjBounds(SSContext* ctx);
+// The selected, shown objects of the current sheet.
+int NumOfSelectedObjs(SSContext* ctx);
+// Draws the selection handles of the sheet's selected objects.
+void SSMarkAllObjs(SSContext* ctx, int sheet);
+// The names of the selected objects in the status line.
+void ssDispObjsStatusLine(SSContext* ctx);
+// Prepares the range object that drags the selected cells.
+void SSInitRangeObj(SSContext* ctx);
+// 1 when the cursor outline lies wholly inside one object on screen.
+int OpenCellIsUnderObjects(SSContext* ctx);
+// Marks the objects of all sheets for a new layout.
+void ssSetDocObjsReFormat(SSContext* ctx);
+// Forgets that the window's objects on screen are drawn (markRedraw: the
+// current sheet's objects are also marked to be drawn again).
+void ssForgetObjectsOnScreen(SSContext* ctx, int markRedraw);
+
 }  // namespace gridwork

@@ -18,22 +18,10 @@
 namespace gridwork {
 namespace {
 
-struct Face {
-  const char* name;
-  int size;  // points
-  int bold;
-  int italic;
-};
+using Face = SSTextFace;
 
 Face FaceOf(SSContext* ctx, const SSFontRec* attr, bool zoomed) {
-  const uint32_t w = attr ? attr->word : 0;
-  const SSDocGlobals* g = ctx->docGlobals;
-  const char* name = g ? SSGetFontNameFromIndex(ctx, &g->faceTable, static_cast<int>(FontFace(w)))
-                       : wqDefaultSansSerifFont;
-  int size = static_cast<int>(FontSize(w));
-  if (zoomed) size = static_cast<int>(size * (g ? g->zoom : 100) / 100.0);
-  return {name && *name ? name : wqDefaultSansSerifFont, size, static_cast<int>(FontBold(w)),
-          static_cast<int>(FontItalic(w))};
+  return ssTextFace(ctx, attr ? attr->word : 0, zoomed);
 }
 
 struct Loader {
@@ -107,6 +95,16 @@ int Inquire(SSContext* ctx, const char* text, const SSFontRec* attr, int32_t ava
 }
 
 }  // namespace
+
+SSTextFace ssTextFace(SSContext* ctx, uint32_t word, bool zoomed) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  const char* name = g ? SSGetFontNameFromIndex(ctx, &g->faceTable, static_cast<int>(FontFace(word)))
+                       : wqDefaultSansSerifFont;
+  int size = static_cast<int>(FontSize(word));
+  if (zoomed) size = static_cast<int>(size * (g ? g->zoom : 100) / 100.0);
+  return {name && *name ? name : wqDefaultSansSerifFont, size, static_cast<int>(FontBold(word)),
+          static_cast<int>(FontItalic(word))};
+}
 
 int ssStandardPtSize(SSContext* ctx, const SSFontRec*) {
   return !ctx->docGlobals || ctx->docGlobals->zoom == 100 ? 1 : 0;

@@ -19,6 +19,16 @@ namespace gridwork {
 struct SSContext;
 struct SSFontRec;
 
+// The face of a font word: the typeface table's name, the point size (the
+// zoomed one with zoomed: trunc(size x zoom / 100)), bold and italic.
+struct SSTextFace {
+  const char* name;
+  int size;
+  int bold;
+  int italic;
+};
+SSTextFace ssTextFace(SSContext* ctx, uint32_t word, bool zoomed);
+
 // 1 when the screen font path applies (the zoom is 100 percent).
 int ssStandardPtSize(SSContext* ctx, const SSFontRec* attr);
 // The X font of the attribute word: 1 with it, 0 when none could be loaded.

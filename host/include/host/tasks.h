@@ -190,6 +190,13 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
 // Releases the current message (nothing when there is none).
 HOST_API void WqMessageAbsorbed(void);
 
+// Looks through the calling task's waiting messages of the type, oldest
+// first, without taking any: 1 as soon as match answers non-zero for one
+// body, else 0 (also outside a task). Not a switch point; match must not
+// send or wait.
+typedef int (*WqMessageMatchFunc)(const void* body, int32_t length, void* arg);
+HOST_API int WqPeekMessages(int32_t type, WqMessageMatchFunc match, void* arg);
+
 // Copies the current message's body into the buffer (at most size bytes; the
 // rest of the buffer is zeroed) and gives its full length, type and sender
 // (each may be null). Returns the bytes copied, -1 when there is no current

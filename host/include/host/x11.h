@@ -98,6 +98,10 @@ HOST_API int TmSetWinAttr(int16_t window, int32_t a, int32_t b, const void* valu
 // in; null and 0 for an unknown window.
 HOST_API struct WqWidgetRec* WidgetOfWindow(int16_t window);
 HOST_API Window XWinFromATMWin(int16_t window);
+// A block transfer in the window: {host window, 0, x, y, width, height,
+// then fields the stand-in does not read}; the stand-in fills the rectangle
+// of the work window with the background. 0, -1 for an unknown window.
+HOST_API int TmBblt(const int16_t* request);
 // The host window whose work window, frame or strip windows hold the X
 // window; 0 when none.
 HOST_API int16_t WqATMWinFromXWin(Window xWindow);
@@ -176,10 +180,12 @@ HOST_API void getFGandBGfromProfile(int foreground[3], int background[3]);
 
 // ---- Fill patterns ----
 
-// Fill types: 1 solid, 2 the 16x16 patterns, 8 a colour tile.
+// Fill types: 0 and 2 the host's numbered 16x16 patterns (1..20), 5 a grey
+// of `pattern` thousandths of the foreground (0 all background, 1000 all
+// foreground), 1, 3 and 4 solid, 8 a colour tile.
 // A pixmap (depth 1, or the screen's for type 8) of a fill pattern, and
-// whether the caller must free it (*mustFree). 0 for pattern 0 or without
-// display. Patterns 1..18 are the host's set.
+// whether the caller must free it (*mustFree). 0 for a solid fill, a
+// pattern outside the set, or without display.
 HOST_API Pixmap GetPixmapFromAttrs(int32_t fillType, int32_t pattern, int32_t* mustFree);
 // The width and height of a fill pattern in pixels; 0 when unknown.
 HOST_API int WqGetPatDimensions(int32_t fillType, int32_t pattern, int32_t* width,

@@ -78,6 +78,16 @@ HostMessageHandler FindHostMessageHandler(int32_t type) {
 
 extern "C" {
 
+HOST_API int WqPeekMessages(int32_t type, WqMessageMatchFunc match, void* arg) {
+  Task* self = Self();
+  if (!self || !match) return 0;
+  Runtime& rt = Runtime::Get();
+  std::lock_guard<std::mutex> guard(rt.mu);
+  for (const Message& m : self->inbox)
+    if (m.type == type && match(m.body.data(), static_cast<int32_t>(m.body.size()), arg)) return 1;
+  return 0;
+}
+
 HOST_API int WqSendMes(TaskId task, const void* body, int32_t length, int32_t type) {
   return Send(task, body, length, type);
 }

@@ -1,7 +1,10 @@
-// The host's fill patterns: 18 patterns of 16 x 16 pixels (1 solid, then
-// greys, lines, grids and dots), made as bitmaps on first use and kept for
-// the process, so callers never free them. Fill type 8 (colour tiles) has no
-// pictures in the stand-in.
+// The host's fill patterns, 16 x 16 bitmaps made on first use and kept for
+// the process, so callers never free them:
+// - fill types 0 and 2: the numbered set, 1 solid, then greys, lines, grids,
+//   dots and checks (1..20);
+// - fill type 5: a grey of `pattern` thousandths of the foreground, an
+//   ordered dither from 0 (all background) to 1000 (all foreground).
+// Fill type 8 (colour tiles) has no pictures in the stand-in.
 #include <X11/Xlib.h>
 
 #include <array>
@@ -14,7 +17,8 @@
 namespace {
 
 constexpr int kPatternSize = 16;
-constexpr int kPatternCount = 18;
+constexpr int kPatternCount = 20;
+constexpr int kGreyLevels = 17;  // 0/16 .. 16/16 of the pixels set
 
 // Whether the pixel (x, y) of pattern p is set.
 bool Set(int p, int x, int y) {
@@ -37,12 +41,39 @@ bool Set(int p, int x, int y) {
     case 16: return x % 8 == 0 || y % 8 == 0;    // wide grid
     case 17: return (x % 8 == 0 && y % 8 == 0) || (x % 8 == 4 && y % 8 == 4);  // sparse dots
     case 18: return (x / 4 + y / 4) % 2 == 0;    // checks
+    case 19: return (x / 2 + y / 2) % 2 == 0;    // small checks
+    case 20: return (x + 2 * y) % 8 < 2;         // shallow diagonals
     default: return false;
   }
 }
 
+// The 4 x 4 ordered-dither thresholds: a pixel is set at `level` sixteenths
+// when its threshold is below the level.
+constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+bool Grey(int level, int x, int y) { return kBayer[y % 4][x % 4] < level; }
+
+int GreyLevel(int32_t thousandths) {
+  if (thousandths < 0) thousandths = 0;
+  if (thousandths > 1000) thousandths = 1000;
+  return (thousandths * 16 + 500) / 1000;
+}
+
 std::mutex gMu;
 std::array<Pixmap, kPatternCount + 1> gPixmaps{};
+std::array<Pixmap, kGreyLevels> gGreys{};
+
+template <typename IsSet>
+Pixmap MakeBitmap(Display* d, IsSet isSet) {
+  unsigned char bits[kPatternSize * kPatternSize / 8] = {};
+  for (int y = 0; y < kPatternSize; ++y)
+    for (int x = 0; x < kPatternSize; ++x)
+      if (isSet(x, y)) bits[y * 2 + x / 8] |= static_cast<unsigned char>(1u << (x % 8));
+  return XCreateBitmapFromData(d, HostWin, reinterpret_cast<const char*>(bits), kPatternSize,
+                               kPatternSize);
+}
+
+bool Numbered(int32_t fillType) { return fillType == 0 || fillType == 2; }
 
 }  // namespace
 
@@ -50,23 +81,26 @@ extern "C" {
 
 HOST_API Pixmap GetPixmapFromAttrs(int32_t fillType, int32_t pattern, int32_t* mustFree) {
   if (mustFree) *mustFree = 0;
-  if (fillType == 8 || pattern < 1 || pattern > kPatternCount) return 0;
+  const bool grey = fillType == 5;
+  if (!grey && !(Numbered(fillType) && pattern >= 1 && pattern <= kPatternCount)) return 0;
   Display* d = host::x11::Connect();
   if (!d) return 0;
   std::lock_guard<std::mutex> guard(gMu);
-  if (gPixmaps[pattern]) return gPixmaps[pattern];
-  unsigned char bits[kPatternSize * kPatternSize / 8] = {};
-  for (int y = 0; y < kPatternSize; ++y)
-    for (int x = 0; x < kPatternSize; ++x)
-      if (Set(pattern, x, y)) bits[y * 2 + x / 8] |= static_cast<unsigned char>(1u << (x % 8));
-  gPixmaps[pattern] = XCreateBitmapFromData(d, HostWin, reinterpret_cast<const char*>(bits),
-                                            kPatternSize, kPatternSize);
-  return gPixmaps[pattern];
+  if (grey) {
+    const int level = GreyLevel(pattern);
+    Pixmap& p = gGreys[static_cast<size_t>(level)];
+    if (!p) p = MakeBitmap(d, [level](int x, int y) { return Grey(level, x, y); });
+    return p;
+  }
+  Pixmap& p = gPixmaps[static_cast<size_t>(pattern)];
+  if (!p) p = MakeBitmap(d, [pattern](int x, int y) { return Set(pattern, x, y); });
+  return p;
 }
 
 HOST_API int WqGetPatDimensions(int32_t fillType, int32_t pattern, int32_t* width,
                                 int32_t* height) {
-  const bool known = fillType != 8 && pattern >= 1 && pattern <= kPatternCount;
+  const bool known =
+      fillType == 5 || (Numbered(fillType) && pattern >= 1 && pattern <= kPatternCount);
   if (width) *width = known ? kPatternSize : 0;
   if (height) *height = known ? kPatternSize : 0;
   return known ? 1 : 0;

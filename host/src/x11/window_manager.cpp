@@ -339,6 +339,19 @@ HOST_API Window XWinFromATMWin(int16_t window) {
   return w && w->work ? w->work->window : 0;
 }
 
+HOST_API int TmBblt(const int16_t* request) {
+  if (!request) return -1;
+  const Window work = XWinFromATMWin(request[0]);
+  Display* d = Dpy;
+  if (!d || !work || request[4] <= 0 || request[5] <= 0) return -1;
+  GC gc = XCreateGC(d, work, 0, nullptr);
+  XSetForeground(d, gc, SSBgPixel);
+  XFillRectangle(d, work, gc, request[2], request[3], static_cast<unsigned>(request[4]),
+                 static_cast<unsigned>(request[5]));
+  XFreeGC(d, gc);
+  return 0;
+}
+
 HOST_API int16_t WqATMWinFromXWin(Window xWindow) {
   Layer& layer = L();
   Guard guard(layer.mu);

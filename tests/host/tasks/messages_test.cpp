@@ -40,6 +40,19 @@ TEST_F(TaskTest, WaitWakesOnMessageWithEveryOutParameter) {
   EXPECT_EQ(got.sender, self_);
 }
 
+TEST_F(TaskTest, PeekingFindsAWaitingMessageAndLeavesIt) {
+  ASSERT_EQ(WqSendMes(self_, "one", 3, 200), 0);
+  ASSERT_EQ(WqSendMes(self_, "two", 3, 201), 0);
+  const auto isTwo = [](const void* body, int32_t length, void*) {
+    return length == 3 && std::memcmp(body, "two", 3) == 0 ? 1 : 0;
+  };
+  EXPECT_EQ(WqPeekMessages(200, isTwo, nullptr), 0);  // "two" is of another type
+  EXPECT_EQ(WqPeekMessages(201, isTwo, nullptr), 1);
+  EXPECT_EQ(Wait(0).body, "one");  // nothing was taken
+  EXPECT_EQ(Wait(0).body, "two");
+  EXPECT_EQ(WqPeekMessages(201, isTwo, nullptr), 0);
+}
+
 TEST_F(TaskTest, WaitTimesOutAndPollReturnsAtOnce) {
   Received timed, polled;
   Clock::duration waited{};

@@ -297,6 +297,15 @@ TEST_F(HostWindowTest, PixelsCursorsAndPatterns) {
   EXPECT_NE(GetPixmapFromAttrs(2, 5, &mustFree), 0u);
   EXPECT_EQ(mustFree, 0);
   EXPECT_EQ(GetPixmapFromAttrs(2, 0, &mustFree), 0u);
+  // Greys in thousandths: 0 and 1000 are patterns too, each level its own.
+  const Pixmap none = GetPixmapFromAttrs(5, 0, &mustFree);
+  const Pixmap half = GetPixmapFromAttrs(5, 500, &mustFree);
+  EXPECT_NE(none, 0u);
+  EXPECT_NE(half, 0u);
+  EXPECT_NE(none, half);
+  EXPECT_EQ(GetPixmapFromAttrs(5, 500, &mustFree), half);
+  EXPECT_EQ(WqGetPatDimensions(5, 875, &w, &h), 1);
+  EXPECT_EQ(GetPixmapFromAttrs(0, 20, &mustFree) != 0, true);
 }
 
 }  // namespace

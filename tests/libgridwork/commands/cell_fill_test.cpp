@@ -11,6 +11,8 @@
 #include "formula/ref_types.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/plate_record.h"
+#include "model/row_table.h"
 
 namespace gridwork::testing {
 namespace {
@@ -55,6 +57,20 @@ TEST_F(CellFillTest, FillsNumberSeriesDownEachColumnUpToTheStop) {
     for (int r = 0; r < 3; ++r) EXPECT_EQ(ValueAt(ctx_, c, r), 10.0 - 2 * r);
     EXPECT_EQ(GetCell(ctx_, c, 3, 0), 0u);
   }
+}
+
+TEST_F(CellFillTest, ALockedSheetEndsTheFillWithTheLockErrorPending) {
+  mkplate(ctx_, 2);
+  ctx_->docGlobals->sheets[2].flags |= kPlateLocked;
+  FillArgs a;
+  a.Text(0, "A:A1..A:A2, C:A1..C:A3").Number(1, 1.0).Number(2, 1.0);
+  MoxData error = 0;
+  EXPECT_EQ(Call(1117, {a.array}, &error), 1);
+  EXPECT_EQ(ErrorText(error), "Sheet is locked\n");
+  WqFreeData(error);
+  EXPECT_EQ(ctx_->display.pendingError.number, 1);
+  EXPECT_EQ(ValueAt(ctx_, 0, 1), 2.0);  // what was filled before stays
+  EXPECT_EQ(GetCell(ctx_, 0, 0, 2), 0u);
 }
 
 TEST_F(CellFillTest, TimeStartFillsATimeSeriesAndOtherTextChangesNothing) {

@@ -5,6 +5,9 @@
 
 #include "display/doc_attrs.h"
 #include "display/typeface_table.h"
+#include "host/testing/memory_testing.h"
+#include "host/testing/texts_testing.h"
+#include "host/texts.h"
 #include "format_fixture.h"
 #include "model/window_record.h"
 
@@ -55,6 +58,24 @@ TEST_F(RowHeightsTest, DocumentAttributes) {
   EXPECT_EQ(SS_GET_DEF_ULINE(ctx()), 2);
   EXPECT_EQ(SS_GET_DEF_FSIZE(ctx()), size);
   EXPECT_STREQ(SSGetFontNameFromIndex(ctx(), &g()->faceTable, 0), "Courier");
+}
+
+TEST_F(RowHeightsTest, AWindowThatCannotBeLaidOutStopsTheSizeGrowingAfterALimit) {
+  // Both sizes' font records exist before allocations fail.
+  const int asked = g()->defPointSize + 1;
+  SSSetDocAttrs(ctx(), -1, -1, -1, nullptr, nullptr, asked);
+  SSSetDocAttrs(ctx(), -1, -1, -1, nullptr, nullptr, asked + 1);
+  ctx()->windows[0].numScrRows = 4;  // every layout asks for arrays anew
+  hosttest::ClearShownMessages();
+  hosttest::FailAllocations(100000, 0);
+  SSSetDocAttrs(ctx(), -1, -1, -1, nullptr, nullptr, asked);
+  hosttest::FailAllocations(0);
+  EXPECT_EQ(g()->defPointSize, asked);  // not grown without bound, not left grown
+  const std::string text = WqGetStr(27699);
+  int tooSmall = 0;
+  for (const auto& m : hosttest::ShownMessages()) tooSmall += m.shown.find(text) != std::string::npos;
+  EXPECT_GT(tooSmall, 1);
+  EXPECT_LT(tooSmall, 20);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/instance_registry.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
+#include "model/window_record.h"
 #include "model/window_road.h"
 
 namespace gridwork::testing {
@@ -71,6 +72,20 @@ class SheetWindowTest : public ::testing::Test {
   void MakeMainWindow() {
     mkwindow(ctx_, 0, "/tmp/budget.ms", 0);
     ASSERT_GT(ctx_->windows[0].hostWindow, 0);
+  }
+
+  // The add-window road: a record, window 0 numbered, the new one active.
+  void AddSecondWindow() {
+    ssInitWindow(ctx_, 1);
+    auto* info = static_cast<SSWinInfo*>(
+        TaskRealloc(OwnerTask(ctx_), ctx_->winInfo, 2 * sizeof(SSWinInfo)));
+    ASSERT_NE(info, nullptr);
+    ctx_->winInfo = info;
+    info[1] = info[0];
+    UpdateWinTitle(ctx_, 1, 0);
+    ctx_->curWinIndex = 1;
+    SSSetCurWin(ctx_, 1);
+    ASSERT_EQ(SSAddWindow(ctx_, 1, 3), 0);
   }
 
   // The host's connection is flushed first: the drawing went through it.

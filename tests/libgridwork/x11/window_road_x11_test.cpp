@@ -23,19 +23,6 @@ class WindowRoadX11Test : public testing::SheetWindowTest {
     const auto info = hosttest::HostWindowOf(ctx()->windows[index].hostWindow);
     return info ? info->iconTitle : "<none>";
   }
-  // The add-window road: a record, window 0 numbered, the new one active.
-  void AddSecondWindow() {
-    ssInitWindow(ctx(), 1);
-    auto* info = static_cast<SSWinInfo*>(
-        TaskRealloc(OwnerTask(ctx()), ctx()->winInfo, 2 * sizeof(SSWinInfo)));
-    ASSERT_NE(info, nullptr);
-    ctx()->winInfo = info;
-    info[1] = info[0];
-    UpdateWinTitle(ctx(), 1, 0);
-    ctx()->curWinIndex = 1;
-    SSSetCurWin(ctx(), 1);
-    ASSERT_EQ(SSAddWindow(ctx(), 1, 3), 0);
-  }
 };
 
 TEST_F(WindowRoadX11Test, SecondWindowNumbersBothTitlesAndRemovingItRestoresTheBareName) {

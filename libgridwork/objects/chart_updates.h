@@ -1,0 +1,11 @@
+// The charts the sheet keeps, redrawn when their data changed.
+#pragma once
+
+namespace gridwork {
+
+struct SSContext;
+
+// Redraws the charts whose data changed.
+void DrawGraphs(SSContext* ctx);
+
+}  // namespace gridwork

@@ -1,0 +1,159 @@
+// Shading blocks and the screen fill (shade_blocks.h).
+#include "printing/shade_blocks.h"
+
+#include "display/colour_table.h"
+#include "display/screen_shading.h"
+#include "host/x11.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+
+namespace gridwork {
+namespace {
+
+constexpr int kStipplePattern = 2;
+constexpr int kDefaultForeground = 253;
+constexpr int kDefaultBackground = 254;
+
+bool Empty(const SSShadeBlock* b) { return b->x == -1; }
+void MakeEmpty(SSShadeBlock* b) { b->x = -1; }
+
+bool SameShading(const SSShadeBlock* a, const SSShadeBlock* b) {
+  return a->pattern == b->pattern && a->foreground == b->foreground &&
+         a->background == b->background;
+}
+
+void Fill(SSContext* ctx, const SSShadeBlock* b) {
+  if (!Empty(b))
+    shade_block(ctx, b->x, b->width, b->y, b->height, b->pattern, b->foreground, b->background);
+}
+
+// A colour index into one of the fill colours, or the default's flag.
+void SetColour(SSContext* ctx, SSColorEntry* entry, int index, int defaultIndex, uint32_t flag) {
+  SSDrawAttrs& a = ctx->print.drawAttrs;
+  const SSColorEntry* e = index == defaultIndex ? nullptr : SSGetColorFromIndex(ctx, index);
+  if (e) {
+    *entry = *e;
+    a.flags &= ~flag;
+  } else {
+    a.flags |= flag;
+  }
+}
+
+}  // namespace
+
+void shade_cell(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height,
+                const uint8_t* shades, int queue) {
+  SSShadeBlock cell{x, y, width, height, shades[0], shades[1], shades[2]};
+  if (!queue) {
+    Fill(ctx, &cell);
+    return;
+  }
+  SSPrintState& p = ctx->print;
+  for (;;) {
+    SSShadeBlock* cur = p.curShade;
+    SSShadeBlock* back = p.backShade;
+    if (Empty(cur)) {
+      *cur = cell;
+      return;
+    }
+    if (SameShading(cur, &cell) && cell.y == cur->y && cell.height == cur->height &&
+        cell.x == cur->x + cur->width) {
+      cur->width += cell.width;
+      return;
+    }
+    if (!Empty(back) && SameShading(back, cur) && cur->x == back->x &&
+        cur->width == back->width && cur->y == back->y + back->height) {
+      back->height += cur->height;
+    } else {
+      Fill(ctx, back);
+      p.curShade = back;
+      p.backShade = cur;
+    }
+    MakeEmpty(p.curShade);
+  }
+}
+
+void flush_shades(SSContext* ctx) {
+  SSPrintState& p = ctx->print;
+  SSShadeBlock joined{};
+  if (!Empty(p.backShade) && !Empty(p.curShade) &&
+      merge_shade_blocks(ctx, p.backShade, p.curShade, &joined)) {
+    Fill(ctx, &joined);
+  } else {
+    Fill(ctx, p.backShade);
+    Fill(ctx, p.curShade);
+  }
+  MakeEmpty(p.backShade);
+  MakeEmpty(p.curShade);
+}
+
+int merge_shade_blocks(SSContext*, const SSShadeBlock* upper, const SSShadeBlock* lower,
+                       SSShadeBlock* out) {
+  if (lower->x != upper->x || lower->width != upper->width ||
+      lower->y != upper->y + upper->height || lower->y < upper->y || !SameShading(upper, lower))
+    return 0;
+  *out = *upper;
+  out->height += lower->height;
+  return 1;
+}
+
+void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
+                 int pattern, int foreground, int background) {
+  if (ctx->print.printing) {
+    printPreviewShadeBlock(ctx, x, width, y, height, pattern, foreground, background);
+    return;
+  }
+  SSDrawAttrs& a = ctx->print.drawAttrs;
+  SetColour(ctx, &a.fillFg, foreground, kDefaultForeground, drawflag::kDefaultFg);
+  SetColour(ctx, &a.fillBg, background, kDefaultBackground, drawflag::kDefaultBg);
+  a.dashStyle = 0;
+  a.flags |= drawflag::kFill;
+  a.styleWord = 3;
+  if (pattern == kStipplePattern) {
+    a.fillType = 1;
+    a.fillPattern = 0;
+    a.stipple = scn_cellshade_bits;
+    a.stippleWidth = a.stippleHeight = 16;
+  } else {
+    a.fillType = ssFillTypeForTm(ctx, pattern);
+    a.fillPattern = ssFillPatternForTm(ctx, pattern);
+    a.stipple = nullptr;
+  }
+  a.fillKind = 1;
+  a.fillWords[0] = 1;
+  a.fillWords[1] = a.fillWords[2] = 0;
+  a.flags |= drawflag::kAbsoluteOrigin;
+  getFillOffsets(ctx, pattern, &a.patOffsetX, &a.patOffsetY);
+  a.lineWidth = 0;
+  a.flags &= ~drawflag::kOutline;
+  // The window's clip rectangle, kept in pixels: the screen fill works in
+  // pixels.
+  const SSWindowRec* w = ctx->curWin;
+  SSRect clip{};
+  const bool clipped = w && WinFlag(w, SSWinFlag::kContextClip);
+  if (clipped) clip = SSRect{w->clipRect[0], w->clipRect[1], w->clipRect[2], w->clipRect[3]};
+  ss_shade_block(ctx, &a, clipped ? &clip : nullptr, x, y, width, height);
+  a.flags &= ~drawflag::kFill;
+  a.lineWidth = ctx->print.gridLineWidth;
+}
+
+// The page drawing of print and preview comes with printing; nothing of it
+// runs while no print job or preview sets the printing flag.
+void printPreviewShadeBlock(SSContext*, int32_t, int32_t, int32_t, int32_t, int, int, int) {}
+
+void getFillOffsets(SSContext* ctx, int pattern, int32_t* x, int32_t* y) {
+  int32_t width = 16, height = 16;
+  if (pattern != kStipplePattern)
+    WqGetPatDimensions(ssFillTypeForTm(ctx, pattern), ssFillPatternForTm(ctx, pattern), &width,
+                       &height);
+  const SSWindowRec* w = ctx->curWin;
+  const auto offset = [](int32_t position, int32_t size) {
+    if (size <= 0) return 0;
+    const int32_t r = position % size;
+    return r < 0 ? r + size : r;
+  };
+  *x = w ? offset(w->origin.docX, width) : 0;
+  *y = w ? offset(w->origin.docY, height) : 0;
+}
+
+}  // namespace gridwork
