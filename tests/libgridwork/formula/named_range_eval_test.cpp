@@ -7,6 +7,8 @@
 #include "display/display_text.h"
 #include "formula/evaluator.h"
 #include "formula/named_ranges.h"
+#include "formula/cell_info.h"
+#include "host/testing/interpreter_testing.h"
 #include "formula/ref_parse.h"
 #include "model/preferences.h"
 #include "recalc_fixture.h"
@@ -83,6 +85,17 @@ TEST_F(NamedRangeEvalTest, ANameFollowsItsCellsItsRedefinitionAndItsDeletion) {
   EXPECT_EQ(Shown("C1"), "ERR#NAME");
   EXPECT_EQ(KindOf("C1"), 109);
   EXPECT_EQ(KindOf("C2"), 109);
+  // The cell-status help names the cause.
+  std::string help;
+  hosttest::RegisterMoxFunction("ss_post_error_help_", [&help](std::span<const MoxData> args) {
+    help = args.empty() ? "" : WqStrFromDataPtr(args[0]);
+    return MoxData{0};
+  });
+  const SSCoord c1 = At("C1");
+  HelpOnStatus(ctx(), &c1);
+  hosttest::UnregisterMoxFunction("ss_post_error_help_");
+  EXPECT_EQ(help.rfind("This cell has an ERROR status because it references a named range", 0), 0u)
+      << help;
   // The formulas keep the entry: defining the name again brings them back.
   Define("inputs", "A1..A2");
   EXPECT_EQ(Shown("C1"), "105");
