@@ -30,6 +30,16 @@ inline constexpr const char* kFormatRowPrefix = "Format Row ";
 inline constexpr const char* kRowListPrefix = "Row List ";
 inline constexpr const char* kOlderRowListPrefix = "Row-Col List:";
 inline constexpr const char* kEnderToken = "SPREADSHEETS";
+inline constexpr const char* kNamedRangePrefix = "Named Range, Name: ";
+inline constexpr const char* kNamedRangeWrite = "Named Range, Name: .%s. Coordinate: %s";
+inline constexpr const char* kNamedRangeRead = "Named Range, Name: .%60[^.]. Coordinate: %20s";
+inline constexpr const char* kRelNamedRangePrefix = "Relative Named Range, Name: ";
+inline constexpr const char* kRelNamedRangeWrite =
+    "Relative Named Range, Name: .%s. tCol:%d tRow:%d tSheet:%d bCol:%d bRow:%d bSheet:%d "
+    "tColAbs:%d tRowAbs:%d tSheetAbs:%d bColAbs:%d bRowAbs:%d bSheetAbs:%d";
+inline constexpr const char* kRelNamedRangeRead =
+    "Relative Named Range, Name: .%60[^.]. tCol:%d tRow:%d tSheet:%d bCol:%d bRow:%d bSheet:%d "
+    "tColAbs:%d tRowAbs:%d tSheetAbs:%d bColAbs:%d bRowAbs:%d bSheetAbs:%d";
 
 // Revisions the frame tests.
 inline constexpr double kRev311 = 3.11;
@@ -54,6 +64,8 @@ inline constexpr const char* kNoteEmbeddedUnended = "Embedded document without i
 inline constexpr const char* kNoteSheetOutOfRange = "Sheet out of range";
 inline constexpr const char* kNoteRunOutsideGrid = "Formatted cells outside the sheet";
 inline constexpr const char* kNoteRunAttrUnknown = "Unknown attribute number";
+inline constexpr const char* kNoteNameTooLong = "Name too long";
+inline constexpr const char* kNoteNotARange = "Not a range";
 inline constexpr const char* kNoteArrayTableFull =
     "Too many array formulas: kept as a formula of one cell";
 

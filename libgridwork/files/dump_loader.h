@@ -80,6 +80,9 @@ struct Loader {
   bool FormulaLine(const std::string& l);
   // The row and column format lines (rowcol_format_lines.cpp).
   bool RowColFormatLine(const std::string& l);
+  // The two named-range forms (name_lines.cpp).
+  bool NamedRangeLine(const std::string& l);
+  bool RelNamedRangeLine(const std::string& l);
 
   // The cell branch of the read loop (cell_line_reader.cpp); false when the
   // line is a keyword line.

@@ -18,6 +18,7 @@
 #include "files/file_access.h"
 #include "files/file_replace.h"
 #include "files/kept_lines.h"
+#include "files/name_lines.h"
 #include "files/rowcol_format_lines.h"
 #include "formula/array_formulas.h"
 #include "formula/formula_print.h"
@@ -180,6 +181,7 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
   s.out.Line(kDateNumbersStd);
   WriteKept(ctx, &s.out, kKeptAfterAttrs);
   DumpRowColFormats(ctx, revision, &s);
+  DumpNames(ctx, &s, 0);
   DumpCells(ctx, revision, &s);
   char ender[wqrt::kHeaderLineSize];
   s.out.Line(AFileEnderFromInfo(&s.out.info, ender));

@@ -53,6 +53,8 @@ constexpr KeywordLine kKeywordLines[] = {
     {kFormatRowPrefix, false, &Loader::RowColFormatLine},
     {kRowListPrefix, false, &Loader::RowColFormatLine},
     {kOlderRowListPrefix, false, &Loader::RowColFormatLine},
+    {kNamedRangePrefix, false, &Loader::NamedRangeLine},
+    {kRelNamedRangePrefix, false, &Loader::RelNamedRangeLine},
 };
 
 bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }

@@ -9,6 +9,7 @@
 #include "formula/evaluator.h"
 #include "formula/evaluator_internal.h"
 #include "formula/formula_cells.h"
+#include "formula/named_ranges.h"
 #include "formula/special_values.h"
 #include "formula/tokens.h"
 #include "functions/call_frame.h"
@@ -212,10 +213,21 @@ void RunTokens(Run& run, const uint8_t* base, int32_t size) {
         flow = PushRange(run, r, frameByRef(run));
         break;
       }
-      case SSTokenType::kRangeName:
-        // Named ranges are not resolved here yet: every name reads undefined.
-        flow = EndWith(run, 14, sSPLNAME);
+      case SSTokenType::kRangeName: {
+        // A name is resolved at the cell being computed (a relative name
+        // moves with it) and then read as the range it names; an undefined
+        // or deleted name ends the evaluation with ERR#NAME.
+        const auto t = TokLoad<SSNameTok>(tok);
+        const auto name = static_cast<uint32_t>(t.nameId);
+        if (!nameIsValid(ctx, name)) {
+          flow = EndWith(run, 14, sSPLNAME);
+          break;
+        }
+        SSRange r{};
+        getRngFromNameId(ctx, name, &r, run.at);
+        flow = PushRange(run, r, t.byRef != 0 || frameByRef(run));
         break;
+      }
       case SSTokenType::kFrame: case SSTokenType::kRefFrame: case SSTokenType::kIfFrame:
         flow = openFrame(run, type);
         break;

@@ -77,17 +77,21 @@ uint32_t NameGen(SSContext* ctx, const char* text, int16_t create) {
     if (undefinedMatch == 0) undefinedMatch = id;
   }
   if (undefinedMatch != 0 || create == 0) return undefinedMatch;
+  return ssAppendNameEntry(ctx, buffer);
+}
 
+uint32_t ssAppendNameEntry(SSContext* ctx, const char* text) {
+  const uint32_t list = nameList(ctx);
   const uint32_t id = objAlloc(ctx, sizeof(SSNameEntry), uint16_t(OMType::kName));
   if (id == 0) return 0;
   auto* e = static_cast<SSNameEntry*>(ObjPtr(ctx, id));
   std::memset(e, 0, sizeof(*e));
-  e->name = copyText(ctx, buffer);
-  e->hash = static_cast<int32_t>(HashName(ctx, buffer));
+  e->name = copyText(ctx, text);
+  e->hash = static_cast<int32_t>(HashName(ctx, text));
   e->dependents = static_cast<int32_t>(xMakeArray(ctx, 4, 0, 0, 0, 1));
   e->flags = nameflag::kUndefined;
   const auto slot = static_cast<int32_t>(id);
-  zWriteArray(ctx, list, n, &slot);
+  zWriteArray(ctx, list, zSizeArray(ctx, list), &slot);
   return id;
 }
 

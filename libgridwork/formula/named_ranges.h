@@ -46,6 +46,9 @@ SSNameEntry* NameEntry(SSContext* ctx, uint32_t id);
 uint32_t NameGen(SSContext* ctx, const char* text, int16_t create);
 uint32_t NameLookup(SSContext* ctx, const char* text);
 uint32_t GetNameID(SSContext* ctx, const char* text);
+// A new undefined entry under the text as given (no lookup, no cut),
+// appended to the name list; 0 when the object heap is full.
+uint32_t ssAppendNameEntry(SSContext* ctx, const char* text);
 int nameIsValid(SSContext* ctx, uint32_t id);
 int IsISR(SSContext* ctx, uint32_t id);
 void getRngFromNameId(SSContext* ctx, uint32_t id, SSRange* out, SSCoord origin);

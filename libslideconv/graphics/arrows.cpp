@@ -18,16 +18,24 @@ namespace {
 // A direction point lies clearly away from the tip beyond this squared distance.
 constexpr std::int64_t kArrowNear = 5000;
 
+// Coordinates come from files and may sit at the ends of int: the head's
+// arithmetic is done wide and each result saturates instead of wrapping,
+// symmetrically, so that a saturated difference can still be squared.
+int saturated(double v) {
+  return v <= -INT_MAX ? -INT_MAX : v >= INT_MAX ? INT_MAX : static_cast<int>(v);
+}
+GEpoint pointAt(double x, double y) { return {saturated(x), saturated(y)}; }
+
 bool farFrom(const GEpoint& tip, const GEpoint& p) {
-  const std::int64_t dx = tip.x - p.x, dy = tip.y - p.y;
+  const double dx = static_cast<double>(tip.x) - p.x, dy = static_cast<double>(tip.y) - p.y;
   return dx * dx + dy * dy > kArrowNear;
 }
 
 int arrowFrom(GEstate* ge, const GEpoint& tip, const GEpoint& dir, int style, GEarrow* out) {
   out->tip_x = tip.x;
   out->tip_y = tip.y;
-  out->dx = tip.x - dir.x;
-  out->dy = tip.y - dir.y;
+  out->dx = saturated(static_cast<double>(tip.x) - dir.x);
+  out->dy = saturated(static_cast<double>(tip.y) - dir.y);
   out->length = pythag(ge, out->dx, out->dy);
   return style;
 }
@@ -41,8 +49,6 @@ void setPoints(GEpath& p, std::initializer_list<GEpoint> pts) {
   p.ctrl_count = 0;
   for (const GEpoint& q : pts) p.points[p.point_count++] = q;
 }
-
-int floorOf(double v) { return static_cast<int>(std::floor(v)); }
 
 }  // namespace
 
@@ -107,10 +113,11 @@ void gCreateArrowPath(GEstate* ge, const GEarrow* a, int sizeX, int sizeY, int s
   const int hx = static_cast<int>(std::int64_t{sizeX} * a->dx / a->length);
   const int hy = static_cast<int>(std::int64_t{sizeY} * a->dy / a->length);
   const GEpoint tip{a->tip_x, a->tip_y};
-  const GEpoint base{tip.x - hx, tip.y - hy};
+  const GEpoint base = pointAt(static_cast<double>(tip.x) - hx, static_cast<double>(tip.y) - hy);
   const double share = (style == 1 || style == 3 || style == 6 || style == 7) ? 10.0 : 8.0;
   const int u = static_cast<int>(hx * share / 32.0), v = static_cast<int>(hy * share / 32.0);
-  const GEpoint left{base.x - v, base.y + u}, right{base.x + v, base.y - u};
+  const GEpoint left = pointAt(static_cast<double>(base.x) - v, static_cast<double>(base.y) + u);
+  const GEpoint right = pointAt(static_cast<double>(base.x) + v, static_cast<double>(base.y) - u);
   switch (style) {
     case 0:
     case 2:
@@ -122,25 +129,26 @@ void gCreateArrowPath(GEstate* ge, const GEarrow* a, int sizeX, int sizeY, int s
     case 3:
     case 6:
     case 7:
-      setPoints(
-          out[0],
-          {left, tip, right, {base.x + floorOf(3.0 * u / 4), base.y + floorOf(3.0 * v / 4)}, left});
+      setPoints(out[0], {left, tip, right,
+                         pointAt(base.x + std::floor(3.0 * u / 4), base.y + std::floor(3.0 * v / 4)),
+                         left});
       break;
     case 8:
     case 9: {
-      const GEpoint l1{left.x + floorOf(3.0 * u / 4), left.y + floorOf(3.0 * v / 4)};
-      const GEpoint r1{right.x + floorOf(3.0 * u / 4), right.y + floorOf(3.0 * v / 4)};
-      const GEpoint l2{l1.x + hx, l1.y + hy}, r2{r1.x + hx, r1.y + hy};
+      const GEpoint l1 =
+          pointAt(left.x + std::floor(3.0 * u / 4), left.y + std::floor(3.0 * v / 4));
+      const GEpoint r1 =
+          pointAt(right.x + std::floor(3.0 * u / 4), right.y + std::floor(3.0 * v / 4));
+      const GEpoint l2 = pointAt(static_cast<double>(l1.x) + hx, static_cast<double>(l1.y) + hy);
+      const GEpoint r2 = pointAt(static_cast<double>(r1.x) + hx, static_cast<double>(r1.y) + hy);
       setPoints(out[0], {base, l1, l2, tip, r2, r1, base});
       break;
     }
     case 10:
     case 11: {
       const int ru = hx / 2, rv = hy / 2;
-      const GEpoint k{base.x + ru, base.y + rv};
-      auto at = [&](double fx, double fy) {
-        return GEpoint{static_cast<int>(k.x + fx), static_cast<int>(k.y + fy)};
-      };
+      const GEpoint k = pointAt(static_cast<double>(base.x) + ru, static_cast<double>(base.y) + rv);
+      auto at = [&](double fx, double fy) { return pointAt(k.x + fx, k.y + fy); };
       const GEpoint frame[5] = {at(-1.4 * ru, -1.4 * rv), at(1.4 * rv, -1.4 * ru),
                                 at(1.4 * ru, 1.4 * rv), at(-1.4 * rv, 1.4 * ru),
                                 at(-1.4 * ru, -1.4 * rv)};
@@ -150,7 +158,9 @@ void gCreateArrowPath(GEstate* ge, const GEarrow* a, int sizeX, int sizeY, int s
     default:
       return;
   }
-  if (style >= 4 && style <= 7) setPoints(out[1], {{tip.x - v, tip.y + u}, {tip.x + v, tip.y - u}});
+  if (style >= 4 && style <= 7)
+    setPoints(out[1], {pointAt(static_cast<double>(tip.x) - v, static_cast<double>(tip.y) + u),
+                       pointAt(static_cast<double>(tip.x) + v, static_cast<double>(tip.y) - u)});
 }
 
 int gGetArrowSize(GEstate* ge, const Thing* t, GEbox* startBox, GEbox* endBox) {

@@ -58,19 +58,23 @@ int tEmbossed(GEstate* ge, Thing* t, int which) {
 
 void expandShadowOffsets(GEstate* ge, Thing* t, GEbox* r) {
   if (!tShadowed(ge, t)) return;
-  const int sx = t->attrs.shadowX, sy = t->attrs.shadowY;
+  // Offsets and boxes come from files: the growth saturates at the ends of int.
+  const long long sx = t->attrs.shadowX, sy = t->attrs.shadowY;
   if (tEmbossed(ge, t, 1) || tEmbossed(ge, t, 2)) {
-    vectModify(ge, r, std::abs(sx), std::abs(sy));
+    r->x1 = addClamped(r->x1, -std::llabs(sx));
+    r->y1 = addClamped(r->y1, -std::llabs(sy));
+    r->x2 = addClamped(r->x2, std::llabs(sx));
+    r->y2 = addClamped(r->y2, std::llabs(sy));
     return;
   }
   if (sx <= 0)
-    r->x1 += sx;
+    r->x1 = addClamped(r->x1, sx);
   else
-    r->x2 += sx;
+    r->x2 = addClamped(r->x2, sx);
   if (sy <= 0)
-    r->y1 += sy;
+    r->y1 = addClamped(r->y1, sy);
   else
-    r->y2 += sy;
+    r->y2 = addClamped(r->y2, sy);
 }
 
 void clipPathControlPoints(GEstate* ge, Thing* t, GEbox* out) {

@@ -70,7 +70,7 @@ GEbox* unionVector(GEstate*, const GEbox* a, const GEbox* b, GEbox* out) {
 }
 
 // Coordinates come from files: growing a box saturates at the ends of int instead of wrapping.
-static int addClamped(int a, long long b) {
+int addClamped(int a, long long b) {
   return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
 }
 

@@ -65,6 +65,8 @@ void expandShadowOffsets(GEstate* ge, Thing* t, GEbox* r);
 void growBox(GEbox& b, const GEpoint& p);
 // x1 -= dx, y1 -= dy, x2 += dx, y2 += dy.
 void vectModify(GEstate* ge, GEbox* r, int dx, int dy);
+// a + b, saturated at the ends of int: coordinates and offsets come from files.
+int addClamped(int a, long long b);
 GEbox* unionVector(GEstate* ge, const GEbox* a, const GEbox* b, GEbox* out);
 
 // Shadow tests on the Thing's own shadow type, and the t-forms that look inside text boxes,

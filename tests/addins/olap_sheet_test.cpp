@@ -1,0 +1,132 @@
+// The OLAP add-in end to end: a sheet task opened from a committed document
+// whose formulas call the add-in's functions computes them against the
+// server stand-in, through the sheet's macro row, the library's function,
+// the front end's macro and the host's OLAP client; with the server
+// stopped, a recalculation shows the error in those cells and the client's
+// texts reach the sheet as the call's error.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../libgridwork/model/sheet_task_fixture.h"
+#include "../support/kd5_func_standins.h"
+#include "../support/kd5_server_fixture.h"
+#include "commands/mox_dispatch.h"
+#include "functions/call_state.h"
+#include "host/interpreter.h"
+#include "host/macro_values.h"
+#include "host/suite_libs.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
+#include "model/context_init.h"
+#include "model/export_table.h"
+
+namespace gridwork::testing {
+namespace {
+
+constexpr int32_t kCellValue = 1000;
+constexpr int32_t kRangeCalc = 1283;
+constexpr int32_t kNoServer = 4193;
+
+// The builtin road to the sheets, as a program of the host registers it.
+MoxData SheetCall(int32_t count, const MoxData* args) {
+  return count > 0 ? MoxbSSCall(args[0]) : 0;
+}
+
+// The spreadsheet module's add-in installer (a procedure of its compiled
+// library module, which does not run yet): the host's installer with the
+// add-in's full path.
+MoxData InstallAddins(int32_t, const MoxData*) {
+  MoxData path = WqMakeStrData(-1, CUBEFUNCS_LIBRARY), count = 0;
+  MoxCallByName("INSTALL_C_LIBRARY@", &count, 1, path);
+  WqFreeData(path);
+  return count;
+}
+
+class OlapSheetTest : public SheetTaskTest {
+ protected:
+  void SetUp() override {
+    SheetTaskTest::SetUp();
+    hosttest::ResetInterpreter();
+    WqAddSuiteLibrary("libgridwork", SSGetExportTable());
+    MoxRegisterFunction("MoxbSSCall", &SheetCall);
+    MoxRegisterFunction("ss_install_addin_functions@", &InstallAddins);
+    gwtest::RegisterKd5FuncStandIns();
+    // The first sheet context of the process runs the installer; when an
+    // earlier test made that context, it is run here as start-up would.
+    if (SSLoadedStrings) MoxCallByName("ss_install_addin_functions@", nullptr, 0);
+  }
+  void TearDown() override {
+    SheetTaskTest::TearDown();
+    hosttest::SetPreferenceByName("kd5ServerPort", "");
+    hosttest::ResetInterpreter();
+  }
+
+  // [instance, uid, code, arguments...] as a macro issues it; the status.
+  int32_t Command(int32_t uid, int32_t code, const std::string& text, int32_t number,
+                  MoxData* result = nullptr) {
+    MoxData args = WqMakeArray(0);
+    args = WqWriteArray(args, 0, 0);
+    args = WqAddIntToArray(args, 1, uid);
+    args = WqAddIntToArray(args, 2, code);
+    args = WqAddStrToArray(args, 3, text.c_str());
+    args = WqAddIntToArray(args, 4, number);
+    MoxData out = 0;
+    const int32_t status = MoxCallByName("MoxbSSCall", &out, 1, args);
+    WqFreeData(args);
+    if (result)
+      *result = out;
+    else
+      WqFreeData(out);
+    return status;
+  }
+
+  // The cell as command 1000 gives its value: a number or a text.
+  std::string Shown(int32_t uid, const char* cell) {
+    MoxData value = 0;
+    const int32_t status = Command(uid, kCellValue, cell, 1, &value);
+    const std::string text = status != 0          ? "status " + std::to_string(status)
+                             : WqIsNumber(value) ? std::to_string(WqFloatFromDataPtr(value))
+                                                 : WqStrPtrFromDataPtr(value);
+    WqFreeData(value);
+    return text;
+  }
+};
+
+TEST_F(OlapSheetTest, ASheetComputesTheCubeFunctionsAndShowsErrorsWithoutTheServer) {
+  gwtest::Kd5Server server(gwtest::Kd5CubeFile());
+  ASSERT_NE(server.port(), 0) << server.error();
+  hosttest::SetPreferenceByName("kd5ServerPort", std::to_string(server.port()));
+  const std::string doc =
+      Write("olap.ms", Read(std::string(GW_SOURCE_DIR) + "/tests/addins/fixtures/olap_sheet.ms"));
+  Run run = Start({"-f", doc});
+  ASSERT_TRUE(run.ready);
+  ASSERT_EQ(Command(run.uid, kRangeCalc, "A1..A3", 1), 0);
+  EXPECT_EQ(Shown(run.uid, "A1"), std::to_string(4.0));
+  EXPECT_EQ(Shown(run.uid, "A2"), std::to_string(125.0));
+  EXPECT_EQ(Shown(run.uid, "A3"), "East");  // the first element of Region in the file
+
+  server.Stop();
+  hosttest::ClearRecordedMoxCalls();
+  ASSERT_EQ(Command(run.uid, kRangeCalc, "A1..A3", 1), 0);
+  for (const char* cell : {"A1", "A2", "A3"}) EXPECT_EQ(Shown(run.uid, cell), "ERROR") << cell;
+  int failed = 0;
+  for (const hosttest::RecordedMoxCall& c : hosttest::RecordedMoxCalls())
+    if (c.name == "KD_DIMSIZ" || c.name == "KD_DBR" || c.name == "KD_DIMNM") {
+      EXPECT_EQ(c.status, kNoServer) << c.name;
+      ++failed;
+    }
+  EXPECT_EQ(failed, 3);
+  InTask(run, [](SSContext* ctx) {
+    const MoxData error = ctx->calls.callError;
+    ASSERT_NE(error, 0);
+    EXPECT_STREQ(WqStrFromArray(error, 1), "KD_DIMNM");
+    EXPECT_STREQ(WqStrFromArray(error, 3),
+                 "Cannot execute KD5 operations without a server connection.");
+    EXPECT_EQ(std::string(WqStrFromArray(error, 2)).rfind("127.0.0.1:", 0), 0u)
+        << WqStrFromArray(error, 2);
+  });
+}
+
+}  // namespace
+}  // namespace gridwork::testing
