@@ -12,6 +12,7 @@
 
 #include "graphics/color_scheme.h"
 #include "graphics/pages.h"
+#include "graphics/print_settings.h"
 #include "graphics/thing.h"
 
 namespace slideconv {
@@ -87,6 +88,7 @@ struct GrReadState {
   std::vector<std::string> comments;
   GrPendingSlide slide;
   std::vector<GElayer> layers;  // names owned
+  GEhdrftr page_hdr_ftr{};      // PHDRFTR for the next page; lines owned
   std::uint32_t audio_flags = 0;
   std::int32_t audio[2] = {0, 50};
   Thing* text_target = nullptr;  // the Thing the next quoted string fills

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "graphics/thing.h"
+#include "textformat/reader_state.h"
 
 namespace slideconv {
 
@@ -69,10 +70,20 @@ int mlInPageAudioInfo(GEstate* ge, CvtFileRec* rec);
 int mlInPict(GEstate* ge, CvtFileRec* rec);
 int mlInNotes(GEstate* ge, CvtFileRec* rec);
 int mlInUDO(GEstate* ge, CvtFileRec* rec);
+// Copies the reader's part attributes into the header/footer part state (hdrftr_reader.cpp).
+void SetHfAttrs(GEstate* ge, CvtFileRec* rec);
+// BUILD_INFO as page information: the record that the next page completed takes.
+void mlInPendingBuildInfo(GEstate* ge, CvtFileRec* rec);
 
 namespace grtext {
 // Skips a section that has no reader here and reports it (error 7).
 void skipSection(GEstate* ge, CvtFileRec* rec);
+// Whether the token of class c ends a section: END (the section word after it is read) or the
+// document's end.
+bool sectionEnds(GEstate* ge, CvtFileRec* rec, TokClass c);
+// Whether it ends a list section, which ends at its first keyword whatever it is (the token after
+// it is read as the section word) or at the document's end.
+bool listEnds(GEstate* ge, CvtFileRec* rec, TokClass c);
 // The body loop of a segment and the common end of a segment.
 void readSegmentBody(GEstate* ge, Thing* t, CvtFileRec* rec, int* status);
 void endSegment(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, bool defaultPath = true,

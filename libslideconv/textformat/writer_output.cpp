@@ -39,13 +39,22 @@ int outString8(GEstate* ge, CvtFileRec* rec, const char* text) {
   return mlOutString(ge, static_cast<int>(n), wide.data(), rec, 0);
 }
 
-int outLineText(GEstate* ge, CvtFileRec* rec, const char* text) {
+int outLineText(GEstate* ge, CvtFileRec* rec, const char* text, bool blanks) {
   if (!text || !*text) return 0;
   // Every byte may take three.
   std::vector<char> out(std::strlen(text) * 3 + 1);
   const int n = WqNormalizeOut(text, out.data(), static_cast<int>(out.size()), nullptr, 1);
-  for (int i = 0; i < n; ++i) cputc(ge, rec, static_cast<unsigned char>(out[std::size_t(i)]));
-  return n;
+  int written = 0;
+  for (int i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(out[std::size_t(i)]);
+    if (blanks && c == ' ') {
+      written += cprintf(ge, rec, "^ca");  // the escape of the byte 0x20
+      continue;
+    }
+    cputc(ge, rec, c);
+    ++written;
+  }
+  return written;
 }
 
 namespace {

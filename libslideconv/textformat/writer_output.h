@@ -20,9 +20,10 @@ int& outColumn(CvtFileRec* rec);
 void outBlanks(GEstate* ge, CvtFileRec* rec, int n);
 // Writes an 8-bit text as a quoted string (widened character by character).
 int outString8(GEstate* ge, CvtFileRec* rec, const char* text);
-// Writes an 8-bit text that must stay on its line, 7-bit escaped with line ends escaped too;
-// answers the bytes written.
-int outLineText(GEstate* ge, CvtFileRec* rec, const char* text);
+// Writes an 8-bit text that must stay on its line, 7-bit escaped with line ends escaped too,
+// and with `blanks` its blanks as well (a word of a line the reader splits at blanks); answers
+// the bytes written.
+int outLineText(GEstate* ge, CvtFileRec* rec, const char* text, bool blanks = false);
 // Writes an attribute item: the separator (cvt_attr_indent), the formatted text, counted in the
 // column, then the line ends once the column passes 64.
 void outItem(GEstate* ge, CvtFileRec* rec, const char* format, ...)
