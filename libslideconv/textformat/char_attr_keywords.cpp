@@ -192,16 +192,14 @@ void ReadCPARA(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
                [](GEattrs& t, const GEattrs& a) { std::copy(a.para, a.para + 8, t.para); });
 }
 
-void ReadCHOR_JUST(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  likeOrdinary(ge, rec, ReadHOR_JUST, [&](GEattrs&, const GEattrs& a) {
-    if (Thing* box = childBox(t)) box->attrs.horJust = a.horJust;
-  });
+// Justification is taken by the target like every character keyword: a string's justification
+// does not overwrite its box's.
+void ReadCHOR_JUST(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
+  likeOrdinary(ge, rec, ReadHOR_JUST, [](GEattrs& t, const GEattrs& a) { t.horJust = a.horJust; });
 }
 
-void ReadCVER_JUST(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  likeOrdinary(ge, rec, ReadVER_JUST, [&](GEattrs&, const GEattrs& a) {
-    if (Thing* box = childBox(t)) box->attrs.verJust = a.verJust;
-  });
+void ReadCVER_JUST(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
+  likeOrdinary(ge, rec, ReadVER_JUST, [](GEattrs& t, const GEattrs& a) { t.verJust = a.verJust; });
 }
 
 void ReadCUNDERLINE(GEstate* ge, CvtFileRec* rec, Thing*, int*) {

@@ -92,6 +92,7 @@ struct GrReadState {
   std::uint32_t audio_flags = 0;
   std::int32_t audio[2] = {0, 50};
   Thing* text_target = nullptr;  // the Thing the next quoted string fills
+  std::int32_t chart_width = 0;  // width of the last chart picture attached to its chart
   bool repair = false;           // a point list found repeated points
   int depth = 0;                 // segments being read
 };

@@ -15,21 +15,10 @@ using namespace grtext;
 
 GR_DEFAULT void mlOutStyles(GEstate*, CvtFileRec*) {}
 GR_DEFAULT void mlOutChart(GEstate*, CvtFileRec*) {}
-GR_DEFAULT void mlOutTextBox(GEstate*, CvtFileRec*, Thing*) {}
-GR_DEFAULT void mlOutChildTextBox(GEstate*, CvtFileRec*, Thing*) {}
 GR_DEFAULT void mlOutImage(GEstate*, Thing*, CvtFileRec*) {}
-GR_DEFAULT void mlOutAttrs21(GEstate*, const GEattrs*, CvtFileRec*) {}
 
 GR_DEFAULT void mlInCHART(GEstate* ge, CvtFileRec* rec) { skipSection(ge, rec); }
 
-GR_DEFAULT int mlInBoxText(GEstate* ge, Thing* box, CvtFileRec* rec, int* status) {
-  readSegmentBody(ge, box, rec, status);
-  endSegment(ge, box, rec, status, false);
-  return 0;
-}
-GR_DEFAULT int mlInText(GEstate* ge, Thing* box, CvtFileRec* rec, int* status) {
-  return mlInBoxText(ge, box, rec, status);
-}
 GR_DEFAULT int mlInImg(GEstate* ge, Thing* image, CvtFileRec* rec, int* status) {
   readSegmentBody(ge, image, rec, status);
   endSegment(ge, image, rec, status, false);

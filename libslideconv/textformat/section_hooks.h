@@ -38,6 +38,9 @@ void mlOutTextBox(GEstate* ge, CvtFileRec* rec, Thing* box);
 void mlOutChildTextBox(GEstate* ge, CvtFileRec* rec, Thing* child);
 void mlOutImage(GEstate* ge, Thing* image, CvtFileRec* rec);
 void mlOutAttrs21(GEstate* ge, const GEattrs* attrs, CvtFileRec* rec);
+void mlOutText21(GEstate* ge, CvtFileRec* rec, Thing* box);
+// The old colour number closest to the CMYK colour.
+int mlGetClosest21Color(GEstate* ge, int c, int m, int y, int k);
 int mlNeedBuildInfo(GEstate* ge, CvtFileRec* rec, const GEbuildinfo* info, int ownerSwitch);
 void mlOutBuildInfo(GEstate* ge, CvtFileRec* rec, const GEbuildinfo* info, int ownerSwitch);
 // The page's header/footer group (PHDRFTR).

@@ -67,6 +67,12 @@ void mlOutNotesHdrsFtrs(GEstate* ge, CvtFileRec* rec);
 void mlOutHandoutHdrsFtrs(GEstate* ge, CvtFileRec* rec);
 void mlOutOutlineHdrsFtrs(GEstate* ge, CvtFileRec* rec);
 
+// Text boxes and their runs (text_box_writer.cpp).
+void mlOutText(GEstate* ge, CvtFileRec* rec, Thing* box);
+void mlOutTextString(GEstate* ge, CvtFileRec* rec, Thing* run);
+void mlOutCText(GEstate* ge, CvtFileRec* rec, Thing* child);
+void mlOutCAttrs(GEstate* ge, CvtFileRec* rec, const GEattrs* attrs);
+
 // Session lines (session_writer.cpp).
 void mlOutWindowSize(GEstate* ge, CvtFileRec* rec);
 void mlOutSlideShowInfo(GEstate* ge, CvtFileRec* rec, const std::int32_t* show);
