@@ -138,6 +138,9 @@ void mlInNamedFills(GEstate* ge, CvtFileRec* rec) {
   rec->flags |= kCvtFillsRead;
 }
 
+// The document keeps no styles to write.
+void mlOutStyles(GEstate*, CvtFileRec*) {}
+
 void mlOutNamedGrads(GEstate* ge, CvtFileRec* rec) {
   if (!ge->gradients || ge->gradient_count <= 0) return;
   cprintf(ge, rec, "%s\n", kwText(Kw::GRAD));

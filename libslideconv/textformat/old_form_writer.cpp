@@ -1,7 +1,8 @@
-// The old version-1.1 form of attributes and text: a short list of items with words of their
-// own, colours as numbers of a fixed sixteen-colour table, arrows and fill patterns renumbered
-// through fixed tables, and a text box as one string of all its runs with a five-point outline.
-// Items are written against the same writer memory as the current form.
+// The old version-1.1 form of attributes, text and curves: a short list of items with words of
+// their own, colours as numbers of a fixed sixteen-colour table, arrows and fill patterns
+// renumbered through fixed tables, a text box as one string of all its runs with a five-point
+// outline, and curved outlines flattened into one polyline, which the form has no other way to
+// carry. Items are written against the same writer memory as the current form.
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -9,8 +10,12 @@
 #include "graphics/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_text.h"
+#include "graphics/disposal.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"
+#include "graphics/shape_paths.h"
+#include "graphics/thing_outlines.h"
+#include "runtime/curves.h"
 #include "textformat/keywords.h"
 #include "textformat/section_hooks.h"
 #include "textformat/text_writer.h"
@@ -82,7 +87,70 @@ const char* thicknessWord(std::int32_t thickness) {
   return lth[std::min(thickness / 14, 4)];
 }
 
+void outBare(GEstate* ge, CvtFileRec* rec, std::vector<GEpoint>& points) {
+  GEpath flat{static_cast<std::int32_t>(points.size()), 0, points.data(), nullptr};
+  mlOutPnts(ge, rec, &flat, 0);
+}
+
+// Appends a path flattened into points.
+void flatten(GEstate* ge, const GEpath& path, std::vector<GEpoint>& out) {
+  GEpath pairs{};
+  convertPath(ge, &path, &pairs);
+  int count = 0;
+  int* xy = nullptr;
+  convertPols(1, &pairs, &count, &xy, 0);
+  for (int i = 0; xy && i < count; ++i) out.push_back(GEpoint{xy[2 * i], xy[2 * i + 1]});
+  wqFreePolylinePoints(&xy, 1);
+  disposeTransform(ge, &pairs);
+}
+
 }  // namespace
+
+namespace grtext {
+
+void outFlattenedPaths(GEstate* ge, CvtFileRec* rec, const GEpath* paths, int count) {
+  std::vector<GEpoint> points;
+  for (int i = 0; paths && i < count; ++i) flatten(ge, paths[i], points);
+  outBare(ge, rec, points);
+}
+
+bool outOldEllipse(GEstate* ge, CvtFileRec* rec, Thing* t) {
+  const GEellipse* e = ellipseData(t);
+  const GEpath* first = t->paths && t->path_count > 0 ? t->paths : nullptr;
+  if (!e) return false;
+  if (e->sides > 0) {
+    GEpath outline{};
+    getEllPath(ge, t, &outline);
+    mlOutPnts(ge, rec, &outline, 0);
+    disposeTransform(ge, &outline);
+    return true;
+  }
+  if (!first || first->point_count < 5) {
+    // Without the frame of its corners the outline is written as it stands.
+    outFlattenedPaths(ge, rec, t->paths, t->path_count);
+    return true;
+  }
+  if (isRectForm(ge, first->points)) return false;
+  // The arc's curve, closed by a straight segment back to its first point.
+  GEpoint pts[kEllipsePathRoom], ctrls[kEllipsePathRoom];
+  GEpath pairs{0, 0, pts, ctrls};
+  ellToPath(ge, first->points, e->start_angle, e->end_angle, 0, &pairs);
+  if (pairs.point_count < 1) return true;
+  std::vector<GEpoint> compact(static_cast<std::size_t>(pairs.point_count) + 2);
+  const int n = compactPoints(&pairs, compact.data());
+  compact[std::size_t(n)] = compact[0];
+  std::vector<GEpoint> curveCtrls(pairs.ctrls, pairs.ctrls + pairs.ctrl_count);
+  curveCtrls.push_back(compact[std::size_t(n) - 1]);
+  curveCtrls.push_back(compact[0]);
+  const GEpath closed{n + 1, static_cast<std::int32_t>(curveCtrls.size()), compact.data(),
+                      curveCtrls.data()};
+  std::vector<GEpoint> points;
+  flatten(ge, closed, points);
+  outBare(ge, rec, points);
+  return true;
+}
+
+}  // namespace grtext
 
 int mlGetClosest21Color(GEstate*, int c, int m, int y, int k) {
   int best = 100000, chosen = 1;

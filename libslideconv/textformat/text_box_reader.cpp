@@ -11,6 +11,7 @@
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/text_box_layout.h"
 #include "graphics/text_box_strings.h"
 #include "textformat/lexer.h"
 #include "textformat/read_guards.h"
@@ -176,12 +177,11 @@ void cvtRepairText(GEstate* ge, CvtFileRec* rec, Thing* box, Thing* run, int* st
   }
   if (points == 7 || box->path_count > 0) return;
   disposeTransform(ge, &tb->outline);
-  const bool framed = mlMakeTrans7(ge, rec, box) != 0;
+  mlMakeTrans7(ge, rec, box);
   mlInSetAttrs(ge, rec, box, status);
-  if (framed) {
-    box->attrs.horJust = box->attrs.verJust = 0;
-    if (run) run->attrs.horJust = run->attrs.verJust = 0;
-  }
+  // The frame carries the justification now.
+  box->attrs.horJust = box->attrs.verJust = 0;
+  if (run) run->attrs.horJust = run->attrs.verJust = 0;
   boxBounds(ge, box);
 }
 
@@ -206,7 +206,10 @@ void cvtRepairTextbox(GEstate* ge, CvtFileRec* rec, Thing* box) {
     }
   }
   if (tb->h_space != 0) {
-    layOutTextBox(ge, rec, box);
+    // Laid out once, the box's stored layout is brought up to date.
+    WqText text{};
+    gInstantiateTxt(ge, box, &text, 1, 0, 1);
+    dwqtext(&text);
   } else if (const std::int32_t width = rdState(rec).chart_width; width != 0) {
     disposePaths(ge, box->path_count, box->paths);
     box->paths = nullptr;

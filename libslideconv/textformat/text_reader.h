@@ -73,8 +73,8 @@ int mlInUDO(GEstate* ge, CvtFileRec* rec);
 // Text boxes (text_box_reader.cpp, text_frame.cpp).
 void cvtRepairText(GEstate* ge, CvtFileRec* rec, Thing* box, Thing* run, int* status);
 void cvtRepairTextbox(GEstate* ge, CvtFileRec* rec, Thing* box);
-// Builds the seven-point frame of a box without outline and paths; 0 when it cannot.
-int mlMakeTrans7(GEstate* ge, CvtFileRec* rec, Thing* box);
+// Builds the seven-point frame of a box without outline and paths (text_frame.cpp).
+void mlMakeTrans7(GEstate* ge, CvtFileRec* rec, Thing* box);
 void mlTrans5ToTrans7(GEstate* ge, CvtFileRec* rec, Thing* box);
 
 // Copies the reader's part attributes into the header/footer part state (hdrftr_reader.cpp).
@@ -99,8 +99,6 @@ void endSegment(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, bool defaul
 void dropReadThing(GEstate* ge, Thing* t);
 // Number of entries of colour map 0.
 int paletteSize(const GEstate* ge);
-// Builds and lays out a box's text once, so that its stored layout is brought up to date.
-void layOutTextBox(GEstate* ge, CvtFileRec* rec, Thing* box);
 }  // namespace grtext
 
 }  // namespace slideconv

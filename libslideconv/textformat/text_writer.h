@@ -81,8 +81,10 @@ void mlOutZoomInfo(GEstate* ge, CvtFileRec* rec);
 namespace grtext {
 // A coordinate relative to an origin, wide enough for any difference.
 inline long long rel(std::int32_t v, std::int32_t origin) { return (long long)v - origin; }
-// An axis-parallel closed rectangle of five points.
-bool rectForm(const GEpath* p);
+// Old form (old_form_writer.cpp): paths as one flattened bare point list, and an ellipse that
+// is a regular polygon or turned as its outline (false for one the header's corners carry).
+void outFlattenedPaths(GEstate* ge, CvtFileRec* rec, const GEpath* paths, int count);
+bool outOldEllipse(GEstate* ge, CvtFileRec* rec, Thing* t);
 // Where a page keeps its audio values: flags (bit 0, bits 1-2), the second and the third value.
 std::uint32_t& pageAudioFlags(GEpage* page);
 std::int32_t& pageAudioValue2(GEpage* page);
