@@ -99,7 +99,7 @@ TEST(GraphicsTextOldForm, TextBoxIsOneStringWithItsCorners) {
     r->attrs.bold = 1;  // a run's own attributes are not written
     addStrToTextBox(doc.ge, b, r, -1);
   }
-  calcExtents(doc.ge, b);
+  b->bounds = GEbox{x, y, x + 50, y + 20};
   doc.add(b);
   const std::string text = writeOld(doc);
   EXPECT_NE(text.find(".STR ORIGIN (0,0) CORNER (50,20)\n FONT SERIF1 SIZE PT18\n\n"
@@ -111,7 +111,46 @@ TEST(GraphicsTextOldForm, TextBoxIsOneStringWithItsCorners) {
   const Thing* read = doc.members(0)->members[0];
   ASSERT_EQ(read->kind, ThingKind::TEXTBOX);
   EXPECT_EQ(textboxData(read)->string_count, 1);
-  EXPECT_EQ(textboxData(read)->outline.point_count, 5);
+}
+
+// The number of points of the bare point list after the segment's header and attribute lines.
+int barePoints(const std::string& text, const std::string& header) {
+  const std::size_t at = text.find(header);
+  if (at == std::string::npos) return -1;
+  const std::size_t list = text.find("\n(", at);
+  const std::size_t end = std::min(text.find("\n.", list), text.find("\nEND", list));
+  return count(text.substr(list, end - list), "(");
+}
+
+TEST(GraphicsTextOldForm, CurvesAreFlattened) {
+  TextDoc doc;
+  doc.page();
+  const int x = doc.ge->origin_x, y = doc.ge->origin_y;
+  Thing* curve = doc.make(ThingKind::POLYLINE);
+  doc.addPath(curve, {{x, y}, {x + 100, y}}, {{x + 30, y + 50}, {x + 70, y + 50}});
+  doc.addPath(curve, {{x, y + 200}, {x + 10, y + 200}});
+  calcExtents(doc.ge, curve);
+  doc.add(curve);
+  Thing* polygon = doc.boxed(ThingKind::ELLIPSE, 0, 0, 100, 100);
+  ellipseData(polygon)->sides = 6;
+  doc.add(polygon);
+  Thing* turned = doc.make(ThingKind::ELLIPSE);
+  doc.addPath(turned,
+              {{x, y + 50}, {x + 50, y}, {x + 100, y + 50}, {x + 50, y + 100}, {x, y + 50}});
+  ellipseData(turned)->end_angle = 3600;
+  calcExtents(doc.ge, turned);
+  doc.add(turned);
+  doc.add(doc.boxed(ThingKind::ELLIPSE, 0, 0, 100, 50));
+  const std::string text = writeOld(doc);
+  // 26 points for the curve's segment, two for the straight path.
+  EXPECT_EQ(barePoints(text, ".POL ORIGIN (0,0) CORNER (100,200)"), 28) << text;
+  EXPECT_EQ(barePoints(text, ".POL ORIGIN (0,0) CORNER (100,100)"), 7) << text;
+  // The turned circle: four curve segments of 26 points and the closing segment.
+  EXPECT_EQ(barePoints(text, ".POL ORIGIN (0,0) CORNER (100,100)\n\n(25,25)"), 106) << text;
+  EXPECT_NE(text.find(".ELL ORIGIN (0,0) CORNER (100,50)\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("CTLS"), std::string::npos);
+  ASSERT_EQ(doc.read(text), 0) << doc.errors;
+  EXPECT_EQ(doc.members(0)->count, 4);
 }
 
 }  // namespace

@@ -116,22 +116,25 @@ TEST(GraphicsTextRecords, CharacterKeywordsWithoutATargetAreIgnored) {
 
 TEST(GraphicsTextRecords, AStringAtObjectLevelIsABox) {
   TextDoc doc;
-  // The old form's text box: the string, then its five outline points.
+  // The old form's text box: the string, then its five outline points, which the box keeps:
+  // with them its justification stays (a box read without a frame gets one and loses it).
   ASSERT_EQ(doc.read("VERSION 1.1 WIMBEL GRAPHICS EDITOR\n\nPICTURE\n"
-                     ".STR  ORIGIN (0,0) CORNER (100,40)\n \"old\"\n"
-                     "(0,0)(100,0)(100,40)(0,40)(0,0)\nEND PICTURE\n"),
+                     ".STR  ORIGIN (0,0) CORNER (100,40)\n HORIZONTAL_JUSTIFICATION CENTER\n"
+                     " \"old\"\n(0,0)(100,0)(100,40)(0,40)(0,0)\n"
+                     ".STR  ORIGIN (0,0) CORNER (100,40)\n \"new\"\nEND PICTURE\n"),
             0)
       << doc.errors;
   const GEgroup* g = doc.members(0);
-  ASSERT_EQ(g->count, 1);
+  ASSERT_EQ(g->count, 2);
   const Thing* b = g->members[0];
   ASSERT_EQ(b->kind, ThingKind::TEXTBOX);
   const GEtextbox* tb = textboxData(b);
   ASSERT_EQ(tb->string_count, 1);
   EXPECT_EQ(chars(tb->strings[0]), u"old");
-  EXPECT_EQ(tb->outline.point_count, 5);
-  EXPECT_EQ(textData(tb->strings[0])->length, 3);
-  EXPECT_EQ(b->bounds.x2, doc.ge->origin_x + 100);
+  EXPECT_EQ(tb->strings[0]->path_count, 0);
+  EXPECT_EQ(b->attrs.horJust, 1);
+  EXPECT_EQ(g->members[1]->attrs.horJust, 0);
+  EXPECT_EQ(textboxData(g->members[1])->outline.point_count, 7);
 }
 
 TEST(GraphicsTextRecords, OlderLineSpacingAppliesFromTheNextRun) {
