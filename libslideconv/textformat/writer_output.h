@@ -6,6 +6,8 @@
 // document or start a line of its own.
 #pragma once
 
+#include <cstddef>
+
 #include "graphics/thing.h"
 
 namespace slideconv {
@@ -16,6 +18,8 @@ struct CvtFileRec;
 namespace grtext {
 int& outDepth(CvtFileRec* rec);
 int& outColumn(CvtFileRec* rec);
+// Writes n bytes as they are, in one piece (the output primitives' way without formatting).
+void outText(GEstate* ge, CvtFileRec* rec, const char* text, std::size_t n);
 // Writes n blanks.
 void outBlanks(GEstate* ge, CvtFileRec* rec, int n);
 // Writes an 8-bit text as a quoted string (widened character by character).
