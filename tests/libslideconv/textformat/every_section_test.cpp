@@ -259,7 +259,7 @@ class Builder {
     own->headers = lines({"", "page header", ""}, 1, 0);
     p.hdr_ftr_group = own;
     pageObjects();
-    p.notes = doc.make(ThingKind::GROUP);
+    // A presentation page comes with its notes group.
     tAddToGroup(ge, p.notes, textBox(100, 100, {run("Speaker notes", 0)}), -1);
     calcExtents(ge, p.notes);
     const int second = doc.page();

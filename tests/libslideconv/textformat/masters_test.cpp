@@ -84,7 +84,10 @@ TEST(GraphicsTextMasters, BuildInformationLine) {
     cvtInitOutputStream(doc.ge, doc.rec, 1);
     if (mlNeedBuildInfo(doc.ge, doc.rec, &info, owner))
       mlOutBuildInfo(doc.ge, doc.rec, &info, owner);
-    return std::string(doc.rec->mem_out_start, doc.rec->mem_out_pos);
+    const std::string out(doc.rec->mem_out_start, doc.rec->mem_out_pos);
+    model::release(doc.ge, doc.rec->mem_out_start);
+    doc.rec->mem_out_pos = doc.rec->mem_out_end = nullptr;
+    return out;
   };
   grInitTokens();
   EXPECT_EQ(line(b, 0), "");
