@@ -167,6 +167,27 @@ TEST(GraphicsTextRecords, BoxesOfOldVersionsTakeTheBoxSpacingAndShadow) {
   EXPECT_EQ(r->attrs.lineSpace, b->attrs.lineSpace);
 }
 
+TEST(GraphicsTextRecords, ABoxWithoutAFrameGetsOne) {
+  TextDoc doc;
+  // The frame takes over the justification; its origin line holds the text offset.
+  ASSERT_EQ(doc.read(TextDoc::document("PICTURE\n.TXT AT (100,200)\n HOR_JUST CENTER "
+                                       "FLD_XYSCALE <20000 20000>\n .STR\n  \"framed\"\n"
+                                       "END PICTURE")),
+            0)
+      << doc.errors;
+  const Thing* b = doc.members(0)->members[0];
+  const GEtextbox* tb = textboxData(b);
+  ASSERT_EQ(tb->outline.point_count, 7);
+  const GEpoint* p = tb->outline.points;
+  EXPECT_EQ(p[0].x, p[5].x);
+  EXPECT_EQ(p[0].y, p[5].y);
+  EXPECT_EQ(p[0].y, p[6].y);
+  EXPECT_EQ(p[1].y, p[2].y);
+  EXPECT_EQ(b->attrs.horJust, 0);
+  EXPECT_EQ(tb->strings[0]->attrs.horJust, 0);
+  EXPECT_EQ(doc.rec->attrs.fieldScale[0], 10000);
+}
+
 TEST(GraphicsTextRecords, BoxesWithoutContentAreDropped) {
   TextDoc doc;
   ASSERT_EQ(doc.read(TextDoc::document("PICTURE\n.TXT AT (0,0)\n 12\n.RECT AT (0,0)\nEND PICTURE")),
