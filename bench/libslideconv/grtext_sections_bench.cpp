@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_doc.h"
 #include "graphics/colormap.h"
 #include "graphics/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
@@ -29,23 +30,6 @@ namespace {
 
 constexpr int kBoxes = 50000;
 constexpr int kImages = 20;
-
-struct Doc {
-  Doc() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-  }
-  ~Doc() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  GEstate* ge;
-  CvtFileRec* rec;
-};
 
 Thing* run(GEstate* ge, int i, int bold) {
   Thing* r = makeThing(ge, ThingKind::TEXT, &ge->def_attrs);
@@ -94,7 +78,7 @@ Thing* image(GEstate* ge, int i) {
   return t;
 }
 
-void build(Doc& doc) {
+void build(BenchDoc& doc) {
   GEstate* ge = doc.ge;
   colormapInit(ge);
   MakeNewCmap(ge, doc.rec);
@@ -107,23 +91,12 @@ void build(Doc& doc) {
   }
 }
 
-std::string writeText(Doc& doc) {
-  mlCleanupCvt(doc.ge, doc.rec);
-  mlInit(doc.ge, doc.rec);
-  char* buf = nullptr;
-  std::int32_t len = 0;
-  if (grWrite(doc.ge, doc.rec, &buf, &len) != 0) std::abort();
-  std::string text(buf, std::size_t(len));
-  gfree(doc.ge, buf);
-  return text;
-}
-
 void BM_TextBoxesAndImagesWrite(benchmark::State& state) {
-  Doc doc;
+  BenchDoc doc;
   build(doc);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = writeText(doc);
+    const std::string text = writeGraphicsText(doc);
     bytes += text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -134,14 +107,14 @@ BENCHMARK(BM_TextBoxesAndImagesWrite)->Unit(benchmark::kMillisecond);
 void BM_TextBoxesAndImagesRead(benchmark::State& state) {
   std::string text;
   {
-    Doc doc;
+    BenchDoc doc;
     build(doc);
-    text = writeText(doc);
+    text = writeGraphicsText(doc);
   }
   std::size_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto doc = std::make_unique<Doc>();
+    auto doc = std::make_unique<BenchDoc>();
     doc->rec->mem_in_size = static_cast<std::int32_t>(text.size());
     state.ResumeTiming();
     if (grRead(doc->ge, doc->rec, text.data(), 0) != 0) std::abort();

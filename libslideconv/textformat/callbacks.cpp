@@ -19,22 +19,11 @@ using namespace grtext;
 
 namespace {
 
-GEcallback& newCallback(GEstate* ge) {
-  GEcallback* grown = model::resizeArray(ge, ge->callbacks, std::int64_t{ge->callback_count} + 1);
-  if (!grown) throw CvtReadAbort(kCvtReadEnd);
-  ge->callbacks = grown;
-  GEcallback& cb = grown[ge->callback_count++];
-  cb = GEcallback{};
-  return cb;
-}
-
 void addArgument(GEstate* ge, GEcallback& cb, char* text) {
   GOwned<char> owned(ge, text);
   if (!text) throw CvtReadAbort(kCvtReadEnd);
-  char** grown = model::resizeArray(ge, cb.args, std::int64_t{cb.arg_count} + 1);
-  if (!grown) throw CvtReadAbort(kCvtReadEnd);
-  cb.args = grown;
-  grown[cb.arg_count++] = owned.release();
+  char*& entry = appendEntry(ge, cb.arg_count, cb.args);
+  entry = owned.release();
 }
 
 }  // namespace
@@ -63,7 +52,7 @@ void mlInCallBacks(GEstate* ge, CvtFileRec* rec) {
     const TokClass c = mlInTok(ge, rec, 0);
     if (sectionEnds(ge, rec, c)) break;
     if (c == TokClass::KEYWORD) {
-      GEcallback& cb = newCallback(ge);
+      GEcallback& cb = appendEntry(ge, ge->callback_count, ge->callbacks);
       const TokClass v = mlInTok(ge, rec, 0);
       if (v == TokClass::END || tokIsKeyword(rec, Kw::END)) {
         cvtPushBack(rec);  // a callback without its values

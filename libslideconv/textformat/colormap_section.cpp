@@ -47,10 +47,8 @@ void outEntry(GEstate* ge, CvtFileRec* rec, const GEcolor& e) {
 void appendFace(GEstate* ge, char* name) {
   if (!name) throw CvtReadAbort(kCvtReadEnd);
   GOwned<char> owned(ge, name);
-  char** grown = model::resizeArray(ge, ge->faces, std::int64_t{ge->face_count} + 1);
-  if (!grown) throw CvtReadAbort(kCvtReadEnd);
-  ge->faces = grown;
-  grown[ge->face_count++] = owned.release();
+  char*& entry = appendEntry(ge, ge->face_count, ge->faces);
+  entry = owned.release();
 }
 
 }  // namespace

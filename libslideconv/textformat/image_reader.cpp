@@ -170,14 +170,8 @@ int mlInImg(GEstate* ge, Thing* image, CvtFileRec* rec, int* status) {
       } else if (tokIsKeyword(rec, Kw::PNTS)) {
         cvtPushBack(rec);
         mlInPath(ge, rec, image, 1);
-      } else if (tokIsKeyword(rec, Kw::TRANS) || tokIsKeyword(rec, Kw::T_PNTS)) {
-        if (tokIsKeyword(rec, Kw::T_PNTS)) cvtPushBack(rec);
-        mlFillPolyType(ge, rec, &im->outline, 1);
-      } else if (tokIsKeyword(rec, Kw::CHART)) {
-        cvtPushBack(rec);
-        *status |= kSegEnded;
       } else {
-        callKeywordHandler(ge, rec, tokValue(rec), image, status);
+        readFrameOrKeyword(ge, rec, image, &im->outline, status);
       }
     } else if (c == TokClass::STRING) {
       mlInError(ge, rec, 15);

@@ -39,16 +39,6 @@ void clearGradients(GEstate* ge) {
   ge->gradient_count = 0;
 }
 
-template <typename T>
-T& appendRecord(GEstate* ge, std::int32_t& count, T*& array) {
-  T* grown = model::resizeArray(ge, array, std::int64_t{count} + 1);
-  if (!grown) throw CvtReadAbort(kCvtReadEnd);
-  array = grown;
-  T& entry = grown[count++];
-  std::memset(&entry, 0, sizeof entry);
-  return entry;
-}
-
 void outFillRows(GEstate* ge, CvtFileRec* rec, const GEfill& f) {
   const CvtByteEncoder out = encoderFor(rec->encoding);
   const std::int64_t rowBytes = fillRowBytes(f.width, f.cmap);
@@ -129,7 +119,7 @@ void mlInNamedFills(GEstate* ge, CvtFileRec* rec) {
     f.rows = std::max(f.rows, 0);
     f.width = std::max(f.width, 0);
     GOwned<std::uint8_t> pixels(ge, readFillRows(ge, rec, f, decode, !grouped));
-    GEfill& entry = appendRecord(ge, ge->fill_count, ge->fills);
+    GEfill& entry = appendEntry(ge, ge->fill_count, ge->fills);
     entry = f;
     entry.name = name.release();
     entry.name_length = entry.name ? length : 0;
@@ -161,7 +151,7 @@ void mlInNamedGrads(GEstate* ge, CvtFileRec* rec) {
     if (c != TokClass::GROUP) continue;
     std::int32_t length = 0;
     GOwned<TXStr> name(ge, tokTakeString(rec, 0, &length));
-    GEgradient& g = appendRecord(ge, ge->gradient_count, ge->gradients);
+    GEgradient& g = appendEntry(ge, ge->gradient_count, ge->gradients);
     g.style = tokInt(rec, 1);
     g.angle = tokInt(rec, 2);
     g.offset1 = tokInt(rec, 3);

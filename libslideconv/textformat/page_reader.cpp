@@ -23,10 +23,7 @@ namespace {
 void completeSections(GEstate* ge, CvtFileRec* rec, bool all) {
   mlInCheckCMaps(ge, rec);
   if (!all && headerVersion(rec) < 320) return;
-  mlInCheckFaces(ge, rec);
-  mlInCheckCBacks(ge, rec);
-  mlInCheckFills(ge, rec);
-  mlInCheckStyles(ge, rec);
+  mlInCheckTables(ge, rec);
   mlInCheckSession(ge, rec);
 }
 

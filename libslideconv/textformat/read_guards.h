@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "graphics/cvt_read_abort.h"
 #include "graphics/filter_runtime.h"
@@ -26,6 +27,18 @@ T* readBlock(GEstate* ge, std::int64_t n) {
   T* p = model::zeroedArray<T>(ge, n);
   if (!p) throw CvtReadAbort(kCvtReadEnd);
   return p;
+}
+
+// A zeroed entry appended to a list being read (a plain record or a pointer); ends the read
+// when the list cannot grow.
+template <typename T>
+T& appendEntry(GEstate* ge, std::int32_t& count, T*& array) {
+  T* grown = model::resizeArray(ge, array, std::int64_t{count} + 1);
+  if (!grown) throw CvtReadAbort(kCvtReadEnd);
+  array = grown;
+  T& entry = grown[count++];
+  std::memset(static_cast<void*>(&entry), 0, sizeof entry);
+  return entry;
 }
 
 template <typename T>

@@ -57,10 +57,7 @@ void closeInput(GEstate* ge, CvtFileRec* rec) {
 void checkSectionsBeforeObjects(GEstate* ge, CvtFileRec* rec) {
   mlInCheckCMaps(ge, rec);
   if (headerVersion(rec) < 320) return;
-  mlInCheckFaces(ge, rec);
-  mlInCheckCBacks(ge, rec);
-  mlInCheckFills(ge, rec);
-  mlInCheckStyles(ge, rec);
+  mlInCheckTables(ge, rec);
   mlInCheckSession(ge, rec);
 }
 

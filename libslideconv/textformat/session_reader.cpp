@@ -211,13 +211,7 @@ bool sessionKeyword(GEstate* ge, CvtFileRec* rec, Kw kw) {
 }  // namespace
 
 int ReadSESSION(GEstate* ge, CvtFileRec* rec, char*, char*) {
-  if (headerVersion(rec) >= 320) {
-    mlInCheckCMaps(ge, rec);
-    mlInCheckFaces(ge, rec);
-    mlInCheckCBacks(ge, rec);
-    mlInCheckFills(ge, rec);
-    mlInCheckStyles(ge, rec);
-  }
+  if (headerVersion(rec) >= 320) mlInCheckTables(ge, rec);
   mlInCheckSession(ge, rec);
   while (!(rec->flags & kCvtEndOfInput)) {
     const TokClass c = mlInTok(ge, rec, 1);

@@ -46,16 +46,6 @@ char* copyOut(GEstate* ge, const std::string& s) {
   return p;
 }
 
-template <typename T>
-T& appendEntry(GEstate* ge, std::int32_t& count, T*& array) {
-  T* grown = model::resizeArray(ge, array, std::int64_t{count} + 1);
-  if (!grown) throw CvtReadAbort(kCvtReadEnd);
-  array = grown;
-  T& entry = grown[count++];
-  std::memset(&entry, 0, sizeof entry);
-  return entry;
-}
-
 // The word after *END, which may stand at the very end of the input.
 std::string lastWord(GEstate* ge, CvtFileRec* rec) {
   int c;

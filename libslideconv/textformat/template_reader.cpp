@@ -101,13 +101,7 @@ bool sectionKeyword(GEstate* ge, CvtFileRec* rec, GEtemplate* t, Master m, Kw kw
 }
 
 int readMaster(GEstate* ge, CvtFileRec* rec, Master m) {
-  if (headerVersion(rec) >= 320) {
-    mlInCheckCMaps(ge, rec);
-    mlInCheckFaces(ge, rec);
-    mlInCheckCBacks(ge, rec);
-    mlInCheckFills(ge, rec);
-    mlInCheckStyles(ge, rec);
-  }
+  if (headerVersion(rec) >= 320) mlInCheckTables(ge, rec);
   mlInCheckTemplate(ge, rec);
   GEtemplate* t = ge->templ;
   if (m == Master::TITLE) {

@@ -50,21 +50,26 @@ void boxBounds(GEstate* ge, Thing* box) {
 
 }  // namespace
 
+void grtext::readFrameOrKeyword(GEstate* ge, CvtFileRec* rec, Thing* t, GEpath* frame,
+                                int* status) {
+  if (tokIsKeyword(rec, Kw::TRANS) || tokIsKeyword(rec, Kw::T_PNTS)) {
+    if (tokIsKeyword(rec, Kw::T_PNTS)) cvtPushBack(rec);
+    mlFillPolyType(ge, rec, frame, 1);
+  } else if (tokIsKeyword(rec, Kw::CHART)) {
+    cvtPushBack(rec);
+    *status |= kSegEnded;
+  } else {
+    callKeywordHandler(ge, rec, tokValue(rec), t, status);
+  }
+}
+
 int mlInBoxText(GEstate* ge, Thing* box, CvtFileRec* rec, int* status) {
   GEtextbox* tb = textboxData(box);
   while (tb && !(*status & kSegEnded) && !(rec->flags & kCvtEndOfInput)) {
     const TokClass c = mlInTok(ge, rec, 1);
     if (c == TokClass::KEYWORD) {
       if (readsPath(ge, rec, box)) continue;
-      if (tokIsKeyword(rec, Kw::TRANS) || tokIsKeyword(rec, Kw::T_PNTS)) {
-        if (tokIsKeyword(rec, Kw::T_PNTS)) cvtPushBack(rec);
-        mlFillPolyType(ge, rec, &tb->outline, 1);
-      } else if (tokIsKeyword(rec, Kw::CHART)) {
-        cvtPushBack(rec);
-        *status |= kSegEnded;
-      } else {
-        callKeywordHandler(ge, rec, tokValue(rec), box, status);
-      }
+      readFrameOrKeyword(ge, rec, box, &tb->outline, status);
     } else if (c == TokClass::STRING || c == TokClass::NUMBER) {
       mlInError(ge, rec, 15);
     } else if (c == TokClass::OBJECT) {

@@ -29,6 +29,8 @@ void mlInCheckFaces(GEstate* ge, CvtFileRec* rec);
 void mlInCheckCBacks(GEstate* ge, CvtFileRec* rec);
 void mlInCheckFills(GEstate* ge, CvtFileRec* rec);
 void mlInCheckStyles(GEstate* ge, CvtFileRec* rec);
+// The five above: colour maps, faces, callbacks, fills and styles.
+void mlInCheckTables(GEstate* ge, CvtFileRec* rec);
 void mlInCheckSession(GEstate* ge, CvtFileRec* rec);
 void mlInCheckParts(GEstate* ge, CvtFileRec* rec);
 void mlInCheckTags(GEstate* ge, CvtFileRec* rec);
@@ -95,6 +97,9 @@ bool listEnds(GEstate* ge, CvtFileRec* rec, TokClass c);
 void readSegmentBody(GEstate* ge, Thing* t, CvtFileRec* rec, int* status);
 void endSegment(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, bool defaultPath = true,
                 bool takeAttrs = true);
+// The keyword of a body with a frame, after its own: TRANS or T_PNTS read the frame, CHART ends
+// the segment, any other goes to its handler (text_box_reader.cpp).
+void readFrameOrKeyword(GEstate* ge, CvtFileRec* rec, Thing* t, GEpath* frame, int* status);
 // Frees a Thing the read does not keep, leaving alone the document's lists it refers to.
 void dropReadThing(GEstate* ge, Thing* t);
 // Number of entries of colour map 0.

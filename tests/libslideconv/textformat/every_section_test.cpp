@@ -421,15 +421,7 @@ TEST(GraphicsTextEverySection, WrittenReadAndWrittenAgainOnDisk) {
       if (canonical) {
         writeFile(doc, kCanonical, c, e);
         // The old version-1.1 form has a header line of its own.
-        mlCleanupCvt(doc.ge, doc.rec);
-        mlInit(doc.ge, doc.rec);
-        doc.rec->flags |= kCvtOldRevision;
-        char* buf = nullptr;
-        std::int32_t len = 0;
-        ASSERT_EQ(grWrite(doc.ge, doc.rec, &buf, &len), 0);
-        std::ofstream(kCorpus + "section_old_form", std::ios::binary)
-            << '0' << std::string(buf, std::size_t(len));
-        gfree(doc.ge, buf);
+        std::ofstream(kCorpus + "section_old_form", std::ios::binary) << '0' << doc.writeOld();
       }
       writeSeeds(a, canonical ? "" : "_" + std::string(cmp[int(c) - 1]) + "_" + enc[int(e)]);
     }

@@ -37,20 +37,6 @@ Thing* image(TextDoc& doc, int width, int rows, int depth) {
   return t;
 }
 
-std::string writeWith(TextDoc& doc, CvtCompression c, CvtEncoding e, bool old = false) {
-  mlCleanupCvt(doc.ge, doc.rec);
-  mlInit(doc.ge, doc.rec);
-  doc.rec->compression = c;
-  doc.rec->encoding = e;
-  if (old) doc.rec->flags |= kCvtOldRevision;
-  char* buf = nullptr;
-  std::int32_t len = 0;
-  EXPECT_EQ(grWrite(doc.ge, doc.rec, &buf, &len), 0);
-  std::string out(buf, std::size_t(len));
-  gfree(doc.ge, buf);
-  return out;
-}
-
 const GEimage* readImage(TextDoc& doc, int i = 0) { return imageData(doc.members(0)->members[i]); }
 
 std::vector<int> bytes(const std::uint8_t* p, int n) { return std::vector<int>(p, p + n); }
@@ -62,7 +48,7 @@ TEST(GraphicsTextImages, RawHexItemsDataAndMask) {
   const std::uint8_t px[4] = {1, 2, 3, 4};
   std::memcpy(imageData(t)->pixels, px, 4);
   doc.add(t);
-  const std::string text = writeWith(doc, CvtCompression::RAW, CvtEncoding::HEX);
+  const std::string text = doc.write(CvtCompression::RAW, CvtEncoding::HEX);
   EXPECT_NE(text.find(" WIDTH 2 HEIGHT 2 DEPTH 8 COMPRESSION RAW ENCODING HEX\n"
                       " DATA 0102.0304.\n MASK FFFF.FFFF.\n"),
             std::string::npos)
@@ -86,7 +72,7 @@ TEST(GraphicsTextImages, EveryCompressionAndEncodingRoundTrips) {
         doc.add(t);
         const GEimage& im0 = *imageData(t);
         const std::vector<int> pixels = bytes(im0.pixels, 5 * im0.row_bytes);
-        const std::string text = writeWith(doc, c, e);
+        const std::string text = doc.write(c, e);
         SCOPED_TRACE(text);
         EXPECT_EQ(text.find("COMPRESSION") == std::string::npos, c == CvtCompression::LZW);
         EXPECT_EQ(text.find(" ENCODING ") == std::string::npos, e == CvtEncoding::BIT6);
@@ -96,7 +82,7 @@ TEST(GraphicsTextImages, EveryCompressionAndEncodingRoundTrips) {
         if (depth != 1) {
           EXPECT_EQ(im->mask[3], depth == 24 ? 0x0F : 0xFF);
         }
-        EXPECT_EQ(writeWith(doc, c, e), text);
+        EXPECT_EQ(doc.write(c, e), text);
       }
 }
 
@@ -193,7 +179,7 @@ TEST(GraphicsTextImages, OldFormWritesThe125Colours) {
   im->pixels[0] = static_cast<std::uint8_t>(white);
   im->pixels[1] = static_cast<std::uint8_t>(violet);
   doc.add(t);
-  const std::string text = writeWith(doc, CvtCompression::LZW, CvtEncoding::BIT6, true);
+  const std::string text = doc.write(CvtCompression::LZW, CvtEncoding::BIT6, true);
   // 124 and 59 in BIT6: the groups 011111 000011 1011(00), 31 3 44.
   EXPECT_NE(text.find(" COMPRESSION RAW ENCODING BIT6\n DATA O3\\.\n\n"), std::string::npos)
       << text;
@@ -213,7 +199,7 @@ TEST(GraphicsTextImages, LzwDataIsACompressFile) {
   doc.page();
   Thing* t = image(doc, 64, 16, 8);
   doc.add(t);
-  const std::string text = writeWith(doc, CvtCompression::LZW, CvtEncoding::HEX);
+  const std::string text = doc.write(CvtCompression::LZW, CvtEncoding::HEX);
   const std::size_t from = text.find(" DATA ") + 6;
   std::string z;
   for (std::size_t i = from; text[i] != '.'; ++i) {

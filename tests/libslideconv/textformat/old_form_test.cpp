@@ -9,18 +9,6 @@
 namespace slideconv::testing {
 namespace {
 
-std::string writeOld(TextDoc& doc) {
-  mlCleanupCvt(doc.ge, doc.rec);
-  mlInit(doc.ge, doc.rec);
-  doc.rec->flags |= kCvtOldRevision;
-  char* buf = nullptr;
-  std::int32_t len = 0;
-  EXPECT_EQ(grWrite(doc.ge, doc.rec, &buf, &len), 0);
-  std::string out(buf, std::size_t(len));
-  gfree(doc.ge, buf);
-  return out;
-}
-
 int paletteEntry(TextDoc& doc, int c, int m, int y, int k) {
   return mlLoadCmapEntry(doc.ge, 0, nullptr, 0, c, m, y, k, 0);
 }
@@ -43,7 +31,7 @@ TEST(GraphicsTextOldForm, AttributeList) {
   b->attrs.fillFore = white, b->attrs.fillValue = 0;
   b->attrs.leftArrow = b->attrs.rightArrow = 0;
   doc.add(b);
-  const std::string text = writeOld(doc);
+  const std::string text = doc.writeOld();
   EXPECT_EQ(text.rfind("VERSION 1.1 WIMBEL GRAPHICS EDITOR\n\nPICTURE\n", 0), 0u) << text;
   EXPECT_EQ(text.find("*END"), std::string::npos);
   EXPECT_NE(text.find(".RECT ORIGIN (0,0) CORNER (10,10)\n"
@@ -101,7 +89,7 @@ TEST(GraphicsTextOldForm, TextBoxIsOneStringWithItsCorners) {
   }
   b->bounds = GEbox{x, y, x + 50, y + 20};
   doc.add(b);
-  const std::string text = writeOld(doc);
+  const std::string text = doc.writeOld();
   EXPECT_NE(text.find(".STR ORIGIN (0,0) CORNER (50,20)\n FONT SERIF1 SIZE PT18\n\n"
                       "\"abcd\"\n(0,0)(50,0)(50,20)(0,20)(0,5)\n"),
             std::string::npos)
@@ -141,7 +129,7 @@ TEST(GraphicsTextOldForm, CurvesAreFlattened) {
   calcExtents(doc.ge, turned);
   doc.add(turned);
   doc.add(doc.boxed(ThingKind::ELLIPSE, 0, 0, 100, 50));
-  const std::string text = writeOld(doc);
+  const std::string text = doc.writeOld();
   // 26 points for the curve's segment, two for the straight path.
   EXPECT_EQ(barePoints(text, ".POL ORIGIN (0,0) CORNER (100,200)"), 28) << text;
   EXPECT_EQ(barePoints(text, ".POL ORIGIN (0,0) CORNER (100,100)"), 7) << text;

@@ -115,12 +115,7 @@ TEST(GraphicsTextTables, NamedFillRowsByDepthAndEncoding) {
   doc.reset();
   doc.page();
   addFill(doc, "dots", 9, 0, {{0xFF, 0x80}, {0x01, 0x00}});
-  doc.rec->encoding = CvtEncoding::HEX;
-  char* buf = nullptr;
-  std::int32_t len = 0;
-  ASSERT_EQ(grWrite(doc.ge, doc.rec, &buf, &len), 0);
-  text.assign(buf, std::size_t(len));
-  gfree(doc.ge, buf);
+  text = doc.writeWith([](CvtFileRec* r) { r->encoding = CvtEncoding::HEX; });
   EXPECT_NE(text.find(" <\"dots\" 2 9 0 0>\n FF80.0100.\nEND FILLNAMES\n"), std::string::npos)
       << text;
   ASSERT_EQ(doc.read(text), 0);
