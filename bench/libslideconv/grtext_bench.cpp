@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench_doc.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
@@ -21,23 +22,6 @@ namespace slideconv {
 namespace {
 
 constexpr int kSegments = 100000;
-
-struct Doc {
-  Doc() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-  }
-  ~Doc() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  GEstate* ge;
-  CvtFileRec* rec;
-};
 
 void addPath(GEstate* ge, Thing* t, int n, int x, int y) {
   t->paths = model::resizeArray<GEpath>(ge, nullptr, 1);
@@ -68,7 +52,7 @@ Thing* shape(GEstate* ge, int i) {
 }
 
 // A document of kSegments segments: shapes, every tenth a group of four more.
-void build(Doc& doc) {
+void build(BenchDoc& doc) {
   GEstate* ge = doc.ge;
   int made = 0;
   for (int page = 0; made < kSegments; ++page) {
@@ -88,23 +72,12 @@ void build(Doc& doc) {
   }
 }
 
-std::string writeText(Doc& doc) {
-  mlCleanupCvt(doc.ge, doc.rec);
-  mlInit(doc.ge, doc.rec);
-  char* buf = nullptr;
-  std::int32_t len = 0;
-  if (grWrite(doc.ge, doc.rec, &buf, &len) != 0) std::abort();
-  std::string text(buf, std::size_t(len));
-  gfree(doc.ge, buf);
-  return text;
-}
-
 void BM_GraphicsTextWrite(benchmark::State& state) {
-  Doc doc;
+  BenchDoc doc;
   build(doc);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = writeText(doc);
+    const std::string text = writeGraphicsText(doc);
     bytes += text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -115,14 +88,14 @@ BENCHMARK(BM_GraphicsTextWrite)->Unit(benchmark::kMillisecond);
 void BM_GraphicsTextRead(benchmark::State& state) {
   std::string text;
   {
-    Doc doc;
+    BenchDoc doc;
     build(doc);
-    text = writeText(doc);
+    text = writeGraphicsText(doc);
   }
   // The reader reports nothing for text the writer wrote.
   std::size_t bytes = 0;
   for (auto _ : state) {
-    Doc doc;
+    BenchDoc doc;
     doc.rec->mem_in_size = static_cast<std::int32_t>(text.size());
     if (grRead(doc.ge, doc.rec, text.data(), 0) != 0) std::abort();
     bytes += text.size();

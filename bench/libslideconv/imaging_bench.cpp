@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_doc.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
@@ -44,25 +45,8 @@ const std::vector<std::uint8_t>& Photo() {
   return rgb;
 }
 
-struct Doc {
-  Doc() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-  }
-  ~Doc() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  GEstate* ge;
-  CvtFileRec* rec;
-};
-
 void BM_Conv24to8(benchmark::State& state) {
-  Doc doc;
+  BenchDoc doc;
   const std::vector<std::uint8_t>& rgb = Photo();
   std::vector<std::uint8_t> out(std::size_t(kWidth) * kHeight);
   std::uint8_t r[256], g[256], b[256], t[256];
@@ -91,7 +75,7 @@ void BM_FloydSteinbergDither(benchmark::State& state) {
 BENCHMARK(BM_FloydSteinbergDither)->Unit(benchmark::kMillisecond);
 
 void BM_CalcExtents(benchmark::State& state) {
-  Doc doc;
+  BenchDoc doc;
   Thing* group = makeThing(doc.ge, ThingKind::GROUP, nullptr);
   std::mt19937 gen(5);
   for (int i = 0; i < 100000; ++i) {

@@ -5,6 +5,7 @@
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/print_settings.h"
 
 namespace slideconv {
 
@@ -58,6 +59,8 @@ void gClearPage(GEstate* ge, GEpage* page) {
   // The custom colours of the scheme belong to the page as well.
   model::release(ge, page->scheme.custom);
   page->scheme.custom_count = 0;
+  // The page's header/footer group owns its lines and their texts.
+  if (page->hdr_ftr_group) geFreeHdrFtrPage(ge, static_cast<GEhfpage*>(page->hdr_ftr_group));
   model::release(ge, page->hdr_ftr_group);
   model::release(ge, page->layer_flags);
 }

@@ -1,5 +1,5 @@
-// The keyword handlers built with the object segments and the attribute blocks; the keyword
-// table refers to them by name. Each reads its value tokens and changes the reader's state or the
+// The keyword handlers of the graphics text format, part by part; the keyword table refers to
+// them by name. Each reads its value tokens and changes the reader's state or the
 // enclosing Thing. Handlers given no Thing read their values and change no Thing.
 #pragma once
 
@@ -105,6 +105,72 @@ GR_HANDLER(VER_JUST)
 GR_HANDLER(V_SPACE)
 GR_HANDLER(WIDECHARS)
 GR_HANDLER(XYOFFS)
+// Character attributes of child text boxes.
+GR_HANDLER(CANGLE)
+GR_HANDLER(CAT)
+GR_HANDLER(CBACKFILL)
+GR_HANDLER(CBOLD)
+GR_HANDLER(CFONT)
+GR_HANDLER(CFLD_XYSCALE)
+GR_HANDLER(CH_SPACE)
+GR_HANDLER(CHOR_JUST)
+GR_HANDLER(CLINEFILL)
+GR_HANDLER(CL_SPACE)
+GR_HANDLER(CITALICS)
+GR_HANDLER(CMARGINS)
+GR_HANDLER(CPARA)
+GR_HANDLER(CSCALE)
+GR_HANDLER(CSHADOW)
+GR_HANDLER(CSHEAR)
+GR_HANDLER(CSHR_ANG)
+GR_HANDLER(CSIZE)
+GR_HANDLER(CSTYLE)
+GR_HANDLER(CSUBSUP)
+GR_HANDLER(CTHICKNESS)
+GR_HANDLER(CTXTXYOFF)
+GR_HANDLER(CTHRU)
+GR_HANDLER(CV_SPACE)
+GR_HANDLER(CVER_JUST)
+GR_HANDLER(CUNDERLINE)
+GR_HANDLER(CXYOFFS)
+// Image segments.
+GR_HANDLER(COMPRESSION)
+GR_HANDLER(DATA)
+GR_HANDLER(DEPTH)
+GR_HANDLER(ENCODING)
+GR_HANDLER(EPS)
+GR_HANDLER(FORMAT)
+GR_HANDLER(HEIGHT)
+GR_HANDLER(INDEX)
+GR_HANDLER(MASK)
+GR_HANDLER(TYPE)
+GR_HANDLER(WIDTH)
+GR_HANDLER(XYRES)
+// Session, headers and footers, page and print settings.
+GR_HANDLER(REZ)
+GR_HANDLER(RUN_MACRO)
+GR_HANDLER(SESSION)
+GR_HANDLER(SLIDE_SHOW)
+GR_HANDLER(WIN_SIZE)
+GR_HANDLER(ZOOM)
+GR_HANDLER(WORDSONLY)
+GR_HANDLER(DEF_PAGE)
+GR_HANDLER(DOCDIMENSIONS)
+GR_HANDLER(PAGEZEROS)
+GR_HANDLER(PRINTSCALE)
+// The page setup keywords of one print block: plain for the base block, with the prefix N, H or
+// O for the notes, handout and outline blocks.
+#define GR_PRINT_FIELDS(X, prefix)                                                          \
+  X(prefix, PAGEXY)                                                                         \
+  X(prefix, PAGEWID) X(prefix, PAGEHYT) X(prefix, PRINTWID) X(prefix, PRINTHYT)             \
+      X(prefix, PRINTBLEED) X(prefix, PRINTLAND) X(prefix, PRINTMARKS) X(prefix, PRINTMARG) \
+          X(prefix, PRINTGUIDES)
+#define GR_PRINT_DECLARATION(prefix, field) GR_HANDLER(prefix##field)
+GR_PRINT_FIELDS(GR_PRINT_DECLARATION, )
+GR_PRINT_FIELDS(GR_PRINT_DECLARATION, N)
+GR_PRINT_FIELDS(GR_PRINT_DECLARATION, H)
+GR_PRINT_FIELDS(GR_PRINT_DECLARATION, O)
+#undef GR_PRINT_DECLARATION
 #undef GR_HANDLER
 
 }  // namespace slideconv

@@ -173,7 +173,14 @@ void ReadT_POS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 void ReadAREA(GEstate* ge, CvtFileRec* rec, Thing*, int*) { readGroup(ge, rec, rec->area, 4); }
 
 void ReadV_ALIGN(GEstate* ge, CvtFileRec* rec, Thing* t, int*) {
-  const std::int32_t v = readNumber(ge, rec, rec->v_align);
+  // A number, or the group a child text box writes.
+  std::int32_t v = rec->v_align;
+  if (mlInTok(ge, rec, 0) == TokClass::GROUP)
+    v = tokInt(rec, 0, v);
+  else if (tokClass(rec) == TokClass::NUMBER)
+    v = tokInt(rec, 0);
+  else
+    cvtPushBack(rec);
   Thing* child = nullptr;
   if (GErect* r = rectData(t)) child = r->child;
   if (GEellipse* e = ellipseData(t)) child = e->child;

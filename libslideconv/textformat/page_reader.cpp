@@ -23,19 +23,8 @@ namespace {
 void completeSections(GEstate* ge, CvtFileRec* rec, bool all) {
   mlInCheckCMaps(ge, rec);
   if (!all && headerVersion(rec) < 320) return;
-  mlInCheckFaces(ge, rec);
-  mlInCheckCBacks(ge, rec);
-  mlInCheckFills(ge, rec);
-  mlInCheckStyles(ge, rec);
+  mlInCheckTables(ge, rec);
   mlInCheckSession(ge, rec);
-}
-
-// True at the section's END (the word after it read) or at the document's end.
-bool sectionEnds(GEstate* ge, CvtFileRec* rec, TokClass c) {
-  if (c == TokClass::END) return true;
-  if (!tokIsKeyword(rec, Kw::END)) return false;
-  mlInTok(ge, rec, 0);
-  return true;
 }
 
 void setFlag(std::uint32_t& flags, std::uint32_t bit, bool on) {
@@ -118,6 +107,9 @@ int mlInSlideInfo(GEstate* ge, CvtFileRec* rec) {
         } else {
           badValue(ge, rec, 0);
         }
+        break;
+      case Kw::BUILD_INFO:
+        mlInPendingBuildInfo(ge, rec);
         break;
       case Kw::SLIDE_STYLE: {
         std::int32_t v[3] = {s.style[0], s.style[1], s.style[2]};

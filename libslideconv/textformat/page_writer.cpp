@@ -91,8 +91,12 @@ void mlOutSlideInfo(GEstate* ge, CvtFileRec* rec, GEpage* page) {
     cprintf(ge, rec, "%s ", kwText(Kw::SLIDE_OUTLINE));
     mlOutString(ge, page->text_length, page->text, rec, 0);
   }
+  // A page without slide information reads with the document's style, so a style that differs
+  // from it is written even at the format's default.
   const std::int32_t* st = page->slide_style;
-  if (st[0] != 0 || st[1] != 5 || st[2] != 1) {
+  const std::int32_t* doc = ge->slide_style;
+  if (st[0] != 0 || st[1] != 5 || st[2] != 1 || st[0] != doc[0] || st[1] != doc[1] ||
+      st[2] != doc[2]) {
     start();
     outLine(ge, rec, "%s <%d %d %d>\n", kwText(Kw::SLIDE_STYLE), st[0], st[1], st[2]);
   }

@@ -34,11 +34,7 @@ void mlOutPalet(GEstate* ge, CvtFileRec* rec) {
 
 int mlInUDO(GEstate* ge, CvtFileRec* rec) {
   if (headerVersion(rec) >= 320) {
-    mlInCheckCMaps(ge, rec);
-    mlInCheckFaces(ge, rec);
-    mlInCheckCBacks(ge, rec);
-    mlInCheckFills(ge, rec);
-    mlInCheckStyles(ge, rec);
+    mlInCheckTables(ge, rec);
     mlInCheckSession(ge, rec);
   } else {
     mlInCheckCMaps(ge, rec);

@@ -2,6 +2,8 @@
 // Points are written relative to the drawing origin and the object's current origin; a list that
 // runs past column 64 goes on under its first point. See text_writer.h.
 #include <algorithm>
+#include <charconv>
+#include <string>
 
 #include "graphics/char_output.h"
 #include "graphics/cvt_file_rec.h"
@@ -18,30 +20,49 @@ namespace {
 
 constexpr int kLineWidth = 64;
 
+// Appends "(x,y)".
+void appendPoint(std::string& out, long long x, long long y) {
+  char xs[24], ys[24];  // room for any 64-bit value
+  char* xe = std::to_chars(xs, xs + sizeof xs, x).ptr;
+  char* ye = std::to_chars(ys, ys + sizeof ys, y).ptr;
+  out += '(';
+  out.append(xs, std::size_t(xe - xs));
+  out += ',';
+  out.append(ys, std::size_t(ye - ys));
+  out += ')';
+}
+
 void outPoints(GEstate* ge, CvtFileRec* rec, const GEpoint* pts, int n, const char* keyword,
                int continuation) {
   if (!pts || n <= 0) return;
   int indent = 0;
+  std::string out;
+  out.reserve(std::size_t(n) * 16 + 32);
   if (rec->flags & kCvtOldRevision) {
     outColumn(rec) = 0;
   } else {
     indent = mlOutIndent(ge, rec);
-    outColumn(rec) = indent + cprintf(ge, rec, "%s ", keyword);
+    out = keyword;
+    out += ' ';
+    outColumn(rec) = indent + static_cast<int>(out.size());
   }
   const long long ox = (long long)ge->origin_x + rec->cur_x;
   const long long oy = (long long)ge->origin_y + rec->cur_y;
   for (int i = 0; i < n; ++i) {
     if (outColumn(rec) > kLineWidth) {
-      cputc(ge, rec, '\n');
-      outBlanks(ge, rec, continuation + indent);
+      out += '\n';
+      out.append(std::size_t(continuation + indent), ' ');
       outColumn(rec) = continuation + indent;
     }
-    outColumn(rec) += cprintf(ge, rec, "(%lld,%lld)", pts[i].x - ox, pts[i].y - oy);
+    const std::size_t before = out.size();
+    appendPoint(out, pts[i].x - ox, pts[i].y - oy);
+    outColumn(rec) += static_cast<int>(out.size() - before);
   }
   if (outColumn(rec) != 0) {
-    cputc(ge, rec, '\n');
+    out += '\n';
     outColumn(rec) = 0;
   }
+  outText(ge, rec, out.data(), out.size());
 }
 
 }  // namespace

@@ -129,6 +129,14 @@ void mlInCheckStyles(GEstate* ge, CvtFileRec* rec) {
   once(rec, kCvtStylesRead, [&] { mlFreeStyles(ge); });
 }
 
+void mlInCheckTables(GEstate* ge, CvtFileRec* rec) {
+  mlInCheckCMaps(ge, rec);
+  mlInCheckFaces(ge, rec);
+  mlInCheckCBacks(ge, rec);
+  mlInCheckFills(ge, rec);
+  mlInCheckStyles(ge, rec);
+}
+
 void mlInCheckParts(GEstate* ge, CvtFileRec* rec) {
   once(rec, kCvtPartsRead, [&] { mlFreeUdo(ge); });
 }
@@ -236,11 +244,7 @@ void mlCheckColorRefs(GEstate* ge, CvtFileRec* rec, Thing* t) {
 }
 
 void mlInFinishUp(GEstate* ge, CvtFileRec* rec) {
-  mlInCheckCMaps(ge, rec);
-  mlInCheckFaces(ge, rec);
-  mlInCheckCBacks(ge, rec);
-  mlInCheckFills(ge, rec);
-  mlInCheckStyles(ge, rec);
+  mlInCheckTables(ge, rec);
   mlInCheckSession(ge, rec);
   mlInCheckParts(ge, rec);
   mlInCheckTags(ge, rec);

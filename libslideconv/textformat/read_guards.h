@@ -3,10 +3,43 @@
 // guard, so that an ended read leaks nothing. release() hands the block on.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
+
+#include "graphics/cvt_read_abort.h"
 #include "graphics/filter_runtime.h"
+#include "graphics/model_alloc.h"
 #include "textformat/text_reader.h"
 
 namespace slideconv::grtext {
+
+// The largest block that sizes and counts read from a document may ask for (pixels, fill
+// patterns, header lines). A larger one ends the read as a failed allocation does (23576):
+// a damaged size must not take the process's memory.
+inline constexpr std::int64_t kMaxReadBlock = std::int64_t{1} << 28;
+
+// A zeroed block of n entries for data being read (null for n <= 0); ends the read when it is
+// larger than kMaxReadBlock or cannot be allocated.
+template <typename T>
+T* readBlock(GEstate* ge, std::int64_t n) {
+  if (n <= 0) return nullptr;
+  if (n > kMaxReadBlock / std::int64_t(sizeof(T))) throw CvtReadAbort(kCvtReadEnd);
+  T* p = model::zeroedArray<T>(ge, n);
+  if (!p) throw CvtReadAbort(kCvtReadEnd);
+  return p;
+}
+
+// A zeroed entry appended to a list being read (a plain record or a pointer); ends the read
+// when the list cannot grow.
+template <typename T>
+T& appendEntry(GEstate* ge, std::int32_t& count, T*& array) {
+  T* grown = model::resizeArray(ge, array, std::int64_t{count} + 1);
+  if (!grown) throw CvtReadAbort(kCvtReadEnd);
+  array = grown;
+  T& entry = grown[count++];
+  std::memset(static_cast<void*>(&entry), 0, sizeof entry);
+  return entry;
+}
 
 template <typename T>
 class GOwned {

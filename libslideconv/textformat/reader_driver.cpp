@@ -57,19 +57,12 @@ void closeInput(GEstate* ge, CvtFileRec* rec) {
 void checkSectionsBeforeObjects(GEstate* ge, CvtFileRec* rec) {
   mlInCheckCMaps(ge, rec);
   if (headerVersion(rec) < 320) return;
-  mlInCheckFaces(ge, rec);
-  mlInCheckCBacks(ge, rec);
-  mlInCheckFills(ge, rec);
-  mlInCheckStyles(ge, rec);
+  mlInCheckTables(ge, rec);
   mlInCheckSession(ge, rec);
 }
 
-// A header/footer section of the document: pending words reset around it.
+// A header/footer section of the document; it is not the next page's.
 void readHdrFtr(GEstate* ge, CvtFileRec* rec, GEhdrftr* block) {
-  for (int i = 0; i < 5; ++i) rec->hdr_ftr[i] = 0;
-  rec->hdr_ftr[2] = 120000;
-  rec->hdr_ftr[3] = 1;
-  rec->attrs.size = 120000;
   if (block)
     mlInHdrFtr(ge, rec, block);
   else

@@ -29,6 +29,20 @@ void skipSection(GEstate* ge, CvtFileRec* rec) {
   mlInError(ge, rec, 7);
 }
 
+bool sectionEnds(GEstate* ge, CvtFileRec* rec, TokClass c) {
+  if (c == TokClass::END) return true;
+  if (!tokIsKeyword(rec, Kw::END)) return false;
+  mlInTok(ge, rec, 0);
+  return true;
+}
+
+bool listEnds(GEstate* ge, CvtFileRec* rec, TokClass c) {
+  if (c == TokClass::END) return true;
+  if (c != TokClass::KEYWORD) return false;
+  mlInTok(ge, rec, 0);
+  return true;
+}
+
 }  // namespace grtext
 
 void mlInVersion(GEstate* ge, CvtFileRec* rec) {

@@ -12,6 +12,7 @@ GrReadState::~GrReadState() {
   clearValues();
   clearSlide();
   clearLayers();
+  geFreeHdrFtr(ge, &page_hdr_ftr);
 }
 
 void GrReadState::clearValues() {

@@ -12,6 +12,7 @@
 
 #include "graphics/color_scheme.h"
 #include "graphics/pages.h"
+#include "graphics/print_settings.h"
 #include "graphics/thing.h"
 
 namespace slideconv {
@@ -87,9 +88,11 @@ struct GrReadState {
   std::vector<std::string> comments;
   GrPendingSlide slide;
   std::vector<GElayer> layers;  // names owned
+  GEhdrftr page_hdr_ftr{};      // PHDRFTR for the next page; lines owned
   std::uint32_t audio_flags = 0;
   std::int32_t audio[2] = {0, 50};
   Thing* text_target = nullptr;  // the Thing the next quoted string fills
+  std::int32_t chart_width = 0;  // width of the last chart picture attached to its chart
   bool repair = false;           // a point list found repeated points
   int depth = 0;                 // segments being read
 };

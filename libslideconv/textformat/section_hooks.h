@@ -1,10 +1,10 @@
 // The sections and object bodies of the graphics text format that are built with their own
-// parts of the format (colour maps and faces, callbacks and links, headers and footers, session,
-// templates, charts, text boxes, images, the old attribute form, page and print settings). The
-// frame, the object segments and the page sections call them by these names. Until a part gives
-// its own definition, the default one (section_defaults.cpp) is used: a writer writes nothing,
-// a section reader skips its section as one without a reader (error 7), and an object body
-// reader reads the body with the common segment loop.
+// parts of the format (colour maps and faces, named fills, callbacks and links, headers and
+// footers, session, masters, charts, text boxes, images, the old attribute form, build
+// information). The frame, the object segments and the page sections call them by these names.
+// Each part defines its own in a file of that part; the charts' are weak defaults until their
+// part is built (section_defaults.cpp): no chart is written, and a chart section is skipped as
+// one without a reader (error 7).
 #pragma once
 
 namespace slideconv {
@@ -38,6 +38,9 @@ void mlOutTextBox(GEstate* ge, CvtFileRec* rec, Thing* box);
 void mlOutChildTextBox(GEstate* ge, CvtFileRec* rec, Thing* child);
 void mlOutImage(GEstate* ge, Thing* image, CvtFileRec* rec);
 void mlOutAttrs21(GEstate* ge, const GEattrs* attrs, CvtFileRec* rec);
+void mlOutText21(GEstate* ge, CvtFileRec* rec, Thing* box);
+// The old colour number closest to the CMYK colour.
+int mlGetClosest21Color(GEstate* ge, int c, int m, int y, int k);
 int mlNeedBuildInfo(GEstate* ge, CvtFileRec* rec, const GEbuildinfo* info, int ownerSwitch);
 void mlOutBuildInfo(GEstate* ge, CvtFileRec* rec, const GEbuildinfo* info, int ownerSwitch);
 // The page's header/footer group (PHDRFTR).

@@ -8,6 +8,7 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"
+#include "graphics/shape_paths.h"
 #include "textformat/keywords.h"
 #include "textformat/section_hooks.h"
 #include "textformat/text_writer.h"
@@ -16,20 +17,6 @@
 namespace slideconv {
 
 using namespace grtext;
-
-namespace grtext {
-
-// An axis-parallel closed rectangle of five points.
-bool rectForm(const GEpath* p) {
-  if (!p || p->point_count != 5 || !p->points) return false;
-  const GEpoint* q = p->points;
-  if (q[0].x != q[4].x || q[0].y != q[4].y) return false;
-  const bool a = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x;
-  const bool b = q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y;
-  return a || b;
-}
-
-}  // namespace grtext
 
 namespace {
 
@@ -57,8 +44,9 @@ const char* segmentName(const CvtFileRec* rec, const Thing* t) {
   const GEellipse* e = ellipseData(t);
   if (!oldForm(rec))
     return e && t->kind == ThingKind::ELLIPSE && e->sides > 0 ? ".RPOL" : pnm2[kind];
-  if (e && (e->sides > 0 || !grtext::rectForm(t->paths && t->path_count > 0 ? t->paths : nullptr)))
-    return ".POL";
+  const GEpath* first = t->paths && t->path_count > 0 ? t->paths : nullptr;
+  const bool rect = first && first->point_count >= 5 && isRectForm(nullptr, first->points);
+  if (e && (e->sides > 0 || !rect)) return ".POL";
   if (t->kind == ThingKind::TEXTBOX) return ".STR";
   return pnm2[kind];
 }
@@ -173,7 +161,10 @@ void mlOutPart(GEstate* ge, CvtFileRec* rec, Thing* t, int noIndent) {
 }
 
 void mlOutPoly(GEstate* ge, CvtFileRec* rec, Thing* t) {
-  mlOutPath(ge, rec, t->paths, t->path_count);
+  if (oldForm(rec))
+    outFlattenedPaths(ge, rec, t->paths, t->path_count);
+  else
+    mlOutPath(ge, rec, t->paths, t->path_count);
 }
 
 void mlOutStroke(GEstate* ge, CvtFileRec* rec, Thing* t) { mlOutPoly(ge, rec, t); }

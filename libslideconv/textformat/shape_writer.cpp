@@ -69,12 +69,7 @@ void mlOutEll(GEstate* ge, CvtFileRec* rec, Thing* t) {
   GEellipse* e = ellipseData(t);
   if (!e) return;
   outColumn(rec) = 0;
-  const GEpath* first = t->paths && t->path_count > 0 ? t->paths : nullptr;
-  if (oldForm(rec) && (e->sides > 0 || !rectForm(first))) {
-    // The outline as it stands: its curves are not flattened here.
-    if (first) mlOutPnts(ge, rec, first, 0);
-    return;
-  }
+  if (oldForm(rec) && outOldEllipse(ge, rec, t)) return;
   if (e->start_angle != rec->arc_start) {
     outItem(ge, rec, "%s %d", kwText(Kw::START_ANGLE), e->start_angle);
     rec->arc_start = e->start_angle;

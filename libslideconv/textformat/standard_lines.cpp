@@ -11,6 +11,7 @@
 #include "graphics/model_alloc.h"
 #include "runtime/file_header.h"
 #include "runtime/text_escape.h"
+#include "textformat/embedded_docs.h"
 #include "textformat/lexer.h"
 #include "textformat/read_guards.h"
 #include "textformat/string_decode.h"
@@ -32,7 +33,7 @@ bool startsWith(const std::string& s, const char* prefix) {
   return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
-// Text the writer escaped so that it keeps to its line (comments, property values).
+// Text the writer escaped so that it keeps to its line (comments, property values, hooks, links).
 std::string lineText(CvtFileRec* rec, const std::string& raw) {
   std::vector<char> out(raw.size() + 1);
   NormalizeIn(raw.c_str(), out.data(), int(out.size()), &rec->header_info);
@@ -43,16 +44,6 @@ char* copyOut(GEstate* ge, const std::string& s) {
   char* p = model::copyText(ge, s.c_str());
   if (!p) throw CvtReadAbort(kCvtReadEnd);
   return p;
-}
-
-template <typename T>
-T& appendEntry(GEstate* ge, std::int32_t& count, T*& array) {
-  T* grown = model::resizeArray(ge, array, std::int64_t{count} + 1);
-  if (!grown) throw CvtReadAbort(kCvtReadEnd);
-  array = grown;
-  T& entry = grown[count++];
-  std::memset(&entry, 0, sizeof entry);
-  return entry;
 }
 
 // The word after *END, which may stand at the very end of the input.
@@ -164,8 +155,9 @@ void cvtReadStandard(GEstate* ge, CvtFileRec* rec) {
     const int c = nextChar(ge, rec);
     if (c != ' ') putBack(ge, rec, c);
     restOfLine(ge, rec, &rest);
+    GOwned<char> text(ge, copyOut(ge, lineText(rec, rest)));
     GElink& link = appendEntry(ge, ge->link_count, ge->links);
-    link.name = copyOut(ge, rest);
+    link.name = text.release();
     return;
   }
   restOfLine(ge, rec, &rest);
@@ -177,8 +169,8 @@ void cvtReadStandard(GEstate* ge, CvtFileRec* rec) {
     const std::size_t be = rest.find(' ', b);
     const std::string name = rest.substr(a, ae - a);
     const std::string value = rest.substr(b, be == std::string::npos ? be : be - b);
-    GOwned<char> n(ge, copyOut(ge, name));
-    GOwned<char> v(ge, copyOut(ge, value));
+    GOwned<char> n(ge, copyOut(ge, lineText(rec, name)));
+    GOwned<char> v(ge, copyOut(ge, lineText(rec, value)));
     GEhook& hook = appendEntry(ge, ge->hook_count, ge->hooks);
     hook.name = n.release();
     hook.value = v.release();
@@ -191,10 +183,10 @@ void cvtReadEmbedded(GEstate* ge, CvtFileRec* rec, const std::string& header) {
   std::string line;
   for (;;) {
     if (!restOfLine(ge, rec, &line)) throw CvtReadAbort(kCvtReadEnd);
-    const bool last = startsWith(line, "*END") && nesting == 0;
-    if (startsWith(line, "*BEGIN") || startsWith(line, "*START"))
+    const bool last = closesEmbedded(line) && nesting == 0;
+    if (opensEmbedded(line))
       ++nesting;
-    else if (startsWith(line, "*END") && nesting > 0)
+    else if (closesEmbedded(line) && nesting > 0)
       --nesting;
     text += line;
     text += '\n';

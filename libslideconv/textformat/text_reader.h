@@ -5,6 +5,7 @@
 #pragma once
 
 #include "graphics/thing.h"
+#include "textformat/reader_state.h"
 
 namespace slideconv {
 
@@ -28,6 +29,8 @@ void mlInCheckFaces(GEstate* ge, CvtFileRec* rec);
 void mlInCheckCBacks(GEstate* ge, CvtFileRec* rec);
 void mlInCheckFills(GEstate* ge, CvtFileRec* rec);
 void mlInCheckStyles(GEstate* ge, CvtFileRec* rec);
+// The five above: colour maps, faces, callbacks, fills and styles.
+void mlInCheckTables(GEstate* ge, CvtFileRec* rec);
 void mlInCheckSession(GEstate* ge, CvtFileRec* rec);
 void mlInCheckParts(GEstate* ge, CvtFileRec* rec);
 void mlInCheckTags(GEstate* ge, CvtFileRec* rec);
@@ -69,14 +72,34 @@ int mlInPageAudioInfo(GEstate* ge, CvtFileRec* rec);
 int mlInPict(GEstate* ge, CvtFileRec* rec);
 int mlInNotes(GEstate* ge, CvtFileRec* rec);
 int mlInUDO(GEstate* ge, CvtFileRec* rec);
+// Text boxes (text_box_reader.cpp, text_frame.cpp).
+void cvtRepairText(GEstate* ge, CvtFileRec* rec, Thing* box, Thing* run, int* status);
+void cvtRepairTextbox(GEstate* ge, CvtFileRec* rec, Thing* box);
+// Builds the seven-point frame of a box without outline and paths (text_frame.cpp).
+void mlMakeTrans7(GEstate* ge, CvtFileRec* rec, Thing* box);
+void mlTrans5ToTrans7(GEstate* ge, CvtFileRec* rec, Thing* box);
+
+// Copies the reader's part attributes into the header/footer part state (hdrftr_reader.cpp).
+void SetHfAttrs(GEstate* ge, CvtFileRec* rec);
+// BUILD_INFO as page information: the record that the next page completed takes.
+void mlInPendingBuildInfo(GEstate* ge, CvtFileRec* rec);
 
 namespace grtext {
 // Skips a section that has no reader here and reports it (error 7).
 void skipSection(GEstate* ge, CvtFileRec* rec);
+// Whether the token of class c ends a section: END (the section word after it is read) or the
+// document's end.
+bool sectionEnds(GEstate* ge, CvtFileRec* rec, TokClass c);
+// Whether it ends a list section, which ends at its first keyword whatever it is (the token after
+// it is read as the section word) or at the document's end.
+bool listEnds(GEstate* ge, CvtFileRec* rec, TokClass c);
 // The body loop of a segment and the common end of a segment.
 void readSegmentBody(GEstate* ge, Thing* t, CvtFileRec* rec, int* status);
 void endSegment(GEstate* ge, Thing* t, CvtFileRec* rec, int* status, bool defaultPath = true,
                 bool takeAttrs = true);
+// The keyword of a body with a frame, after its own: TRANS or T_PNTS read the frame, CHART ends
+// the segment, any other goes to its handler (text_box_reader.cpp).
+void readFrameOrKeyword(GEstate* ge, CvtFileRec* rec, Thing* t, GEpath* frame, int* status);
 // Frees a Thing the read does not keep, leaving alone the document's lists it refers to.
 void dropReadThing(GEstate* ge, Thing* t);
 // Number of entries of colour map 0.

@@ -13,6 +13,7 @@ struct CvtFileRec;
 struct GEattrs;
 struct GEpage;
 struct GEclip;
+struct GEhdrftr;
 
 // Frame (document_writer.cpp).
 void mlOutHeader(GEstate* ge, CvtFileRec* rec);
@@ -58,15 +59,38 @@ void mlOutPict(GEstate* ge, CvtFileRec* rec, GEpage* page);
 void mlOutNotes(GEstate* ge, CvtFileRec* rec, GEpage* page);
 void mlOutPalet(GEstate* ge, CvtFileRec* rec);
 
+// Headers and footers (hdrftr_writer.cpp): whether a block has lines to write, and the four
+// document-level sections one by one.
+int mlNeedHdrsFtrs(GEstate* ge, CvtFileRec* rec, const GEhdrftr* block);
+void mlOutPrintHdrsFtrs(GEstate* ge, CvtFileRec* rec);
+void mlOutNotesHdrsFtrs(GEstate* ge, CvtFileRec* rec);
+void mlOutHandoutHdrsFtrs(GEstate* ge, CvtFileRec* rec);
+void mlOutOutlineHdrsFtrs(GEstate* ge, CvtFileRec* rec);
+
+// Text boxes and their runs (text_box_writer.cpp).
+void mlOutText(GEstate* ge, CvtFileRec* rec, Thing* box);
+void mlOutTextString(GEstate* ge, CvtFileRec* rec, Thing* run);
+void mlOutCText(GEstate* ge, CvtFileRec* rec, Thing* child);
+void mlOutCAttrs(GEstate* ge, CvtFileRec* rec, const GEattrs* attrs);
+
+// Session lines (session_writer.cpp).
+void mlOutWindowSize(GEstate* ge, CvtFileRec* rec);
+void mlOutSlideShowInfo(GEstate* ge, CvtFileRec* rec, const std::int32_t* show);
+void mlOutZoomInfo(GEstate* ge, CvtFileRec* rec);
+
 namespace grtext {
 // A coordinate relative to an origin, wide enough for any difference.
 inline long long rel(std::int32_t v, std::int32_t origin) { return (long long)v - origin; }
-// An axis-parallel closed rectangle of five points.
-bool rectForm(const GEpath* p);
+// Old form (old_form_writer.cpp): paths as one flattened bare point list, and an ellipse that
+// is a regular polygon or turned as its outline (false for one the header's corners carry).
+void outFlattenedPaths(GEstate* ge, CvtFileRec* rec, const GEpath* paths, int count);
+bool outOldEllipse(GEstate* ge, CvtFileRec* rec, Thing* t);
 // Where a page keeps its audio values: flags (bit 0, bits 1-2), the second and the third value.
 std::uint32_t& pageAudioFlags(GEpage* page);
 std::int32_t& pageAudioValue2(GEpage* page);
 std::int32_t& pageAudioValue3(GEpage* page);
+// The page and print setting lines of the session (print_settings_writer.cpp).
+void outPrintSettings(GEstate* ge, CvtFileRec* rec);
 // Where a page keeps its five layout values.
 std::int32_t& pageLayout(GEpage* page, int i);
 }  // namespace grtext

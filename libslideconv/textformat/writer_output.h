@@ -6,6 +6,8 @@
 // document or start a line of its own.
 #pragma once
 
+#include <cstddef>
+
 #include "graphics/thing.h"
 
 namespace slideconv {
@@ -16,13 +18,16 @@ struct CvtFileRec;
 namespace grtext {
 int& outDepth(CvtFileRec* rec);
 int& outColumn(CvtFileRec* rec);
+// Writes n bytes as they are, in one piece (the output primitives' way without formatting).
+void outText(GEstate* ge, CvtFileRec* rec, const char* text, std::size_t n);
 // Writes n blanks.
 void outBlanks(GEstate* ge, CvtFileRec* rec, int n);
 // Writes an 8-bit text as a quoted string (widened character by character).
 int outString8(GEstate* ge, CvtFileRec* rec, const char* text);
-// Writes an 8-bit text that must stay on its line, 7-bit escaped with line ends escaped too;
-// answers the bytes written.
-int outLineText(GEstate* ge, CvtFileRec* rec, const char* text);
+// Writes an 8-bit text that must stay on its line, 7-bit escaped with line ends escaped too,
+// and with `blanks` its blanks as well (a word of a line the reader splits at blanks); answers
+// the bytes written.
+int outLineText(GEstate* ge, CvtFileRec* rec, const char* text, bool blanks = false);
 // Writes an attribute item: the separator (cvt_attr_indent), the formatted text, counted in the
 // column, then the line ends once the column passes 64.
 void outItem(GEstate* ge, CvtFileRec* rec, const char* format, ...)

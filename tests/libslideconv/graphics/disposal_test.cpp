@@ -292,7 +292,11 @@ void populate(ModelDoc& doc) {
     page.layer_count = 1;
     page.layers[0].name = model::zeroedArray<TXStr>(ge, 2);
     page.text = model::zeroedArray<TXStr>(ge, 3);
-    page.hdr_ftr_group = model::zeroedArray<int>(ge, 2);
+    GEhfpage* hfGroup = model::zeroedArray<GEhfpage>(ge, 1);
+    hfGroup->footer_count = 1;
+    hfGroup->footers = model::zeroedArray<GEhfline>(ge, 1);
+    hfGroup->footers[0].parts[2].text = model::copyText(ge, "footer");
+    page.hdr_ftr_group = hfGroup;
     page.layer_flags = model::zeroedArray<int>(ge, 2);
     page.scheme.custom = model::zeroedArray<std::int32_t>(ge, 2);
     page.scheme.custom_count = 2;

@@ -19,6 +19,12 @@ TEST(GraphicsTextWriter, EmptyPageWritesTheFrameInOrder) {
   EXPECT_EQ(doc.write(),
             "*BEGIN GRAPHICS VERSION=441/420 ENCODING=7BIT\n"
             "\n"
+            "SESSION\n"
+            " WIN_SIZE <7500 5500>\n"
+            " VIEW <0 0 0 0 0 0>\n"
+            " REZ <0 1000 1000 0 0>\n"
+            "END SESSION\n"
+            "\n"
             "PICTURE\n"
             "END PICTURE\n"
             "\n"

@@ -37,8 +37,29 @@ class TextDoc {
   // The whole document as grWrite writes it to memory, with a fresh record (the writer's memory
   // of attributes and geometry lives in the record).
   std::string write() {
+    return writeWith([](CvtFileRec*) {});
+  }
+
+  // The same with the record's image coding, and in the old version-1.1 form when `old`.
+  std::string write(CvtCompression c, CvtEncoding e, bool old = false) {
+    return writeWith([&](CvtFileRec* r) {
+      r->compression = c;
+      r->encoding = e;
+      if (old) r->flags |= kCvtOldRevision;
+    });
+  }
+
+  // The old version-1.1 form with the record's default image coding.
+  std::string writeOld() {
+    return writeWith([](CvtFileRec* r) { r->flags |= kCvtOldRevision; });
+  }
+
+  // Written with a fresh record that `setup` has set.
+  template <typename Setup>
+  std::string writeWith(Setup setup) {
     mlCleanupCvt(ge, rec);
     mlInit(ge, rec);
+    setup(rec);
     char* buf = nullptr;
     std::int32_t len = -1;
     EXPECT_EQ(grWrite(ge, rec, &buf, &len), 0);
