@@ -78,8 +78,13 @@ function(gw_test_binary name)
   elseif(T_LABEL STREQUAL "feed")
     set(extra FIXTURES_REQUIRED feed ENVIRONMENT GW_FEED_FIXTURE_DIR=${GW_FEED_FIXTURE_DIR})
   endif()
+  # Sanitized code runs several times slower, and more so on a loaded machine.
+  set(timeout 120)
+  if(GW_SANITIZE)
+    set(timeout 300)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${T_LABEL} TIMEOUT 120 ${T_PROPERTIES} ${extra}
+    PROPERTIES LABELS ${T_LABEL} TIMEOUT ${timeout} ${T_PROPERTIES} ${extra}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
 
