@@ -43,6 +43,9 @@ inline constexpr std::uint32_t kCvtEndOfInput = 0x20000000;
 
 inline constexpr int kCvtTextBlock = 256;  // text buffer growth step
 
+// Bits of the second flags word.
+inline constexpr std::uint32_t kCvtBareDib = 0x1;  // the BMP reader's input has no file header
+
 using CvtGetc = int (*)(GEstate*, CvtFileRec*);
 using CvtUngetc = int (*)(GEstate*, CvtFileRec*, int);
 using CvtFgets = char* (*)(GEstate*, CvtFileRec*, char*, int);
@@ -102,6 +105,8 @@ struct CvtFileRec {
   CvtEncoding encoding;
   std::int32_t quant_mode;  // 24-to-8-bit method: 0 quick, 2 best, other slow
   const char* color_dir;    // third folder searched for "wqrgb.txt", or null
+  std::uint32_t flags2;     // second flags word
+  std::int32_t trace;       // picture readers print what they read instead of drawing it
   char* eps;
   std::int32_t eps_length;
   std::int32_t cur_x, cur_y;

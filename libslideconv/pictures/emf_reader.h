@@ -1,0 +1,62 @@
+// The EMF reader's own steps: the header and record list, playback with its paths and stock
+// objects, the attribute update and the shapes.
+//
+// An EMF: the header record (type, header size in bytes, bounds and frame, signature " EMF",
+// version, file size in bytes, number of records, number of handles, reserved, description length
+// in 16-bit characters and offset, number of palette entries, device size in pixels and in
+// millimetres; 88 bytes read, the rest up to the header size passed over), then records: type,
+// size in bytes (the 8-byte head included), (size - 8) / 4 parameter words. Object slots 0 to 13
+// hold the stock objects; a handle h of the file uses slot h + 16.
+#pragma once
+
+#include "graphics/thing.h"
+#include "pictures/mf_bytes.h"
+#include "pictures/mf_draw.h"
+#include "pictures/mf_state.h"
+
+namespace slideconv {
+
+struct GEstate;
+struct CvtFileRec;
+
+inline constexpr std::uint32_t kEmfSignature = 0x464D4520;
+inline constexpr int kEmfHandleSlot = 16;  // slot of the file's handle 0
+
+int MfReadEmfFile(EMfState* s, GEstate* ge, CvtFileRec* rec, MfReader& in);
+int EMfReadHeader(EMfState* s, GEstate* ge, CvtFileRec* rec, MfReader& in);
+int EMfReadRecordList(EMfState* s, GEstate* ge, CvtFileRec* rec, MfReader& in);
+// One record against the bytes left; 0, 1 (input ended) or 25666.
+int EMfReadRecord(GEstate* ge, CvtFileRec* rec, MfReader& in, std::int64_t bytesLeft,
+                  EMfRecord* out);
+
+void EMfInit(EMfState* s, GEstate* ge, CvtFileRec* rec);
+void EMfTerminate(EMfState* s, GEstate* ge);
+int EMfProcessRecordList(EMfState* s, GEstate* ge, CvtFileRec* rec,
+                         const std::vector<EMfRecord>& records);
+int EMfProcessRecord(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r);
+
+// Object creation, selection and deletion never fail; slot -1 means the record's handle + 16.
+int EMfCreateObject(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r, int slot);
+int get_stock_object(EMfState* s, GEstate* ge, int stockId);
+int select_object(EMfState* s, GEstate* ge, std::int64_t slot);
+int EMfSelectObject(EMfState* s, GEstate* ge, std::int32_t handle);
+int EMfDeleteObject(EMfState* s, GEstate* ge, std::int32_t handle);
+
+void EMfUpdateGEState(EMfState* s, GEstate* ge, CvtFileRec* rec);
+// Colour-map index of a colour of the file, 0 when the table lacks it.
+int EMfGetColor(const EMfState* s, std::int32_t colour);
+
+inline int emfxgemils(const EMfState* s, std::int64_t v) { return xgemils(s, v); }
+inline int emfygemils(const EMfState* s, std::int64_t v) { return ygemils(s, v); }
+// A 16-bit coordinate mapped and cut to 16 bits.
+int short_emfxgemils(const EMfState* s, int v);
+int short_emfygemils(const EMfState* s, int v);
+
+int EMfDoPoly(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r, int sixteenBit);
+int EMfDoCompositePolys(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r,
+                        int sixteenBit);
+int EMfDoArcs(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r);
+int EMfDoEllipse(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r);
+void emfAddClipRect(EMfState* s, GEstate* ge, CvtFileRec* rec, Thing* t);
+
+}  // namespace slideconv
