@@ -47,8 +47,10 @@ int bmpReadFromBufferForPPT(GEstate* ge, CvtFileRec* rec, const std::uint8_t* da
 int bmpRead(GEstate* ge, CvtFileRec* rec, MfByteSource source);
 
 void BmpReadFileHeader(GEstate* ge, CvtFileRec* rec, BmpFileHeader* header, MfReader& in);
-// The information header, the colour table or bit-field masks; 0 or 25608.
-int BmpReadBitmapInfo(GEstate* ge, CvtFileRec* rec, BmpInfoHeader* info, MfReader& in);
+// The information header, the colour table or bit-field masks; 0 or 25608. With the file's
+// pixel offset (0 for a bare bitmap), masks that leave no room before the pixels are not there.
+int BmpReadBitmapInfo(GEstate* ge, CvtFileRec* rec, BmpInfoHeader* info, MfReader& in,
+                      std::uint32_t pixelOffset);
 // The pixel bytes; 0 or 25608.
 int BmpReadBitmapData(GEstate* ge, CvtFileRec* rec, std::vector<std::uint8_t>* data,
                       const BmpInfoHeader& info, MfReader& in);

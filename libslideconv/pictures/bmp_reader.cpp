@@ -93,7 +93,8 @@ void BmpReadFileHeader(GEstate*, CvtFileRec*, BmpFileHeader* h, MfReader& in) {
   h->offset = static_cast<std::uint32_t>(MfReadDWord(in));
 }
 
-int BmpReadBitmapInfo(GEstate*, CvtFileRec* rec, BmpInfoHeader* info, MfReader& in) {
+int BmpReadBitmapInfo(GEstate*, CvtFileRec* rec, BmpInfoHeader* info, MfReader& in,
+                      std::uint32_t pixelOffset) {
   info->size = MfReadDWord(in);
   int entryBytes = 4;
   std::uint8_t h[kLongestHeader] = {};
@@ -133,6 +134,9 @@ int BmpReadBitmapInfo(GEstate*, CvtFileRec* rec, BmpInfoHeader* info, MfReader& 
   if ((info->bits == 16 || info->bits == 32) && info->compression == kBitFields) {
     if (info->size >= kMasksInHeader) {
       bmpMasks = {le32(h + 36), le32(h + 40), le32(h + 44)};
+    } else if (pixelOffset != 0 && pixelOffset < in.consumed() + 12) {
+      // Some writers mark bit fields and leave the masks out: the usual ones hold.
+      bmpMasks = info->bits == 16 ? kBmpMasks555 : BmpColourMasks{0xFF0000, 0xFF00, 0xFF};
     } else {
       const auto red = static_cast<std::uint32_t>(MfReadDWord(in));
       const auto green = static_cast<std::uint32_t>(MfReadDWord(in));
@@ -227,7 +231,7 @@ int bmpRead(GEstate* ge, CvtFileRec* rec, MfByteSource source) {
   BmpInfoHeader info{};
   std::vector<std::uint8_t> data;
   if (!bare) BmpReadFileHeader(ge, rec, &file, in);
-  int result = BmpReadBitmapInfo(ge, rec, &info, in);
+  int result = BmpReadBitmapInfo(ge, rec, &info, in, bare ? 0 : file.offset);
   if (!result && !bare && file.offset > in.consumed()) in.skip(file.offset - in.consumed());
   if (!result) result = BmpReadBitmapData(ge, rec, &data, info, in);
   cvtCloseFile(ge, rec);

@@ -214,7 +214,11 @@ int BmpGetScanLine8(std::uint8_t* dst, int width, const std::uint8_t* src, std::
       // The group is padded to an even number of bytes.
       if (bytes & 1) i = std::min(i + 1, left);
     }
-    if (x > width) return static_cast<int>(i);
+    if (x > width) {
+      // More pixels than the row holds end it; an end of row right after them is its own.
+      if (i + 2 <= left && src[i] == 0 && src[i + 1] == 0) i += 2;
+      return static_cast<int>(i);
+    }
   }
   cursor->ended = true;
   return static_cast<int>(i);
