@@ -23,7 +23,7 @@ extern MfErrorCallback EMfErrorFunc;
 int MfError(GEstate* ge, int code);
 int EMfError(GEstate* ge, int code);
 
-// The device-context stack: a push copies the current state into a new top (at most 20 levels),
+// The device-context stack: a push copies the current state into a new top (at most 20 saved),
 // a pop drops the top; beyond either end the error callback gets 25670.
 int MfPushState(MfContext* s, GEstate* ge, MfErrorCallback error);
 int MfPopState(MfContext* s, GEstate* ge, MfErrorCallback error);

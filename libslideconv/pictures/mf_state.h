@@ -1,5 +1,5 @@
 // The records of one metafile read: the records read whole before anything is drawn, the emulated
-// device context with its stack of 20, the graphics objects, the colour table, and the mapping of
+// device context with its stack of 20 saved states, the graphics objects, the colour table, and the mapping of
 // logical units to mils. One state lives for one read; it owns its records, objects and table.
 // The EMF reader shares the device context and object records with the WMF reader.
 #pragma once
@@ -14,7 +14,8 @@
 
 namespace slideconv {
 
-inline constexpr int kMfStackSize = 20;
+// The device-context stack: the bottom state and up to 20 saved ones.
+inline constexpr int kMfStackSize = 21;
 
 // Where the presentation conversion wants the picture, in mils before the origin offset.
 struct MfPlacementRect {

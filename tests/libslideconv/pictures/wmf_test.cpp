@@ -1,0 +1,227 @@
+// WMF reader: mapping and placement, shapes, objects and the device-context stack, failures,
+// text, bitmaps, pattern brushes, colours, and the drawing LibreOffice exported.
+#include <gtest/gtest.h>
+
+#include "graphics/colormap.h"
+#include "graphics/colormap_builtin.h"
+#include "metafile_fixture.h"
+#include "pictures/mf_draw.h"
+#include "pictures/mf_pictures.h"
+#include "pictures/picture_codes.h"
+
+namespace slideconv::testing {
+namespace {
+
+TEST(WmfRead, ScaleWithAndWithoutThePlaceableHeader) {
+  MetafileDoc plain;
+  ASSERT_EQ(plain.readWmf("wmf_polygon.wmf"), 0);
+  // 1.7638 mils a unit: 10 -> 18, 100 -> 176, 60 -> 106.
+  EXPECT_EQ(plain.point(plain.shape(0), 1), (GEpoint{176, 18}));
+  EXPECT_EQ(plain.point(plain.shape(0), 3), (GEpoint{18, 106}));
+  MetafileDoc placed;
+  ASSERT_EQ(placed.readWmf("wmf_placeable.wmf"), 0);
+  // 1440 units an inch: the 1440 x 720 rectangle is 1000 x 500 mils.
+  const Thing* r = placed.shape(0);
+  EXPECT_EQ(r->kind, ThingKind::RECTANGLE);
+  EXPECT_EQ(r->bounds.x2 - r->bounds.x1, 1000);
+  EXPECT_EQ(r->bounds.y2 - r->bounds.y1, 500);
+}
+
+TEST(WmfRead, NegativeWindowExtentFlipsTheAxis) {
+  MfState s;
+  s.scale = 1.7638f;
+  s.current().windowExtY = -1;
+  EXPECT_EQ(ygemils(&s, 10), -18);
+  EXPECT_EQ(xgemils(&s, 10), 18);
+  EXPECT_EQ(xgemils(&s, -10), -18);
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_flipped.wmf"), 0);
+  EXPECT_EQ(doc.point(doc.shape(0), 1), (GEpoint{0, -18}));
+}
+
+TEST(WmfRead, PolygonsCloseAndPolylinesDoNotFill) {
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_polygon.wmf"), 0);
+  ASSERT_EQ(doc.shapes(), 2);
+  const Thing* polygon = doc.shape(0);
+  const Thing* polyline = doc.shape(1);
+  EXPECT_EQ(polygon->kind, ThingKind::POLYLINE);
+  ASSERT_EQ(polygon->paths[0].point_count, 5);
+  EXPECT_EQ(doc.point(polygon, 4), doc.point(polygon, 0));
+  EXPECT_EQ(polygon->attrs.fillValue, 1000);
+  EXPECT_EQ(polygon->attrs.fillType, 5);
+  EXPECT_EQ(polyline->paths[0].point_count, 4);
+  EXPECT_EQ(polyline->attrs.fillValue, 0);
+  EXPECT_EQ(polyline->attrs.fillType, 0);
+  // The brush is red, the pen black.
+  EXPECT_EQ(doc.entryColour(0, polygon->attrs.fillFore).r, 255);
+  EXPECT_EQ(doc.entryColour(0, polygon->attrs.lineFore).r, 0);
+}
+
+TEST(WmfRead, FailuresEndThePictureAndDropItsGroup) {
+  struct Case {
+    const char* file;
+    int result;
+  };
+  for (const Case& c : {Case{"wmf_size2.wmf", kMfBadRecordSize}, Case{"wmf_empty_slot.wmf", kMfEmptySlot},
+                        Case{"wmf_savedc21.wmf", kMfStackDepth}, Case{"wmf_bad_index.wmf", kMfBadObject},
+                        Case{"wmf_savedc20.wmf", 0}}) {
+    MetafileDoc doc;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(doc.readWmf(c.file), c.result) << c.file;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(doc.members(), 0) << c.file;
+  }
+  // Input that ends inside a record.
+  std::vector<std::uint8_t> cut = pictureBytes("wmf_polygon.wmf");
+  cut.resize(cut.size() - 9);
+  MetafileDoc doc;
+  EXPECT_EQ(wmfReadFromBufferForPPT(doc.ge, doc.rec, cut.data(), std::int32_t(cut.size()), 0,
+                                    std::int32_t(cut.size()), 0),
+            kMfFailed);
+  EXPECT_EQ(doc.members(), 0);
+}
+
+TEST(WmfRead, EmptyMetafileLeavesNothing) {
+  MetafileDoc doc;
+  doc.rec->current_thing = doc.rect(0, 0, 1, 1);
+  cvtAddToPaintList(doc.ge, doc.rec->current_thing, -1);
+  ASSERT_EQ(doc.readWmf("wmf_empty.wmf"), 0);
+  EXPECT_EQ(doc.rec->current_thing, nullptr);
+  EXPECT_EQ(doc.members(), 1);
+}
+
+TEST(WmfRead, CountsBeyondTheRecordDrawNothing) {
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_short_poly.wmf"), 0);
+  ASSERT_EQ(doc.shapes(), 1);
+  EXPECT_EQ(doc.shape(0)->kind, ThingKind::LINE);
+}
+
+TEST(WmfRead, ClipRectangleOnAndOff) {
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_clip.wmf"), 0);
+  ASSERT_EQ(doc.shapes(), 2);
+  const Thing* clipped = doc.shape(0);
+  ASSERT_NE(clipped->clip, nullptr);
+  ASSERT_EQ(clipped->clip->paths[0].point_count, 5);
+  const GEpoint far = clipped->clip->paths[0].points[2];
+  EXPECT_EQ(far.x - doc.ge->origin_x, 88);  // 50 units
+  EXPECT_EQ(doc.shape(1)->clip, nullptr);
+}
+
+TEST(WmfRead, ZeroDivisorsAndExtentsUnderPlacementLeaveTheFactors) {
+  MetafileDoc doc;
+  const int placement[4] = {1000, 2000, 3000, 5000};
+  std::memcpy(doc.rec->placement, placement, sizeof placement);
+  ASSERT_EQ(doc.readWmf("wmf_zero_divisor.wmf", 1), 0);
+  const Thing* r = doc.shape(0);
+  EXPECT_EQ(r->bounds.x2 - r->bounds.x1, 176);
+  // The group's corner is the placement's.
+  EXPECT_EQ(doc.group()->bounds.x1, 1000 + doc.ge->origin_x);
+  EXPECT_EQ(doc.group()->bounds.y1, 2000 + doc.ge->origin_y);
+}
+
+TEST(WmfRead, TextTakesTheFontAndDropsItsNewline) {
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_text.wmf"), 0);
+  ASSERT_EQ(doc.shapes(), 1);
+  const Thing* box = doc.shape(0);
+  EXPECT_EQ(box->kind, ThingKind::TEXTBOX);
+  // Height -240 units: 423 mils, 30 points.
+  EXPECT_EQ(box->attrs.size, 30 * 10000);
+  EXPECT_EQ(box->attrs.bold, 1);
+  EXPECT_EQ(box->attrs.italics, 1);
+  EXPECT_EQ(doc.entryColour(0, box->attrs.fillFore).r, 255);
+  const GEtextbox* tb = textboxData(box);
+  ASSERT_GE(tb->string_count, 1);
+  const GEtext* text = textData(tb->strings[0]);
+  ASSERT_EQ(text->length, 2);
+  EXPECT_EQ(text->chars[0], 'H');
+  EXPECT_EQ(text->chars[1], 'i');
+  EXPECT_EQ(MfGetXfontSize(7), 6);
+  EXPECT_EQ(MfGetXfontSize(40), 36);
+  EXPECT_EQ(MfGetXfontSize(16), 14);
+}
+
+TEST(WmfRead, StretchedBitmapSpansItsDestination) {
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_stretchdib.wmf"), 0);
+  const GEimage* im = imageData(doc.shape(0));
+  ASSERT_NE(im, nullptr);
+  EXPECT_EQ(im->depth, 8);
+  EXPECT_EQ(im->outline.points[2].x - im->outline.points[0].x, 282);
+  EXPECT_EQ(im->outline.points[2].y - im->outline.points[0].y, 282);
+  EXPECT_EQ(doc.pixel(doc.shape(0), 0, 0).r, 255);  // the top-left block is red
+}
+
+TEST(WmfRead, PatternBrushesBecomeNamedFillsWithEveryPixel) {
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_patterns.wmf"), 0);
+  ASSERT_EQ(doc.ge->fill_count, 2);
+  for (int i = 0; i < 2; ++i) {
+    const GEfill& f = doc.ge->fills[i];
+    const std::string name(f.name, f.name + f.name_length);
+    EXPECT_EQ(name, "Fill " + std::to_string(i + 1));
+  }
+  const GEfill& mono = doc.ge->fills[0];
+  EXPECT_EQ(mono.width, 16);
+  EXPECT_EQ(mono.rows, 8);
+  EXPECT_EQ(mono.cmap, 0);
+  // The top row: alternating bits in its first eight pixels, set bits in its last eight.
+  EXPECT_EQ(mono.pixels[0], 0x55);
+  EXPECT_EQ(mono.pixels[1], 0xFF);
+  EXPECT_EQ(mono.pixels[2], 0xAA);
+  const GEfill& colour = doc.ge->fills[1];
+  EXPECT_GT(colour.cmap, 0);
+  EXPECT_EQ(colour.pixels[1], 1);  // the top row runs 0 1 2 3
+}
+
+TEST(WmfColours, TableOfTheRecordsColours) {
+  MetafileDoc doc;
+  colormapInit(doc.ge);
+  ASSERT_EQ(doc.map(0).count, 48);
+  ASSERT_EQ(doc.readWmf("wmf_colour.wmf"), 0);
+  const int pen = doc.shape(0)->attrs.lineFore;
+  EXPECT_STREQ(doc.map(0).entries[pen].name, "Color 48");
+  EXPECT_EQ(doc.entryColour(0, pen).r, 0x56);
+  EXPECT_EQ(doc.entryColour(0, pen).b, 0x12);
+  // Black and white alone add nothing to the standard colours.
+  MetafileDoc bw;
+  ASSERT_EQ(bw.readWmf("wmf_polygon.wmf"), 0);
+  MfState s;
+  s.records.push_back(MfRecord{8, 0x02FA, {0, 1, 0, 0, 0}});
+  MfBuildColorTable(&s.colours, bw.ge, s.records);
+  EXPECT_EQ(s.colours.entries().size(), 16u);
+  EXPECT_EQ(Mfrgb2cmyk(0x0000FF, nullptr), 0x00FFFF00);
+  EXPECT_EQ(Mfcmyk2rgb(0x00FFFF00, nullptr), 0x0000FF);
+}
+
+TEST(WmfRead, LibreOfficeDrawing) {
+  MetafileDoc doc;
+  doc.useFixture("drawing.wmf");
+  ASSERT_EQ(WMFRead(doc.ge, doc.rec), 0);
+  ASSERT_NE(doc.group(), nullptr);
+  // The rectangle, ellipse, line, triangle and text, with their frames.
+  EXPECT_GE(doc.shapes(), 5);
+  bool red = false, blue = false, green = false, text = false;
+  for (int i = 0; i < doc.shapes(); ++i) {
+    const Thing* t = doc.shape(i);
+    const image::Rgb fill = doc.entryColour(0, t->attrs.fillFore);
+    if (t->attrs.fillType == 5) {
+      red |= fill.r == 255 && fill.g == 0 && fill.b == 0;
+      blue |= fill.r == 0 && fill.g == 0 && fill.b == 255;
+      green |= fill.r == 0 && fill.g == 0xC0 && fill.b == 0;
+    }
+    text |= t->kind == ThingKind::TEXTBOX;
+  }
+  EXPECT_TRUE(red);
+  EXPECT_TRUE(blue);
+  EXPECT_TRUE(green);
+  EXPECT_TRUE(text);
+  // The group's corner is the drawing origin.
+  EXPECT_EQ(doc.group()->bounds.x1, doc.ge->origin_x);
+}
+
+}  // namespace
+}  // namespace slideconv::testing

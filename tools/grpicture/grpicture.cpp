@@ -1,0 +1,170 @@
+// grpicture: the picture readers and writers from the command line.
+//
+//   grpicture IN OUT.gr             reads the picture IN (its kind told by its first bytes) onto a
+//                                   page and writes the graphics text file OUT.gr
+//   grpicture --png IN.gr OUT.png   writes the first image of the graphics text file as PNG
+//   grpicture --jpeg Q IN.gr OUT.jpg  ... as JPEG of quality Q (0 to 100)
+//
+// A failure prints the reader's or writer's result code and exits with 1; wrong arguments exit
+// with 2.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "graphics/cvt_file_rec.h"
+#include "graphics/cvt_paint.h"
+#include "graphics/disposal.h"
+#include "graphics/ge_state.h"
+#include "graphics/pages.h"
+#include "pictures/bmp_io.h"
+#include "pictures/jpeg_io.h"
+#include "pictures/metafile_io.h"
+#include "pictures/png_io.h"
+#include "textformat/gr_text.h"
+
+using namespace slideconv;
+
+namespace {
+
+enum class Kind { UNKNOWN, PNG, JPEG, BMP, WMF, EMF };
+
+Kind kindOf(const char* path) {
+  unsigned char b[44] = {};
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return Kind::UNKNOWN;
+  const std::size_t n = std::fread(b, 1, sizeof b, f);
+  std::fclose(f);
+  if (n >= 8 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0) return Kind::PNG;
+  if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return Kind::JPEG;
+  if (n >= 2 && b[0] == 'B' && b[1] == 'M') return Kind::BMP;
+  if (n >= 44 && b[0] == 1 && b[1] == 0 && b[2] == 0 && b[3] == 0 &&
+      std::memcmp(b + 40, " EMF", 4) == 0)
+    return Kind::EMF;
+  if (n >= 4 && b[0] == 0xD7 && b[1] == 0xCD && b[2] == 0xC6 && b[3] == 0x9A) return Kind::WMF;
+  if (n >= 4 && (b[0] == 1 || b[0] == 2) && b[1] == 0 && b[2] == 9 && b[3] == 0) return Kind::WMF;
+  return Kind::UNKNOWN;
+}
+
+// One graphics document with one conversion record, on one page.
+struct Document {
+  Document() {
+    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
+    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
+    ResetGEstate(ge);
+    mlInit(ge, rec);
+  }
+  ~Document() {
+    clearGE(ge);
+    mlCleanupCvt(ge, rec);
+    std::free(rec);
+    std::free(ge);
+  }
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  void usePath(const char* path) {
+    std::snprintf(rec->path_buf, sizeof rec->path_buf, "%s", path);
+    rec->path = rec->path_buf;
+  }
+
+  GEstate* ge;
+  CvtFileRec* rec;
+};
+
+int fail(const char* what, const char* path, int code) {
+  std::fprintf(stderr, "grpicture: %s %s: error %d\n", what, path, code);
+  return 1;
+}
+
+int readPicture(Document& doc, Kind kind) {
+  switch (kind) {
+    case Kind::PNG: return pngRead(doc.ge, doc.rec);
+    case Kind::JPEG: return jpegRead(doc.ge, doc.rec);
+    case Kind::BMP: return bmpRead(doc.ge, doc.rec, nullptr);
+    case Kind::WMF: return WMFRead(doc.ge, doc.rec);
+    case Kind::EMF: return EMFRead(doc.ge, doc.rec);
+    default: return 1;
+  }
+}
+
+int pictureToText(const char* in, const char* out) {
+  const Kind kind = kindOf(in);
+  if (kind == Kind::UNKNOWN) {
+    std::fprintf(stderr, "grpicture: %s: not a PNG, JPEG, BMP, WMF or EMF picture\n", in);
+    return 1;
+  }
+  Document doc;
+  cvtAppendPage(doc.ge, doc.rec, &doc.ge->def_attrs);
+  doc.usePath(in);
+  if (const int failed = readPicture(doc, kind)) return fail("reading", in, failed);
+  doc.usePath(out);
+  if (const int failed = grWrite(doc.ge, doc.rec, nullptr, nullptr))
+    return fail("writing", out, failed);
+  return 0;
+}
+
+// The first IMAGE among the members of the group, depth first.
+Thing* firstImage(Thing* group) {
+  const GEgroup* g = groupData(group);
+  for (int i = 0; g && i < g->count; ++i) {
+    Thing* t = g->members[i];
+    if (t && t->kind == ThingKind::IMAGE) return t;
+    if (Thing* inner = firstImage(t)) return inner;
+  }
+  return nullptr;
+}
+
+int imageOut(const char* in, const char* out, int quality, bool png) {
+  Document doc;
+  doc.usePath(in);
+  if (const int failed = grRead(doc.ge, doc.rec, nullptr, 0)) return fail("reading", in, failed);
+  Thing* image = nullptr;
+  for (int p = 0; p < doc.ge->page_count && !image; ++p) {
+    image = firstImage(&doc.ge->pages[p].root);
+    if (image) doc.ge->current_page = p;
+  }
+  if (!image) {
+    std::fprintf(stderr, "grpicture: %s: no image\n", in);
+    return 1;
+  }
+  doc.usePath(out);
+  doc.rec->current_thing = image;
+  int failed = 0;
+  if (png) {
+    failed = pngWrite(doc.ge, doc.rec);
+  } else {
+    // The JPEG writer writes the last member of the current page.
+    Thing* root = &doc.ge->pages[doc.ge->current_page].root;
+    const GEgroup* list = groupData(root);
+    if (list->members[list->count - 1] != image) {
+      for (int i = 0; i < list->count; ++i)
+        if (list->members[i] == image) removeFromGroup(doc.ge, root, i);
+      tAddToGroup(doc.ge, root, image, -1);
+    }
+    failed = jpegWrite(doc.ge, doc.rec, quality);
+  }
+  return failed ? fail("writing", out, failed) : 0;
+}
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: grpicture IN OUT.gr\n"
+               "       grpicture --png IN.gr OUT.png\n"
+               "       grpicture --jpeg QUALITY IN.gr OUT.jpg\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && argv[1][0] != '-') return pictureToText(argv[1], argv[2]);
+  if (argc == 4 && std::strcmp(argv[1], "--png") == 0) return imageOut(argv[2], argv[3], 0, true);
+  if (argc == 5 && std::strcmp(argv[1], "--jpeg") == 0) {
+    char* end = nullptr;
+    const long quality = std::strtol(argv[2], &end, 10);
+    if (!*argv[2] || *end || quality < 0 || quality > 100) return usage();
+    return imageOut(argv[3], argv[4], static_cast<int>(quality), false);
+  }
+  return usage();
+}
