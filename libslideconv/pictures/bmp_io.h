@@ -51,12 +51,14 @@ void BmpReadFileHeader(GEstate* ge, CvtFileRec* rec, BmpFileHeader* header, MfRe
 // pixel offset (0 for a bare bitmap), masks that leave no room before the pixels are not there.
 int BmpReadBitmapInfo(GEstate* ge, CvtFileRec* rec, BmpInfoHeader* info, MfReader& in,
                       std::uint32_t pixelOffset);
-// The pixel bytes; 0 or 25608.
+// The run-length encoded pixel bytes; uncompressed rows are left to BmpProcessBitmap, which reads
+// them one at a time (when the input can tell, it is checked to hold them all). 0 or 25608.
 int BmpReadBitmapData(GEstate* ge, CvtFileRec* rec, std::vector<std::uint8_t>* data,
                       const BmpInfoHeader& info, MfReader& in);
-// Makes the image and fills it; 0, 25608 or 25609.
+// Makes the image and fills it from the encoded bytes or the rows that follow in the input;
+// 0, 25608 (the image is taken away again when the rows end early) or 25609.
 int BmpProcessBitmap(GEstate* ge, CvtFileRec* rec, const BmpInfoHeader& info,
-                     const std::vector<std::uint8_t>& data);
+                     const std::vector<std::uint8_t>& data, MfReader& in);
 // Gives the document its colour map 0 when it has none.
 void BmpInitColorMap(GEstate* ge, CvtFileRec* rec);
 // The first entry of the map with these inks, transparency and value, else a new one by that name.

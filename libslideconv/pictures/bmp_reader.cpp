@@ -13,6 +13,7 @@
 #include "graphics/colormap.h"
 #include "graphics/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
+#include "graphics/cvt_paint.h"
 #include "graphics/cvt_streams.h"
 #include "graphics/ge_state.h"
 #include "graphics/image_things.h"
@@ -28,7 +29,6 @@ namespace slideconv {
 namespace {
 
 constexpr std::int32_t kCoreHeader = 12;
-constexpr std::int32_t kInfoHeader = 40;
 constexpr std::int32_t kMasksInHeader = 52;  // long headers carry the masks from byte 40
 constexpr std::int32_t kLongestHeader = 1024;
 constexpr int kDefaultDpi = 75;
@@ -170,7 +170,8 @@ int BmpReadBitmapData(GEstate*, CvtFileRec*, std::vector<std::uint8_t>* data,
   data->clear();
   const std::int64_t rows = std::abs(std::int64_t{info.height});
   if (bmpRowsPlain(info.bits, info.compression)) {
-    if (!in.readBytes(*data, static_cast<std::uint64_t>(bmpStride(info.width, info.bits) * rows)))
+    const std::int64_t left = in.remaining();
+    if (left >= 0 && left < bmpStride(info.width, info.bits) * rows)
       return damaged("bmp: the pixels end early");
   } else if (bmpRunLength(info.bits, info.compression)) {
     // Without a size of its own, encoded data runs to the end of the input.
@@ -181,7 +182,7 @@ int BmpReadBitmapData(GEstate*, CvtFileRec*, std::vector<std::uint8_t>* data,
 }
 
 int BmpProcessBitmap(GEstate* ge, CvtFileRec* rec, const BmpInfoHeader& info,
-                     const std::vector<std::uint8_t>& data) {
+                     const std::vector<std::uint8_t>& data, MfReader& in) {
   if (info.xPixelsPerMetre > 0 && info.yPixelsPerMetre > 0) {
     rec->res_x = dpiOf(info.xPixelsPerMetre);
     rec->res_y = dpiOf(info.yPixelsPerMetre);
@@ -202,8 +203,22 @@ int BmpProcessBitmap(GEstate* ge, CvtFileRec* rec, const BmpInfoHeader& info,
   } else if (info.bits <= 8) {
     im->cmap = MfAddColorMap(ge, rec, static_cast<int>(info.colours.size()), info.colours.data());
   }
-  BmpLoadImageData(ge, rec, im->pixels, im->row_bytes, data.data(), data.size(), info.width,
-                   info.height, info.bits, info.compression);
+  if (!bmpRowsPlain(info.bits, info.compression)) {
+    BmpLoadImageData(ge, rec, im->pixels, im->row_bytes, data.data(), data.size(), info.width,
+                     info.height, info.bits, info.compression);
+    return 0;
+  }
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(bmpStride(info.width, info.bits)));
+  for (int r = 0; r < rec->image_rows; ++r) {
+    if (!in.read(row.data(), row.size())) {
+      // Taking the image off the paint list disposes of it.
+      cvtRemoveFromPaintList(ge, rec, groupData(ge->paint_group)->count - 1);
+      rec->current_thing = nullptr;
+      return damaged("bmp: the pixels end early");
+    }
+    BmpLoadImageRow(bmpImageRow(im->pixels, im->row_bytes, info.height, r), im->row_bytes,
+                    row.data(), info.width, info.bits, info.compression);
+  }
   return 0;
 }
 
@@ -234,17 +249,18 @@ int bmpRead(GEstate* ge, CvtFileRec* rec, MfByteSource source) {
   int result = BmpReadBitmapInfo(ge, rec, &info, in, bare ? 0 : file.offset);
   if (!result && !bare && file.offset > in.consumed()) in.skip(file.offset - in.consumed());
   if (!result) result = BmpReadBitmapData(ge, rec, &data, info, in);
-  cvtCloseFile(ge, rec);
-  if (result) return result;
-
-  rec->attrs.tagWord |= 0x8000;
-  rec->attrs.shadowColor = 1;
-  if (rec->trace) {
-    printHeaders(file, info);
-    return 0;
+  if (!result) {
+    rec->attrs.tagWord |= 0x8000;
+    rec->attrs.shadowColor = 1;
+    if (rec->trace) {
+      printHeaders(file, info);
+    } else {
+      BmpInitColorMap(ge, rec);
+      result = BmpProcessBitmap(ge, rec, info, data, in);
+    }
   }
-  BmpInitColorMap(ge, rec);
-  return BmpProcessBitmap(ge, rec, info, data);
+  cvtCloseFile(ge, rec);
+  return result;
 }
 
 int bmpReadFromBufferForPPT(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data,

@@ -23,19 +23,6 @@ BmpColourMasks bmpMasks = kBmpMasks555;
 
 namespace {
 
-// The image rows in the order the bitmap stores them.
-struct StoredRows {
-  std::uint8_t* pixels;
-  int rowBytes;
-  int rows;
-  bool topDown;
-
-  std::uint8_t* row(int stored) const {
-    const int y = topDown ? stored : rows - 1 - stored;
-    return pixels + std::size_t(y) * rowBytes;
-  }
-};
-
 void row1(std::uint8_t* dst, int rowBytes, const std::uint8_t* src, int, std::size_t stride,
           std::uint32_t) {
   const std::size_t n = std::min<std::size_t>(rowBytes, stride);
@@ -108,13 +95,13 @@ RowReader plainReader(int bits) {
   }
 }
 
-void readPlainRows(const StoredRows& rows, const std::uint8_t* data, std::size_t count, int width,
-                   int bits, std::uint32_t compression) {
-  const RowReader read = plainReader(bits);
+void readPlainRows(std::uint8_t* pixels, int rowBytes, int height, const std::uint8_t* data,
+                   std::size_t count, int width, int bits, std::uint32_t compression) {
   const std::size_t stride = static_cast<std::size_t>(bmpStride(width, bits));
-  if (!read || stride == 0) return;
+  if (!plainReader(bits) || stride == 0) return;
   std::vector<std::uint8_t> partial;
-  for (int r = 0; r < rows.rows; ++r) {
+  const int rows = height < 0 ? -height : height;
+  for (int r = 0; r < rows; ++r) {
     const std::size_t at = std::size_t(r) * stride;
     if (at >= count) break;
     const std::uint8_t* src = data + at;
@@ -123,20 +110,22 @@ void readPlainRows(const StoredRows& rows, const std::uint8_t* data, std::size_t
       std::memcpy(partial.data(), src, count - at);
       src = partial.data();
     }
-    read(rows.row(r), rows.rowBytes, src, width, stride, compression);
+    BmpLoadImageRow(bmpImageRow(pixels, rowBytes, height, r), rowBytes, src, width, bits,
+                    compression);
   }
 }
 
-void readRunLengthRows(const StoredRows& rows, const std::uint8_t* data, std::size_t count,
-                       int width, int mode) {
+void readRunLengthRows(std::uint8_t* pixels, int rowBytes, int height, const std::uint8_t* data,
+                       std::size_t count, int width, int mode) {
   RleCursor cursor;
   std::size_t at = 0;
-  for (int r = 0; r < rows.rows && !cursor.ended && at < count; ++r) {
+  const int rows = height < 0 ? -height : height;
+  for (int r = 0; r < rows && !cursor.ended && at < count; ++r) {
     if (cursor.rowsOver > 0) {
       --cursor.rowsOver;
       continue;
     }
-    std::uint8_t* row = rows.row(r);
+    std::uint8_t* row = bmpImageRow(pixels, rowBytes, height, r);
     int used = BmpGetScanLine8(row, width, data + at, count - at, mode, &cursor);
     at += used;
     // A lone end-of-line in a 4-bit picture: the row is decoded again.
@@ -161,15 +150,25 @@ bool bmpRowsPlain(int bits, std::uint32_t compression) {
          (compression == 0 || compression == 3);
 }
 
+void BmpLoadImageRow(std::uint8_t* dst, int rowBytes, const std::uint8_t* src, int width, int bits,
+                     std::uint32_t compression) {
+  if (const RowReader read = plainReader(bits))
+    read(dst, rowBytes, src, width, static_cast<std::size_t>(bmpStride(width, bits)), compression);
+}
+
+std::uint8_t* bmpImageRow(std::uint8_t* pixels, int rowBytes, int height, int r) {
+  const int y = height < 0 ? r : height - 1 - r;
+  return pixels + std::size_t(y) * rowBytes;
+}
+
 void BmpLoadImageData(GEstate*, CvtFileRec*, std::uint8_t* pixels, int rowBytes,
                       const std::uint8_t* data, std::size_t count, int width, int height, int bits,
                       std::uint32_t compression) {
   if (!pixels || !data || width <= 0 || height == 0) return;
-  const StoredRows rows{pixels, rowBytes, height < 0 ? -height : height, height < 0};
   if (bmpRunLength(bits, compression))
-    readRunLengthRows(rows, data, count, width, bits);
+    readRunLengthRows(pixels, rowBytes, height, data, count, width, bits);
   else if (bmpRowsPlain(bits, compression))
-    readPlainRows(rows, data, count, width, bits, compression);
+    readPlainRows(pixels, rowBytes, height, data, count, width, bits, compression);
 }
 
 int BmpGetScanLine8(std::uint8_t* dst, int width, const std::uint8_t* src, std::size_t left,

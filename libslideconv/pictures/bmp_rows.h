@@ -27,6 +27,12 @@ std::int64_t bmpStride(std::int64_t width, int bits);
 bool bmpRunLength(int bits, std::uint32_t compression);
 bool bmpRowsPlain(int bits, std::uint32_t compression);
 
+// One stored row of an uncompressed bitmap (stride bytes at src) into an image row.
+void BmpLoadImageRow(std::uint8_t* dst, int rowBytes, const std::uint8_t* src, int width, int bits,
+                     std::uint32_t compression);
+// The image row that stored row r of a bitmap of that height fills (bottom-up unless negative).
+std::uint8_t* bmpImageRow(std::uint8_t* pixels, int rowBytes, int height, int r);
+
 // Decodes the pixel bytes into the image's pixels (rows of rowBytes): 1 bit inverted, so that
 // colour-table entry 0 gives set bits; 4 and 8 bits one index a byte; 16, 24 and 32 bits red,
 // green, blue.

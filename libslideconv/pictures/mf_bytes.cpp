@@ -34,6 +34,12 @@ std::size_t MfMemoryBytes(GEstate*, CvtFileRec* rec, std::FILE*, std::uint8_t* d
   return k;
 }
 
+std::int64_t MfReader::remaining() const {
+  if (MfGetByte != MfMemoryBytes) return -1;
+  if (!rec_->mem_in_start || !rec_->mem_in_pos || rec_->mem_in_size <= 0) return 0;
+  return std::max<std::int64_t>(0, rec_->mem_in_size - (rec_->mem_in_pos - rec_->mem_in_start));
+}
+
 bool MfReader::read(void* dst, std::size_t n) {
   auto* out = static_cast<std::uint8_t*>(dst);
   std::size_t got = 0;

@@ -47,6 +47,9 @@ class MfReader {
   // Up to n bytes appended to out, as many as the input holds; false when it held fewer.
   bool readBytes(std::vector<std::uint8_t>& out, std::uint64_t n);
 
+  // Bytes left of the input when the source can tell (the record's memory input), else -1.
+  std::int64_t remaining() const;
+
   bool ended() const { return ended_; }
   std::uint64_t consumed() const { return consumed_; }
 

@@ -89,6 +89,7 @@ int dibColours(const MfDib& dib) {
 }
 
 std::int64_t dibDataSize(const MfDib& dib) {
+  if (!dibUsable(dib)) return 0;
   if (dib.imageSize > 0) return dib.imageSize;
   return bmpStride(dib.width, dib.bits) * std::abs(std::int64_t{dib.height});
 }

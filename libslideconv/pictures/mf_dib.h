@@ -30,7 +30,8 @@ bool dibUsable(const MfDib& dib);
 // Palette entries: for 8 bits or fewer colours-used when it lies in 1..2^bits, else 2^bits; none
 // above 8 bits.
 int dibColours(const MfDib& dib);
-// The pixel bytes the header promises: its image size, or that of uncompressed rows.
+// The pixel bytes the header promises: its image size, or that of uncompressed rows; 0 for a
+// header that is not usable.
 std::int64_t dibDataSize(const MfDib& dib);
 // Dots per inch of the header's pixels per metre, `otherwise` for both when either is not above 0.
 void dibResolution(const MfDib& dib, int otherwise, std::int32_t* x, std::int32_t* y);

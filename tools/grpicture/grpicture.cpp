@@ -7,13 +7,13 @@
 //
 // A failure prints the reader's or writer's result code and exits with 1; wrong arguments exit
 // with 2.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/pages.h"
@@ -134,15 +134,20 @@ int imageOut(const char* in, const char* out, int quality, bool png) {
   if (png) {
     failed = pngWrite(doc.ge, doc.rec);
   } else {
-    // The JPEG writer writes the last member of the current page.
+    // The JPEG writer writes the last member of the current page: a member of the page moves to
+    // the end, an image inside a group is shown there for the write and then taken away again.
     Thing* root = &doc.ge->pages[doc.ge->current_page].root;
-    const GEgroup* list = groupData(root);
-    if (list->members[list->count - 1] != image) {
-      for (int i = 0; i < list->count; ++i)
-        if (list->members[i] == image) removeFromGroup(doc.ge, root, i);
+    GEgroup* list = groupData(root);
+    Thing** end = list->members + list->count;
+    Thing** at = std::find(list->members, end, image);
+    if (at != end) {
+      std::rotate(at, at + 1, end);
+      failed = jpegWrite(doc.ge, doc.rec, quality);
+    } else {
       tAddToGroup(doc.ge, root, image, -1);
+      failed = jpegWrite(doc.ge, doc.rec, quality);
+      --groupData(root)->count;  // the image belongs to its own group alone
     }
-    failed = jpegWrite(doc.ge, doc.rec, quality);
   }
   return failed ? fail("writing", out, failed) : 0;
 }

@@ -2,6 +2,9 @@
 // resolutions, bit fields, run-length rows, checked headers and what stays in the model.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 
 #include "pictures/bmp_io.h"
@@ -138,6 +141,24 @@ TEST(BmpRead, DamagedHeadersAreRefused) {
     EXPECT_FALSE(::testing::internal::GetCapturedStderr().empty()) << i;
     EXPECT_EQ(doc.members(), 0) << i;
   }
+}
+
+TEST(BmpRead, FileCutShortLeavesNothing) {
+  std::vector<std::uint8_t> bmp = pictureBytes("info24.bmp");
+  bmp.resize(bmp.size() - 30);
+  char name[] = "/tmp/bmp-cut-XXXXXX";
+  const int fd = mkstemp(name);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, bmp.data(), bmp.size()), ssize_t(bmp.size()));
+  close(fd);
+  PictureDoc doc;
+  doc.usePath(name);
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(bmpRead(doc.ge, doc.rec, nullptr), kPicBadData);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "bmp: the pixels end early\n");
+  EXPECT_EQ(doc.members(), 0);
+  EXPECT_EQ(doc.rec->current_thing, nullptr);
+  std::remove(name);
 }
 
 TEST(BmpRead, TopDownRowsAndShortColourTables) {
