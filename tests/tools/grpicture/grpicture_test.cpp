@@ -1,8 +1,8 @@
 // The picture front end end to end: metafiles onto a page and into graphics text files that
 // grRead reads back, and the result codes of failures.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +17,8 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
+#include "graphics/pages.h"
+#include "pictures/jpeg_io.h"
 #include "textformat/gr_text.h"
 
 namespace slideconv {
@@ -48,14 +50,19 @@ class GrpictureTest : public ::testing::Test {
   // Runs grpicture with the arguments; its exit status, its standard error in *said.
   int run(std::vector<std::string> args, std::string* said = nullptr) {
     args.insert(args.begin(), GRPICTURE);
+    return spawn(args, said);
+  }
+  // Runs a program found on the path, its standard error caught as grpicture's.
+  int spawn(std::vector<std::string> args, std::string* said = nullptr) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errors().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errors().c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, GRPICTURE, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
     int status = 0;
@@ -114,6 +121,86 @@ TEST_F(GrpictureTest, MetafilesBecomeGroupsThatReadBack) {
       text += back.group()->members[i]->kind == ThingKind::TEXTBOX;
     EXPECT_EQ(text, 1);
   }
+}
+
+std::vector<std::uint8_t> bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The pixels of a PNG file as RGBA decoded by libpng itself, every transparent pixel (0, 0, 0, 0);
+// empty when it is no PNG.
+std::vector<std::uint8_t> pngPixels(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<std::uint8_t> out(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) return {};
+  for (std::size_t i = 0; i + 3 < out.size(); i += 4)
+    if (out[i + 3] == 0) out[i] = out[i + 1] = out[i + 2] = 0;
+  return out;
+}
+
+// Reference pixels in that form: RGB opaque, RGBA with alpha 0 or 255, or grey of one bit, whose
+// white pixels the writer leaves clear.
+std::vector<std::uint8_t> opaque(const std::vector<std::uint8_t>& rgb) {
+  std::vector<std::uint8_t> out;
+  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+    out.insert(out.end(), {rgb[i], rgb[i + 1], rgb[i + 2], 255});
+  return out;
+}
+std::vector<std::uint8_t> cleared(std::vector<std::uint8_t> rgba) {
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
+    if (rgba[i + 3] == 0) rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+  return rgba;
+}
+std::vector<std::uint8_t> bitsOf(const std::vector<std::uint8_t>& grey) {
+  std::vector<std::uint8_t> out;
+  for (std::uint8_t g : grey) out.insert(out.end(), {0, 0, 0, std::uint8_t(g ? 0 : 255)});
+  return out;
+}
+
+// Pictures out through the graphics text file need its image segments, which the text format
+// does not write yet; the test runs (without DISABLED_) once it does.
+TEST_F(GrpictureTest, DISABLED_PicturesGoThroughTheTextFileAndBackOut) {
+  struct Case {
+    const char* picture;
+    std::vector<std::uint8_t> pixels;
+  };
+  const Case cases[] = {
+      {"rgb.png", opaque(bytesOf(fixture("rgb.raw")))},
+      {"palette.png", cleared(bytesOf(fixture("palette.png.rgba")))},
+      {"grey1.png", bitsOf(bytesOf(fixture("grey1.png.gray")))},
+      {"pal8.bmp", opaque(bytesOf(fixture("pal8.bmp.rgb")))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const std::string gr = out(std::string(c.picture) + ".gr");
+    const std::string png = out(std::string(c.picture) + ".out.png");
+    ASSERT_EQ(run({fixture(c.picture), gr}), 0);
+    std::string said;
+    ASSERT_EQ(run({"--png", gr, png}, &said), 0) << said;
+    EXPECT_EQ(spawn({"pngcheck", "-q", png}, &said), 0) << said;
+    EXPECT_EQ(pngPixels(png), c.pixels);
+  }
+  // An 8-bit image out as JPEG: a whole file of the image's size.
+  const std::string gr = out("palette.gr");
+  const std::string jpg = out("palette.jpg");
+  ASSERT_EQ(run({fixture("palette.png"), gr}), 0);
+  ASSERT_EQ(run({"--jpeg", "90", gr, jpg}), 0);
+  const std::vector<std::uint8_t> written = bytesOf(jpg);
+  ASSERT_GT(written.size(), 4u);
+  EXPECT_EQ(written[0], 0xFF);
+  EXPECT_EQ(written[1], 0xD8);
+  EXPECT_EQ(written[written.size() - 2], 0xFF);
+  EXPECT_EQ(written.back(), 0xD9);
+  // A 24-bit image is refused by the JPEG writer.
+  const std::string gr24 = out("rgb.gr");
+  ASSERT_EQ(run({fixture("rgb.png"), gr24}), 0);
+  std::string said;
+  EXPECT_EQ(run({"--jpeg", "90", gr24, out("rgb.jpg")}, &said), 1);
+  EXPECT_NE(said.find("error"), std::string::npos) << said;
 }
 
 TEST_F(GrpictureTest, FailuresPrintTheirCode) {
