@@ -17,8 +17,6 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
-#include "graphics/pages.h"
-#include "pictures/jpeg_io.h"
 #include "textformat/gr_text.h"
 
 namespace slideconv {
