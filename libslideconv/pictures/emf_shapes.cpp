@@ -2,7 +2,6 @@
 // read only inside their record: a record whose counts promise more points than it holds draws
 // nothing. Coordinates are mapped without the window origin.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "graphics/cvt_file_rec.h"
@@ -16,11 +15,6 @@
 namespace slideconv {
 
 namespace {
-
-int angleOf(std::int64_t cx, std::int64_t cy, std::int64_t x, std::int64_t y) {
-  return static_cast<int>(std::atan2(static_cast<double>(cy - y), static_cast<double>(x - cx)) *
-                          180.0 / std::numbers::pi);
-}
 
 GEpoint mapped(const EMfState* s, std::int64_t x, std::int64_t y) {
   return {emfxgemils(s, x), emfygemils(s, y)};
@@ -40,8 +34,12 @@ std::int64_t wordsOfPoints(std::int64_t n, bool sixteenBit) { return sixteenBit 
 
 }  // namespace
 
-int short_emfxgemils(const EMfState* s, int v) { return emfxgemils(s, static_cast<std::int16_t>(v)); }
-int short_emfygemils(const EMfState* s, int v) { return emfygemils(s, static_cast<std::int16_t>(v)); }
+int short_emfxgemils(const EMfState* s, int v) {
+  return emfxgemils(s, static_cast<std::int16_t>(v));
+}
+int short_emfygemils(const EMfState* s, int v) {
+  return emfygemils(s, static_cast<std::int16_t>(v));
+}
 
 void emfAddClipRect(EMfState* s, GEstate* ge, CvtFileRec*, Thing* t) {
   const MfDCState& dc = s->current();
@@ -49,7 +47,8 @@ void emfAddClipRect(EMfState* s, GEstate* ge, CvtFileRec*, Thing* t) {
   const GEpoint a = mapped(s, dc.clipX, dc.clipY);
   const GEpoint b =
       mapped(s, std::int64_t{dc.clipX} + dc.clipWidth, std::int64_t{dc.clipY} + dc.clipHeight);
-  mfGiveClip(ge, t, {a.x + ge->origin_x, a.y + ge->origin_y, b.x + ge->origin_x, b.y + ge->origin_y});
+  mfGiveClip(ge, t,
+             {a.x + ge->origin_x, a.y + ge->origin_y, b.x + ge->origin_x, b.y + ge->origin_y});
 }
 
 int EMfDoPoly(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r, int sixteenBit) {
@@ -86,26 +85,14 @@ int EMfDoCompositePolys(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfReco
 int EMfDoArcs(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
   const std::int64_t left = r.p(0), top = r.p(1), right = r.p(2), bottom = r.p(3);
   const std::int64_t cx = (left + right) / 2, cy = (top + bottom) / 2;
-  int start = angleOf(cx, cy, r.p(4), r.p(5));
-  int end = angleOf(cx, cy, r.p(6), r.p(7));
-  CvtAngles(&start, &end);
-  const GEpoint centre = mapped(s, cx, cy);
-  const GEpoint from = mapped(s, r.p(4), r.p(5));
-  const GEpoint to = mapped(s, r.p(6), r.p(7));
-  switch (static_cast<EmrType>(r.type)) {
-    case EmrType::CHORD:
-      CvtLine(ge, rec, from.x, from.y, to.x, to.y);
-      break;
-    case EmrType::PIE:
-      CvtLine(ge, rec, centre.x, centre.y, to.x, to.y);
-      CvtLine(ge, rec, from.x, from.y, centre.x, centre.y);
-      break;
-    default:  // EMR_ARC, EMR_ARCTO
-      mfNoFill(&rec->attrs);
-      break;
-  }
-  CvtEllipse(ge, rec, centre, emfgemils(s, std::abs(right - left)),
-             emfgemils(s, std::abs(bottom - top)), start, end);
+  const auto type = static_cast<EmrType>(r.type);
+  const MfArcKind kind = type == EmrType::CHORD ? MfArcKind::CHORD
+                         : type == EmrType::PIE ? MfArcKind::PIE
+                                                : MfArcKind::ARC;  // EMR_ARC, EMR_ARCTO
+  mfDrawArc(ge, rec,
+            {kind, cx, cy, r.p(4), r.p(5), r.p(6), r.p(7), mapped(s, cx, cy),
+             mapped(s, r.p(4), r.p(5)), mapped(s, r.p(6), r.p(7)),
+             emfgemils(s, std::abs(right - left)), emfgemils(s, std::abs(bottom - top))});
   return 0;
 }
 

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
+#include "graphics/importer_helpers.h"
 #include "graphics/model_alloc.h"
+#include "graphics/prim_builders.h"
 #include "graphics/shape_paths.h"
 #include "pictures/picture_codes.h"
 
@@ -24,15 +27,21 @@ int EMfError(GEstate*, int code) { return code; }
 
 namespace {
 
+// Degrees counter-clockwise from three o'clock of a point around a centre (y growing down).
+int angleOf(std::int64_t cx, std::int64_t cy, std::int64_t x, std::int64_t y) {
+  return static_cast<int>(std::atan2(static_cast<double>(cy - y), static_cast<double>(x - cx)) *
+                          180.0 / std::numbers::pi);
+}
+
 struct HatchFill {
   std::int32_t value, type;
 };
 
 // Hatch index to fillValue and fillType.
 constexpr HatchFill kHatches[20] = {
-    {7, 0},   {6, 0},   {10, 0},  {9, 0},   {8, 0},   {21, 0},  {10, 0},
+    {7, 0},   {6, 0},    {10, 0},  {9, 0},   {8, 0},   {21, 0},  {10, 0},
     {9, 0},   {1000, 5}, {125, 5}, {250, 5}, {250, 5}, {375, 5}, {500, 5},
-    {625, 5}, {750, 5}, {875, 5}, {0, 5},   {0, 0},   {0, 0},
+    {625, 5}, {750, 5},  {875, 5}, {0, 5},   {0, 0},   {0, 0},
 };
 
 int mapAxis(const MfContext* s, std::int64_t v, float factor, std::int32_t extent) {
@@ -197,8 +206,9 @@ void mfIntersectClip(MfDCState* dc, std::int64_t left, std::int64_t top, std::in
   dc->clipHeight = mfAdd(bottom, -top);
   const bool isWindow = dc->clipX == dc->windowOrgX && dc->clipY == dc->windowOrgY &&
                         dc->clipWidth == dc->windowExtX && dc->clipHeight == dc->windowExtY;
-  const bool inside = std::abs(std::int64_t{dc->clipHeight}) <= std::abs(std::int64_t{dc->windowExtY}) &&
-                      std::abs(std::int64_t{dc->clipWidth}) <= std::abs(std::int64_t{dc->windowExtX});
+  const bool inside =
+      std::abs(std::int64_t{dc->clipHeight}) <= std::abs(std::int64_t{dc->windowExtY}) &&
+      std::abs(std::int64_t{dc->clipWidth}) <= std::abs(std::int64_t{dc->windowExtX});
   if (!isWindow && inside)
     dc->flags |= kDcClip;
   else
@@ -241,6 +251,26 @@ std::int32_t mfAdd(std::int64_t a, std::int64_t b) {
   const std::int64_t sum = a + b;
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(
       sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+void mfDrawArc(GEstate* ge, CvtFileRec* rec, const MfArc& arc) {
+  int start = angleOf(arc.cx, arc.cy, arc.startX, arc.startY);
+  int end = angleOf(arc.cx, arc.cy, arc.endX, arc.endY);
+  CvtAngles(&start, &end);
+  const GEpoint& centre = arc.centre;
+  switch (arc.kind) {
+    case MfArcKind::ARC:
+      mfNoFill(&rec->attrs);
+      break;
+    case MfArcKind::PIE:
+      CvtLine(ge, rec, centre.x, centre.y, arc.end.x, arc.end.y);
+      CvtLine(ge, rec, arc.start.x, arc.start.y, centre.x, centre.y);
+      break;
+    case MfArcKind::CHORD:
+      CvtLine(ge, rec, arc.start.x, arc.start.y, arc.end.x, arc.end.y);
+      break;
+  }
+  CvtEllipse(ge, rec, centre, arc.width, arc.height, start, end);
 }
 
 }  // namespace slideconv

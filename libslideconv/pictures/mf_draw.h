@@ -70,6 +70,20 @@ void mfIntersectClip(MfDCState* dc, std::int64_t left, std::int64_t top, std::in
 // list and made the current Thing. False when it cannot be made.
 bool mfPolyPolygon(GEstate* ge, CvtFileRec* rec, const std::vector<std::vector<GEpoint>>& parts);
 
+// What an arc record draws: the open arc (not filled), a chord (closed by the line between its
+// ends) or a pie (closed through the centre).
+enum class MfArcKind { ARC, CHORD, PIE };
+// Part of an ellipse, counter-clockwise from the start point to the end point; the angles are
+// those of the logical points around the logical centre (y growing down), the shape is drawn in
+// mils.
+struct MfArc {
+  MfArcKind kind;
+  std::int64_t cx, cy, startX, startY, endX, endY;
+  GEpoint centre, start, end;
+  int width, height;
+};
+void mfDrawArc(GEstate* ge, CvtFileRec* rec, const MfArc& arc);
+
 // Adds a to b saturating at the 32-bit limits.
 std::int32_t mfAdd(std::int64_t a, std::int64_t b);
 

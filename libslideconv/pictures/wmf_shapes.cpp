@@ -2,7 +2,6 @@
 // chords, and the clip rectangle. See wmf_reader.h. Counts are read only inside their record: a
 // record whose counts promise more points than it holds draws nothing.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "graphics/cvt_file_rec.h"
@@ -14,16 +13,6 @@
 #include "pictures/wmf_reader.h"
 
 namespace slideconv {
-
-namespace {
-
-// Degrees counter-clockwise from three o'clock of a point around a centre (y growing down).
-int angleOf(std::int64_t cx, std::int64_t cy, std::int64_t x, std::int64_t y) {
-  return static_cast<int>(std::atan2(static_cast<double>(cy - y), static_cast<double>(x - cx)) *
-                          180.0 / std::numbers::pi);
-}
-
-}  // namespace
 
 int wmfrect_is_empty(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
   return mfRectIsEmpty(x, y, width, height);
@@ -82,27 +71,15 @@ int wmfDoPolyPolygon(MfState* s, GEstate* ge, CvtFileRec* rec, const MfRecord& r
 int wmfArc(MfState* s, GEstate* ge, CvtFileRec* rec, const MfRecord& r) {
   const std::int64_t left = r.p(7), top = r.p(6), right = r.p(5), bottom = r.p(4);
   const std::int64_t cx = (left + right) / 2, cy = (top + bottom) / 2;
-  int start = angleOf(cx, cy, r.p(3), r.p(2));
-  int end = angleOf(cx, cy, r.p(1), r.p(0));
-  CvtAngles(&start, &end);
-  const GEpoint centre = mfMapped(s, cx, cy);
-  const GEpoint from = mfMapped(s, r.p(3), r.p(2));
-  const GEpoint to = mfMapped(s, r.p(1), r.p(0));
-  const int width = std::abs(xgemils(s, std::abs(right - left)));
-  const int height = std::abs(ygemils(s, std::abs(bottom - top)));
-  switch (static_cast<MfFunc>(r.function)) {
-    case MfFunc::Arc:
-      mfNoFill(&rec->attrs);
-      break;
-    case MfFunc::Pie:
-      CvtLine(ge, rec, centre.x, centre.y, to.x, to.y);
-      CvtLine(ge, rec, from.x, from.y, centre.x, centre.y);
-      break;
-    default:  // Chord
-      CvtLine(ge, rec, from.x, from.y, to.x, to.y);
-      break;
-  }
-  CvtEllipse(ge, rec, centre, width, height, start, end);
+  const auto func = static_cast<MfFunc>(r.function);
+  const MfArcKind kind = func == MfFunc::Arc   ? MfArcKind::ARC
+                         : func == MfFunc::Pie ? MfArcKind::PIE
+                                               : MfArcKind::CHORD;
+  mfDrawArc(
+      ge, rec,
+      {kind, cx, cy, r.p(3), r.p(2), r.p(1), r.p(0), mfMapped(s, cx, cy),
+       mfMapped(s, r.p(3), r.p(2)), mfMapped(s, r.p(1), r.p(0)),
+       std::abs(xgemils(s, std::abs(right - left))), std::abs(ygemils(s, std::abs(bottom - top)))});
   return 0;
 }
 

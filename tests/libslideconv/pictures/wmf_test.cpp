@@ -223,5 +223,35 @@ TEST(WmfRead, LibreOfficeDrawing) {
   EXPECT_EQ(doc.group()->bounds.x1, doc.ge->origin_x);
 }
 
+TEST(MetafileArcs, ArcPieAndChordInBothFormats) {
+  // Each file: an arc, a pie and a chord of the quarter from three to twelve o'clock.
+  for (const bool enhanced : {false, true}) {
+    SCOPED_TRACE(enhanced ? "EMF" : "WMF");
+    MetafileDoc doc;
+    ASSERT_EQ(enhanced ? doc.readEmf("emf_arcs.emf") : doc.readWmf("wmf_arcs.wmf"), 0);
+    const ThingKind kinds[] = {ThingKind::ELLIPSE, ThingKind::LINE, ThingKind::LINE,
+                               ThingKind::ELLIPSE, ThingKind::LINE, ThingKind::ELLIPSE};
+    ASSERT_EQ(doc.shapes(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(doc.shape(i)->kind, kinds[i]) << i;
+    for (const int i : {0, 3, 5}) {
+      EXPECT_EQ(ellipseData(doc.shape(i))->start_angle, 0) << i;
+      EXPECT_EQ(ellipseData(doc.shape(i))->end_angle, 900) << i;
+    }
+    // The arc alone is not filled.
+    EXPECT_EQ(doc.shape(0)->attrs.fillType, 0);
+    EXPECT_EQ(doc.shape(0)->attrs.fillValue, 0);
+    // The pie closes through the centre: centre to the end, start to the centre; the chord joins
+    // start and end.
+    const GEpoint centre = doc.point(doc.shape(1), 0);
+    const GEpoint end = doc.point(doc.shape(1), 1);
+    EXPECT_EQ(doc.point(doc.shape(2), 1), centre);
+    const GEpoint start = doc.point(doc.shape(2), 0);
+    EXPECT_EQ(doc.point(doc.shape(4), 0), start);
+    EXPECT_EQ(doc.point(doc.shape(4), 1), end);
+    EXPECT_EQ(start.y, centre.y);
+    EXPECT_EQ(end.x, centre.x);
+  }
+}
+
 }  // namespace
 }  // namespace slideconv::testing
