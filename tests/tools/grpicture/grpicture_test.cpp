@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "../../libslideconv/graphics/model_fixture.h"
 #include "graphics/cvt_file_rec.h"
-#include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "textformat/gr_text.h"
 
@@ -77,21 +77,11 @@ class GrpictureTest : public ::testing::Test {
 };
 
 // A graphics text file read back; the members of its first page's first group.
-struct ReadBack {
+struct ReadBack : testing::ModelDoc {
   explicit ReadBack(const std::string& path) {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
     std::snprintf(rec->path_buf, sizeof rec->path_buf, "%s", path.c_str());
     rec->path = rec->path_buf;
     result = grRead(ge, rec, nullptr, 0);
-  }
-  ~ReadBack() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
   }
   const GEgroup* group() const {
     if (ge->page_count < 1) return nullptr;
@@ -99,8 +89,6 @@ struct ReadBack {
     return page && page->count == 1 ? groupData(page->members[0]) : nullptr;
   }
 
-  GEstate* ge;
-  CvtFileRec* rec;
   int result;
 };
 
