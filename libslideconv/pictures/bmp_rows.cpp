@@ -23,25 +23,24 @@ BmpColourMasks bmpMasks = kBmpMasks555;
 
 namespace {
 
-void row1(std::uint8_t* dst, int rowBytes, const std::uint8_t* src, int, std::size_t stride,
-          std::uint32_t) {
+void bmap_read_1_bit(std::uint8_t* dst, int rowBytes, const std::uint8_t* src, int,
+                     std::size_t stride, std::uint32_t) {
   const std::size_t n = std::min<std::size_t>(rowBytes, stride);
   for (std::size_t i = 0; i < n; ++i) dst[i] = static_cast<std::uint8_t>(~src[i]);
 }
 
-void row4(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
-          std::uint32_t) {
-  for (int x = 0; x < width; ++x)
-    dst[x] = (x & 1) ? src[x >> 1] & 15 : src[x >> 1] >> 4;
+void bmap_read_4_bit(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
+                     std::uint32_t) {
+  for (int x = 0; x < width; ++x) dst[x] = (x & 1) ? src[x >> 1] & 15 : src[x >> 1] >> 4;
 }
 
-void row8(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
-          std::uint32_t) {
+void bmap_read_8_bit(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
+                     std::uint32_t) {
   std::memcpy(dst, src, std::size_t(width));
 }
 
-void row16(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
-           std::uint32_t) {
+void bmap_read_16_bit(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
+                      std::uint32_t) {
   const BmpColourMasks m = bmpMasks;
   for (int x = 0; x < width; ++x, src += 2, dst += 3) {
     const std::uint32_t pixel = src[0] | (std::uint32_t{src[1]} << 8);
@@ -51,8 +50,8 @@ void row16(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size
   }
 }
 
-void row24(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
-           std::uint32_t) {
+void bmap_read_24_bit(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
+                      std::uint32_t) {
   for (int x = 0; x < width; ++x, src += 3, dst += 3) {
     dst[0] = src[2];
     dst[1] = src[1];
@@ -60,8 +59,8 @@ void row24(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size
   }
 }
 
-void row32(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
-           std::uint32_t compression) {
+void bmap_read_32_bit(std::uint8_t* dst, int, const std::uint8_t* src, int width, std::size_t,
+                      std::uint32_t compression) {
   if (compression == 3) {
     const BmpColourMasks m = bmpMasks;
     for (int x = 0; x < width; ++x, src += 4, dst += 3) {
@@ -85,13 +84,20 @@ using RowReader = void (*)(std::uint8_t*, int, const std::uint8_t*, int, std::si
 
 RowReader plainReader(int bits) {
   switch (bits) {
-    case 1: return row1;
-    case 4: return row4;
-    case 8: return row8;
-    case 16: return row16;
-    case 24: return row24;
-    case 32: return row32;
-    default: return nullptr;
+    case 1:
+      return bmap_read_1_bit;
+    case 4:
+      return bmap_read_4_bit;
+    case 8:
+      return bmap_read_8_bit;
+    case 16:
+      return bmap_read_16_bit;
+    case 24:
+      return bmap_read_24_bit;
+    case 32:
+      return bmap_read_32_bit;
+    default:
+      return nullptr;
   }
 }
 
