@@ -1,5 +1,6 @@
 // The picture front end end to end: metafiles onto a page and into graphics text files that
-// grRead reads back, and the result codes of failures.
+// grRead reads back, pictures through the text file and out again, and the result codes of
+// failures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -147,9 +148,7 @@ std::vector<std::uint8_t> bitsOf(const std::vector<std::uint8_t>& grey) {
   return out;
 }
 
-// Pictures out through the graphics text file need its image segments, which the text format
-// does not write yet; the test runs (without DISABLED_) once it does.
-TEST_F(GrpictureTest, DISABLED_PicturesGoThroughTheTextFileAndBackOut) {
+TEST_F(GrpictureTest, PicturesGoThroughTheTextFileAndBackOut) {
   struct Case {
     const char* picture;
     std::vector<std::uint8_t> pixels;
