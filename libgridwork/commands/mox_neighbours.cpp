@@ -79,18 +79,6 @@ __attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupC
 
 __attribute__((weak)) void FSPokeAll(const char* /*path*/, int /*what*/) {}
 
-__attribute__((weak)) int RecognizeFile(const char* path) {
-  // Through the host's opener, which never waits on a FIFO or a device.
-  std::FILE* f = AFTaskfopen(0, path, "r");
-  if (f == nullptr) return 0;
-  char line[256] = {};
-  const bool read = std::fgets(line, sizeof line, f) != nullptr;
-  AFfclose(f, 1, path);
-  if (!read) return 0;
-  line[std::strcspn(line, "\r\n")] = '\0';
-  return ssIsRev3Header(line) ? 203 : 0;
-}
-
 __attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*high*/, int32_t /*low*/,
                                                     int32_t /*flag*/) {
   return 0;

@@ -23,6 +23,8 @@
 #define WQ_ERR_FILE_LOCKED 10340
 // The task holds no such lock (from AFTaskUnlockFile).
 #define WQ_ERR_NOT_LOCKED 10331
+// The longest path the host's path buffers hold (a buffer of 1026 bytes).
+#define WQ_PATH_MAX 1025
 
 extern "C" {
 
@@ -79,6 +81,43 @@ HOST_API int AFDoneWithFile(const char* path);
 // context and not read. Returns 0, or -1 when `from` cannot be opened (`to` is
 // then not created) or a read, write or close fails.
 HOST_API int WqCopyFile(void* ctx, const char* from, const char* to);
+
+// ---- Link paths and document kinds ----
+
+// The path of a link merged with the folder of the document that holds it:
+// an absolute path or a URL ("scheme://...") stays, a relative one is joined
+// to the folder (made absolute against the working folder), "." segments
+// dropped and each ".." taking back the segment before it. A new text of the
+// calling task (TaskFree); null when memory runs out.
+HOST_API char* WqMergePaths(const char* folder, const char* path);
+// The link path as a document at documentPath stores it: an absolute path
+// becomes relative to the document's folder ("../" where they part), which
+// WqMergePaths with that folder turns back into the same path; a relative
+// path, a URL, or a document without a path leave it unchanged. `out` holds
+// at least WQ_PATH_MAX + 1 bytes; a result that does not fit is the link path
+// cut to WQ_PATH_MAX. Returns out.
+HOST_API char* AFGetLinkPath(const char* documentPath, const char* linkPath, char* out);
+// The document type code of the file's first line when it is a suite document
+// header (203 spreadsheets, 201 graphics, 211 query data, ...), 0 for a file
+// of any other content (a data file) or one that cannot be read. Opens through
+// AFTaskfopen, so a FIFO or a device is never waited on.
+HOST_API int RecognizeFile(const char* path);
+
+// ---- Hexadecimal documents (type 219) ----
+// Data that is no suite document travels inside other documents as a
+// hexadecimal document: its header line ("*BEGIN HEX ... ENCODING=NONE"),
+// lines of at most 64 upper-case hex digits (two per byte), and "*END HEX",
+// each line ended by a newline (docs/formats/hex-document.md).
+
+// The document of `length` bytes: 0 with *hex a new block of the calling task
+// (TaskFree) of *hexLength bytes, not NUL-terminated; -1 when memory runs out
+// or the length is negative.
+HOST_API int HEXBinToHexBuffer(const void* data, int32_t length, char** hex, int32_t* hexLength);
+// The bytes of a hexadecimal document of hexLength bytes: 0 with *data a new
+// block of the calling task (at least one byte, TaskFree) of *length bytes;
+// -1 when the text is no hexadecimal document (header, digit lines of an even
+// number of hex digits, ender) or memory runs out.
+HOST_API int HEXHexToBinBuffer(const char* hex, int32_t hexLength, void** data, int32_t* length);
 
 // ---- Temporary files ----
 

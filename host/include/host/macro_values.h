@@ -119,6 +119,16 @@ HOST_API void WqTaskFreeMoxData(TaskId task, MoxData value);
 // owned by the array's owner, and the caller answers for them.
 HOST_API void WqFreeArrayButNotContents(MoxData array);
 
+// ---- The inset text of a value ----
+// A one-line text form of a value (docs/formats/macro-inset-text.md) that
+// objects keep their descriptions in: a new NUL-terminated text of the calling
+// task (TaskFree), "" for the null value; null when memory runs out. Strings
+// holding a NUL byte do not come back whole (the text ends there).
+HOST_API char* WqMoxDataToInsetStr(MoxData value);
+// The value of an inset text, made for the calling task; null for "", "-"
+// and for a malformed or truncated text.
+HOST_API MoxData WqInsetStrToMoxData(const char* text);
+
 // ---- Ending a task with data ----
 // Ends the calling task (THIMexit with `code`, never returns), handing the
 // host the code and a copy of `array` (typically [message text, argument]);
