@@ -36,8 +36,20 @@ inline constexpr uint32_t kNotWritable = 1u << 16;
 inline constexpr uint32_t kShutDownPending = 1u << 17;  // close ended the task: free after the command
 }  // namespace docflag
 
+// The document's four callback macros (SSDocGlobals::callbackMacros) and the
+// bits of their callbackFlags entries.
+namespace callback {
+inline constexpr int kDoubleClick = 0;
+inline constexpr int kLoadCell = 1;
+inline constexpr int kReturn = 2;
+inline constexpr int kSelect = 3;
+inline constexpr uint32_t kEnabled = 1u << 0;  // the document's macro runs
+inline constexpr uint32_t kKept = 1u << 1;     // it is saved with the document
+inline constexpr uint32_t kGlobal = 1u << 2;   // the process-wide macro runs
+}  // namespace callback
+
 struct SSMacroState {
-  uint32_t callbackFlags[4];
+  uint32_t callbackFlags[4];  // callback:: bits, by callback::k* index
   MoxData javaValues[2];  // freed when the document is reset or released
   // Command entry.
   int32_t macroWinId;     // host window id that commands address

@@ -29,6 +29,24 @@ struct CellRefused {
   int code;
 };
 
+// The state of the sections while a load reads them: the record each block
+// is reading (a view, a window placement, a database, an object, a chart)
+// and the values the end of the load applies. One per load, in the Loader.
+struct SSLoadSections {
+  uint32_t view = 0;       // the view a view block is reading (0: none)
+  bool badView = false;
+  int placement = -1;      // index of the window placement being read
+  uint32_t database = 0;   // the database entry being read
+  void* object = nullptr;  // the graphic object being read (SSObject)
+  bool foundButtonTitle = false;
+  uint32_t chart = 0;      // the chart being read
+  bool hdrFtrLoaded = false;
+  bool foundRtAutoStart = false;
+  int calcVisibleCellsOnly = -1;  // -1: no "Calc Visible Cells Only" line
+  bool haveOpenCell = false, haveTopLeft = false;
+  SSCoord openCell{}, topLeft{};
+};
+
 struct Loader {
   Loader(SSContext* c, LineIn& i, std::string name) : ctx(c), in(i), source(std::move(name)) {}
 
@@ -38,6 +56,7 @@ struct Loader {
   AFileInfo info{};
   SSAttrStrHash attrs;
   SSRowColLoadState formats;
+  SSLoadSections sec;
   std::vector<std::string> notes;
   std::vector<int32_t> oldFids, newFids;
   std::vector<uint32_t> formulaCells;
@@ -45,7 +64,6 @@ struct Loader {
   bool dateNumbersStd = false;
   bool valuesOnly = false;
   double docRev = 0;
-  int group = kKeptBeforeRevision;
   int linesRead = 0;  // every line but the ender
   int readError = 0;  // errno of a failed read
   std::string lastLine;  // the last line read, as read
@@ -66,23 +84,27 @@ struct Loader {
   // with escapes) and lasts until the next read.
   bool Read(std::string_view* out);
   bool Read(std::string* out);
-  // An embedded document from its header to its ender, kept for the next
-  // save; true when the outer document's ender came first.
+  // An embedded document from its header to its ender; true when the outer
+  // document's ender came first.
   bool EmbeddedDocument(const std::string& header, const AFileInfo& sub);
+  // Hands a keyword line to its reader (keyword_lines.def).
   void DoLine(const std::string& l);
-
-  // Keyword lines of this folder; false leaves the line to be kept.
-  bool AttrTableLine(const std::string& l);
-  bool ProblemLine(const std::string& l);
-  bool DateNumbersLine(const std::string& l);
-  bool RevisionLine(const std::string& l);
-  bool DocNameLine(const std::string& l);
-  bool FormulaLine(const std::string& l);
-  // The row and column format lines (rowcol_format_lines.cpp).
-  bool RowColFormatLine(const std::string& l);
   // The two named-range forms (name_lines.cpp).
   bool NamedRangeLine(const std::string& l);
   bool RelNamedRangeLine(const std::string& l);
+  // The lines of a section block up to its end line (exact), each handed
+  // to body; true when the end line was met.
+  template <typename Body>
+  bool Block(const char* end, Body body) {
+    std::string_view v;
+    std::string l;
+    while (GetLine(&v) == 1) {
+      if (v == end) return true;
+      l.assign(v);
+      body(l);
+    }
+    return false;
+  }
 
   // The cell branch of the read loop (cell_line_reader.cpp); false when the
   // line is a keyword line.

@@ -1,16 +1,14 @@
-// The native file reader: the frame, the keyword lines of this folder and
-// the notes. Cell lines are read in cell_line_reader.cpp. Lines that no
-// reader here takes are kept for the next save.
+// The native file reader: the frame, the line classes and the notes. Cell
+// lines are read in cell_line_reader.cpp, keyword lines by the readers of
+// their sections (keyword_lines.def); a keyword line that none takes is
+// ignored.
 //
 // Grammar as read (logical lines, after joining and 7-bit unescaping):
 //   file      := header line* ender        header: "*BEGIN SPREADSHEETS ..."
 //   line      := "*" star-line | "" | " " ... | cell | keyword
-//   star-line := "**" comment | "*HOOK" ... | embedded header .. its ender
-//              | "*END SPREADSHEETS" (stops reading) | "*LINK" ... | other
-//   keyword   := "Spreadsheet Dump Rev " real " Line Length " int
-//              | "Current Doc Real Name: " word | "Formula: " int
-//              | "Attr Table Start" NL ("<" attr ">" NL)* "Attr Table End"
-//              | "Problem: " text | "Date Numbers Standard" | any other (kept)
+//   star-line := "**" comment | "*HOOK" hook | embedded header .. its ender
+//              | "*END SPREADSHEETS" (stops reading) | "*LINK" ... | other (skipped)
+//   keyword   := a line of keyword_lines.def (docs/formats/spreadsheet-dump.md)
 //   cell      := [["P"]["I"] " "] "(" style ")" " " coord mark " " content
 //   coord     := sheet-letters "!" column-letters row   (within 10 characters)
 //   mark      := ":" value | ";" formula in full | "." shared formula
@@ -28,6 +26,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -37,8 +36,10 @@
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
 #include "files/file_access.h"
-#include "files/kept_lines.h"
+#include "files/dump_sections.h"
+#include "files/hook_lines.h"
 #include "formula/array_formulas.h"
+#include "model/context_init.h"
 #include "formula/formula_cells.h"
 #include "formula/vocabulary.h"
 #include "host/memory.h"
@@ -154,17 +155,13 @@ bool Loader::Read(std::string* out) {
 }
 
 bool Loader::EmbeddedDocument(const std::string& header, const AFileInfo& sub) {
-  // Graphic objects are not read here yet: the embedded document is kept
-  // whole, header to ender, for the next save.
   const int headerLine = in.LineNumber();
   std::vector<std::string> open{HeaderToken(header)};
   if (open.back() != ADocTypeTokFromCode(sub.docType)) Note(kNoteUnknownEmbedded, header);
-  ssKeepLine(ctx, group, header);
   std::string l;
   while (Read(&l)) {
     if (!l.empty() && l[0] == '*') {
       if (IsEnder(l, open.back())) {
-        ssKeepLine(ctx, group, l);
         open.pop_back();
         if (open.empty()) return false;
         continue;
@@ -180,7 +177,6 @@ bool Loader::EmbeddedDocument(const std::string& header, const AFileInfo& sub) {
       if (rc == wqrt::kHeaderOk || rc == wqrt::kHeaderNeedsNewerReader)
         open.push_back(HeaderToken(l));
     }
-    ssKeepLine(ctx, group, l);
   }
   return false;
 }
@@ -195,10 +191,15 @@ int Loader::GetLine(std::string_view* out) {
     }
     if (IsEnder(l, kEnderToken)) return 2;
     ++linesRead;
-    if (StartsWith(l, "**") || StartsWith(l, "*HOOK") || StartsWith(l, "*LINK")) {
-      ssKeepLine(ctx, group, l);
+    if (StartsWith(l, "**")) {
+      SSAddCommentLine(ctx, &ctx->docGlobals->fileComments, l);
       continue;
     }
+    if (StartsWith(l, "*HOOK")) {
+      SSAddHookLine(ctx, &ctx->docGlobals->hooks, l);
+      continue;
+    }
+    if (StartsWith(l, "*LINK")) continue;
     const std::string header(l);
     AFileInfo sub{};
     const int rc = AFileInfoFromHeader(header.c_str(), &sub);
@@ -217,7 +218,8 @@ int Loader::Run() {
   // A file that asks for a newer reader would need the host's converter,
   // which this program does not have: it is refused with the header's code.
   if (hdr != wqrt::kHeaderOk) return hdr;
-  ssForgetKeptLines(ctx);
+  // Placements of windows not opened belong to the document read before.
+  ctx->winInfoCount = static_cast<int16_t>(std::max<int>(ctx->winCount, ctx->winInfoCount > 0 ? 1 : 0));
   FileAccessGuard guard(ctx);
   ctx->fileReading = 1;
   ctx->file.loadingFlags[0] = 1;
@@ -252,6 +254,7 @@ int Loader::Run() {
       RePutOne(ctx, id, &at);
     }
     quickTagOutputCells(ctx);
+    ssFinishSections(*this);
     LoadErrors(ctx, notes);
   } catch (const std::bad_alloc&) {
     if (rc == 0) rc = ErrnoErrOf(ENOMEM);
@@ -269,7 +272,10 @@ int Load(SSContext* ctx, LineIn& in, const char* source, int valuesOnly) {
   try {
     Loader ld{ctx, in, source != nullptr && source[0] != '\0' ? source : "(document)"};
     ld.valuesOnly = valuesOnly != 0;
-    return ld.Run();
+    const int rc = ld.Run();
+    // The "Symbols" line may have changed the document's currency.
+    setNumFormatStruct(ctx);
+    return rc;
   } catch (const std::bad_alloc&) {
     ctx->fileReading = 0;
     ctx->file.loadingFlags[0] = 0;

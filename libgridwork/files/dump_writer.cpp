@@ -17,8 +17,7 @@
 #include "files/dump_values.h"
 #include "files/file_access.h"
 #include "files/file_replace.h"
-#include "files/kept_lines.h"
-#include "files/name_lines.h"
+#include "files/dump_sections.h"
 #include "files/rowcol_format_lines.h"
 #include "formula/array_formulas.h"
 #include "formula/formula_print.h"
@@ -32,6 +31,7 @@
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "model/window_record.h"
 #include "model/zarray.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
@@ -74,10 +74,6 @@ std::string DisplayText(SSContext* ctx, uint32_t id, SSCell* cell) {
   std::string s(buf);
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
-}
-
-void WriteKept(SSContext* ctx, dump::DumpOut* out, int group) {
-  for (const std::string& l : ssKeptLines(ctx, group)) out->Line(l);
 }
 
 void DumpCells(SSContext* ctx, double revision, dump::DumpSession* s) {
@@ -155,6 +151,7 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
 int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int lineLength,
                            std::string* text) {
   FileAccessGuard guard(ctx);
+  SaveWinInfo(ctx);
   DumpSession s;
   s.formulaMode = formulaMode;
   s.out.lineLength = lineLength;
@@ -170,28 +167,28 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
   s.out.info.version = AGetCurrentVersion();
   char header[wqrt::kHeaderLineSize];
   s.out.Line(AFileHeaderFromInfo(&s.out.info, header));
-  WriteKept(ctx, &s.out, kKeptBeforeRevision);
+  DumpFileComments(ctx, &s.out);
+  DumpWqLinkDirectives(ctx, &s.out);
   s.out.Linef(kRevisionWrite, revision, lineLength);
   const char* name = ctx->textBufs[textbuf::kFullPath];
   if (name != nullptr && name[0] != '\0' && std::strchr(name, ' ') == nullptr)
     s.out.Linef(kDocNameWrite, name);
-  WriteKept(ctx, &s.out, kKeptBeforeAttrs);
+  DumpHooks(ctx, &s.out);
+  DumpCallbacks(ctx, &s.out);
+  DumpColorMap(ctx, &s.out);
+  DumpFontFaces(ctx, &s.out);
   DumpAttrTable(ctx, &s.out, true, &s.attrs);
-  // Serial 60 is the fictitious 29 February 1900 in this program's dates.
-  s.out.Line(kDateNumbersStd);
-  WriteKept(ctx, &s.out, kKeptAfterAttrs);
-  DumpRowColFormats(ctx, revision, &s);
-  DumpNames(ctx, &s, 0);
+  DumpExtLinks(ctx, &s.out);
+  DumpRtLinkLoadOptions(ctx, &s.out);
+  DumpStatus(ctx, revision, &s);
+  DumpHdrftrs(ctx, &s.out);
+  DumpRtStuff(ctx, &s.out);
   DumpCells(ctx, revision, &s);
   char ender[wqrt::kHeaderLineSize];
   s.out.Line(AFileEnderFromInfo(&s.out.info, ender));
   text->swap(s.out.text);
   return 0;
 }
-
-namespace {
-
-}  // namespace
 
 int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
                int lineLength) {

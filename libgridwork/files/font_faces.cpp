@@ -1,8 +1,10 @@
-// The typeface table. The host's font mapping arrives with the font
-// services; until then a family maps to itself.
+// The typeface table. Names are taken in the spelling of the font map's
+// family (the host's MapFontFamily), so a document names the faces the
+// fonts know.
 #include "files/font_faces.h"
 
 #include <cstring>
+#include <string>
 
 #include "host/memory.h"
 #include "model/ss_context.h"
@@ -12,7 +14,11 @@ namespace gridwork {
 int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family) {
   if (table->count >= kMaxFontFaces) return -1;
   const TaskId task = OwnerTask(ctx);
-  const size_t length = std::strlen(family ? family : "");
+  std::string mapped(std::strlen(family ? family : "") + 256, '\0');
+  MapFontFamily(family ? family : "", WQ_MAP_FAMILY_SUITE, mapped.data(),
+                static_cast<int>(mapped.size()));
+  family = mapped.c_str();
+  const size_t length = std::strlen(family);
   auto* name = static_cast<char*>(TaskAlloc(task, length + 1));
   auto* names = static_cast<char**>(
       TaskRealloc(task, table->names, sizeof(char*) * static_cast<size_t>(table->count + 1)));
@@ -21,7 +27,7 @@ int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family) {
     if (names) table->names = names;
     return -1;
   }
-  std::memcpy(name, family ? family : "", length + 1);
+  std::memcpy(name, family, length + 1);
   table->names = names;
   table->names[table->count] = name;
   return table->count++;

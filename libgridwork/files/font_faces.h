@@ -18,8 +18,9 @@ struct SSFaceTable {
   char** names;
 };
 
-// Appends the host's mapping of the family name; the new entry's index, or
-// -1 when the table is full.
+// Appends the family name as the host maps it to the font map's family
+// (MapFontFamily, the suite's family); the new entry's index, or -1 when the
+// table is full.
 int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family);
 
 // The host's default sans-serif family.

@@ -1,17 +1,18 @@
-// The keyword lines of the native file that this folder reads (the frame's
-// revision and document-name lines, the attribute table, shared-formula
-// numbers, "Problem: " notes, the date standard) and the keeping of every
-// other keyword line, with the bodies of the blocks that later sections read,
-// for the next save. A section that another folder reads plugs in as a row
-// of kKeywordLines.
+// The keyword lines of the native file: the dispatch of a line to the
+// reader of its section (one table, made from keyword_lines.def and indexed
+// by first character), the frame's own lines (revision and document name,
+// the attribute table, shared-formula numbers, "Problem: " notes, the date
+// standard) and the text helpers the sections share.
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/dump_format.h"
-#include "files/dump_loader.h"
-#include "files/kept_lines.h"
+#include "files/dump_sections.h"
+#include "formula/vocabulary.h"
 #include "host/texts.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -21,118 +22,116 @@
 namespace gridwork::dump {
 namespace {
 
-// Blocks of later sections whose body lines are kept as they are.
-struct Block {
-  const char* start;
-  const char* end;
-};
-constexpr Block kKeptBlocks[] = {
-    {"COLORMAP", "END COLORMAP"},
-    {"TYPEFACE TABLE", "END TYPEFACE TABLE"},
-    {"CUSTOM STYLES", "END CUSTOM STYLES"},
-    {"RT VALUES START", "RT VALUES END"},
-    {"Headers And Footers", "Headers And Footers End"},
-    {"SHEETS TABLE", "END SHEETS TABLE"},
-};
+enum Match { kExact, kPrefix };
 
-// Keyword lines read here, by how they begin (exact: the whole line). A
-// section read by another folder plugs in with a row of its own.
 struct KeywordLine {
-  const char* text;
-  bool exact;
-  bool (Loader::*read)(const std::string& line);
-};
-constexpr KeywordLine kKeywordLines[] = {
-    {kAttrTableStart, true, &Loader::AttrTableLine},
-    {kProblemPrefix, false, &Loader::ProblemLine},
-    {kDateNumbersStd, true, &Loader::DateNumbersLine},
-    {kRevisionPrefix, false, &Loader::RevisionLine},
-    {kDocNamePrefix, false, &Loader::DocNameLine},
-    {kFormulaPrefix, false, &Loader::FormulaLine},
-    {kFormatColPrefix, false, &Loader::RowColFormatLine},
-    {kFormatRowPrefix, false, &Loader::RowColFormatLine},
-    {kRowListPrefix, false, &Loader::RowColFormatLine},
-    {kOlderRowListPrefix, false, &Loader::RowColFormatLine},
-    {kNamedRangePrefix, false, &Loader::NamedRangeLine},
-    {kRelNamedRangePrefix, false, &Loader::RelNamedRangeLine},
+  std::string_view text;
+  Match match;
+  void (*read)(Loader& ld, const std::string& line);
 };
 
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+constexpr KeywordLine kKeywordLines[] = {
+#define X(text, match, reader) {text, match, &reader},
+#include "files/keyword_lines.def"
+#undef X
+};
+
+// The rows by the first character of their text.
+const std::array<std::vector<const KeywordLine*>, 128>& ByFirstCharacter() {
+  static const auto index = [] {
+    std::array<std::vector<const KeywordLine*>, 128> out;
+    for (const KeywordLine& k : kKeywordLines) out[static_cast<unsigned char>(k.text[0])].push_back(&k);
+    return out;
+  }();
+  return index;
+}
 
 }  // namespace
 
-bool Loader::AttrTableLine(const std::string&) {
-  attrs.loadMap.assign(1, 0);
-  std::string_view l;
-  int n = 0;
-  while (GetLine(&l) == 1 && l != kAttrTableEnd) {
-    ++n;
-    int kind = 200;
-    const int dex = attrs.AttrDex(ctx, l, &kind, n == 1 ? 1 : 0);
-    attrs.loadMap.push_back(static_cast<uint16_t>(dex < 0 ? 0 : dex));
-  }
-  group = kKeptAfterAttrs;
-  return true;
-}
-
-bool Loader::ProblemLine(const std::string& l) {
-  if (ctx->startup.batch) return true;
-  const std::string text = l.substr(std::strlen(kProblemPrefix));
-  if (WQTrace != 0) WQTracer("%s:%d: %s\n", source.c_str(), in.LineNumber(), text.c_str());
-  notes.push_back(text);
-  return true;
-}
-
-bool Loader::DateNumbersLine(const std::string&) {
-  dateNumbersStd = true;
-  return true;
-}
-
-bool Loader::RevisionLine(const std::string& l) {
-  double rev = 0;
-  int len = 0;
-  if (std::sscanf(l.c_str(), kRevisionRead, &rev, &len) != 2) return false;
-  docRev = rev;
-  // The compiler reads the document's revision to treat names of old files.
-  ctx->docGlobals->revision = rev;
-  if (len > 1) in.lineLength = len;
-  if (group == kKeptBeforeRevision) group = kKeptBeforeAttrs;
-  return true;
-}
-
-bool Loader::DocNameLine(const std::string& l) {
-  char word[textbuf::kSize] = "";
-  std::sscanf(l.c_str() + std::strlen(kDocNamePrefix), "%63s", word);
-  char* buf = ctx->textBufs[textbuf::kFullPath];
-  if (word[0] != '\0' && buf != nullptr) std::snprintf(buf, textbuf::kSize, "%s", word);
-  return true;
-}
-
-bool Loader::FormulaLine(const std::string& l) {
-  int fid = 0;
-  if (std::sscanf(l.c_str(), kFormulaLine, &fid) != 1) return false;
-  if (lastCid == 0) return true;
-  oldFids.push_back(fid);
-  newFids.push_back(CellPtr(ctx, lastCid)->objId);
-  return true;
-}
-
 void Loader::DoLine(const std::string& l) {
-  for (const KeywordLine& k : kKeywordLines) {
-    if (k.exact ? l != k.text : !StartsWith(l, k.text)) continue;
-    if ((this->*k.read)(l)) return;
-    break;
-  }
-  ssKeepLine(ctx, group, l);
-  for (const Block& b : kKeptBlocks) {
-    if (l != b.start) continue;
-    std::string_view body;
-    while (GetLine(&body) == 1) {
-      ssKeepLine(ctx, group, body);
-      if (body == b.end) break;
-    }
+  const auto first = static_cast<unsigned char>(l[0]);
+  if (first >= 128) return;
+  for (const KeywordLine* k : ByFirstCharacter()[first]) {
+    if (k->match == kExact ? l != k->text : !StartsWith(l, k->text)) continue;
+    k->read(*this, l);
     return;
   }
+}
+
+bool TildeField(std::string_view rest, size_t max, std::string* out) {
+  out->clear();
+  const size_t open = rest.find('~');
+  if (open == std::string_view::npos) return false;
+  const size_t close = rest.find('~', open + 1);
+  if (close == std::string_view::npos) return false;
+  *out = rest.substr(open + 1, close - open - 1);
+  if (out->size() <= max) return true;
+  out->resize(max);
+  return false;
+}
+
+std::string FirstWord(std::string_view text) {
+  const size_t b = text.find_first_not_of(" \t");
+  if (b == std::string_view::npos) return {};
+  const size_t e = text.find_first_of(" \t", b);
+  return std::string(text.substr(b, e == std::string_view::npos ? e : e - b));
+}
+
+bool WithinLimit(Loader& ld, const std::string& line, std::string_view text, size_t max) {
+  if (text.size() <= max) return true;
+  ld.Note(kNoteTextTooLong, std::string_view(line).substr(0, 80));
+  return false;
+}
+
+void AttrTableLine(Loader& ld, const std::string&) {
+  ld.attrs.loadMap.assign(1, 0);
+  int n = 0;
+  ld.Block(kAttrTableEnd, [&](const std::string& l) {
+    ++n;
+    int kind = 200;
+    const int dex = ld.attrs.AttrDex(ld.ctx, l, &kind, n == 1 ? 1 : 0);
+    ld.attrs.loadMap.push_back(static_cast<uint16_t>(dex < 0 ? 0 : dex));
+  });
+}
+
+void ProblemLine(Loader& ld, const std::string& l) {
+  if (ld.ctx->startup.batch) return;
+  const std::string text = l.substr(std::strlen(kProblemPrefix));
+  if (WQTrace != 0)
+    WQTracer("%s:%d: %s\n", ld.source.c_str(), ld.in.LineNumber(), text.c_str());
+  ld.notes.push_back(text);
+}
+
+void DateNumbersLine(Loader& ld, const std::string&) { ld.dateNumbersStd = true; }
+
+void RevisionLine(Loader& ld, const std::string& l) {
+  double rev = 0;
+  int len = 0;
+  if (std::sscanf(l.c_str(), kRevisionRead, &rev, &len) != 2) return;
+  ld.docRev = rev;
+  // The compiler reads the document's revision to treat names of old files.
+  ld.ctx->docGlobals->revision = rev;
+  if (len > 1) ld.in.lineLength = len;
+  if (rev < kRev40) {
+    // Names of older files may hold ":" (the end of the load puts the
+    // current table back).
+    ld.ctx->badNameChars = NmBadChars311;
+    ld.ctx->docGlobals->options &= ~docopt::kCalcTypeConversion;
+  }
+}
+
+void DocNameLine(Loader& ld, const std::string& l) {
+  char word[textbuf::kSize] = "";
+  std::sscanf(l.c_str() + std::strlen(kDocNamePrefix), "%63s", word);
+  char* buf = ld.ctx->textBufs[textbuf::kFullPath];
+  if (word[0] != '\0' && buf != nullptr) std::snprintf(buf, textbuf::kSize, "%s", word);
+}
+
+void FormulaLine(Loader& ld, const std::string& l) {
+  int fid = 0;
+  if (std::sscanf(l.c_str(), kFormulaLine, &fid) != 1 || ld.lastCid == 0) return;
+  ld.oldFids.push_back(fid);
+  ld.newFids.push_back(CellPtr(ld.ctx, ld.lastCid)->objId);
 }
 
 }  // namespace gridwork::dump

@@ -11,6 +11,7 @@
 #include "files/dump_file.h"
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
+#include "files/dump_sections.h"
 #include "files/dump_values.h"
 #include "files/dump_writer.h"
 #include "formula/ref_text.h"
@@ -29,8 +30,6 @@ constexpr std::string_view kRowLine = kFormatRowPrefix;
 constexpr std::string_view kListLine = kRowListPrefix;
 constexpr std::string_view kOlderListLine = kOlderRowListPrefix;
 constexpr int kRunsPerListLine = 15;
-
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
 std::string_view TrimFront(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
@@ -127,9 +126,9 @@ bool ssLoadRowColFormatLine(SSContext* ctx, std::string_view line, SSAttrStrHash
   return true;
 }
 
-bool dump::Loader::RowColFormatLine(const std::string& l) {
-  return ssLoadRowColFormatLine(ctx, l, &attrs, &formats,
-                                [&](std::string_view message) { Note(message, l); });
+void dump::RowColFormatLine(Loader& ld, const std::string& l) {
+  ssLoadRowColFormatLine(ld.ctx, l, &ld.attrs, &ld.formats,
+                         [&](std::string_view message) { ld.Note(message, l); });
 }
 
 void ssLoadPairsToFormat(SSContext* ctx, const SSRowColLoadState& state, std::string_view runs,

@@ -8,6 +8,7 @@ namespace gridwork {
 
 void ssInitWinInfo(SSContext*, SSWinInfo* info) {
   if (!info) return;
+  info->flags &= ~(kWinInfoHeadersHidden | kWinInfoTabsHidden);
   info->editLineShown = SSShowEditline;
   info->inCellShown = SSShowInCellEditline;
 }

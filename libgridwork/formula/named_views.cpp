@@ -22,10 +22,6 @@
 namespace gridwork {
 namespace {
 
-constexpr uint32_t kPropagateWidths = 1u << 1;
-constexpr uint32_t kPropagateHeights = 1u << 2;
-constexpr uint32_t kPropagateBreaks = 1u << 3;
-constexpr uint32_t kNotWritten = 1u << 5;
 constexpr size_t kCacheBytes = sizeof(int32_t) * kDocCacheWords;
 
 uint32_t ListOf(SSContext* ctx, int slot) {
@@ -87,7 +83,7 @@ uint32_t CopyRecord(SSContext* ctx, uint32_t sourceId, bool withCache) {
     ssObjDoAddDocPosToView(ctx, e.name, v, nullptr, e.x, e.y, e.width, e.height);
   }
   if (v->objPosCount > 0) v->cacheFlags |= kViewObjsStale;
-  v->viewFlags &= ~kNotWritten;
+  v->viewFlags &= ~kViewNotWritten;
   return id;
 }
 

@@ -4,11 +4,13 @@
 #include <cstring>
 #include <vector>
 
+#include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 
 namespace gridwork {
 namespace {
@@ -161,6 +163,18 @@ void RvlRows(SSContext* ctx, int32_t first, int32_t last) {
 void RvlCols(SSContext* ctx, int32_t first, int32_t last) {
   if (first < 0 || last > 702 || last < first) SSFault(ctx, __FILE__, __LINE__);
   RvlGen(ctx, first, last, 1);
+}
+
+void SSHideTitlesAllViews(SSContext* ctx) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  const auto list = g != nullptr ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
+  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
+    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
+    if (id == 0 || !IsValidObj(ctx, id)) continue;
+    auto* v = static_cast<SSView*>(ObjPtr(ctx, id));
+    v->titleRowCount = 0;
+    v->titleColCount = 0;
+  }
 }
 
 }  // namespace gridwork

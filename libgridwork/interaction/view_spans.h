@@ -41,5 +41,8 @@ void vfy_hdrvl(SSContext* ctx, uint32_t viewId, int kind);
 void RvlGen(SSContext* ctx, int32_t first, int32_t last, int kind);
 void RvlRows(SSContext* ctx, int32_t first, int32_t last);
 void RvlCols(SSContext* ctx, int32_t first, int32_t last);
+// Every view of the document shows no title rows and columns (files of
+// revisions before 3.11 kept titles another way).
+void SSHideTitlesAllViews(SSContext* ctx);
 
 }  // namespace gridwork

@@ -34,6 +34,10 @@ inline constexpr SSCtxFlag kNoWindow{0, 1u << 14};
 inline constexpr SSCtxFlag kQuiet{0, 1u << 15};  // messages are not shown
 inline constexpr SSCtxFlag kMayNotDelete{0, 1u << 16};
 inline constexpr SSCtxFlag kTempView{0, 1u << 17};
+// The document's real-time feeds wait to be started, and the last values of
+// its feeds came with the file.
+inline constexpr SSCtxFlag kRtStartPending{0, 1u << 18};
+inline constexpr SSCtxFlag kRtValuesLoaded{0, 1u << 19};
 
 // Word 1: the cell store.
 inline constexpr SSCtxFlag kCellsChanged{1, 1u << 0};  // since the last full repaint

@@ -224,6 +224,7 @@ void ssFreeSSXObjContents(SSContext* ctx) {
   ctx->windows = nullptr;
   ctx->curWin = nullptr;
   ctx->winInfo = nullptr;
+  ctx->winInfoCount = 0;
   ctx->winCount = 0;
 }
 

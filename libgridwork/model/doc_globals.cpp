@@ -65,6 +65,7 @@ int makeSS(SSContext* ctx, int) {
                 prefBit(SSCalcOptimal, docopt::kOptimalRecalc);
   g->sheetCountWord = 1;
   g->gridStyle = SSGridStyle;
+  g->gridValue = 1;
 
   for (int plate = kChartPlate; plate < kPlateLimit; ++plate) mkplate(ctx, plate);
   g->options &= ~docopt::kRedrawAllCharts;

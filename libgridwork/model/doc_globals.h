@@ -43,7 +43,7 @@ inline constexpr int kFormulaHash = 284;
 inline constexpr int kGoalCells = 285;
 inline constexpr int kLocaleSymbols = 286;
 inline constexpr int kArrayFormulas = 287;
-inline constexpr int kDataExtracts = 288;
+inline constexpr int kDataExtracts = 288;       // the database registry: entry ids in file order
 inline constexpr int kChartState = 289;
 inline constexpr int kCount = 290;
 }  // namespace handle
@@ -130,6 +130,9 @@ struct SSDocGlobals {
   uint32_t options;  // docopt bits
   SSTextPairList hooks;        // the document's hook lines
   char* callbackMacros[4];     // double-click, load-cell, Return and select macros
+  int16_t windowCount;         // window placements read from the file
+  int16_t extLinkCount;        // names with a source path (external links)
+  int16_t gridValue;           // the grid-line pattern of the "Symbols" line
 };
 
 // The row table of a plate (0-259), 0 when none.

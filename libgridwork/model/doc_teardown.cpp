@@ -62,12 +62,14 @@ void freeColorMap(SSContext* ctx, SSColorTable* table) {
   if (!table->entries) return;
   for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->entries[i].name);
   freeAndNull(ctx, table->entries);
+  table->count = 0;
 }
 
 void freeFontFaceTable(SSContext* ctx, SSFaceTable* table) {
   if (!table->names) return;
   for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->names[i]);
   freeAndNull(ctx, table->names);
+  table->count = 0;
 }
 
 void freeCustomStyles(SSContext* ctx) {

@@ -19,6 +19,7 @@ struct SSView {
   uint8_t defColWidth;
   int16_t defRowHeight;
   uint8_t colWidths[702];  // 255 = the default width
+  int16_t lastWidthColumn;  // the highest column with a width of its own
   int32_t sheet;
   int32_t rowHeights;  // array of {u16 row; u16 height; i16 mark}
   uint16_t titleRowCount;
@@ -49,6 +50,12 @@ struct SSRowHeight {
 };
 static_assert(sizeof(SSRowHeight) == 6);
 
+// Bits of SSView::viewFlags.
+inline constexpr uint32_t kPropagateWidths = 1u << 1;
+inline constexpr uint32_t kPropagateHeights = 1u << 2;
+inline constexpr uint32_t kPropagateBreaks = 1u << 3;
+inline constexpr uint32_t kViewNotWritten = 1u << 5;  // a temporary view, never saved
+
 // Bits of SSView::cacheFlags.
 inline constexpr uint32_t kViewRowPosDamaged = 1u << 0;  // row blocks of the position cache
 inline constexpr uint32_t kViewColPosDamaged = 1u << 1;  // column blocks
@@ -56,5 +63,10 @@ inline constexpr uint32_t kViewObjsStale = 1u << 2;      // object rectangles mu
 
 // The spans follow the header: row spans first, then column spans.
 inline int32_t* ViewSpans(SSView* view) { return reinterpret_cast<int32_t*>(view + 1); }
+// The record's size with its spans.
+inline int32_t getViewSize(const SSView* view) {
+  return static_cast<int32_t>(sizeof(SSView)) +
+         8 * (view->rowSpanCount + view->colSpanCount);
+}
 
 }  // namespace gridwork

@@ -56,12 +56,11 @@ void ssInitWindow(SSContext* ctx, int n) {
   if (n == 0) {
     ssInitWinVars(ctx, 0);
     TaskFree(task, ctx->winInfo);
-    ctx->winInfo = static_cast<SSWinInfo*>(TaskCalloc(task, 1, sizeof(SSWinInfo)));
-    if (ctx->winInfo) {
-      ctx->winInfo->editLineShown = SSShowEditline;
-      ctx->winInfo->inCellShown = SSShowInCellEditline;
-    }
+    ctx->winInfo = nullptr;
+    ctx->winInfoCount = 0;
+    ssGrowWinInfo(ctx, 1);
   } else {
+    ssGrowWinInfo(ctx, ctx->winCount);
     w.selection = static_cast<int32_t>(xMakeArray(ctx, 16, 0, 256, 256, 0));
   }
   ssGiveWindowBitmaps(ctx, w);
@@ -135,8 +134,23 @@ void ssInitWinVars(SSContext* ctx, int n) {
   }
 }
 
+bool ssGrowWinInfo(SSContext* ctx, int n) {
+  if (n <= ctx->winInfoCount) return true;
+  auto* info = static_cast<SSWinInfo*>(
+      TaskRealloc(OwnerTask(ctx), ctx->winInfo, sizeof(SSWinInfo) * static_cast<size_t>(n)));
+  if (!info) return false;
+  for (int i = ctx->winInfoCount; i < n; ++i) {
+    info[i] = SSWinInfo{};
+    info[i].editLineShown = SSShowEditline;
+    info[i].inCellShown = SSShowInCellEditline;
+  }
+  ctx->winInfo = info;
+  ctx->winInfoCount = static_cast<int16_t>(n);
+  return true;
+}
+
 void SaveWinInfo(SSContext* ctx) {
-  if (!ctx->winInfo) return;
+  if (!ssGrowWinInfo(ctx, ctx->winCount)) return;
   for (int i = 0; i < ctx->winCount; ++i) {
     const SSWindowRec& w = ctx->windows[i];
     SSWinInfo& info = ctx->winInfo[i];

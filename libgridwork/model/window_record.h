@@ -166,6 +166,9 @@ void ssGiveWindowBitmaps(SSContext* ctx, SSWindowRec& w);
 void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w);
 // Copies every window's settings into its saved record.
 void SaveWinInfo(SSContext* ctx);
+// Grows the saved records to at least n (new ones zeroed, with the edit-line
+// preferences); false when memory runs out.
+bool ssGrowWinInfo(SSContext* ctx, int n);
 // The index of the window whose host window id is id, -1 when none.
 int SSWinIdxFromATMWin(SSContext* ctx, int id);
 

@@ -267,17 +267,20 @@ void SSRemoveWindow(SSContext* ctx) {
   const int later = ctx->winCount - index - 1;
   std::memmove(&ctx->windows[index], &ctx->windows[index + 1],
                sizeof(SSWindowRec) * static_cast<size_t>(later));
-  if (ctx->winInfo)
+  if (ctx->winInfo && index + 1 < ctx->winInfoCount)
     std::memmove(&ctx->winInfo[index], &ctx->winInfo[index + 1],
-                 sizeof(SSWinInfo) * static_cast<size_t>(later));
+                 sizeof(SSWinInfo) * static_cast<size_t>(ctx->winInfoCount - index - 1));
   --ctx->winCount;
   const TaskId task = OwnerTask(ctx);
   const size_t count = static_cast<size_t>(ctx->winCount);
   if (auto* windows = static_cast<SSWindowRec*>(TaskRealloc(task, ctx->windows, sizeof(SSWindowRec) * count)))
     ctx->windows = windows;
-  if (ctx->winInfo)
-    if (auto* info = static_cast<SSWinInfo*>(TaskRealloc(task, ctx->winInfo, sizeof(SSWinInfo) * count)))
+  if (ctx->winInfo && ctx->winInfoCount > 1)
+    if (auto* info = static_cast<SSWinInfo*>(TaskRealloc(
+            task, ctx->winInfo, sizeof(SSWinInfo) * static_cast<size_t>(ctx->winInfoCount - 1)))) {
       ctx->winInfo = info;
+      --ctx->winInfoCount;
+    }
   ssRepointEditors(ctx);
   ctx->curWinIndex = 0;
   SSSetCurWin(ctx, 0);

@@ -13,21 +13,22 @@ void SSSetupPrintInfo(SSContext* ctx) {
   ctx->print.milsToPixelY = 1.0;
 }
 
-void freeHdrsFtrs(SSContext* ctx, SSHdrsFtrs* h) {
+void freeHdrFtrLines(SSContext* ctx, SSHdrFtrLine*& lines, int32_t& count) {
   const TaskId task = OwnerTask(ctx);
-  auto freeLines = [&](SSHdrFtrLine*& lines, int32_t& count) {
-    for (int32_t i = 0; lines && i < count; ++i)
-      for (SSHdrFtrText& part : lines[i].parts) {
-        TaskFree(task, part.text);
-        part.text = nullptr;
-      }
-    TaskFree(task, lines);
-    lines = nullptr;
-    count = 0;
-  };
+  for (int32_t i = 0; lines && i < count; ++i)
+    for (SSHdrFtrText& part : lines[i].parts) {
+      TaskFree(task, part.text);
+      part.text = nullptr;
+    }
+  TaskFree(task, lines);
+  lines = nullptr;
+  count = 0;
+}
+
+void freeHdrsFtrs(SSContext* ctx, SSHdrsFtrs* h) {
   for (SSHdrFtrPage& page : h->pages) {
-    freeLines(page.headerLines, page.headerCount);
-    freeLines(page.footerLines, page.footerCount);
+    freeHdrFtrLines(ctx, page.headerLines, page.headerCount);
+    freeHdrFtrLines(ctx, page.footerLines, page.footerCount);
   }
 }
 

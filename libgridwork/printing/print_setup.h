@@ -1,14 +1,20 @@
 // The print device of the sheet and the document's headers and footers.
 #pragma once
 
+#include <cstdint>
+
 namespace gridwork {
 
 struct SSContext;
 struct SSHdrsFtrs;
+struct SSHdrFtrLine;
 
 // Takes the host's print device into the context.
 void SSSetupPrintInfo(SSContext* ctx);
 // Frees the texts and line arrays of the document's headers and footers.
 void freeHdrsFtrs(SSContext* ctx, SSHdrsFtrs* hdrsFtrs);
+// Frees one array of header or footer lines with its texts; the array
+// becomes null and its count 0.
+void freeHdrFtrLines(SSContext* ctx, SSHdrFtrLine*& lines, int32_t& count);
 
 }  // namespace gridwork

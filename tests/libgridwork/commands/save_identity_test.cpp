@@ -80,11 +80,11 @@ TEST_F(SaveTest, APastTheSizeLimitFailsAsFileTooLargeAndLeavesTheOldFile) {
   PutNumbers(2);
   ASSERT_EQ(Call(1010, {}), 0);
   const std::string old = Read(path);
-  ASSERT_LT(old.size(), 2048u);
-  PutNumbers(500);  // some 7 KB and more
+  ASSERT_LT(old.size(), 4096u);
+  PutNumbers(500);  // some 9 KB and more
   MoxData error = 0;
   {
-    FileSizeLimit limit(2048);
+    FileSizeLimit limit(4096);
     EXPECT_EQ(Call(1010, {}, &error), 10279);
   }
   EXPECT_STREQ(WqGetStr(10279), "File too large");

@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> CellLines(const std::string& text) {
   std::vector<std::string> out;
   for (const auto& l : DumpTest::Lines(text))
-    if (l.rfind("(", 0) == 0 || l.rfind("P", 0) == 0 || l.rfind("Formula: ", 0) == 0)
+    if (l.rfind("(", 0) == 0 || l.rfind("P (", 0) == 0 || l.rfind("PI (", 0) == 0 ||
+        l.rfind("I (", 0) == 0 || l.rfind("Formula: ", 0) == 0)
       out.push_back(l);
   return out;
 }
@@ -41,7 +42,7 @@ TEST_F(DumpTest, NumbersAndTextsRoundTrip) {
   PutText(0, 1, 0, "=1+2");
   PutText(1, 1, 0, "say \"hi\" \\ back");
   PutText(0, 2, 0, "5");
-  const std::string saved = Save();
+  const std::string saved = SaveSettled();
   const auto cells = CellLines(saved);
   ASSERT_EQ(cells.size(), 5u);
   EXPECT_EQ(cells[0], "(DN||) A!A1: 1e+15");
@@ -68,7 +69,7 @@ TEST_F(DumpTest, TenCellsSharingAFormulaWriteItOnce) {
     SSCoord a{row, 1, 0};
     ASSERT_NE(PutCell(ctx(), kPutCheckLimit, &a, 100, 3.0, static_cast<int32_t>(f), 0, 0), 0u);
   }
-  const std::string saved = Save();
+  const std::string saved = SaveSettled();
   const auto cells = CellLines(saved);
   ASSERT_EQ(cells.size(), 11u);
   EXPECT_EQ(cells[0], "(DN||) A!B1; 3  =1+2");
@@ -132,7 +133,7 @@ TEST_F(DumpTest, PrefixesShareOnePooledAttribute) {
   EXPECT_EQ(SS_GET_CELL_STYLE(ctx(), At(0, 0)), 3);
   EXPECT_EQ(SS_GET_CELL_PREC(ctx(), At(0, 0)), 2);
   EXPECT_EQ(SS_GET_CELL_PROT(ctx(), At(0, 2)), 1);
-  const std::string saved = Save();
+  const std::string saved = SaveSettled();
   // Loading fills the unnamed font fields with the defaults; the face shows.
   EXPECT_NE(saved.find("(F2|B,TF1|) A!A1: 1.5\n"), std::string::npos);
   EXPECT_NE(saved.find("PI (DN||) A!A3: 3\n"), std::string::npos);
@@ -148,7 +149,7 @@ TEST_F(DumpTest, ArrayFormulaRangeRoundTrips) {
             0);
   ASSERT_NE(At(0, 0), 0u);
   EXPECT_NE(Cell(At(0, 0))->arrayForm, 0);
-  const std::string saved = Save();
+  const std::string saved = SaveSettled();
   EXPECT_NE(saved.find("~A:A1..A:B2~  =1+2\n"), std::string::npos);
   ssFreeSSXObj(ctx_);
   ctx_ = initSS(task_);
@@ -182,7 +183,7 @@ TEST_F(DumpTest, ExampleDocumentSavesLoadsAndSavesAlike) {
   EXPECT_EQ(Cell(At(3, 5))->kind, 101);
   // No notes: the row after the last is empty.
   EXPECT_EQ(At(0, 6), 0u);
-  const std::string first = Save();
+  const std::string first = SaveSettled();
   ssFreeSSXObj(ctx_);
   ctx_ = initSS(task_);
   getBlocks(ctx(), 1, 1);

@@ -128,9 +128,8 @@ TEST_F(DamageTest, EmbeddedDocumentsEndAtTheirOwnEnderOrTheOuterOne) {
   EXPECT_NE(At(0, 0), 0u);
   EXPECT_EQ(At(2, 2), 0u);
   EXPECT_TRUE(Traced().empty());
-  // Kept whole for the next save.
-  EXPECT_NE(Save().find("*BEGIN GRAPHICS VERSION=441/430 ENCODING=7BIT\n*BEGIN SPREADSHEETS"),
-            std::string::npos);
+  // Without an object to hold it, the embedded document is read past.
+  EXPECT_EQ(Count(Save(), "*BEGIN GRAPHICS"), 0);
 }
 
 class DamageFileTest : public DamageTest {

@@ -32,6 +32,9 @@ class DumpTest : public SheetTest {
  protected:
   void SetUp() override {
     SheetTest::SetUp();
+    SetUpContext();
+  }
+  void SetUpContext() {
     getBlocks(ctx(), 1, 1);
     ctx_->argSeparator = ',';
     ctx_->commentChar = ';';
@@ -42,6 +45,19 @@ class DumpTest : public SheetTest {
     std::string text;
     EXPECT_EQ(dump::DumpDocumentText(ctx(), rev, mode, kDumpLineLength, &text), 0);
     return text;
+  }
+
+  // A save of the document after one save and load into a fresh context
+  // (the context is replaced): the form every later save and load keeps.
+  // A first load changes a few defaults the way every file does (the
+  // default number style read as "G", the first typeface named again).
+  std::string SaveSettled(int mode = kDumpShareFormulas) {
+    const std::string first = Save(mode);
+    ssFreeSSXObj(ctx_);
+    ctx_ = initSS(task_);
+    SetUpContext();
+    EXPECT_EQ(Load(first), 0);
+    return Save(mode);
   }
 
   static std::string Doc(const std::string& body, const std::string& rev = "4.41",

@@ -1,5 +1,5 @@
 // The native file frame: wrapping and joining, the revision line, the
-// header checks, notes and kept lines of sections read elsewhere.
+// header checks and notes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +89,8 @@ TEST_F(DumpTest, InputWithoutHeaderIsRefused) {
 TEST_F(DumpTest, SavingAFileOfRevision4WritesTheCurrentRevision) {
   ASSERT_EQ(Load(Doc("(DN||) A!A1: 5\n", "4.00")), 0);
   const std::string saved = Save(kDumpShareFormulas, g()->revision);
-  EXPECT_EQ(Lines(saved)[1], "Spreadsheet Dump Rev 4.41 Line Length 80");
+  EXPECT_EQ(Count(saved, "Spreadsheet Dump Rev 4.41 Line Length 80"), 1);
+  EXPECT_EQ(Count(saved, "Spreadsheet Dump Rev "), 1);
   EXPECT_EQ(Lines(saved).back(), "*END SPREADSHEETS");
 }
 
@@ -104,28 +105,6 @@ TEST_F(DumpTest, EnderStopsReadingAndOtherStarLinesAreSkipped) {
   ASSERT_EQ(Load(Doc("*END GRAPHICS\n(DN||) A!A1: 1\n") + "(DN||) A!A2: 2\n"), 0);
   EXPECT_NE(At(0, 0), 0u);
   EXPECT_EQ(At(0, 1), 0u);
-}
-
-TEST_F(DumpTest, LinesOfOtherSectionsAreKeptForTheNextSave) {
-  const std::string body =
-      "**a comment\n"
-      "COLORMAP\n0: 1 2 3\nEND COLORMAP\n"
-      "Attr Table Start\n<(DN||) >\nAttr Table End\n"
-      "Percent Zoom Factor: 150\n"
-      "(DN||) A!A1: 1\n";
-  ASSERT_EQ(Load("*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n**a comment\n"
-                 "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-                 "COLORMAP\n0: 1 2 3\nEND COLORMAP\n"
-                 "Percent Zoom Factor: 150\n(DN||) A!A1: 1\n*END SPREADSHEETS\n"),
-            0);
-  const std::string saved = Save();
-  const auto lines = Lines(saved);
-  ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[1], "**a comment");
-  EXPECT_NE(saved.find("COLORMAP\n0: 1 2 3\nEND COLORMAP\n"), std::string::npos);
-  EXPECT_NE(saved.find("\nPercent Zoom Factor: 150\n"), std::string::npos);
-  EXPECT_EQ(At(0, 0) != 0, true);
-  (void)body;
 }
 
 TEST_F(DumpTest, SaveReplacesTheFileThroughATemporaryOne) {
