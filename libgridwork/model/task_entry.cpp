@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "display/colour_table.h"
 #include "display/display_pass.h"
@@ -82,6 +83,11 @@ void ssMainLoop(SSContext* ctx) {
 int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
                     const std::string& viewName, const std::string& exportPath, int runHook) {
   DefaultTables(ctx);
+  // A callback the document holds runs and is kept with it.
+  if (const SSDocGlobals* g = ctx->docGlobals)
+    for (int k = 0; k < 4; ++k)
+      if (g->callbackMacros[k] != nullptr)
+        ctx->macro.callbackFlags[k] |= callback::kEnabled | callback::kKept;
   AdjustPixelHeightForDefaultSize(ctx);
   // Rebuilding the main window on a reload comes with the interaction front end.
   // The undo kind and edit state are reset by the journal when it lands.

@@ -11,6 +11,7 @@
 
 #include "../model/sheet_fixture.h"
 #include "files/dump_file.h"
+#include "files/dump_lines.h"
 #include "files/dump_reader.h"
 #include "files/dump_writer.h"
 #include "formula/compiler.h"
@@ -70,6 +71,24 @@ class DumpTest : public SheetTest {
   }
 
   int Load(const std::string& text) { return ssLoadDumpText(ctx(), text, 0); }
+
+  // Logical lines cut into physical lines of 80 as the writer does (a
+  // hand-written line of 80 or more characters would join the next one).
+  static std::string Wrapped(const std::string& lines) {
+    std::string out;
+    for (const auto& l : Lines(lines)) dump::WrapLine(l, kDumpLineLength, &out);
+    return out;
+  }
+  // The logical lines of a written file, continuations joined.
+  static std::string Joined(const std::string& text) {
+    dump::LineIn in{text};
+    std::string out;
+    for (std::string_view l; in.Next(&l);) {
+      out.append(l);
+      out.push_back('\n');
+    }
+    return out;
+  }
 
   uint32_t At(int column, int row, int sheet = 0) { return GetCell(ctx(), column, row, sheet); }
   std::string TextAt(int column, int row, int sheet = 0) {
