@@ -8,6 +8,7 @@
 
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
+#include "files/dump_sections.h"
 #include "files/dump_writer.h"
 #include "formula/formula_links.h"
 #include "formula/named_ranges.h"
@@ -92,13 +93,23 @@ bool Loader::NamedRangeLine(const std::string& l) {
     Note(kNoteNameTooLong, l);
     return true;
   }
+  // The coordinate is read whole: a range on a two-letter sheet with
+  // two-letter columns and five-digit rows is longer than the form's 20
+  // characters, and a save that makes links local writes "$" marks.
+  const size_t at = l.find(". Coordinate: ");
+  const std::string text = FirstWord(std::string_view(l).substr(at + std::strlen(". Coordinate: ")));
   SSRange r{};
-  if (!ssPrsArea(ctx, coord, &r, 0)) {
+  SSRelRange rel{};
+  if (ssPrsArea(ctx, text.c_str(), &r, 0)) {
+    RngToRRng(ctx, r, &rel);
+  } else if (ssPrsRArea(ctx, text.c_str(), &rel, 0)) {
+    // The unmarked parts are relative to the current cell, against which
+    // the writer resolved them.
+    if (rngIsRelative(ctx, rel)) makeRngRelative(ctx, &rel, ssCurrentCell(ctx));
+  } else {
     Note(kNoteNotARange, l);
     return true;
   }
-  SSRelRange rel{};
-  RngToRRng(ctx, r, &rel);
   ssCreateName(ctx, name, rel);
   return true;
 }

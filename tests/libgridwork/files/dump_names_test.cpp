@@ -100,6 +100,23 @@ TEST_F(DumpNamesTest, NamesThatAreNoRangeNamesAreRepaired) {
   for (const auto& c : cases) EXPECT_NE(GetNameID(ctx(), c.kept), 0u) << c.inFile;
 }
 
+TEST_F(DumpNamesTest, ACoordinateIsReadWholeWithOrWithoutDollarMarks) {
+  // 22 characters, beyond the form's 20, and the marked form a save that
+  // makes links local writes.
+  const std::string wide = "Named Range, Name: .far. Coordinate: AB:ZY32000..AB:ZZ32767";
+  ASSERT_EQ(Load(Doc(wide + "\nNamed Range, Name: .marked. Coordinate: $A:$B$2..$A:$C$3\n")), 0);
+  SSRange r{};
+  getRngFromNameId(ctx(), GetNameID(ctx(), "far"), &r, SSCoord{});
+  EXPECT_EQ(r.lastRow, 32766);
+  EXPECT_EQ(r.lastColumn, 701);
+  getRngFromNameId(ctx(), GetNameID(ctx(), "marked"), &r, SSCoord{});
+  EXPECT_EQ(r.firstColumn, 1);
+  EXPECT_EQ(r.lastRow, 2);
+  const std::vector<std::string> saved = NameLines(Save());
+  ASSERT_FALSE(saved.empty());
+  EXPECT_EQ(saved[0], wide);
+}
+
 TEST_F(DumpNamesTest, RefusedLinesLeaveANoteAndLinesWithoutTheirFieldsAreDropped) {
   const std::string tooLong(31, 'n');
   const std::string longLine = "Named Range, Name: ." + tooLong + ". Coordinate: A:A1";
