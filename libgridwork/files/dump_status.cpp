@@ -27,6 +27,7 @@
 #include "display/style_text.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
+#include "files/file_access.h"
 #include "files/name_lines.h"
 #include "files/rowcol_format_lines.h"
 #include "formula/ref_parse.h"
@@ -187,7 +188,7 @@ void SymbolsLine(Loader& ld, const std::string& l) {
   SSDocGlobals* g = ctx->docGlobals;
   if (fields[0] >= 0 && fields[0] < static_cast<int>(currency.size())) currency.resize(static_cast<size_t>(fields[0]));
   if (currency.size() > static_cast<size_t>(kCurrencyMax)) currency.resize(kCurrencyMax);
-  if (UTsymRec* sym = ctx->locale) {
+  if (UTsymRec* sym = ssDocLocale(ctx)) {
     std::snprintf(sym->currency, sizeof sym->currency, "%s", currency.c_str());
     sym->currencyPos = static_cast<char>((sym->currencyPos & ~1) | (fields[4] != 0 ? 0 : 1));
   }
@@ -284,10 +285,11 @@ const char* LabelStyleToken(int align) {
 
 void DumpSymbols(SSContext* ctx, DumpOut* out) {
   const SSDocGlobals* g = ctx->docGlobals;
-  std::string currency = ctx->locale != nullptr ? ctx->locale->currency : "";
+  const UTsymRec* doc = ssDocLocale(ctx);
+  std::string currency = doc != nullptr ? doc->currency : "";
   for (char& c : currency)
     if (c == '_') c = ' ';
-  const int before = ctx->locale != nullptr && (ctx->locale->currencyPos & 1) == 0 ? 1 : 0;
+  const int before = doc != nullptr && (doc->currencyPos & 1) == 0 ? 1 : 0;
   const int size = g->defPointSize < 0 ? 14 : g->defPointSize;
   char attrs[kAttrTextSize];
   make_attr_str(ctx, attrs, SS_GET_DEF_FONT_INFO(ctx)->word, SS_GET_DEF_COLOR(ctx),
