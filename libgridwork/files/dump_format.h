@@ -61,6 +61,7 @@ inline constexpr const char* kNoteLineCut = "Line cut at 1048576 characters";
 inline constexpr const char* kNoteNoEnder = "Document ends without *END SPREADSHEETS";
 inline constexpr const char* kNoteUnknownEmbedded = "Embedded document of an unknown type";
 inline constexpr const char* kNoteEmbeddedUnended = "Embedded document without its end";
+inline constexpr const char* kNoteEmbeddedNotStored = "Embedded document that could not be stored";
 inline constexpr const char* kNoteSheetOutOfRange = "Sheet out of range";
 inline constexpr const char* kNoteRunOutsideGrid = "Formatted cells outside the sheet";
 inline constexpr const char* kNoteRunAttrUnknown = "Unknown attribute number";

@@ -111,6 +111,7 @@ bool LineIn::Physical(std::string_view* line) {
     const auto* nl = left > 0 ? static_cast<const char*>(std::memchr(at, '\n', left)) : nullptr;
     if (skipping_) {
       // The rest of an over-long line: dropped up to its newline.
+      if (capture != nullptr) capture->append(at, nl != nullptr ? static_cast<size_t>(nl - at) + 1 : left);
       readCount_ += nl != nullptr ? static_cast<size_t>(nl - at) + 1 : left;
       begin_ = nl != nullptr ? begin_ + static_cast<size_t>(nl - at) + 1 : end_;
       if (nl != nullptr) skipping_ = false;
@@ -137,6 +138,7 @@ bool LineIn::Physical(std::string_view* line) {
       cut_ = true;
     }
     std::string_view l(at, length);
+    if (capture != nullptr) capture->append(at, used);
     readCount_ += used;
     begin_ += used;
     ++physical_;
@@ -144,6 +146,15 @@ bool LineIn::Physical(std::string_view* line) {
     *line = l;
     return true;
   }
+}
+
+bool LineIn::NextPhysical(std::string_view* out) {
+  curPos_ += readCount_;
+  readCount_ = 0;
+  cut_ = false;
+  if (!Physical(out)) return false;
+  firstLine_ = physical_;
+  return true;
 }
 
 bool LineIn::Next(std::string_view* out) {

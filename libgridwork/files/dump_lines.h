@@ -51,8 +51,14 @@ class LineIn {
   // false at the end of the input or after a read error.
   bool Next(std::string_view* out);
 
+  // One physical line as it is (trailing control characters removed), not
+  // joined with its continuations; false at the end of the input.
+  bool NextPhysical(std::string_view* out);
+
   // The line length that joins physical lines (the revision line sets it).
   int lineLength = 80;
+  // While set, every byte read (newlines included) is appended here too.
+  std::string* capture = nullptr;
 
   // Physical line number (from 1) where the last logical line starts.
   int LineNumber() const { return firstLine_; }

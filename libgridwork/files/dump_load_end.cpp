@@ -11,10 +11,12 @@
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/object_load.h"
 
 namespace gridwork::dump {
 namespace {
 
+constexpr double kRev31 = 3.1;
 constexpr double kRev42 = 4.2;
 
 void Bit(uint32_t* word, uint32_t bit, bool on) { *word = on ? *word | bit : *word & ~bit; }
@@ -41,9 +43,13 @@ void ssFinishSections(Loader& ld) {
   else
     Bit(&g->options, docopt::kCalcVisibleOnly,
         (g->options & docopt::kCalcOnDisplay) != 0 && (g->options & docopt::kBackCalc) == 0);
+  ssDropPendingObject(ld);
+  SSInitObjects(ctx);
   ssFixWinViewPlates(ctx);
+  if (rev < kRev31) SSFixRev3Objects(ctx);
   if (rev >= kRev40 && g->windowCount > 0) ssSetWinInfo(ctx, 0);
   if (rev < kRev42) g->options &= ~docopt::kOptimalRecalc;
+  SSUpdateObjBounds(ctx);
   ctx->badNameChars = NmBadChars;
   if (!sec.foundRtAutoStart) g->options &= ~docopt::kRtNoAutoSubscribe;
   if ((g->options & docopt::kRtNoAutoSubscribe) == 0 &&

@@ -19,6 +19,7 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSObject;
 
 namespace dump {
 
@@ -37,7 +38,7 @@ struct SSLoadSections {
   bool badView = false;
   int placement = -1;      // index of the window placement being read
   uint32_t database = 0;   // the database entry being read
-  void* object = nullptr;  // the graphic object being read (SSObject)
+  SSObject* object = nullptr;  // the graphic object being read, not yet listed
   bool foundButtonTitle = false;
   uint32_t chart = 0;      // the chart being read
   bool hdrFtrLoaded = false;
@@ -66,6 +67,7 @@ struct Loader {
   double docRev = 0;
   int linesRead = 0;  // every line but the ender
   int readError = 0;  // errno of a failed read
+  bool stopped = false;  // an embedded document that could not be stored ended the load
   std::string lastLine;  // the last line read, as read
   int lastLineNumber = 0;
 
@@ -84,9 +86,10 @@ struct Loader {
   // with escapes) and lasts until the next read.
   bool Read(std::string_view* out);
   bool Read(std::string* out);
-  // An embedded document from its header to its ender; true when the outer
-  // document's ender came first.
-  bool EmbeddedDocument(const std::string& header, const AFileInfo& sub);
+  // An embedded document from its header to its ender, stored in the graphic
+  // object it belongs to: 0 to read on, 1 when the outer document's ender
+  // came first, 2 when the document could not be stored (the load ends).
+  int EmbeddedDocument(const std::string& header, const AFileInfo& sub);
   // Hands a keyword line to its reader (keyword_lines.def).
   void DoLine(const std::string& l);
   // The two named-range forms (name_lines.cpp).
@@ -116,6 +119,7 @@ struct Loader {
 
  private:
   std::string raw_;
+  std::string_view rawLine_;  // the last logical line before unescaping, until the next read
   std::vector<char> unescaped_;
   // Work texts of the cell lines, kept from line to line so that a cell
   // costs no allocation of its own.

@@ -128,6 +128,7 @@ bool Loader::Read(std::string_view* out) {
   }
   const size_t nul = raw.find('\0');
   if (nul != std::string_view::npos) raw = raw.substr(0, nul);
+  rawLine_ = raw;
   // Without a caret the unescaped line is the line itself, read in place;
   // only a line that carries an escape is copied to be unescaped.
   if (raw.find('^') == std::string_view::npos) {
@@ -154,31 +155,48 @@ bool Loader::Read(std::string* out) {
   return true;
 }
 
-bool Loader::EmbeddedDocument(const std::string& header, const AFileInfo& sub) {
+int Loader::EmbeddedDocument(const std::string& header, const AFileInfo& sub) {
   const int headerLine = in.LineNumber();
   std::vector<std::string> open{HeaderToken(header)};
   if (open.back() != ADocTypeTokFromCode(sub.docType)) Note(kNoteUnknownEmbedded, header);
-  std::string l;
-  while (Read(&l)) {
-    if (!l.empty() && l[0] == '*') {
-      if (IsEnder(l, open.back())) {
-        open.pop_back();
-        if (open.empty()) return false;
-        continue;
-      }
-      bool innerSheet = false;
-      for (const std::string& t : open) innerSheet = innerSheet || t == kEnderToken;
-      if (!innerSheet && IsEnder(l, kEnderToken)) {
-        Note(kNoteEmbeddedUnended, header, headerLine);
-        return true;
-      }
-      AFileInfo inner{};
-      const int rc = AFileInfoFromHeader(l.c_str(), &inner);
-      if (rc == wqrt::kHeaderOk || rc == wqrt::kHeaderNeedsNewerReader)
-        open.push_back(HeaderToken(l));
-    }
+  // The document is read as it stands in the file: physical lines, neither
+  // joined nor unescaped; its text goes to the graphic object it belongs to.
+  const bool keep = ssObjectTakesEmbedded(*this, sub.docType);
+  std::string text;
+  if (keep) {
+    text.assign(rawLine_);
+    text += '\n';
   }
-  return false;
+  struct Capture {
+    LineIn& in;
+    ~Capture() { in.capture = nullptr; }
+  } capture{in};
+  if (keep) in.capture = &text;
+  std::string_view l;
+  while (in.NextPhysical(&l)) {
+    if (l.empty() || l[0] != '*') continue;
+    if (IsEnder(l, open.back())) {
+      open.pop_back();
+      if (!open.empty()) continue;
+      in.capture = nullptr;
+      if (!keep || ssAttachEmbedded(*this, sub, std::move(text)) != 0) return 0;
+      Note(kNoteEmbeddedNotStored, header, headerLine);
+      stopped = true;
+      return 2;
+    }
+    bool innerSheet = false;
+    for (const std::string& t : open) innerSheet = innerSheet || t == kEnderToken;
+    if (!innerSheet && IsEnder(l, kEnderToken)) {
+      Note(kNoteEmbeddedUnended, header, headerLine);
+      return 1;
+    }
+    AFileInfo inner{};
+    const std::string line(l);
+    const int rc = AFileInfoFromHeader(line.c_str(), &inner);
+    if (rc == wqrt::kHeaderOk || rc == wqrt::kHeaderNeedsNewerReader) open.push_back(HeaderToken(line));
+  }
+  readError = in.Error();
+  return 0;
 }
 
 int Loader::GetLine(std::string_view* out) {
@@ -204,7 +222,9 @@ int Loader::GetLine(std::string_view* out) {
     AFileInfo sub{};
     const int rc = AFileInfoFromHeader(header.c_str(), &sub);
     if (rc == wqrt::kHeaderOk || rc == wqrt::kHeaderNeedsNewerReader) {
-      if (EmbeddedDocument(header, sub)) return 2;
+      const int embedded = EmbeddedDocument(header, sub);
+      if (embedded == 1) return 2;
+      if (embedded == 2) return 0;
       continue;
     }
     // Enders of other document types and other directives are skipped.
@@ -238,7 +258,7 @@ int Loader::Run() {
     } else if (linesRead == 0) {
       Note(CatalogueText(kMsgEmptyText, "The document holds no lines"),
            CatalogueText(kMsgEmptyLine, "(empty document)"), 1);
-    } else if (end == 0) {
+    } else if (end == 0 && !stopped) {
       Note(kNoteNoEnder, lastLine, lastLineNumber);
     }
   } catch (const CellRefused& refused) {

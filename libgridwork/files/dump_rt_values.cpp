@@ -16,6 +16,7 @@
 #include "files/dump_sections.h"
 #include "files/dump_values.h"
 #include "formula/ref_parse.h"
+#include "formula/rt_items.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -25,11 +26,6 @@
 
 namespace gridwork::dump {
 namespace {
-
-// Marks of a feed's column-0 cell: a feed read on demand ("od" keys) and a
-// contribution ("rti" keys).
-constexpr uint32_t kRtOnDemandMark = 1u << 20;
-constexpr uint32_t kRtInsertMark = 1u << 21;
 
 constexpr uint32_t kRtStartOptions =
     docopt::kRtNoAutoSubscribe | docopt::kNoRtOnDemandOnOpen | docopt::kNoAutoStartRtInsert;
@@ -67,7 +63,7 @@ void DumpRtStuff(SSContext* ctx, DumpOut* out) {
     const uint32_t state = GetCell(ctx, 0, row, kRtPlate);
     if (state == 0 || CellPtr(ctx, state)->value == -1.0) continue;
     ++n;
-    const uint32_t marks = CellPtr(ctx, state)->flags & (kRtOnDemandMark | kRtInsertMark);
+    const uint32_t marks = CellPtr(ctx, state)->flags & (kRtOnceOnly | kRtContribution);
     if ((g->options & docopt::kRtNoAutoSubscribe) == 0 && marks == 0) continue;
     const int32_t colCount = zSizeArray(ctx, cols);
     for (int32_t col = 0; col < colCount; ++col) {
@@ -115,8 +111,8 @@ void RtValuesLine(Loader& ld, const std::string&) {
       const int32_t row = ssMakeSharedRtName(ctx, text.c_str(), at.row);
       const uint32_t state = row >= 0 ? GetCell(ctx, 0, row, plate) : 0;
       if (state == 0) return;
-      if (text.rfind("od", 0) == 0) CellPtr(ctx, state)->flags |= kRtOnDemandMark;
-      if (text.rfind("rti", 0) == 0) CellPtr(ctx, state)->flags |= kRtInsertMark;
+      if (text.rfind("od", 0) == 0) CellPtr(ctx, state)->flags |= kRtOnceOnly;
+      if (text.rfind("rti", 0) == 0) CellPtr(ctx, state)->flags |= kRtContribution;
     } else if (value == "NA") {
       ld.StoreCell(at, 205, 0.0, 0, 0, 0);
     } else if (value == "ERROR") {

@@ -74,6 +74,15 @@ void DumpGraphs(SSContext* ctx, DumpOut* out);
 void DumpHdrftrs(SSContext* ctx, DumpOut* out);
 void DumpRtStuff(SSContext* ctx, DumpOut* out);
 
+// The embedded document whose header was just read belongs to the graphic
+// object being read (by its type); its text, header to ender, goes into the
+// object (a hexadecimal document as its bytes): 1, or 0 when it cannot be
+// stored, which ends the load.
+bool ssObjectTakesEmbedded(const Loader& ld, int docType);
+int ssAttachEmbedded(Loader& ld, const AFileInfo& header, std::string&& text);
+// Frees a graphic object whose block never ended.
+void ssDropPendingObject(Loader& ld);
+
 // What the end of a load does for the sections (Loader::Run): the start
 // cells, the visible-cells option, the fix-ups of older revisions, the
 // window placements and the real-time start.

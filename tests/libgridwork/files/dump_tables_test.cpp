@@ -3,6 +3,7 @@
 // and the real-time values with their options and feed marks.
 #include "display/colour_table.h"
 #include "dump_fixture.h"
+#include "formula/rt_items.h"
 #include "model/cell_kinds.h"
 
 namespace gridwork::testing {
@@ -93,7 +94,7 @@ TEST_F(RtValuesTest, FeedsAreWrittenFromRowOneAndAnOdKeyMarksItsRow) {
       << "the values clear it, then the on-demand option sets it again";
   const uint32_t state = GetCell(ctx(), 0, 1, kRtPlate);
   ASSERT_NE(state, 0u);
-  EXPECT_NE(Cell(state)->flags & (1u << 20), 0u) << "the od mark";
+  EXPECT_NE(Cell(state)->flags & kRtOnceOnly, 0u) << "the od mark";
   EXPECT_EQ(Cell(GetCell(ctx(), 2, 1, kRtPlate))->value, 12.5);
   EXPECT_EQ(Cell(GetCell(ctx(), 3, 1, kRtPlate))->kind, 205);
   EXPECT_EQ(SharedText(ctx(), static_cast<uint32_t>(Cell(GetCell(ctx(), 1, 2, kRtPlate))->objId)),
