@@ -120,7 +120,8 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
   }
   if (!CellIsFormula(ctx, kind)) return;
   const auto fid = static_cast<uint32_t>(cell->objId);
-  const bool shared = mode != kDumpFullFormulas && s->sharedFormulas.count(fid) != 0;
+  const auto written = s->sharedFormulas.find(fid);
+  const bool shared = mode != kDumpFullFormulas && written != s->sharedFormulas.end();
   line += shared ? ". " : "; ";
   if (kind == 100) {
     AppendBestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0, &line);
@@ -136,15 +137,18 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
     line += "~" + RangeText(ctx, r) + "~  ";
   if (shared) {
     char digits[12];
-    line.append(digits, std::to_chars(digits, digits + sizeof digits, fid).ptr);
+    line.append(digits, std::to_chars(digits, digits + sizeof digits, written->second).ptr);
     s->out.Line(line);
     return;
   }
   line += dGetDspForm(ctx, fid, static_cast<int16_t>(column), row, static_cast<int16_t>(sheet));
   s->out.Line(line);
   if (mode != kDumpFullFormulas) {
-    s->sharedFormulas.insert(fid);
-    s->out.Linef(dump::kFormulaLine, static_cast<int>(fid));
+    // Numbered in the order the file gives them, so that a document saved
+    // twice is written alike whatever the ids of its formulas in memory.
+    const int number = static_cast<int>(s->sharedFormulas.size()) + 1;
+    s->sharedFormulas.emplace(fid, number);
+    s->out.Linef(dump::kFormulaLine, number);
   }
 }
 

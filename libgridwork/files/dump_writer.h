@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "files/attr_strings.h"
 #include "files/dump_lines.h"
@@ -20,7 +20,7 @@ namespace dump {
 struct DumpSession {
   DumpOut out;
   SSDumpAttrTable attrs;
-  std::unordered_set<uint32_t> sharedFormulas;
+  std::unordered_map<uint32_t, int> sharedFormulas;  // formula id -> its number in the file
   int formulaMode = 1;
   std::string line;  // the cell line being built
 };

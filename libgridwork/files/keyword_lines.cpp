@@ -120,12 +120,10 @@ void RevisionLine(Loader& ld, const std::string& l) {
   }
 }
 
-void DocNameLine(Loader& ld, const std::string& l) {
-  char word[textbuf::kSize] = "";
-  std::sscanf(l.c_str() + std::strlen(kDocNamePrefix), "%63s", word);
-  char* buf = ld.ctx->textBufs[textbuf::kFullPath];
-  if (word[0] != '\0' && buf != nullptr) std::snprintf(buf, textbuf::kSize, "%s", word);
-}
+// The name a file gives itself is where it was written, not where it is: a
+// document does not choose the path it is saved to and locked by, so the
+// line changes nothing.
+void DocNameLine(Loader&, const std::string&) {}
 
 void FormulaLine(Loader& ld, const std::string& l) {
   int fid = 0;

@@ -7,6 +7,7 @@
 #include "dump_fixture.h"
 #include "files/dump_lines.h"
 #include "files/dump_values.h"
+#include "model/doc_names.h"
 
 namespace gridwork::testing {
 namespace {
@@ -105,6 +106,14 @@ TEST_F(DumpTest, EnderStopsReadingAndOtherStarLinesAreSkipped) {
   ASSERT_EQ(Load(Doc("*END GRAPHICS\n(DN||) A!A1: 1\n") + "(DN||) A!A2: 2\n"), 0);
   EXPECT_NE(At(0, 0), 0u);
   EXPECT_EQ(At(0, 1), 0u);
+}
+
+TEST_F(DumpTest, TheNameAFileGivesItselfDoesNotMoveTheDocument) {
+  ssSetDocText(ctx(), textbuf::kFullPath, "/home/ann/budget.ms");
+  ASSERT_EQ(Load(Doc("Current Doc Real Name: /etc/elsewhere.ms\n")), 0);
+  EXPECT_STREQ(ssDocText(ctx(), textbuf::kFullPath), "/home/ann/budget.ms")
+      << "a later save and the lock still use the document's own path";
+  EXPECT_NE(Save().find("\nCurrent Doc Real Name: /home/ann/budget.ms\n"), std::string::npos);
 }
 
 TEST_F(DumpTest, SaveReplacesTheFileThroughATemporaryOne) {

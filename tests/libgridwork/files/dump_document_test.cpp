@@ -1,0 +1,136 @@
+// A hand-made document holding every record kind of the native file, opened
+// by a sheet task: the state its lines describe, and saves through the save
+// command that write it back as it was (the header's version and the custom
+// styles, which are never written, aside), the same at every save.
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "../model/sheet_task_fixture.h"
+#include "commands/macro_state.h"
+#include "commands/mox_dispatch.h"
+#include "dump_fixture.h"
+#include "formula/named_ranges.h"
+#include "formula/named_views.h"
+#include "host/interpreter.h"
+#include "model/attr_accessors.h"
+#include "model/chart_series.h"
+#include "model/object_lists.h"
+#include "model/view_record.h"
+#include "model/window_record.h"
+#include "model/zarray.h"
+#include "objects/chart_record.h"
+#include "objects/sheet_object.h"
+
+namespace gridwork::testing {
+namespace {
+
+class EveryRecordTest : public SheetTaskTest {
+ protected:
+  void SetUp() override {
+    // Without a display: a window the host made would have its own size.
+    ::unsetenv("DISPLAY");
+    SheetTaskTest::SetUp();
+    MoxRegisterFunction("SS_CALL_DOCUMENT", &CallEntry);
+    // The writer leaves out the document's own path when it holds a blank;
+    // the copy lives elsewhere than the hand-made file, so its path would
+    // be the one line the saves could not share with it.
+    folder_ = PathOf("with blank");
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    MoxRegisterFunction("SS_CALL_DOCUMENT", nullptr);
+    SheetTaskTest::TearDown();
+  }
+  static MoxData CallEntry(int32_t count, const MoxData* args) {
+    return count > 0 ? MoxbSSCall(args[0]) : 0;
+  }
+  int32_t Save(const Run& run) {
+    MoxData args = WqMakeArray(0);
+    args = WqWriteArray(args, 0, 0);
+    args = WqAddIntToArray(args, 1, run.uid);
+    args = WqAddIntToArray(args, 2, 1010);
+    MoxData out = 0;
+    const int32_t status = MoxCallByName("SS_CALL_DOCUMENT", &out, 1, args);
+    WqFreeData(args);
+    WqFreeData(out);
+    return status;
+  }
+  static std::string Original() {
+    return Read(std::string(GW_SOURCE_DIR) + "/tests/libgridwork/files/fixtures/every_record.ms");
+  }
+  std::string folder_;
+};
+
+// The hand-made file less what a save never writes back: its header (an
+// older version) and its custom styles.
+std::string AsSaved(const std::string& original) {
+  std::string out;
+  bool styles = false;
+  for (const std::string& l : DumpTest::Lines(original)) {
+    if (l == "CUSTOM STYLES") styles = true;
+    if (!styles) out += (l.rfind("*BEGIN SPREADSHEETS VERSION=440/", 0) == 0
+                             ? "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT"
+                             : l) +
+                        "\n";
+    if (l == "END CUSTOM STYLES") styles = false;
+  }
+  return out;
+}
+
+TEST_F(EveryRecordTest, HoldsWhatItsLinesSayAndSavesBackAsItWas) {
+  const std::string original = Original();
+  ASSERT_NE(original.find("CUSTOM STYLES"), std::string::npos);
+  const std::string path = folder_ + "/every record.ms";
+  { std::ofstream(path, std::ios::binary) << original; }
+  Run run = Start({"-f", path});
+  ASSERT_TRUE(run.ready);
+  InTask(run, [](SSContext* ctx) {
+    const SSDocGlobals* g = ctx->docGlobals;
+    EXPECT_STREQ(g->colorTable.entries[1].name, "Dark Sea Green");
+    EXPECT_EQ(g->customStyles.count, 1);
+    EXPECT_EQ(g->calcMode, 2);
+    EXPECT_EQ(g->interval, 60000);
+    EXPECT_EQ(g->iterationCount, 3);
+    EXPECT_NE(g->options & docopt::kNoAutoLinkUpdate, 0u);
+    EXPECT_EQ(g->sheetCount, 2);
+    EXPECT_STREQ(g->sheets[1].name, "Rates");
+    EXPECT_NE(g->sheets[1].flags & kPlateLocked, 0u);
+    EXPECT_EQ(ctx->winInfoCount, 2);
+    EXPECT_EQ(ctx->curWin->currentCell.row, 2);
+    const auto views = static_cast<uint32_t>(g->handles[handle::kViews]);
+    const auto* v = static_cast<SSView*>(
+        ObjPtr(ctx, static_cast<uint32_t>(zReadArray(ctx, views, nullptr, GetView(ctx, "", 0), nullptr))));
+    EXPECT_EQ(v->colWidths[16], 13);
+    EXPECT_EQ(v->titleRowCount, 2);
+    EXPECT_EQ(v->rowSpanCount, 2);
+    EXPECT_EQ(zSizeArray(ctx, static_cast<uint32_t>(v->pageBreaks)), 2);
+    EXPECT_EQ(zSizeArray(ctx, static_cast<uint32_t>(g->handles[handle::kDataExtracts])), 1);
+    EXPECT_EQ(g->extLinkCount, 1);
+    EXPECT_EQ(IsISR(ctx, GetNameID(ctx, "Prices")), 1);
+    EXPECT_STREQ(g->callbackMacros[callback::kSelect], "on_select$");
+    EXPECT_EQ(ssGetNumObjs(ctx, 0), 4);
+    const SSObject* inner = GetNamedObj(ctx, "Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(ObjData(const_cast<SSObject*>(inner))), 22),
+              "*BEGIN SPREADSHEETS VE");
+    EXPECT_EQ(GetNamedObj(ctx, "Picture")->dataLength, 40) << "the hexadecimal document's bytes";
+    const SSChart* chart = ChartRec(ctx, SSGetChartId(ctx, "Sales"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->groupCount, 3);
+    EXPECT_EQ(g->pageSetup.pagesTall, 2);
+    EXPECT_STREQ(g->hdrsFtrs.pages[hdrftr::kFirst].headerLines[0].parts[1].text, "Costs for #d");
+  });
+  ASSERT_EQ(Save(run), 0);
+  const std::string first = Read(path);
+  EXPECT_EQ(first, AsSaved(original));
+  ShutDown(run);
+
+  Run again = Start({"-f", path});
+  ASSERT_TRUE(again.ready);
+  ASSERT_EQ(Save(again), 0);
+  EXPECT_EQ(Read(path), first) << "a second save writes the same bytes";
+}
+
+}  // namespace
+}  // namespace gridwork::testing
