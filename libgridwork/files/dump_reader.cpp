@@ -112,7 +112,10 @@ void Loader::Note(std::string_view message, std::string_view text, int lineNumbe
   if (ctx->startup.batch) return;
   std::string n(message);
   n += ": ";
-  n += text;
+  // A sheet's lock password stays in the file and never reaches a note or
+  // the tracer, whatever is wrong with its line.
+  constexpr std::string_view kPassword = "View Password:";
+  n += text.substr(0, text.rfind(kPassword, 0) == 0 ? kPassword.size() : text.size());
   if (n.size() > static_cast<size_t>(kNoteMax)) n.resize(kNoteMax);
   if (WQTrace != 0)
     WQTracer("%s:%d: %s\n", source.c_str(), lineNumber > 0 ? lineNumber : in.LineNumber(),

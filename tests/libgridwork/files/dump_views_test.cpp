@@ -112,6 +112,10 @@ TEST_F(ViewFileTest, LockAndPasswordTravelTogether) {
             0);
   EXPECT_NE(g()->sheets[0].flags & kPlateLocked, 0u);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(g()->sheets[0].lock)), "abcdefghij");
+  // A damaged password line makes a note without the password.
+  const std::string nul(1, '\0');
+  ASSERT_EQ(Load(Doc("View Start, Name: ~A:~\nView Password: ~se" + nul + "cret~\nView End, Name: ~A:~\n")), 0);
+  EXPECT_EQ(TextAt(0, 0), "Text cut at a NUL byte: View Password:");
 }
 
 TEST_F(ViewFileTest, OlderBlockNamedCurrentIsPassedOverFromRevisionFour) {
