@@ -2,8 +2,10 @@
 // 100,000 numbers carrying 5,000 distinct attribute strings (fixed style
 // with the precision, colour and point size varied) and 100,000 formula
 // cells of 100 shared formulas (one ";" line and its "Formula: %d" line,
-// then "." lines). Counters: MB/s of file text both ways and the peak
-// resident size of the process.
+// then "." lines). Beside it, a document of the other sections: 1,000
+// views with their own widths, heights, titles and breaks, 1,000 names,
+// 100 objects and 10,000 formatted rows. Counters: MB/s of file text both
+// ways and the peak resident size of the process.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -74,6 +76,54 @@ const std::string& DocumentText() {
   return text;
 }
 
+// The document of sections, written as a hand-made file would be and then
+// once through the writer, so that both runs read and write what a save gives.
+const std::string& SectionsText() {
+  static const std::string text = [] {
+    std::string in = "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                     "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                     "Attr Table Start\n<(F2|B,TF2|) >\n<(Gf|P14,fg|) >\nAttr Table End\n";
+    for (int v = 0; v < 1000; ++v) {
+      const std::string name = "A:V" + std::to_string(v);
+      in += "View Start, Name: ~" + name + "~\nView Unlocked\nView Top Left: A:A1\n"
+            "View Open Cell: A:B3\nView Default Column Width 10\n"
+            "View Default Row Height: 14\nView Propagate widths: 1\n"
+            "View Propagate breaks: 1\nView Propagate heights: 1\n"
+            "View Column Widths: A:5 C:6 E:7 G:8 I:9 K:10 M:11 O:12 \n"
+            "View Row Heights: 3:20 8:32798 \nView Title Row: 1\nView Page Breaks: 20 40 \n"
+            "View Rows Visible: A:1-32767\nView Columns Visible: A:A-ZZ\n"
+            "View End, Name: ~" + name + "~\n";
+    }
+    for (int r = 1; r <= 10000; ++r)
+      in += "Format Row A !" + std::to_string(r) + (r % 2 ? ":(F2|B,TF2|)  \n" : ":(Gf|P14,fg|)  \n");
+    for (int n = 0; n < 1000; ++n)
+      in += "Named Range, Name: .N" + std::to_string(n) + ". Coordinate: A:B" + std::to_string(n + 1) +
+            "..A:C" + std::to_string(n + 5) + "\n";
+    for (int o = 0; o < 100; ++o) {
+      const std::string name = "Button" + std::to_string(o);
+      in += "Graphic Obj Start: ~" + name + "~\nObject Type: Button\nObject Plane: A:\n"
+            "Object AppType: 0\nObject DocType: 0\n"
+            "Object Attrs: Hidden:0, Locked:1, Print:1, Link:0, NoBorder:0\n"
+            "Object Property: ~Move and don't resize with cells~\nObject MoxMacro: run_go$\n"
+            "Object Title: ~ Press me~\n"
+            "Top Corner A:E" + std::to_string(o + 2) + " xoff = 0.250000 yoff = 0.500000\n"
+            "Bot Corner A:F" + std::to_string(o + 3) + " xoff = 0.000000 yoff = 0.000000\n"
+            "Object X Loc: 4000\nObject Y Loc: 1000\nObject Width : 1000\n"
+            "Object Height : 1000\nObject ClipMode: 15\nObject Proportional: 0\n"
+            "Object Centered: 0\nObject_Source_Info: \"\"\nGraphic Obj End: ~" + name + "~\n";
+    }
+    in += "(DN||) A!A1: 1\n*END SPREADSHEETS\n";
+    SSContext* ctx = initSS(Task());
+    Setup(ctx);
+    ssLoadDumpText(ctx, in, 0);
+    std::string out;
+    dump::DumpDocumentText(ctx, 4.41, 1, 80, &out);
+    ssFreeSSXObj(ctx);
+    return out;
+  }();
+  return text;
+}
+
 double PeakMB() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -81,7 +131,7 @@ double PeakMB() {
 }
 
 void BM_DumpLoad(benchmark::State& state) {
-  const std::string& text = DocumentText();
+  const std::string& text = state.range(0) == 0 ? DocumentText() : SectionsText();
   for (auto _ : state) {
     state.PauseTiming();
     SSContext* ctx = initSS(Task());
@@ -99,10 +149,11 @@ void BM_DumpLoad(benchmark::State& state) {
   state.counters["attr_strings"] = static_cast<double>(table);
   state.counters["peak_RSS_MB"] = PeakMB();
 }
-BENCHMARK(BM_DumpLoad)->Unit(benchmark::kMillisecond);
+// Argument 0: the document of cells; 1: the document of sections.
+BENCHMARK(BM_DumpLoad)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DumpSave(benchmark::State& state) {
-  const std::string& text = DocumentText();
+  const std::string& text = state.range(0) == 0 ? DocumentText() : SectionsText();
   SSContext* ctx = initSS(Task());
   Setup(ctx);
   ssLoadDumpText(ctx, text, 0);
@@ -117,7 +168,7 @@ void BM_DumpSave(benchmark::State& state) {
   state.counters["peak_RSS_MB"] = PeakMB();
   ssFreeSSXObj(ctx);
 }
-BENCHMARK(BM_DumpSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DumpSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridwork
