@@ -134,5 +134,24 @@ TEST_F(LinksFileTest, HooksCallbacksAndComments) {
   EXPECT_EQ(Count(saved, "CR_CALLBACK"), 0);
 }
 
+TEST_F(LinksFileTest, WordsWithoutAWidthAreRefusedPastTheirLimit) {
+  const std::string macro(1100, 'm');
+  const std::string lines[] = {
+      "moxHook:" + macro,
+      "CR_CALLBACK: " + macro,
+      "Symbols -$- - - 1 0 46 44 1 12 12 1 1 2 P12," + std::string(300, 'B'),
+  };
+  for (const std::string& l : lines) {
+    ASSERT_EQ(Load(Doc(Wrapped(l + "\n"))), 0);
+    EXPECT_EQ(TextAt(0, 0).rfind("Text too long: " + l.substr(0, 8), 0), 0u) << l.substr(0, 20);
+    ssFreeSSXObj(ctx_);
+    ctx_ = initSS(task_);
+    SetUpContext();
+  }
+  ASSERT_EQ(Load(Doc(Wrapped(lines[0] + "\n" + lines[1] + "\n"))), 0);
+  EXPECT_EQ(g()->hooks.count, 0);
+  EXPECT_EQ(g()->callbackMacros[callback::kReturn], nullptr);
+}
+
 }  // namespace
 }  // namespace gridwork::testing
