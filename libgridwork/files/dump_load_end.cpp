@@ -12,6 +12,7 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_load.h"
+#include "objects/object_screen.h"
 
 namespace gridwork::dump {
 namespace {

@@ -1,7 +1,7 @@
 // The objects' part of loading and saving. Least bodies (weak) stand where
 // the objects work brings child tasks, insets and the graphics engine:
-// refreshing embedded data, chart data files, bounds and the old-revision
-// chart flag do nothing yet.
+// refreshing embedded data, chart data files and the old-revision chart
+// flag do nothing yet.
 #include "objects/object_load.h"
 
 #include "model/doc_globals.h"
@@ -48,7 +48,6 @@ void SSInitObjects(SSContext* ctx) {
 
 __attribute__((weak)) SSObject* SSGetNewObjBuffer(SSContext*, SSObject* object, int) { return object; }
 __attribute__((weak)) void SSGetAllNewChartFiles(SSContext*) {}
-__attribute__((weak)) void SSUpdateObjBounds(SSContext*) {}
 __attribute__((weak)) void SSFixRev3Objects(SSContext*) {}
 
 int ssDocIsNative(int docType) {

@@ -20,8 +20,6 @@ void SSInitObjects(SSContext* ctx);
 SSObject* SSGetNewObjBuffer(SSContext* ctx, SSObject* object, int flag);
 // Before a save: the data files of the changed charts.
 void SSGetAllNewChartFiles(SSContext* ctx);
-// After a load: the objects' bounds in the windows.
-void SSUpdateObjBounds(SSContext* ctx);
 // After a load of a file below revision 3.1: the document's flag that it
 // holds charts.
 void SSFixRev3Objects(SSContext* ctx);
