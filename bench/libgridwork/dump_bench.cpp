@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/dump_reader.h"
@@ -76,42 +77,43 @@ const std::string& DocumentText() {
   return text;
 }
 
+// The text with every "@" replaced by the number.
+std::string Fill(std::string_view text, int number) {
+  std::string out;
+  for (const char c : text) out += c == '@' ? std::to_string(number) : std::string(1, c);
+  return out;
+}
+
+constexpr std::string_view kView =
+    "View Start, Name: ~A:V@~\nView Unlocked\nView Top Left: A:A1\nView Open Cell: A:B3\n"
+    "View Default Column Width 10\nView Default Row Height: 14\nView Propagate widths: 1\n"
+    "View Propagate breaks: 1\nView Propagate heights: 1\n"
+    "View Column Widths: A:5 C:6 E:7 G:8 I:9 K:10 M:11 O:12 \n"
+    "View Row Heights: 3:20 8:32798 \nView Title Row: 1\nView Page Breaks: 20 40 \n"
+    "View Rows Visible: A:1-32767\nView Columns Visible: A:A-ZZ\nView End, Name: ~A:V@~\n";
+constexpr std::string_view kName = "Named Range, Name: .N@. Coordinate: A:B@..A:C@\n";
+constexpr std::string_view kObject =
+    "Graphic Obj Start: ~Button@~\nObject Type: Button\nObject Plane: A:\nObject AppType: 0\n"
+    "Object DocType: 0\nObject Attrs: Hidden:0, Locked:1, Print:1, Link:0, NoBorder:0\n"
+    "Object Property: ~Move and don't resize with cells~\nObject MoxMacro: run_go$\n"
+    "Object Title: ~ Press me~\nTop Corner A:E2 xoff = 0.250000 yoff = 0.500000\n"
+    "Bot Corner A:F3 xoff = 0.000000 yoff = 0.000000\nObject X Loc: 4000\nObject Y Loc: 1000\n"
+    "Object Width : 1000\nObject Height : 1000\nObject ClipMode: 15\nObject Proportional: 0\n"
+    "Object Centered: 0\nObject_Source_Info: \"\"\nGraphic Obj End: ~Button@~\n";
+
 // The document of sections, written as a hand-made file would be and then
 // once through the writer, so that both runs read and write what a save gives.
 const std::string& SectionsText() {
   static const std::string text = [] {
-    std::string in = "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                     "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-                     "Attr Table Start\n<(F2|B,TF2|) >\n<(Gf|P14,fg|) >\nAttr Table End\n";
-    for (int v = 0; v < 1000; ++v) {
-      const std::string name = "A:V" + std::to_string(v);
-      in += "View Start, Name: ~" + name + "~\nView Unlocked\nView Top Left: A:A1\n"
-            "View Open Cell: A:B3\nView Default Column Width 10\n"
-            "View Default Row Height: 14\nView Propagate widths: 1\n"
-            "View Propagate breaks: 1\nView Propagate heights: 1\n"
-            "View Column Widths: A:5 C:6 E:7 G:8 I:9 K:10 M:11 O:12 \n"
-            "View Row Heights: 3:20 8:32798 \nView Title Row: 1\nView Page Breaks: 20 40 \n"
-            "View Rows Visible: A:1-32767\nView Columns Visible: A:A-ZZ\n"
-            "View End, Name: ~" + name + "~\n";
-    }
+    std::string in =
+        "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+        "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+        "Attr Table Start\n<(F2|B,TF2|) >\n<(Gf|P14,fg|) >\nAttr Table End\n";
+    for (int v = 0; v < 1000; ++v) in += Fill(kView, v);
     for (int r = 1; r <= 10000; ++r)
-      in += "Format Row A !" + std::to_string(r) + (r % 2 ? ":(F2|B,TF2|)  \n" : ":(Gf|P14,fg|)  \n");
-    for (int n = 0; n < 1000; ++n)
-      in += "Named Range, Name: .N" + std::to_string(n) + ". Coordinate: A:B" + std::to_string(n + 1) +
-            "..A:C" + std::to_string(n + 5) + "\n";
-    for (int o = 0; o < 100; ++o) {
-      const std::string name = "Button" + std::to_string(o);
-      in += "Graphic Obj Start: ~" + name + "~\nObject Type: Button\nObject Plane: A:\n"
-            "Object AppType: 0\nObject DocType: 0\n"
-            "Object Attrs: Hidden:0, Locked:1, Print:1, Link:0, NoBorder:0\n"
-            "Object Property: ~Move and don't resize with cells~\nObject MoxMacro: run_go$\n"
-            "Object Title: ~ Press me~\n"
-            "Top Corner A:E" + std::to_string(o + 2) + " xoff = 0.250000 yoff = 0.500000\n"
-            "Bot Corner A:F" + std::to_string(o + 3) + " xoff = 0.000000 yoff = 0.000000\n"
-            "Object X Loc: 4000\nObject Y Loc: 1000\nObject Width : 1000\n"
-            "Object Height : 1000\nObject ClipMode: 15\nObject Proportional: 0\n"
-            "Object Centered: 0\nObject_Source_Info: \"\"\nGraphic Obj End: ~" + name + "~\n";
-    }
+      in += Fill(r % 2 ? "Format Row A !@:(F2|B,TF2|)  \n" : "Format Row A !@:(Gf|P14,fg|)  \n", r);
+    for (int n = 1; n <= 1000; ++n) in += Fill(kName, n);
+    for (int o = 0; o < 100; ++o) in += Fill(kObject, o);
     in += "(DN||) A!A1: 1\n*END SPREADSHEETS\n";
     SSContext* ctx = initSS(Task());
     Setup(ctx);
@@ -145,8 +147,18 @@ void BM_DumpLoad(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
   size_t table = 0;
-  for (size_t at = text.find("\n<"); at != std::string::npos; at = text.find("\n<", at + 1)) ++table;
+  for (size_t at = text.find("\n<"); at != std::string::npos; at = text.find("\n<", at + 1))
+    ++table;
   state.counters["attr_strings"] = static_cast<double>(table);
+  if (state.range(0) == 1) {
+    // What the writer gave back of the hand-made sections.
+    for (const char* key :
+         {"\nView Start", "\nNamed Range", "\nGraphic Obj Start", "\nFormat Row"}) {
+      size_t n = 0;
+      for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) ++n;
+      state.counters[key + 1] = static_cast<double>(n);
+    }
+  }
   state.counters["peak_RSS_MB"] = PeakMB();
 }
 // Argument 0: the document of cells; 1: the document of sections.

@@ -100,21 +100,25 @@ void SSDumpRange(SSContext* ctx, dump::DumpSession* s, const SSRange* range, dou
   const int32_t lastRow = std::min(range->lastRow, kMaxRows - 1);
   for (int sheet = std::max<int>(range->firstSheet, 0); sheet <= lastSheet; ++sheet) {
     if (kind == kWholeColumns)
-      for (int c = std::max<int>(range->firstColumn, 0); c <= std::min<int>(range->lastColumn, kMaxColumns - 1); ++c)
+      for (int c = std::max<int>(range->firstColumn, 0);
+           c <= std::min<int>(range->lastColumn, kMaxColumns - 1); ++c)
         if (const SSRowColFormat* f = ssGetRowColFormat(ctx, sheet, c, 0))
           DumpOneRCFormat(ctx, revision, s, *f, 0, sheet);
     for (int32_t r = firstRow; r <= lastRow; ++r) {
       const SSRowColFormat* f = ssGetRowColFormat(ctx, sheet, r, 1);
-      if (f != nullptr && (kind == kWholeRows || HasSlots(*f))) DumpOneRCFormat(ctx, revision, s, *f, 1, sheet);
+      if (f != nullptr && (kind == kWholeRows || HasSlots(*f)))
+        DumpOneRCFormat(ctx, revision, s, *f, 1, sheet);
     }
   }
   SSRange cells = *range;
   if (!ssTruncRangeToBounds(ctx, &cells)) return;
-  for (int sheet = std::max<int>(cells.firstSheet, 0); sheet <= cells.lastSheet && sheet < kMaxSheets; ++sheet) {
+  for (int sheet = std::max<int>(cells.firstSheet, 0);
+       sheet <= cells.lastSheet && sheet < kMaxSheets; ++sheet) {
     if (RowTableOf(ctx->docGlobals, sheet) == 0) continue;
     for (int32_t r = std::max(cells.firstRow, 0); r <= cells.lastRow; ++r)
       for (int c = std::max<int>(cells.firstColumn, 0); c <= cells.lastColumn; ++c)
-        if (const uint32_t id = GetCell(ctx, c, r, sheet)) DumpOne(ctx, revision, s, id, c, r, sheet);
+        if (const uint32_t id = GetCell(ctx, c, r, sheet))
+          DumpOne(ctx, revision, s, id, c, r, sheet);
   }
 }
 

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "files/dump_sections.h"
+#include "formula/ref_text.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
-#include "formula/ref_text.h"
 #include "model/chart_series.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
@@ -132,8 +132,9 @@ int ssAddChartSeries(SSContext* ctx, uint32_t chartId, const char* text) {
   if (chart == nullptr) return 0;
   SSChartSeries* made = ssSeriesFromRngStr(ctx, text);
   if (made == nullptr) return 0;
-  auto* grown = static_cast<SSChartSeries*>(TaskRealloc(
-      OwnerTask(ctx), chart->series, sizeof(SSChartSeries) * static_cast<size_t>(chart->seriesCount + 1)));
+  auto* grown = static_cast<SSChartSeries*>(
+      TaskRealloc(OwnerTask(ctx), chart->series,
+                  sizeof(SSChartSeries) * static_cast<size_t>(chart->seriesCount + 1)));
   if (grown == nullptr) {
     ssFreeSeries(ctx, made);
     return 0;
@@ -147,11 +148,14 @@ int ssAddChartSeries(SSContext* ctx, uint32_t chartId, const char* text) {
 namespace dump {
 namespace {
 
-uint32_t CurrentChart(Loader& ld) { return ChartRec(ld.ctx, ld.sec.chart) != nullptr ? ld.sec.chart : 0; }
+uint32_t CurrentChart(Loader& ld) {
+  return ChartRec(ld.ctx, ld.sec.chart) != nullptr ? ld.sec.chart : 0;
+}
 
 // The ranges and the status of a group in their file form; true when a
 // range is in error.
-bool getGroupRngStr(SSContext* ctx, const SSChartGroup& group, std::string* ranges, std::string* status) {
+bool getGroupRngStr(SSContext* ctx, const SSChartGroup& group, std::string* ranges,
+                    std::string* status) {
   bool error = false;
   for (int32_t i = 0; i < group.seriesCount; ++i) {
     if (i > 0) {
@@ -190,8 +194,8 @@ void dumpLegendGroup(SSContext* ctx, DumpOut* out, const SSChartGroup& group) {
     const SSChartSeries& s = group.series[i];
     if (s.rangeCount == 0) continue;
     const SSRange& r = s.ranges[0].range;
-    out->Linef("Legend Strings: ~%s,%s~", getstrcord(ctx, SSCoord{r.firstRow, r.firstColumn, r.firstSheet}).c_str(),
-               name);
+    out->Linef("Legend Strings: ~%s,%s~",
+               getstrcord(ctx, SSCoord{r.firstRow, r.firstColumn, r.firstSheet}).c_str(), name);
     if ((s.ranges[0].flags & chartref::kInvalid) != 0) out->Linef("Legend Status: ~ERR,%s~", name);
   }
 }
@@ -208,7 +212,8 @@ void DumpGroups(SSContext* ctx, DumpOut* out, const SSChart& chart) {
     const char* type = getSSGroupTypeStr(ctx, group.type);
     const char* name = group.name != nullptr ? group.name : "";
     out->Linef("Chart Group %d: %s ~%s~ ~%s~ ~%s~", group.number, ranges.c_str(), type, name, "");
-    if (error) out->Linef("Chart Group Status %d: %s ~%s~ ~%s~", group.number, status.c_str(), type, name);
+    if (error)
+      out->Linef("Chart Group Status %d: %s ~%s~ ~%s~", group.number, status.c_str(), type, name);
   }
 }
 
@@ -244,7 +249,8 @@ void ChartLine(Loader& ld, const std::string& l) {
     char type[65] = "", name[65] = "";
     const std::string_view rest = After(l, isStatus ? "Chart Group Status " : "Chart Group ");
     const size_t colon = rest.find(": ");
-    if (colon == std::string_view::npos || std::sscanf(std::string(rest.substr(0, colon)).c_str(), "%d", &number) != 1)
+    if (colon == std::string_view::npos ||
+        std::sscanf(std::string(rest.substr(0, colon)).c_str(), "%d", &number) != 1)
       return;
     const std::string_view fields = rest.substr(colon + 2);
     const std::string text = FirstWord(fields);
@@ -262,7 +268,9 @@ void ChartLine(Loader& ld, const std::string& l) {
   } else if (StartsWith(l, "Legend Strings: ") || StartsWith(l, "Legend Status: ")) {
     const bool isStatus = StartsWith(l, "Legend Status: ");
     std::string text;
-    if (!TildeField(After(l, isStatus ? "Legend Status: " : "Legend Strings: "), kLegendTextMax, &text)) return;
+    if (!TildeField(After(l, isStatus ? "Legend Status: " : "Legend Strings: "), kLegendTextMax,
+                    &text))
+      return;
     if (isStatus)
       SSUpdateLegendStatus(ctx, chart, text.c_str());
     else
@@ -273,7 +281,8 @@ void ChartLine(Loader& ld, const std::string& l) {
 void DumpGraphs(SSContext* ctx, DumpOut* out) {
   const auto list = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kCharts]);
   for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
-    const SSChart* chart = ChartRec(ctx, static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr)));
+    const SSChart* chart =
+        ChartRec(ctx, static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr)));
     if (chart == nullptr || chart->name == nullptr || chart->name[0] == '\0') continue;
     out->Linef("Chart Name: ~%s~", chart->name);
     out->Linef("Chart Type: ~%s~", chart->chartType);

@@ -174,7 +174,8 @@ void HeadersFootersLine(Loader& ld, const std::string&) {
       lines = NewLines(ctx, n);
       count = lines != nullptr ? n : 0;
     } else if (key == "hDistance" || key == "fDistance") {
-      if (page != nullptr) (key[0] == 'h' ? page->headerMargin : page->footerMargin) = Number(value);
+      if (page != nullptr)
+        (key[0] == 'h' ? page->headerMargin : page->footerMargin) = Number(value);
     } else if (key.size() > 1 && (key[0] == 'H' || key[0] == 'F') &&
                (key.substr(1) == "leftText" || key.substr(1) == "centText" ||
                 key.substr(1) == "rightText")) {
@@ -201,7 +202,7 @@ void HeadersFootersLine(Loader& ld, const std::string&) {
     } else if (key == "FirstPageSpecial" || key == "LastPageSpecial" || key == "EvenOddPage") {
       int v = 0;
       if (std::sscanf(l.c_str(), (key + " :%d").c_str(), &v) != 1) return;
-      const uint32_t bit = key[0] == 'F' ? hdrftr::kSpecialFirst
+      const uint32_t bit = key[0] == 'F'   ? hdrftr::kSpecialFirst
                            : key[0] == 'L' ? hdrftr::kSpecialFinal
                                            : hdrftr::kSpecialEvenOdd;
       set.flags = (v & 1) != 0 ? set.flags | bit : set.flags & ~bit;

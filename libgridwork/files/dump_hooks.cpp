@@ -77,8 +77,9 @@ int SSAddHookLine(SSContext* ctx, SSTextPairList* hooks, std::string_view line) 
   std::string_view rest = SkipBlanks(line.substr(blank));
   const size_t end = rest.find(' ');
   const std::string_view hook = rest.substr(0, std::min(end, kMacroMax));
-  const std::string_view macro =
-      end == std::string_view::npos ? std::string_view() : SkipBlanks(rest.substr(end)).substr(0, kMacroMax);
+  const std::string_view macro = end == std::string_view::npos
+                                     ? std::string_view()
+                                     : SkipBlanks(rest.substr(end)).substr(0, kMacroMax);
   if (hook.empty() || macro.empty()) return 0;
   AddPair(ctx, hooks, hook, macro);
   return 1;
@@ -89,11 +90,13 @@ void SSAddCommentLine(SSContext* ctx, SSTextPairList* comments, std::string_view
   const size_t close = line.find('"', 4);
   if (close == std::string_view::npos) return;
   const std::string_view key = line.substr(4, close - 4);
-  const std::string_view text = close + 2 <= line.size() ? line.substr(close + 2) : std::string_view();
+  const std::string_view text =
+      close + 2 <= line.size() ? line.substr(close + 2) : std::string_view();
   AddPair(ctx, comments, key, text);
 }
 
-int ssDoAddCommentLine(SSContext* ctx, SSTextPairList* comments, const char* key, const char* text) {
+int ssDoAddCommentLine(SSContext* ctx, SSTextPairList* comments, const char* key,
+                       const char* text) {
   return AddPair(ctx, comments, key != nullptr ? key : "", text != nullptr ? text : "");
 }
 

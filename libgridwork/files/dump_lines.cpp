@@ -111,7 +111,8 @@ bool LineIn::Physical(std::string_view* line) {
     const auto* nl = left > 0 ? static_cast<const char*>(std::memchr(at, '\n', left)) : nullptr;
     if (skipping_) {
       // The rest of an over-long line: dropped up to its newline.
-      if (capture != nullptr) capture->append(at, nl != nullptr ? static_cast<size_t>(nl - at) + 1 : left);
+      if (capture != nullptr)
+        capture->append(at, nl != nullptr ? static_cast<size_t>(nl - at) + 1 : left);
       readCount_ += nl != nullptr ? static_cast<size_t>(nl - at) + 1 : left;
       begin_ = nl != nullptr ? begin_ + static_cast<size_t>(nl - at) + 1 : end_;
       if (nl != nullptr) skipping_ = false;

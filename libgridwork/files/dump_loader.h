@@ -34,13 +34,13 @@ struct CellRefused {
 // is reading (a view, a window placement, a database, an object, a chart)
 // and the values the end of the load applies. One per load, in the Loader.
 struct SSLoadSections {
-  uint32_t view = 0;       // the view a view block is reading (0: none)
+  uint32_t view = 0;  // the view a view block is reading (0: none)
   bool badView = false;
-  int placement = -1;      // index of the window placement being read
-  uint32_t database = 0;   // the database entry being read
+  int placement = -1;          // index of the window placement being read
+  uint32_t database = 0;       // the database entry being read
   SSObject* object = nullptr;  // the graphic object being read, not yet listed
   bool foundButtonTitle = false;
-  uint32_t chart = 0;      // the chart being read
+  uint32_t chart = 0;  // the chart being read
   bool hdrFtrLoaded = false;
   bool foundRtAutoStart = false;
   int calcVisibleCellsOnly = -1;  // -1: no "Calc Visible Cells Only" line

@@ -8,8 +8,8 @@
 // Shadow names are added as they come: the reader does not look for an
 // entry of the same name.
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -57,7 +57,8 @@ bool Coordinate(SSContext* ctx, const std::string& text, SSRange* out) {
 // The word after "key" in the line, empty when the key is missing.
 std::string WordAfter(const std::string& line, const char* key) {
   const size_t at = line.find(key);
-  return at == std::string::npos ? std::string() : FirstWord(std::string_view(line).substr(at + std::strlen(key)));
+  return at == std::string::npos ? std::string()
+                                 : FirstWord(std::string_view(line).substr(at + std::strlen(key)));
 }
 
 }  // namespace
@@ -77,9 +78,10 @@ void ShadowNameLine(Loader& ld, const std::string& l) {
     // A coordinate longer than the form's twenty characters: read it whole.
     const std::string word = WordAfter(l, ". Coordinate: ");
     if (word.size() <= 20 ||
-        std::sscanf(l.c_str(),
-                    "Shadow Name, Spreadsheet: ~%1024[^~]~ DocId: %d Name: .%60[^.]. Alias: .%60[^.].",
-                    path, &docId, source, alias) != 4 ||
+        std::sscanf(
+            l.c_str(),
+            "Shadow Name, Spreadsheet: ~%1024[^~]~ DocId: %d Name: .%60[^.]. Alias: .%60[^.].",
+            path, &docId, source, alias) != 4 ||
         std::sscanf(WordAfter(l, " UseExtAttrs: ").c_str(), "%d", &useAttrs) != 1)
       return;
   }
@@ -162,11 +164,12 @@ int DumpExtLinks(SSContext* ctx, DumpOut* out) {
     }
     char range[512];
     getfullrngstr(ctx, range, sizeof range, target);
-    out->Linef("Shadow Name, Spreadsheet: ~%s~ DocId: %d Name: .%s. Alias: .%s. Coordinate: %s "
-               "UseExtAttrs: %d",
-               ssLinkPathForFile(ctx, e.sourcePath).c_str(), e.linkSerial,
-               e.sourceText != nullptr ? e.sourceText : "", e.name, range,
-               (e.flags & nameflag::kUseExtAttrs) != 0 ? 1 : 0);
+    out->Linef(
+        "Shadow Name, Spreadsheet: ~%s~ DocId: %d Name: .%s. Alias: .%s. Coordinate: %s "
+        "UseExtAttrs: %d",
+        ssLinkPathForFile(ctx, e.sourcePath).c_str(), e.linkSerial,
+        e.sourceText != nullptr ? e.sourceText : "", e.name, range,
+        (e.flags & nameflag::kUseExtAttrs) != 0 ? 1 : 0);
   });
   return 1;
 }
@@ -176,7 +179,8 @@ int DumpWqLinkDirectives(SSContext* ctx, DumpOut* out) {
   out->Linef("Num ExtLinks: %d", count);
   if (count == 0) return 0;
   EachName(ctx, [&](uint32_t, const SSNameEntry& e) {
-    if (e.sourcePath != nullptr) out->Linef("%s %s", "*LINK", ssLinkPathForFile(ctx, e.sourcePath).c_str());
+    if (e.sourcePath != nullptr)
+      out->Linef("%s %s", "*LINK", ssLinkPathForFile(ctx, e.sourcePath).c_str());
   });
   for (const std::string& path : ssLinkedObjectPaths(ctx))
     out->Linef("%s %s", "*LINK", ssLinkPathForFile(ctx, path.c_str()).c_str());

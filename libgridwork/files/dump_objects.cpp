@@ -99,7 +99,8 @@ std::string MergedPath(SSContext* ctx, const char* path) {
 void ListObject(SSContext* ctx, SSObject* o) {
   int sheet = o->anchor.firstSheet;
   if (sheet < 0 || sheet >= kMaxSheets) sheet = o->anchor.firstSheet = o->anchor.lastSheet = 0;
-  if (sheet >= ctx->docGlobals->sheetCount || RowTableOf(ctx->docGlobals, sheet) == 0) mkplate(ctx, sheet);
+  if (sheet >= ctx->docGlobals->sheetCount || RowTableOf(ctx->docGlobals, sheet) == 0)
+    mkplate(ctx, sheet);
   if (!ssAddObjToList(ctx, o, sheet)) {
     FreeObject(ctx, o);
     return;
@@ -107,7 +108,9 @@ void ListObject(SSContext* ctx, SSObject* o) {
   if ((o->flags & objflag::kLinked) != 0) ++ctx->docGlobals->extLinkCount;
 }
 
-std::string Word(const std::string& line, size_t at) { return FirstWord(std::string_view(line).substr(at)); }
+std::string Word(const std::string& line, size_t at) {
+  return FirstWord(std::string_view(line).substr(at));
+}
 
 bool ReadNumber(const std::string& line, const char* key, long* out) {
   const std::string text(After(line, key).substr(0, 24));
@@ -197,15 +200,18 @@ void ObjectPropertyLine(Loader& ld, const std::string& l) {
                  (static_cast<uint32_t>(n) << objflag::kButtonKindShift & objflag::kButtonKindMask);
   } else if (StartsWith(l, "Object Title: ")) {
     std::string title;
-    if (!TildeField(After(l, "Object Title: "), kTextMax, &title) && title.size() < kTextMax) return;
+    if (!TildeField(After(l, "Object Title: "), kTextMax, &title) && title.size() < kTextMax)
+      return;
     SetText(o->buttonText, std::string_view(title).substr(title.empty() ? 0 : 1));
     ld.sec.foundButtonTitle = true;
   } else if (StartsWith(l, "Object X Loc: ")) {
     if (ReadNumber(l, "Object X Loc: ", &n))
-      o->rect.x = ctx->units.xMils > 0 ? SSxmiltopix(ctx, static_cast<int32_t>(n)) : static_cast<int32_t>(n);
+      o->rect.x = ctx->units.xMils > 0 ? SSxmiltopix(ctx, static_cast<int32_t>(n))
+                                       : static_cast<int32_t>(n);
   } else if (StartsWith(l, "Object Y Loc: ")) {
     if (ReadNumber(l, "Object Y Loc: ", &n))
-      o->rect.y = ctx->units.yMils > 0 ? SSymiltopix(ctx, static_cast<int32_t>(n)) : static_cast<int32_t>(n);
+      o->rect.y = ctx->units.yMils > 0 ? SSymiltopix(ctx, static_cast<int32_t>(n))
+                                       : static_cast<int32_t>(n);
   } else if (StartsWith(l, "Object Width : ")) {
     if (ReadNumber(l, "Object Width : ", &n)) o->rect.width = static_cast<int32_t>(n);
   } else if (StartsWith(l, "Object Height : ")) {
@@ -246,8 +252,10 @@ void ObjectCornerLine(Loader& ld, const std::string& l) {
   const bool top = StartsWith(l, "Top Corner ");
   char cell[64] = "";
   double x = 0, y = 0;
-  if (std::sscanf(l.c_str(), top ? "Top Corner %63s xoff = %lf yoff = %lf" : "Bot Corner %63s xoff = %lf yoff = %lf",
-                  cell, &x, &y) != 3)
+  if (std::sscanf(
+          l.c_str(),
+          top ? "Top Corner %63s xoff = %lf yoff = %lf" : "Bot Corner %63s xoff = %lf yoff = %lf",
+          cell, &x, &y) != 3)
     return;
   (top ? o->topXOff : o->botXOff) = x;
   (top ? o->topYOff : o->botYOff) = y;
@@ -286,14 +294,18 @@ void OldObjectLine(Loader& ld, const std::string& line) {
   SSObject* o = NewObject(ctx);
   if (o == nullptr) return;
   const std::string k = kind;
-  o->type = k == "Chart" ? objtype::kChart : k == "Graphics" ? objtype::kGraphics
-            : k == "Button" ? objtype::kButton : k == "Audio" ? objtype::kAudio : 0;
+  o->type = k == "Chart"      ? objtype::kChart
+            : k == "Graphics" ? objtype::kGraphics
+            : k == "Button"   ? objtype::kButton
+            : k == "Audio"    ? objtype::kAudio
+                              : 0;
   o->revision = kMarkerOneLine;
   SetText(o->name, name);
   if (o->type == objtype::kButton) {
     SetText(o->buttonText, name);
     char unique[kObjTextMax + 8];
-    if (GetNamedObj(ctx, name) != nullptr && ssGenNewObjName(ctx, name, unique)) SetText(o->name, unique);
+    if (GetNamedObj(ctx, name) != nullptr && ssGenNewObjName(ctx, name, unique))
+      SetText(o->name, unique);
   }
   const bool linked = std::strcmp(path, "Embedded") != 0;
   Flag(o, objflag::kLinked, linked);
@@ -326,11 +338,13 @@ int ssAttachEmbedded(Loader& ld, const AFileInfo& header, std::string&& text) {
   if (header.docType == static_cast<int32_t>(wqrt::DocType::kHex)) {
     void* bytes = nullptr;
     int32_t length = 0;
-    if (HEXHexToBinBuffer(data.data(), static_cast<int32_t>(data.size()), &bytes, &length) != 0) return 0;
+    if (HEXHexToBinBuffer(data.data(), static_cast<int32_t>(data.size()), &bytes, &length) != 0)
+      return 0;
     data.assign(static_cast<const char*>(bytes), static_cast<size_t>(length));
     TaskFree(OwnerTask(ctx), bytes);
   }
-  auto* grown = static_cast<SSObject*>(TaskRealloc(OwnerTask(ctx), o, sizeof(SSObject) + data.size()));
+  auto* grown =
+      static_cast<SSObject*>(TaskRealloc(OwnerTask(ctx), o, sizeof(SSObject) + data.size()));
   if (grown == nullptr) return 0;
   ld.sec.object = o = grown;
   std::memcpy(ObjData(o), data.data(), data.size());
@@ -346,7 +360,13 @@ int ssAttachEmbedded(Loader& ld, const AFileInfo& header, std::string&& text) {
 bool ssObjectTakesEmbedded(const Loader& ld, int docType) {
   if (docType == static_cast<int32_t>(wqrt::DocType::kGraphics)) return ld.sec.object != nullptr;
   switch (docType) {
-    case 200: case 203: case 206: case 207: case 211: case 213: case 219:
+    case 200:
+    case 203:
+    case 206:
+    case 207:
+    case 211:
+    case 213:
+    case 219:
       return ld.sec.object != nullptr;
     default:
       return false;
@@ -366,7 +386,8 @@ void WriteEmbedded(SSContext* ctx, DumpOut* out, SSObject*& o, int sheet, int in
     o->flags &= ~objflag::kDataStale;
   }
   if (o->dataLength <= 0) return;
-  const std::string_view raw(reinterpret_cast<const char*>(ObjData(o)), static_cast<size_t>(o->dataLength));
+  const std::string_view raw(reinterpret_cast<const char*>(ObjData(o)),
+                             static_cast<size_t>(o->dataLength));
   char* hex = nullptr;
   int32_t hexLength = 0;
   if (!ssDocIsNative(o->docType) &&
@@ -387,8 +408,9 @@ void DumpObject(SSContext* ctx, DumpOut* out, SSObject*& o, int sheet, int index
   out->Linef("Object DocType: %d", o->docType);
   const uint32_t lock = o->openState > 0 ? objflag::kSavedLocked : objflag::kLocked;
   auto bit = [o](uint32_t b) { return (o->flags & b) != 0 ? 1 : 0; };
-  out->Linef("Object Attrs: Hidden:%d, Locked:%d, Print:%d, Link:%d, NoBorder:%d", bit(objflag::kHidden),
-             bit(lock), bit(objflag::kPrint), bit(objflag::kLinked), bit(objflag::kNoBorder));
+  out->Linef("Object Attrs: Hidden:%d, Locked:%d, Print:%d, Link:%d, NoBorder:%d",
+             bit(objflag::kHidden), bit(lock), bit(objflag::kPrint), bit(objflag::kLinked),
+             bit(objflag::kNoBorder));
   out->Linef("Object Property: ~%s~", getObjPropTokenFromType(ctx, ObjPlacement(o)));
   const bool button = o->type == objtype::kButton;
   if ((o->flags & objflag::kLinked) != 0 || (button && ButtonKind(o) != 0))
@@ -399,9 +421,11 @@ void DumpObject(SSContext* ctx, DumpOut* out, SSObject*& o, int sheet, int index
   if (button && ButtonKind(o) == 0) out->Linef("Object Title: ~ %s~", o->buttonText);
   const SSRange& a = o->anchor;
   out->Linef("Top Corner %s xoff = %lf yoff = %lf",
-             getstrcord(ctx, SSCoord{a.firstRow, a.firstColumn, a.firstSheet}).c_str(), o->topXOff, o->topYOff);
+             getstrcord(ctx, SSCoord{a.firstRow, a.firstColumn, a.firstSheet}).c_str(), o->topXOff,
+             o->topYOff);
   out->Linef("Bot Corner %s xoff = %lf yoff = %lf",
-             getstrcord(ctx, SSCoord{a.lastRow, a.lastColumn, a.lastSheet}).c_str(), o->botXOff, o->botYOff);
+             getstrcord(ctx, SSCoord{a.lastRow, a.lastColumn, a.lastSheet}).c_str(), o->botXOff,
+             o->botYOff);
   const bool unitsKnown = ctx->units.xPixels > 0 && ctx->units.yPixels > 0;
   auto milsX = [&](int32_t px) { return unitsKnown ? SSxpixtomil(ctx, px) : px; };
   auto milsY = [&](int32_t px) { return unitsKnown ? SSypixtomil(ctx, px) : px; };
@@ -409,7 +433,8 @@ void DumpObject(SSContext* ctx, DumpOut* out, SSObject*& o, int sheet, int index
   SSView* view = w != nullptr && w->view != 0 && IsValidObj(ctx, static_cast<uint32_t>(w->view))
                      ? static_cast<SSView*>(ObjPtr(ctx, static_cast<uint32_t>(w->view)))
                      : nullptr;
-  if (const SSViewObjPos* at = view != nullptr ? ssObjGetViewDocPosEntry(ctx, view, o->name, 0) : nullptr) {
+  if (const SSViewObjPos* at =
+          view != nullptr ? ssObjGetViewDocPosEntry(ctx, view, o->name, 0) : nullptr) {
     out->Linef("Object X Loc: %ld", static_cast<long>(milsX(at->x)));
     out->Linef("Object Y Loc: %ld", static_cast<long>(milsY(at->y)));
   }
@@ -445,7 +470,8 @@ std::vector<std::string> ssLinkedObjectPaths(SSContext* ctx) {
   for (int sheet = 0; sheet < ctx->docGlobals->sheetCount; ++sheet)
     for (int i = 0; i < ssGetNumObjs(ctx, sheet); ++i) {
       const SSObject* o = ssGetObjList(ctx, sheet)[i];
-      if (o != nullptr && (o->flags & objflag::kLinked) != 0 && (o->flags & objflag::kIncomplete) == 0)
+      if (o != nullptr && (o->flags & objflag::kLinked) != 0 &&
+          (o->flags & objflag::kIncomplete) == 0)
         out.emplace_back(o->path);
     }
   return out;

@@ -24,7 +24,7 @@ constexpr int kMaxPaperType = 16;
 // The lines whose value is a bit of the page flags or a length.
 struct SetupLine {
   const char* text;
-  uint32_t flag;            // a bit of printFlags, 0 for a length
+  uint32_t flag;  // a bit of printFlags, 0 for a length
   int32_t SSPageSetup::*length;
 };
 constexpr SetupLine kSetupLines[] = {
@@ -60,12 +60,13 @@ void PrintSetupLine(Loader& ld, const std::string& l) {
   if (StartsWith(l, "Paper Type: ")) {
     if (std::sscanf(l.c_str(), "Paper Type: %d", &v) != 1) return;
     if (v < 0 || v > kMaxPaperType) v = 0;
-    p.printFlags = (p.printFlags & ~pageflag::kPaperTypeMask) |
-                   static_cast<uint32_t>(v) << pageflag::kPaperTypeShift;
+    p.printFlags = (p.printFlags & ~pageflag::kPaperTypeMask) | static_cast<uint32_t>(v)
+                                                                    << pageflag::kPaperTypeShift;
     return;
   }
   if (StartsWith(l, "Print GridLines: ")) {
-    if (std::sscanf(l.c_str(), "Print GridLines: %d", &v) == 1) Flag(&p.gridFlags, kPrintGridLines, v != 0);
+    if (std::sscanf(l.c_str(), "Print GridLines: %d", &v) == 1)
+      Flag(&p.gridFlags, kPrintGridLines, v != 0);
     return;
   }
   for (const SetupLine& s : kSetupLines) {
@@ -85,8 +86,8 @@ void DumpPrintSetup(SSContext* ctx, DumpOut* out) {
   out->Linef("Landscape: %d", bit(pageflag::kLandscape));
   out->Linef("Page Width: %d", p.pageWidth);
   out->Linef("Page Height: %d", p.pageHeight);
-  out->Linef("Paper Type: %d",
-             static_cast<int>((p.printFlags & pageflag::kPaperTypeMask) >> pageflag::kPaperTypeShift));
+  out->Linef("Paper Type: %d", static_cast<int>((p.printFlags & pageflag::kPaperTypeMask) >>
+                                                pageflag::kPaperTypeShift));
   out->Linef("Print Headers: %d", bit(pageflag::kPrintHeaders));
   out->Linef("Horz Center Align: %d", bit(pageflag::kCentreHorizontally));
   out->Linef("Vert Center Align: %d", bit(pageflag::kCentreVertically));
@@ -96,7 +97,8 @@ void DumpPrintSetup(SSContext* ctx, DumpOut* out) {
   out->Linef("Right Margin: %d", p.rightMargin);
   out->Linef("Double Sided: %d", bit(pageflag::kDoubleSided));
   out->Linef("Print GridLines: %d", (p.gridFlags & kPrintGridLines) != 0 ? 1 : 0);
-  out->Linef("PrintToFit:%d  Wide:%d  Tall:%d", bit(pageflag::kFitToPages), p.pagesWide, p.pagesTall);
+  out->Linef("PrintToFit:%d  Wide:%d  Tall:%d", bit(pageflag::kFitToPages), p.pagesWide,
+             p.pagesTall);
   out->Linef("DontPrintBeyondLastCell:%d", bit(pageflag::kNotBeyondLastCell));
 }
 

@@ -24,9 +24,9 @@
 // file and the line being read, besides what it stores in the document.
 #include "files/dump_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -35,11 +35,10 @@
 #include "files/dump_file.h"
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
-#include "files/file_access.h"
 #include "files/dump_sections.h"
+#include "files/file_access.h"
 #include "files/hook_lines.h"
 #include "formula/array_formulas.h"
-#include "model/context_init.h"
 #include "formula/formula_cells.h"
 #include "formula/vocabulary.h"
 #include "host/memory.h"
@@ -47,6 +46,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_placement.h"
 #include "model/cell_store.h"
+#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
@@ -196,7 +196,8 @@ int Loader::EmbeddedDocument(const std::string& header, const AFileInfo& sub) {
     AFileInfo inner{};
     const std::string line(l);
     const int rc = AFileInfoFromHeader(line.c_str(), &inner);
-    if (rc == wqrt::kHeaderOk || rc == wqrt::kHeaderNeedsNewerReader) open.push_back(HeaderToken(line));
+    if (rc == wqrt::kHeaderOk || rc == wqrt::kHeaderNeedsNewerReader)
+      open.push_back(HeaderToken(line));
   }
   readError = in.Error();
   return 0;
@@ -242,7 +243,8 @@ int Loader::Run() {
   // which this program does not have: it is refused with the header's code.
   if (hdr != wqrt::kHeaderOk) return hdr;
   // Placements of windows not opened belong to the document read before.
-  ctx->winInfoCount = static_cast<int16_t>(std::max<int>(ctx->winCount, ctx->winInfoCount > 0 ? 1 : 0));
+  ctx->winInfoCount =
+      static_cast<int16_t>(std::max<int>(ctx->winCount, ctx->winInfoCount > 0 ? 1 : 0));
   FileAccessGuard guard(ctx);
   ctx->fileReading = 1;
   ctx->file.loadingFlags[0] = 1;

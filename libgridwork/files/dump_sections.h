@@ -25,7 +25,8 @@ namespace gridwork::dump {
 
 // The text of the line after its keyword.
 inline std::string_view After(const std::string& line, std::string_view keyword) {
-  return std::string_view(line).substr(keyword.size() <= line.size() ? keyword.size() : line.size());
+  return std::string_view(line).substr(keyword.size() <= line.size() ? keyword.size()
+                                                                     : line.size());
 }
 inline bool StartsWith(std::string_view s, std::string_view p) {
   return s.substr(0, p.size()) == p;

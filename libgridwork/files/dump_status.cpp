@@ -186,7 +186,8 @@ void SymbolsLine(Loader& ld, const std::string& l) {
   if (numbers < 5) return;
   SSContext* ctx = ld.ctx;
   SSDocGlobals* g = ctx->docGlobals;
-  if (fields[0] >= 0 && fields[0] < static_cast<int>(currency.size())) currency.resize(static_cast<size_t>(fields[0]));
+  if (fields[0] >= 0 && fields[0] < static_cast<int>(currency.size()))
+    currency.resize(static_cast<size_t>(fields[0]));
   if (currency.size() > static_cast<size_t>(kCurrencyMax)) currency.resize(kCurrencyMax);
   if (UTsymRec* sym = ssDocLocale(ctx)) {
     std::snprintf(sym->currency, sizeof sym->currency, "%s", currency.c_str());

@@ -31,8 +31,8 @@ int ssAddCustomStyle(SSContext* ctx, const char* text) {
   const TaskId task = OwnerTask(ctx);
   const size_t n = std::strlen(text);
   auto* copy = static_cast<char*>(TaskAlloc(task, n + 1));
-  auto* entries = static_cast<SSCustomStyle*>(
-      TaskRealloc(task, styles.entries, sizeof(SSCustomStyle) * static_cast<size_t>(styles.count + 1)));
+  auto* entries = static_cast<SSCustomStyle*>(TaskRealloc(
+      task, styles.entries, sizeof(SSCustomStyle) * static_cast<size_t>(styles.count + 1)));
   if (copy == nullptr || entries == nullptr) {
     TaskFree(task, copy);
     if (entries != nullptr) styles.entries = entries;
@@ -106,7 +106,8 @@ void DumpColorMap(SSContext* ctx, DumpOut* out) {
 void DumpFontFaces(SSContext* ctx, DumpOut* out) {
   const SSFaceTable& table = ctx->docGlobals->faceTable;
   out->Line("TYPEFACE TABLE");
-  for (int32_t i = 0; i < table.count; ++i) out->Line(table.names[i] != nullptr ? table.names[i] : "");
+  for (int32_t i = 0; i < table.count; ++i)
+    out->Line(table.names[i] != nullptr ? table.names[i] : "");
   out->Line("END TYPEFACE TABLE");
 }
 

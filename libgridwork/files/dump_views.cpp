@@ -7,7 +7,8 @@
 //            "View Default Column Width " n NL  "View Default Row Height: " n NL
 //            "View Propagate widths: " b NL  ... breaks ... heights
 //            ("View Column Widths: " (column ":" width " "){1,8} NL)*
-//            ("View Row Heights: " (row ":" height " "){1,5} NL)*   height | 0x8000 when set by hand
+//            ("View Row Heights: " (row ":" height " "){1,5} NL)*   height | 0x8000 when set by
+//            hand
 //            ("View Title Column: " column NL)* ("View Title Row: " row NL)*
 //            ("View Page Breaks: " (n " "){1,10} NL)*
 //            ("View Rows Visible: " rows NL)* ("View Columns Visible: " columns NL)*
@@ -60,8 +61,9 @@ uint32_t ViewList(SSContext* ctx) {
 
 uint32_t ViewIdAt(SSContext* ctx, int index) {
   const uint32_t list = ViewList(ctx);
-  return list != 0 && index >= 0 ? static_cast<uint32_t>(zReadArray(ctx, list, nullptr, index, nullptr))
-                                 : 0;
+  return list != 0 && index >= 0
+             ? static_cast<uint32_t>(zReadArray(ctx, list, nullptr, index, nullptr))
+             : 0;
 }
 
 }  // namespace
@@ -109,7 +111,8 @@ void AddSpan(SSContext* ctx, uint32_t id, int kind, int32_t first, int32_t last)
   int32_t* spans = ViewSpans(v);
   const int at = kind == 0 ? v->rowSpanCount : v->rowSpanCount + v->colSpanCount;
   const int total = v->rowSpanCount + v->colSpanCount;
-  std::memmove(spans + 2 * (at + 1), spans + 2 * at, sizeof(int32_t) * 2 * static_cast<size_t>(total - at));
+  std::memmove(spans + 2 * (at + 1), spans + 2 * at,
+               sizeof(int32_t) * 2 * static_cast<size_t>(total - at));
   spans[2 * at] = first;
   spans[2 * at + 1] = last;
   ++(kind == 0 ? v->rowSpanCount : v->colSpanCount);
@@ -209,7 +212,8 @@ void ViewCellLine(Loader& ld, const std::string& l) {
   SSView* v = Current(ld);
   if (v == nullptr) return;
   const bool open = StartsWith(l, "View Open Cell: ");
-  const std::string word = FirstWord(After(l, open ? "View Open Cell: " : "View Top Left: ")).substr(0, 50);
+  const std::string word =
+      FirstWord(After(l, open ? "View Open Cell: " : "View Top Left: ")).substr(0, 50);
   SSRange r{};
   if (!ssPrsCell(ld.ctx, word.c_str(), &r, 0)) return;
   (open ? v->openCell : v->topLeft) = SSCoord{r.firstRow, r.firstColumn, r.firstSheet};
@@ -253,10 +257,12 @@ void ViewColumnWidthsLine(Loader& ld, const std::string& l) {
   for (const auto& [letters, value] : Pairs(Key(l).substr(15), 3)) {
     const int width = std::clamp(value, 1, 254);
     SSRange r{};
-    if (!ssPrsCols(ld.ctx, letters.c_str(), &r, 0) || r.firstColumn < 0 || r.firstColumn >= kMaxColumns)
+    if (!ssPrsCols(ld.ctx, letters.c_str(), &r, 0) || r.firstColumn < 0 ||
+        r.firstColumn >= kMaxColumns)
       continue;
     v->colWidths[r.firstColumn] = static_cast<uint8_t>(width);
-    if (width != v->defColWidth && r.firstColumn > v->lastWidthColumn) v->lastWidthColumn = r.firstColumn;
+    if (width != v->defColWidth && r.firstColumn > v->lastWidthColumn)
+      v->lastWidthColumn = r.firstColumn;
   }
 }
 
@@ -266,7 +272,8 @@ void ViewRowHeightsLine(Loader& ld, const std::string& l) {
   const bool older = !StartsWith(l, "View ");
   for (const auto& [row, value] : Pairs(Key(l).substr(13), older ? 4 : 5)) {
     SSRange r{};
-    if (!ssPrsRows(ld.ctx, row.c_str(), &r, 0) || r.firstRow < 0 || r.firstRow >= kMaxRows) continue;
+    if (!ssPrsRows(ld.ctx, row.c_str(), &r, 0) || r.firstRow < 0 || r.firstRow >= kMaxRows)
+      continue;
     int height = value & 0x7FFF;
     if (height > 200) height = v->defRowHeight;
     SSSetRowHeight(ld.ctx, v, static_cast<uint16_t>(r.firstRow), static_cast<uint16_t>(height),
@@ -283,7 +290,8 @@ void ViewTitleLine(Loader& ld, const std::string& l) {
   const std::string text = FirstWord(key.substr(column ? 14 : 11));
   SSRange r{};
   if (column) {
-    if (!ssPrsCols(ld.ctx, text.c_str(), &r, 0) || r.firstColumn < 0 || r.firstColumn >= kMaxColumns) {
+    if (!ssPrsCols(ld.ctx, text.c_str(), &r, 0) || r.firstColumn < 0 ||
+        r.firstColumn >= kMaxColumns) {
       ld.Note(kNoteNotColumn, l);
       return;
     }
@@ -342,7 +350,8 @@ namespace {
 // every perLine items; every line ends with the blank of its last item.
 class PairLines {
  public:
-  PairLines(DumpOut* out, std::string key, int perLine) : out_(out), key_(std::move(key)), perLine_(perLine) {}
+  PairLines(DumpOut* out, std::string key, int perLine)
+      : out_(out), key_(std::move(key)), perLine_(perLine) {}
   ~PairLines() { Flush(); }
   void Add(const std::string& item) {
     if (n_ == 0) line_ = key_;
@@ -420,7 +429,8 @@ void DumpView(SSContext* ctx, DumpOut* out, uint32_t id) {
   }
   v = View(ctx, id);
   for (int i = 0; i < v->titleColCount; ++i)
-    out->Linef("View Title Column: %s", getcolstr(ctx, static_cast<int16_t>(v->titleCols[i])).c_str());
+    out->Linef("View Title Column: %s",
+               getcolstr(ctx, static_cast<int16_t>(v->titleCols[i])).c_str());
   for (int i = 0; i < v->titleRowCount; ++i) out->Linef("View Title Row: %d", v->titleRows[i] + 1);
   {
     PairLines breaks(out, "View Page Breaks: ", kBreaksPerLine);
@@ -433,8 +443,12 @@ void DumpView(SSContext* ctx, DumpOut* out, uint32_t id) {
     const bool row = i < v->rowSpanCount;
     const auto sheet = static_cast<int16_t>(v->sheet);
     SSRange r = row ? SSRange{spans[2 * i], spans[2 * i + 1], -1, sheet, -1, sheet}
-                    : SSRange{-1, -1, static_cast<int16_t>(spans[2 * i]), sheet,
-                              static_cast<int16_t>(spans[2 * i + 1]), sheet};
+                    : SSRange{-1,
+                              -1,
+                              static_cast<int16_t>(spans[2 * i]),
+                              sheet,
+                              static_cast<int16_t>(spans[2 * i + 1]),
+                              sheet};
     if (DspOneRange(ctx, &r, buf, sizeof buf))
       out->Linef(row ? "View Rows Visible: %s" : "View Columns Visible: %s", buf);
   }
@@ -477,9 +491,9 @@ void DumpCurrentViewForRev3(SSContext* ctx, DumpOut* out, const char* name) {
   for (int i = 0; i < v->rowSpanCount + v->colSpanCount; ++i) {
     const bool row = i < v->rowSpanCount;
     const int32_t last = row ? std::min(spans[2 * i + 1], kRev3RowLimit) : spans[2 * i + 1];
-    SSRange r = row ? SSRange{std::min(spans[2 * i], kRev3RowLimit), last, -1, 0, -1, 0}
-                    : SSRange{-1, -1, static_cast<int16_t>(spans[2 * i]), 0,
-                              static_cast<int16_t>(last), 0};
+    SSRange r =
+        row ? SSRange{std::min(spans[2 * i], kRev3RowLimit), last, -1, 0, -1, 0}
+            : SSRange{-1, -1, static_cast<int16_t>(spans[2 * i]), 0, static_cast<int16_t>(last), 0};
     if (xDspOneRange(ctx, &r, buf, sizeof buf, 0))
       out->Linef(row ? "Rows Visible: %s" : "Columns Visible: %s", buf);
   }

@@ -38,7 +38,8 @@ constexpr size_t kSheetNameMax = 32;
 
 const SSView* View(SSContext* ctx, int32_t id) {
   const auto v = static_cast<uint32_t>(id);
-  return v != 0 && IsValidObj(ctx, v) && (ObjTypeWord(ctx, v) & kOMTypeMask) == uint16_t(OMType::kView)
+  return v != 0 && IsValidObj(ctx, v) &&
+                 (ObjTypeWord(ctx, v) & kOMTypeMask) == uint16_t(OMType::kView)
              ? static_cast<const SSView*>(ObjPtr(ctx, v))
              : nullptr;
 }
@@ -108,7 +109,8 @@ void WindowPlacementLine(Loader& ld, const std::string& l) {
   SSWinInfo& p = ctx->winInfo[ld.sec.placement];
   const bool open = StartsWith(l, "Window Open Cell: ");
   if (open || StartsWith(l, "Window Top Left: ")) {
-    const std::string word = FirstWord(After(l, open ? "Window Open Cell: " : "Window Top Left: ")).substr(0, 30);
+    const std::string word =
+        FirstWord(After(l, open ? "Window Open Cell: " : "Window Top Left: ")).substr(0, 30);
     SSRange r{};
     if (!ssPrsArea(ctx, word.c_str(), &r, 0)) return;
     (open ? p.currentCell : p.topLeft) = SSCoord{r.firstRow, r.firstColumn, r.firstSheet};
@@ -156,7 +158,8 @@ void SheetsTableLine(Loader& ld, const std::string&) {
     int length = 0;
     int16_t sheet = 0;
     SSDocGlobals* g = ctx->docGlobals;
-    if (!IsPlatePrefix(ctx, letters, &length, &sheet) || sheet < 0 || sheet >= g->sheetCount) return;
+    if (!IsPlatePrefix(ctx, letters, &length, &sheet) || sheet < 0 || sheet >= g->sheetCount)
+      return;
     const size_t n = std::min(std::strlen(name), kSheetNameMax);
     auto* copy = static_cast<char*>(TaskAlloc(OwnerTask(ctx), n + 1));
     if (copy == nullptr) return;

@@ -40,7 +40,8 @@ constexpr KeywordLine kKeywordLines[] = {
 const std::array<std::vector<const KeywordLine*>, 128>& ByFirstCharacter() {
   static const auto index = [] {
     std::array<std::vector<const KeywordLine*>, 128> out;
-    for (const KeywordLine& k : kKeywordLines) out[static_cast<unsigned char>(k.text[0])].push_back(&k);
+    for (const KeywordLine& k : kKeywordLines)
+      out[static_cast<unsigned char>(k.text[0])].push_back(&k);
     return out;
   }();
   return index;
@@ -97,8 +98,7 @@ void AttrTableLine(Loader& ld, const std::string&) {
 void ProblemLine(Loader& ld, const std::string& l) {
   if (ld.ctx->startup.batch) return;
   const std::string text = l.substr(std::strlen(kProblemPrefix));
-  if (WQTrace != 0)
-    WQTracer("%s:%d: %s\n", ld.source.c_str(), ld.in.LineNumber(), text.c_str());
+  if (WQTrace != 0) WQTracer("%s:%d: %s\n", ld.source.c_str(), ld.in.LineNumber(), text.c_str());
   ld.notes.push_back(text);
 }
 

@@ -97,7 +97,8 @@ bool Loader::NamedRangeLine(const std::string& l) {
   // two-letter columns and five-digit rows is longer than the form's 20
   // characters, and a save that makes links local writes "$" marks.
   const size_t at = l.find(". Coordinate: ");
-  const std::string text = FirstWord(std::string_view(l).substr(at + std::strlen(". Coordinate: ")));
+  const std::string text =
+      FirstWord(std::string_view(l).substr(at + std::strlen(". Coordinate: ")));
   SSRange r{};
   SSRelRange rel{};
   if (ssPrsArea(ctx, text.c_str(), &r, 0)) {

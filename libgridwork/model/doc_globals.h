@@ -43,7 +43,7 @@ inline constexpr int kFormulaHash = 284;
 inline constexpr int kGoalCells = 285;
 inline constexpr int kLocaleSymbols = 286;
 inline constexpr int kArrayFormulas = 287;
-inline constexpr int kDataExtracts = 288;       // the database registry: entry ids in file order
+inline constexpr int kDataExtracts = 288;  // the database registry: entry ids in file order
 inline constexpr int kChartState = 289;
 inline constexpr int kCount = 290;
 }  // namespace handle

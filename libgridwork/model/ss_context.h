@@ -185,7 +185,7 @@ struct SSContext {
   int16_t curWinIndex;  // the active window: the one the user works in
   uint8_t curWinNum;    // the current window's index (SSSetCurWin)
   int16_t winCount;
-  SSWinInfo* winInfo;  // saved settings: one per window, then placements read
+  SSWinInfo* winInfo;    // saved settings: one per window, then placements read
   int16_t winInfoCount;  // records in winInfo, at least winCount
   SSTimerState timers;
   SSAttrPools attrPools;

@@ -65,8 +65,7 @@ inline constexpr uint32_t kViewObjsStale = 1u << 2;      // object rectangles mu
 inline int32_t* ViewSpans(SSView* view) { return reinterpret_cast<int32_t*>(view + 1); }
 // The record's size with its spans.
 inline int32_t getViewSize(const SSView* view) {
-  return static_cast<int32_t>(sizeof(SSView)) +
-         8 * (view->rowSpanCount + view->colSpanCount);
+  return static_cast<int32_t>(sizeof(SSView)) + 8 * (view->rowSpanCount + view->colSpanCount);
 }
 
 }  // namespace gridwork

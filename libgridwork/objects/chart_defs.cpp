@@ -17,8 +17,8 @@ namespace gridwork {
 namespace {
 
 constexpr const char* kGroupTypeStrs[kGroupTypeCount] = {
-    "Main Title", "Sub Title", "Footer", "Legend Title", "Legend Strings", "Axis Title",
-    "Axis Labels", "Data Group"};
+    "Main Title",     "Sub Title",  "Footer",      "Legend Title",
+    "Legend Strings", "Axis Title", "Axis Labels", "Data Group"};
 
 char* Copy(SSContext* ctx, const char* text) {
   const size_t n = std::strlen(text != nullptr ? text : "");
@@ -34,8 +34,8 @@ bool SameName(const char* a, const char* b) {
 // One series from an element's text.
 bool AddSeries(SSContext* ctx, SSChartGroup* group, const std::string& text) {
   const TaskId owner = OwnerTask(ctx);
-  auto* grown = static_cast<SSChartSeries*>(
-      TaskRealloc(owner, group->series, sizeof(SSChartSeries) * static_cast<size_t>(group->seriesCount + 1)));
+  auto* grown = static_cast<SSChartSeries*>(TaskRealloc(
+      owner, group->series, sizeof(SSChartSeries) * static_cast<size_t>(group->seriesCount + 1)));
   if (grown == nullptr) return false;
   group->series = grown;
   SSChartSeries& s = group->series[group->seriesCount++];
@@ -51,8 +51,8 @@ bool AddSeries(SSContext* ctx, SSChartGroup* group, const std::string& text) {
       ref.flags = chartref::kNotWritten;
     else if (!PrsArea(ctx, piece.c_str(), &ref.range))
       ref.flags = chartref::kInvalid;
-    auto* ranges = static_cast<SSChartRangeRef*>(
-        TaskRealloc(owner, s.ranges, sizeof(SSChartRangeRef) * static_cast<size_t>(s.rangeCount + 1)));
+    auto* ranges = static_cast<SSChartRangeRef*>(TaskRealloc(
+        owner, s.ranges, sizeof(SSChartRangeRef) * static_cast<size_t>(s.rangeCount + 1)));
     if (ranges == nullptr) return false;
     s.ranges = ranges;
     s.ranges[s.rangeCount++] = ref;
@@ -95,7 +95,8 @@ uint32_t SSInitBG(SSContext* ctx, const char* name, const char* path, const SSRe
 SSChartGroup* ssGetGroupPtrFromType(SSContext* ctx, uint32_t chartId, int type, const char* name) {
   SSChart* chart = ChartRec(ctx, chartId);
   for (int32_t i = 0; chart != nullptr && i < chart->groupCount; ++i)
-    if (chart->groups[i].type == type && SameName(chart->groups[i].name, name)) return &chart->groups[i];
+    if (chart->groups[i].type == type && SameName(chart->groups[i].name, name))
+      return &chart->groups[i];
   return nullptr;
 }
 
@@ -107,8 +108,9 @@ __attribute__((weak)) int GrphDef(SSContext* ctx, uint32_t chartId, const char* 
   if (chart == nullptr) return 0;
   SSChartGroup* group = ssGetGroupPtrFromType(ctx, chartId, type, groupName);
   if (group == nullptr) {
-    auto* grown = static_cast<SSChartGroup*>(TaskRealloc(
-        OwnerTask(ctx), chart->groups, sizeof(SSChartGroup) * static_cast<size_t>(chart->groupCount + 1)));
+    auto* grown = static_cast<SSChartGroup*>(
+        TaskRealloc(OwnerTask(ctx), chart->groups,
+                    sizeof(SSChartGroup) * static_cast<size_t>(chart->groupCount + 1)));
     if (grown == nullptr) return 0;
     chart->groups = grown;
     group = &chart->groups[chart->groupCount];

@@ -46,7 +46,9 @@ void SSInitObjects(SSContext* ctx) {
   }
 }
 
-__attribute__((weak)) SSObject* SSGetNewObjBuffer(SSContext*, SSObject* object, int) { return object; }
+__attribute__((weak)) SSObject* SSGetNewObjBuffer(SSContext*, SSObject* object, int) {
+  return object;
+}
 __attribute__((weak)) void SSGetAllNewChartFiles(SSContext*) {}
 __attribute__((weak)) void SSFixRev3Objects(SSContext*) {}
 

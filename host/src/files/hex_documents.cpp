@@ -71,7 +71,8 @@ HOST_API int HEXHexToBinBuffer(const char* hex, int32_t hexLength, void** data, 
   auto next = [&](std::string_view* line) {
     if (at >= text.size()) return false;
     const size_t nl = text.find('\n', at);
-    *line = TrimEnd(text.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at));
+    *line =
+        TrimEnd(text.substr(at, nl == std::string_view::npos ? std::string_view::npos : nl - at));
     at = nl == std::string_view::npos ? text.size() : nl + 1;
     return true;
   };

@@ -36,8 +36,8 @@ extern "C" HOST_API char* MapFontFamily(const char* family, int mode, char* out,
     if (mode == WQ_MAP_FAMILY_SUITE && f->alias != nullptr)
       if (const CacheItem* target = FindFamily(f->alias)) mapped = target->name;
   }
-  const size_t n = mapped.size() < static_cast<size_t>(size) ? mapped.size()
-                                                              : static_cast<size_t>(size) - 1;
+  const size_t n =
+      mapped.size() < static_cast<size_t>(size) ? mapped.size() : static_cast<size_t>(size) - 1;
   std::memcpy(out, mapped.data(), n);
   out[n] = '\0';
   return out;

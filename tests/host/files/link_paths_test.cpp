@@ -43,7 +43,7 @@ TEST_F(FileTest, LinkPathsMergeAndComeBackRelative) {
       {"/a/b/doc.ms", "/a/c/d/src.ms", "../c/d/src.ms"},
       {"/a/b/doc.ms", "/x.ms", "../../x.ms"},
       {"/a/b/doc.ms", "rel/src.ms", "rel/src.ms"},  // already relative
-      {"", "/a/src.ms", "/a/src.ms"},                // a document without a path
+      {"", "/a/src.ms", "/a/src.ms"},               // a document without a path
   };
   for (const Rel& r : relatives) {
     const std::string rel = Relative(r.doc, r.link);
@@ -58,12 +58,16 @@ TEST_F(FileTest, LinkPathsMergeAndComeBackRelative) {
 }
 
 TEST_F(FileTest, RecognizeFileReadsTheHeader) {
-  EXPECT_EQ(RecognizeFile(MakeFile("s.ms", "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n").c_str()),
+  EXPECT_EQ(RecognizeFile(
+                MakeFile("s.ms", "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n").c_str()),
             203);
-  EXPECT_EQ(RecognizeFile(MakeFile("q.qd", "*BEGIN QUERYDATA VERSION=441/320 ENCODING=NONE\nx\n").c_str()),
+  EXPECT_EQ(RecognizeFile(
+                MakeFile("q.qd", "*BEGIN QUERYDATA VERSION=441/320 ENCODING=NONE\nx\n").c_str()),
             211);
-  EXPECT_EQ(RecognizeFile(MakeFile("old.ms", "*START SPREADSHEETS VERSION=311/300/311 ENCODING=NONE\n").c_str()),
-            203);
+  EXPECT_EQ(
+      RecognizeFile(
+          MakeFile("old.ms", "*START SPREADSHEETS VERSION=311/300/311 ENCODING=NONE\n").c_str()),
+      203);
   EXPECT_EQ(RecognizeFile(MakeFile("data.txt", "1,2,3\n").c_str()), 0);
   EXPECT_EQ(RecognizeFile((dir_ + "/missing").c_str()), 0);
   EXPECT_EQ(RecognizeFile(dir_.c_str()), 0);  // a folder is no document
@@ -75,7 +79,8 @@ TEST_F(FileTest, HexDocumentsKeepEveryByte) {
   for (const std::string& data : {bytes, std::string(), std::string("\0\n*END HEX\n", 11)}) {
     char* hex = nullptr;
     int32_t hexLength = 0;
-    ASSERT_EQ(HEXBinToHexBuffer(data.data(), static_cast<int32_t>(data.size()), &hex, &hexLength), 0);
+    ASSERT_EQ(HEXBinToHexBuffer(data.data(), static_cast<int32_t>(data.size()), &hex, &hexLength),
+              0);
     const std::string text(hex, static_cast<size_t>(hexLength));
     EXPECT_EQ(text.rfind("*BEGIN HEX ", 0), 0u);
     EXPECT_EQ(text.substr(text.size() - 9), "*END HEX\n");
@@ -89,11 +94,11 @@ TEST_F(FileTest, HexDocumentsKeepEveryByte) {
     TaskFree(0, back);
   }
   const char* bad[] = {
-      "1234\n*END HEX\n",                                                  // no header
+      "1234\n*END HEX\n",                                                    // no header
       "*BEGIN GRAPHICS VERSION=441/320 ENCODING=NONE\n00\n*END GRAPHICS\n",  // another type
-      "*BEGIN HEX VERSION=441/320 ENCODING=NONE\n123\n*END HEX\n",          // odd digits
-      "*BEGIN HEX VERSION=441/320 ENCODING=NONE\n12G4\n*END HEX\n",         // not a digit
-      "*BEGIN HEX VERSION=441/320 ENCODING=NONE\n1234\n",                   // no ender
+      "*BEGIN HEX VERSION=441/320 ENCODING=NONE\n123\n*END HEX\n",           // odd digits
+      "*BEGIN HEX VERSION=441/320 ENCODING=NONE\n12G4\n*END HEX\n",          // not a digit
+      "*BEGIN HEX VERSION=441/320 ENCODING=NONE\n1234\n",                    // no ender
   };
   for (const char* text : bad) {
     void* back = nullptr;

@@ -46,8 +46,8 @@ TEST_F(InsetTextTest, EveryKindComesBack) {
 }
 
 TEST_F(InsetTextTest, MalformedTextsGiveNoValue) {
-  for (const char* text : {"x", "i", "i12z", "s5:abc", "b2:0G11", "a2(i1", "a1(i1)extra",
-                           "f", "a99999999999(", "s-1:"})
+  for (const char* text : {"x", "i", "i12z", "s5:abc", "b2:0G11", "a2(i1", "a1(i1)extra", "f",
+                           "a99999999999(", "s-1:"})
     EXPECT_EQ(WqInsetStrToMoxData(text), 0u) << text;
 }
 

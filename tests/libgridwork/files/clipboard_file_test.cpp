@@ -1,5 +1,7 @@
 // The clipboard file: the range line, the formats by range kind, the cells
 // with every formula in full, the file's characters, and the temporary file.
+#include "files/clipboard_file.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +10,8 @@
 
 #include "display/format_ranges.h"
 #include "dump_fixture.h"
-#include "files/clipboard_file.h"
-#include "host/files.h"
 #include "formula/formula_print.h"
+#include "host/files.h"
 #include "model/attr_pool.h"
 #include "model/context_init.h"
 #include "model/sheet_utils.h"
@@ -54,7 +55,8 @@ TEST_F(ClipboardTest, ACutCellNamesItselfAndTheOperation) {
   EXPECT_EQ(lines[3], "ClipBoard File: Range:A:B5 Type:Cut");
   EXPECT_EQ(lines.back(), "*END SPREADSHEETS");
   EXPECT_NE(text.find("END TYPEFACE TABLE\nAttr Table Start\n"), std::string::npos);
-  EXPECT_NE(text.find("Attr Table End\nDate Numbers Standard\n(DN||) A!B5: 7\n*END"), std::string::npos);
+  EXPECT_NE(text.find("Attr Table End\nDate Numbers Standard\n(DN||) A!B5: 7\n*END"),
+            std::string::npos);
   EXPECT_EQ(text.find("View Start"), std::string::npos) << "nothing else of the document";
   g()->clipState = 1;
   EXPECT_NE(Clip(SSRange{4, 4, 1, 0, 1, 0}).find("ClipBoard File: Range:A:B5 Type:Copy\n"),

@@ -69,10 +69,11 @@ std::string AsSaved(const std::string& original) {
   bool styles = false;
   for (const std::string& l : DumpTest::Lines(original)) {
     if (l == "CUSTOM STYLES") styles = true;
-    if (!styles) out += (l.rfind("*BEGIN SPREADSHEETS VERSION=440/", 0) == 0
-                             ? "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT"
-                             : l) +
-                        "\n";
+    if (!styles)
+      out += (l.rfind("*BEGIN SPREADSHEETS VERSION=440/", 0) == 0
+                  ? "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT"
+                  : l) +
+             "\n";
     if (l == "END CUSTOM STYLES") styles = false;
   }
   return out;
@@ -99,8 +100,8 @@ TEST_F(EveryRecordTest, HoldsWhatItsLinesSayAndSavesBackAsItWas) {
     EXPECT_EQ(ctx->winInfoCount, 2);
     EXPECT_EQ(ctx->curWin->currentCell.row, 2);
     const auto views = static_cast<uint32_t>(g->handles[handle::kViews]);
-    const auto* v = static_cast<SSView*>(
-        ObjPtr(ctx, static_cast<uint32_t>(zReadArray(ctx, views, nullptr, GetView(ctx, "", 0), nullptr))));
+    const auto* v = static_cast<SSView*>(ObjPtr(
+        ctx, static_cast<uint32_t>(zReadArray(ctx, views, nullptr, GetView(ctx, "", 0), nullptr))));
     EXPECT_EQ(v->colWidths[16], 13);
     EXPECT_EQ(v->titleRowCount, 2);
     EXPECT_EQ(v->rowSpanCount, 2);

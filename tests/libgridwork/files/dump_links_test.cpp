@@ -21,7 +21,8 @@ class LinksFileTest : public DumpTest {
     return NameEntry(ctx(), static_cast<uint32_t>(zReadArray(ctx(), list, nullptr, i, nullptr)));
   }
   std::string Folder() {
-    const auto dir = std::filesystem::temp_directory_path() / ("names-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("names-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir.string();
   }
@@ -29,15 +30,20 @@ class LinksFileTest : public DumpTest {
 
 TEST_F(LinksFileTest, ShadowNamesNeedEveryFieldAndQueryDocumentsUseNoAttributes) {
   const std::string dir = Folder();
-  std::ofstream(dir + "/q.qd") << "*BEGIN QUERYDATA VERSION=441/320 ENCODING=NONE\n*END QUERYDATA\n";
-  std::ofstream(dir + "/s.ms") << "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n*END SPREADSHEETS\n";
+  std::ofstream(dir + "/q.qd")
+      << "*BEGIN QUERYDATA VERSION=441/320 ENCODING=NONE\n*END QUERYDATA\n";
+  std::ofstream(dir + "/s.ms")
+      << "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n*END SPREADSHEETS\n";
   ssSetDocText(ctx(), textbuf::kFullPath, (dir + "/doc.ms").c_str());
-  ASSERT_EQ(Load(Doc(Wrapped("Shadow Name, Spreadsheet: ~" + dir + "/s.ms~ DocId: 3 Name: .Src. Alias: "
-                     ".Here. Coordinate: A:B2..A:C3 UseExtAttrs: 1\n"
-                     "Shadow Name, Spreadsheet: ~q.qd~ DocId: 4 Name: .Q. Alias: .Query. "
-                     "Coordinate: A:D1 UseExtAttrs: 1\n"
-                     "Shadow Name, Spreadsheet: ~" + dir + "/s.ms~ DocId: 5 Name: .Src. Alias: "
-                     ".NoAttrs. Coordinate: A:E1\n"))),
+  ASSERT_EQ(Load(Doc(Wrapped("Shadow Name, Spreadsheet: ~" + dir +
+                             "/s.ms~ DocId: 3 Name: .Src. Alias: "
+                             ".Here. Coordinate: A:B2..A:C3 UseExtAttrs: 1\n"
+                             "Shadow Name, Spreadsheet: ~q.qd~ DocId: 4 Name: .Q. Alias: .Query. "
+                             "Coordinate: A:D1 UseExtAttrs: 1\n"
+                             "Shadow Name, Spreadsheet: ~" +
+                             dir +
+                             "/s.ms~ DocId: 5 Name: .Src. Alias: "
+                             ".NoAttrs. Coordinate: A:E1\n"))),
             0);
   ASSERT_NE(Entry(1), nullptr);
   EXPECT_EQ(Entry(2), nullptr) << "a shadow name without UseExtAttrs is ignored";
@@ -49,7 +55,8 @@ TEST_F(LinksFileTest, ShadowNamesNeedEveryFieldAndQueryDocumentsUseNoAttributes)
   EXPECT_GE(g()->lastRow, 2);
   const std::string saved = Joined(Save());
   EXPECT_EQ(Count(saved, "*LINK " + dir + "/s.ms"), 1);
-  EXPECT_NE(saved.find("Shadow Name, Spreadsheet: ~" + dir + "/s.ms~ DocId: 3 Name: .Src. Alias: "
+  EXPECT_NE(saved.find("Shadow Name, Spreadsheet: ~" + dir +
+                       "/s.ms~ DocId: 3 Name: .Src. Alias: "
                        ".Here. Coordinate: A:B2..A:C3 UseExtAttrs: 1\n"),
             std::string::npos);
   SetFlag(ctx(), ctxflag::kRelativeLinks);
@@ -64,7 +71,8 @@ TEST_F(LinksFileTest, ShadowNamesNeedEveryFieldAndQueryDocumentsUseNoAttributes)
   const std::string local = Save();
   const std::string localLines = Joined(local);
   SetFlag(ctx(), ctxflag::kLocalizeLinks, false);
-  EXPECT_NE(localLines.find("Named Range, Name: .Here. Coordinate: $A:$B$2..$A:$C$3\n"), std::string::npos);
+  EXPECT_NE(localLines.find("Named Range, Name: .Here. Coordinate: $A:$B$2..$A:$C$3\n"),
+            std::string::npos);
   EXPECT_EQ(SS_GET_CELL_PROT_CP(ctx(), Cell(At(1, 1))), 0);
   ssFreeSSXObj(ctx_);
   ctx_ = initSS(task_);
@@ -78,22 +86,25 @@ TEST_F(LinksFileTest, ShadowNamesNeedEveryFieldAndQueryDocumentsUseNoAttributes)
 }
 
 TEST_F(LinksFileTest, TwoLinksToOneFileWriteTwoLinkLines) {
-  const std::string line = "Shadow Name, Spreadsheet: ~/data/src.ms~ DocId: 1 Name: .A. Alias: .%s. "
-                           "Coordinate: A:A1 UseExtAttrs: 0\n";
+  const std::string line =
+      "Shadow Name, Spreadsheet: ~/data/src.ms~ DocId: 1 Name: .A. Alias: .%s. "
+      "Coordinate: A:A1 UseExtAttrs: 0\n";
   char a[200], b[200];
   std::snprintf(a, sizeof a, line.c_str(), "First");
   std::snprintf(b, sizeof b, line.c_str(), "Second");
   ASSERT_EQ(Load(Doc(Wrapped(std::string(a) + b))), 0);
   const std::string saved = Joined(Save());
   EXPECT_EQ(Count(saved, "*LINK /data/src.ms"), 2);
-  EXPECT_NE(saved.find("Num ExtLinks: 2\n*LINK /data/src.ms\n*LINK /data/src.ms\n"), std::string::npos);
+  EXPECT_NE(saved.find("Num ExtLinks: 2\n*LINK /data/src.ms\n*LINK /data/src.ms\n"),
+            std::string::npos);
 }
 
 TEST_F(LinksFileTest, DatabasesJoinTheRegistryAtTheirEndLine) {
-  ASSERT_EQ(Load(Doc("Database, Name: ~Stock~\nDatabase Range: ~A1..C9~\nCriteria Range: ~E1..E2~\n"
-                     "Extract Range: ~~\nLast Extract Range: ~nowhere~\nEnd Database, Name: ~Stock~\n"
-                     "Database, Name: ~Open~\nDatabase Range: ~A:A1~\n")),
-            0);
+  ASSERT_EQ(
+      Load(Doc("Database, Name: ~Stock~\nDatabase Range: ~A1..C9~\nCriteria Range: ~E1..E2~\n"
+               "Extract Range: ~~\nLast Extract Range: ~nowhere~\nEnd Database, Name: ~Stock~\n"
+               "Database, Name: ~Open~\nDatabase Range: ~A:A1~\n")),
+      0);
   const auto list = static_cast<uint32_t>(g()->handles[handle::kDataExtracts]);
   ASSERT_EQ(zSizeArray(ctx(), list), 1) << "a block without its end line stays out";
   EXPECT_EQ(TextAt(0, 0), "Not a range: Last Extract Range: ~nowhere~");
@@ -129,8 +140,9 @@ TEST_F(LinksFileTest, HooksCallbacksAndComments) {
   const auto lines = Lines(saved);
   EXPECT_EQ(lines[1], "** \"Author\" Ann Smith");
   EXPECT_EQ(lines[2], "** \"Empty\" ") << "an empty text keeps its blank";
-  EXPECT_NE(saved.find("*HOOK open run_open$\n*HOOK DEFAULT old_hook$\nSELECT_CALLBACK: sel$\nCOLORMAP"),
-            std::string::npos);
+  EXPECT_NE(
+      saved.find("*HOOK open run_open$\n*HOOK DEFAULT old_hook$\nSELECT_CALLBACK: sel$\nCOLORMAP"),
+      std::string::npos);
   EXPECT_EQ(Count(saved, "CR_CALLBACK"), 0);
 }
 

@@ -4,8 +4,8 @@
 #include "dump_fixture.h"
 #include "host/files.h"
 #include "host/memory.h"
-#include "model/doc_names.h"
 #include "model/chart_series.h"
+#include "model/doc_names.h"
 #include "model/object_lists.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_record.h"
@@ -24,11 +24,13 @@ class ObjectFileTest : public DumpTest {
 };
 
 TEST_F(ObjectFileTest, AButtonOfTypeZeroWritesItsTitleAfterOneBlank) {
-  ASSERT_EQ(Load(Doc(Block("Go", "Object Type: Button\nObject Title: ~ Press me~\n"
-                               "Object MoxMacro: run_go$\nTop Corner A:B2 xoff = 0.250000 yoff = 0.500000\n"
-                               "Bot Corner A:C4 xoff = 0.000000 yoff = 0.000000\n") +
-                     Block("Plain", "Object Type: Button\n"))),
-            0);
+  ASSERT_EQ(
+      Load(Doc(Block("Go",
+                     "Object Type: Button\nObject Title: ~ Press me~\n"
+                     "Object MoxMacro: run_go$\nTop Corner A:B2 xoff = 0.250000 yoff = 0.500000\n"
+                     "Bot Corner A:C4 xoff = 0.000000 yoff = 0.000000\n") +
+               Block("Plain", "Object Type: Button\n"))),
+      0);
   SSObject* go = Obj("Go");
   ASSERT_NE(go, nullptr);
   EXPECT_STREQ(go->buttonText, "Press me");
@@ -38,8 +40,9 @@ TEST_F(ObjectFileTest, AButtonOfTypeZeroWritesItsTitleAfterOneBlank) {
   EXPECT_EQ(go->topXOff, 0.25);
   EXPECT_STREQ(Obj("Plain")->buttonText, "Plain") << "a button without a title takes its name";
   const std::string saved = Save();
-  EXPECT_NE(saved.find("Object Title: ~ Press me~\nTop Corner A:B2 xoff = 0.250000 yoff = 0.500000\n"),
-            std::string::npos);
+  EXPECT_NE(
+      saved.find("Object Title: ~ Press me~\nTop Corner A:B2 xoff = 0.250000 yoff = 0.500000\n"),
+      std::string::npos);
   EXPECT_NE(saved.find("Object MoxMacro: run_go$\n"), std::string::npos);
 }
 
@@ -55,7 +58,8 @@ TEST_F(ObjectFileTest, AnEmbeddedSpreadsheetIsStoredWholeAndTheLoadGoesOn) {
             0);
   SSObject* o = Obj("Inner");
   ASSERT_NE(o, nullptr);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(ObjData(o)), static_cast<size_t>(o->dataLength)), inner);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(ObjData(o)), static_cast<size_t>(o->dataLength)),
+            inner);
   EXPECT_EQ(Cell(At(1, 1))->value, 2.0) << "the load goes on after the embedded ender";
   EXPECT_EQ(At(0, 0), 0u) << "the embedded document's cells are its own";
   EXPECT_NE(Save().find("Object_Source_Info: \"\"\n" + inner + "Graphic Obj End: ~Inner~\n"),
@@ -68,13 +72,15 @@ TEST_F(ObjectFileTest, AHexadecimalObjectKeepsItsRawBytes) {
   for (int i = 0; i < 100; ++i) bytes.push_back(static_cast<char>(i * 37));
   char* hex = nullptr;
   int32_t hexLength = 0;
-  ASSERT_EQ(HEXBinToHexBuffer(bytes.data(), static_cast<int32_t>(bytes.size()), &hex, &hexLength), 0);
+  ASSERT_EQ(HEXBinToHexBuffer(bytes.data(), static_cast<int32_t>(bytes.size()), &hex, &hexLength),
+            0);
   const std::string hexText(hex, static_cast<size_t>(hexLength));
   TaskFree(0, hex);
   ASSERT_EQ(Load(Doc(Block("Pic", "Object Type: Graphics\nObject DocType: 206\n" + hexText))), 0);
   SSObject* o = Obj("Pic");
   ASSERT_NE(o, nullptr);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(ObjData(o)), static_cast<size_t>(o->dataLength)), bytes);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(ObjData(o)), static_cast<size_t>(o->dataLength)),
+            bytes);
   const std::string saved = Save();
   EXPECT_NE(saved.find(hexText + "Graphic Obj End: ~Pic~\n"), std::string::npos);
   // A hexadecimal document that does not convert ends the load there.
@@ -82,13 +88,15 @@ TEST_F(ObjectFileTest, AHexadecimalObjectKeepsItsRawBytes) {
                      "(DN||) A!A1: 5\n")),
             0);
   EXPECT_EQ(Obj("Bad"), nullptr);
-  EXPECT_EQ(TextAt(0, 0), "Embedded document that could not be stored: *BEGIN HEX VERSION=441/320 ENCODING=NONE");
+  EXPECT_EQ(TextAt(0, 0),
+            "Embedded document that could not be stored: *BEGIN HEX VERSION=441/320 ENCODING=NONE");
 }
 
 TEST_F(ObjectFileTest, PathsAreWrittenRelativeWhileLinksAreAndLongFieldsRefused) {
   ssSetDocText(ctx(), textbuf::kFullPath, "/data/docs/doc.ms");
-  ASSERT_EQ(Load(Doc(Wrapped(Block("Link", "Object Type: Words\nObject Attrs: Hidden:0, Locked:1, Print:1, "
-                                           "Link:1, NoBorder:0\nObject Path: /data/docs/pics/report.wd\n") +
+  ASSERT_EQ(Load(Doc(Wrapped(Block("Link",
+                                   "Object Type: Words\nObject Attrs: Hidden:0, Locked:1, Print:1, "
+                                   "Link:1, NoBorder:0\nObject Path: /data/docs/pics/report.wd\n") +
                              Block("Long", "Object Path: /" + std::string(1100, 'p') + "\n")))),
             0);
   SSObject* o = Obj("Link");
@@ -108,11 +116,12 @@ TEST_F(ObjectFileTest, PathsAreWrittenRelativeWhileLinksAreAndLongFieldsRefused)
 }
 
 TEST_F(ObjectFileTest, TheOlderOneLineForm) {
-  ASSERT_EQ(Load(Doc(Wrapped("Graphic Object:.Button. Name:~Old~ Path:~Embedded~ Origin:(1000 2000) "
-                             "Size:(3000 4000) Property:~PH~ Macro:~~ Range:A:C3 (0.5,0.25)\n"
-                             "Graphic Object:.Graphics. Name:~Pic~ Path:~Embedded~ Origin:(0 0) "
-                             "Size:(10 10) Property:~~ Macro:~~ Range:A:A1 (0,0)\n"))),
-            0);
+  ASSERT_EQ(
+      Load(Doc(Wrapped("Graphic Object:.Button. Name:~Old~ Path:~Embedded~ Origin:(1000 2000) "
+                       "Size:(3000 4000) Property:~PH~ Macro:~~ Range:A:C3 (0.5,0.25)\n"
+                       "Graphic Object:.Graphics. Name:~Pic~ Path:~Embedded~ Origin:(0 0) "
+                       "Size:(10 10) Property:~~ Macro:~~ Range:A:A1 (0,0)\n"))),
+      0);
   SSObject* old = Obj("Old");
   ASSERT_NE(old, nullptr);
   EXPECT_EQ(old->type, objtype::kButton);
@@ -154,13 +163,14 @@ TEST_F(ObjectFileTest, ChartGroupsStatusesAndLegends) {
       << "the status belongs to the legend line before it";
   EXPECT_EQ(Chart("Missing"), nullptr);
   const std::string saved = Joined(Save());
-  EXPECT_NE(saved.find("Chart Name: ~Sales~\nChart Type: ~Bar~\nChart Series: A:A1..A:A3,A:B1..A:B3\n"
-                       "Chart Group 0: A:A1..A:A3|A:B1..A:B3,A:C1..A:C3|\"\" ~Data Group~ ~Data~ ~~\n"
-                       "Chart Group Status 0: \"\"|ERR,\"\"|\"\" ~Data Group~ ~Data~\n"
-                       "Chart Group 1: A:D1 ~Main Title~ ~Title~ ~~\n"
-                       "Legend Strings: ~A:F1,Names~\nLegend Strings: ~A:F2,Names~\n"
-                       "Legend Status: ~ERR,Names~\nChart End\n"),
-            std::string::npos)
+  EXPECT_NE(
+      saved.find("Chart Name: ~Sales~\nChart Type: ~Bar~\nChart Series: A:A1..A:A3,A:B1..A:B3\n"
+                 "Chart Group 0: A:A1..A:A3|A:B1..A:B3,A:C1..A:C3|\"\" ~Data Group~ ~Data~ ~~\n"
+                 "Chart Group Status 0: \"\"|ERR,\"\"|\"\" ~Data Group~ ~Data~\n"
+                 "Chart Group 1: A:D1 ~Main Title~ ~Title~ ~~\n"
+                 "Legend Strings: ~A:F1,Names~\nLegend Strings: ~A:F2,Names~\n"
+                 "Legend Status: ~ERR,Names~\nChart End\n"),
+      std::string::npos)
       << saved;
 }
 

@@ -39,22 +39,25 @@ TEST_F(PrintFileTest, SetupLinesLoadTheirFieldsWithinRange) {
   EXPECT_EQ(p.pagesWide, 0);
   EXPECT_EQ(p.pagesTall, 0);
   EXPECT_NE(p.printFlags & pageflag::kNotBeyondLastCell, 0u);
-  EXPECT_NE(Save().find("\nPaper Type: 0\nPrint Headers: 0\nHorz Center Align: 1\n"), std::string::npos);
+  EXPECT_NE(Save().find("\nPaper Type: 0\nPrint Headers: 0\nHorz Center Align: 1\n"),
+            std::string::npos);
   // Older files take "Print GridLines" from the grid value of "Symbols".
-  ASSERT_EQ(Load(Doc("Print GridLines: 0\nSymbols -$- - - 1 0 46 44 1 10 10 1 1 2 P10\n", "3.11")), 0);
+  ASSERT_EQ(Load(Doc("Print GridLines: 0\nSymbols -$- - - 1 0 46 44 1 10 10 1 1 2 P10\n", "3.11")),
+            0);
   EXPECT_NE(g()->pageSetup.gridFlags & kPrintGridLines, 0u);
 }
 
 TEST_F(PrintFileTest, EmptyHeadersWriteOnlyTheFrameAndItemsRoundTrip) {
   EXPECT_EQ(Section(Save()), "Headers And Footers\nHeaders And Footers End");
-  ASSERT_EQ(Load(Doc("Headers And Footers\nEvenOddPage :1\nFirstPageSpecial :0\n"
-                     "pageType 4\nHeader Margin: 300\nFooter Margin: 200\nHlineCount 1\nFlineCount 1\n"
-                     "HcentText 0\nHFATTRS (B,U3,P10,TF0,FG0|)\nHFTEXT :Page #p of #P\n"
-                     "FrightText 0\nHFATTRS (I,ST,UWO,TF77,FG999,P8|)\nHFTEXT :\n"
-                     "HleftText 5\nHFTEXT :ignored\n"
-                     "pageType 2\nHlineCount 0\nFlineCount 0\nHeader Margin: 9\n"
-                     "Headers And Footers End\n")),
-            0);
+  ASSERT_EQ(
+      Load(Doc("Headers And Footers\nEvenOddPage :1\nFirstPageSpecial :0\n"
+               "pageType 4\nHeader Margin: 300\nFooter Margin: 200\nHlineCount 1\nFlineCount 1\n"
+               "HcentText 0\nHFATTRS (B,U3,P10,TF0,FG0|)\nHFTEXT :Page #p of #P\n"
+               "FrightText 0\nHFATTRS (I,ST,UWO,TF77,FG999,P8|)\nHFTEXT :\n"
+               "HleftText 5\nHFTEXT :ignored\n"
+               "pageType 2\nHlineCount 0\nFlineCount 0\nHeader Margin: 9\n"
+               "Headers And Footers End\n")),
+      0);
   const int black = SSGetColorIndexFromName(ctx(), "Black");
   const SSHdrFtrText& centre = Item(hdrftr::kOdd, 0, 1);
   EXPECT_STREQ(centre.text, "Page #p of #P");

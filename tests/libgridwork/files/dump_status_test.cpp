@@ -15,8 +15,8 @@ TEST_F(DumpTest, CalculationStyleWordsGiveTheirOrderAndIterations) {
     int order;
     int iterations;
   } cases[] = {
-      {"R0", "4.41", 1, 1},  {"R25", "4.41", 1, 10}, {"C1234", "4.41", 2, 10},
-      {"R3", "3.11", 1, 2},  {"R", "4.41", 1, 1},    {"C7", "4.41", 2, 7},
+      {"R0", "4.41", 1, 1}, {"R25", "4.41", 1, 10}, {"C1234", "4.41", 2, 10},
+      {"R3", "3.11", 1, 2}, {"R", "4.41", 1, 1},    {"C7", "4.41", 2, 7},
   };
   for (const Case& c : cases) {
     g()->iterationCount = 5;
@@ -57,13 +57,15 @@ TEST_F(DumpTest, VisibleCellsOnlyDecidesTheBackgroundAndDisplayOptions) {
   g()->options |= docopt::kCalcVisibleOnly | docopt::kBackCalc;
   g()->options &= ~docopt::kCalcOnDisplay;
   const std::string saved = Save();
-  EXPECT_NE(saved.find("Calc Background Enabled: 0\nCalc On Display: 1\nCalc Visible Cells Only:1\n"),
-            std::string::npos);
+  EXPECT_NE(
+      saved.find("Calc Background Enabled: 0\nCalc On Display: 1\nCalc Visible Cells Only:1\n"),
+      std::string::npos);
   EXPECT_EQ(g()->options & docopt::kBackCalc, 0u) << "the change stays in the document";
   // Without the line, the option follows the two others.
   ASSERT_EQ(Load(Doc("Calc Background Enabled: 0\nCalc On Display: 1\n")), 0);
   EXPECT_NE(g()->options & docopt::kCalcVisibleOnly, 0u);
-  ASSERT_EQ(Load(Doc("Calc Background Enabled: 1\nCalc On Display: 1\nCalc Visible Cells Only:0\n")), 0);
+  ASSERT_EQ(
+      Load(Doc("Calc Background Enabled: 1\nCalc On Display: 1\nCalc Visible Cells Only:0\n")), 0);
   EXPECT_EQ(g()->options & docopt::kCalcVisibleOnly, 0u);
 }
 
@@ -74,9 +76,9 @@ TEST_F(DumpTest, SymbolsLineLoadsEveryFieldWhateverTheCurrency) {
     int size, label, number;
   } cases[] = {
       {"Symbols -$- - - 1 0 46 44 1 4 4 2 0 0 P4,FG3", "$", 14, 1, 2},
-      {"Symbols -- - - 0 0 46 44 1 12 12 1 3 3 P12", "", 12, 3, 3},       // empty currency
+      {"Symbols -- - - 0 0 46 44 1 12 12 1 3 3 P12", "", 12, 3, 3},          // empty currency
       {"Symbols -US-$- - - 4 0 46 44 0 10 10 1 2 1 P10", "US-$", 10, 2, 1},  // a "-" in it
-      {"Symbols -EUR- - - 2 0 46 44 1 9 9 1 4 2 P9", "EU", 9, 4, 2},      // cut to the length
+      {"Symbols -EUR- - - 2 0 46 44 1 9 9 1 4 2 P9", "EU", 9, 4, 2},         // cut to the length
       {"Symbols -kr kr- - - 5 0 46 44 0 16 16 2 1 3 P16", "kr kr", 16, 1, 3},
   };
   for (const Case& c : cases) {
@@ -117,10 +119,11 @@ TEST_F(DumpTest, SymbolsAndStylesAsWritten) {
 }
 
 TEST_F(DumpTest, WindowGeometryCellsAndGridAddress) {
-  ASSERT_EQ(Load(Doc("Window Width: 6000\nWindow Height: 4000\nWindow X Pos: 100\nWindow Y Pos: 200\n"
-                     "Top Left: A:C10\nOpen Cell: A:D12\nNo Grid Adrress: 1\nPercent Zoom Factor: 150\n"
-                     "Document Column Width: 12\n")),
-            0);
+  ASSERT_EQ(
+      Load(Doc("Window Width: 6000\nWindow Height: 4000\nWindow X Pos: 100\nWindow Y Pos: 200\n"
+               "Top Left: A:C10\nOpen Cell: A:D12\nNo Grid Adrress: 1\nPercent Zoom Factor: 150\n"
+               "Document Column Width: 12\n")),
+      0);
   const SSWindowRec* w = ctx()->curWin;
   EXPECT_EQ(w->desc.width, 6000);
   EXPECT_EQ(w->desc.y, 200);

@@ -16,7 +16,8 @@ class ViewFileTest : public DumpTest {
     const int i = GetView(ctx(), name, sheet);
     if (i < 0) return nullptr;
     const auto list = static_cast<uint32_t>(g()->handles[handle::kViews]);
-    return static_cast<SSView*>(ObjPtr(ctx(), static_cast<uint32_t>(zReadArray(ctx(), list, nullptr, i, nullptr))));
+    return static_cast<SSView*>(
+        ObjPtr(ctx(), static_cast<uint32_t>(zReadArray(ctx(), list, nullptr, i, nullptr))));
   }
   std::vector<std::string> Block(const std::string& text, const std::string& name) {
     std::vector<std::string> out;
@@ -82,9 +83,11 @@ TEST_F(ViewFileTest, ViewWithoutSpanLinesShowsEverything) {
 
 TEST_F(ViewFileTest, TitlesKeepTenInOrderAndBreaksTheirList) {
   std::string body = "View Start, Name: ~A:~\n";
-  for (int r : {30, 5, 12, 5, 40, 1, 2, 3, 4, 6, 99}) body += "View Title Row: " + std::to_string(r) + "\n";
-  body += "View Title Column: C\nView Title Column: A\nView Title Column: 9\n"
-          "View Page Breaks: 10 20 30 \nView Page Breaks: 40 \nView End, Name: ~A:~\n";
+  for (int r : {30, 5, 12, 5, 40, 1, 2, 3, 4, 6, 99})
+    body += "View Title Row: " + std::to_string(r) + "\n";
+  body +=
+      "View Title Column: C\nView Title Column: A\nView Title Column: 9\n"
+      "View Page Breaks: 10 20 30 \nView Page Breaks: 40 \nView End, Name: ~A:~\n";
   ASSERT_EQ(Load(Doc(body)), 0);
   SSView* v = ViewNamed("");
   ASSERT_EQ(v->titleRowCount, 10) << "an 11th title row is ignored";
@@ -105,7 +108,8 @@ TEST_F(ViewFileTest, LockAndPasswordTravelTogether) {
   EXPECT_EQ(block[2], "View Password: ~x~");
   g()->sheets[0].flags &= ~kPlateLocked;
   std::memset(g()->sheets[0].lock, 0, sizeof g()->sheets[0].lock);
-  ASSERT_EQ(Load(Doc("View Start, Name: ~A:~\nView Password: ~secret~\nView End, Name: ~A:~\n")), 0);
+  ASSERT_EQ(Load(Doc("View Start, Name: ~A:~\nView Password: ~secret~\nView End, Name: ~A:~\n")),
+            0);
   EXPECT_EQ(g()->sheets[0].lock[0], 0) << "the password line alone does nothing";
   ASSERT_EQ(Load(Doc("View Start, Name: ~A:~\nView Locked\nView Password: ~abcdefghijkl~\n"
                      "View End, Name: ~A:~\n")),
@@ -114,12 +118,15 @@ TEST_F(ViewFileTest, LockAndPasswordTravelTogether) {
   EXPECT_EQ(std::string(reinterpret_cast<char*>(g()->sheets[0].lock)), "abcdefghij");
   // A damaged password line makes a note without the password.
   const std::string nul(1, '\0');
-  ASSERT_EQ(Load(Doc("View Start, Name: ~A:~\nView Password: ~se" + nul + "cret~\nView End, Name: ~A:~\n")), 0);
+  ASSERT_EQ(Load(Doc("View Start, Name: ~A:~\nView Password: ~se" + nul +
+                     "cret~\nView End, Name: ~A:~\n")),
+            0);
   EXPECT_EQ(TextAt(0, 0), "Text cut at a NUL byte: View Password:");
 }
 
 TEST_F(ViewFileTest, OlderBlockNamedCurrentIsPassedOverFromRevisionFour) {
-  ASSERT_EQ(Load(Doc("View, Name: ~Current~\nDefault Column Width 20\nEnd View, Name: ~Current~\n")), 0);
+  ASSERT_EQ(
+      Load(Doc("View, Name: ~Current~\nDefault Column Width 20\nEnd View, Name: ~Current~\n")), 0);
   EXPECT_EQ(ViewNamed("")->defColWidth, 10);
   ASSERT_EQ(Load(Doc("View, Name: ~Current~\nDefault Column Width 20\nPropigate widths: 0\n"
                      "Column Widths: B:7\nRow Heights: 3:20\nEnd View, Name: ~Current~\n",
