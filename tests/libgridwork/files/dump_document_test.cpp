@@ -8,11 +8,9 @@
 
 #include "../model/sheet_task_fixture.h"
 #include "commands/macro_state.h"
-#include "commands/mox_dispatch.h"
 #include "dump_fixture.h"
 #include "formula/named_ranges.h"
 #include "formula/named_views.h"
-#include "host/interpreter.h"
 #include "model/attr_accessors.h"
 #include "model/chart_series.h"
 #include "model/object_lists.h"
@@ -31,30 +29,11 @@ class EveryRecordTest : public SheetTaskTest {
     // Without a display: a window the host made would have its own size.
     ::unsetenv("DISPLAY");
     SheetTaskTest::SetUp();
-    MoxRegisterFunction("SS_CALL_DOCUMENT", &CallEntry);
     // The writer leaves out the document's own path when it holds a blank;
     // the copy lives elsewhere than the hand-made file, so its path would
     // be the one line the saves could not share with it.
     folder_ = PathOf("with blank");
     std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    MoxRegisterFunction("SS_CALL_DOCUMENT", nullptr);
-    SheetTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
-  int32_t Save(const Run& run) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run.uid);
-    args = WqAddIntToArray(args, 2, 1010);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_CALL_DOCUMENT", &out, 1, args);
-    WqFreeData(args);
-    WqFreeData(out);
-    return status;
   }
   static std::string Original() {
     return Read(std::string(GW_SOURCE_DIR) + "/tests/libgridwork/files/fixtures/every_record.ms");
@@ -122,14 +101,14 @@ TEST_F(EveryRecordTest, HoldsWhatItsLinesSayAndSavesBackAsItWas) {
     EXPECT_EQ(g->pageSetup.pagesTall, 2);
     EXPECT_STREQ(g->hdrsFtrs.pages[hdrftr::kFirst].headerLines[0].parts[1].text, "Costs for #d");
   });
-  ASSERT_EQ(Save(run), 0);
+  ASSERT_EQ(SaveByCommand(run), 0);
   const std::string first = Read(path);
   EXPECT_EQ(first, AsSaved(original));
   ShutDown(run);
 
   Run again = Start({"-f", path});
   ASSERT_TRUE(again.ready);
-  ASSERT_EQ(Save(again), 0);
+  ASSERT_EQ(SaveByCommand(again), 0);
   EXPECT_EQ(Read(path), first) << "a second save writes the same bytes";
 }
 

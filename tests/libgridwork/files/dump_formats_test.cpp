@@ -7,11 +7,8 @@
 #include <vector>
 
 #include "../model/sheet_task_fixture.h"
-#include "commands/mox_dispatch.h"
 #include "display/cell_formats.h"
 #include "dump_fixture.h"
-#include "host/interpreter.h"
-#include "host/macro_values.h"
 #include "model/attr_accessors.h"
 
 namespace gridwork::testing {
@@ -128,28 +125,6 @@ TEST_F(DumpFormatsTest, BadLinesAreIgnoredWithNotes) {
 // with the same format section, and a second task reads the same store.
 class FormatFileTest : public SheetTaskTest {
  protected:
-  void SetUp() override {
-    SheetTaskTest::SetUp();
-    MoxRegisterFunction("SS_CALL_FORMATS", &CallEntry);
-  }
-  void TearDown() override {
-    MoxRegisterFunction("SS_CALL_FORMATS", nullptr);
-    SheetTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
-  int32_t Save(const Run& run) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run.uid);
-    args = WqAddIntToArray(args, 2, 1010);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_CALL_FORMATS", &out, 1, args);
-    WqFreeData(args);
-    WqFreeData(out);
-    return status;
-  }
   static std::vector<std::string> Section(const std::string& text) {
     std::vector<std::string> out;
     for (const std::string& l : DumpTest::Lines(text))
@@ -167,7 +142,7 @@ TEST_F(FormatFileTest, LoadedBySheetTaskAndSavedByTheCommand) {
   const std::string path = Write("formats.ms", original);
   Run run = Start({"-f", path});
   ASSERT_TRUE(run.ready);
-  ASSERT_EQ(Save(run), 0);
+  ASSERT_EQ(SaveByCommand(run), 0);
   const std::string saved = Read(path);
   const std::vector<std::string> expected = {
       "Format Col A !B:(DN|FG3|)  ", "Format Row A !5:(DN|FG5|)  ", "Row List A !5: 10-10:3 0-4:2 ",

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "commands/mox_dispatch.h"
+#include "host/interpreter.h"
+#include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/testing/tasks_testing.h"
 #include "model/instance_registry.h"
@@ -128,10 +131,29 @@ class SheetTaskTest : public ::testing::Test {
     return EndStatus(run);
   }
 
+  // The save command (1010) sent to the task as macro code sends it; its
+  // status.
+  int32_t SaveByCommand(const Run& run) {
+    MoxRegisterFunction("SS_CALL_SAVE", &CallSheet);
+    MoxData args = WqMakeArray(0);
+    args = WqWriteArray(args, 0, 0);
+    args = WqAddIntToArray(args, 1, run.uid);
+    args = WqAddIntToArray(args, 2, 1010);
+    MoxData out = 0;
+    const int32_t status = MoxCallByName("SS_CALL_SAVE", &out, 1, args);
+    WqFreeData(args);
+    WqFreeData(out);
+    MoxRegisterFunction("SS_CALL_SAVE", nullptr);
+    return status;
+  }
+
   TaskId self_ = 0;
   std::string dir_;
 
  private:
+  static MoxData CallSheet(int32_t count, const MoxData* args) {
+    return count > 0 ? MoxbSSCall(args[0]) : 0;
+  }
   static bool IsReady(const Run& run) {
     for (const hosttest::TaskEvent& e : hosttest::TaskEvents())
       if (e.kind == hosttest::TaskEventKind::kReady && e.uid == run.uid) return true;
