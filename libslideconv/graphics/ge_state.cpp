@@ -1,6 +1,8 @@
 // Resetting the document state and emptying its lists. See ge_state.h.
 #include "graphics/ge_state.h"
 
+#include <cstring>
+
 #include "graphics/disposal.h"
 #include "graphics/model_alloc.h"
 
@@ -20,6 +22,16 @@ GEstate* mlFreeCharts(GEstate* ge) {
   // The records stay allocated; clearGE frees them.
   ge->chart_count = 0;
   return ge;
+}
+
+int mlNewChart(GEstate* ge, int, GEchart** out) {
+  GEchart* grown = model::resizeArray(ge, ge->charts, std::int64_t{ge->chart_count} + 1);
+  if (!grown) return -1;
+  ge->charts = grown;
+  GEchart* chart = &ge->charts[ge->chart_count++];
+  std::memset(static_cast<void*>(chart), 0, sizeof *chart);
+  if (out) *out = chart;
+  return 0;
 }
 
 GEstate* mlFreeFaces(GEstate* ge) {

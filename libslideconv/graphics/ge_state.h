@@ -121,6 +121,9 @@ struct GEstate {
 GEstate* ResetGEstate(GEstate* ge);
 
 GEstate* mlFreeCharts(GEstate* ge);
+// Appends a zeroed chart and stores its address through `out`; every earlier chart may move.
+// Answers 0, or -1 when memory runs out (the list unchanged).
+int mlNewChart(GEstate* ge, int unused, GEchart** out);
 GEstate* mlFreeFaces(GEstate* ge);
 GEstate* mlFreeFills(GEstate* ge);
 GEstate* mlFreeStyles(GEstate* ge);

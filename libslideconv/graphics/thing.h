@@ -45,6 +45,7 @@ inline constexpr std::uint32_t kThingRecolor = 0x80;
 inline constexpr std::uint32_t kThingTemplated = 0x100;
 inline constexpr std::uint32_t kThingTopAttr = 0x400;
 inline constexpr std::uint32_t kThingTaken = 0x800;  // only while placeholders are rebuilt
+inline constexpr std::uint32_t kThingChartPart = 0x20000;  // read as part of a chart picture
 inline constexpr std::uint32_t kThingIsaTitle = 0x40000;
 inline constexpr std::uint32_t kThingIsaSubtitle = 0x80000;
 inline constexpr std::uint32_t kThingIsaBody = 0x100000;
@@ -78,7 +79,7 @@ struct Thing {
   GEbox bounds;
   GEbox ebounds;  // expanded bounds
   std::int32_t part_id;
-  std::int32_t group_info;  // chart number + 1, 0 for none
+  std::int32_t group_info;  // chart number (chart index + 1), 0 for none
   std::int32_t layer;
   GEclip* clip;
 };

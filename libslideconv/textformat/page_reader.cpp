@@ -64,6 +64,8 @@ void addToPage(GEstate* ge, int page, Thing* t) {
 Thing* chartPicture(GEstate* ge, CvtFileRec* rec, Thing* t) {
   Thing* kept = t && cvtRepairChart(ge, rec, t) == 0 ? t : nullptr;
   rec->reader_flags &= ~kRdChartMode;
+  GrReadState& st = rdState(rec);
+  st.chart_number = st.chart_width = st.chart_height = 0;
   return kept;
 }
 

@@ -14,6 +14,7 @@
 #include "graphics/pages.h"
 #include "graphics/print_settings.h"
 #include "graphics/thing.h"
+#include "textformat/chart_io.h"
 
 namespace slideconv {
 
@@ -92,7 +93,11 @@ struct GrReadState {
   std::uint32_t audio_flags = 0;
   std::int32_t audio[2] = {0, 50};
   Thing* text_target = nullptr;  // the Thing the next quoted string fills
-  std::int32_t chart_width = 0;  // width of the last chart picture attached to its chart
+  // The chart picture being read: its chart number, width and height (setChartData).
+  std::int32_t chart_number = 0;
+  std::int32_t chart_width = 0;
+  std::int32_t chart_height = 0;
+  GrChartRead chart;
   bool repair = false;           // a point list found repeated points
   int depth = 0;                 // segments being read
 };

@@ -2,9 +2,7 @@
 // parts of the format (colour maps and faces, named fills, callbacks and links, headers and
 // footers, session, masters, charts, text boxes, images, the old attribute form, build
 // information). The frame, the object segments and the page sections call them by these names.
-// Each part defines its own in a file of that part; the charts' are weak defaults until their
-// part is built (section_defaults.cpp): no chart is written, and a chart section is skipped as
-// one without a reader (error 7).
+// Each part defines its own in a file of that part (the charts' in the chart_*.cpp files).
 #pragma once
 
 namespace slideconv {
@@ -72,7 +70,10 @@ int mlInBoxText(GEstate* ge, Thing* box, CvtFileRec* rec, int* status);
 int mlInText(GEstate* ge, Thing* box, CvtFileRec* rec, int* status);
 int mlInImg(GEstate* ge, Thing* image, CvtFileRec* rec, int* status);
 
-// Charts.
+// Charts. setChartData makes the picture's chart (its own number when `t` is given, else
+// `chart`, 1-based) the current one and answers the record, or null when the number names no
+// chart. cvtRepairChart keeps the picture linked (0), detaches it into a plain group (0) or
+// disposes of it (1). CalcNumBars derives the per-axis values of the chart of index `chart`.
 void* setChartData(GEstate* ge, CvtFileRec* rec, Thing* t, int unused, int chart);
 int cvtRepairChart(GEstate* ge, CvtFileRec* rec, Thing* picture);
 void CalcNumBars(GEstate* ge, int unused, int chart);

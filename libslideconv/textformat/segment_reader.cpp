@@ -140,7 +140,7 @@ Thing* mlInPart(GEstate* ge, CvtFileRec* rec, int kind) {
   }
   Thing* t = guard.release();
   if (rec->reader_flags & kRdChartMode) {
-    t->flags |= 0x20000;
+    t->flags |= kThingChartPart;
     if (st.repair) {
       st.repair = false;
       cvtRepairPath(ge, rec, t);
