@@ -155,12 +155,29 @@ void ReadCOLUMNS(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   s->columnWidthCount = n;
 }
 
+// A part of the chart's sheet; a part before the header has no sheet to go to and is read and
+// dropped.
+class PartTarget {
+ public:
+  PartTarget(GEstate* ge, GEchart* c) : ge_(ge), sheet_(c ? c->sheet : nullptr) {
+    part_ = sheet_ ? appendPart(ge, sheet_) : readBlock<GEsheetpart>(ge, 1);
+  }
+  ~PartTarget() {
+    if (!sheet_) bgFreePart(ge_, part_);
+  }
+  PartTarget(const PartTarget&) = delete;
+  PartTarget& operator=(const PartTarget&) = delete;
+  GEsheetpart* operator->() const { return part_; }
+
+ private:
+  GEstate* ge_;
+  GEchartsheet* sheet_;
+  GEsheetpart* part_;
+};
+
 void ReadSH_ARR(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
-  GEchart* c = currentChart(ge, rec);
-  char* name = nextFirstText(ge, rec);
-  if (!c || !c->sheet) return gfree(ge, name);
-  GEsheetpart* part = appendPart(ge, c->sheet);
-  part->partName = name;
+  PartTarget part(ge, currentChart(ge, rec));
+  part->partName = nextFirstText(ge, rec);
   part->item.elemKind = 1;
   while (!(rec->flags & kCvtEndOfInput)) {
     mlInTok(ge, rec, 0);
@@ -172,19 +189,12 @@ void ReadSH_ARR(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
 }
 
 void ReadSH_ELEM(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
-  GEchart* c = currentChart(ge, rec);
-  char* name = nextFirstText(ge, rec);
+  PartTarget part(ge, currentChart(ge, rec));
+  part->partName = nextFirstText(ge, rec);
   mlInTok(ge, rec, 0);
-  char* text = nextFirstText(ge, rec);
-  if (!c || !c->sheet) {
-    gfree(ge, name);
-    return gfree(ge, text);
-  }
-  GEsheetpart* part = appendPart(ge, c->sheet);
-  part->partName = name;
   part->item.elemKind = 0;
   part->item.elemCount = 1;
-  part->item.elemText = text;
+  part->item.elemText = nextFirstText(ge, rec);
 }
 
 }  // namespace slideconv

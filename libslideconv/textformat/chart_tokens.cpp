@@ -95,11 +95,7 @@ bool chartGeneralKeyword(GEstate* ge, CvtFileRec* rec, Thing* object, bool withC
   cr.chart = chart;
   // A keyword that ends the segment it stands in (PART, PICTURE) is pushed back for the reader
   // above the chart, and so ends the section.
-  if ((status & kSegEnded) || (rec->pushed_back && tokIsKeyword(rec, static_cast<Kw>(kw)))) {
-    rec->pushed_back = 1;
-    return true;
-  }
-  return false;
+  return (status & kSegEnded) != 0;
 }
 
 int chartGroup(GEstate* ge, CvtFileRec* rec) {
