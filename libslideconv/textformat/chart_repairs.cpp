@@ -156,6 +156,9 @@ int cvtRepairChart(GEstate* ge, CvtFileRec* rec, Thing* picture) {
     return detach(ge, rec, picture, c);
   }
   if (version <= 420) kMiscFlag.set(c->chartFlags2, 1);
+  // Linked both ways, so that writing the document again prepares the picture's texts again
+  // (the text-box reader drops the frame paths that the preparation gave them).
+  c->pictureGroup = picture;
   return 0;
 }
 

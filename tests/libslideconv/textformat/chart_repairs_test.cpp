@@ -107,7 +107,7 @@ TEST(GraphicsTextChartRepairs, PicturesByVersion) {
     EXPECT_EQ(pic->group_info, k.linked ? 1 : 0) << k.version;
     EXPECT_EQ((pic->flags & kThingChartPart) != 0, k.linked) << k.version;
     EXPECT_EQ(kMiscFlag.get(c.chartFlags2), k.misc) << k.version;
-    EXPECT_EQ(c.pictureGroup, nullptr);
+    EXPECT_EQ(c.pictureGroup, k.linked ? pic : nullptr);
     // Charts of files before 400 get their spacing from their font size, before 320 their
     // three-dimensional values too.
     EXPECT_EQ(c.defAttrs.lineSpace == 138, k.version < 400) << k.version;

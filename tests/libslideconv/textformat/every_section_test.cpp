@@ -5,8 +5,6 @@
 // itself. Text boxes are laid out by the model, as every importer's are, before they are written;
 // the canonical copy holds their laid-out frames, so it is written again when text measuring
 // changes. GRTEXT_REGENERATE=1 also writes the fuzz corpus's seeds of every section kind.
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,15 +14,13 @@
 #include "graphics/format_words.h"
 #include "graphics/image_pixels.h"
 #include "graphics/text_box_strings.h"
-#include "text_fixture.h"
+#include "disk_fixture.h"
 
 namespace slideconv::testing {
 namespace {
 
 const std::string kCanonical =
     std::string(GW_SOURCE_DIR) + "/tests/libslideconv/fixtures/graphics_text/every_section.gtx";
-const std::string kCorpus = std::string(GW_SOURCE_DIR) + "/tests/corpus/slideconv_grread/";
-const std::string kHeader = "*BEGIN GRAPHICS VERSION=441/420 ENCODING=7BIT\n";
 
 class Builder {
  public:
@@ -314,59 +310,6 @@ class Builder {
   TextDoc& doc;
   GEstate* ge;
 };
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-class TempDir {
- public:
-  TempDir() {
-    char tmpl[] = "/tmp/grtext-e2e-XXXXXX";
-    path_ = mkdtemp(tmpl);
-  }
-  ~TempDir() {
-    for (const std::string& f : files_) unlink(f.c_str());
-    rmdir(path_.c_str());
-  }
-  std::string file(const std::string& name) {
-    files_.push_back(path_ + "/" + name);
-    return files_.back();
-  }
-
- private:
-  std::string path_;
-  std::vector<std::string> files_;
-};
-
-// Writes the document to the file, with the record's image coding.
-void writeFile(TextDoc& doc, const std::string& path, CvtCompression c, CvtEncoding e) {
-  mlCleanupCvt(doc.ge, doc.rec);
-  mlInit(doc.ge, doc.rec);
-  doc.rec->compression = c;
-  doc.rec->encoding = e;
-  std::strncpy(doc.rec->path_buf, path.c_str(), sizeof doc.rec->path_buf - 1);
-  doc.rec->path = doc.rec->path_buf;
-  ASSERT_EQ(grWrite(doc.ge, doc.rec, nullptr, nullptr), 0);
-}
-
-int readFile(TextDoc& doc, const std::string& path) {
-  mlCleanupCvt(doc.ge, doc.rec);
-  mlInit(doc.ge, doc.rec);
-  std::strncpy(doc.rec->path_buf, path.c_str(), sizeof doc.rec->path_buf - 1);
-  doc.rec->path = doc.rec->path_buf;
-  ::testing::internal::CaptureStderr();
-  const int code = grRead(doc.ge, doc.rec, nullptr, 0);
-  doc.errors = ::testing::internal::GetCapturedStderr();
-  return code;
-}
-
-// A fuzz seed: the reading flag byte, the header, the text and the ender.
-void writeSeed(const std::string& name, const std::string& body) {
-  std::ofstream(kCorpus + name, std::ios::binary) << '0' << kHeader << "\n"
-                                                  << body << "*END GRAPHICS\n";
-}
 
 // The fuzz corpus from a written document: its header lines, each top-level section (a line
 // without a leading blank, up to the END line of its word), and the first page.
