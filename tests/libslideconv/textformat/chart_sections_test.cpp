@@ -87,6 +87,19 @@ TEST(GraphicsTextCharts, ChartLevelValuesAsRead) {
   EXPECT_EQ(a.oldGroups[0].values[3], 4);
   EXPECT_STREQ(doc.ge->charts[1].name, "b");
   EXPECT_EQ(kTypeFlag2.get(doc.ge->charts[1].chartFlags), 1);
+
+  // Names are cut to their room; texts are written whole, however long.
+  const std::string longText(1500, 'n');
+  ASSERT_EQ(doc.read(TextDoc::document("CHART \"" + longText + "\"\n TITLE \"" + longText +
+                                       "\"\n DATGROUP <\"" + longText + "\" 0>\n END DATGROUP\n"
+                                       "END CHART\n")),
+            0);
+  ASSERT_EQ(doc.ge->chart_count, 1);
+  EXPECT_EQ(std::strlen(doc.ge->charts[0].name), 1027u);
+  EXPECT_EQ(std::strlen(doc.ge->charts[0].dataGroups[0].groupName), 1027u);
+  defaultBlocks(doc, &doc.ge->charts[0]);
+  ASSERT_EQ(doc.read(doc.write()), 0);
+  EXPECT_EQ(std::strlen(doc.ge->charts[0].title), 1500u);
 }
 
 TEST(GraphicsTextCharts, StrayTokensAreReportedAndSkipped) {
