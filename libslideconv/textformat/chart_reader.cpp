@@ -7,11 +7,10 @@
 //   chart   := "CHART" string { string | chart-line | nested | attribute } "END" "CHART"
 //
 // A stray token directly in the section is reported and skipped; the charts read so far stay.
-#include <algorithm>
-#include <cstdio>
-#include <utility>
-#include <cstring>
 #include <strings.h>
+
+#include <utility>
+
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
