@@ -11,7 +11,6 @@
 
 #include <utility>
 
-
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
