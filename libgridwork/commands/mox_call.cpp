@@ -115,6 +115,7 @@ MoxData Call(MoxData args) {
       if (on) BindOwnContext(task, own);
     }
   } rebind{instanceCall, target, own};
+  const int32_t ctxUid = ctx->instanceUid;
 
   // The calculation guard.
   for (;;) {
@@ -143,6 +144,14 @@ MoxData Call(MoxData args) {
     while ((TaskInfo[target].flags & WQ_TASK_BUSY) != 0 && TaskInfo[target].uid == uid) WqDelay(100);
   }
   if (TaskInfo[target].uid != uid || TaskInfo[target].in_use == 0) {
+    MoxRetData = 0;
+    return 0;
+  }
+  // The waits let other tasks run, and one of them may have shut the context
+  // down meanwhile (a feed delivering to a sheet that is closing): look it up
+  // again by its uid, which is never reused.
+  SSContext* still = nullptr;
+  if (::SSGetSSXFromUid(ctxUid, &still) != 0 || still != ctx) {
     MoxRetData = 0;
     return 0;
   }

@@ -5,6 +5,7 @@
 #include "command_fixture.h"
 #include "commands/command_table.h"
 #include "commands/mox_errors.h"
+#include "host/testing/tasks_testing.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
 
@@ -96,6 +97,41 @@ TEST_F(MoxCallTest, UnsafeCodeFromTheCalculatingTaskIsRefused) {
   WqFreeData(result);
   EXPECT_EQ(Call(1181, {}), 0);  // calculation-safe
   WqSSSetFuncCallCounter(task_, 0);
+}
+
+// A call from another task waits while the sheet task is busy; a context shut
+// down meanwhile makes it give nothing rather than run on freed memory.
+struct WaitingCall {
+  static inline int32_t uid = 0;
+  static inline int32_t status = -1;
+  static inline MoxData result = 1;
+  static void Run(int, char**) {
+    MoxData args = WqMakeArray(0);
+    args = WqWriteArray(args, 0, 0);
+    args = WqAddIntToArray(args, 1, uid);
+    args = WqAddIntToArray(args, 2, 1181);
+    result = 1;
+    status = MoxCallByName("SS_CALL_TEST", &result, 1, args);
+    WqFreeData(args);
+  }
+};
+
+TEST_F(MoxCallTest, ACallWaitingOnABusySheetGivesNothingWhenTheContextWentMeanwhile) {
+  WaitingCall::uid = DezoUIDPid(task_);
+  TaskInfo[task_].flags |= WQ_TASK_BUSY;
+  const TaskId caller = WqStartTask("waiting-call", &WaitingCall::Run, 0, nullptr, 0);
+  ASSERT_NE(caller, 0);
+  WqDelay(50);  // the caller is in its wait now
+  WqSetTaskSSXData(task_, 0, nullptr, nullptr);
+  SSFreeSSXbyUID(uid_);
+  TaskInfo[task_].flags &= ~WQ_TASK_BUSY;
+  ASSERT_TRUE(hosttest::WaitTaskEnded(caller, 10000));
+  EXPECT_EQ(WaitingCall::status, 0);
+  EXPECT_EQ(WaitingCall::result, 0u);
+  // A fresh context for the fixture's teardown.
+  uid_ = SSCreateSSX(task_, 1);
+  ASSERT_EQ(SSGetSSXFromUid(uid_, &ctx_), 0);
+  WqSetTaskSSXData(task_, uid_, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
 }
 
 TEST(CommandTable, EveryCodeReachesAnEntryOrIsUnassigned) {
