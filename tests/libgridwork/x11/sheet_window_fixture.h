@@ -1,7 +1,7 @@
 // Sheet windows over the fixture's X server: a sheet context of the test's
-// own task with a main window made as start-up makes it (mkwindow), its
-// screen read back by pixels. Tear-down unbinds every window and checks
-// that no X error was raised.
+// own task (registered and attached to it) with a main window made as
+// start-up makes it (mkwindow), its screen read back by pixels. Tear-down unbinds every window and
+// checks that no X error was raised.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,8 +46,12 @@ class SheetWindowTest : public ::testing::Test {
     ASSERT_NE(WqXOpenDisplay(), nullptr);
     WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
     TaskInfo[task_].app_type = WQ_APP_SPREADSHEET;
-    ctx_ = initSS(task_);
-    ASSERT_NE(ctx_, nullptr);
+    // Registered and attached to the task as start-up attaches it, so that
+    // the host's callbacks (the tab strip, the scroll bars) find it.
+    uid_ = SSCreateSSX(task_, 1);
+    ASSERT_NE(uid_, 0);
+    ASSERT_EQ(SSGetSSXFromUid(uid_, &ctx_), 0);
+    WqSetTaskSSXData(task_, uid_, nullptr, nullptr);
     ssSetDocText(ctx_, textbuf::kWindowTitle, "budget.ms");
     ssSetDocText(ctx_, textbuf::kDocName, "budget");
     ssSetDocText(ctx_, textbuf::kFullPath, "/tmp/budget.ms");
@@ -61,7 +65,8 @@ class SheetWindowTest : public ::testing::Test {
         SSSetCurWin(ctx_, i);
         ssFreeWindowParts(ctx_, i);
       }
-      ssFreeSSXObj(ctx_);
+      WqSetTaskSSXData(task_, 0, nullptr, nullptr);
+      SSFreeSSXbyUID(uid_);
     }
     WqSync();
     EXPECT_EQ(hosttest::XErrors(), 0u);
@@ -102,6 +107,7 @@ class SheetWindowTest : public ::testing::Test {
 
   Display* test_ = nullptr;
   TaskId task_ = 0;
+  int32_t uid_ = 0;
   SSContext* ctx_ = nullptr;
 };
 
