@@ -15,6 +15,7 @@ namespace {
 
 class ScrollBarsX11Test : public PaintTest {
  protected:
+  bool Attached() const override { return true; }
   hosttest::HostWindowInfo Bars() { return *hosttest::HostWindowOf(Win()->hostWindow); }
   void Scroll(int32_t hReason, int32_t vReason) {
     const TmScrollMessage m{hReason, vReason, {0, 0}, Win()->hostWindow};

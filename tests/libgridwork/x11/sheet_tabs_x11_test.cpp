@@ -26,6 +26,7 @@ namespace {
 
 class SheetTabsTest : public PaintTest {
  protected:
+  bool Attached() const override { return true; }
   void SetUp() override {
     PaintTest::SetUp();
     for (int sheet = 1; sheet < 4; ++sheet) mkplate(ctx(), sheet);
