@@ -31,7 +31,6 @@ TEST_F(ScrollBarsX11Test, APassLeavesThumbsForThePositionAndTheExtent) {
   EXPECT_GT(emptySize, 16000);
   // A long sheet makes the thumb short; scrolling halfway moves it there.
   Number(0, 999, 1.0);
-  SetFlag(ctx(), ctxflag::kScrollThumbsStale);
   Pass();
   EXPECT_LT(Bars().vThumbSize, emptySize);
   EXPECT_EQ(Bars().vThumbValue, 1);
