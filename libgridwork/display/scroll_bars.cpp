@@ -134,7 +134,8 @@ int SSReadThumbs(SSContext* ctx, int32_t) {
     y = SSymiltopix(ctx, y) + titleHeight;
   }
   int32_t row = 0, column = 0;
-  ssDocPosToRowCol(ctx, view, x, y, &row, &column, nullptr, nullptr);
+  double xFraction = 0.0, yFraction = 0.0;  // not used
+  ssDocPosToRowCol(ctx, view, x, y, &row, &column, &xFraction, &yFraction);
   if (hMoved && column != w->topLeft.column)
     ScrollColumns(ctx, ScrollCount(ctx, column, w->topLeft.column, 1));
   if (vMoved && row != w->topLeft.row) ScrollRows(ctx, ScrollCount(ctx, row, w->topLeft.row, 0));
