@@ -56,6 +56,12 @@ const SSPlateTab* TabOf(SSContext* ctx, WqWidget widget) {
   return nullptr;
 }
 
+// Whether tabs follow the last shown one.
+bool TabsFollow(const SSContext* ctx) {
+  const int32_t n = ctx->viewNameCount;
+  return ctx->curWin->lastTab < n - 1 && ctx->curWin->firstTab < n - 1;
+}
+
 // After a scroll button moved the shown indexes.
 void Relayout(SSContext* ctx, TaskId task) {
   SSPlatesDisplayIsOutOfDate(ctx, ctx->curWin->hostWindow);
@@ -180,16 +186,14 @@ void cbackLeft(WqWidget button, TaskId task) {
 
 void cbackRight(WqWidget button, TaskId task) {
   SSContext* ctx = EnterFromWidget(button, task, false);
-  const int32_t n = ctx ? ctx->viewNameCount : 0;
-  if (!ctx || ctx->curWin->lastTab >= n - 1 || ctx->curWin->firstTab >= n - 1) return;
+  if (!ctx || !TabsFollow(ctx)) return;
   ++ctx->curWin->firstTab;
   Relayout(ctx, task);
 }
 
 void cbackAllRight(WqWidget button, TaskId task) {
   SSContext* ctx = EnterFromWidget(button, task, false);
-  const int32_t n = ctx ? ctx->viewNameCount : 0;
-  if (!ctx || ctx->curWin->lastTab >= n - 1 || ctx->curWin->firstTab >= n - 1) return;
+  if (!ctx || !TabsFollow(ctx)) return;
   ctx->curWin->firstTab = ctx->curWin->lastTab + 1;
   Relayout(ctx, task);
 }
