@@ -1,4 +1,5 @@
-// The strip widget and data of the sheet tabs (sheet_tabs.h).
+// The strip widget and data of the sheet tabs (sheet_tabs.h): making,
+// marking out of date and forgetting the strip; the font of its labels.
 #include "display/sheet_tabs.h"
 
 #include "host/memory.h"
@@ -10,7 +11,6 @@
 namespace gridwork {
 
 void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id) {
-  SetFlag(ctx, ctxflag::kSheetsChanged);
   SetFlag(ctx, ctxflag::kDisplayWanted);
   for (int i = 0; ctx->windows && i < ctx->winCount; ++i) {
     SSWindowRec& w = ctx->windows[i];
@@ -19,9 +19,6 @@ void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id) {
     if (id != -1) return;
   }
 }
-
-// Least body until the strip's layout lands: the strip stays as it was made.
-void SSDrawPlatesButtons(SSContext*) {}
 
 void SSFreePlatesWidgetStuff(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
@@ -36,11 +33,34 @@ void SSFreePlatesWidgetStuff(SSContext* ctx) {
   w->tabStripData = nullptr;
 }
 
+void tossWidget(WqWidget* field) {
+  if (!*field) return;
+  UnMapWidget(*field);
+  WqXtDestroyWidget(*field);
+  *field = nullptr;
+}
+
+MoxData ssMakePlatesButtonFontName(const char* face, int32_t size, int32_t third, int32_t fourth) {
+  MoxData font = WqMakeArray(4);
+  const int32_t values[] = {size, third, fourth};
+  MoxData pair = WqMakeArray(2);
+  WqAddIntToArray(pair, 0, 1);
+  WqAddStrToArray(pair, 1, face);
+  WqWriteArray(font, 0, pair);
+  for (int32_t i = 0; i < 3; ++i) {
+    pair = WqMakeArray(2);
+    WqAddIntToArray(pair, 0, i + 2);
+    WqAddIntToArray(pair, 1, values[i]);
+    WqWriteArray(font, i + 1, pair);
+  }
+  return font;
+}
+
 }  // namespace gridwork
 
 extern "C" {
 
-int SSPlatesHeight(void) { return 36; }
+int SSPlatesHeight(void) { return gridwork::kPlatesHeight; }
 
 WqWidget WqCreatePlates(WqWidget parent, void*, intptr_t value) {
   using namespace gridwork;

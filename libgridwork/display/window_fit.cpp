@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "display/messages.h"
+#include "display/ref_dep_lists.h"
 #include "display/row_col_geometry.h"
 #include "display/screen_arrays.h"
 #include "formula/dependency_grid.h"
@@ -240,6 +241,12 @@ int ssVfyWindow(SSContext* ctx, int forced) {
   }
   for (int32_t k = 0; k < w->numScrRows; ++k)
     SetRowChanged(ctx, w->currentCell.sheet, w->scrRowSheetRow[k], ctx->curWinNum, 1);
+  for (const int dependents : {0, 1}) {
+    const SSRefDepLists& lists = ctx->refDepLists;
+    if ((dependents ? lists.dependents : lists.precedents).count == 0) continue;
+    ssResetOnScreenRefDepCellList(ctx, dependents);
+    ssUpdtOnScreenRefDepCellList(ctx, dependents);
+  }
   return firstChanged;
 }
 

@@ -289,6 +289,7 @@ void ssLoadView(SSContext* ctx, SSView* view, uint32_t viewId) {
   if (!w || !view) return;
   w->view = static_cast<int32_t>(viewId);
   SetFlag(ctx, ctxflag::kViewLoaded);
+  SetFlag(ctx, ctxflag::kScrollThumbsStale);
   w->currentCell = view->openCell;
   w->topLeft = view->topLeft;
   const int32_t* spans = ViewSpans(view);

@@ -96,6 +96,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
   }
 
   g->cellPlaced = 1;
+  SetFlag(ctx, ctxflag::kScrollThumbsStale);
   if (recalc) SetFlag(ctx, ctxflag::kLoadNeedsRecalc);
   ssMakeCellObs(ctx, id, recalc);
 

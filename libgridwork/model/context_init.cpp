@@ -10,10 +10,11 @@
 
 #include "display/cell_timers.h"
 #include "display/display_setup.h"
-#include "display/messages.h"
-#include "files/font_faces.h"
 #include "display/drawing_contexts.h"
+#include "display/messages.h"
+#include "display/ref_dep_lists.h"
 #include "display/window_regions.h"
+#include "files/font_faces.h"
 #include "files/window_info.h"
 #include "formula/function_table.h"
 #include "formula/vocabulary.h"
@@ -216,6 +217,7 @@ void ssFreeSSXObjContents(SSContext* ctx) {
     ctx->curWin = ctx->windows;
   }
   SSFreeDocSpecificStuff(ctx);
+  ssFreeRefDepCellLists(ctx);
   ssFreePendingMacroError(ctx);
   SSFreeSSStructStrs(ctx);
   if (ctx->windows) ssFreeWindowBuffers(ctx, &ctx->windows[0]);

@@ -133,6 +133,9 @@ struct SSDocGlobals {
   int16_t windowCount;         // window placements read from the file
   int16_t extLinkCount;        // names with a source path (external links)
   int16_t gridValue;           // the grid-line pattern of the "Symbols" line
+  // The last row and column that sheet objects cover (SSUpdateObjBounds).
+  int32_t objLastRow;
+  int16_t objLastColumn;
 };
 
 // The row table of a plate (0-259), 0 when none.

@@ -215,6 +215,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
   }
 
   g->cellPlaced = 1;
+  SetFlag(ctx, ctxflag::kScrollThumbsStale);  // the sheet's extent may have grown
   cell->flags &= ~cellflag::kRepaintAfterCalc;
   cell->flags |= cellflag::kTagged;
 

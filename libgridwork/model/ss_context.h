@@ -14,6 +14,7 @@
 
 #include "commands/macro_state.h"
 #include "display/display_context.h"
+#include "display/ref_dep_lists.h"
 #include "files/file_state.h"
 #include "formula/array_formulas.h"
 #include "formula/dependency_grid.h"
@@ -202,6 +203,7 @@ struct SSContext {
   SSScreenState screen;
   SSDisplaySetup display;
   SSDisplayQueries queries;
+  SSRefDepLists refDepLists;  // cells whose precedents or dependents are shown
   SSPointMode pointMode;
   SSMacroState macro;
   SSFileState file;

@@ -25,6 +25,7 @@ void SSClipRectToWin(SSContext* ctx, SSRect* rect) {
 void SSFormatGrObjs(SSContext*) {}
 void SSUpdateObjBounds(SSContext*) {}
 int NumOfSelectedObjs(SSContext*) { return 0; }
+void SSUnSelectAllObjs(SSContext*) {}
 void SSMarkAllObjs(SSContext*, int) {}
 void ssDispObjsStatusLine(SSContext*) {}
 void SSInitRangeObj(SSContext*) {}

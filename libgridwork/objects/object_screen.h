@@ -29,6 +29,8 @@ void SSFormatGrObjs(SSContext* ctx);
 void SSUpdateObjBounds(SSContext* ctx);
 // The selected, shown objects of the current sheet.
 int NumOfSelectedObjs(SSContext* ctx);
+// Deselects every object of the document.
+void SSUnSelectAllObjs(SSContext* ctx);
 // Draws the selection handles of the sheet's selected objects.
 void SSMarkAllObjs(SSContext* ctx, int sheet);
 // The names of the selected objects in the status line.

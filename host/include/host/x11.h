@@ -55,6 +55,12 @@ HOST_API extern unsigned long TeskPixels[256];
 HOST_API extern XFontStruct* WqDlgMainFont;
 // X time of the last button press the host saw.
 HOST_API extern uint32_t TimeOfButtonPress;
+// Two presses closer than this many milliseconds are a double click.
+HOST_API extern uint32_t DoubleMillisec;
+// Non-zero when the shift key was held at the last button press the host
+// saw (the X layer keeps it beside TimeOfButtonPress).
+HOST_API extern uint32_t ShiftOfButtonPress;
+HOST_API int DezoIsShifted(void);
 
 // Opens the connection from DISPLAY when it is not open; the connection, or
 // null when there is no display.

@@ -241,8 +241,9 @@ HOST_API int TmCreate(int16_t* window, int32_t*, TmWinDesc* desc) {
 }
 
 HOST_API int TmModify(WqWidget widget, const TmWinDesc* desc, int32_t) {
-  if (!desc) return -1;
   Layer& layer = L();
+  ++layer.windowManagerCalls;
+  if (!desc) return -1;
   Guard guard(layer.mu);
   HostWindow* w = WindowOfWidgetLocked(widget);
   if (!w || !Dpy) return -1;
@@ -280,6 +281,7 @@ HOST_API int TmInq(int16_t window, int16_t* x, int16_t* y, int16_t* width, int16
                    int32_t* hThumbValue, int32_t* vThumbValue, int32_t* status1,
                    int32_t* status2, int32_t* status3) {
   Layer& layer = L();
+  ++layer.windowManagerCalls;
   Guard guard(layer.mu);
   HostWindow* w = FindWindowLocked(window);
   if (!w) return -1;

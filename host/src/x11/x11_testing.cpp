@@ -31,6 +31,8 @@ HOST_API void ClearXErrors() {
 
 HOST_API size_t Bells() { return L().bells.load(); }
 
+HOST_API size_t WindowManagerCalls() { return L().windowManagerCalls.load(); }
+
 HOST_API std::vector<int16_t> HostWindows() {
   Layer& layer = L();
   Guard guard(layer.mu);

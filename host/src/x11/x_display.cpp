@@ -28,6 +28,8 @@ HOST_API unsigned long SSBgPixel = 0xffffff;
 HOST_API unsigned long TeskPixels[256] = {};
 HOST_API XFontStruct* WqDlgMainFont = nullptr;
 HOST_API uint32_t TimeOfButtonPress = 0;
+HOST_API uint32_t DoubleMillisec = 400;
+HOST_API uint32_t ShiftOfButtonPress = 0;
 HOST_API GC Gc1 = nullptr;
 HOST_API GC SunGC = nullptr;
 HOST_API GC ShadowGC = nullptr;
@@ -231,3 +233,5 @@ HOST_API void RingTheBell(void) {
 }
 
 }  // extern "C"
+
+extern "C" HOST_API int DezoIsShifted(void) { return ShiftOfButtonPress != 0 ? 1 : 0; }

@@ -118,13 +118,18 @@ void ScrollEventLocked(HostWindow& w, WqWidget bar, const XEvent& ev) {
   }
 }
 
+void NoteButtonPress(const XEvent& ev) {
+  TimeOfButtonPress = static_cast<uint32_t>(ev.xbutton.time);
+  ShiftOfButtonPress = (ev.xbutton.state & ShiftMask) != 0 ? 1 : 0;
+}
+
 void ButtonEventLocked(WqWidget b, const XEvent& ev) {
   switch (ev.type) {
     case Expose:
       if (ev.xexpose.count == 0) PaintWidgetLocked(b);
       break;
     case ButtonPress:
-      TimeOfButtonPress = static_cast<uint32_t>(ev.xbutton.time);
+      NoteButtonPress(ev);
       if (b->flags & WQ_WIDGET_INSENSITIVE) break;
       b->priv->armed = true;
       PaintWidgetLocked(b);
@@ -165,7 +170,7 @@ void RouteLocked(XEvent& ev) {
       return;
     case WinRole::kWork:
     case WinRole::kTaskWindow:
-      if (ev.type == ButtonPress) TimeOfButtonPress = static_cast<uint32_t>(ev.xbutton.time);
+      if (ev.type == ButtonPress) NoteButtonPress(ev);
       SendToTask(owner.task, ev);
       return;
   }

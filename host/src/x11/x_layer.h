@@ -102,6 +102,7 @@ struct Layer {
   size_t errors = 0;
   std::vector<std::string> errorTexts;
   std::atomic<size_t> bells{0};
+  std::atomic<size_t> windowManagerCalls{0};  // TmInq and TmModify
   int screenWidthMils = 0, screenHeightMils = 0;
 };
 

@@ -1,7 +1,7 @@
 // Sheet windows over the fixture's X server: a sheet context of the test's
 // own task with a main window made as start-up makes it (mkwindow), its
-// screen read back by pixels. Tear-down unbinds every window and checks
-// that no X error was raised.
+// screen read back by pixels. Tear-down unbinds every window and
+// checks that no X error was raised.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,7 +46,14 @@ class SheetWindowTest : public ::testing::Test {
     ASSERT_NE(WqXOpenDisplay(), nullptr);
     WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
     TaskInfo[task_].app_type = WQ_APP_SPREADSHEET;
-    ctx_ = initSS(task_);
+    if (Attached()) {
+      uid_ = SSCreateSSX(task_, 1);
+      ASSERT_NE(uid_, 0);
+      ASSERT_EQ(SSGetSSXFromUid(uid_, &ctx_), 0);
+      WqSetTaskSSXData(task_, uid_, nullptr, nullptr);
+    } else {
+      ctx_ = initSS(task_);
+    }
     ASSERT_NE(ctx_, nullptr);
     ssSetDocText(ctx_, textbuf::kWindowTitle, "budget.ms");
     ssSetDocText(ctx_, textbuf::kDocName, "budget");
@@ -61,12 +68,22 @@ class SheetWindowTest : public ::testing::Test {
         SSSetCurWin(ctx_, i);
         ssFreeWindowParts(ctx_, i);
       }
-      ssFreeSSXObj(ctx_);
+      if (uid_ != 0) {
+        WqSetTaskSSXData(task_, 0, nullptr, nullptr);
+        SSFreeSSXbyUID(uid_);
+      } else {
+        ssFreeSSXObj(ctx_);
+      }
     }
     WqSync();
     EXPECT_EQ(hosttest::XErrors(), 0u);
     if (test_) XCloseDisplay(test_);
   }
+
+  // A fixture whose context is registered and attached to the task, as
+  // start-up attaches it, so that the host's callbacks (the tab strip, the
+  // scroll bars) find it.
+  virtual bool Attached() const { return false; }
 
   // The main window as start-up makes it.
   void MakeMainWindow() {
@@ -102,6 +119,7 @@ class SheetWindowTest : public ::testing::Test {
 
   Display* test_ = nullptr;
   TaskId task_ = 0;
+  int32_t uid_ = 0;
   SSContext* ctx_ = nullptr;
 };
 

@@ -22,6 +22,9 @@ HOST_API void ClearXErrors();
 // RingTheBell calls since the process started.
 HOST_API size_t Bells();
 
+// TmInq and TmModify calls since the process started.
+HOST_API size_t WindowManagerCalls();
+
 struct HostWindowInfo {
   TaskId owner = 0;
   Window frame = 0, work = 0, hbar = 0, vbar = 0, zoom = 0, status = 0;

@@ -1,0 +1,58 @@
+// Command 1253 (sheet_switch.h). The text gets a colon when it has none, so
+// that a sheet's name or letters alone read as a prefix with the default
+// view after it; a text that is no prefix is a view name of sheet 0.
+#include "commands/sheet_switch.h"
+
+#include <cstring>
+#include <string>
+
+#include "commands/command_table.h"
+#include "commands/mox_neighbours.h"
+#include "display/sheet_tabs.h"
+#include "formula/named_views.h"
+#include "formula/ref_parse.h"
+#include "formula/ref_text.h"
+#include "model/doc_globals.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+
+namespace gridwork {
+
+namespace {
+constexpr size_t kMaxSheetText = 1024;
+}  // namespace
+
+MoxData SSMoxSetSheet(SSContext* ctx, MoxData sheet) {
+  if (!WqIsString(sheet) || !ctx->curWin) return 0;
+  const char* given = WqStrPtrFromDataPtr(sheet);
+  if (!given || std::strlen(given) > kMaxSheetText) return 0;
+  std::string text = given;
+  if (text.find(':') == std::string::npos) text += ':';
+  int length = 0;
+  int16_t plate = 0;
+  if (!IsPlatePrefix(ctx, text.c_str(), &length, &plate)) {
+    length = 0;
+    plate = 0;
+  }
+  if (LoadView(ctx, text.c_str() + length, plate)) {
+    if (ctx->docGlobals->options & docopt::kShowPageBreaks) {
+      SetFlag(ctx, ctxflag::kPageBreaksChanged);
+      for (int i = 0; i < ctx->winCount; ++i) SetWinFlag(&ctx->windows[i], SSWinFlag::kRefit);
+    }
+    SSRepost(ctx, 1);
+    ssPushPopTabs(ctx, given);
+  }
+  char address[64];
+  getfullstrcord(ctx, address, sizeof address, ctx->curWin->currentCell);
+  ssPokeDialogs(ctx, 10301, address);
+  ssPokeDialogs(ctx, 10309, given);
+  return 0;
+}
+
+namespace cmdentry {
+MoxData SSMoxSetSheet(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxSetSheet(ctx, args[1]);
+}
+}  // namespace cmdentry
+
+}  // namespace gridwork
