@@ -17,6 +17,9 @@ struct GEstate;
 struct Thing;
 struct CvtFileRec;
 struct pptConvState;
+struct CvtBitmap;
+struct CvtFillMap;
+struct GlomEntry;
 
 // Flag bits.
 inline constexpr std::uint32_t kCvtOldRevision = 0x4;
@@ -43,8 +46,11 @@ inline constexpr std::uint32_t kCvtEndOfInput = 0x20000000;
 
 inline constexpr int kCvtTextBlock = 256;  // text buffer growth step
 
-// Bits of the second flags word.
-inline constexpr std::uint32_t kCvtBareDib = 0x1;  // the BMP reader's input has no file header
+// Bits of the second and third flags words.
+inline constexpr std::uint32_t kCvtBareDib = 0x1;  // second: the BMP reader's input has no file header
+inline constexpr std::uint32_t kCvtRasterGcMade = 0x8000;     // second: the rasteriser's Gc1 made
+inline constexpr std::uint32_t kCvtSizeGiven = 0x400000;      // second: bitmap size in rows, columns
+inline constexpr std::uint32_t kCvtDisplayOpened = 0x20000;   // third: cvtInitFonts opened Dpy
 
 using CvtGetc = int (*)(GEstate*, CvtFileRec*);
 using CvtUngetc = int (*)(GEstate*, CvtFileRec*, int);
@@ -107,6 +113,7 @@ struct CvtFileRec {
   const char* color_dir;    // third folder searched for "wqrgb.txt", or null
   std::uint32_t flags2;     // second flags word
   std::int32_t trace;       // picture readers print what they read instead of drawing it
+  std::uint32_t flags3;     // third flags word
   char* eps;
   std::int32_t eps_length;
   std::int32_t cur_x, cur_y;
@@ -132,6 +139,15 @@ struct CvtFileRec {
   const char* display_name;
   const char* lang_dir;
   const char* temp_dir;
+  // The rasteriser: the bitmap of the rendering under way, the fill map of the operation under
+  // way, the fill pattern glom file while it is open (stream, directory and member count), and
+  // the document while a text box is displayed.
+  CvtBitmap* bitmap;
+  CvtFillMap* fill_map;
+  std::FILE* glom_stream;
+  GlomEntry* glom_dir;
+  std::int32_t glom_count;
+  GEstate* raster_ge;
 };
 
 void mlInit(GEstate* ge, CvtFileRec* rec);
