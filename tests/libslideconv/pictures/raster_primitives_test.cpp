@@ -1,0 +1,160 @@
+// Scan fill, lines, pixel transfer with brushes and dashes, bitmap growth, and fill maps.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "pictures/fill_maps.h"
+#include "pictures/pixel_table.h"
+#include "pictures/raster_primitives.h"
+#include "raster_fixture.h"
+
+namespace slideconv {
+namespace {
+
+using testing::BitmapOnRecord;
+using testing::ModelDoc;
+using testing::Rgb;
+
+struct Span {
+  int x0, y, x1;
+  bool operator==(const Span&) const = default;
+};
+std::vector<Span> gSpans;
+
+void recordSpan(GEstate*, CvtFileRec*, Thing*, int x0, int y, int x1, int) {
+  gSpans.push_back({x0, y, x1});
+}
+
+std::vector<Span> spansOf(ModelDoc& doc, std::vector<int> pts) {
+  gSpans.clear();
+  const int count = static_cast<int>(pts.size() / 2);
+  const int* paths[1] = {pts.data()};
+  pgon_fill(doc.ge, doc.rec, nullptr, 1, &count, paths, recordSpan);
+  return gSpans;
+}
+
+TEST(ScanFill, FillsByParityWithBothEndsOfEachSpan) {
+  ModelDoc doc;
+  EXPECT_EQ(spansOf(doc, {0, 0, 4, 0, 4, 4, 0, 4, 0, 0}),
+            (std::vector<Span>{{0, 0, 4}, {0, 1, 4}, {0, 2, 4}, {0, 3, 4}}));
+  std::vector<Span> crossing = spansOf(doc, {0, 0, 4, 4, 4, 0, 0, 4, 0, 0});
+  std::vector<Span> line1;
+  for (const Span& s : crossing)
+    if (s.y == 1) line1.push_back(s);
+  EXPECT_EQ(line1, (std::vector<Span>{{0, 1, 1}, {3, 1, 4}}));
+  EXPECT_TRUE(spansOf(doc, {3, 3}).empty());
+  EXPECT_TRUE(spansOf(doc, {0, 2, 5, 2, 0, 2}).empty());
+}
+
+std::vector<std::pair<int, int>> gVisited;
+void visit(GEstate*, CvtFileRec*, int x, int y, int, int, void*, int, int) {
+  gVisited.emplace_back(x, y);
+}
+
+TEST(Lines, VisitEveryPixelOnceAndNothingWhenBothColoursAreTransparent) {
+  ModelDoc doc;
+  gVisited.clear();
+  dline(doc.ge, doc.rec, 0, 0, 5, 2, 1, 0, nullptr, 0, 0, visit);
+  EXPECT_EQ(gVisited, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}));
+  gVisited.clear();
+  dline(doc.ge, doc.rec, 0, 0, 0, 0, 1, 0, nullptr, 0, 0, visit);
+  EXPECT_EQ(gVisited.size(), 1u);
+  gVisited.clear();
+  dline(doc.ge, doc.rec, 0, 0, 9, 9, 1, 0, nullptr, kNoColour, kNoColour, visit);
+  EXPECT_TRUE(gVisited.empty());
+}
+
+TEST(PixelTransfer, DashesBrushesAndTheColourWithoutAFillMap) {
+  ModelDoc doc;
+  BitmapOnRecord bm(doc, 24, 4);
+  ASSERT_EQ(bm.b->dash_count, 7);
+  const int totals[7] = {0, 12, 10, 24, 4, 18, 18};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(bm.b->dashes[i].total, totals[i]) << i;
+  dline(doc.ge, doc.rec, 0, 0, 19, 0, 1, 0, &bm.b->dashes[1], 0, 0, transfer_pixel);
+  for (int x = 0; x < 20; ++x) EXPECT_EQ(bm.painted(x, 0), x < 8 || x >= 12) << x;
+  EXPECT_EQ(bm.at(0, 0), (Rgb{0, 0, 0}));  // no fill map: the transfer's own colour
+  transfer_pixel(doc.ge, doc.rec, 0, 2, 3, 0, nullptr, 0, raster::packRgb(255, 0, 0));
+  EXPECT_TRUE(bm.painted(0, 1) && bm.painted(1, 1) && bm.painted(0, 3) && bm.painted(1, 3));
+  EXPECT_FALSE(bm.painted(2, 2));
+  EXPECT_EQ(bm.at(1, 2), (Rgb{255, 0, 0}));
+}
+
+TEST(BitmapGrowth, WidensToTheClipWithWhiteUnmaskedColumns) {
+  ModelDoc doc;
+  BitmapOnRecord bm(doc, 10, 3, 100, 40, 3);
+  transfer_pixel(doc.ge, doc.rec, 0, 1, 1, 0, nullptr, 0, 0);
+  transfer_pixel(doc.ge, doc.rec, 10 - 1 + 5, 1, 1, 0, nullptr, 0, 0);
+  EXPECT_EQ(bm.b->width, 15);
+  EXPECT_TRUE(bm.painted(0, 1));  // kept across the growth
+  EXPECT_TRUE(bm.painted(14, 1));
+  for (int x = 10; x < 14; ++x) {
+    EXPECT_FALSE(bm.painted(x, 1));
+    EXPECT_EQ(bm.at(x, 1), (Rgb{255, 255, 255}));
+  }
+  transfer_pixel(doc.ge, doc.rec, 40, 1, 1, 0, nullptr, 0, 0);  // past the clip: dropped
+  EXPECT_EQ(bm.b->width, 15);
+  // Column by column up to the clip: the buffers are replaced a logarithmic number of times.
+  int moves = 0;
+  const std::uint8_t* last = bm.b->image;
+  for (int x = 15; x < 40; ++x) {
+    transfer_pixel(doc.ge, doc.rec, x, 0, 1, 0, nullptr, 0, 0);
+    if (bm.b->image != last) ++moves, last = bm.b->image;
+  }
+  EXPECT_EQ(bm.b->width, 40);
+  EXPECT_LE(moves, 3);
+}
+
+GEpathattr solidAttr(int fgRgb, int bgRgb) {
+  GEpathattr a{};
+  const auto cmyk = [](int rgb, GEcolor* c) {
+    c->cyan = static_cast<std::uint8_t>(255 - raster::red(rgb));
+    c->magenta = static_cast<std::uint8_t>(255 - raster::green(rgb));
+    c->yellow = static_cast<std::uint8_t>(255 - raster::blue(rgb));
+  };
+  cmyk(fgRgb, &a.fill.fore);
+  cmyk(bgRgb, &a.fill.back);
+  a.fill.type = 0;
+  a.fill.index = 5;
+  return a;
+}
+
+TEST(FillMaps, CoverTheBoxOfThePointsWithTheMargin) {
+  ModelDoc doc;
+  BitmapOnRecord bm(doc, 64, 64);
+  const int tri[6] = {10, 20, 30, 20, 20, 40};
+  const int count = 3;
+  const int* paths[1] = {tri};
+  const GEpathattr a = solidAttr(raster::packRgb(200, 0, 0), 0);
+  ASSERT_EQ(create_gmap(doc.ge, doc.rec, &a, 1, &count, paths, 0), 1);
+  const CvtFillMap* m = doc.rec->fill_map;
+  EXPECT_EQ((std::vector<int>{m->origin_x, m->origin_y, m->width, m->height, m->row_bytes,
+                              m->mask_row_bytes}),
+            (std::vector<int>{10, 20, 21, 21, 63, 4}));
+  ASSERT_EQ(create_gmap(doc.ge, doc.rec, &a, 1, &count, paths, 5), 1);
+  m = doc.rec->fill_map;
+  EXPECT_EQ((std::vector<int>{m->origin_x, m->origin_y, m->width, m->height}),
+            (std::vector<int>{8, 18, 26, 26}));
+  destroy_fillmap(doc.ge, doc.rec);
+  EXPECT_EQ(doc.rec->fill_map, nullptr);
+  const int none = 0;
+  EXPECT_EQ(create_gmap(doc.ge, doc.rec, &a, 1, &none, paths, 0), 0);
+}
+
+TEST(FillMaps, VerticalGradientRunsFromBackgroundToForeground) {
+  ModelDoc doc;
+  BitmapOnRecord bm(doc, 16, 16);
+  const int box[4] = {0, 0, 1, 3};
+  const int count = 2;
+  const int* paths[1] = {box};
+  GEpathattr a = solidAttr(raster::packRgb(200, 0, 0), raster::packRgb(0, 0, 0));
+  a.fill.type = 2;
+  ASSERT_EQ(create_gmap(doc.ge, doc.rec, &a, 1, &count, paths, 0), 1);
+  const CvtFillMap* m = doc.rec->fill_map;
+  ASSERT_EQ(m->height, 4);
+  for (int y = 0; y < 4; ++y) EXPECT_EQ(raster::mapPixel(m, 0, y)[0], 50 * y) << y;
+  destroy_fillmap(doc.ge, doc.rec);
+}
+
+}  // namespace
+}  // namespace slideconv
