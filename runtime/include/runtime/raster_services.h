@@ -23,10 +23,10 @@ typedef struct WqRasterServices {
   // Conversions of a rasteriser context (never called with a null context).
   void (*convMilsToPix)(void* context, int x, int y, int* xOut, int* yOut);
   void (*convPixToMils)(void* context, int x, int y, int* xOut, int* yOut);
-  // Paints the set bits of a one-bit image with a text fill; null until the rasteriser lands.
+  // Paints the set bits of a one-bit image with a text fill; null where no rasteriser is there.
   void (*digitizeFillText)(void* context, struct _XImage* image, int x, int y, int height,
                            int width, TxFill* fill);
-  // Records a text into the serial file of the recording device; null where there is none.
+  // Records a text into the serial file of the recording device; the runtime's own by default.
   void (*seText)(WqText* text, const std::int32_t* clip, int pass);
 } WqRasterServices;
 

@@ -2,6 +2,7 @@
 // comes from the display's visual (true and direct colour from the channel masks, other visuals
 // through the default colour map); without a display it is 0.
 #include "runtime/raster_services.h"
+#include "runtime/se_device.h"
 
 #include <X11/Xutil.h>
 
@@ -69,8 +70,11 @@ void OwnPixToMils(void*, int x, int y, int* xOut, int* yOut) {
   if (yOut != nullptr) *yOut = AtScreenRes(y, false);
 }
 
+// The recording entry is the runtime's own recording device, in the host and in libslideconv.
+void OwnSeText(WqText* text, const std::int32_t* clip, int pass) { seText(text, clip, pass); }
+
 WqRasterServices gServices = {OwnRealPixel, OwnForegroundPixel, OwnMilsToPix, OwnPixToMils, nullptr,
-                              nullptr};
+                              OwnSeText};
 
 }  // namespace
 
@@ -95,7 +99,7 @@ RT_API void wqtSetRasterServices(const WqRasterServices* services) {
   gServices.convMilsToPix = given.convMilsToPix ? given.convMilsToPix : OwnMilsToPix;
   gServices.convPixToMils = given.convPixToMils ? given.convPixToMils : OwnPixToMils;
   gServices.digitizeFillText = given.digitizeFillText;
-  gServices.seText = given.seText;
+  gServices.seText = given.seText ? given.seText : OwnSeText;
 }
 
 RT_API const WqRasterServices* wqtGetRasterServices(void) { return &wqrt::gServices; }
