@@ -7,6 +7,7 @@
 #include "pictures/pixel_table.h"
 #include "pictures/raster_frame.h"
 #include "pictures/raster_text.h"
+#include "pictures/x_capture.h"
 #include "runtime/display_globals.h"
 #include "runtime/font_cache.h"
 #include "runtime/raster_services.h"
@@ -62,6 +63,8 @@ int cvtInitFonts(CvtFileRec* rec) {
     return kNoDisplay;
   }
   Dpy = d;
+  // X errors are recorded, never the end of the process.
+  XSetErrorHandler(my_X_error_handler);
   rec->flags3 |= kCvtDisplayOpened;
   RootWin = HostWin = WqTopWinNeverMapped = RootWindow(d, DefaultScreen(d));
   registerRasteriser();

@@ -4,7 +4,8 @@
 #                               waits until it answers, writes DIR/display and DIR/pid
 #   xvfb_fixture.sh stop DIR    stops the server started there, by its pid
 # Xvfb picks the display number itself (-displayfd), so trees and worktrees that run
-# their tests at the same time never share a server.
+# their tests at the same time never share a server. Screen 0 (24 bits) is the default;
+# screens 1 (16 bits) and 2 (8 bits) serve the capture tests of other depths.
 set -euo pipefail
 cmd=${1:?start or stop}
 dir=${2:?fixture folder}
@@ -33,7 +34,7 @@ case "$cmd" in
     [ -n "$fp" ] || { echo "xvfb_fixture: no core X fonts (install xfonts-base)" >&2; exit 1; }
     rm -f "$dir/display.tmp"
     exec 3>"$dir/display.tmp"
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fp "$fp" \
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -screen 1 320x240x16 -screen 2 320x240x8 -nolisten tcp -fp "$fp" \
       -noreset >"$dir/xvfb.log" 2>&1 3>&3 &
     pid=$!
     exec 3>&-
