@@ -22,21 +22,31 @@ using namespace slideconv;
 
 namespace {
 
-const std::string& Folder() {
-  static const std::string dir = [] {
+// The language folder of this process, removed with what it holds when the process ends.
+struct Folder {
+  Folder() {
     char tmpl[] = "/tmp/slideconv-glom-XXXXXX";
-    const char* made = mkdtemp(tmpl);
-    std::string d = std::string(made != nullptr ? made : "/tmp") + "/eng";
-    mkdir(d.c_str(), 0700);
-    return d;
-  }();
-  return dir;
+    if (mkdtemp(tmpl) != nullptr) top = tmpl;
+    lang = top + "/eng";
+    mkdir(lang.c_str(), 0700);
+  }
+  ~Folder() {
+    unlink((lang + "/datafile.dat").c_str());
+    rmdir(lang.c_str());
+    rmdir(top.c_str());
+  }
+  std::string top = "/tmp", lang;
+};
+
+const Folder& folder() {
+  static const Folder f;
+  return f;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string file = Folder() + "/datafile.dat";
+  const std::string file = folder().lang + "/datafile.dat";
   if (std::FILE* f = std::fopen(file.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
@@ -45,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto* rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
   ResetGEstate(ge);
   mlInit(ge, rec);
-  rec->lang_dir = Folder().c_str();
+  rec->lang_dir = folder().lang.c_str();
   std::FILE* saved = stderr;
   stderr = std::fopen("/dev/null", "w");
   if (open_glom_file(ge, rec) == 0) {
