@@ -171,4 +171,20 @@ void fill_gmap1(GEstate* ge, CvtFileRec* rec, CvtFillMap* m, const GEpathattr* a
   fill_gmap(ge, rec, m, &tile, fg, bg);
 }
 
+bool uniformPaint(GEstate* ge, CvtFileRec* rec, const GEpathattr* attr, std::int32_t* colour) {
+  const GEpathfill& f = attr->fill;
+  if ((attr->flags & kPathFillGradient) || (f.type != 0 && f.type != 5)) return false;
+  const std::int32_t fg = cvt_get_rgb(&f.fore), bg = cvt_get_rgb(&f.back);
+  *colour = fg;
+  if (fg == bg) return true;
+  const CvtBitPattern* p = loadedPattern(
+      rec, f.type == 0 ? getPatternById(ge, rec, f.index + 1) : getPatternByPercent(ge, rec, f.index));
+  if (p == nullptr || p->bits == nullptr || p->width <= 0 || p->height <= 0 || p->row_bytes <= 0)
+    return true;
+  for (int y = 0; y < p->height; ++y)
+    for (int x = 0; x < p->width; ++x)
+      if (!tileBit(p, x, y)) return false;
+  return true;
+}
+
 }  // namespace slideconv

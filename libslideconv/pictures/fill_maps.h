@@ -30,6 +30,10 @@ void destroy_fillmap(GEstate* ge, CvtFileRec* rec);
 void fill_gmap(GEstate* ge, CvtFileRec* rec, CvtFillMap* map, const CvtBitPattern* pattern,
                std::int32_t fg, std::int32_t bg);
 
+// Whether the fill section paints every pixel of a map alike (one colour, or a solid tile), and
+// that colour (kNoColour when it paints nothing): such paint needs no map.
+bool uniformPaint(GEstate* ge, CvtFileRec* rec, const ::GEpathattr* attr, std::int32_t* colour);
+
 void fill_gmap0(GEstate* ge, CvtFileRec* rec, CvtFillMap* map, const ::GEpathattr* attr);
 void fill_gmap1(GEstate* ge, CvtFileRec* rec, CvtFillMap* map, const ::GEpathattr* attr);
 void fill_gmap2(GEstate* ge, CvtFileRec* rec, CvtFillMap* map, const ::GEpathattr* attr);

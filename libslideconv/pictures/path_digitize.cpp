@@ -238,14 +238,22 @@ void cvt_stroke_poly(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, con
   GEpathattr paint;
   gsetPathAttrFromAttr(ge, &a, &paint);
   lineAsFill(&paint);
-  if (!create_gmap(ge, rec, &paint, npaths, counts, points, w)) return;
+  // Paint alike everywhere needs no map as large as the stroke's box: the brush takes its colour.
+  std::int32_t solid = 0;
+  const bool uniform = uniformPaint(ge, rec, &paint, &solid);
+  if (uniform) {
+    destroy_fillmap(ge, rec);
+  } else if (!create_gmap(ge, rec, &paint, npaths, counts, points, w)) {
+    return;
+  }
   for (int i = 0; i < npaths; ++i) {
     const int* p = points[i];
     for (int k = 1; p != nullptr && k < counts[i]; ++k)
       dline(ge, rec, p[2 * k - 2], p[2 * k - 1], p[2 * k], p[2 * k + 1], w, 0,
-            const_cast<CvtDashPattern*>(dash), fg, bg, transfer_pixel);
+            const_cast<CvtDashPattern*>(dash), uniform ? solid : fg, uniform ? solid : bg,
+            transfer_pixel);
   }
-  destroy_fillmap(ge, rec);
+  if (!uniform) destroy_fillmap(ge, rec);
 }
 
 int digitizeCalcArrow(GEpath* path, int dir, ArrowEnd* end, int length) {
