@@ -94,7 +94,7 @@ TEST(BitmapGrowth, WidensToTheClipWithWhiteUnmaskedColumns) {
   }
   transfer_pixel(doc.ge, doc.rec, 40, 1, 1, 0, nullptr, 0, 0);  // past the clip: dropped
   EXPECT_EQ(bm.b->width, 15);
-  // Column by column up to the clip: the buffers are replaced a logarithmic number of times.
+  // Column by column up to the clip: the buffers move once, at the first growth.
   int moves = 0;
   const std::uint8_t* last = bm.b->image;
   for (int x = 15; x < 40; ++x) {
@@ -102,7 +102,7 @@ TEST(BitmapGrowth, WidensToTheClipWithWhiteUnmaskedColumns) {
     if (bm.b->image != last) ++moves, last = bm.b->image;
   }
   EXPECT_EQ(bm.b->width, 40);
-  EXPECT_LE(moves, 3);
+  EXPECT_LE(moves, 1);
 }
 
 GEpathattr solidAttr(int fgRgb, int bgRgb) {
