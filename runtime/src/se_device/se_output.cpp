@@ -111,7 +111,7 @@ extern "C" {
 
 RT_API short SEinit(const char* path) {
   if (path == nullptr || *path == '\0') return static_cast<short>(ErrnoErrOf(ENOENT));
-  if (SEfdes >= 0) SEunlink();  // a file left open by a recording never terminated
+  if (SEfdes >= 0) SEterm();  // a recording left open is ended, not lost
   const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   // A failed create removes nothing: whatever is at the path is not this device's.
   if (fd < 0) return static_cast<short>(ErrnoErr());

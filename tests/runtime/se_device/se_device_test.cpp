@@ -55,6 +55,13 @@ TEST_F(SeDevice, AnEmptyRecordingIsThePreludeAndTheTerminateRecord) {
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(SEterm(), 0);  // no file: the last status
+  // A recording started while another is open ends the first one, complete.
+  const std::string second = Path("second.se");
+  ASSERT_EQ(SEinit(path.c_str()), 0);
+  ASSERT_EQ(SEinit(second.c_str()), 0);
+  EXPECT_EQ(Dump(path).size(), 40u);
+  EXPECT_EQ(SEterm(), 0);
+  EXPECT_EQ(Dump(second).size(), 40u);
 }
 
 TEST_F(SeDevice, PageAndCommandRecords) {
