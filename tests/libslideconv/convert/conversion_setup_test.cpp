@@ -30,7 +30,7 @@ TEST(ConversionSetup, AFreshImportHasALandscapePage) {
   EXPECT_EQ(info->out->image_depth, 8);
   EXPECT_STREQ(info->doc->system_dir, GW_BINARY_DIR "/install");
   EXPECT_STREQ(DezoMorvexDir, GW_BINARY_DIR "/install");
-  EXPECT_STREQ(info->doc->display_name, ":0");
+  EXPECT_STREQ(info->doc->display_name, ":9999");
   EXPECT_STREQ(info->doc->lang_dir, GW_BINARY_DIR "/install/eng");
   EXPECT_EQ(info->out->system_dir, nullptr);  // only the building record gets them
 }

@@ -57,7 +57,9 @@ void Object(int* mode) { *mode = 0; }
 void Formula(const char*, int* mode, char** replacement) { *mode = 0, *replacement = nullptr; }
 void SystemDir(char** text) { *text = strdup(GW_BINARY_DIR "/install"); }
 void NoText(char** text) { *text = nullptr; }
-void Display(char** text) { *text = strdup(":0"); }
+// A display no server takes: the import's font access fails at once instead of reaching whatever
+// server another program runs on display 0.
+void Display(char** text) { *text = strdup(":9999"); }
 void Zero(int* value) { *value = 0; }
 void NumSlides(int* value) { *value = gNumSlides; }
 
