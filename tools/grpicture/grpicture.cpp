@@ -4,6 +4,11 @@
 //                                   page and writes the graphics text file OUT.gr
 //   grpicture --png IN.gr OUT.png   writes the first image of the graphics text file as PNG
 //   grpicture --jpeg Q IN.gr OUT.jpg  ... as JPEG of quality Q (0 to 100)
+//   grpicture --render DPI IN.gr OUT.png
+//                                   renders the first page of the graphics text file at DPI
+//                                   pixels per inch and writes the image as PNG; text boxes need
+//                                   the display of DISPLAY, the fill patterns come from the
+//                                   install folder's language folder
 //
 // A failure prints the reader's or writer's result code and exits with 1; wrong arguments exit
 // with 2.
@@ -20,7 +25,10 @@
 #include "pictures/bmp_io.h"
 #include "pictures/jpeg_io.h"
 #include "pictures/metafile_io.h"
+#include "pictures/font_access.h"
+#include "runtime/font_metrics.h"
 #include "pictures/png_io.h"
+#include "pictures/raster_frame.h"
 #include "textformat/gr_text.h"
 
 using namespace slideconv;
@@ -152,11 +160,36 @@ int imageOut(const char* in, const char* out, int quality, bool png) {
   return failed ? fail("writing", out, failed) : 0;
 }
 
+int render(int dpi, const char* in, const char* out) {
+  Document doc;
+  doc.usePath(in);
+  if (const int failed = grRead(doc.ge, doc.rec, nullptr, 0)) return fail("reading", in, failed);
+  if (doc.ge->page_count < 1) {
+    std::fprintf(stderr, "grpicture: %s: no page\n", in);
+    return 1;
+  }
+  doc.ge->current_page = 0;
+  doc.rec->res_x = doc.rec->res_y = dpi;
+  doc.rec->image_depth = 24;
+  static char system[] = GW_INSTALL_DIR;
+  DezoMorvexDir = system;
+  doc.rec->lang_dir = GW_INSTALL_DIR "/eng";
+  doc.rec->display_name = std::getenv("DISPLAY");
+  const bool fonts = doc.rec->display_name != nullptr && cvtInitFonts(doc.rec) == 0;
+  int failed = digitizeDrawing(doc.ge, doc.rec);
+  if (fonts) cvt_close_font_cache(doc.ge, doc.rec);
+  if (failed) return fail("rendering", in, failed);
+  doc.usePath(out);
+  failed = pngWrite(doc.ge, doc.rec);
+  return failed ? fail("writing", out, failed) : 0;
+}
+
 int usage() {
   std::fprintf(stderr,
                "usage: grpicture IN OUT.gr\n"
                "       grpicture --png IN.gr OUT.png\n"
-               "       grpicture --jpeg QUALITY IN.gr OUT.jpg\n");
+               "       grpicture --jpeg QUALITY IN.gr OUT.jpg\n"
+               "       grpicture --render DPI IN.gr OUT.png\n");
   return 2;
 }
 
@@ -170,6 +203,12 @@ int main(int argc, char** argv) {
     const long quality = std::strtol(argv[2], &end, 10);
     if (!*argv[2] || *end || quality < 0 || quality > 100) return usage();
     return imageOut(argv[3], argv[4], static_cast<int>(quality), false);
+  }
+  if (argc == 5 && std::strcmp(argv[1], "--render") == 0) {
+    char* end = nullptr;
+    const long dpi = std::strtol(argv[2], &end, 10);
+    if (!*argv[2] || *end || dpi < 1 || dpi > 2400) return usage();
+    return render(static_cast<int>(dpi), argv[3], argv[4]);
   }
   return usage();
 }

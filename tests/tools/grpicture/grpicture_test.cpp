@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "../../libslideconv/graphics/model_fixture.h"
+#include "graphics/colormap.h"
 #include "graphics/cvt_file_rec.h"
+#include "graphics/cvt_paint.h"
 #include "graphics/ge_state.h"
 #include "textformat/gr_text.h"
 
@@ -209,6 +211,89 @@ TEST_F(GrpictureTest, FailuresPrintTheirCode) {
   EXPECT_EQ(run({"--png", fixture("nonexistent.gr"), out("none.png")}, &said), 1);
   EXPECT_EQ(run({"--jpeg", "101", fixture("drawing.wmf"), out("none.jpg")}), 2);
   EXPECT_EQ(run({"just-one"}), 2);
+}
+
+}  // namespace
+}  // namespace slideconv
+
+namespace slideconv {
+namespace {
+
+// A page of a solid red rectangle, a radial gradient from red at its centre to blue at its
+// corners, and a dashed line with an arrow head, written as a graphics text file.
+void writeRenderPage(const std::string& path) {
+  testing::ModelDoc doc;
+  doc.page();
+  GEprint& p = doc.ge->base_print;
+  p.page_x = p.page_y = 0;
+  p.page_width = 10000;
+  p.page_height = 7500;
+  for (int& m : p.margins) m = 0;
+  int red = 0, blue = 0, black = 0;
+  grGetTempColor(doc.ge, 0, 255, 255, 0, 0, 0, &red);
+  grGetTempColor(doc.ge, 255, 255, 0, 0, 0, 0, &blue);
+  grGetTempColor(doc.ge, 0, 0, 0, 255, 0, 0, &black);
+  const auto shape = [&](int x1, int y1, int x2, int y2) {
+    Thing* t = doc.rect(x1, y1, x2, y2);
+    t->attrs.thickness = 0;
+    t->attrs.shadowKind = 0;
+    t->attrs.leftArrow = t->attrs.rightArrow = t->attrs.marker = 0;
+    cvtAddToPaintList(doc.ge, t, -1);
+    return t;
+  };
+  Thing* solid = shape(1000, 1000, 3000, 2000);
+  solid->attrs.fillType = 0;
+  solid->attrs.fillValue = 5;
+  solid->attrs.fillFore = solid->attrs.fillBack = red;
+  Thing* gradient = shape(4000, 1000, 6000, 3000);
+  gradient->attrs.fillType = 3;
+  gradient->attrs.fillValue = 1;
+  gradient->attrs.fillFore = blue;
+  gradient->attrs.fillBack = red;
+  Thing* line = makeThing(doc.ge, ThingKind::POLYLINE, &doc.ge->def_attrs);
+  doc.addPath(line, {{1500, 5000}, {8000, 5000}});
+  line->attrs.fillType = line->attrs.fillValue = 0;
+  line->attrs.thickness = 20;
+  line->attrs.lineFore = line->attrs.lineBack = black;
+  line->attrs.lineType = 0;
+  line->attrs.lineValue = 5;
+  line->attrs.lineStyle = 1;
+  line->attrs.tagWord |= (1u << 9) | (1u << 12);
+  line->attrs.leftArrow = line->attrs.marker = 0;
+  line->attrs.rightArrow = 1;
+  line->attrs.shadowKind = 0;
+  cvtAddToPaintList(doc.ge, line, -1);
+  std::snprintf(doc.rec->path_buf, sizeof doc.rec->path_buf, "%s", path.c_str());
+  doc.rec->path = doc.rec->path_buf;
+  ASSERT_EQ(grWrite(doc.ge, doc.rec, nullptr, nullptr), 0);
+}
+
+TEST_F(GrpictureTest, RenderDrawsThePageIntoAPng) {
+  const std::string gr = out("page.gr"), png = out("page.png");
+  writeRenderPage(gr);
+  ASSERT_EQ(run({"--render", "100", gr, png}), 0);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, png.c_str()));
+  const int width = static_cast<int>(image.width);
+  png_image_free(&image);
+  const std::vector<std::uint8_t> px = pngPixels(png);
+  ASSERT_FALSE(px.empty());
+  // Pixels of the page at 100 dpi (ten mils each); the bitmap starts at the drawing's top left,
+  // (1000, 1000) mils, page pixel (100, 100).
+  const auto at = [&](int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y - 100) * width + (x - 100)) * 4;
+    return std::vector<int>{px[i], px[i + 1], px[i + 2], px[i + 3]};
+  };
+  EXPECT_EQ(at(200, 150), (std::vector<int>{255, 0, 0, 255}));  // inside the rectangle
+  EXPECT_EQ(at(350, 150), (std::vector<int>{0, 0, 0, 0}));      // outside every shape
+  EXPECT_EQ(at(500, 200), (std::vector<int>{255, 0, 0, 255}));  // the gradient's centre
+  EXPECT_EQ(at(400, 100), (std::vector<int>{0, 0, 255, 255}));  // and its corner
+  // Dashes of 8 and 4 pixels along the line's pixels x + y, with a brush of 2.
+  EXPECT_EQ(at(150, 500), (std::vector<int>{0, 0, 0, 255}));
+  EXPECT_EQ(at(153, 500)[3], 0);
+  EXPECT_EQ(at(157, 500), (std::vector<int>{0, 0, 0, 255}));
+  EXPECT_EQ(run({"--render", "0", gr, png}), 2);
 }
 
 }  // namespace
