@@ -91,7 +91,7 @@ std::uint8_t* maskRows(GEstate* ge, CvtBitmap* b) {
   return p;
 }
 
-// Steps 7.2 to 7.5: the new IMAGE with the bitmap's pixels; 0 or 25609.
+// The new IMAGE on the page with the bitmap's pixels, made the current image; 0 or 25609.
 int makeImage(GEstate* ge, CvtFileRec* rec) {
   CvtBitmap* b = rec->bitmap;
   rec->res_x = b->res_x;
