@@ -74,6 +74,13 @@ void OutAlign() {
 }
 
 void OutWord(int v) {
+  // Most words fit the buffer whole: aligned and stored at once.
+  if (buf != nullptr && bufidx + 3 <= kSeBufferSize) {
+    if (bufidx & 1) buf[bufidx++] = 0;
+    buf[bufidx++] = static_cast<unsigned char>((v >> 8) & 0xFF);
+    buf[bufidx++] = static_cast<unsigned char>(v & 0xFF);
+    return;
+  }
   OutAlign();
   OutByte((v >> 8) & 0xFF);
   OutByte(v & 0xFF);
