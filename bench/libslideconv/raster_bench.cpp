@@ -22,6 +22,7 @@
 #include "pictures/raster_frame.h"
 #include "pictures/raster_primitives.h"
 #include "pictures/raster_records.h"
+#include "runtime/font_metrics.h"
 #include "runtime/se_device.h"
 
 namespace slideconv {
@@ -97,6 +98,8 @@ void BM_RenderPage(benchmark::State& state) {
   }
   for (int i = 0; i < 50; ++i) stroke(d, d.shape(ThingKind::LINE, {{0, 100 + 140 * i}, {10000, 100 + 140 * i}}), 40, d.black);
   const char* display = std::getenv("DISPLAY");
+  static char install[] = GW_BINARY_DIR "/install";
+  DezoMorvexDir = install;
   d.rec->display_name = display;
   const bool text = display != nullptr && cvtInitFonts(d.rec) == 0;
   for (int i = 0; text && i < 20; ++i)
