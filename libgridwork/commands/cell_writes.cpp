@@ -11,6 +11,7 @@
 #include "commands/mox_neighbours.h"
 #include "display/display_pass.h"
 #include "display/sheet_locks.h"
+#include "interaction/key_bindings.h"
 #include "formula/array_formulas.h"
 #include "formula/array_grid.h"
 #include "formula/array_values.h"

@@ -14,6 +14,7 @@
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "display/selection_highlight.h"
+#include "interaction/key_bindings.h"
 #include "formula/ref_text.h"
 #include "host/files.h"
 #include "host/interpreter.h"
@@ -122,6 +123,7 @@ int SSMoxExit(SSContext* ctx) {
   WqSSSetFuncCallCounter(OwnerTask(ctx), 0);
   // The context goes only when the command entry no longer uses it.
   SetDocFlag(ctx, docflag::kShutDownPending);
+  SetFlag(ctx, ctxflag::kExiting);
   return 1;
 }
 

@@ -4,6 +4,8 @@
 // structure check.
 #include "commands/command_table.h"
 #include "commands/mox_neighbours.h"
+#include "interaction/point_mode.h"
+#include "interaction/used_bounds.h"
 #include "display/colour_table.h"
 #include "formula/doc_scan.h"
 #include "host/macro_values.h"
@@ -45,7 +47,7 @@ MoxData GiveStatusToMox(SSContext* ctx) {
       current.row,
       g->calcMode,
       g->calcOrder,
-      win != nullptr && WinFlag(win, SSWinFlag::kEditing) ? 1 : 0,
+      ctx->ui.editing != 0 ? 1 : 0,
       ssPointModeOn(ctx),
       g->lastColumn,
       g->lastRow,

@@ -30,6 +30,9 @@ void SSJVCloseWindow(SSContext*) {}
 void SSJVSetVariable(SSContext*, int, int) {}
 
 void SSJVUpdatePageBreaks(SSContext*) {}
+
+int32_t SSJVFlush(SSContext*, int) { return -1; }
+
 void SSJVUpdateRowColFormat(SSContext*, int, int, int, int) {}
 
 }  // namespace gridwork

@@ -2,6 +2,8 @@
 // cells, grown extents and changed row and column formats.
 #pragma once
 
+#include <cstdint>
+
 namespace gridwork {
 
 struct SSContext;
@@ -21,6 +23,10 @@ void SSJVCloseWindow(SSContext* ctx);
 void SSJVSetVariable(SSContext* ctx, int variable, int value);
 // Sends the current view's page breaks to the Java client.
 void SSJVUpdatePageBreaks(SSContext* ctx);
+// Sends the current window's pending notices to its Java client: the
+// milliseconds until it wants to run again (0 at once), -1 when nothing is
+// pending.
+int32_t SSJVFlush(SSContext* ctx, int force);
 // Tells the Java client that a row (isRow 1) or column format changed to
 // the attribute index (-1: removed).
 void SSJVUpdateRowColFormat(SSContext* ctx, int sheet, int isRow, int number, int attr);

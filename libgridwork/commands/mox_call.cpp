@@ -17,6 +17,7 @@
 #include "commands/mox_errors.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
+#include "interaction/message_loop.h"
 #include "host/texts.h"
 #include "model/instance_registry.h"
 #include "model/preferences.h"
@@ -184,6 +185,10 @@ MoxData Call(MoxData args) {
     if (rebind.own == ctx) rebind.own = nullptr;
     SSShutDown(ctx);
   }
+  // The sheet task waits in its message loop: a wake lets it paint what the
+  // command changed, arm the timers it made, or end when the command closed
+  // its document.
+  if (caller != target) WqSendMes(target, nullptr, 0, msgtype::kWake);
   MoxRetData = copy;
   return copy;
 }

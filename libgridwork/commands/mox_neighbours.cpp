@@ -11,6 +11,7 @@
 
 #include "commands/macro_state.h"
 #include "host/files.h"
+#include "host/texts.h"
 #include "model/doc_open.h"
 
 #include "model/cell_kinds.h"
@@ -23,10 +24,7 @@
 
 namespace gridwork {
 
-__attribute__((weak)) void SSRepost(SSContext* /*ctx*/, int /*flag*/) {}
 __attribute__((weak)) int AutoClose(SSContext* /*ctx*/) { return 1; }
-__attribute__((weak)) void ComputeBounds(SSContext* /*ctx*/) {}
-__attribute__((weak)) int ssPointModeOn(SSContext* /*ctx*/) { return 0; }
 __attribute__((weak)) void EditOff(SSContext* /*ctx*/) {}
 
 // LoadCell: model/typed_input.cpp.
@@ -85,8 +83,14 @@ __attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*h
 }
 __attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullptr; }
 
-__attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t /*id*/, const char* /*path*/) {}
+// Until the dialogs are told, a poke is only traced.
+__attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t id, const char* text) {
+  if (WQTrace) WQTracer("%s: %d %s\n", "ssPokeDialogs", id, text != nullptr ? text : "");
+}
 __attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
+__attribute__((weak)) void ssDoWinXferIn(SSContext* /*ctx*/, const void* /*body*/, int /*option*/) {}
+__attribute__((weak)) void ssDoWinXferPaste(SSContext* /*ctx*/) {}
+__attribute__((weak)) int32_t SSMoxMacroId(SSContext* /*ctx*/, int32_t local) { return local; }
 __attribute__((weak)) void SSCloseAllChartObjs(SSContext* /*ctx*/) {}
 
 // Described parts come with the external links; until then each part is

@@ -14,18 +14,10 @@ namespace gridwork {
 
 struct SSContext;
 
-// interaction/: asks the main loop to repaint (the flag honoured later).
-void SSRepost(SSContext* ctx, int flag);
 // interaction/: accepts an open edit line; 0 when the text is refused.
 int AutoClose(SSContext* ctx);
 // interaction/: ends editing without storing.
 void EditOff(SSContext* ctx);
-// interaction/ (used-area bounds): recomputes the document's last used row,
-// column and sheet; until it lands they are the highest ever stored.
-void ComputeBounds(SSContext* ctx);
-// interaction/ (point mode): 1 while a reference is being picked into a
-// formula.
-int ssPointModeOn(SSContext* ctx);
 
 // model/ (cell entry): enters a text at the current window's current cell as
 // typed input; 0 when the entry was refused.
@@ -68,6 +60,12 @@ void ssPokeDialogs(SSContext* ctx, int32_t id, const char* path);
 
 // printing/: closes the print preview when it is open.
 void SSPreviewExit(SSContext* ctx);
+// commands/ (transfers of a window): takes incoming data (the transfer
+// record, the transfer-in option), and pastes the host's selection.
+void ssDoWinXferIn(SSContext* ctx, const void* body, int option);
+void ssDoWinXferPaste(SSContext* ctx);
+// commands/: the macro symbol id of one of the module's local macros.
+int32_t SSMoxMacroId(SSContext* ctx, int32_t local);
 // objects/: closes the chart tasks of the document.
 void SSCloseAllChartObjs(SSContext* ctx);
 

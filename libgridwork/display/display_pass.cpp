@@ -28,6 +28,7 @@
 #include "host/window_desc.h"
 #include "host/x11.h"
 #include "interaction/current_window.h"
+#include "interaction/key_bindings.h"
 #include "interaction/edit_strip.h"
 #include "interaction/page_breaks.h"
 #include "interaction/row_col_sizes.h"

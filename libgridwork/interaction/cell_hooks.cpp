@@ -8,4 +8,9 @@ int SSCallBack(SSContext*, int, const SSCoord*) { return 0; }
 
 void SSStoreLastCell(SSContext*, uint32_t, const SSCoord*) {}
 
+// Nothing shows the express line yet.
+void SSUpdateExpressLine(SSContext*) {}
+
+int ToggleAttrs(SSContext*, int32_t) { return 0; }
+
 }  // namespace gridwork

@@ -14,5 +14,9 @@ struct SSContext;
 int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr);
 // Remembers the cell as the last cell touched.
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
+// Shows the current state in the express line.
+void SSUpdateExpressLine(SSContext* ctx);
+// Key handler (rows 86, 87); it does nothing.
+int ToggleAttrs(SSContext* ctx, int32_t argument);
 
 }  // namespace gridwork

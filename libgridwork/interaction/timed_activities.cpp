@@ -1,8 +1,9 @@
 // Timed activities. SSRtRegisterList is whole. The timer service itself
 // (auto-save, link polling, interval and background recalculation, timed
-// attributes and time functions) comes with the interaction loop; until
-// then these least bodies serve only the real-time registration items, so
-// that requests queued during a calculation leave from the message loop.
+// attributes and time functions) comes with the timers work; until then
+// these least bodies serve only the real-time registration items, so that
+// requests queued during a calculation leave from the message loop, and
+// the loop waits for the next of them (or the longest wait).
 #include "interaction/timed_activities.h"
 
 #include <sys/time.h>
@@ -11,16 +12,15 @@
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "model/preferences.h"
+#include "interaction/interaction_state.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
 
 namespace {
 
-// Timer items made while another task's command runs in this sheet cannot
-// wake its message loop: until the timer service lands the loop looks at
-// the list at least this often.
-constexpr int32_t kPollMs = 250;
+// The horizon of the wait: 100,000 seconds gives the longest wait.
+constexpr double kHorizonSeconds = 100000.0;
 
 double now() {
   timeval t{};
@@ -60,18 +60,37 @@ __attribute__((weak)) int SSCheckTodoList(SSContext* ctx) {
   return served;
 }
 
-__attribute__((weak)) int32_t ssPerformTimedActivities(SSContext* ctx) {
-  SSCheckTodoList(ctx);
-  double next = 0.0;
+namespace {
+
+// Milliseconds from now to the earliest registration item; the longest wait
+// when there is none within the horizon.
+int32_t msToNextRegistration(SSContext* ctx) {
+  SSAddNowTodoList(ctx);
+  const double at = now();
+  double next = at + kHorizonSeconds;
   bool any = false;
   for (const SSTimerItem* item = ctx->display.timers; item; item = item->next) {
-    if (item->kind != timerkind::kRtRefresh) continue;
-    next = any && next < item->deadline ? next : item->deadline;
+    if (item->kind != timerkind::kRtRefresh || item->deadline >= next) continue;
+    next = item->deadline;
     any = true;
   }
-  if (!any) return kPollMs;
-  const double ms = (next - now()) * 1000.0;
-  return ms > 0 ? static_cast<int32_t>(ms < kPollMs ? ms : kPollMs) : 0;
+  if (!any) return kLongestWaitMs;
+  const double ms = (next - at) * 1000.0;
+  return ms > 0 ? static_cast<int32_t>(ms) : 0;
 }
+
+}  // namespace
+
+__attribute__((weak)) void ssSetTimers(SSContext* ctx) {
+  ctx->ui.waitTimeout = msToNextRegistration(ctx);
+}
+
+__attribute__((weak)) int32_t ssPerformTimedActivities(SSContext* ctx) {
+  SSCheckTodoList(ctx);
+  return msToNextRegistration(ctx);
+}
+
+// Until background calculation runs in slices there is none to interrupt.
+__attribute__((weak)) void ssIntBackCalc(SSContext*) {}
 
 }  // namespace gridwork

@@ -8,11 +8,13 @@ namespace gridwork {
 
 struct SSContext;
 
-// The longest wait of the message loop, when nothing is due.
-inline constexpr int32_t kNoTimerWaitMs = 100000000;
-
+// Stores the milliseconds to the earliest timed activity in the loop's wait
+// timeout (ctx->ui.waitTimeout).
+void ssSetTimers(SSContext* ctx);
 // Runs the activities that are due; the next wait in milliseconds (>= 0).
 int32_t ssPerformTimedActivities(SSContext* ctx);
+// User input interrupts a background calculation.
+void ssIntBackCalc(SSContext* ctx);
 // Serves the timer items that are due; 1 when one was served, else 0.
 int SSCheckTodoList(SSContext* ctx);
 // Sends the pending real-time requests in one call of

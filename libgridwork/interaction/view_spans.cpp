@@ -68,6 +68,10 @@ uint32_t ssGetCurView(SSContext* ctx) {
 
 SSView* ssCurViewPtr(SSContext* ctx) { return ViewAt(ctx, ssGetCurView(ctx)); }
 
+SSView* ssWindowViewPtr(SSContext* ctx) {
+  return ctx->curWin ? ViewAt(ctx, static_cast<uint32_t>(ctx->curWin->view)) : nullptr;
+}
+
 int RowVisible(SSContext*, int32_t row, const SSView* view) {
   if (!view) return 0;
   return InSpans(ViewSpans(const_cast<SSView*>(view)), view->rowSpanCount, row);

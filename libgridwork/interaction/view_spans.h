@@ -21,6 +21,8 @@ struct SSView;
 // window's view.
 uint32_t ssGetCurView(SSContext* ctx);
 SSView* ssCurViewPtr(SSContext* ctx);
+// The current window's own view, whatever view a running command acts on.
+SSView* ssWindowViewPtr(SSContext* ctx);
 
 // 1 when the row (column) lies in a span of the view; CellVisible tests a
 // cell against the current view.

@@ -2,7 +2,7 @@
 // bit belongs to the work that sets it; the words group them by owner:
 // 0 construction, start-up and instances; 1 the cell store; 2 recalculation
 // and the dependency grid; 3 preferences and timers; 4 the sheet windows and
-// their display.
+// their display; 5 the message loop and the keys.
 #pragma once
 
 #include <cstdint>
@@ -91,8 +91,17 @@ inline constexpr SSCtxFlag kYSizesNoted{4, 1u << 26};
 inline constexpr SSCtxFlag kViewLoaded{4, 1u << 27};
 inline constexpr SSCtxFlag kTabsQuiet{4, 1u << 28};  // new views leave the tab strips alone
 inline constexpr SSCtxFlag k3dMode{4, 1u << 29};
+
+// Word 5: the message loop and the keys.
+inline constexpr SSCtxFlag kExiting{5, 1u << 0};       // the last window is closing
+inline constexpr SSCtxFlag kStrokeActive{5, 1u << 1};  // a button is held in the work area
+inline constexpr SSCtxFlag kCloseRequest{5, 1u << 2};  // the close key asked to close
+inline constexpr SSCtxFlag kExtendMode{5, 1u << 3};    // keyboard selection-extend mode
+inline constexpr SSCtxFlag kKeyDispatch{5, 1u << 4};   // DspFkey runs for a logical key
+inline constexpr SSCtxFlag kKeyTyped{5, 1u << 5};
+inline constexpr SSCtxFlag kTransferInOption{5, 1u << 6};
 }  // namespace ctxflag
 
-inline constexpr int kContextFlagWords = 5;
+inline constexpr int kContextFlagWords = 6;
 
 }  // namespace gridwork

@@ -124,6 +124,8 @@ void SSInitGlobals(SSContext* ctx) {
   ctx->undo.descriptor = -1;
   ctx->undo.flags = 0;
   InitDispSetup(ctx);
+  ctx->ui.waitTimeout = -1;
+  ctx->ui.editWinIndex = -1;
   for (int i = 0; ctx->windows && i < ctx->winCount; ++i) {
     SSWindowRec& w = ctx->windows[i];
     w.windowFlags = 0;

@@ -95,6 +95,7 @@ struct SSDocGlobals {
   int32_t handles[handle::kCount];
   int32_t reservedCount;
   int32_t zoom;  // percent
+  int16_t zoomButton;  // the corner button switched the zoom to 120
   int16_t calcStackTop;
   int16_t calcOrder;  // 0 natural, 1 by rows, 2 by columns
   int32_t interval;   // interval recalculation period, ms
@@ -102,9 +103,12 @@ struct SSDocGlobals {
   int16_t recalcBeforeDisplay;  // the next display pass recalculates first
   int16_t iterationCount;
   int16_t sheetCountWord;
-  int16_t highestSheet;  // largest sheet holding a cell
-  int32_t lastRow;       // largest row holding a cell
-  int16_t lastColumn;    // largest column holding a cell
+  // The used bound (cells with content, formatted empty cells, row slot
+  // formats): the cell store raises it as cells are placed, ComputeBounds
+  // recomputes it exactly.
+  int16_t highestSheet;
+  int32_t lastRow;
+  int16_t lastColumn;
   int16_t cellPlaced;    // set whenever a cell is placed
   int16_t defNumAlign;
   int16_t defTextAlign;
@@ -127,6 +131,9 @@ struct SSDocGlobals {
   int32_t sheetCount;     // SSPlateRec records in `sheets`
   SSPlateRec* sheets;
   int32_t startSheet;
+  // The data bound (cells with content only), as ComputeBounds left it.
+  int32_t lastDataRow;
+  int16_t lastDataColumn;
   uint32_t options;  // docopt bits
   SSTextPairList hooks;        // the document's hook lines
   char* callbackMacros[4];     // double-click, load-cell, Return and select macros

@@ -2,7 +2,7 @@
 // they land, at their place in byte order (the tests check the order). Still
 // missing: GetSSPathname, SSChangeLinks, SSCmdStatus, SSGetLinks,
 // SSJVGetCurwinId, SSLocalizeLinks, SSMoxInstall, SSSetRmInfo,
-// SSUpdateMenuBarInfo, SSZoomCallback, ssDrawButtonAsBitmap,
+// SSUpdateMenuBarInfo, ssDrawButtonAsBitmap,
 // ssGetNonFontAttrValues, ssJavaGetChart.
 #include "model/export_table.h"
 
@@ -21,6 +21,7 @@
 #include "model/ss_xutil.h"
 #include "model/task_entry.h"
 #include "printing/cell_text_draw.h"
+#include "printing/zoom_switch.h"
 
 namespace gridwork {
 
@@ -49,6 +50,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},
     {"SSXReadFile", Fn(&::SSXReadFile)},
     {"SSXWriteFile", Fn(&::SSXWriteFile)},
+    {"SSZoomCallback", Fn(&::SSZoomCallback)},
     {"SSruzudid", Fn(&::SSruzudid)},
     {"SStmatherr", Fn(&::SStmatherr)},
     {"WqCreatePlates", Fn(&::WqCreatePlates)},

@@ -26,6 +26,7 @@
 #include "functions/math_state.h"
 #include "host/memory.h"
 #include "host/texts.h"
+#include "interaction/interaction_state.h"
 #include "interaction/point_mode.h"
 #include "model/attr_pool.h"
 #include "model/cell.h"
@@ -216,6 +217,7 @@ struct SSContext {
   SSLookupIndexes* lookupIndexes;  // search lines of exact lookups (functions/lookup_index.h)
   SSCallState calls;               // macro call-through, charts, real-time requests
   SSVerifyState verify;            // the structure checker's report
+  SSInteractionState ui;           // the message loop, keys and point mode
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };

@@ -24,7 +24,8 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "host/x11.h"
-#include "interaction/timed_activities.h"
+#include "interaction/current_window.h"
+#include "interaction/message_loop.h"
 #include "model/batch_actions.h"
 #include "model/cell_store.h"
 #include "model/context_init.h"
@@ -252,16 +253,11 @@ void SSruzudid(int argc, char** argv) {
     ObsTagAll(ctx);
     ReCalc(ctx);
   }
-  int32_t wait = ssPerformTimedActivities(ctx);
   for (;;) {
-    // Until the interaction loop (SSUImain) lands: wait for host messages
-    // and let them go, and run the timed activities when they fall due. A
-    // task whose instance was shut down ends here.
-    void* data = nullptr;
-    int32_t length = 0, type = 0;
-    if (WqTimedGetMessage(wait, &data, &length, &type, nullptr, nullptr) == 0) WqMessageAbsorbed();
-    if (::WqGetSSTaskInfo(top) != ctx) THIMexit(0);
-    wait = ssPerformTimedActivities(ctx);
+    SSUImain(ctx);
+    // The last window closed while the task went on (a close from a
+    // command of this task): nothing is left to wait for.
+    if (TestFlag(ctx, ctxflag::kExiting)) THIMexit(0);
     ssMainLoop(ctx);
   }
 }

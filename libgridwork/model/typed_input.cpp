@@ -21,6 +21,7 @@
 #include "host/interpreter.h"
 #include "host/texts.h"
 #include "interaction/cell_hooks.h"
+#include "interaction/message_loop.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
@@ -220,12 +221,6 @@ uint32_t PutStr(SSContext* ctx, const char* text) {
   return id;
 }
 
-// The protection of the current cell: its own, or for an empty position the
-// document's default attribute.
-bool isProtected(SSContext* ctx, const SSCell* cell) {
-  return (cell ? SS_GET_CELL_PROT_CP(ctx, cell) : SS_GET_PROT_DEX(ctx, ctx->defAttrDex)) != 0;
-}
-
 int LoadCell(SSContext* ctx, const char* text) {
   if (!ctx->curWin || !text) return 0;
   SSWindowRec* win = ctx->curWin;
@@ -236,13 +231,12 @@ int LoadCell(SSContext* ctx, const char* text) {
     return 0;
   }
   const uint32_t existing = GetCell(ctx, at.column, at.row, at.sheet);
-  const SSCell* old = existing ? CellPtr(ctx, existing) : nullptr;
   const bool arrayEntry = (ctx->macro.docFlags & docflag::kArrayEntry) != 0;
   if (!arrayEntry && !loadCellIsEditable(ctx, &at)) {
     bellMsg(ctx, kMsgCellProtected, address, kArrayOutputText);
     return 0;
   }
-  if (!(ctx->macro.docFlags & docflag::kProtectOverride) && isProtected(ctx, old)) {
+  if (!(ctx->macro.docFlags & docflag::kProtectOverride) && IsProtected(ctx, &at) != 0) {
     bellMsg(ctx, kMsgCellProtected, address, nullptr);
     return 0;
   }
@@ -269,7 +263,7 @@ int LoadCell(SSContext* ctx, const char* text) {
   SetWinFlag(win, SSWinFlag::kEditLineRefresh);
   // Only what the user typed on the edit line is recorded; macro puts are
   // recorded by their own commands.
-  if (WinFlag(win, SSWinFlag::kEditing) && IsMoxInLearnMode()) {
+  if (ctx->ui.editing != 0 && IsMoxInLearnMode()) {
     if (arrayEntry)
       SSRecordArrayFormula(ctx, text, &ctx->arrayFormulas.entryRange);
     else

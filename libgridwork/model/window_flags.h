@@ -21,7 +21,6 @@ enum class SSWinFlag : uint32_t {
   kRowHeightsChanged = 1u << 10,
   kReformatObjects = 1u << 11,   // the view's objects must be laid out again
   kMarksRedisplay = 1u << 12,    // the selection highlight must be drawn again
-  kEditing = 1u << 13,
   kRowHeadersRepaint = 1u << 14,
   kRefit = 1u << 15,             // lay the window out again (VfyWindow)
   kSheetStripRedraw = 1u << 16,
@@ -35,6 +34,8 @@ enum class SSWinFlag : uint32_t {
   kEditTextChanged = 1u << 25,
   kOpenCellOffScreen = 1u << 26,
   kHasPreview = 1u << 27,        // a print preview was opened from the window
+  kInCellEditing = 1u << 28,     // the open cell is edited in the in-cell editor
+  kCurrentCellMoved = 1u << 29,
 };
 
 inline constexpr uint32_t operator|(SSWinFlag a, SSWinFlag b) {

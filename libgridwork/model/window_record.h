@@ -125,6 +125,7 @@ struct SSWindowRec {
   uint16_t resumeRow;
   int16_t shadingClip[4];
   uint32_t windowFlags;  // SSWinFlag bits
+  int32_t exposeRect[4];  // x, y, width, height of the exposures collected for one repaint
   int32_t colHeaderState;
 };
 

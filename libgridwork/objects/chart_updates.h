@@ -5,7 +5,8 @@ namespace gridwork {
 
 struct SSContext;
 
-// Redraws the charts whose data changed.
+// Redraws the charts whose data changed (all with the redraw-all flag,
+// which it clears).
 void DrawGraphs(SSContext* ctx);
 
 }  // namespace gridwork

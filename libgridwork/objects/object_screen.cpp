@@ -6,6 +6,7 @@
 
 #include "display/display_context.h"
 #include "display/drawing_contexts.h"
+#include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 
@@ -37,5 +38,13 @@ void SSResetGC(SSContext* ctx) {
   ResetXORMode(ctx);
   SSResetColors(ctx);
 }
+
+// Until objects are drawn and opened no object hears of other documents, is
+// selected or sized.
+void SSHandleACDocMod(SSContext*, const char*) {}
+void SSHandleACTerm(SSContext*, const void*) {}
+void SSHandleACOpen(SSContext*, const void*) {}
+void SSDeselectUnMarkAllObjs(SSContext*, int) {}
+void ssReComputeObjectSizes(SSContext*) {}
 
 }  // namespace gridwork

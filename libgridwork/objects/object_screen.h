@@ -44,5 +44,14 @@ void ssSetDocObjsReFormat(SSContext* ctx);
 // Forgets that the window's objects on screen are drawn (markRedraw: the
 // current sheet's objects are also marked to be drawn again).
 void ssForgetObjectsOnScreen(SSContext* ctx, int markRedraw);
+// Document events that reach the sheet's objects: another document was
+// modified, ended its editing or was opened (the event's data).
+void SSHandleACDocMod(SSContext* ctx, const char* name);
+void SSHandleACTerm(SSContext* ctx, const void* data);
+void SSHandleACOpen(SSContext* ctx, const void* data);
+// Deselects the sheet's objects and takes their marks down.
+void SSDeselectUnMarkAllObjs(SSContext* ctx, int sheet);
+// Recomputes the sizes of the sheet's objects after a zoom.
+void ssReComputeObjectSizes(SSContext* ctx);
 
 }  // namespace gridwork

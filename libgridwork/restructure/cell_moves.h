@@ -17,6 +17,7 @@ struct SSMoveState {
   int32_t parkedFormulas;  // a move set formulas aside (kind 207)
   int32_t sortAdjust;      // MvFixForm adjusts for a sort
   uint8_t touched[3][16];  // blocks holding parked formulas: columns, rows, plates
+  int32_t walkCount;       // callback calls of the latest RngAction
 };
 
 // What PutCell needs to make the cell again.

@@ -11,6 +11,9 @@ namespace gridwork {
 
 void NoteCell(SSContext*, const SSCoord*, const SSCell*) {}
 
+// Nothing was recorded, so there is nothing to undo.
+int Undo(SSContext*) { return 0; }
+
 void NoteObject(SSContext*, int, uint32_t, const void*, int32_t) {}
 
 void NoteRowColFormat(SSContext*, int, const SSRowColFormat*, int, int) {}

@@ -24,6 +24,8 @@ void NoteRowColFormat(SSContext* ctx, int sheet, const SSRowColFormat* entry, in
 // Records an array-formula entry (its range and index) before it is freed;
 // 0 when nothing is captured.
 int NoteArrayFormEntry(SSContext* ctx, const SSRange* range, int index);
+// Undoes the last command; 1 when it undid something.
+int Undo(SSContext* ctx);
 // Queues an id whose release waits for the end of the replay.
 void ssDeferRelease(SSContext* ctx, uint32_t id);
 

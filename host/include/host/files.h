@@ -149,4 +149,9 @@ HOST_API int WqMakeBackupFile(const char* docPath, char* backupPath);
 // Removes the document's backup file, if there is one. Returns 0.
 HOST_API int WqRmBackupFile(const char* docPath);
 
+// The suite's document type of a file name, by its extension: WQ_DOC_SHEET
+// for the native spreadsheet file (".ms"), 0 for anything else.
+#define WQ_DOC_SHEET 2
+HOST_API int DocTypeFromName(const char* name);
+
 }  // extern "C"

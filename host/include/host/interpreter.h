@@ -44,6 +44,17 @@
 // Record kind of MoxRecord for a line of macro code.
 #define MOX_RECORD_LINE 5
 
+// Message type of a request on a task's macro channel (body WqIpcRequest)
+// and of a macro message for a task, which it may refuse.
+#define WQ_MSG_MACRO_REQUEST 163
+#define WQ_MSG_MACRO_MESSAGE 203
+
+// The body of a request: the message's own id and the request code.
+typedef struct WqIpcRequest {
+  int32_t id;
+  int32_t code;
+} WqIpcRequest;
+
 // A macro function implemented in C or C++: `args` holds `count` handles
 // (null ones included) that stay the caller's; the result (0 for none)
 // becomes the caller's. It may raise with MoxAbort or MoxStrAbort.
@@ -89,6 +100,30 @@ HOST_API void MoxRecord(int32_t kind, const char* line);
 HOST_API const char* MoxSymbolNameFromId(int32_t id, int32_t language);
 // The current macro language (0 the default).
 HOST_API extern int32_t MoxLanguage;
+
+// ---- The macro channel ----
+// Sends the request `code` to the task's macro channel. With wantReply (from
+// a task) the caller waits, releasing the baton, until the task answers:
+// returns 0 with *answer a new value (the text or the integer), or 1 with
+// *answer 0 when the task refused it, read another request first or ended
+// without answering. Without wantReply, or from a thread that is no task,
+// it returns 0 at once. -1 when the task is unknown or ending.
+HOST_API int MoxSendIpcRequest(TaskId task, int32_t code, int wantReply, MoxData* answer);
+// The code of the request that is the calling task's current message (0
+// when it is none); from then on it is the request the task answers. The
+// channel number is 1.
+HOST_API int32_t MoxReadIpc(int32_t channel);
+// Answers the request the task read last, with a text or an integer; a
+// request is answered once, later answers are dropped.
+HOST_API void MoxRespond(const char* text);
+HOST_API void MoxRet(int32_t value);
+// Refuses the macro message or request with that message id.
+HOST_API void WqRejectMoxMessage(int32_t messageId);
+
+// Starts the named macro as a macro task of its own, which calls it with
+// the argument text as its one argument (an empty text passes none) and
+// ends. Returns the new task, 0 when it could not start.
+HOST_API TaskId MoxbNewTask(const char* name, const char* argument);
 
 // ---- Interpreter state ----
 // Makes the task the interpreter's controlling task (the one whose macros it

@@ -204,6 +204,18 @@ HOST_API int WqPeekMessages(int32_t type, WqMessageMatchFunc match, void* arg);
 HOST_API int32_t THIMevMes(void* buffer, int32_t size, int32_t* length, int32_t* type,
                            int32_t* sender);
 
+// Host document events: messages of these types carry a body {32-bit kind,
+// the document's name ended by NUL}.
+#define WQ_MSG_DOC_EVENT 1
+#define WQ_MSG_DOC_EVENT_101 101
+#define WQ_MSG_DOC_EVENT_177 177
+
+// Decodes the calling task's current message when it is a host document
+// event: its kind and a pointer to the document name (valid as the message
+// is). Returns 0, or -1 (kind 0, data null) when the current message is no
+// document event.
+HOST_API int ACgetEvent(int32_t* kind, void** data);
+
 // ---- Time ----
 
 // Arms (on non-zero) the calling task's alarm to fire after ms milliseconds,

@@ -153,6 +153,8 @@ HOST_API void WqMapWindow(Display* display, Window window);
 HOST_API void WqDestroyWindow(Display* display, Window window, int32_t mode);
 // Flushes and waits until the server has handled every request.
 HOST_API void WqSync(void);
+// Flushes the requests to the server without waiting.
+HOST_API void WqFlush(void);
 
 // ---- Cursors ----
 
@@ -202,8 +204,10 @@ HOST_API void WqSetClip(GC context, const XRectangle* rect);
 // The shared drawing context of pattern fills (made with the connection).
 HOST_API extern GC Gc1;
 
-// ---- The bell ----
+// ---- The pointer buttons and the bell ----
 
+// Non-zero while any pointer button is held (0 without display).
+HOST_API int WqButtonIsDown(void);
 HOST_API void RingTheBell(void);
 
 }  // extern "C"

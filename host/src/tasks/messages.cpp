@@ -17,11 +17,14 @@ using namespace host::tasks;
 
 namespace {
 
-int Send(TaskId to, const void* body, int32_t length, int32_t type) {
+using Stamp = std::function<void(int32_t, std::vector<unsigned char>&)>;
+
+int32_t Send(TaskId to, const void* body, int32_t length, int32_t type, const Stamp& stamp = {}) {
   if (length < 0 || (length > 0 && !body)) return -1;
   Task* self = Self();
   const TaskId from = self ? self->id : 0;
   Runtime& rt = Runtime::Get();
+  int32_t id = 0;
   {
     std::lock_guard<std::mutex> guard(rt.mu);
     Task* receiver = rt.FindLocked(to);
@@ -30,13 +33,14 @@ int Send(TaskId to, const void* body, int32_t length, int32_t type) {
     const auto* bytes = static_cast<const unsigned char*>(body);
     message.body.assign(bytes, bytes + length);
     message.type = type;
-    message.id = ++rt.last_msg_id;
+    id = message.id = ++rt.last_msg_id;
     message.sender = from;
+    if (stamp) stamp(id, message.body);
     receiver->inbox.push_back(std::move(message));
     rt.WakeLocked(receiver, WaitKind::kMessage);
   }
   RecordEvent({hosttest::TaskEventKind::kSent, from, self ? self->uid : 0, to, type, length, {}});
-  return 0;
+  return id;
 }
 
 struct HandlerTable {
@@ -52,6 +56,11 @@ HandlerTable& Handlers() {
 }  // namespace
 
 namespace host {
+
+int32_t tasks::SendMessage(TaskId to, const void* body, int32_t length, int32_t type,
+                           const Stamp& stamp) {
+  return Send(to, body, length, type, stamp);
+}
 
 void RegisterHostMessageHandler(int32_t type, HostMessageHandler handler) {
   HandlerTable& table = Handlers();
@@ -89,12 +98,12 @@ HOST_API int WqPeekMessages(int32_t type, WqMessageMatchFunc match, void* arg) {
 }
 
 HOST_API int WqSendMes(TaskId task, const void* body, int32_t length, int32_t type) {
-  return Send(task, body, length, type);
+  return Send(task, body, length, type) < 0 ? -1 : 0;
 }
 
 HOST_API int IPCXsendMes(int32_t mode, TaskId task, const void* body, int32_t length,
                          int32_t type, TaskId topTask) {
-  return Send(task, body, length, type);
+  return Send(task, body, length, type) < 0 ? -1 : 0;
 }
 
 HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, int32_t* type,
@@ -102,6 +111,7 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
   Task* self = Self();
   if (!self) return 1;
   RaisePendingExit();
+  RecordEvent({hosttest::TaskEventKind::kWaited, self->id, self->uid, 0, timeoutMs, 0, {}});
   Runtime& rt = Runtime::Get();
   const Deadline deadline = DeadlineAfter(timeoutMs);
   std::unique_lock<std::mutex> lock(rt.mu);
@@ -136,6 +146,27 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
                                   message.sender, message.type, length, {}};
   lock.unlock();
   RecordEvent(event);
+  return 0;
+}
+
+HOST_API int ACgetEvent(int32_t* kind, void** data) {
+  if (kind) *kind = 0;
+  if (data) *data = nullptr;
+  Task* self = Self();
+  if (!self) return -1;
+  std::lock_guard<std::mutex> guard(Runtime::Get().mu);
+  if (!self->current) return -1;
+  Message& m = *self->current;
+  if ((m.type != WQ_MSG_DOC_EVENT && m.type != WQ_MSG_DOC_EVENT_101 &&
+       m.type != WQ_MSG_DOC_EVENT_177) ||
+      m.body.size() < sizeof(int32_t))
+    return -1;
+  // The name is read as a text: one NUL is always there at its end.
+  if (m.body.back() != 0) m.body.push_back(0);
+  int32_t k = 0;
+  std::memcpy(&k, m.body.data(), sizeof k);
+  if (kind) *kind = k;
+  if (data) *data = m.body.data() + sizeof k;
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -37,7 +38,7 @@ struct Message {
 };
 
 // What a blocked task waits for; decides which events wake it.
-enum class WaitKind { kNone, kMessage, kSleep, kTaskEnd, kTaskReady };
+enum class WaitKind { kNone, kMessage, kSleep, kTaskEnd, kTaskReady, kReply };
 
 enum class ThreadKind { kSpawned, kAdopted };
 
@@ -151,6 +152,13 @@ class Runtime {
  private:
   Runtime() = default;
 };
+
+// Queues a copy of the body for the task as WqSendMes does; the message's id,
+// or -1 for an unknown or ending task or a bad length. `stamp`, when given,
+// runs under Runtime::mu with the new id and the queued copy of the body
+// before the receiver can see it.
+int32_t SendMessage(TaskId to, const void* body, int32_t length, int32_t type,
+                    const std::function<void(int32_t id, std::vector<unsigned char>& body)>& stamp);
 
 // The calling thread's task, null on a thread that is not a task.
 extern constinit thread_local Task* tls_self;

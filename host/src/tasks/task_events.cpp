@@ -65,6 +65,8 @@ std::string DescribeTaskEvent(const TaskEvent& e) {
     case TaskEventKind::kEnded:
       return who + " (uid " + std::to_string(e.uid) + ") ended with status " +
              std::to_string(e.value) + " (" + e.text + ")";
+    case TaskEventKind::kWaited:
+      return who + " waited for a message up to " + std::to_string(e.value) + " ms";
   }
   return who + " did something unknown";
 }

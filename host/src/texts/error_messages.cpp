@@ -1,13 +1,20 @@
-// WqErrorMessage, the host's error box. The stand-in has no screen: it
-// composes the text the box would show and records the most recent ones for tests. The
-// argument goes in place of the text's first "%s" (by plain replacement,
-// never as a printf format) or on a line of its own after it.
+// WqErrorMessage, the host's message display. The stand-in shows a message
+// in the status line of the window (the calling task's first window when
+// the window is 0) and on standard error; a text that starts with "!" rings
+// the bell first, and "!" alone only rings it. The most recent messages are
+// recorded for tests. The argument goes in place of the text's first "%s"
+// (by plain replacement, never as a printf format) or on a line of its own
+// after it.
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "../internal/host_status.h"
+#include "host/tasks.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
+#include "host/x11.h"
 
 namespace {
 
@@ -43,6 +50,15 @@ extern "C" HOST_API int WqErrorMessage(int32_t window, int32_t code, const char*
   message.argument = argument ? argument : "";
   message.text = text ? text : "";
   message.shown = Compose(code, message.argument, message.text);
+  std::string visible = message.shown;
+  if (!visible.empty() && visible[0] == '!') {
+    RingTheBell();
+    visible.erase(0, 1);
+  }
+  if (!visible.empty()) {
+    host::ShowStatusMessage(static_cast<int16_t>(window), DezoMyPid(), visible.c_str());
+    std::fprintf(stderr, "%s\n", visible.c_str());
+  }
   Recorder& recorder = TheRecorder();
   std::lock_guard<std::mutex> guard(recorder.mu);
   if (recorder.shown.size() >= kKeptMessages) recorder.shown.erase(recorder.shown.begin());

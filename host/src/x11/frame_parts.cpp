@@ -10,6 +10,7 @@
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
+#include "../internal/host_status.h"
 #include "x_layer.h"
 
 namespace host::x11 {
@@ -87,6 +88,22 @@ void DrawStatusLocked(HostWindow& w) {
 }
 
 }  // namespace host::x11
+
+namespace host {
+
+void ShowStatusMessage(int16_t window, TaskId task, const char* text) {
+  using namespace x11;
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  HostWindow* w = FindWindowLocked(window);
+  for (auto it = layer.windows.begin(); !w && task != 0 && it != layer.windows.end(); ++it)
+    if (it->second->owner == task) w = it->second.get();
+  if (!w) return;
+  w->status = text ? text : "";
+  DrawStatusLocked(*w);
+}
+
+}  // namespace host
 
 using namespace host::x11;
 

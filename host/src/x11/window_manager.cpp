@@ -148,6 +148,7 @@ void DestroyHostWindowLocked(int16_t id) {
   Layer& layer = L();
   auto it = layer.windows.find(id);
   if (it == layer.windows.end()) return;
+  DropOffersLocked(id);
   if (LiveWidgetLocked(it->second->frame)) DestroyWidgetLocked(it->second->frame);
   // Plain windows inside it went with the frame.
   for (auto o = layer.owners.begin(); o != layer.owners.end();)

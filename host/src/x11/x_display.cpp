@@ -224,6 +224,20 @@ HOST_API void WqSync(void) {
   if (Dpy) XSync(Dpy, False);
 }
 
+HOST_API void WqFlush(void) {
+  if (Dpy) XFlush(Dpy);
+}
+
+HOST_API int WqButtonIsDown(void) {
+  Display* d = Dpy;
+  if (!d) return 0;
+  Window root = 0, child = 0;
+  int rx = 0, ry = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &x, &y, &mask);
+  return (mask & (Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask)) != 0;
+}
+
 HOST_API void RingTheBell(void) {
   ++L().bells;
   if (Display* d = Connect()) {

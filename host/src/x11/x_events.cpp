@@ -4,12 +4,14 @@
 // other event of a window a task owns goes to that task as a WQ_MSG_X_EVENT
 // message. A frame that changed size or place tells its task with a
 // WQ_MSG_SYSTEM_EVENT {WQ_SYSEV_RESIZED, host window}; the window manager's
-// close request reaches the task as a ClientMessage of its work window.
+// close reaches the task as the request 1106 of its macro channel, and the
+// selection events of a work window are the selection service's.
 #include <X11/Xlib.h>
 #include <poll.h>
 
 #include <thread>
 
+#include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
@@ -17,6 +19,9 @@
 
 namespace host::x11 {
 namespace {
+
+// The request code of closing a window on the macro channel.
+constexpr int32_t kCloseRequest = 1106;
 
 void SendScroll(const HostWindow& w, bool vertical, int32_t reason) {
   TmScrollMessage m{};
@@ -63,12 +68,14 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
       }
       break;
     }
-    case ClientMessage:
-      if (w.work && w.work->window) {
-        ev.xclient.window = w.work->window;
-        SendToTask(w.owner, ev);
-      }
+    case ClientMessage: {
+      // The window manager's close (WM_DELETE_WINDOW) is the close request
+      // of the task's macro channel.
+      static const Atom kDelete = XInternAtom(Dpy, "WM_DELETE_WINDOW", False);
+      if (ev.xclient.format == 32 && static_cast<Atom>(ev.xclient.data.l[0]) == kDelete)
+        MoxSendIpcRequest(w.owner, kCloseRequest, 0, nullptr);
       break;
+    }
     default: break;
   }
 }
@@ -169,6 +176,8 @@ void RouteLocked(XEvent& ev) {
     case WinRole::kArea:
       return;
     case WinRole::kWork:
+      if (SelectionEventLocked(ev)) return;
+      [[fallthrough]];
     case WinRole::kTaskWindow:
       if (ev.type == ButtonPress) NoteButtonPress(ev);
       SendToTask(owner.task, ev);

@@ -90,8 +90,17 @@ struct HostWindow {
   int16_t attrClip[4] = {0, 0, 32000, 32000};
 };
 
+// A selection offered by a host window (host/selection.h).
+struct SelectionOffer {
+  int16_t window = 0;
+  TaskId task = 0;
+  Window xWindow = 0;  // the work window that owns it at the server; 0 without display
+  std::vector<int32_t> types;
+};
+
 struct Layer {
   std::mutex mu;
+  std::map<int32_t, SelectionOffer> offers;  // by selection
   std::condition_variable mapped;  // a frame became mapped
   std::map<int16_t, std::unique_ptr<HostWindow>> windows;
   std::unordered_map<Window, Owner> owners;
@@ -154,5 +163,12 @@ void* ModuleExportLocked(int16_t appType, const char* name);
 
 // The event reader, started with the connection.
 void StartEventReader();
+
+// Selection events of a work window: a lost offer tells its task, a request
+// is answered. True when the event was one.
+bool SelectionEventLocked(const XEvent& ev);
+// The offers of a window go with it.
+void DropOffersLocked(int16_t window);
+
 
 }  // namespace host::x11

@@ -22,6 +22,7 @@ enum class TaskEventKind {
   kReceived,  // task took a message: other = sender, value = type, length
   kExec,      // task ran a program: value = exit status, text = program
   kEnded,     // task ended: value = status, text = "returned", "exited" or "failed"
+  kWaited,    // task began a message wait: value = the timeout in ms (0 a poll)
 };
 
 struct TaskEvent {
@@ -73,6 +74,22 @@ HOST_API bool WaitTaskEnded(TaskId task, int timeoutMs);
 // polling. True when it is ready; false when it ended first or the time ran
 // out.
 HOST_API bool WaitTaskReady(TaskId task, int timeoutMs);
+
+// A request of the macro channel as it was finished: answered (with a
+// text or an integer) or not (refused, left unread, its task ended).
+struct IpcAnswer {
+  int32_t messageId = 0;
+  int32_t code = 0;
+  bool answered = false;
+  bool isText = false;
+  std::string text;
+  int32_t value = 0;
+};
+// The latest 1,024 finished requests, oldest first; the ids of the latest
+// refused macro messages.
+HOST_API std::vector<IpcAnswer> IpcAnswers();
+HOST_API std::vector<int32_t> RejectedMessages();
+HOST_API void ClearIpcRecords();
 
 // Registers a task-end hook as the host families do (run on the ending task's
 // thread, before its id is free).

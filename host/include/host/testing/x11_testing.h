@@ -42,6 +42,14 @@ HOST_API std::optional<HostWindowInfo> HostWindowOf(int16_t window);
 // X windows the layer records for tasks (widget windows included).
 HOST_API size_t OwnedXWindows();
 
+// The offer of a selection (host/selection.h): the offering host window and
+// the typed-data ids; none when it was never made or was lost.
+struct SelectionOfferInfo {
+  int16_t window = 0;
+  std::vector<int32_t> types;
+};
+HOST_API std::optional<SelectionOfferInfo> OfferedSelection(int32_t selection);
+
 // Live widgets and cursors kept by name.
 HOST_API size_t LiveWidgets();
 HOST_API size_t BoundCursors();

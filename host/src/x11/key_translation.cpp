@@ -1,0 +1,92 @@
+// Key translation over the one key table of the stand-in's menu bars. A key
+// press is looked up by its keysym and its Shift, Control and Alt state; a
+// key the table does not hold is typed text when it gives printable
+// characters without Control or Alt.
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <cstring>
+#include <iterator>
+
+#include "host/keys.h"
+#include "x_layer.h"
+
+namespace host::x11 {
+namespace {
+
+constexpr unsigned kMods = ShiftMask | ControlMask | Mod1Mask;
+
+struct KeyRow {
+  KeySym key;
+  unsigned mods;      // exactly these of Shift, Control and Alt
+  int32_t code;       // a logical key, or 0 for a macro
+  const char* macro;  // the macro a key starts
+};
+
+// The key table: logical codes address the rows of the sheet's key-binding
+// table (9 right, 10 left, 48 up, 49 down, 36/37 a page up/down, 47 Return,
+// 43 Escape, 44 accept or recalculate, 35 close the window).
+constexpr KeyRow kKeyTable[] = {
+    {XK_Right, 0, 9, nullptr},        {XK_KP_Right, 0, 9, nullptr},
+    {XK_Left, 0, 10, nullptr},        {XK_KP_Left, 0, 10, nullptr},
+    {XK_Up, 0, 48, nullptr},          {XK_KP_Up, 0, 48, nullptr},
+    {XK_Down, 0, 49, nullptr},        {XK_KP_Down, 0, 49, nullptr},
+    {XK_Prior, 0, 36, nullptr},       {XK_KP_Prior, 0, 36, nullptr},
+    {XK_Next, 0, 37, nullptr},        {XK_KP_Next, 0, 37, nullptr},
+    {XK_Return, 0, 47, nullptr},      {XK_KP_Enter, 0, 47, nullptr},
+    {XK_Escape, 0, 43, nullptr},      {XK_F9, 0, 44, nullptr},
+    {XK_w, ControlMask, 35, nullptr}, {XK_F11, ShiftMask, 0, "ss_new_sheet@"},
+};
+
+// The one menu bar every window shares.
+const int kMenuBar = 0;
+
+}  // namespace
+}  // namespace host::x11
+
+using namespace host::x11;
+
+extern "C" {
+
+HOST_API void* MoxFindMenuBar(int16_t window) {
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  return FindWindowLocked(window) ? const_cast<int*>(&kMenuBar) : nullptr;
+}
+
+HOST_API int ProcessKeyEvent(void* menuBar, const XKeyEvent* event, WqKeyTranslation* out) {
+  *out = WqKeyTranslation{};
+  if (!menuBar || !event) return 0;
+  XKeyEvent copy = *event;
+  char text[WQ_KEY_TEXT_MAX] = {};
+  KeySym key = NoSymbol;
+  const int length = XLookupString(&copy, text, sizeof text - 1, &key, nullptr);
+  // The table holds keys by their unshifted symbol.
+  const KeySym plain = XLookupKeysym(&copy, 0);
+  const unsigned mods = event->state & kMods;
+  for (const KeyRow& row : kKeyTable) {
+    if ((row.key != key && row.key != plain) || row.mods != mods) continue;
+    out->translated = 1;
+    if (row.macro) {
+      std::strncpy(out->macro, row.macro, sizeof out->macro - 1);
+    } else {
+      out->logical = 1;
+      out->code = row.code;
+    }
+    return 1;
+  }
+  bool printable = length > 0 && (mods & (ControlMask | Mod1Mask)) == 0;
+  for (int i = 0; printable && i < length; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    printable = c >= 0x20 && c != 0x7f;
+  }
+  if (printable) {
+    out->translated = 1;
+    std::memcpy(out->text, text, static_cast<size_t>(length));
+    return 1;
+  }
+  out->bell = IsModifierKey(key) ? 0 : 1;
+  return 0;
+}
+
+}  // extern "C"

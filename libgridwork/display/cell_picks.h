@@ -1,0 +1,21 @@
+// The two selection operations that work on one position of the current
+// window: toggling a cell (or a whole row or column) in the selection marks,
+// and starting or extending a mark from the current cell.
+#pragma once
+
+namespace gridwork {
+
+struct SSContext;
+
+// Removes the last mark whose rows and columns hold the position (sheets
+// not compared), or adds the position as a mark: one cell, whole rows for
+// column -1, whole columns for row -1. The marks are noted first.
+void PickCell(SSContext* ctx, int column, int row, int sheet);
+// PickCell for what the region shows, on the current cell's sheet.
+void PickMgr(SSContext* ctx, int region);
+// extend 0: the current cell becomes the anchor and its cell is added as a
+// mark. extend 1: the last mark becomes the block from the anchor to the
+// current cell (added when there is no mark).
+void MarkMgr(SSContext* ctx, int extend);
+
+}  // namespace gridwork

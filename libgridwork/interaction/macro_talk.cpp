@@ -1,0 +1,72 @@
+// The macro channel's requests, the paste key and the protection test of a
+// cell, with the loop's two empty routines.
+#include "commands/doc_commands.h"
+#include "commands/java_notes.h"
+#include "commands/mox_errors.h"
+#include "display/cell_formats.h"
+#include "display/messages.h"
+#include "host/interpreter.h"
+#include "host/tasks.h"
+#include "interaction/message_loop.h"
+#include "interaction/selection_marks.h"
+#include "model/attr_accessors.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/ss_context.h"
+#include "restructure/copy_paste.h"
+
+namespace gridwork {
+
+namespace {
+constexpr int32_t kRequestClose = 1106;
+constexpr int32_t kRequestJavaFlush = 3002;
+constexpr unsigned kMsgNothingToPaste = 20545;
+}  // namespace
+
+int32_t SSTalkToMox(SSContext* ctx) {
+  const int32_t code = MoxReadIpc(1);
+  ssSetMoxMacroWin(ctx);
+  switch (code) {
+    case kRequestClose:
+      if (SSMoxExit(ctx) != 0) {
+        MoxRet(0);
+        THIMexit(0);
+      }
+      MoxRespond("");
+      break;
+    case kRequestJavaFlush:
+      SSJVFlush(ctx, 0);
+      MoxRet(0);
+      break;
+    default:
+      // Nothing to do here, but the requester waits for an answer.
+      MoxRespond("");
+      break;
+  }
+  ssResetCurWin(ctx);
+  if (TestFlag(ctx, ctxflag::kDisplayWanted)) WqAllowReschedule(THIMpid);
+  return code;
+}
+
+int PasteMgr(SSContext* ctx, int32_t) {
+  if (InfoMarks(ctx, 1) > 0) {
+    PasteAtMark(ctx, 0, 0);
+    return 1;
+  }
+  const int copyMode = ctx->docGlobals ? ctx->docGlobals->clipState : 0;
+  if (copyMode != 1 && copyMode != 2) bellmsg(ctx, kMsgNothingToPaste);
+  return 0;
+}
+
+int IsProtected(SSContext* ctx, const SSCoord* cell) {
+  if (const uint32_t id = GetCell(ctx, cell->column, cell->row, cell->sheet); id != 0)
+    return SS_GET_CELL_PROT(ctx, id);
+  const int dex = getEmptyCellDex(ctx, cell);
+  return SS_GET_PROT_DEX(ctx, static_cast<uint16_t>(dex >= 0 ? dex : ctx->defAttrDex));
+}
+
+int DispVersion(SSContext*, int32_t) { return 0; }
+
+void WarnReadOnly(SSContext*) {}
+
+}  // namespace gridwork

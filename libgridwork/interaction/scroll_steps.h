@@ -1,0 +1,33 @@
+// Moving through the visible rows and columns of the current window's view:
+// the stepping routine, the cursor moves of the arrow keys, the scroll
+// commands and the page keys. Rows are 0-32766 and columns 0-701; hidden
+// rows and columns are stepped over.
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+// Moves the address (a cell or a window's top-left corner) by count visible
+// rows (kind 0) or columns (kind 1); 1 when the whole count was moved, 0
+// when an end stopped it or a hidden position was asked to move 0. With
+// follows the current cell moves by the same number of steps.
+int ScrollGen(SSContext* ctx, SSCoord* address, int kind, int count, int follows);
+// ScrollGen of the address by count columns.
+int HsOpen(SSContext* ctx, SSCoord* address, int count);
+// Moves the address by count rows; when it left the screen the corner is
+// scrolled too. onScreen is 1 when the moved address stayed on screen.
+int VtOpen(SSContext* ctx, SSCoord* address, SSCoord* corner, int count, int* onScreen);
+// Scroll the active window (and, with synchronised scrolling, every window)
+// by count rows or columns and repaint; 0.
+int ScrollRows(SSContext* ctx, int32_t count);
+int ScrollColumns(SSContext* ctx, int32_t count);
+// Key handlers: a page of rows or columns in the direction (+1 or -1); 0.
+int PageRows(SSContext* ctx, int32_t direction);
+int PageColumns(SSContext* ctx, int32_t direction);
+
+}  // namespace gridwork

@@ -1,0 +1,161 @@
+// The work area's events: keys, exposures, the pointer entering and leaving
+// and the focus. Button presses, releases and motion are the pointer
+// strokes' work; until it lands they do nothing here.
+#include "interaction/work_events.h"
+
+#include <X11/Xlib.h>
+
+#include "display/pointer_shapes.h"
+#include "host/interpreter.h"
+#include "host/keys.h"
+#include "host/tasks.h"
+#include "host/x11.h"
+#include "interaction/edit_text.h"
+#include "interaction/interaction_state.h"
+#include "interaction/key_bindings.h"
+#include "interaction/message_loop.h"
+#include "interaction/timed_activities.h"
+#include "interaction/view_spans.h"
+#include "model/cell_store.h"
+#include "model/ss_context.h"
+#include "model/view_record.h"
+#include "model/window_record.h"
+
+namespace gridwork {
+
+static_assert(sizeof(XEvent) == kXEventBytes, "the stroke record keeps one X event");
+
+namespace {
+
+constexpr unsigned kButtonsHeld = Button1Mask | Button2Mask | Button3Mask;
+
+int windowIndexOf(SSContext* ctx, unsigned long xWindow) {
+  for (int i = 0; i < ctx->winCount; ++i)
+    if (ctx->windows[i].xWindow == xWindow) return i;
+  return -1;
+}
+
+void makeCurrent(SSContext* ctx, unsigned long xWindow, int redraw) {
+  const int i = windowIndexOf(ctx, xWindow);
+  if (i >= 0 && i != ctx->curWinNum) SetNewSSXWin(ctx, xWindow, redraw);
+}
+
+int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
+  if ((key.state & kButtonsHeld) != 0) return 0;
+  ssIntBackCalc(ctx);
+  SetNewSSXWin(ctx, key.window, 0);
+  TimeOfButtonPress = static_cast<uint32_t>(key.time);
+  WqKeyTranslation k{};
+  if (!ProcessKeyEvent(MoxFindMenuBar(hostWindow), &key, &k)) {
+    if (k.bell) RingTheBell();
+    SetFlag(ctx, ctxflag::kKeyTyped, false);
+    return 0;
+  }
+  if (ctx->ui.editing != 0 && ctx->ui.editing - 1 != ctx->curWinNum) {
+    RingTheBell();
+    return 0;
+  }
+  if (k.macro[0] != '\0') {
+    ctx->ui.macroLaunchWin = hostWindow;
+    WqSetMeAsActiveTask();
+    MoxbNewTask(k.macro, "");
+    return 0;
+  }
+  SSWindowRec* w = ctx->curWin;
+  if (k.logical) {
+    SetFlag(ctx, ctxflag::kKeyTyped, false);
+    return ssLogicalKey(ctx, k.code);
+  }
+  SSLineEditor* editor = WinFlag(w, SSWinFlag::kInCellEditing) ? &w->inCellEditor : w->editor;
+  return HandleEditLineEvent(ctx, editor, &key, 1, k.text);
+}
+
+// Exposures are collected per window until the last of a series; then the
+// window is repainted.
+int expose(SSContext* ctx, const XExposeEvent& e) {
+  makeCurrent(ctx, e.window, 1);
+  SSWindowRec* w = ctx->curWin;
+  int32_t* r = w->exposeRect;
+  if (ctx->ui.exposeCount++ == 0) {
+    r[0] = e.x, r[1] = e.y, r[2] = e.width, r[3] = e.height;
+  } else {
+    const int32_t x2 = std::max(r[0] + r[2], e.x + e.width);
+    const int32_t y2 = std::max(r[1] + r[3], e.y + e.height);
+    r[0] = std::min(r[0], e.x), r[1] = std::min(r[1], e.y);
+    r[2] = x2 - r[0], r[3] = y2 - r[1];
+  }
+  if (e.count != 0) return 0;
+  ctx->ui.exposeCount = 0;
+  if (TestFlag(ctx, ctxflag::kGeometryChanged)) SetFlag(ctx, ctxflag::kGeometryChanged, false);
+  SetWinFlag(w, SSWinFlag::kFullRepaint);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
+  return 1;
+}
+
+// Whether the screen position p of n shows grid index want, searching the
+// scrolling positions: 1 shown, 0 not, -1 passed without a match.
+int shownAt(const int16_t* table, int from, int n, int32_t want, int* at) {
+  for (int i = from; i < n; ++i) {
+    if (table[i] == want) {
+      *at = i;
+      return 1;
+    }
+    if (table[i] > want) return 0;
+  }
+  return 0;
+}
+
+// Whether the index ends the view's last span of the kind (nothing of the
+// sheet lies beyond it).
+bool endsLastSpan(SSContext* ctx, int kind, int32_t index) {
+  SSView* view = ssWindowViewPtr(ctx);
+  if (!view) return false;
+  int16_t count = 0;
+  int32_t* spans = nullptr;
+  vpairs_info(ctx, view, kind, &count, &spans);
+  return count > 0 && spans[2 * count - 1] == index;
+}
+
+}  // namespace
+
+int CellOnScreen(SSContext* ctx, const SSCoord* cell) {
+  const SSWindowRec* w = ctx->curWin;
+  if (!w || !w->scrRowSheetRow || !w->scrColSheetCol || cell->sheet != w->currentCell.sheet)
+    return 0;
+  int row = -1, column = -1;
+  if (!shownAt(w->scrRowSheetRow, w->titleRowsOnScr, w->numScrRows, cell->row, &row)) return 0;
+  if (!shownAt(w->scrColSheetCol, w->titleColsOnScr, w->numScrCols, cell->column, &column))
+    return 0;
+  // A row or column the window's edge cuts counts as off screen.
+  if (row == w->numScrRows - 1 && !ctx->screen.bottomRowWhole && !endsLastSpan(ctx, 0, cell->row))
+    return 0;
+  if (column == w->numScrCols - 1 && ctx->screen.rightRoom <= 0 &&
+      !endsLastSpan(ctx, 1, cell->column))
+    return 0;
+  return 1;
+}
+
+int SSHandleWorkWindowEvent(SSContext* ctx, const void* xEvent, SSStrokeState*) {
+  const auto& ev = *static_cast<const XEvent*>(xEvent);
+  const int i = windowIndexOf(ctx, ev.xany.window);
+  const int16_t hostWindow = i >= 0   ? ctx->windows[i].hostWindow
+                             : ctx->curWin ? ctx->curWin->hostWindow
+                                           : 0;
+  switch (ev.type) {
+    case KeyPress: return keyPress(ctx, ev.xkey, hostWindow);
+    case EnterNotify:
+      makeCurrent(ctx, ev.xany.window, 1);
+      SSSetPointer(ctx);
+      return 0;
+    case LeaveNotify: SSResetPointer(ctx); return 0;
+    case FocusIn: makeCurrent(ctx, ev.xany.window, 1); return 0;
+    case CreateNotify:
+    case MapNotify: makeCurrent(ctx, ev.xany.window, 0); return 0;
+    case Expose: return expose(ctx, ev.xexpose);
+    default: return 0;
+  }
+}
+
+__attribute__((weak)) void LoadPick(SSContext*, int, int, int) {}
+
+}  // namespace gridwork
