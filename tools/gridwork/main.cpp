@@ -4,6 +4,7 @@
 //
 //   gridwork --dump FILE   prints every non-empty cell of the computed
 //                          document; exit status 0, or 1 with the error
+//   gridwork FILE          opens the document in a window (as -f FILE)
 //   gridwork SWITCHES      starts a sheet task with the start-up switches
 #include <cstdio>
 #include <cstring>
@@ -15,13 +16,17 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: gridwork --dump FILE\n"
+               "       gridwork FILE\n"
                "       gridwork [SWITCHES] -f FILE\n"
                "  --dump FILE  load FILE, compute every formula and print each non-empty cell\n"
                "               as \"SHEET:CELL: text as shown\"; what the load noted goes to\n"
                "               standard error with its line number\n"
+               "  FILE         open FILE in a window on the X display (DISPLAY); the program\n"
+               "               returns when the window is closed\n"
                "  SWITCHES     a sheet task's start-up switches (-f FILE, -r, -z, -B, -d, ...);\n"
-               "               a batch action ends by itself, an open document is held until\n"
-               "               standard input ends or the program is interrupted\n");
+               "               a batch action ends by itself, an open document is shown in\n"
+               "               its window until the window is closed or the program is\n"
+               "               interrupted\n");
   return 1;
 }
 
@@ -31,5 +36,11 @@ int main(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
     return Usage();
   if (std::strcmp(argv[1], "--dump") == 0) return argc == 3 ? launcher::Dump(argv[2]) : Usage();
+  // A lone argument that is no switch is the document to open.
+  if (argc == 2 && argv[1][0] != '-') {
+    char open[] = "-f";
+    char* args[] = {argv[0], open, argv[1], nullptr};
+    return launcher::RunSheetTask(3, args);
+  }
   return launcher::RunSheetTask(argc, argv);
 }

@@ -1,14 +1,14 @@
 // gridwork [switches]: a sheet task started at the module's SSruzudid with
 // the suite's start-up switches (-f FILE, -r, -B, -d, ...). A batch action
-// ends the task by itself and its status is the launcher's. A document open
-// without a window (the windows come with the sheet window work) is held,
-// its state told, until standard input ends or the launcher is interrupted;
-// then the sheet's exit command ends the task and its locks go with it.
-#include <poll.h>
+// ends the task by itself and its status is the launcher's. An open
+// document is shown in its window on the X display, its state told, until
+// the window is closed (the close key or the window manager), which ends
+// the task; an interrupted launcher closes it with the sheet's exit command.
+// Without a display that answers the document is closed again at once.
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "host/tasks.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/tasks_testing.h"
+#include "host/x11.h"
 #include "launcher.h"
 #include "module.h"
 #include "sheet_call.h"
@@ -25,6 +26,7 @@ namespace launcher {
 namespace {
 
 constexpr int kWaitMs = 20000;
+constexpr int kPollMs = 100;
 constexpr int32_t kWakeType = 1;
 constexpr int32_t kReadOnly = 1308;
 constexpr int32_t kExit = 1106;
@@ -46,18 +48,25 @@ std::string DocumentPath(int argc, char** argv) {
   return "";
 }
 
-// Waits for the end of standard input or a signal, giving the baton up.
-void HoldUntilAsked() {
+// Waits, giving the baton up, until the task ended (true) or a signal
+// asked the launcher to stop (false).
+bool WaitForTheWindowToClose(TaskId sheet) {
   std::signal(SIGINT, &OnSignal);
   std::signal(SIGTERM, &OnSignal);
-  std::vector<char> sink(4096);
-  while (g_stop == 0) {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
-    const int ready = ::poll(&in, 1, 0);
-    if (ready > 0 && ::read(STDIN_FILENO, sink.data(), sink.size()) <= 0) break;
-    if (ready < 0) break;
-    WqDelay(100);
+  while (g_stop == 0)
+    if (hosttest::WaitTaskEnded(sheet, kPollMs)) return true;
+  return false;
+}
+
+// Ends the task with the sheet's exit command.
+int Close(const SheetRef& doc, TaskId sheet) {
+  SheetCall(doc, kExit, {});
+  WqSendMes(sheet, "", 0, kWakeType);
+  if (!hosttest::WaitTaskEnded(sheet, kWaitMs)) {
+    std::fprintf(stderr, "gridwork: the sheet task did not end\n");
+    return 1;
   }
+  return 0;
 }
 
 int Ended(const hosttest::TaskEnd& end, const std::string& path) {
@@ -73,6 +82,9 @@ int Ended(const hosttest::TaskEnd& end, const std::string& path) {
 }  // namespace
 
 int RunSheetTask(int argc, char** argv) {
+  // The window's fonts come from this build's installation folder unless
+  // the environment names one.
+  ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0);
   const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
   std::string why;
@@ -101,6 +113,13 @@ int RunSheetTask(int argc, char** argv) {
     return 1;
   }
   const SheetRef doc{0, uid};
+  if (WqXOpenDisplay() == nullptr) {
+    Close(doc, sheet);
+    std::fprintf(stderr,
+                 "gridwork: %s: no X display to show the document on (DISPLAY is %s)\n",
+                 path.c_str(), std::getenv("DISPLAY") ? "not answering" : "not set");
+    return 1;
+  }
   MoxData readOnly = 0;
   SheetCall(doc, kReadOnly, {}, &readOnly);
   const char* state = !existed ? "new document"
@@ -109,14 +128,11 @@ int RunSheetTask(int argc, char** argv) {
   WqFreeData(readOnly);
   std::printf("gridwork: %s: %s\n", path.c_str(), state);
   std::fflush(stdout);
-  HoldUntilAsked();
-  SheetCall(doc, kExit, {});
-  WqSendMes(sheet, "", 0, kWakeType);
-  if (!hosttest::WaitTaskEnded(sheet, kWaitMs)) {
-    std::fprintf(stderr, "gridwork: the sheet task did not end\n");
-    return 1;
+  if (WaitForTheWindowToClose(sheet)) {
+    const auto end = hosttest::TaskEndOf(uid);
+    return end ? Ended(*end, path) : 0;
   }
-  return 0;
+  return Close(doc, sheet);
 }
 
 }  // namespace launcher
