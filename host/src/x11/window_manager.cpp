@@ -203,7 +203,8 @@ HOST_API int TmCreate(int16_t* window, int32_t*, TmWinDesc* desc) {
   FrameSize(w, &fw, &fh);
   XSetWindowAttributes a{};
   a.background_pixel = WqPixelFromCMYK(0, 0, 0, 48, 255);
-  a.event_mask = StructureNotifyMask | FocusChangeMask;
+  // Keys typed while the frame has the focus are the work window's.
+  a.event_mask = StructureNotifyMask | FocusChangeMask | KeyPressMask;
   w.frame->window = XCreateWindow(d, RootWin, w.frame->x, w.frame->y, static_cast<unsigned>(fw),
                                   static_cast<unsigned>(fh), 0, CopyFromParent, InputOutput,
                                   CopyFromParent, CWBackPixel | CWEventMask, &a);

@@ -3,7 +3,8 @@
 // size and mapping, scroll bars, the status line, push buttons); every
 // other event of a window a task owns goes to that task as a WQ_MSG_X_EVENT
 // message. A frame that changed size or place tells its task with a
-// WQ_MSG_SYSTEM_EVENT {WQ_SYSEV_RESIZED, host window}; the window manager's
+// WQ_MSG_SYSTEM_EVENT {WQ_SYSEV_RESIZED, host window}, its key presses are
+// the work window's; the window manager's
 // close reaches the task as the request 1106 of its macro channel, and the
 // selection events of a work window are the selection service's.
 #include <X11/Xlib.h>
@@ -36,6 +37,14 @@ void SendToTask(TaskId task, const XEvent& ev) {
 
 void FrameEventLocked(HostWindow& w, XEvent& ev) {
   switch (ev.type) {
+    case KeyPress:
+      // The window manager gives the focus to the frame: its keys go to the
+      // task as the work window's.
+      if (w.work && w.work->window) {
+        ev.xkey.window = w.work->window;
+        SendToTask(w.owner, ev);
+      }
+      break;
     case MapNotify:
       w.mapped = true;
       L().mapped.notify_all();

@@ -1,0 +1,209 @@
+// The message loop of a sheet task over the fixture's server, driven as a
+// person drives it: keys pressed through XTest move the cell cursor and the
+// display pass draws it, Down past the last whole row brings the next row
+// on screen, the window manager's close ends the task with nothing left,
+// and a selection makes the window the owner of PRIMARY.
+#include <gtest/gtest.h>
+
+#include "../../support/x11_fixture.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+
+#include "../model/sheet_task_fixture.h"
+#include "display/painter_services.h"
+#include "host/selection.h"
+#include "host/testing/memory_testing.h"
+#include "host/testing/x11_testing.h"
+#include "host/x11.h"
+#include "interaction/selection_marks.h"
+#include "interaction/work_events.h"
+#include "model/export_table.h"
+#include "model/window_record.h"
+#include "sheet_window_fixture.h"
+
+namespace gridwork {
+namespace {
+
+class InteractionLoopTest : public testing::SheetTaskTest {
+ protected:
+  void SetUp() override {
+    test_ = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(test_, nullptr);
+    testing::UseBuildInstallFolder();
+    SheetTaskTest::SetUp();
+    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
+  }
+  void TearDown() override {
+    SheetTaskTest::TearDown();
+    if (test_) XCloseDisplay(test_);
+  }
+
+  std::string Example() {
+    std::ifstream in(std::string(GW_SOURCE_DIR) + "/examples/budget.ms");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Write("budget.ms", text.str());
+  }
+
+  // The task's one host window.
+  int16_t WindowOf(const Run& run) {
+    for (int16_t w : hosttest::HostWindows())
+      if (hosttest::HostWindowOf(w)->owner == run.task) return w;
+    return 0;
+  }
+
+  // Waits (releasing the baton) until the task's context satisfies the
+  // condition, up to five seconds.
+  bool WaitFor(const Run& run, const std::function<bool(SSContext*)>& done) {
+    for (int waited = 0; waited < 5000; waited += 10) {
+      bool ok = false;
+      InTask(run, [&](SSContext* ctx) { ok = done(ctx); });
+      if (ok) return true;
+      WqDelay(10);
+    }
+    return false;
+  }
+
+  // Waits until the task has drawn everything its messages asked for: no
+  // message queued and the display pass done.
+  void Settle(const Run& run) {
+    WaitFor(run, [&](SSContext* ctx) {
+      return hosttest::QueuedMessages(run.task) == 0 && !TestFlag(ctx, ctxflag::kDisplayWanted);
+    });
+    WqDelay(50);
+    WqSync();
+  }
+
+  void Focus(int16_t window) {
+    XSetInputFocus(test_, hosttest::HostWindowOf(window)->frame, RevertToParent, CurrentTime);
+    XSync(test_, False);
+  }
+
+  Display* test_ = nullptr;
+};
+
+TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  ASSERT_GT(window, 0);
+  Settle(run);
+  Focus(window);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::PressKey(test_, XK_Down);
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+    return ctx->curWin->currentCell.row == 1 && ctx->curWin->currentCell.column == 2;
+  }));
+  Settle(run);
+  const auto info = hosttest::HostWindowOf(window);
+  const gwtest::Shot shot =
+      gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                   static_cast<unsigned>(info->workHeight));
+  gwtest::WritePng(shot, gwtest::ShotPath("loop_cursor_on_c2"));
+  InTask(run, [&](SSContext* ctx) {
+    // The outline one pixel inside C2's grid lines, white inside it.
+    const int32_t lineLeft = ScrColX(ctx, 2) - 2, lineAbove = ScrRowY(ctx, 1) - 2;
+    EXPECT_EQ(shot.at(lineLeft + 1, lineAbove + 1), 0u);
+    EXPECT_EQ(shot.at(lineLeft + 1, ScrRowY(ctx, 1) + ScrRowPixelHeight(ctx, 1) / 2), 0u);
+    EXPECT_EQ(shot.at(ScrColX(ctx, 1) - 1, lineAbove + 1), 0xffffffu);  // B2's: gone
+    // The "C" and "2" headers are drawn pressed: they differ from "D" and "3".
+    const int hy = ctx->curWin->colHdrTop + 2;
+    EXPECT_NE(shot.at(ScrColX(ctx, 2) + 3, hy), shot.at(ScrColX(ctx, 3) + 3, hy));
+    const int hx = ctx->curWin->gridLeft - 4;
+    EXPECT_NE(shot.at(hx, ScrRowY(ctx, 1) + 3), shot.at(hx, ScrRowY(ctx, 2) + 3));
+  });
+
+  // Down until the cursor passes the last whole row: the window scrolls.
+  int32_t lastWhole = 0;
+  InTask(run, [&](SSContext* ctx) {
+    const SSWindowRec* w = ctx->curWin;
+    lastWhole = w->scrRowSheetRow[ctx->screen.bottomRowWhole ? w->numScrRows - 1
+                                                             : w->numScrRows - 2];
+  });
+  for (int32_t row = 1; row <= lastWhole; ++row) gwtest::PressKey(test_, XK_Down);
+  ASSERT_TRUE(WaitFor(run, [&](SSContext* ctx) {
+    return ctx->curWin->currentCell.row == lastWhole + 1;
+  }));
+  Settle(run);
+  InTask(run, [&](SSContext* ctx) {
+    EXPECT_GT(ctx->curWin->topLeft.row, 0);
+    EXPECT_EQ(CellOnScreen(ctx, &ctx->curWin->currentCell), 1);
+  });
+  gwtest::WritePng(gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                                static_cast<unsigned>(info->workHeight)),
+                   gwtest::ShotPath("loop_scrolled_down"));
+}
+
+TEST_F(InteractionLoopTest, TheWindowManagersCloseEndsTheTaskAndLeavesNothing) {
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  ASSERT_GT(window, 0);
+  Settle(run);
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = hosttest::HostWindowOf(window)->frame;
+  close.xclient.message_type = XInternAtom(test_, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(test_, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(test_, close.xclient.window, False, NoEventMask, &close);
+  XSync(test_, False);
+  EXPECT_EQ(EndStatus(run), 0);
+  EXPECT_EQ(hosttest::LiveTaskBlocks(run.task), 0u);
+  EXPECT_FALSE(hosttest::HostWindowOf(window).has_value());
+}
+
+TEST_F(InteractionLoopTest, TheCloseKeyEndsTheTask) {
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  Settle(run);
+  Focus(window);
+  gwtest::PressKey(test_, XK_w, XK_Control_L);
+  EXPECT_EQ(EndStatus(run), 0);
+  EXPECT_EQ(hosttest::LiveTaskBlocks(run.task), 0u);
+}
+
+TEST_F(InteractionLoopTest, AMarkMakesTheWindowOwnPrimaryAndClearingRegistersNothing) {
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  Settle(run);
+  const Atom primary = XA_PRIMARY;
+  InTask(run, [](SSContext* ctx) {
+    const SSRange block{1, 2, 1, 0, 2, 0};
+    PutMark(ctx, &block);
+  });
+  XSync(test_, False);
+  WqSync();
+  EXPECT_EQ(XGetSelectionOwner(test_, primary), hosttest::HostWindowOf(window)->work);
+  const auto offer = hosttest::OfferedSelection(WqXA_PRIMARY);
+  ASSERT_TRUE(offer.has_value());
+  EXPECT_EQ(offer->window, window);
+  EXPECT_EQ(offer->types, (std::vector<int32_t>{WqXA_SS_FILE, WqXA_WP_FILE, WqXA_MOX_DATA,
+                                                WqXA_STRING, WqXA_LENGTH}));
+
+  // Another client takes PRIMARY: the task hears of it and drops its marks.
+  const Window other = XCreateSimpleWindow(test_, DefaultRootWindow(test_), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(test_, primary, other, CurrentTime);
+  XSync(test_, False);
+  EXPECT_TRUE(WaitFor(run, [](SSContext* ctx) { return InfoMarks(ctx, 1) == 0; }));
+  EXPECT_FALSE(hosttest::OfferedSelection(WqXA_PRIMARY).has_value());
+  InTask(run, [](SSContext* ctx) { MarksKill(ctx); });
+  WqSync();
+  EXPECT_EQ(XGetSelectionOwner(test_, primary), other);
+  XDestroyWindow(test_, other);
+}
+
+}  // namespace
+}  // namespace gridwork
