@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
 # End-to-end cases of the launcher, each run in a folder of its own:
 #   gridwork_launcher.sh CASE LAUNCHER MODULE EXAMPLES
+# The window cases show their documents on the test tree's X server
+# (GW_X11_FIXTURE_DIR); the others run without a display.
 set -euo pipefail
 case_name=$1 gridwork=$2 module=$3 examples=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+if [ -n "${GW_X11_FIXTURE_DIR:-}" ]; then
+  DISPLAY=$(cat "$GW_X11_FIXTURE_DIR/display") || fail "no X server fixture"
+  export DISPLAY
+else
+  unset DISPLAY
+fi
+# open_shown OUT: waits until the launcher writing to OUT told the state of
+# its document.
+open_shown() {
+  for _ in $(seq 200); do grep -q ': \(open\|new document\)' "$1" 2> /dev/null && return 0; sleep 0.05; done
+  fail "not opened: $(cat "$1")"
+}
 header='*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT'
 revision='Spreadsheet Dump Rev 4.41 Line Length 80'
 
@@ -31,9 +45,21 @@ case $case_name in
     # The sheet task's own open does not wait on it either.
     if timeout 5 "$gridwork" -f fifo < /dev/null 2> err; then fail "FIFO opened"; fi
     grep -q '^gridwork: fifo: error 10406 ' err || fail "$(cat err)"
-    # An interactive open of a missing path is a new document of that name.
-    "$gridwork" -f new.ms < /dev/null > out || fail "new document"
-    grep -q '^gridwork: new.ms: new document$' out || fail "$(cat out)"
+    # Without a display a document has nowhere to be shown.
+    cp "$examples/budget.ms" doc.ms
+    if "$gridwork" doc.ms > out 2> err; then fail "opened without a display"; fi
+    grep -qx 'gridwork: doc.ms: no X display to show the document on (DISPLAY is not set)' err ||
+      fail "$(cat err)"
+    ;;
+  window_until_interrupted)
+    # An open of a missing path is a new document of that name, shown until
+    # the program is interrupted; the interruption closes it.
+    "$gridwork" -f new.ms > out &
+    pid=$!
+    open_shown out
+    grep -qx 'gridwork: new.ms: new document' out || fail "$(cat out)"
+    kill -TERM "$pid"
+    wait "$pid" || fail "interrupted: status $?"
     ;;
   notes_with_line_numbers)
     printf '%s\n%s\n(DN||) A!A1: 5\n(DN||) A!B1. 0  77\n(DN||) A!A10000000: 3\n(DN||) A!A2: 7' \
@@ -59,17 +85,22 @@ case $case_name in
     ;;
   second_launcher_reads_only)
     cp "$examples/budget.ms" doc.ms
-    mkfifo hold
-    "$gridwork" -f doc.ms < hold > first &
+    "$gridwork" doc.ms > first &
     first=$!
-    exec 3> hold
-    for _ in $(seq 100); do grep -q 'open' first 2> /dev/null && break; sleep 0.05; done
+    open_shown first
     grep -qx 'gridwork: doc.ms: open for writing' first || fail "first: $(cat first)"
-    "$gridwork" -f doc.ms < /dev/null > second || fail "second launcher"
-    exec 3>&-
+    "$gridwork" -f doc.ms > second &
+    second=$!
+    open_shown second
+    kill -TERM "$second" "$first"
+    wait "$second" || fail "the second launcher failed"
     wait "$first" || fail "the first launcher failed"
     grep -qx 'gridwork: doc.ms: open read-only' second || fail "second: $(cat second)"
-    "$gridwork" -f doc.ms < /dev/null > third
+    "$gridwork" -f doc.ms > third &
+    third=$!
+    open_shown third
+    kill -TERM "$third"
+    wait "$third" || fail "the third launcher failed"
     grep -qx 'gridwork: doc.ms: open for writing' third || fail "third: $(cat third)"
     ;;
   *) fail "unknown case $case_name" ;;
