@@ -30,6 +30,7 @@
 #include "model/window_road.h"
 #include "model/zarray.h"
 #include "runtime/font_metrics.h"
+#include "sheet_window_bench.h"
 
 // Rectangle fills of the module's own code (the link wraps XFillRectangle).
 long gFills = 0;
@@ -116,24 +117,33 @@ Window& Sheet() {
   return sheet;
 }
 
-void Pass(SSContext* ctx) {
+void Pass(SSContext* ctx) { bench::DisplayPass(ctx); }
+SSContext* Painted(benchmark::State& state) { return bench::PaintedSheet(state); }
+
+}  // namespace
+
+namespace bench {
+
+void DisplayPass(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kDisplayWanted);
   SSUpdateDisplay(ctx);
   XSync(Dpy, False);
 }
 
-// The sheet painted afresh, or null (the benchmark skipped) without a
-// server.
-SSContext* Painted(benchmark::State& state) {
+SSContext* PaintedSheet(benchmark::State& state) {
   Window& s = Sheet();
   if (!s.ok) {
     state.SkipWithError("no X server");
     return nullptr;
   }
   PaintAll(s.ctx);
-  Pass(s.ctx);
+  DisplayPass(s.ctx);
   return s.ctx;
 }
+
+}  // namespace bench
+
+namespace {
 
 void BM_PaintAllAndFirstPass(benchmark::State& state) {
   SSContext* ctx = Painted(state);
