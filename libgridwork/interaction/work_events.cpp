@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 
+#include "display/area_regen.h"
+#include "display/display_pass.h"
 #include "display/pointer_shapes.h"
 #include "host/interpreter.h"
 #include "host/keys.h"
@@ -40,6 +42,15 @@ void makeCurrent(SSContext* ctx, unsigned long xWindow, int redraw) {
   if (i >= 0 && i != ctx->curWinNum) SetNewSSXWin(ctx, xWindow, redraw);
 }
 
+// Paints the rectangle of the window again; 1 when there was a grid to
+// paint.
+int regenerate(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height) {
+  const SSWindowRec* w = ctx->curWin;
+  if (!w || w->numScrRows <= 0 || w->numScrCols <= 0) return 0;
+  RegenKey(ctx, x, y, width, height);
+  return 1;
+}
+
 int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
   if ((key.state & kButtonsHeld) != 0) return 0;
   ssIntBackCalc(ctx);
@@ -71,7 +82,8 @@ int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
 }
 
 // Exposures are collected per window until the last of a series; then the
-// window is repainted.
+// collected rectangle is painted again. After the window was redefined the
+// whole window is repainted at once instead.
 int expose(SSContext* ctx, const XExposeEvent& e) {
   makeCurrent(ctx, e.window, 1);
   SSWindowRec* w = ctx->curWin;
@@ -85,11 +97,19 @@ int expose(SSContext* ctx, const XExposeEvent& e) {
     r[2] = x2 - r[0], r[3] = y2 - r[1];
   }
   if (e.count != 0) return 0;
+  int painted = 0;
+  if (TestFlag(ctx, ctxflag::kGeometryChanged)) {
+    SetFlag(ctx, ctxflag::kGeometryChanged, false);
+    SetFlag(ctx, ctxflag::kDisplayWanted);
+    SetWinFlag(w, SSWinFlag::kFullRepaint);
+    SSUpdateDisplay(ctx);
+    SetWinFlag(w, SSWinFlag::kVerifyNeeded);
+  } else {
+    painted = regenerate(ctx, r[0], r[1], r[2], r[3]);
+  }
   ctx->ui.exposeCount = 0;
-  if (TestFlag(ctx, ctxflag::kGeometryChanged)) SetFlag(ctx, ctxflag::kGeometryChanged, false);
-  SetWinFlag(w, SSWinFlag::kFullRepaint);
-  SetFlag(ctx, ctxflag::kDisplayWanted);
-  return 1;
+  r[0] = r[1] = r[2] = r[3] = 0;
+  return painted;
 }
 
 // Whether the screen position p of n shows grid index want, searching the
@@ -152,6 +172,11 @@ int SSHandleWorkWindowEvent(SSContext* ctx, const void* xEvent, SSStrokeState*) 
     case CreateNotify:
     case MapNotify: makeCurrent(ctx, ev.xany.window, 0); return 0;
     case Expose: return expose(ctx, ev.xexpose);
+    case GraphicsExpose: {
+      const XGraphicsExposeEvent& g = ev.xgraphicsexpose;
+      makeCurrent(ctx, g.drawable, 1);
+      return regenerate(ctx, g.x, g.y, g.width, g.height);
+    }
     default: return 0;
   }
 }

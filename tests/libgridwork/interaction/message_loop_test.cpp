@@ -160,13 +160,15 @@ TEST_F(ExposeRoutingTest, AWorkAreaExposeWhileAFullRepaintIsPendingIsDropped) {
   e.xexpose.width = e.xexpose.height = 10;
   SetWinFlag(w, SSWinFlag::kFullRepaint);
   SetFlag(ctx(), ctxflag::kDisplayWanted, false);
+  e.xexpose.count = 1;  // not even collected for a later repaint
   EXPECT_EQ(SSXEvent(ctx(), &e, &ctx()->ui.stroke), 0);
+  EXPECT_EQ(ctx()->ui.exposeCount, 0);
   EXPECT_FALSE(TestFlag(ctx(), ctxflag::kDisplayWanted));
-  // Without one pending, the last expose of a series asks for the repaint.
+  // Without one pending the expose is collected.
   SetWinFlag(w, SSWinFlag::kFullRepaint, false);
-  EXPECT_EQ(SSXEvent(ctx(), &e, &ctx()->ui.stroke), 1);
-  EXPECT_TRUE(WinFlag(w, SSWinFlag::kFullRepaint));
-  EXPECT_TRUE(TestFlag(ctx(), ctxflag::kDisplayWanted));
+  EXPECT_EQ(SSXEvent(ctx(), &e, &ctx()->ui.stroke), 0);
+  EXPECT_EQ(ctx()->ui.exposeCount, 1);
+  ctx()->ui.exposeCount = 0;
 }
 
 }  // namespace

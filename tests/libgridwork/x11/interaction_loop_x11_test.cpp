@@ -143,6 +143,38 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
                    gwtest::ShotPath("loop_scrolled_down"));
 }
 
+TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  ASSERT_GT(window, 0);
+  Settle(run);
+  const auto info = hosttest::HostWindowOf(window);
+  auto shot = [&] {
+    return gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                        static_cast<unsigned>(info->workHeight));
+  };
+  const gwtest::Shot before = shot();
+  // A window of another client over the upper left of the grid, then gone.
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  a.background_pixel = 0x00ff00;
+  const Window cover = XCreateWindow(test_, DefaultRootWindow(test_), 0, 0, 300, 120, 0,
+                                     CopyFromParent, InputOutput, CopyFromParent,
+                                     CWOverrideRedirect | CWBackPixel, &a);
+  XMapRaised(test_, cover);
+  XSync(test_, False);
+  XDestroyWindow(test_, cover);
+  XSync(test_, False);
+  gwtest::Shot after = shot();
+  for (int i = 0; i < 100 && after.rgb != before.rgb; ++i) {
+    WqDelay(20);
+    after = shot();
+  }
+  gwtest::WritePng(after, gwtest::ShotPath("loop_exposed_again"));
+  EXPECT_EQ(after.rgb, before.rgb);
+}
+
 TEST_F(InteractionLoopTest, TheWindowManagersCloseEndsTheTaskAndLeavesNothing) {
   Run run = Start({"-f", Example()});
   ASSERT_TRUE(run.ready);
