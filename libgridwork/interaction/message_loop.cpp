@@ -276,7 +276,9 @@ int SSUImain(SSContext* ctx) {
     if (!TestFlag(ctx, ctxflag::kStrokeActive)) ssSetTimers(ctx);
     if (TestFlag(ctx, ctxflag::kCloseRequest)) closeRequested(ctx);
     if (TestFlag(ctx, ctxflag::kExiting)) {
+      // A command of another task may still be closing the document.
       waitOutForeignCommand(top);
+      endWhenNotMine(top, uid);
       return 1;
     }
     flushJavaWindows(ctx);
