@@ -106,7 +106,10 @@ void BM_ComputeBounds(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000000);
   ssFreeSSXObj(ctx);
 }
-BENCHMARK(BM_ComputeBounds)->ArgName("formatted_empty")->Arg(0)->Arg(1)
+BENCHMARK(BM_ComputeBounds)
+    ->ArgName("formatted_empty")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond);
 
 int Count(SSContext*, uint32_t, SSCoord*, void* data) {

@@ -2,25 +2,24 @@
 // the smallest thing that keeps its callers correct, nothing more.
 #include "commands/mox_neighbours.h"
 
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include <unistd.h>
-
 #include "commands/macro_state.h"
+#include "formula/ref_parse.h"
 #include "host/files.h"
 #include "host/texts.h"
-#include "model/doc_open.h"
-
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/doc_open.h"
 #include "model/shared_strings.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "formula/ref_parse.h"
 
 namespace gridwork {
 
@@ -88,7 +87,8 @@ __attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t id, const c
   if (WQTrace) WQTracer("%s: %d %s\n", "ssPokeDialogs", id, text != nullptr ? text : "");
 }
 __attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
-__attribute__((weak)) void ssDoWinXferIn(SSContext* /*ctx*/, const void* /*body*/, int /*option*/) {}
+__attribute__((weak)) void ssDoWinXferIn(SSContext* /*ctx*/, const void* /*body*/, int /*option*/) {
+}
 __attribute__((weak)) void ssDoWinXferPaste(SSContext* /*ctx*/) {}
 __attribute__((weak)) int32_t SSMoxMacroId(SSContext* /*ctx*/, int32_t local) { return local; }
 __attribute__((weak)) void SSCloseAllChartObjs(SSContext* /*ctx*/) {}

@@ -56,9 +56,9 @@ void MarkMgr(SSContext* ctx, int extend) {
     return;
   }
   const SSCoord a = w->anchor;
-  const SSRange block{std::min(a.row, c.row), std::max(a.row, c.row),
-                      std::min(a.column, c.column), c.sheet, std::max(a.column, c.column),
-                      c.sheet};
+  const SSRange block{std::min(a.row, c.row),       std::max(a.row, c.row),
+                      std::min(a.column, c.column), c.sheet,
+                      std::max(a.column, c.column), c.sheet};
   const int32_t count = zSizeArray(ctx, marks);
   zWriteArray(ctx, marks, count > 0 ? count - 1 : -1, &block);
 }

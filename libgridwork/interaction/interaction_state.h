@@ -27,14 +27,14 @@ struct SSStrokeState {
 };
 
 struct SSInteractionState {
-  int32_t waitTimeout;        // ms of the next wait; -1 none computed, 0 poll
-  int16_t editing;            // the editing window's index + 1 while a cell edit is open
-  int32_t editWinIndex;       // -1 idle
-  int32_t macroLaunchWin;     // host window id the last macro was started from
+  int32_t waitTimeout;           // ms of the next wait; -1 none computed, 0 poll
+  int16_t editing;               // the editing window's index + 1 while a cell edit is open
+  int32_t editWinIndex;          // -1 idle
+  int32_t macroLaunchWin;        // host window id the last macro was started from
   int32_t rememberedScreenRows;  // of the first cursor scroll (VtOpen), 0 until then
-  int32_t exposeCount;        // Expose events collected for one repaint
-  int16_t savedWinIndex;      // of PastePointModeInfo
-  int32_t lastZoom;           // the zoom before the corner button switched to 120
+  int32_t exposeCount;           // Expose events collected for one repaint
+  int16_t savedWinIndex;         // of PastePointModeInfo
+  int32_t lastZoom;              // the zoom before the corner button switched to 120
   SSStrokeState stroke;
 };
 

@@ -45,8 +45,7 @@ constexpr int32_t kPokeSelection = 10301;
 
 std::array<SSKeyBinding, kKeyBindingRows> MakeBindings() {
   std::array<SSKeyBinding, kKeyBindingRows> table{};
-#define GW_KEY(row, handler, flags, argument) \
-  table[row] = SSKeyBinding{&handler, flags, argument};
+#define GW_KEY(row, handler, flags, argument) table[row] = SSKeyBinding{&handler, flags, argument};
 #include "interaction/key_bindings.def"
 #undef GW_KEY
   return table;
@@ -80,11 +79,20 @@ int SSHandleLogicalKeyEvent(SSContext* ctx, int code) {
     return result;
   }
   switch (code) {
-    case 3400: ShiftLeftArrowKey(ctx); break;
-    case 3401: ShiftRightArrowKey(ctx); break;
-    case 3402: ShiftUpArrowKey(ctx); break;
-    case 3403: ShiftDownArrowKey(ctx); break;
-    default: break;
+    case 3400:
+      ShiftLeftArrowKey(ctx);
+      break;
+    case 3401:
+      ShiftRightArrowKey(ctx);
+      break;
+    case 3402:
+      ShiftUpArrowKey(ctx);
+      break;
+    case 3403:
+      ShiftDownArrowKey(ctx);
+      break;
+    default:
+      break;
   }
   return 0;
 }

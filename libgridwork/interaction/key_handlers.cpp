@@ -5,10 +5,10 @@
 #include <string>
 
 #include "commands/mox_neighbours.h"
-#include "display/selection_highlight.h"
 #include "display/cell_cursor.h"
 #include "display/cell_picks.h"
 #include "display/messages.h"
+#include "display/selection_highlight.h"
 #include "display/window_sizing.h"
 #include "formula/cell_info.h"
 #include "formula/recalc.h"
@@ -246,9 +246,15 @@ int HelpKey(SSContext* ctx, int32_t) {
 int RetKey(SSContext* ctx, int32_t direction) {
   int result = 0;
   switch (SSCursorMovement) {
-    case 0: result = SSUpDownKeys(ctx, 0, direction, 1, nullptr); break;
-    case 1: result = SSLeftRightKeys(ctx, 0, direction, 1, nullptr); break;
-    default: result = editing(ctx) ? AutoClose(ctx) : 0; break;
+    case 0:
+      result = SSUpDownKeys(ctx, 0, direction, 1, nullptr);
+      break;
+    case 1:
+      result = SSLeftRightKeys(ctx, 0, direction, 1, nullptr);
+      break;
+    default:
+      result = editing(ctx) ? AutoClose(ctx) : 0;
+      break;
   }
   SSCallBack(ctx, kHookAfterReturn, nullptr);
   recordReturn(ctx);

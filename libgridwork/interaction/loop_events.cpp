@@ -4,9 +4,10 @@
 
 #include <cstring>
 
-#include "display/selection_highlight.h"
+#include "commands/mox_neighbours.h"
 #include "display/cell_cursor.h"
 #include "display/grid_headers.h"
+#include "display/selection_highlight.h"
 #include "display/sheet_tabs.h"
 #include "host/widgets.h"
 #include "host/x11.h"
@@ -16,7 +17,6 @@
 #include "interaction/selection_marks.h"
 #include "interaction/timed_activities.h"
 #include "interaction/work_events.h"
-#include "commands/mox_neighbours.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/window_road.h"

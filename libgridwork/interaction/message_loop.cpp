@@ -11,9 +11,9 @@
 #include "commands/java_notes.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
-#include "display/selection_highlight.h"
 #include "display/pointer_shapes.h"
 #include "display/scroll_bars.h"
+#include "display/selection_highlight.h"
 #include "display/sheet_tabs.h"
 #include "formula/func_categories.h"
 #include "host/files.h"
@@ -161,12 +161,22 @@ bool documentEvent(SSContext* ctx) {
         if ((type == 2 || type == 10) && UpdtISRs(ctx, 0, 0)) SetFlag(ctx, ctxflag::kDisplayWanted);
       }
       return false;
-    case kDocNothing: return false;
-    case kDocEditEnded: SSHandleACTerm(ctx, data); return false;
-    case kDocRetitle: UpdateWinTitle(ctx, 0, 1); return false;
-    case kDocOpened: SSHandleACOpen(ctx, data); return false;
-    case kDocExpress: SSUpdateExpressLine(ctx); return false;
-    default: return true;
+    case kDocNothing:
+      return false;
+    case kDocEditEnded:
+      SSHandleACTerm(ctx, data);
+      return false;
+    case kDocRetitle:
+      UpdateWinTitle(ctx, 0, 1);
+      return false;
+    case kDocOpened:
+      SSHandleACOpen(ctx, data);
+      return false;
+    case kDocExpress:
+      SSUpdateExpressLine(ctx);
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -175,13 +185,18 @@ void controlRecord(SSContext* ctx, const Message& m) {
   int32_t kind = 0;
   std::memcpy(&kind, m.data, sizeof kind);
   switch (kind) {
-    case kControlZoom: SSZoomCornerButton(ctx); break;
-    case kControlFixFormulas: ssFixAllFormulas(ctx); break;
+    case kControlZoom:
+      SSZoomCornerButton(ctx);
+      break;
+    case kControlFixFormulas:
+      ssFixAllFormulas(ctx);
+      break;
     case kControlPlatePush:
       if (m.second > kControlPushOffset)
         ssHandlePPushedMsg(ctx, static_cast<const char*>(m.data) + kControlPushOffset);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -208,13 +223,17 @@ void transfer(SSContext* ctx) {
   std::memcpy(&kind, body, sizeof kind);
   SSWindowRec* w = ctx->curWin;
   switch (kind) {
-    case kTransferOut: SSnewXferOut(w ? w->hostWindow : 0, body); break;
+    case kTransferOut:
+      SSnewXferOut(w ? w->hostWindow : 0, body);
+      break;
     case kTransferIn:
       ssDoWinXferIn(ctx, body, TestFlag(ctx, ctxflag::kTransferInOption) ? 1 : 0);
       if (w) SetWinFlag(w, SSWinFlag::kEditTextChanged);
       SetFlag(ctx, ctxflag::kDisplayWanted);
       break;
-    case kTransferPaste: ssDoWinXferPaste(ctx); break;
+    case kTransferPaste:
+      ssDoWinXferPaste(ctx);
+      break;
     case WQ_TRANSFER_LOST:
       if (NthMark(ctx, 0, 0) > 0) {
         MarksKill(ctx);
@@ -223,7 +242,8 @@ void transfer(SSContext* ctx) {
       if (w) SSDeselectUnMarkAllObjs(ctx, w->currentCell.sheet);
       SSJVSetVariable(ctx, kJavaClipboardVariable, 1);
       break;
-    default: break;
+    default:
+      break;
   }
   SSStatusMessage(ctx, "");
 }
@@ -232,8 +252,8 @@ void runMacro(SSContext* ctx, const Message& m) {
   WqSetMeAsActiveTask();
   if (ctx->curWin) ctx->ui.macroLaunchWin = ctx->curWin->hostWindow;
   const char* text = static_cast<const char*>(m.data);
-  const std::string name = text ? std::string(text, strnlen(text, static_cast<size_t>(m.second)))
-                                : std::string();
+  const std::string name =
+      text ? std::string(text, strnlen(text, static_cast<size_t>(m.second))) : std::string();
   if (!name.empty() && name[0] != ' ') {
     MoxbNewTask(name.c_str(), "");
     return;
@@ -246,24 +266,39 @@ bool dispatch(SSContext* ctx, const Message& m) {
   switch (m.type) {
     case msgtype::kDocEvent:
     case msgtype::kDocEvent101:
-    case msgtype::kDocEvent177: return documentEvent(ctx);
-    case msgtype::kControl: controlRecord(ctx, m); return true;
-    case msgtype::kPreferences: return preferences(ctx);
-    case msgtype::kMacroRequest: SSTalkToMox(ctx); return true;
-    case msgtype::kTransfer: transfer(ctx); return true;
+    case msgtype::kDocEvent177:
+      return documentEvent(ctx);
+    case msgtype::kControl:
+      controlRecord(ctx, m);
+      return true;
+    case msgtype::kPreferences:
+      return preferences(ctx);
+    case msgtype::kMacroRequest:
+      SSTalkToMox(ctx);
+      return true;
+    case msgtype::kTransfer:
+      transfer(ctx);
+      return true;
     case msgtype::kXEvent:
       if (m.data && SSXEvent(ctx, m.data, &ctx->ui.stroke) != 0) {
         WqMessageAbsorbed();
         SetFlag(ctx, ctxflag::kDisplayWanted);
       }
       return true;
-    case msgtype::kRunMacro: runMacro(ctx, m); return true;
-    case msgtype::kMacroMessage: WqRejectMoxMessage(m.id); return true;
+    case msgtype::kRunMacro:
+      runMacro(ctx, m);
+      return true;
+    case msgtype::kMacroMessage:
+      WqRejectMoxMessage(m.id);
+      return true;
     case msgtype::kSystemEvent:
       if (m.data) SSSysEvent(ctx, m.data, m.second);
       return true;
-    case msgtype::kScroll: SSScrollEvent(m.data, m.second); return true;
-    default: return true;
+    case msgtype::kScroll:
+      SSScrollEvent(m.data, m.second);
+      return true;
+    default:
+      return true;
   }
 }
 

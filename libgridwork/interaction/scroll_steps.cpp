@@ -90,8 +90,8 @@ int VtOpen(SSContext* ctx, SSCoord* address, SSCoord* corner, int count, int* on
   }
   SSWindowRec* w = ctx->curWin;
   if (ctx->ui.rememberedScreenRows == 0) ctx->ui.rememberedScreenRows = w->numScrRows;
-  int by = ctx->ui.rememberedScreenRows > 0 ? w->numScrRows / ctx->ui.rememberedScreenRows * count
-                                            : 0;
+  int by =
+      ctx->ui.rememberedScreenRows > 0 ? w->numScrRows / ctx->ui.rememberedScreenRows * count : 0;
   if (by == 0) by = count;
   return ScrollGen(ctx, corner, 0, by, 0);
 }
@@ -115,7 +115,8 @@ int scrollWindows(SSContext* ctx, int kind, int32_t count) {
 int page(SSContext* ctx, int kind, int32_t d) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return 0;
-  const int shown = kind == 0 ? w->numScrRows - w->titleRowsOnScr : w->numScrCols - w->titleColsOnScr;
+  const int shown =
+      kind == 0 ? w->numScrRows - w->titleRowsOnScr : w->numScrCols - w->titleColsOnScr;
   int n = d * shown;
   if (n < -1 || n > 1) n -= d;
   const SSCoord before = w->topLeft;

@@ -18,8 +18,8 @@
 
 namespace gridwork {
 
-const int32_t kSelectionFormats[6] = {WqXA_SS_FILE, WqXA_WP_FILE, WqXA_MOX_DATA, WqXA_STRING,
-                                      WqXA_LENGTH, 0};
+const int32_t kSelectionFormats[6] = {WqXA_SS_FILE, WqXA_WP_FILE, WqXA_MOX_DATA,
+                                      WqXA_STRING,  WqXA_LENGTH,  0};
 
 namespace {
 
@@ -245,10 +245,19 @@ void ssRegisterGraphicObj(SSContext* ctx, int which, int type) {
   const SSWindowRec* w = ctx->curWin;
   if (!w || w->hostWindow < 1) return;
   switch (type) {
-    case 1: case 2: case 4: case 32: case 64: case 128: case 256: case 512:
+    case 1:
+    case 2:
+    case 4:
+    case 32:
+    case 64:
+    case 128:
+    case 256:
+    case 512:
       WqRegisterSelectionAndConverters(1, w->hostWindow, kInset);
       break;
-    default: WqRegisterSelectionAndConverters(1, w->hostWindow, kNothing); break;
+    default:
+      WqRegisterSelectionAndConverters(1, w->hostWindow, kNothing);
+      break;
   }
   if (which == 1) SSJVSetVariable(ctx, 18, 1);
 }

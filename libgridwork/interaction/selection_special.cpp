@@ -32,8 +32,12 @@ void repaint(SSContext* ctx) {
 uint32_t marksOf(SSContext* ctx) { return static_cast<uint32_t>(ctx->curWin->selection); }
 
 void newRange(SSContext* ctx, int32_t row, int c1, int c2, int sheet) {
-  const SSRange r{row, row, static_cast<int16_t>(c1), static_cast<int16_t>(sheet),
-                  static_cast<int16_t>(c2), static_cast<int16_t>(sheet)};
+  const SSRange r{row,
+                  row,
+                  static_cast<int16_t>(c1),
+                  static_cast<int16_t>(sheet),
+                  static_cast<int16_t>(c2),
+                  static_cast<int16_t>(sheet)};
   PutMark(ctx, &r);
 }
 
@@ -85,9 +89,11 @@ void MarkPageBrk(SSContext* ctx) {
   const int16_t sheet = w->currentCell.sheet;
   for (int32_t i = 0; i < count; ++i) {
     const int32_t v = zReadArray(ctx, breaks, nullptr, i, nullptr);
-    const SSRange r = v >= 0 ? SSRange{v, v, -1, sheet, 701, sheet}
-                             : SSRange{-1, 32766, static_cast<int16_t>(-v - 1), sheet,
-                                       static_cast<int16_t>(-v - 1), sheet};
+    const SSRange r =
+        v >= 0 ? SSRange{v, v, -1, sheet, 701, sheet}
+               : SSRange{
+                     -1,   32766, static_cast<int16_t>(-v - 1), sheet, static_cast<int16_t>(-v - 1),
+                     sheet};
     PutMark(ctx, &r);
   }
   repaint(ctx);

@@ -11,8 +11,8 @@
 #include "display/timer_list.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
-#include "model/preferences.h"
 #include "interaction/interaction_state.h"
+#include "model/preferences.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -158,26 +158,35 @@ int CellOnScreen(SSContext* ctx, const SSCoord* cell) {
 int SSHandleWorkWindowEvent(SSContext* ctx, const void* xEvent, SSStrokeState*) {
   const auto& ev = *static_cast<const XEvent*>(xEvent);
   const int i = windowIndexOf(ctx, ev.xany.window);
-  const int16_t hostWindow = i >= 0   ? ctx->windows[i].hostWindow
+  const int16_t hostWindow = i >= 0        ? ctx->windows[i].hostWindow
                              : ctx->curWin ? ctx->curWin->hostWindow
                                            : 0;
   switch (ev.type) {
-    case KeyPress: return keyPress(ctx, ev.xkey, hostWindow);
+    case KeyPress:
+      return keyPress(ctx, ev.xkey, hostWindow);
     case EnterNotify:
       makeCurrent(ctx, ev.xany.window, 1);
       SSSetPointer(ctx);
       return 0;
-    case LeaveNotify: SSResetPointer(ctx); return 0;
-    case FocusIn: makeCurrent(ctx, ev.xany.window, 1); return 0;
+    case LeaveNotify:
+      SSResetPointer(ctx);
+      return 0;
+    case FocusIn:
+      makeCurrent(ctx, ev.xany.window, 1);
+      return 0;
     case CreateNotify:
-    case MapNotify: makeCurrent(ctx, ev.xany.window, 0); return 0;
-    case Expose: return expose(ctx, ev.xexpose);
+    case MapNotify:
+      makeCurrent(ctx, ev.xany.window, 0);
+      return 0;
+    case Expose:
+      return expose(ctx, ev.xexpose);
     case GraphicsExpose: {
       const XGraphicsExposeEvent& g = ev.xgraphicsexpose;
       makeCurrent(ctx, g.drawable, 1);
       return regenerate(ctx, g.x, g.y, g.width, g.height);
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

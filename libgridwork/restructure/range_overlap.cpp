@@ -32,16 +32,14 @@ int RngInRng(SSContext*, const SSRange* a, const SSRange* b) {
 }
 
 int RngInCube(SSContext*, const SSRange* a, const SSRange* b) {
-  return insideRowsColumns(a, b) && b->firstSheet <= a->firstSheet &&
-                 a->lastSheet <= b->lastSheet
+  return insideRowsColumns(a, b) && b->firstSheet <= a->firstSheet && a->lastSheet <= b->lastSheet
              ? 1
              : 0;
 }
 
 int CoordInRng(SSContext*, const SSCoord* c, const SSRange* r) {
   return r->firstRow <= c->row && c->row <= r->lastRow && r->firstColumn <= c->column &&
-                 c->column <= r->lastColumn && r->firstSheet <= c->sheet &&
-                 c->sheet <= r->lastSheet
+                 c->column <= r->lastColumn && r->firstSheet <= c->sheet && c->sheet <= r->lastSheet
              ? 1
              : 0;
 }

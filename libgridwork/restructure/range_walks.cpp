@@ -90,16 +90,16 @@ int RngActionAll(SSContext* ctx, const SSRange* range, SSCellAction action, void
 
 void SSaction(SSContext* ctx, SSCellAction action) {
   for (int plate = 0; plate < kPlateLimit; ++plate) {
-    const SSRange whole{0, kMaxRow, 0, static_cast<int16_t>(plate), kMaxColumn,
-                        static_cast<int16_t>(plate)};
+    const SSRange whole{
+        0, kMaxRow, 0, static_cast<int16_t>(plate), kMaxColumn, static_cast<int16_t>(plate)};
     RngAction(ctx, &whole, action, nullptr);
   }
 }
 
 void SSactionAll(SSContext* ctx, SSCellAction action) {
   for (int plate = 0; plate < kPlateLimit; ++plate) {
-    const SSRange whole{0, kMaxRow, 0, static_cast<int16_t>(plate), kMaxColumn,
-                        static_cast<int16_t>(plate)};
+    const SSRange whole{
+        0, kMaxRow, 0, static_cast<int16_t>(plate), kMaxColumn, static_cast<int16_t>(plate)};
     RngActionAll(ctx, &whole, action, nullptr);
   }
 }

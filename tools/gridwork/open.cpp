@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -115,8 +115,7 @@ int RunSheetTask(int argc, char** argv) {
   const SheetRef doc{0, uid};
   if (WqXOpenDisplay() == nullptr) {
     Close(doc, sheet);
-    std::fprintf(stderr,
-                 "gridwork: %s: no X display to show the document on (DISPLAY is %s)\n",
+    std::fprintf(stderr, "gridwork: %s: no X display to show the document on (DISPLAY is %s)\n",
                  path.c_str(), std::getenv("DISPLAY") ? "not answering" : "not set");
     return 1;
   }

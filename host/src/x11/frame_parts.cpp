@@ -6,11 +6,11 @@
 
 #include <cstring>
 
+#include "../internal/host_status.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
-#include "../internal/host_status.h"
 #include "x_layer.h"
 
 namespace host::x11 {

@@ -170,5 +170,4 @@ bool SelectionEventLocked(const XEvent& ev);
 // The offers of a window go with it.
 void DropOffersLocked(int16_t window);
 
-
 }  // namespace host::x11

@@ -1,5 +1,7 @@
 // Selection marks of the current window: additions and removals, the kinds,
 // the selection texts, picks and the used-area mark.
+#include "interaction/selection_marks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 #include "display/cell_picks.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
-#include "interaction/selection_marks.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 
@@ -17,8 +18,12 @@ namespace gridwork::testing {
 namespace {
 
 SSRange Rng(int r1, int c1, int s1, int r2, int c2, int s2) {
-  return SSRange{r1, r2, static_cast<int16_t>(c1), static_cast<int16_t>(s1),
-                 static_cast<int16_t>(c2), static_cast<int16_t>(s2)};
+  return SSRange{r1,
+                 r2,
+                 static_cast<int16_t>(c1),
+                 static_cast<int16_t>(s1),
+                 static_cast<int16_t>(c2),
+                 static_cast<int16_t>(s2)};
 }
 
 class SelectionMarksTest : public SheetTest {
@@ -54,8 +59,8 @@ class SelectionMarksTest : public SheetTest {
   }
   static std::string Catalogue(int32_t number) { return WqGetStr(number); }
   void SetCurrent(int row, int column, int sheet = 0) {
-    ctx()->curWin->currentCell = SSCoord{row, static_cast<int16_t>(column),
-                                         static_cast<int16_t>(sheet)};
+    ctx()->curWin->currentCell =
+        SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
   }
 };
 
@@ -93,9 +98,9 @@ TEST_F(SelectionMarksTest, KindsOfRangesAndMarks) {
     int type;
   };
   const Case cases[] = {
-      {Rng(-1, -1, 0, 32766, 701, 0), 3},  {Rng(5, -1, 0, 8, 701, 0), 3},
-      {Rng(-1, 2, 0, 32766, 4, 0), 2},     {Rng(0, 0, 0, 32766, 701, 0), 2},
-      {Rng(4, 0, 0, 9, 701, 0), 3},        {Rng(4, 4, 0, 4, 4, 3), 5},
+      {Rng(-1, -1, 0, 32766, 701, 0), 3}, {Rng(5, -1, 0, 8, 701, 0), 3},
+      {Rng(-1, 2, 0, 32766, 4, 0), 2},    {Rng(0, 0, 0, 32766, 701, 0), 2},
+      {Rng(4, 0, 0, 9, 701, 0), 3},       {Rng(4, 4, 0, 4, 4, 3), 5},
       {Rng(4, 4, 0, 5, 4, 0), 1},
   };
   for (const Case& k : cases) EXPECT_EQ(TypeRange(ctx(), &k.r), k.type) << k.r.firstRow;

@@ -1,5 +1,7 @@
 // Range predicates, the sparse walkers and the used-area bounds over a small
 // constructed document.
+#include "restructure/range_walks.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,14 +13,17 @@
 #include "model/cell_kinds.h"
 #include "model/sheet_utils.h"
 #include "restructure/range_overlap.h"
-#include "restructure/range_walks.h"
 
 namespace gridwork::testing {
 namespace {
 
 SSRange Rng(int r1, int c1, int s1, int r2, int c2, int s2) {
-  return SSRange{r1, r2, static_cast<int16_t>(c1), static_cast<int16_t>(s1),
-                 static_cast<int16_t>(c2), static_cast<int16_t>(s2)};
+  return SSRange{r1,
+                 r2,
+                 static_cast<int16_t>(c1),
+                 static_cast<int16_t>(s1),
+                 static_cast<int16_t>(c2),
+                 static_cast<int16_t>(s2)};
 }
 
 TEST(RangePredicates, OverlapAndContainment) {
