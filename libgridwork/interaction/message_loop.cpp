@@ -81,24 +81,18 @@ bool stillMine(TaskId top, int32_t uid) { return WqGetTaskSSXData(top) == uid; }
 
 constexpr int32_t kForeignCommandWaitMs = 100;
 
-// A command of another task runs in this task's context (its calling word
-// names that task while it runs) and has let this task run meanwhile: the
-// task must not end under it. It waits, without touching the context, for
-// the wake the call sends when it returns.
-void waitOutForeignCommand(TaskId top) {
-  while (TaskInfo[top].calling_task != 0) {
+// The document is closing while a command runs in this context (a command
+// of another task that closed it and let this task run meanwhile): the task
+// must not end under it. It waits until the command is done; the call then
+// shuts the document down, and the task ends without touching the context.
+void waitOutRunningCommand(SSContext* ctx, TaskId top, int32_t uid) {
+  while (ctx->display.pendingError.commandRunning != 0) {
     void* data = nullptr;
     int32_t length = 0, type = 0, id = 0;
     if (WqTimedGetMessage(kForeignCommandWaitMs, &data, &length, &type, &id, nullptr) == 0)
       WqMessageAbsorbed();
+    if (!stillMine(top, uid)) THIMexit(0);
   }
-}
-
-// Ends the task when its instance is no longer this context.
-void endWhenNotMine(TaskId top, int32_t uid) {
-  if (stillMine(top, uid)) return;
-  waitOutForeignCommand(top);
-  if (!stillMine(top, uid)) THIMexit(0);
 }
 
 // Step 3: the Java client's windows are flushed; the soonest they want to
@@ -311,21 +305,19 @@ int SSUImain(SSContext* ctx) {
     if (!TestFlag(ctx, ctxflag::kStrokeActive)) ssSetTimers(ctx);
     if (TestFlag(ctx, ctxflag::kCloseRequest)) closeRequested(ctx);
     if (TestFlag(ctx, ctxflag::kExiting)) {
-      // A command of another task may still be closing the document.
-      waitOutForeignCommand(top);
-      endWhenNotMine(top, uid);
+      waitOutRunningCommand(ctx, top, uid);
       return 1;
     }
     flushJavaWindows(ctx);
     Message m;
     if (TestFlag(ctx, ctxflag::kDisplayWanted) && !TestFlag(ctx, ctxflag::kStrokeActive)) {
       const bool got = WqTimedGetMessage(0, &m.data, &m.second, &m.type, &m.id, nullptr) == 0;
-      endWhenNotMine(top, uid);
+      if (!stillMine(top, uid)) THIMexit(0);
       if (!got) return 1;
     } else {
       const int32_t wait = ctx->ui.waitTimeout == -1 ? kLongestWaitMs : ctx->ui.waitTimeout;
       const bool got = WqTimedGetMessage(wait, &m.data, &m.second, &m.type, &m.id, nullptr) == 0;
-      endWhenNotMine(top, uid);
+      if (!stillMine(top, uid)) THIMexit(0);
       if (!got) {
         SSStrokeState& stroke = ctx->ui.stroke;
         if (stroke.repeatState == 3) {
@@ -343,7 +335,7 @@ int SSUImain(SSContext* ctx) {
       }
     }
     if (dispatch(ctx, m)) WqMessageAbsorbed();
-    endWhenNotMine(top, uid);
+    if (!stillMine(top, uid)) THIMexit(0);
     refreshEditLines(ctx);
   }
 }
