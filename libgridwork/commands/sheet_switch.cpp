@@ -12,6 +12,7 @@
 #include "formula/named_views.h"
 #include "formula/ref_parse.h"
 #include "formula/ref_text.h"
+#include "interaction/key_bindings.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

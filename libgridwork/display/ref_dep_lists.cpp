@@ -3,19 +3,20 @@
 
 #include <cstring>
 
-#include "display/loop_hookup.h"
 #include "formula/dependency_grid.h"
 #include "formula/formula_cells.h"
 #include "formula/named_ranges.h"
 #include "formula/ref_parse.h"
 #include "formula/tokens.h"
 #include "host/memory.h"
+#include "interaction/work_events.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "restructure/range_overlap.h"
 
 namespace gridwork {
 

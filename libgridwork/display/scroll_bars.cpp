@@ -6,11 +6,14 @@
 #include <cstring>
 
 #include "commands/mox_neighbours.h"
-#include "display/loop_hookup.h"
 #include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
+#include "interaction/key_bindings.h"
+#include "interaction/message_loop.h"
+#include "interaction/scroll_steps.h"
 #include "interaction/scroll_thumbs.h"
+#include "interaction/used_bounds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
@@ -20,6 +23,7 @@
 #include "model/window_record.h"
 #include "model/window_road.h"
 #include "objects/doc_position_cache.h"
+#include "printing/print_preview.h"
 
 namespace gridwork {
 

@@ -10,7 +10,6 @@
 #include "commands/mox_neighbours.h"
 #include "commands/sheet_switch.h"
 #include "commands/support_services.h"
-#include "display/loop_hookup.h"
 #include "display/selection_highlight.h"
 #include "display/sheet_tabs.h"
 #include "host/interpreter.h"
@@ -18,6 +17,7 @@
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/x11.h"
+#include "interaction/message_loop.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -159,7 +159,7 @@ void HandlePlatesDoubleClickEvent(SSContext* ctx, WqWidget tab) {
   const SSPlateTab* entry = TabOf(ctx, tab);
   if (!entry || !entry->text) return;
   ssPushPopTabs(ctx, entry->text);
-  if (MoxbNewTask) MoxbNewTask("ss_change_sheet_name_dlg$", Quoted(entry->text).c_str());
+  MoxbNewTask("ss_change_sheet_name_dlg$", Quoted(entry->text).c_str());
 }
 
 void cbackNew(WqWidget button, TaskId task) {
