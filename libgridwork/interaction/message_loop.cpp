@@ -62,7 +62,6 @@ constexpr int32_t kDocExpress = 19;
 constexpr int32_t kControlZoom = 1;
 constexpr int32_t kControlPlatePush = 2;
 constexpr int32_t kControlFixFormulas = 10314;
-constexpr int32_t kControlPushOffset = 8;
 // Transfer sub-kinds.
 constexpr int32_t kTransferOut = 0;
 constexpr int32_t kTransferIn = 1;
@@ -186,8 +185,9 @@ void controlRecord(SSContext* ctx, const Message& m) {
       ssFixAllFormulas(ctx);
       break;
     case kControlPlatePush:
-      if (m.second > kControlPushOffset)
-        ssHandlePPushedMsg(ctx, static_cast<const char*>(m.data) + kControlPushOffset);
+      // Only a whole push message: its text field is read to its full width.
+      if (m.second >= kPlatePushLength)
+        ssHandlePPushedMsg(ctx, static_cast<const char*>(m.data) + kPlatePushShift);
       break;
     default:
       break;
