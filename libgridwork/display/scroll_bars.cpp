@@ -167,7 +167,7 @@ void SSScrollEvent(const void* body, int32_t length) {
     return;
   }
   if (xWindow != ctx->curWin->xWindow) SetNewSSXWin(ctx, xWindow, 1);
-  SetFlag(ctx, ctxflag::kKeyboardKey, false);
+  SetFlag(ctx, ctxflag::kKeyDispatch, false);
   DispatchReason(ctx, m.vReason, kVerticalKeys);
   DispatchReason(ctx, m.hReason, kHorizontalKeys);
   SetFlag(ctx, ctxflag::kDisplayWanted);

@@ -2,12 +2,16 @@
 // thumbs a display pass leaves on the host's bars, and the scroll messages
 // the bars send.
 #include <gtest/gtest.h>
+// Xlib after gtest: its macros collide with gtest's names.
+#include <X11/Xlib.h>
 
 #include <string>
 
 #include "display/scroll_bars.h"
 #include "host/testing/texts_testing.h"
 #include "host/window_desc.h"
+#include "interaction/key_bindings.h"
+#include "interaction/message_loop.h"
 #include "paint_fixture.h"
 
 namespace gridwork::testing {
@@ -45,7 +49,7 @@ TEST_F(ScrollBarsX11Test, AnUnknownReasonIsReportedAndChangesNothing) {
   hosttest::QuietTracer(true);
   hosttest::ClearTracedLines();
   SetFlag(ctx(), ctxflag::kDisplayWanted, false);
-  SetFlag(ctx(), ctxflag::kKeyboardKey);
+  SetFlag(ctx(), ctxflag::kKeyDispatch);
   const SSCoord topLeft = Win()->topLeft;
   Scroll(TM_SCROLL_STEP_FORWARD, 6);
   Scroll(-1, TM_SCROLL_NONE);
@@ -55,13 +59,72 @@ TEST_F(ScrollBarsX11Test, AnUnknownReasonIsReportedAndChangesNothing) {
   EXPECT_EQ(lines[0], "SSVScrollValueChanged: Unknown callback reason\n");
   EXPECT_EQ(lines[1], "SSHScrollValueChanged: Unknown callback reason\n");
   EXPECT_FALSE(TestFlag(ctx(), ctxflag::kDisplayWanted));
-  EXPECT_TRUE(TestFlag(ctx(), ctxflag::kKeyboardKey));
+  EXPECT_TRUE(TestFlag(ctx(), ctxflag::kKeyDispatch));
   EXPECT_EQ(Win()->topLeft.row, topLeft.row);
   EXPECT_EQ(Win()->topLeft.column, topLeft.column);
 
   Scroll(TM_SCROLL_NONE, TM_SCROLL_NONE);  // a known message asks for a pass
   EXPECT_TRUE(TestFlag(ctx(), ctxflag::kDisplayWanted));
-  EXPECT_FALSE(TestFlag(ctx(), ctxflag::kKeyboardKey));
+  EXPECT_FALSE(TestFlag(ctx(), ctxflag::kKeyDispatch));
+}
+
+TEST_F(ScrollBarsX11Test, ADraggedThumbScrollsOnlyTheBarThatMoved) {
+  Number(0, 999, 1.0);
+  Number(60, 0, 1.0);
+  Pass();
+  // The host reports both thumbs halfway; only the vertical one moved since
+  // it was last read, so only rows scroll although the horizontal thumb
+  // stands for another column.
+  Win()->desc.hThumbValue = Win()->desc.vThumbValue = 16000;
+  SSTmModify(ctx(), &Win()->desc, 0);
+  Win()->lastHThumbValue = 16000;
+  SSReadThumbs(ctx(), 0);
+  EXPECT_EQ(Win()->lastVThumbValue, 16000);
+  EXPECT_EQ(Win()->topLeft.column, 0);
+  EXPECT_GT(Win()->topLeft.row, 300);
+  EXPECT_LT(Win()->topLeft.row, 700);
+}
+
+TEST_F(ScrollBarsX11Test, BothReasonsRunAndPagingFromTheBarKeepsTheCurrentCell) {
+  Number(0, 999, 1.0);
+  Number(60, 0, 1.0);
+  Pass();
+  Scroll(TM_SCROLL_STEP_FORWARD, TM_SCROLL_STEP_FORWARD);
+  EXPECT_EQ(Win()->topLeft.row, 1);
+  EXPECT_EQ(Win()->topLeft.column, 1);
+  const SSCoord current = Win()->currentCell;
+  Scroll(TM_SCROLL_NONE, TM_SCROLL_PAGE_FORWARD);
+  EXPECT_GT(Win()->topLeft.row, 10);
+  EXPECT_EQ(Win()->currentCell.row, current.row);
+  EXPECT_EQ(Win()->currentCell.column, current.column);
+  // The same page key from the keyboard moves the current cell with the view.
+  SSHandleLogicalKeyEvent(ctx(), 37);
+  EXPECT_EQ(Win()->currentCell.row, Win()->topLeft.row);
+}
+
+TEST_F(ScrollBarsX11Test, APressOnTheDownArrowScrollsOneRowAndMovesTheThumb) {
+  Number(0, 60, 1.0);  // short enough that one row moves the thumb
+  Pass();
+  const auto info = Bars();
+  const int32_t thumb = info.vThumbValue;
+  XWindowAttributes a{};
+  XGetWindowAttributes(test_, info.vbar, &a);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, info.vbar, DefaultRootWindow(test_), a.width / 2, a.height - 4, &x,
+                        &y, &child);
+  gwtest::MovePointer(test_, x, y);
+  gwtest::Click(test_, 1);
+  // The loop, until the scroll message has come (an exposure may come
+  // first and make a display pass due).
+  for (int i = 0; i < 20 && Win()->topLeft.row == 0; ++i) {
+    SetFlag(ctx(), ctxflag::kDisplayWanted, false);
+    SSUImain(ctx());
+  }
+  Pass();
+  EXPECT_EQ(Win()->scrRowSheetRow[0], 1);
+  EXPECT_GT(Bars().vThumbValue, thumb);
+  Shot("scrolled_one_row");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <cstring>
 #include <string>
 
 #include "display/sheet_tabs.h"
@@ -192,6 +193,48 @@ TEST_F(SheetTabsTest, TheNewSheetButtonCallsTheSuitesMacro) {
       WqMessageAbsorbed();
   EXPECT_EQ(calls, 1);
   hosttest::UnregisterMoxFunction("ss_new_sheet@");
+}
+
+
+TEST_F(SheetTabsTest, TwoQuickPushesStartTheRenameDialogWithTheNameQuoted) {
+  // A sheet name with a quote and a backslash arrives as it is.
+  const char name[] = "a\"b\\c";
+  g()->sheets[1].name = static_cast<char*>(TaskAlloc(OwnerTask(ctx()), sizeof name));
+  std::memcpy(g()->sheets[1].name, name, sizeof name);
+  ctx()->viewNames = ssReCreateViewNameStrs(ctx(), ctx()->viewNames, ctx()->viewNameCount);
+  SSPlatesDisplayIsOutOfDate(ctx(), -1);
+  Pass();
+  int tab = -1;
+  for (int i = 0; i < Data()->tabCount; ++i)
+    if (std::strstr(Data()->tabs[i].text, name)) tab = i;
+  ASSERT_GE(tab, 0);
+  const std::string text = Data()->tabs[tab].text;
+  std::string received;
+  hosttest::RegisterMoxFunction("ss_change_sheet_name_dlg$",
+                                [&](std::span<const MoxData> args) -> MoxData {
+                                  if (!args.empty() && WqIsString(args[0]))
+                                    received = WqStrPtrFromDataPtr(args[0]);
+                                  return 0;
+                                });
+  PushThroughServer(Tab(tab));
+  ASSERT_TRUE(RunPush());
+  PushThroughServer(Tab(tab));
+  for (int i = 0; i < 100 && received.empty(); ++i)
+    if (WqTimedGetMessage(20, nullptr, nullptr, nullptr, nullptr, nullptr) == 0)
+      WqMessageAbsorbed();
+  hosttest::UnregisterMoxFunction("ss_change_sheet_name_dlg$");
+  // The text in double quotes, its quote and backslash escaped: unquoted,
+  // it is the tab's text again.
+  ASSERT_GE(received.size(), 2u);
+  EXPECT_EQ(received.front(), '"');
+  EXPECT_EQ(received.back(), '"');
+  std::string unquoted;
+  for (size_t i = 1; i + 1 < received.size(); ++i) {
+    if (received[i] == '\\') ++i;
+    unquoted += received[i];
+  }
+  EXPECT_EQ(unquoted, text);
+  EXPECT_TRUE(Pressed(Tab(tab)));
 }
 
 }  // namespace
