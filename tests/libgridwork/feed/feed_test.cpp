@@ -53,6 +53,7 @@ class FeedTest : public ::testing::Test {
                             "Spreadsheet Dump Rev 4.41 Line Length 80\n"
                             "(DN||) A!A1; 0  =RTS(\"rt\",\"tib\",\"IBM\")\n"
                             "(DN||) A!A2; 0  =RTS(\"rt\",\"tib\",\"QUOTE\")\n"
+                            "(DN||) A!A3; 0  =RTS(\"rt\",\"tib\",\"SILENT\")\n"
                             "*END SPREADSHEETS\n";
   }
 
@@ -93,7 +94,10 @@ TEST_F(FeedTest, ASheetShowsNaThenTheValueTheFeedSends) {
     WqDelay(10);
   }
   const int32_t uid = DezoUIDPid(sheet);
-  EXPECT_EQ(CellValue(uid, "A1"), "NA");
+  // The server may answer before the first look on a busy machine, so the
+  // shown NA is checked on a key it never answers.
+  const std::string first = CellValue(uid, "A1");
+  EXPECT_TRUE(first == "NA" || first == std::to_string(42.5)) << first;
   std::string a1, a2;
   for (int waited = 0; waited < kWaitMs; waited += 50) {
     a1 = CellValue(uid, "A1");
@@ -103,6 +107,7 @@ TEST_F(FeedTest, ASheetShowsNaThenTheValueTheFeedSends) {
   }
   EXPECT_EQ(a1, std::to_string(42.5));
   EXPECT_EQ(a2, std::to_string(1.0));  // two values: the cell shows the first
+  EXPECT_EQ(CellValue(uid, "A3"), "NA");
   const std::string log = ReadAll(FixtureFile("log"));
   EXPECT_NE(log.find("SUB " + std::to_string(uid) + " "), std::string::npos) << log;
   EXPECT_NE(log.find(" tib tss%1EIBM"), std::string::npos) << log;
