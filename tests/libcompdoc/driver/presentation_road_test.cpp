@@ -68,9 +68,9 @@ TEST_F(PresentationRoad, TheLibreOfficeDeck) {
   EXPECT_EQ(tasks, (std::vector<std::string>{
                        "Processing Current User Stream ...", "Processing Picture Stream ...",
                        "Processing Document Information ...", "Processing Main Master...",
-                       "Processing Title Master...", "Processing Title Master...",
-                       "Processing Title Master...", "Reading Notes...", "Reading Notes...",
-                       "Reading Notes...", "Done"}));
+                       "Reading Slide 1 ...", "Reading Slide 2 ...", "Reading Slide 3 ...",
+                       "Reading Notes 1 ...", "Reading Notes 2 ...", "Reading Notes 3 ...",
+                       "Done"}));
   EXPECT_TRUE(std::is_sorted(perMille.begin(), perMille.end()));
   ASSERT_FALSE(perMille.empty());
   EXPECT_EQ(perMille.back(), 1000);
