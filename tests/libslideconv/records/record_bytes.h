@@ -44,6 +44,20 @@ inline Bytes U32s(std::initializer_list<std::uint32_t> words) {
   return b;
 }
 
+// A 95 record: type, flags (0x0F for a container), data length and instance, 32 bits each.
+inline Bytes Rec95(int type, const Bytes& data, int instance = 0, bool container = false) {
+  Bytes b = U32s({static_cast<std::uint32_t>(type), container ? 0x0Fu : 0u,
+                  static_cast<std::uint32_t>(data.size()), static_cast<std::uint32_t>(instance)});
+  b.insert(b.end(), data.begin(), data.end());
+  return b;
+}
+
+inline Bytes Cont95(int type, std::initializer_list<Bytes> children, int instance = 0) {
+  Bytes data;
+  for (const Bytes& c : children) data.insert(data.end(), c.begin(), c.end());
+  return Rec95(type, data, instance, true);
+}
+
 inline Bytes U16s(std::initializer_list<std::uint16_t> words) {
   Bytes b;
   for (std::uint16_t w : words) {
