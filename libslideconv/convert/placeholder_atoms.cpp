@@ -140,9 +140,10 @@ int doOEPlaceholderAtom(GEstate* ge, CvtFileRec* rec, const PSR_OEPlaceholderAto
 int pptStartOEPlaceholder(GEstate*, CvtFileRec*) { return 0; }
 
 int pptEndOEPlaceholder(GEstate* ge, CvtFileRec* rec) {
-  if (takeMark(rec, Mark::ShapePending)) {
+  if (hasMark(rec, Mark::ShapePending)) {
     const pptConvState* cs = rec->ppt_shape;
     pptAddPaintObject95(ge, rec, cs ? cs->shape_type : 0, rec->shape_anchor);
+    clearMark(rec, Mark::ShapePending);
   }
   rec->slot = nullptr;
   return 0;

@@ -136,7 +136,11 @@ int pptStartSpContainer(GEstate* ge, CvtFileRec* rec) {
 int pptEndSpContainer(GEstate* ge, CvtFileRec* rec) {
   pptConvState* cs = convState(rec);
   if (!cs) return 0;
-  if (takeMark(rec, Mark::ShapePending)) pptAddPaintObject(ge, rec, cs->shape_type, rec->shape_anchor);
+  // The builders look at the mark themselves: it is cleared once the object is made.
+  if (hasMark(rec, Mark::ShapePending)) {
+    pptAddPaintObject(ge, rec, cs->shape_type, rec->shape_anchor);
+    clearMark(rec, Mark::ShapePending);
+  }
   Thing* object = rec->current_thing;
   if (object && cs->props && (cs->props->xform_present & kPropRotation) &&
       cs->shape_type != kRectangleShape && object->paths && object->path_count > 0)

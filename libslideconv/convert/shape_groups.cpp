@@ -161,8 +161,9 @@ int pptEndOEShape(GEstate* ge, CvtFileRec* rec) {
       }
     }
   }
-  if (takeMark(rec, Mark::ShapePending)) {
+  if (hasMark(rec, Mark::ShapePending)) {
     pptAddPaintObject95(ge, rec, cs ? cs->shape_type : 0, rec->shape_anchor);
+    clearMark(rec, Mark::ShapePending);
     if (cs && cs->animation && rec->current_thing)
       pptAttachAnimationAtShapeEnd(ge, rec, rec->current_thing);
   }
