@@ -12,7 +12,9 @@
 #include "../filter/import_fixture.h"
 #include "../records/record_bytes.h"
 #include "convert/context_marks.h"
+#include "convert/container_handlers.h"
 #include "convert/conv_state.h"
+#include "convert/shape_handlers.h"
 #include "filter/ppt_info.h"
 #include "graphics/ge_state.h"
 #include "graphics/pages.h"
@@ -109,6 +111,37 @@ class ConvertTest : public ::testing::Test {
   pptInfo* info = nullptr;
   GEstate* ge = nullptr;
   CvtFileRec* rec = nullptr;
+};
+
+constexpr std::int32_t Deg(int d) { return d * 65536; }
+
+// A test on the first slide of a one-slide document, its shapes built by the real walk.
+class SlideTest : public ConvertTest {
+ protected:
+  void SetUp() override {
+    ConvertTest::SetUp();
+    fx.SetNumSlides(1);
+    Walk(Cont97(kDocument, {DocumentAtom(5760, 4320)}));
+    pptStartSlide(ge, rec);
+  }
+  // One shape: DRAWSp, its property buffer and its client anchor (master units).
+  static Bytes Shape(int type, const Bytes& opt, std::uint32_t flags = kAnchored,
+                     int left = 576, int top = 576, int right = 1152, int bottom = 864) {
+    return Cont97(kSp, {ShapeSp(type, 1025, flags), opt, ClientAnchor(top, left, right, bottom)});
+  }
+  // The objects the slide holds so far.
+  Thing* Last() { return paints(0)->count ? paints(0)->members[paints(0)->count - 1] : nullptr; }
+  int Count() { return paints(0)->count; }
+  // The properties a shape's buffer decodes to (read before the container's end frees them).
+  pptShapeProps Decoded(int type, const Bytes& opt, std::uint32_t flags = kAnchored) {
+    pptShapeProps out{};
+    Walk(Cont97(kSp, {ShapeSp(type, 1025, flags), opt}), [&] {
+      EXPECT_EQ(ppt_process_opt_buf(ge, rec), 0);
+      if (cs()->props) out = *cs()->props;
+      clearMark(rec, Mark::ShapePending);
+    });
+    return out;
+  }
 };
 
 }  // namespace slideconv::testing

@@ -4,43 +4,13 @@
 
 #include <array>
 
-#include "convert/container_handlers.h"
 #include "convert/paint_objects.h"
-#include "convert/shape_handlers.h"
 #include "convert_fixture.h"
 
 namespace slideconv::testing {
 namespace {
 
-constexpr std::int32_t Deg(int d) { return d * 65536; }
-
-class Shapes : public ConvertTest {
- protected:
-  void SetUp() override {
-    ConvertTest::SetUp();
-    fx.SetNumSlides(1);
-    Walk(Cont97(kDocument, {DocumentAtom(5760, 4320)}));
-    pptStartSlide(ge, rec);
-  }
-  // One shape: DRAWSp, its property buffer and its client anchor (master units).
-  static Bytes Shape(int type, const Bytes& opt, std::uint32_t flags = kAnchored,
-                     int left = 576, int top = 576, int right = 1152, int bottom = 864) {
-    return Cont97(kSp, {ShapeSp(type, 1025, flags), opt, ClientAnchor(top, left, right, bottom)});
-  }
-  // The objects the slide holds so far.
-  Thing* Last() { return paints(0)->count ? paints(0)->members[paints(0)->count - 1] : nullptr; }
-  int Count() { return paints(0)->count; }
-  // The properties a shape's buffer decodes to (read before the container's end frees them).
-  pptShapeProps Decoded(int type, const Bytes& opt, std::uint32_t flags = kAnchored) {
-    pptShapeProps out{};
-    Walk(Cont97(kSp, {ShapeSp(type, 1025, flags), opt}), [&] {
-      EXPECT_EQ(ppt_process_opt_buf(ge, rec), 0);
-      if (cs()->props) out = *cs()->props;
-      clearMark(rec, Mark::ShapePending);
-    });
-    return out;
-  }
-};
+using Shapes = SlideTest;
 
 TEST_F(Shapes, AnchorsRotationAndFlips) {
   Walk(Shape(1, Opt({}), kAnchored, 200, 100, 300, 400),
