@@ -112,6 +112,7 @@ void bindNotesPlaceholder(GEstate* ge, CvtFileRec* rec, const PSR_OEPlaceholderA
       if (!ph || ph->obj_type != kNotesBodyType) continue;
       ppt_set_object(ge, rec, atom->placeholderId, atom->size, g->members[i], 0);
       ph->rect = anchorOnPage(ge, rec);
+      calcExtents(ge, g->members[i]);  // its bounds follow the rectangle it is given
       break;
     }
   } else if (atom->placementId != 0 && (atom->placementId & 1)) {

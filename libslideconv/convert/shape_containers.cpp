@@ -20,6 +20,7 @@
 #include "convert/template_placeholders.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
+#include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/importer_helpers.h"
 #include "graphics/model_alloc.h"
@@ -170,7 +171,10 @@ int pptEndClientData(GEstate* ge, CvtFileRec* rec) {
       const GEbox& a = rec->shape_anchor;
       const int right = std::min(a.x2 + ge->origin_x, ge->origin_x + ge->base_print.page_width);
       s->rect = {a.x1 + ge->origin_x, a.y1 + ge->origin_y, right, a.y2 + ge->origin_y};
-      if (GEplaceholder* ph = placeholderData(s->placeholder)) ph->rect = s->rect;
+      if (GEplaceholder* ph = placeholderData(s->placeholder)) {
+        ph->rect = s->rect;
+        calcExtents(ge, s->placeholder);
+      }
       s->positioned = 1;
     }
     pptConvState* cs = convState(rec);

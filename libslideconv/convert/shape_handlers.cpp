@@ -98,6 +98,7 @@ int doOEShapeAtom(GEstate* ge, CvtFileRec* rec, int parentType, const PSR_OEShap
     if (GEplaceholder* ph = placeholderData(rec->slot->placeholder)) {
       ph->rect = {b.left + ge->origin_x, b.top + ge->origin_y, b.right + ge->origin_x,
                   b.bottom + ge->origin_y};
+      calcExtents(ge, rec->slot->placeholder);
       rec->slot->positioned = 1;
     }
   }
