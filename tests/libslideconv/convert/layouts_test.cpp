@@ -6,6 +6,8 @@
 #include "convert/object_slots.h"
 #include "convert/template_placeholders.h"
 #include "convert_fixture.h"
+#include "graphics/color_scheme.h"
+#include "graphics/disposal.h"
 #include "graphics/template_layouts.h"
 #include "graphics/text_box_strings.h"
 
@@ -102,6 +104,23 @@ TEST_F(Layouts, ATitleIsAnchoredByItsAlignment) {
     EXPECT_EQ(tb->h_space, W);
     EXPECT_NE(box->flags & kThingTemplated, 0u);
   }
+}
+
+TEST_F(Layouts, A95TitleStringTakesTheTitleSizeAndTheTextColour) {
+  ge->paint_group = &page(0).root;
+  rec->text_box = CvtCreateTextObject(ge, rec, 0, 0, &ge->def_attrs, -1, "x", 1, 0);
+  ASSERT_NE(rec->text_box, nullptr);
+  const int before = textboxData(rec->text_box)->string_count;
+  ppt_set_object(ge, rec, 16, 0, nullptr, ppt_add_object(ge, rec));
+  ASSERT_EQ(doArrayElementAtom(ge, rec, "Title text", 0), 0);
+  const GEtextbox* tb = textboxData(rec->text_box);
+  ASSERT_EQ(tb->string_count, before + 1);
+  const Thing* s = tb->strings[tb->string_count - 1];
+  EXPECT_EQ(textData(s)->length, 10);
+  EXPECT_EQ(s->attrs.size, ge->templ->title_attrs[0].size);
+  EXPECT_EQ(s->attrs.fillFore, schemeWord(&ge->templ->master.scheme, 2));
+  disposeThing(ge, rec->text_box, 1);
+  rec->text_box = nullptr;
 }
 
 }  // namespace
