@@ -20,8 +20,8 @@ struct CvtFileRec;
 // Page flag bits.
 inline constexpr std::uint32_t kPageHideObjects = 0x1;
 inline constexpr std::uint32_t kPageHideBackground = 0x2;
-inline constexpr std::uint32_t kPageMaster = 0x4;  // on a presentation page: background given
-inline constexpr std::uint32_t kPageBackground = 0x4;
+inline constexpr std::uint32_t kPageMaster = 0x4;
+inline constexpr std::uint32_t kPageBackground = 0x4;  // the same bit on a slide: background given
 inline constexpr std::uint32_t kPageOwnScheme = 0x8;
 inline constexpr std::uint32_t kPageHideSlide = 0x40;
 
