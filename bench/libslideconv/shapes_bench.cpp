@@ -25,20 +25,20 @@ using slideconv::testing::U32s;
 constexpr int kDepth = 50, kShapesPerGroup = 40;
 constexpr int kTypes[] = {1, 2, 3, 20, 5, 13};
 
-Bytes Rect(int type, std::initializer_list<std::uint32_t> v) {
-  return Rec97(type, U32s(v));
-}
+Bytes Rect(int type, std::initializer_list<std::uint32_t> v) { return Rec97(type, U32s(v)); }
 
 Bytes Prop(std::uint16_t id, std::uint32_t value) { return Cat({U16s({id}), U32s({value})}); }
 
 Bytes Shape(int i, int x, int y) {
   const int type = kTypes[i % 6];
-  const Bytes props = Cat({Prop(384, 0), Prop(385, 0x3366CCu + 0x10u * (i % 16)), Prop(387, 0xFFFFFF),
-                           Prop(448, 0x000080u + 0x10u * (i % 8)), Prop(459, 12700u * (1 + i % 3)),
-                           Prop(462, i % 4), Prop(464, i % 3), Prop(465, i % 2)});
+  const Bytes props =
+      Cat({Prop(384, 0), Prop(385, 0x3366CCu + 0x10u * (i % 16)), Prop(387, 0xFFFFFF),
+           Prop(448, 0x000080u + 0x10u * (i % 8)), Prop(459, 12700u * (1 + i % 3)),
+           Prop(462, i % 4), Prop(464, i % 3), Prop(465, i % 2)});
   const auto sx = static_cast<std::uint32_t>(x), sy = static_cast<std::uint32_t>(y);
-  return Cont97(0xF004, {Rec97(0xF00A, U32s({static_cast<std::uint32_t>(2000 + i), 0xA00}), 2, type),
-                         Rec97(0xF00B, props, 3, 8), Rect(0xF00F, {sx, sy, sx + 40, sy + 30})});
+  return Cont97(0xF004,
+                {Rec97(0xF00A, U32s({static_cast<std::uint32_t>(2000 + i), 0xA00}), 2, type),
+                 Rec97(0xF00B, props, 3, 8), Rect(0xF00F, {sx, sy, sx + 40, sy + 30})});
 }
 
 // A group of its shapes and, inside, the next deeper group. As LibreOffice writes groups, the
@@ -62,8 +62,7 @@ Bytes Group(int depth, int& counter, bool scaled) {
 
 Bytes Slide(bool scaled) {
   int counter = 0;
-  const Bytes slideAtom =
-      Rec97(1007, Cat({U32s({16}), Bytes(8), U32s({0, 0, 1})}));
+  const Bytes slideAtom = Rec97(1007, Cat({U32s({16}), Bytes(8), U32s({0, 0, 1})}));
   return Cont97(1006, {slideAtom, Cont97(1036, {Cont97(0xF002, {Group(0, counter, scaled)})})});
 }
 
@@ -78,8 +77,9 @@ void Walk(const Bytes& bytes) {
 
 void BM_Slide2000Shapes50Deep(benchmark::State& state) {
   const Bytes slide = Slide(state.range(0) != 0);
-  const Bytes doc = Cont97(1000, {Rec97(1001, Cat({U32s({5760, 4320, 5760, 4320, 1, 1, 0, 0}),
-                                                   U16s({0, 0}), Bytes(4)}))});
+  const Bytes doc = Cont97(
+      1000,
+      {Rec97(1001, Cat({U32s({5760, 4320, 5760, 4320, 1, 1, 0, 0}), U16s({0, 0}), Bytes(4)}))});
   int objects = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -95,6 +95,10 @@ void BM_Slide2000Shapes50Deep(benchmark::State& state) {
   }
   state.counters["page objects"] = objects;
 }
-BENCHMARK(BM_Slide2000Shapes50Deep)->ArgName("scaled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Slide2000Shapes50Deep)
+    ->ArgName("scaled")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

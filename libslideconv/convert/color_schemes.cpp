@@ -30,8 +30,8 @@ struct ColourWords {
   int words[4];
 };
 constexpr ColourWords kWordsOf[kSchemeColors] = {
-    {1, {28}}, {4, {2, 3, 4, 5}}, {1, {23}}, {2, {0, 1}},
-    {2, {6, 7}}, {1, {8}}, {1, {9}}, {1, {10}},
+    {1, {28}},   {4, {2, 3, 4, 5}}, {1, {23}}, {2, {0, 1}},
+    {2, {6, 7}}, {1, {8}},          {1, {9}},  {1, {10}},
 };
 
 // The scheme word that each scheme index (0 to 7) resolves to.
@@ -114,7 +114,8 @@ int get_cscheme_color(GEstate* ge, CvtFileRec*, int index) {
 }
 
 int ppt_get_color(GEstate* ge, CvtFileRec* rec, const PSR_GrColorAtom* color) {
-  if (color->index == kRgbIndex) return ppt_rgb_color(ge, rec, color->red, color->green, color->blue, 0);
+  if (color->index == kRgbIndex)
+    return ppt_rgb_color(ge, rec, color->red, color->green, color->blue, 0);
   return get_cscheme_color(ge, rec, color->index);
 }
 

@@ -42,9 +42,7 @@ inline bool hasMark(const CvtFileRec* rec, Mark m) {
   return (rec->ppt_marks & static_cast<std::uint32_t>(m)) != 0;
 }
 inline void setMark(CvtFileRec* rec, Mark m) { rec->ppt_marks |= static_cast<std::uint32_t>(m); }
-inline void clearMark(CvtFileRec* rec, Mark m) {
-  rec->ppt_marks &= ~static_cast<std::uint32_t>(m);
-}
+inline void clearMark(CvtFileRec* rec, Mark m) { rec->ppt_marks &= ~static_cast<std::uint32_t>(m); }
 // Takes a mark: true when it was set, and it is clear afterwards.
 inline bool takeMark(CvtFileRec* rec, Mark m) {
   const bool was = hasMark(rec, m);

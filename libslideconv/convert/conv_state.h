@@ -127,9 +127,9 @@ struct pptPaintEntry {
 };
 
 // State flag bits.
-inline constexpr std::uint32_t kConvObjectPending = 0x1;       // an embedded object is pending
-inline constexpr std::uint32_t kConvBackgroundPending = 0x2;   // a page background colour
-inline constexpr std::uint32_t kConvUnicodePending = 0x4;      // 16-bit characters are stored
+inline constexpr std::uint32_t kConvObjectPending = 0x1;      // an embedded object is pending
+inline constexpr std::uint32_t kConvBackgroundPending = 0x2;  // a page background colour
+inline constexpr std::uint32_t kConvUnicodePending = 0x4;     // 16-bit characters are stored
 inline constexpr std::uint32_t kConvPageCountUnknown = 0x8;
 
 struct pptConvState {
@@ -139,10 +139,10 @@ struct pptConvState {
   char** strings;
   std::int32_t group_depth;
   pptGroupEntry* groups;
-  pptShapeProps* props;         // of the current shape, or null
-  PSR_OESingleAtom* single95;   // of the current 95 shape, or null
-  std::int32_t build_counter;   // animation records met on the current slide
-  pptAnimInfo* animation;       // pending, or null
+  pptShapeProps* props;        // of the current shape, or null
+  PSR_OESingleAtom* single95;  // of the current 95 shape, or null
+  std::int32_t build_counter;  // animation records met on the current slide
+  pptAnimInfo* animation;      // pending, or null
   std::int32_t picture_count;
   pptPictureEntry** pictures;
   std::int32_t paint_count;  // the current slide's built objects

@@ -3,9 +3,9 @@
 // 95 coordinates are moreover shifted by 5000 in x and 3750 in y. A value from a damaged file
 // that lies beyond any page is held at a bound far outside every page, so that the sums and
 // differences the conversion makes of coordinates stay inside int.
-#include "convert/conversion_setup.h"
-
 #include <algorithm>
+
+#include "convert/conversion_setup.h"
 
 namespace slideconv {
 namespace {

@@ -2,13 +2,14 @@
 // colours, line pair, colours, thickness, dashes and arrowheads, shadow. A field that a rule
 // leaves unchanged keeps the previous shape's value. A fill opacity of 0 or of 0x10000 (fully
 // opaque) is no transparency; any other opacity gives the half shade on a transparent white.
+#include "convert/fill_attrs.h"
+
 #include <tuple>
 #include <utility>
 
 #include "convert/color_schemes.h"
 #include "convert/context_marks.h"
 #include "convert/conv_state.h"
-#include "convert/fill_attrs.h"
 #include "graphics/colormap.h"
 #include "graphics/ge_state.h"
 #include "graphics/print_settings.h"
@@ -69,12 +70,23 @@ int emusToMils(std::int32_t emus) {
 int dashStyle(const pptShapeProps& p) {
   if (!(p.line_present & kPropLineDashing)) return 0;
   switch (p.line_dashing) {
-    case 1: case 6: return 1;
-    case 2: case 5: return 2;
-    case 3: case 8: case 9: return 3;
-    case 4: case 10: return 5;
-    case 7: return 6;
-    default: return 0;
+    case 1:
+    case 6:
+      return 1;
+    case 2:
+    case 5:
+      return 2;
+    case 3:
+    case 8:
+    case 9:
+      return 3;
+    case 4:
+    case 10:
+      return 5;
+    case 7:
+      return 6;
+    default:
+      return 0;
   }
 }
 
@@ -84,11 +96,22 @@ void setArrow(std::int32_t& field, bool present, int value) {
     return;
   }
   switch (value) {
-    case 0: field = 0; break;
-    case 1: field = 1; break;
-    case 2: case 5: field = 2; break;
-    case 3: case 4: field = 12; break;
-    default: break;  // the previous shape's arrowhead stays
+    case 0:
+      field = 0;
+      break;
+    case 1:
+      field = 1;
+      break;
+    case 2:
+    case 5:
+      field = 2;
+      break;
+    case 3:
+    case 4:
+      field = 12;
+      break;
+    default:
+      break;  // the previous shape's arrowhead stays
   }
 }
 
@@ -108,14 +131,22 @@ void ppt_set_fill_type(GEstate* ge, CvtFileRec* rec, int* value, int* style) {
     pair = {kHalfShade, kSolidStyle};
   } else if (p.fill_present & kPropFillType) {
     switch (p.fill_type) {
-      case 1: case 2: case 3: pair = namedFill(ge, p.fill_picture); break;
-      case 4: case 5: case 6: case 7: {
+      case 1:
+      case 2:
+      case 3:
+        pair = namedFill(ge, p.fill_picture);
+        break;
+      case 4:
+      case 5:
+      case 6:
+      case 7: {
         int s = 0;
         const int v = ppt_apply_gradient_fill(ge, rec, &s);
         pair = {v, s};
         break;
       }
-      default: break;  // 0, 9 and the rest: solid
+      default:
+        break;  // 0, 9 and the rest: solid
     }
   }
   *value = pair.first;
@@ -153,8 +184,8 @@ void ppt_set_current_attrs(GEstate* ge, CvtFileRec* rec) {
   } else if (p.line_type >= 1 && p.line_type <= 3) {
     std::tie(a.lineValue, a.lineType) = namedFill(ge, p.line_picture);
   }
-  a.lineFore = p.line_present & kPropLineColor ? ppt_get_color97(ge, rec, p.line_color)
-                                               : white(ge, rec);
+  a.lineFore =
+      p.line_present & kPropLineColor ? ppt_get_color97(ge, rec, p.line_color) : white(ge, rec);
   a.lineBack = p.line_present & kPropLineBackColor ? ppt_get_color97(ge, rec, p.line_back_color)
                                                    : white(ge, rec);
   if ((p.line_present & kPropNoLine) && (p.line_bits & kPropNoLine))

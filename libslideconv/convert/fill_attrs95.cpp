@@ -33,30 +33,47 @@ constexpr Pattern95 kPatterns95[] = {
 
 int colour95(GEstate* ge, CvtFileRec* rec, std::uint32_t c) {
   const unsigned index = c >> 24;
-  if (index == kRgbIndex) return ppt_rgb_color(ge, rec, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 0);
+  if (index == kRgbIndex)
+    return ppt_rgb_color(ge, rec, c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF, 0);
   return get_cscheme_color(ge, rec, static_cast<int>(index));
 }
 
 int thickness95(int index, int current) {
   switch (index) {
-    case 0: return 28;
-    case 1: return 56;
-    case 2: return 112;
-    case 3: return 168;
-    case 4: return 224;
-    case 6: case 7: case 8: case 9: return 56;
-    default: return current;
+    case 0:
+      return 28;
+    case 1:
+      return 56;
+    case 2:
+      return 112;
+    case 3:
+      return 168;
+    case 4:
+      return 224;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      return 56;
+    default:
+      return current;
   }
 }
 
 int dash95(int style, int current) {
   switch (style) {
-    case 0: return 0;
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 6;
-    case 4: return 3;
-    default: return current;
+    case 0:
+      return 0;
+    case 1:
+      return 2;
+    case 2:
+      return 1;
+    case 3:
+      return 6;
+    case 4:
+      return 3;
+    default:
+      return current;
   }
 }
 
@@ -68,7 +85,10 @@ void gradient95(GEstate* ge, CvtFileRec* rec, std::int32_t parameter) {
   GEgradient g{};
   bool swap = false;
   switch (style) {
-    case 1: case 2: case 3: case 4: {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {
       static constexpr int kAngles[] = {90, 0, 45, -45};
       g.angle = kAngles[style - 1];
       g.style = variant == 2 || variant == 3 ? 3 : 0;
@@ -121,11 +141,21 @@ void ppt_set_current_attrs95(GEstate* ge, CvtFileRec* rec) {
     a.fillValue = 0, a.fillType = kHatchStyle;
   } else {
     switch (w[7]) {
-      case 1: case 2: a.fillValue = kSolidValue, a.fillType = kSolidStyle; break;
-      case 3: a.fillValue = 0, a.fillType = kSolidStyle; break;
-      case 4: setFillPatternType95(ge, rec, w[8]); break;
-      case 5: gradient95(ge, rec, w[8]); break;
-      default: break;
+      case 1:
+      case 2:
+        a.fillValue = kSolidValue, a.fillType = kSolidStyle;
+        break;
+      case 3:
+        a.fillValue = 0, a.fillType = kSolidStyle;
+        break;
+      case 4:
+        setFillPatternType95(ge, rec, w[8]);
+        break;
+      case 5:
+        gradient95(ge, rec, w[8]);
+        break;
+      default:
+        break;
     }
   }
   model::release(ge, cs->single95);

@@ -84,8 +84,7 @@ int getGradientFillIndexFromGE(GEstate* ge, const GEgradient* g) {
 }
 
 int addGradientFillToGE(GEstate* ge, const GEgradient* g) {
-  GEgradient* grown =
-      model::resizeArray(ge, ge->gradients, std::int64_t{ge->gradient_count} + 1);
+  GEgradient* grown = model::resizeArray(ge, ge->gradients, std::int64_t{ge->gradient_count} + 1);
   if (!grown) return -1;
   ge->gradients = grown;
   GEgradient& e = grown[ge->gradient_count];

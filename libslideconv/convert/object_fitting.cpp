@@ -1,9 +1,10 @@
 // Fitting an object into a rectangle (see object_fitting.h). Every coordinate is mapped into the
 // view (zoom and view offset), fitted about the source origin and mapped back, in double
 // precision and truncated toward zero; a coordinate at the origin does not move.
+#include "convert/object_fitting.h"
+
 #include <algorithm>
 
-#include "convert/object_fitting.h"
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 

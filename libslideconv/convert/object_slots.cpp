@@ -28,8 +28,7 @@ int ppt_add_object(GEstate* ge, CvtFileRec* rec) {
   return rec->slot_count++;
 }
 
-void ppt_set_object(GEstate* ge, CvtFileRec* rec, int id, int size, Thing* placeholder,
-                    int index) {
+void ppt_set_object(GEstate* ge, CvtFileRec* rec, int id, int size, Thing* placeholder, int index) {
   if (index < 0 || index >= rec->slot_count) {
     rec->slot = nullptr;
     return;

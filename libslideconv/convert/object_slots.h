@@ -28,8 +28,7 @@ struct pptObjectSlot {
 // The index of a new zeroed slot.
 int ppt_add_object(GEstate* ge, CvtFileRec* rec);
 // Fills and selects slot `index`; an index beyond the list selects no slot.
-void ppt_set_object(GEstate* ge, CvtFileRec* rec, int id, int size, Thing* placeholder,
-                    int index);
+void ppt_set_object(GEstate* ge, CvtFileRec* rec, int id, int size, Thing* placeholder, int index);
 // Frees the list: no slots, no current slot, current index 0.
 void ppt_free_objects(GEstate* ge, CvtFileRec* rec);
 

@@ -48,10 +48,10 @@ void advancePage(GEstate* ge) {
 
 // Page size from the slide size and the block's margins.
 void setPageSize(GEprint& p, std::uint32_t width, std::uint32_t height) {
-  p.page_width = ppt_convert_coord(nullptr, nullptr, static_cast<int>(width)) + p.margins[0] +
-                 p.margins[2];
-  p.page_height = ppt_convert_coord(nullptr, nullptr, static_cast<int>(height)) + p.margins[1] +
-                  p.margins[3];
+  p.page_width =
+      ppt_convert_coord(nullptr, nullptr, static_cast<int>(width)) + p.margins[0] + p.margins[2];
+  p.page_height =
+      ppt_convert_coord(nullptr, nullptr, static_cast<int>(height)) + p.margins[1] + p.margins[3];
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ int doDocumentAtom(GEstate* ge, CvtFileRec* rec, const PSR_DocumentAtom* atom);
 int doSlideAtom(GEstate* ge, CvtFileRec* rec, const PSR_SlideAtom* atom);
 int doSSlideLayoutAtom(GEstate* ge, CvtFileRec* rec, const PSR_SSlideLayoutAtom* atom);
 int doNotesAtom(GEstate* ge, CvtFileRec* rec, const PSR_NotesAtom* atom);
-int doSlidePersistAtom(GEstate* ge, CvtFileRec* rec, const PSR_SlidePersistAtom* atom,
-                       int slideId, int parentType);
+int doSlidePersistAtom(GEstate* ge, CvtFileRec* rec, const PSR_SlidePersistAtom* atom, int slideId,
+                       int parentType);
 int doSlideViewInfoAtom(GEstate* ge, CvtFileRec* rec, const PSR_SlideViewInfoAtom* atom);
 
 // 1 and the 1-based number of the slide (notes page) being converted, or 0

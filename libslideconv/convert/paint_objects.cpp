@@ -3,6 +3,8 @@
 // without the shape-pending mark, with an unknown type or with an anchor of no width or height
 // (a line only when both are 0; a freeform has no such test). Every pending shape gets its entry
 // in the slide's list of built objects, with the object or null.
+#include "convert/paint_objects.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -10,7 +12,6 @@
 #include "convert/conv_state.h"
 #include "convert/fill_attrs.h"
 #include "convert/object_fitting.h"
-#include "convert/paint_objects.h"
 #include "convert/shape_handlers.h"
 #include "convert/template_placeholders.h"
 #include "graphics/cvt_paint.h"

@@ -59,9 +59,14 @@ void makeFreePlaceholder(GEstate* ge, CvtFileRec* rec, const PSR_OEPlaceholderAt
       type = 2;
       if (ge->templ) attrs = &ge->templ->body_attrs[0];
       break;
-    case 20: type = 4; break;
-    case 21: type = 13; break;
-    default: break;
+    case 20:
+      type = 4;
+      break;
+    case 21:
+      type = 13;
+      break;
+    default:
+      break;
   }
   const int index = ppt_add_object(ge, rec);
   Thing* t = tCreateTemplate(ge, kFreeKind, type);

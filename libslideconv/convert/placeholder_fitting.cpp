@@ -138,7 +138,8 @@ void pptCreateTemplatePlaceHolders(GEstate* ge, CvtFileRec* rec) {
       } else {
         const LayoutSlot& ls = l.slots[k];
         ppt_del_from_paintlist(
-            ge, rec, page, pptGetTemplatePlaceHolder(ge, page, ls.kind, layoutObjectType(page, ls)));
+            ge, rec, page,
+            pptGetTemplatePlaceHolder(ge, page, ls.kind, layoutObjectType(page, ls)));
       }
     }
   }

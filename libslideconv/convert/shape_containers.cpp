@@ -49,7 +49,13 @@ void placeText(GEstate* ge, CvtFileRec* rec, Thing* box, const pptShapeProps* p)
       b.x1 = a.x1 + ge->origin_x;
       b.y1 = static_cast<int>(a.y1 + ge->origin_y + static_cast<double>(size));
       break;
-    case 2: case 3: case 4: case 5: case 7: case 8: case 9:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
       break;
     default:  // 0 and values outside 1 to 9
       b.y1 += size;
@@ -86,8 +92,8 @@ void finishText(GEstate* ge, CvtFileRec* rec, pptConvState* cs) {
   box->attrs = rec->attrs;
   if (takeMark(rec, Mark::WordArtText)) {
     box->attrs.face = p && (p->gtext_present & kPropGtextFont) ? p->gtext_font : 0;
-    const int points = p && (p->gtext_present & kPropGtextSize) ? p->gtext_size
-                                                                 : kDefaultWordArtPoints;
+    const int points =
+        p && (p->gtext_present & kPropGtextSize) ? p->gtext_size : kDefaultWordArtPoints;
     box->attrs.size = points * 10000;
   }
   pptUpdateAttrs(ge, rec, box, &box->attrs);
@@ -148,8 +154,7 @@ int pptEndSpContainer(GEstate* ge, CvtFileRec* rec) {
     pptAngleToPath(ge, rec, object->paths);
   finishText(ge, rec, cs);
   if (takeMark(rec, Mark::BackgroundShape)) takeBackground(ge, rec, cs);
-  if (cs->animation && rec->slot)
-    pptAttachAnimationAtShapeEnd(ge, rec, rec->slot->placeholder);
+  if (cs->animation && rec->slot) pptAttachAnimationAtShapeEnd(ge, rec, rec->slot->placeholder);
   model::release(ge, cs->animation);
   freeShapeProps(ge, cs);
   rec->slot = nullptr;

@@ -1,6 +1,8 @@
 // Shape records: what a 97 drawing shape's DRAWSp and anchor records and a 95 shape's atoms say
 // of the shape, kept in the conversion state until the shape's container ends. Anchors are kept
 // without the drawing origin offset; point lists with it.
+#include "convert/shape_handlers.h"
+
 #include <vector>
 
 #include "convert/context_marks.h"
@@ -8,7 +10,6 @@
 #include "convert/conversion_setup.h"
 #include "convert/fill_attrs.h"
 #include "convert/object_slots.h"
-#include "convert/shape_handlers.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
@@ -157,7 +158,8 @@ int doConvertShape(GEstate* ge, CvtFileRec* rec, const GEpoint* points, int coun
   if (count <= 0) return 0;
   GEpoint* copy = model::resizeArray<GEpoint>(ge, nullptr, count);
   if (!copy) return 0;
-  for (int i = 0; i < count; ++i) copy[i] = {points[i].x + ge->origin_x, points[i].y + ge->origin_y};
+  for (int i = 0; i < count; ++i)
+    copy[i] = {points[i].x + ge->origin_x, points[i].y + ge->origin_y};
   rec->point_list.points = copy;
   rec->point_list.point_count = count;
   return 0;

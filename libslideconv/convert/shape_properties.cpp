@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "convert/conv_state.h"
 #include "convert/context_marks.h"
+#include "convert/conv_state.h"
 #include "convert/conversion_setup.h"
 #include "convert/fill_attrs.h"
 #include "convert/pictures.h"
@@ -140,8 +140,7 @@ int processOPTBuf(GEstate* ge, CvtFileRec* rec) {
     const std::uint16_t word = r.read_uint2();
     const std::int32_t value = r.read_sint4();
     const int id = word & 0x3FFF;
-    const bool longComplex =
-        isComplex(id) && static_cast<std::uint32_t>(value) > limit - r.index();
+    const bool longComplex = isComplex(id) && static_cast<std::uint32_t>(value) > limit - r.index();
     if (id < last || !ppt_validate_opt_pid(id) || longComplex) {
       r.init_reader(r.mode(), r.index() - kEntryBytes);
       break;

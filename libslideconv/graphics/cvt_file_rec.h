@@ -152,17 +152,17 @@ struct CvtFileRec {
   GEstate* raster_ge;
   // The presentation conversion's state between records (the building record only; owned by the
   // conversion, which frees it when the import ends).
-  std::uint32_t ppt_marks;    // context marks (convert/context_marks.h)
-  GEbox shape_anchor;         // the current shape's anchor, without the drawing origin offset
-  Thing* text_box;            // the text box being filled for the current shape
-  std::int32_t text_marker;   // text-record marker
-  std::int32_t font_fold;     // 95 font fold count
-  std::int32_t slot_index;    // current object slot index
+  std::uint32_t ppt_marks;   // context marks (convert/context_marks.h)
+  GEbox shape_anchor;        // the current shape's anchor, without the drawing origin offset
+  Thing* text_box;           // the text box being filled for the current shape
+  std::int32_t text_marker;  // text-record marker
+  std::int32_t font_fold;    // 95 font fold count
+  std::int32_t slot_index;   // current object slot index
   std::int32_t slot_count;
   pptObjectSlot* slots;
-  pptObjectSlot* slot;        // current object slot, or null
-  std::int32_t page_bg_color; // colour-map index of a pending page background
-  GEpath point_list;          // the current freeform's points, origin offset added
+  pptObjectSlot* slot;         // current object slot, or null
+  std::int32_t page_bg_color;  // colour-map index of a pending page background
+  GEpath point_list;           // the current freeform's points, origin offset added
 };
 
 void mlInit(GEstate* ge, CvtFileRec* rec);

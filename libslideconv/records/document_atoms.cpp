@@ -145,8 +145,7 @@ int pptAtom::processRunArrayAtom(std::uint8_t*) { return 0; }
 // hold; every other instance but 53 has no effect.
 int pptAtom::processArrayElementAtom(std::uint8_t* data) {
   if (instance() != kStringInstance || dataLength == 0) return 0;
-  const std::string text(reinterpret_cast<const char*>(data),
-                         static_cast<std::size_t>(dataLength));
+  const std::string text(reinterpret_cast<const char*>(data), static_cast<std::size_t>(dataLength));
   return doArrayElementAtom(ppt->ge, ppt->doc, text.c_str(), parentType);
 }
 

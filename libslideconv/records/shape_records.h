@@ -23,7 +23,8 @@ struct PSR_GRectAtom {
 // The shape id and flags of a DRAWSp record.
 struct PSR_DRAWSp {
   std::uint32_t shapeId;
-  std::uint32_t flags;  // 0x40 flipped horizontally, 0x80 vertically, 0x200 anchored, 0x400 background
+  std::uint32_t
+      flags;  // 0x40 flipped horizontally, 0x80 vertically, 0x200 anchored, 0x400 background
 };
 
 // The 95 single-object attributes: words 1 to 21 (w[0] is word 1). Word 1 line-off flag, 2 line

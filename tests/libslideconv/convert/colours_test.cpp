@@ -22,11 +22,11 @@ Bytes Colours(std::initializer_list<Rgb> colours) {
   return b;
 }
 
-const std::initializer_list<Rgb> kFirst = {{255, 255, 255}, {0, 0, 0},   {128, 128, 128},
-                                            {0, 0, 128},     {0, 153, 0}, {204, 0, 0},
-                                            {0, 0, 255},     {255, 153, 0}};
-const std::initializer_list<Rgb> kOther = {{250, 250, 250}, {10, 10, 10},   {120, 120, 120},
-                                           {10, 10, 120},   {10, 150, 10},  {200, 10, 10},
+const std::initializer_list<Rgb> kFirst = {{255, 255, 255}, {0, 0, 0},    {128, 128, 128},
+                                           {0, 0, 128},     {0, 153, 0},  {204, 0, 0},
+                                           {0, 0, 255},     {255, 153, 0}};
+const std::initializer_list<Rgb> kOther = {{250, 250, 250}, {10, 10, 10},  {120, 120, 120},
+                                           {10, 10, 120},   {10, 150, 10}, {200, 10, 10},
                                            {10, 10, 250},   {250, 150, 10}};
 
 class ColourSchemes : public ConvertTest {
@@ -77,8 +77,8 @@ TEST_F(ColourSchemes, ASlideHasASchemeOfItsOwnOnlyWhereItDiffers) {
 }
 
 TEST_F(ColourSchemes, AnIntegerArrayOfFiveColoursLeavesTheRestBlack) {
-  const Bytes array = Cat({U32s({5}), Colours({{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
-                                               {255, 255, 0}, {0, 255, 255}})});
+  const Bytes array = Cat(
+      {U32s({5}), Colours({{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}})});
   info->version = kVersion95;
   Walk(Cont95(kScheme, {Rec95(2031, array)}));
   EXPECT_EQ(TemplateWord(28), Rgb(255, 0, 0));

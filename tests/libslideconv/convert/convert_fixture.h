@@ -11,8 +11,8 @@
 
 #include "../filter/import_fixture.h"
 #include "../records/record_bytes.h"
-#include "convert/context_marks.h"
 #include "convert/container_handlers.h"
+#include "convert/context_marks.h"
 #include "convert/conv_state.h"
 #include "convert/shape_handlers.h"
 #include "filter/ppt_info.h"
@@ -22,20 +22,38 @@
 namespace slideconv::testing {
 
 enum RecordType : int {
-  kDocument = 1000, kDocumentAtom = 1001, kSlide = 1006, kSlideAtom = 1007, kNotes = 1008,
-  kNotesAtom = 1009, kSlidePersist = 1011, kScheme = 1012, kMainMaster = 1016, kPPDrawing = 1036,
-  kColorScheme = 2032, kPlaceholderAtom = 3011, kHandout = 4041, kSlideList = 4080,
-  kDgContainer = 0xF002, kSpgr = 0xF003, kSp = 0xF004, kDrawSpgr = 0xF009, kDrawSp = 0xF00A,
-  kDrawOpt = 0xF00B, kChildAnchor = 0xF00F, kClientAnchor = 0xF010, kClientData = 0xF011,
+  kDocument = 1000,
+  kDocumentAtom = 1001,
+  kSlide = 1006,
+  kSlideAtom = 1007,
+  kNotes = 1008,
+  kNotesAtom = 1009,
+  kSlidePersist = 1011,
+  kScheme = 1012,
+  kMainMaster = 1016,
+  kPPDrawing = 1036,
+  kColorScheme = 2032,
+  kPlaceholderAtom = 3011,
+  kHandout = 4041,
+  kSlideList = 4080,
+  kDgContainer = 0xF002,
+  kSpgr = 0xF003,
+  kSp = 0xF004,
+  kDrawSpgr = 0xF009,
+  kDrawSp = 0xF00A,
+  kDrawOpt = 0xF00B,
+  kChildAnchor = 0xF00F,
+  kClientAnchor = 0xF010,
+  kClientData = 0xF011,
 };
 
 // DRAWSp flags.
-inline constexpr std::uint32_t kGroupShape = 0x1, kFlipH = 0x40, kFlipV = 0x80,
-                               kAnchored = 0x200, kBackground = 0x400;
+inline constexpr std::uint32_t kGroupShape = 0x1, kFlipH = 0x40, kFlipV = 0x80, kAnchored = 0x200,
+                               kBackground = 0x400;
 
 inline Bytes DocumentAtom(std::uint32_t width, std::uint32_t height, std::uint16_t count = 0) {
-  return Rec97(kDocumentAtom, Cat({U32s({width, height, width, height, 1, 1, 0, 0}),
-                                   U16s({count, 0}), Bytes(4)}));
+  return Rec97(kDocumentAtom,
+               Cat({U32s({width, height, width, height, 1, 1, 0, 0}), U16s({count, 0}), Bytes(4)}));
 }
 
 inline Bytes SlideAtom(int geometry, std::initializer_list<std::uint8_t> ids = {},
@@ -58,9 +76,8 @@ inline Bytes SlideList(std::initializer_list<int> ids) {
 }
 
 inline Bytes Placeholder(int placement, int id) {
-  return Rec97(kPlaceholderAtom,
-               Cat({U32s({static_cast<std::uint32_t>(placement)}),
-                    Bytes{static_cast<std::uint8_t>(id), 0, 0, 0}}));
+  return Rec97(kPlaceholderAtom, Cat({U32s({static_cast<std::uint32_t>(placement)}),
+                                      Bytes{static_cast<std::uint8_t>(id), 0, 0, 0}}));
 }
 
 inline Bytes ShapeSp(int type, std::uint32_t id, std::uint32_t flags = kAnchored) {
@@ -69,10 +86,9 @@ inline Bytes ShapeSp(int type, std::uint32_t id, std::uint32_t flags = kAnchored
 
 // A client anchor in master units: top, left, right, bottom.
 inline Bytes ClientAnchor(int top, int left, int right, int bottom) {
-  return Rec97(kClientAnchor, U16s({static_cast<std::uint16_t>(top),
-                                    static_cast<std::uint16_t>(left),
-                                    static_cast<std::uint16_t>(right),
-                                    static_cast<std::uint16_t>(bottom)}));
+  return Rec97(kClientAnchor,
+               U16s({static_cast<std::uint16_t>(top), static_cast<std::uint16_t>(left),
+                     static_cast<std::uint16_t>(right), static_cast<std::uint16_t>(bottom)}));
 }
 
 // A property buffer of simple entries (id, value); complex data follows in `tail`.
@@ -125,8 +141,8 @@ class SlideTest : public ConvertTest {
     pptStartSlide(ge, rec);
   }
   // One shape: DRAWSp, its property buffer and its client anchor (master units).
-  static Bytes Shape(int type, const Bytes& opt, std::uint32_t flags = kAnchored,
-                     int left = 576, int top = 576, int right = 1152, int bottom = 864) {
+  static Bytes Shape(int type, const Bytes& opt, std::uint32_t flags = kAnchored, int left = 576,
+                     int top = 576, int right = 1152, int bottom = 864) {
     return Cont97(kSp, {ShapeSp(type, 1025, flags), opt, ClientAnchor(top, left, right, bottom)});
   }
   // The objects the slide holds so far.

@@ -41,8 +41,8 @@ TEST_F(Fills, EqualGradientsShareOneNamedEntry) {
   const GEattrs& linear = Attrs(Opt({{384, 7}, {395, 0}, {396, 0}}));
   EXPECT_EQ(linear.fillValue, 0);
   EXPECT_EQ(linear.fillType, 2);
-  const GEattrs& rect = Attrs(Opt({{384, 4}, {397, 0x10000}, {398, 0x10000}, {399, 0x10000},
-                                  {400, 0x10000}}));
+  const GEattrs& rect =
+      Attrs(Opt({{384, 4}, {397, 0x10000}, {398, 0x10000}, {399, 0x10000}, {400, 0x10000}}));
   EXPECT_EQ(rect.fillType, 4);
   EXPECT_EQ(ge->gradient_count, 2);
 }

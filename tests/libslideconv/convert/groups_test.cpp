@@ -26,11 +26,12 @@ class Groups : public SlideTest {
     return Cont97(kSpgr, children);
   }
   static Bytes Member(int left, int top, int right, int bottom) {
-    return Cont97(kSp, {ShapeSp(1, 1030), Opt({}),
-                        Rec97(kChildAnchor, U32s({static_cast<std::uint32_t>(left),
-                                                  static_cast<std::uint32_t>(top),
-                                                  static_cast<std::uint32_t>(right),
-                                                  static_cast<std::uint32_t>(bottom)}))});
+    return Cont97(
+        kSp,
+        {ShapeSp(1, 1030), Opt({}),
+         Rec97(kChildAnchor,
+               U32s({static_cast<std::uint32_t>(left), static_cast<std::uint32_t>(top),
+                     static_cast<std::uint32_t>(right), static_cast<std::uint32_t>(bottom)}))});
   }
 };
 
@@ -80,8 +81,9 @@ TEST_F(Groups, AMainMasterBackgroundSetsTheTemplatePage) {
   pptEndSlide(ge, rec);
   std::int32_t* bg = ge->templ->master.scheme.background;
   bg[2] = 77;
-  Walk(Cont97(kMainMaster, {Cont97(kSp, {ShapeSp(1, 1025, kBackground | kAnchored),
-                                         Opt({{384, 0}, {385, 0x0000FF}, {387, 0xFF0000}, {412, 0}})})}));
+  Walk(Cont97(kMainMaster,
+              {Cont97(kSp, {ShapeSp(1, 1025, kBackground | kAnchored),
+                            Opt({{384, 0}, {385, 0x0000FF}, {387, 0xFF0000}, {412, 0}})})}));
   EXPECT_EQ(bg[0], 1000);
   EXPECT_EQ(bg[1], 5);
   EXPECT_EQ(bg[2], 77);

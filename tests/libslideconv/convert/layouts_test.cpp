@@ -23,7 +23,8 @@ class Layouts : public ConvertTest {
   }
   int Placeholders(int i = 0) {
     int n = 0;
-    for (int k = 0; k < paints(i)->count; ++k) n += placeholderData(paints(i)->members[k]) != nullptr;
+    for (int k = 0; k < paints(i)->count; ++k)
+      n += placeholderData(paints(i)->members[k]) != nullptr;
     return n;
   }
   // A shape of the slide whose client data holds a placeholder atom.

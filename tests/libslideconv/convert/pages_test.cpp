@@ -1,10 +1,11 @@
 // Pages: the document atom's page size and count, slide ids of the slide list, slides, title
 // masters, notes and the handout, walked from records built in memory.
+#include "convert/pages.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
 
-#include "convert/pages.h"
 #include "convert_fixture.h"
 
 namespace slideconv::testing {
@@ -79,8 +80,7 @@ TEST_F(SlidePages, NotesGoToThePageOfTheirSlideId) {
   EXPECT_EQ(ge->current_page, 0);
   EXPECT_FALSE(hasMark(rec, Mark::InNotes));
   // No match: the state stays where it was.
-  Walk(Cont97(kNotes, {Rec97(kNotesAtom, U32s({999}))}),
-       [&] { EXPECT_EQ(ge->current_page, 0); });
+  Walk(Cont97(kNotes, {Rec97(kNotesAtom, U32s({999}))}), [&] { EXPECT_EQ(ge->current_page, 0); });
   EXPECT_EQ(ppt_get_notes_index(ge, rec, &number), 0);
   EXPECT_EQ(number, 0);
 }

@@ -13,9 +13,11 @@ namespace {
 using Shapes = SlideTest;
 
 TEST_F(Shapes, AnchorsRotationAndFlips) {
-  Walk(Shape(1, Opt({}), kAnchored, 200, 100, 300, 400),
-       [&] { const GEbox& a = rec->shape_anchor;
-        EXPECT_EQ((std::array<int, 4>{a.x1, a.y1, a.x2, a.y2}), (std::array<int, 4>{347, 173, 520, 694})); });
+  Walk(Shape(1, Opt({}), kAnchored, 200, 100, 300, 400), [&] {
+    const GEbox& a = rec->shape_anchor;
+    EXPECT_EQ((std::array<int, 4>{a.x1, a.y1, a.x2, a.y2}),
+              (std::array<int, 4>{347, 173, 520, 694}));
+  });
   struct Case {
     std::int32_t value;
     std::uint32_t flags;

@@ -2,11 +2,8 @@
 // the LibreOffice deck under the shared X server, the graphics text file holds the pages'
 // segments, layouts, schemes, backgrounds and named gradients, and reading it back and writing
 // it again gives the same text.
-#include <gtest/gtest.h>
-
-#include "../../../support/x11_fixture.h"
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "../../../support/x11_fixture.h"
 #include "../../textformat/text_fixture.h"
 
 namespace slideconv::testing {
@@ -59,8 +57,8 @@ int RunTool(const std::string& deck, const std::string& out, const std::string& 
 
 int Count(const std::string& text, const std::string& pattern) {
   const std::regex re(pattern, std::regex::multiline);
-  return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), re),
-                                        std::sregex_iterator()));
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
 }
 #endif
 
@@ -81,14 +79,14 @@ TEST(ShapesDeck, ConvertsReadsBackAndWritesTheSameText) {
   ASSERT_FALSE(text.empty());
 
   EXPECT_EQ(Count(text, "^SLIDE_INFO$"), 5);
-  for (const char* layout : {"<0 1 3 3 3>", "<1 2 12 12 12>", "<2 2 2 12 12>", "<1 12 12 12 12>",
-                             "<9 12 12 12 12>"})
+  for (const char* layout :
+       {"<0 1 3 3 3>", "<1 2 12 12 12>", "<2 2 2 12 12>", "<1 12 12 12 12>", "<9 12 12 12 12>"})
     EXPECT_NE(text.find(std::string(" LAYOUT_ID ") + layout), std::string::npos) << layout;
   EXPECT_GE(Count(text, "^ *C_SCHEME <"), 2);
   EXPECT_GE(Count(text, "^ *PAGE_BACKGD <"), 2);
   EXPECT_NE(text.find("GRAD\n <\"Gradient\""), std::string::npos);
   EXPECT_GE(Count(text, "^ *\\.RECT AT"), 5);
-  EXPECT_GE(Count(text, "SSHAPE <3 "), 2);   // rounded rectangles, by their code
+  EXPECT_GE(Count(text, "SSHAPE <3 "), 2);              // rounded rectangles, by their code
   EXPECT_GE(Count(text, "SSHAPE <14 16200 5400 "), 1);  // an arrow with its adjust values
   EXPECT_GE(Count(text, "^ *\\.ELL AT"), 1);
   EXPECT_GE(Count(text, "SSHAPE <4 "), 1);
