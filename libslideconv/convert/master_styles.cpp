@@ -1,9 +1,21 @@
-// Master text styles, applied when the main master ends. Least body until
-// master styles are converted.
+// Master text styles and the end of the main master. The end leaves the master (its shapes are
+// the template's) and, in 95 files, releases the master's font table and object slots. Applying
+// the template to the outline texts met by then is a least body until text is converted.
 #include "convert/container_handlers.h"
+#include "convert/context_marks.h"
+#include "convert/conversion_setup.h"
+#include "convert/object_slots.h"
+#include "graphics/ge_state.h"
 
 namespace slideconv {
 
-int pptEndMainMaster(GEstate*, CvtFileRec*) { return 0; }
+int pptEndMainMaster(GEstate* ge, CvtFileRec* rec) {
+  clearMark(rec, Mark::MainMaster);
+  if (isVersion7()) {
+    mlFreeFaces(ge);
+    if (rec->slots) ppt_free_objects(ge, rec);
+  }
+  return 0;
+}
 
 }  // namespace slideconv

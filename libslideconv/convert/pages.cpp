@@ -1,32 +1,202 @@
-// Pages: slides, notes, the handout and the masters, and the slide lists.
-// Least bodies until pages are converted: no page is being converted yet, so
-// the reader reports every slide as a page that is not one ("Processing Title Master...").
+// Pages: the document atom's page size and page count, the slide ids of the slide list, the
+// Slide, Notes, Handout and MainMaster containers, notes pages and the slide view. The context
+// marks of the page kinds (context_marks.h) follow this table:
+//
+//   event                          marks                       current page      current group
+//   document atom                                              0
+//   SlideListWithText 0 start      in-slide-list               -1
+//   slide persist atom (list)                                  +1 (bounded)
+//   SlideListWithText end          - in-slide-list             0
+//   Slide start                    in-slide                                      page root
+//   slide atom geometry 2          - in-slide, title-master                      title master
+//   Slide end                      - in-slide, - title-master  +1 (bounded) but after a master
+//   MainMaster start               main-master                                   template page
+//   MainMaster end (master_styles) - main-master
+//   Notes start / end              in-notes / - in-notes       0 at the end
+//   notes atom (97, match)                                     the slide's page  its notes group
+//   Handout start / end            in-handout, - in-slide / - in-handout, in-slide as it was
+//
+// "+1 (bounded)" advances only while the index is below page count - 1, so slides beyond the
+// last page are drawn onto it. The layouts are in slide_layouts.cpp.
 #include "convert/pages.h"
 
+#include <utility>
+
 #include "convert/container_handlers.h"
+#include "convert/context_marks.h"
+#include "convert/conv_state.h"
+#include "convert/conversion_setup.h"
+#include "convert/object_slots.h"
+#include "convert/template_placeholders.h"
+#include "convert/text_conversion.h"
+#include "graphics/cvt_text.h"
+#include "graphics/ge_state.h"
+#include "graphics/print_settings.h"
+#include "records/document_records.h"
 
 namespace slideconv {
+namespace {
 
-int ppt_get_slide_index(GEstate*, CvtFileRec*, int* number) {
-  *number = 0;
+constexpr int kPortraitWidth = 8500, kPortraitHeight = 11000;
+constexpr int kSlideList = 0;  // the SlideListWithText instance of the slides
+constexpr int kSlideListType = 4080;
+constexpr std::uint32_t kViewSlideShow = 0x2000000;
+
+void advancePage(GEstate* ge) {
+  if (ge->current_page < ge->page_count - 1) ++ge->current_page;
+}
+
+// Page size from the slide size and the block's margins.
+void setPageSize(GEprint& p, std::uint32_t width, std::uint32_t height) {
+  p.page_width =
+      ppt_convert_coord(nullptr, nullptr, static_cast<int>(width)) + p.margins[0] + p.margins[2];
+  p.page_height =
+      ppt_convert_coord(nullptr, nullptr, static_cast<int>(height)) + p.margins[1] + p.margins[3];
+}
+
+}  // namespace
+
+int doDocumentAtom(GEstate* ge, CvtFileRec* rec, const PSR_DocumentAtom* atom) {
+  GEprint& p = ge->base_print;
+  setPageSize(p, atom->slideWidth, atom->slideHeight);
+  ge->origin_x = p.page_x + p.margins[0];
+  ge->origin_y = p.page_y + p.margins[1];
+  if (p.page_width == kPortraitWidth && p.page_height == kPortraitHeight) {
+    p.flags &= ~kPrintLandscape;
+    std::swap(p.print_width, p.print_height);
+  }
+  if (ge->notes_print) setPageSize(*ge->notes_print, atom->notesWidth, atom->notesHeight);
+  int count = 0;
+  if (isVersion7()) {
+    count = atom->firstSlideNumber;
+    rec->font_fold = atom->flag1;
+  } else {
+    ppt_get_numslides(&count);
+  }
+  if (count > 0) {
+    for (int i = 0; i < count; ++i) cvtAppendPage(ge, rec, &ge->def_attrs);
+  } else {
+    convState(rec)->flags |= kConvPageCountUnknown;
+  }
+  ge->current_page = 0;
   return 0;
 }
 
-int ppt_get_notes_index(GEstate*, CvtFileRec*, int* number) {
-  *number = 0;
+int doSlidePersistAtom(GEstate* ge, CvtFileRec* rec, const PSR_SlidePersistAtom*, int slideId,
+                       int) {
+  if (!hasMark(rec, Mark::InSlideList)) return 0;
+  if (convState(rec)->flags & kConvPageCountUnknown) {
+    cvtAppendPage(ge, rec, &ge->def_attrs);
+    --ge->current_page;
+  }
+  if (ge->current_page < ge->page_count - 1) {
+    ++ge->current_page;
+    ge->pages[ge->current_page].slide_id = slideId;
+  }
   return 0;
 }
 
-int pptStartSlide(GEstate*, CvtFileRec*) { return 0; }
-int pptEndSlide(GEstate*, CvtFileRec*) { return 0; }
-int pptStartNotes(GEstate*, CvtFileRec*) { return 0; }
-int pptEndNotes(GEstate*, CvtFileRec*) { return 0; }
-int pptStartMainMaster(GEstate*, CvtFileRec*) { return 0; }
-int pptStartHandout(GEstate*, CvtFileRec*) { return 0; }
-int pptEndHandout(GEstate*, CvtFileRec*) { return 0; }
-int pptStartSlideListWithText(GEstate*, CvtFileRec*, int) { return 0; }
-int pptEndSlideListWithText(GEstate*, CvtFileRec*, int) { return 0; }
+int pptStartSlideListWithText(GEstate* ge, CvtFileRec* rec, int instance) {
+  if (instance != kSlideList) return 0;
+  setMark(rec, Mark::InSlideList);
+  ge->current_page = -1;
+  return 0;
+}
+
+int pptEndSlideListWithText(GEstate* ge, CvtFileRec* rec, int) {
+  ge->current_page = 0;
+  clearMark(rec, Mark::InSlideList);
+  doUnicodeText(ge, rec, kSlideListType);
+  return 0;
+}
+
+int pptStartSlide(GEstate* ge, CvtFileRec* rec) {
+  setMark(rec, Mark::InSlide);
+  // A slide with no page to go to (no slide count and no slide list) gets one of its own.
+  if (ge->page_count == 0) cvtAppendPage(ge, rec, &ge->def_attrs);
+  if (GEpage* page = currentPageRecord(ge)) ge->paint_group = &page->root;
+  convState(rec)->build_counter = 0;
+  return 0;
+}
+
+int pptEndSlide(GEstate* ge, CvtFileRec* rec) {
+  pptConvState* cs = convState(rec);
+  if (!takeMark(rec, Mark::TitleMaster)) {
+    pptCreateTemplatePlaceHolders(ge, rec);
+    ++cs->slide_counter;
+    advancePage(ge);
+  }
+  freePaintList(ge, cs);
+  clearMark(rec, Mark::InSlide);
+  return 0;
+}
+
+int pptStartNotes(GEstate*, CvtFileRec* rec) {
+  setMark(rec, Mark::InNotes);
+  return 0;
+}
+
+int doNotesAtom(GEstate* ge, CvtFileRec*, const PSR_NotesAtom* atom) {
+  if (isVersion7()) return 0;
+  for (int i = 0; i < ge->page_count; ++i) {
+    GEpage& page = ge->pages[i];
+    if (page.slide_id != atom->slideId || !page.notes) continue;
+    ge->current_page = i;
+    ge->paint_group = page.notes;
+    break;
+  }
+  return 0;
+}
+
+int pptEndNotes(GEstate* ge, CvtFileRec* rec) {
+  clearMark(rec, Mark::InNotes);
+  ge->current_page = 0;
+  ppt_free_objects(ge, rec);
+  return 0;
+}
+
+// The end gives back the in-slide mark the start found: the Handout lies outside every slide.
+int pptStartHandout(GEstate*, CvtFileRec* rec) {
+  if (hasMark(rec, Mark::InSlide)) setMark(rec, Mark::SlideAroundHandout);
+  setMark(rec, Mark::InHandout);
+  clearMark(rec, Mark::InSlide);
+  return 0;
+}
+
+int pptEndHandout(GEstate*, CvtFileRec* rec) {
+  clearMark(rec, Mark::InHandout);
+  if (takeMark(rec, Mark::SlideAroundHandout)) setMark(rec, Mark::InSlide);
+  return 0;
+}
+
+int pptStartMainMaster(GEstate* ge, CvtFileRec* rec) {
+  setMark(rec, Mark::MainMaster);
+  if (ge->templ) ge->paint_group = &ge->templ->master.root;
+  if (isVersion7()) {
+    CvtAddFont(ge, rec, "Times");
+    ppt_add_object(ge, rec);
+  }
+  return 0;
+}
+
 int pptStartList(GEstate*, CvtFileRec*) { return 0; }
 int pptEndList(GEstate*, CvtFileRec*) { return 0; }
+
+int doSlideViewInfoAtom(GEstate* ge, CvtFileRec*, const PSR_SlideViewInfoAtom* atom) {
+  if (atom->flags[0] != 0) ge->view_flags |= kViewSlideShow;
+  return 0;
+}
+
+int ppt_get_slide_index(GEstate* ge, CvtFileRec* rec, int* number) {
+  const bool on = hasMark(rec, Mark::InSlide);
+  *number = on ? ge->current_page + 1 : 0;
+  return on ? 1 : 0;
+}
+
+int ppt_get_notes_index(GEstate* ge, CvtFileRec* rec, int* number) {
+  const bool on = hasMark(rec, Mark::InNotes);
+  *number = on ? ge->current_page + 1 : 0;
+  return on ? 1 : 0;
+}
 
 }  // namespace slideconv

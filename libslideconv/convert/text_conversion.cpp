@@ -1,5 +1,7 @@
-// Text conversion: the text containers of both formats. Least bodies until
-// text is converted.
+// Text conversion: the text containers of both formats and the text calls of the page and shape
+// handlers. Least bodies until text is converted: no text box is made, so shapes carry no text.
+#include "convert/text_conversion.h"
+
 #include "convert/container_handlers.h"
 
 namespace slideconv {
@@ -14,5 +16,11 @@ int pptStartMasterText(GEstate*, CvtFileRec*) { return 0; }
 int pptEndMasterText(GEstate*, CvtFileRec*) { return 0; }
 int pptStartClientTextbox(GEstate*, CvtFileRec*) { return 0; }
 int pptEndClientTextbox(GEstate*, CvtFileRec*, int) { return 0; }
+
+int doUnicodeText(GEstate*, CvtFileRec*, int) { return 0; }
+int ppt_validate_text_string(char*, int count) { return count; }
+int doGtextBytes(GEstate*, CvtFileRec*, const char*) { return 0; }
+int doGtextFont(GEstate*, CvtFileRec*, const char*) { return 0; }
+void pptUpdateParaInfo(GEstate*, CvtFileRec*, GEattrs*) {}
 
 }  // namespace slideconv

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "compdoc/utf16_text.h"
+#include "convert/conv_state.h"
 #include "convert/conversion_setup.h"
 #include "convert/template_placeholders.h"
 #include "filter/ole_exports.h"
@@ -128,6 +129,7 @@ void pptReleaseImport(pptInfo* info) {
   // The font access closes on every road, also when the input never opened.
   if (info->ge != nullptr && info->doc != nullptr) pptCleanup(info->ge, info->doc);
   if (info->ge != nullptr) {
+    if (info->doc != nullptr) pptFreeConvState(info->ge, info->doc);
     ReleaseRecord(info->ge, info->doc);
     ReleaseRecord(info->ge, info->out);
     clearGE(info->ge);

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "graphics/ge_attrs.h"
+#include "graphics/thing.h"
 #include "runtime/file_header.h"
 
 namespace slideconv {
@@ -20,6 +21,7 @@ struct pptConvState;
 struct CvtBitmap;
 struct CvtFillMap;
 struct GlomEntry;
+struct pptObjectSlot;
 
 // Flag bits.
 inline constexpr std::uint32_t kCvtOldRevision = 0x4;
@@ -148,6 +150,19 @@ struct CvtFileRec {
   GlomEntry* glom_dir;
   std::int32_t glom_count;
   GEstate* raster_ge;
+  // The presentation conversion's state between records (the building record only; owned by the
+  // conversion, which frees it when the import ends).
+  std::uint32_t ppt_marks;   // context marks (convert/context_marks.h)
+  GEbox shape_anchor;        // the current shape's anchor, without the drawing origin offset
+  Thing* text_box;           // the text box being filled for the current shape
+  std::int32_t text_marker;  // text-record marker
+  std::int32_t font_fold;    // 95 font fold count
+  std::int32_t slot_index;   // current object slot index
+  std::int32_t slot_count;
+  pptObjectSlot* slots;
+  pptObjectSlot* slot;         // current object slot, or null
+  std::int32_t page_bg_color;  // colour-map index of a pending page background
+  GEpath point_list;           // the current freeform's points, origin offset added
 };
 
 void mlInit(GEstate* ge, CvtFileRec* rec);

@@ -21,6 +21,7 @@ struct CvtFileRec;
 inline constexpr std::uint32_t kPageHideObjects = 0x1;
 inline constexpr std::uint32_t kPageHideBackground = 0x2;
 inline constexpr std::uint32_t kPageMaster = 0x4;
+inline constexpr std::uint32_t kPageBackground = 0x4;  // the same bit on a slide: background given
 inline constexpr std::uint32_t kPageOwnScheme = 0x8;
 inline constexpr std::uint32_t kPageHideSlide = 0x40;
 
@@ -48,6 +49,7 @@ struct GEpage {
   void* hdr_ftr_group;        // owned
   GEbuildinfo build_info;     // copied from the session's default slide settings
   void* layer_flags;          // owned
+  std::int32_t slide_id;      // persistent id of the slide the page shows; not written out
 };
 
 // A holder block that owns one Thing (of the template and of the document).

@@ -3,10 +3,10 @@
 // cleared afterwards so that it is applied once.
 #include <cmath>
 
+#include "convert/conv_state.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/importer_helpers.h"
-#include "graphics/ppt_shape.h"
 
 namespace slideconv {
 
@@ -42,7 +42,7 @@ void cvt_shearer(GEstate* ge, int* x, int* y) {
 
 void pptAngleToPath(GEstate* ge, CvtFileRec* rec, GEpath* path) {
   pptShapeProps* props = rec->ppt_shape ? rec->ppt_shape->props : nullptr;
-  if (!path || !props || !(props->flags & kShapeRotationPending)) return;
+  if (!path || !props || !(props->xform_present & kPropRotation)) return;
   if (path->points && path->point_count >= 4) {
     const double angle = props->rotation * 10 * kPi / 1800;
     GEpointxform& t = ge->scaling;
@@ -64,7 +64,7 @@ void pptAngleToPath(GEstate* ge, CvtFileRec* rec, GEpath* path) {
     }
     ge->zoom_flags &= ~kZoomTransform;
   }
-  props->flags &= ~kShapeRotationPending;
+  props->xform_present &= ~kPropRotation;
   props->rotation = 0;
 }
 

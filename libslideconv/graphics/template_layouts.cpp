@@ -62,6 +62,12 @@ GEbox placeholderRect(const GEstate* ge, int& kind) {
 
 }  // namespace
 
+int layoutObjectType(const GEpage* page, const LayoutSlot& slot) {
+  if (slot.bodyType == -1) return 1;
+  if (slot.bodyType == -2) return 0;
+  return page->body_types[slot.bodyType];
+}
+
 int ge_layout_size(GEstate*, int half) {
   // The 125 mils taken off leave a gap between neighbouring placeholders.
   if (half > 250) return half - 125;

@@ -13,31 +13,6 @@ namespace slideconv {
 
 namespace {
 
-struct LayoutSlot {
-  int kind;
-  int bodyType;  // index into the page's body types, -1 for the title (type 1), -2 for type 0
-};
-
-struct Layout {
-  int count;
-  LayoutSlot slots[5];
-};
-
-// Placeholders of layouts 0 to 10; the first of layouts 0 to 8 is the title.
-constexpr Layout kLayouts[11] = {
-    {2, {{1, -1}, {2, 0}}},
-    {2, {{0, -1}, {3, 0}}},
-    {3, {{0, -1}, {4, 0}, {5, 1}}},
-    {3, {{0, -1}, {6, 0}, {7, 1}}},
-    {4, {{0, -1}, {8, 0}, {5, 1}, {10, 2}}},
-    {4, {{0, -1}, {4, 0}, {9, 1}, {11, 2}}},
-    {4, {{0, -1}, {8, 0}, {9, 1}, {7, 2}}},
-    {4, {{0, -1}, {6, 0}, {10, 1}, {11, 2}}},
-    {5, {{0, -1}, {8, 0}, {9, 1}, {10, 2}, {11, 3}}},
-    {0, {}},
-    {1, {{36, -2}}},
-};
-
 // Moves content, cart index, flag bit 0x4 and build information from old to heir, then disposes
 // of the old placeholder.
 void inherit(GEstate* ge, Thing*& old, Thing* heir) {
@@ -77,7 +52,7 @@ void rebuildSlide(GEstate* ge, GEpage* page) {
     const Layout& l = kLayouts[page->layout];
     for (int i = 0; i < l.count; ++i) {
       const LayoutSlot& s = l.slots[i];
-      const int type = s.bodyType == -1 ? 1 : s.bodyType == -2 ? 0 : page->body_types[s.bodyType];
+      const int type = layoutObjectType(page, s);
       made[i] = tCreateTemplate(ge, s.kind, type);
     }
   }

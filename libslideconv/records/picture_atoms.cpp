@@ -26,5 +26,6 @@ int pptAtom::processExMediaAtom(std::uint8_t*) { return 0; }
 int pptAtom::processExOleObjStg(std::uint8_t*) { return 0; }
 int pptAtom::processDRAWBSE(std::uint8_t*) { return 0; }
 int pptAtom::processDRAWBlip(std::uint8_t*) { return 0; }
+int pptAtom::processExObjRefAtom(std::uint8_t*) { return 0; }
 
 }  // namespace slideconv

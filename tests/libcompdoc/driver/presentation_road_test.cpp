@@ -65,12 +65,12 @@ TEST_F(PresentationRoad, TheLibreOfficeDeck) {
     if (l.rfind("summary: ", 0) == 0) lastSummary = static_cast<int>(i);
   }
   EXPECT_LT(lastSummary, firstTask);  // the summary comes before the filter runs
-  EXPECT_EQ(tasks, (std::vector<std::string>{
-                       "Processing Current User Stream ...", "Processing Picture Stream ...",
-                       "Processing Document Information ...", "Processing Main Master...",
-                       "Processing Title Master...", "Processing Title Master...",
-                       "Processing Title Master...", "Reading Notes...", "Reading Notes...",
-                       "Reading Notes...", "Done"}));
+  EXPECT_EQ(tasks,
+            (std::vector<std::string>{
+                "Processing Current User Stream ...", "Processing Picture Stream ...",
+                "Processing Document Information ...", "Processing Main Master...",
+                "Reading Slide 1 ...", "Reading Slide 2 ...", "Reading Slide 3 ...",
+                "Reading Notes 1 ...", "Reading Notes 2 ...", "Reading Notes 3 ...", "Done"}));
   EXPECT_TRUE(std::is_sorted(perMille.begin(), perMille.end()));
   ASSERT_FALSE(perMille.empty());
   EXPECT_EQ(perMille.back(), 1000);

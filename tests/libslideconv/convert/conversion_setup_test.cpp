@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "../filter/import_fixture.h"
@@ -59,8 +60,17 @@ TEST(ConversionSetup, TemporaryDirectoryFromTempThenTmp) {
 }
 
 TEST(ConversionSetup, MasterUnitsInThousandthsOfAnInch) {
-  const std::pair<int, int> cases[] = {{576, 1000},   {1, 1},       {-1, -1},       {288, 500},
-                                       {5760, 10000}, {1727, 2998}, {-1727, -2998}, {0, 0}};
+  const std::pair<int, int> cases[] = {{576, 1000},
+                                       {1, 1},
+                                       {-1, -1},
+                                       {288, 500},
+                                       {5760, 10000},
+                                       {1727, 2998},
+                                       {-1727, -2998},
+                                       {0, 0},
+                                       // beyond any page: held at the bound
+                                       {INT_MAX, 1 << 28},
+                                       {INT_MIN, -(1 << 28)}};
   for (const auto& [in, out] : cases) EXPECT_EQ(ppt_convert_coord(nullptr, nullptr, in), out) << in;
   EXPECT_EQ(ppt_convert_xcoord95(nullptr, nullptr, 0), 5000);
   EXPECT_EQ(ppt_convert_ycoord95(nullptr, nullptr, 0), 3750);

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <memory>
 
+#include "convert/conv_state.h"
 #include "graphics/importer_helpers.h"
-#include "graphics/ppt_shape.h"
 #include "graphics/prim_builders.h"
 #include "model_fixture.h"
 
@@ -185,8 +185,11 @@ TEST(Primitives, ScanningAndByteOrder) {
 
 TEST(Primitives, APendingRotationIsAppliedOnce) {
   PrimDoc doc;
-  pptShapeProps props{kShapeRotationPending, 90};
-  pptConvState shape{&props};
+  pptShapeProps props{};
+  props.xform_present = kPropRotation;
+  props.rotation = 90;
+  pptConvState shape{};
+  shape.props = &props;
   doc.rec->ppt_shape = &shape;
   const int ox = doc.ge->origin_x, oy = doc.ge->origin_y;
   GEpath* path = ppt_path_from_extents(doc.ge, nullptr, ox, oy, ox + 200, oy + 100);
@@ -196,7 +199,7 @@ TEST(Primitives, APendingRotationIsAppliedOnce) {
   EXPECT_EQ(path->points[0].y - oy, 150);
   EXPECT_EQ(path->points[2].x - ox, 150);
   EXPECT_EQ(path->points[2].y - oy, -49);  // -49.5, truncated toward zero
-  EXPECT_EQ(props.flags & kShapeRotationPending, 0u);
+  EXPECT_EQ(props.xform_present & kPropRotation, 0u);
   EXPECT_EQ(props.rotation, 0);
   EXPECT_EQ(doc.ge->zoom_flags & kZoomTransform, 0u);
   pptAngleToPath(doc.ge, doc.rec, path);  // nothing pending any more

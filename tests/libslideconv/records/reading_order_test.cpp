@@ -49,7 +49,7 @@ TEST(ReadingOrder, ThreeEditsResolveToTheNewest) {
   EXPECT_EQ(fx.Tasks(),
             (std::vector<std::string>{"Processing Current User Stream ...",
                                       "Processing Document Information ...",
-                                      "Processing Main Master...", "Processing Title Master..."}));
+                                      "Processing Main Master...", "Reading Slide 1 ..."}));
 }
 
 TEST(ReadingOrder, DamageEndsTheReadingWithAReport) {

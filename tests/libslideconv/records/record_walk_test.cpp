@@ -7,10 +7,12 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../filter/import_fixture.h"
 #include "filter/ppt_info.h"
+#include "record_bytes.h"
 #include "records/ppt_atom.h"
 #include "records/ppt_iobuf.h"
 #include "records/ppt_list.h"
@@ -18,45 +20,17 @@
 namespace slideconv {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Rec97(int type, const Bytes& data, int version = 0, int instance = 0) {
-  const std::uint16_t word = static_cast<std::uint16_t>(instance << 4 | version);
-  const auto n = static_cast<std::uint32_t>(data.size());
-  Bytes b = {static_cast<std::uint8_t>(word),    static_cast<std::uint8_t>(word >> 8),
-             static_cast<std::uint8_t>(type),    static_cast<std::uint8_t>(type >> 8),
-             static_cast<std::uint8_t>(n),       static_cast<std::uint8_t>(n >> 8),
-             static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 24)};
-  b.insert(b.end(), data.begin(), data.end());
-  return b;
-}
-
-Bytes Cont97(int type, std::initializer_list<Bytes> children, int instance = 0) {
-  Bytes data;
-  for (const Bytes& c : children) data.insert(data.end(), c.begin(), c.end());
-  return Rec97(type, data, 15, instance);
-}
-
-Bytes U32s(std::initializer_list<std::uint32_t> words) {
-  Bytes b;
-  for (std::uint32_t w : words)
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(w >> (8 * i)));
-  return b;
-}
+using testing::Bytes;
+using testing::Cont97;
+using testing::Rec97;
+using testing::U32s;
 
 class RecordWalk : public ::testing::Test {
  protected:
   void SetUp() override { info = fx.Begin("/nonexistent"); }
 
   // Walks a container given whole (header and data) as the reader walks one.
-  void Walk(Bytes bytes) {
-    pptContainer c(bytes.data());
-    const int n = c.getRecHdrLen();
-    c.ReadRecordData(bytes.data() + n, static_cast<std::uint32_t>(bytes.size()) - n);
-    c.processStartContainer();
-    c.processContainer();
-    c.processEndContainer();
-  }
+  void Walk(Bytes bytes) { testing::Walk(std::move(bytes)); }
   std::vector<std::string> Names() {
     std::vector<std::string> names;
     for (const auto& [type, name] : fx.trace()) names.push_back(std::to_string(type) + " " + name);
@@ -106,7 +80,7 @@ TEST_F(RecordWalk, ChildrenOfAContainer) {
   EXPECT_EQ(std::memcmp(kept->data.get(), slideList.data() + 8, slideList.size() - 8), 0);
   EXPECT_EQ(info->prevContainerType, 61441);
   EXPECT_EQ(info->prevAtomType, 0xF01C);
-  EXPECT_EQ(fx.Tasks(), (std::vector<std::string>{"Processing Title Master..."}));
+  EXPECT_EQ(fx.Tasks(), (std::vector<std::string>{"Reading Slide 1 ..."}));
 }
 
 TEST_F(RecordWalk, TheMainMasterEndConvertsTheKeptSlideLists) {

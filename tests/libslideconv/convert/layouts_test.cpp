@@ -1,0 +1,128 @@
+// Layouts and placeholders: slide atoms set a page's layout, object types and slots, shapes'
+// placeholder atoms bind slots, the slide end removes what no shape filled, and a title's text
+// is anchored by its alignment.
+#include <gtest/gtest.h>
+
+#include "convert/object_slots.h"
+#include "convert/template_placeholders.h"
+#include "convert_fixture.h"
+#include "graphics/color_scheme.h"
+#include "graphics/disposal.h"
+#include "graphics/template_layouts.h"
+#include "graphics/text_box_strings.h"
+
+namespace slideconv::testing {
+namespace {
+
+class Layouts : public ConvertTest {
+ protected:
+  void SetUp() override {
+    ConvertTest::SetUp();
+    fx.SetNumSlides(1);
+    Walk(Cont97(kDocument, {DocumentAtom(5760, 4320)}));
+  }
+  int Placeholders(int i = 0) {
+    int n = 0;
+    for (int k = 0; k < paints(i)->count; ++k)
+      n += placeholderData(paints(i)->members[k]) != nullptr;
+    return n;
+  }
+  // A shape of the slide whose client data holds a placeholder atom.
+  static Bytes PlaceholderShape(int placement, int id) {
+    return Cont97(kSp, {ShapeSp(1, 1025), ClientAnchor(100, 100, 400, 200),
+                        Cont97(kClientData, {Placeholder(placement, id)})});
+  }
+};
+
+TEST_F(Layouts, GeometryTableAndTheHiddenMasterObjects) {
+  Walk(Cont97(kSlide, {SlideAtom(8, {0, 14, 22}, 1)}), [&] {
+    EXPECT_EQ(page(0).layout, 2);
+    EXPECT_EQ(page(0).body_types[0], 2);  // map(1): id 14
+    EXPECT_EQ(page(0).body_types[1], 3);  // map(2): id 22
+    EXPECT_EQ(page(0).body_types[2], 12);
+    EXPECT_EQ(page(0).body_types[3], 12);
+    EXPECT_EQ(rec->slot_count, 3);
+    EXPECT_EQ(Placeholders(), 3);
+  });
+  EXPECT_EQ(page(0).flags & kPageHideObjects, 0u);
+  EXPECT_EQ(Placeholders(), 0);  // none was filled
+  EXPECT_EQ(rec->slot_count, 0);
+
+  for (int geometry : {3, 4, 5, 6, 17}) {
+    const int before = page(0).layout;
+    Walk(Cont97(kSlide, {SlideAtom(geometry, {0, 14}, 0)}), [&] {
+      EXPECT_EQ(page(0).layout, before) << geometry;
+      EXPECT_EQ(rec->slot_count, 0) << geometry;
+    });
+    EXPECT_EQ(page(0).flags & kPageHideObjects, 0u) << geometry;
+  }
+  Walk(Cont97(kSlide, {SlideAtom(16, {}, 0)}));
+  EXPECT_NE(page(0).flags & kPageHideObjects, 0u);
+}
+
+TEST_F(Layouts, ATitleOnlySlideKeepsItsTitleOnlyWhenAShapeFillsIt) {
+  Walk(Cont97(kSlide, {SlideAtom(7)}), [&] { EXPECT_EQ(Placeholders(), 1); });
+  EXPECT_EQ(Placeholders(), 0);
+  Walk(Cont97(kSlide, {SlideAtom(7), PlaceholderShape(0, 15)}), [&] {
+    ASSERT_EQ(rec->slot_count, 1);
+    EXPECT_EQ(rec->slots[0].placeholder_id, 15);
+    EXPECT_NE(rec->slots[0].placeholder, nullptr);
+  });
+  EXPECT_EQ(Placeholders(), 1);
+}
+
+TEST_F(Layouts, OddPlacementsBeyondTheLayoutMakeFreePlaceholders) {
+  Walk(Cont97(kSlide, {SlideAtom(8, {0, 14, 14}), PlaceholderShape(6, 14)}),
+       [&] { EXPECT_EQ(rec->slot_count, 3); });
+  Walk(Cont97(kSlide, {SlideAtom(8, {0, 14, 14}), PlaceholderShape(5, 14)}), [&] {
+    ASSERT_EQ(rec->slot_count, 4);
+    const GEplaceholder* ph = placeholderData(rec->slots[3].placeholder);
+    ASSERT_NE(ph, nullptr);
+    EXPECT_EQ(ph->flags & 1u, 1u);
+    EXPECT_EQ(ph->kind, 3);
+    EXPECT_EQ(ph->obj_type, 2);
+  });
+}
+
+TEST_F(Layouts, ATitleIsAnchoredByItsAlignment) {
+  const GEbox r{1000, 2000, 4999, 3000};
+  const int W = r.x2 - r.x1 + 1;
+  const int y = r.y1 + ge->templ->body_attrs[0].lineSpace;
+  ge->paint_group = &page(0).root;
+  for (auto [just, x] : {std::pair{0, r.x1}, {1, r.x1 + W / 2}, {2, r.x2}}) {
+    Thing* ph = tCreateTemplate(ge, 0, 1);
+    ASSERT_NE(ph, nullptr);
+    GEattrs a = ge->templ->title_attrs[0];
+    a.horJust = just;
+    Thing* box = CvtCreateTextObject(ge, rec, 300, 400, &a, -1, "Title", 1, 0);
+    ASSERT_NE(box, nullptr);
+    placeholderData(ph)->rect = r;
+    placeholderData(ph)->content = box;
+    pptApplyTemplateToChild(ge, rec, ph);
+    const GEtextbox* tb = textboxData(box);
+    EXPECT_EQ(box->bounds.x1 + tb->text_off_x, x) << just;
+    EXPECT_EQ(box->bounds.y1 + tb->text_off_y, y) << just;
+    EXPECT_EQ(tb->h_space, W);
+    EXPECT_NE(box->flags & kThingTemplated, 0u);
+  }
+}
+
+TEST_F(Layouts, A95TitleStringTakesTheTitleSizeAndTheTextColour) {
+  ge->paint_group = &page(0).root;
+  rec->text_box = CvtCreateTextObject(ge, rec, 0, 0, &ge->def_attrs, -1, "x", 1, 0);
+  ASSERT_NE(rec->text_box, nullptr);
+  const int before = textboxData(rec->text_box)->string_count;
+  ppt_set_object(ge, rec, 16, 0, nullptr, ppt_add_object(ge, rec));
+  ASSERT_EQ(doArrayElementAtom(ge, rec, "Title text", 0), 0);
+  const GEtextbox* tb = textboxData(rec->text_box);
+  ASSERT_EQ(tb->string_count, before + 1);
+  const Thing* s = tb->strings[tb->string_count - 1];
+  EXPECT_EQ(textData(s)->length, 10);
+  EXPECT_EQ(s->attrs.size, ge->templ->title_attrs[0].size);
+  EXPECT_EQ(s->attrs.fillFore, schemeWord(&ge->templ->master.scheme, 2));
+  disposeThing(ge, rec->text_box, 1);
+  rec->text_box = nullptr;
+}
+
+}  // namespace
+}  // namespace slideconv::testing

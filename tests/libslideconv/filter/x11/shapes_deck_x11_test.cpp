@@ -1,0 +1,106 @@
+// The shapes deck end to end: the slideconv front end (a real JVM on the filter road) converts
+// the LibreOffice deck under the shared X server, the graphics text file holds the pages'
+// segments, layouts, schemes, backgrounds and named gradients, and reading it back and writing
+// it again gives the same text.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../../support/x11_fixture.h"
+#include "../../textformat/text_fixture.h"
+
+namespace slideconv::testing {
+namespace {
+
+#ifdef SLIDECONV_TOOL
+std::string DisplayName() {
+  const char* dir = std::getenv("GW_X11_FIXTURE_DIR");
+  std::ifstream in(std::string(dir ? dir : "") + "/display");
+  std::string name;
+  std::getline(in, name);
+  return name;
+}
+
+int RunTool(const std::string& deck, const std::string& out, const std::string& display) {
+  const std::string env = "DISPLAY=" + display;
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "DISPLAY=", 8) != 0) envp.push_back(*e);
+  envp.push_back(const_cast<char*>(env.c_str()));
+  envp.push_back(nullptr);
+  std::string tool = SLIDECONV_TOOL;
+  char* argv[] = {tool.data(), const_cast<char*>(deck.c_str()), const_cast<char*>(out.c_str()),
+                  nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Count(const std::string& text, const std::string& pattern) {
+  const std::regex re(pattern, std::regex::multiline);
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(text.begin(), text.end(), re), std::sregex_iterator()));
+}
+#endif
+
+TEST(ShapesDeck, ConvertsReadsBackAndWritesTheSameText) {
+#ifndef SLIDECONV_TOOL
+  GTEST_SKIP() << "no slideconv front end in this build";
+#else
+  const std::string display = DisplayName();
+  ASSERT_FALSE(display.empty());
+  char folder[] = "/tmp/shapes-deck-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string out = std::string(folder) + "/shapes.gr";
+  ASSERT_EQ(RunTool(GW_SOURCE_DIR "/tests/libslideconv/fixtures/shapes.ppt", out, display), 0);
+  std::ifstream in(out, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(out.c_str());
+  rmdir(folder);
+  ASSERT_FALSE(text.empty());
+
+  EXPECT_EQ(Count(text, "^SLIDE_INFO$"), 5);
+  for (const char* layout :
+       {"<0 1 3 3 3>", "<1 2 12 12 12>", "<2 2 2 12 12>", "<1 12 12 12 12>", "<9 12 12 12 12>"})
+    EXPECT_NE(text.find(std::string(" LAYOUT_ID ") + layout), std::string::npos) << layout;
+  EXPECT_GE(Count(text, "^ *C_SCHEME <"), 2);
+  EXPECT_GE(Count(text, "^ *PAGE_BACKGD <"), 2);
+  EXPECT_NE(text.find("GRAD\n <\"Gradient\""), std::string::npos);
+  EXPECT_GE(Count(text, "^ *\\.RECT AT"), 5);
+  EXPECT_GE(Count(text, "SSHAPE <3 "), 2);              // rounded rectangles, by their code
+  EXPECT_GE(Count(text, "SSHAPE <14 16200 5400 "), 1);  // an arrow with its adjust values
+  EXPECT_GE(Count(text, "^ *\\.ELL AT"), 1);
+  EXPECT_GE(Count(text, "SSHAPE <4 "), 1);
+  EXPECT_GE(Count(text, "L_ARROW 1 R_ARROW 1"), 2);  // the line and the connector
+  EXPECT_GE(Count(text, "^ *\\.LINE AT"), 2);
+  EXPECT_GE(Count(text, "^ *\\.POL AT"), 2);  // the freeform and the arc LibreOffice draws
+  EXPECT_EQ(Count(text, "^ *\\.GRP$"), Count(text, "^ *END \\.GRP$"));
+  EXPECT_GE(Count(text, "^ \\.GRP$"), 1);  // the nested group inside the outer one
+
+  TextDoc doc;
+  ASSERT_EQ(doc.read(text), 0) << doc.errors;
+  EXPECT_EQ(doc.write(), text);
+#endif
+}
+
+}  // namespace
+}  // namespace slideconv::testing
