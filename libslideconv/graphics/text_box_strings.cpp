@@ -133,6 +133,9 @@ Thing* CvtAttrText(GEstate* ge, CvtFileRec* rec, int x, int y, const GEattrs* at
 int CvtText(GEstate* ge, CvtFileRec* rec, int x, int y, const char* face, int pointSize, int bold,
             int italics, int verJust, int horJust, int length, const char* text) {
   GEattrs a{};
+  // A zero horizontal scale would lay every character out with no width: the block starts from
+  // the neutral scale.
+  a.scale = 10000;
   a.face = face ? GetFontIndex(ge, face) : 0;
   a.size = pointSize;
   a.bold = bold;

@@ -58,16 +58,19 @@ TEST_F(RasterX11, FontAccessOpensAndClosesItsOwnDisplayOnce) {
   EXPECT_EQ(Dpy, nullptr);
 }
 
-TEST_F(RasterX11, TextBoxesDrawThroughTheTextRuntimeInsideTheBoxOnly) {
-  {
-    const int res = 100;
+TEST_F(RasterX11, TextBoxesDrawGlyphPixelsInsideTheBoxOnly) {
+  for (const int res : {100, 300}) {
     RasterDoc doc(res);
     doc.rec->display_name = name_.c_str();
     ASSERT_EQ(cvtInitFonts(doc.rec), 0);
     doc.solidRect(500, 500, 4500, 2500, doc.white);  // white from CMYK is 254, 254, 254
-    ASSERT_EQ(CvtText(doc.ge, doc.rec, 1000, 1000, "Helvetica", 24, 0, 0, 0, 0, -1, "Hello"), 0);
+    // An importer's position is taken from the state's origin; the box's anchor is at (1000, 1000).
+    ASSERT_EQ(CvtText(doc.ge, doc.rec, 1000 - doc.ge->origin_x, 1000 - doc.ge->origin_y,
+                      "Helvetica", 24, 0, 0, 0, 0, -1, "Hello"),
+              0);
     Thing* box = doc.rec->current_thing;
     ASSERT_EQ(box->kind, ThingKind::TEXTBOX);
+    ASSERT_EQ(box->attrs.fillFore, doc.red);  // a plain block's text colour: map 0's first entry
     wqrt::ResetTextDrawCalls();
     ASSERT_EQ(digitizeDrawing(doc.ge, doc.rec), 0) << res;
     EXPECT_EQ(wqrt::TextDrawCalls().groups, 1);  // the text went through the text runtime
@@ -85,11 +88,11 @@ TEST_F(RasterX11, TextBoxesDrawThroughTheTextRuntimeInsideTheBoxOnly) {
         const bool in = x >= x1 && x <= x2 && y >= y1 && y <= y2;
         (in ? inside : outside)++;
         if (in) {
-          EXPECT_EQ(RasterDoc::at(im, x, y), (Rgb{0, 0, 0})) << x << "," << y;
+          EXPECT_EQ(c, (Rgb{255, 0, 0})) << x << "," << y;
         }
       }
-    // Glyph pixels need the runtime's letterforms, which this server does not give at raster
-    // zooms; what is painted lies in the box, in the text's colour.
+    // The letterforms' glyph pixels lie in the box, in the text's colour, and nowhere else.
+    EXPECT_GT(inside, 40) << res;
     EXPECT_EQ(outside, 0) << res;
     cvt_close_font_cache(doc.ge, doc.rec);
   }
