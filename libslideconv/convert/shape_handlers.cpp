@@ -15,6 +15,7 @@
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/thing.h"
 #include "records/shape_records.h"
 
 namespace slideconv {
@@ -131,7 +132,8 @@ int doGPointArray(GEstate* ge, CvtFileRec* rec, const GEpoint* points, int count
     p.y += ge->origin_y + kShift95Y;
   }
   doConvertShape(ge, rec, moved.data(), static_cast<int>(moved.size()));
-  if (parentType != kOEPolyContainer) return 0;
+  // Without a page to paint on (a damaged file) the polyline would belong to nothing.
+  if (parentType != kOEPolyContainer || !groupData(ge->paint_group)) return 0;
   ppt_set_current_attrs95(ge, rec);
   Thing* poly = makeThing(ge, ThingKind::POLYLINE, &rec->attrs);
   GEpath* path = poly ? model::zeroedArray<GEpath>(ge, 1) : nullptr;
