@@ -89,7 +89,7 @@ void moveOne(SSContext* ctx, bool rows, int direction, bool editing) {
 
 int arrow(SSContext* ctx, bool rows, int useCell, int direction, int force, SSCoord* cell) {
   if (!ctx->curWin) return 0;
-  if (ctx->ui.editing == 0) {
+  if (ctx->edit.winNumber == 0) {
     for (int i = 0; i < ctx->winCount; ++i) {
       if (rows && !ctx->windows[i].live) continue;
       if (i != ctx->curWinIndex && !syncScrolling(ctx)) continue;

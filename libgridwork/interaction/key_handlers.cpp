@@ -52,7 +52,7 @@ constexpr int32_t kMacroMoveRight = 220;
 constexpr int32_t kMacroStay = 219;
 constexpr int32_t kMacroMoveDown = 221;
 
-bool editing(const SSContext* ctx) { return ctx->ui.editing != 0; }
+bool editing(const SSContext* ctx) { return ctx->edit.winNumber != 0; }
 
 void redrawAllCharts(SSContext* ctx) {
   if (ctx->docGlobals) ctx->docGlobals->options |= docopt::kRedrawAllCharts;

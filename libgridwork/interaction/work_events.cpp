@@ -62,7 +62,7 @@ int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
     SetFlag(ctx, ctxflag::kKeyTyped, false);
     return 0;
   }
-  if (ctx->ui.editing != 0 && ctx->ui.editing - 1 != ctx->curWinNum) {
+  if (ctx->edit.winNumber != 0 && ctx->edit.winNumber - 1 != ctx->curWinNum) {
     RingTheBell();
     return 0;
   }

@@ -18,6 +18,8 @@
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "interaction/current_window.h"
+#include "interaction/edit_fonts.h"
+#include "interaction/edit_layout.h"
 #include "interaction/edit_strip.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"

@@ -10,6 +10,7 @@
 
 #include "../model/sheet_task_fixture.h"
 #include "sheet_window_fixture.h"
+#include "host/testing/prefs_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "model/cell_store.h"
@@ -26,12 +27,15 @@ class SheetTaskWindowTest : public testing::SheetTaskTest {
     test_ = gwtest::OpenFixtureDisplay();
     ASSERT_NE(test_, nullptr);
     testing::UseBuildInstallFolder();
+    // The grid is checked under a hidden edit line.
+    hosttest::SetPreference(2087, "0");
     SheetTaskTest::SetUp();
     WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
     hosttest::ClearXErrors();
   }
   void TearDown() override {
     SheetTaskTest::TearDown();
+    hosttest::SetPreference(2087, "");
     WqSync();
     EXPECT_EQ(hosttest::XErrors(), 0u);
     if (test_) XCloseDisplay(test_);
