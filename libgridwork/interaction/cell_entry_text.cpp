@@ -34,8 +34,10 @@ char PrefixOf(int align) {
   return s ? s[0] : '\0';
 }
 
+// The formula text of the cell at the address.
 std::string Formula(SSContext* ctx, uint32_t id, const SSCoord& at) {
-  return GetDspForm(ctx, id, at.column, at.row, at.sheet);
+  const auto form = static_cast<uint32_t>(CellPtr(ctx, id)->objId);
+  return GetDspForm(ctx, form, at.column, at.row, at.sheet);
 }
 
 std::string DisplayText(SSContext* ctx, uint32_t id) {

@@ -54,7 +54,8 @@ void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
       kind == Kind(SSCellKind::kEmpty))
     CopyText(s.entryText, display);
   else
-    CopyText(s.entryText, GetDspForm(ctx, cellId, addr->column, addr->row, addr->sheet));
+    CopyText(s.entryText, GetDspForm(ctx, static_cast<uint32_t>(cell->objId), addr->column,
+                                      addr->row, addr->sheet));
   if (HasProtection(ctx, cellId)) s.protection = 1;
 }
 
