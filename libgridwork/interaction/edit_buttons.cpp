@@ -26,10 +26,22 @@ SSEditLineRec* Line(SSContext* ctx) {
   return w ? (w->editor ? w->editor : &w->lineEditor) : nullptr;
 }
 
+// The host draws the button; its symbol is drawn here in the symbol font,
+// since the host's buttons letter their labels in its own font.
 void DrawButton(SSContext* ctx, SSEditLineRec* r, int b, int pressed) {
-  SSDrawWorkAreaButton(ctx, ctx->curWin->xWindow, r->fontSize, ButtonColor[b], r->buttonX[b], 0,
-                       r->buttonWidth[b], r->buttonHeight, nullptr, pressed, 1, kEditSymbols[b],
+  const Window window = ctx->curWin->xWindow;
+  SSDrawWorkAreaButton(ctx, window, r->fontSize, ButtonColor[b], r->buttonX[b], 0,
+                       r->buttonWidth[b], r->buttonHeight, nullptr, pressed, 1, "",
                        TestFlag(ctx, ctxflag::k3dMode) ? 0 : 1, 1, nullptr);
+  XFontStruct* f = SymbolFont(r);
+  if (!f || !r->gc || !Dpy || !window) return;
+  wqSetFont(Dpy, r->gc, f);
+  XSetForeground(Dpy, r->gc, ButtonColor[b]);
+  const int x = r->buttonX[b] + (r->buttonWidth[b] - XTextWidth(f, kEditSymbols[b], 1)) / 2;
+  const int y = (r->buttonHeight + f->ascent - f->descent) / 2;
+  wqDrawString(Dpy, window, r->gc, f, x, y, kEditSymbols[b], 1);
+  XSetForeground(Dpy, r->gc, SSFgPixel);
+  if (XFontStruct* edit = EditFont(r)) wqSetFont(Dpy, r->gc, edit);
 }
 
 bool OnButton(const SSEditLineRec* r, int b, int x, int y) {

@@ -20,11 +20,17 @@ class EditLineTest : public PaintTest {
   void SetUp() override {
     showEditLine_ = 1;
     PaintTest::SetUp();
+    PostFrd(ctx(), 1);
     hosttest::ClearShownMessages();
   }
   SSEditLineRec* Line() { return Win()->editor; }
   SSEditLineRec* InCell() { return &Win()->inCellEditor; }
-  void Go(int column, int row) { Win()->currentCell = SSCoord{row, static_cast<int16_t>(column), 0}; }
+  // Makes the cell current and posts it, as the loop does after a move.
+  void Go(int column, int row) {
+    Win()->currentCell = SSCoord{row, static_cast<int16_t>(column), 0};
+    SetWinFlag(Win(), SSWinFlag::kEditLineRefresh);
+    PostFrd(ctx(), 0);
+  }
   // Opens the current cell and types the text into both editors, as a key
   // press of the grid window does.
   void Type(const std::string& text) {
