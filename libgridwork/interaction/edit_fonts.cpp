@@ -25,6 +25,7 @@
 #include "model/window_record.h"
 #include "runtime/font_families.h"
 #include "runtime/font_metrics.h"
+#include "runtime/font_units.h"
 #include "runtime/x_text.h"
 
 namespace gridwork {
@@ -67,6 +68,25 @@ int EditFontSize() {
   return size > 0 ? size : 14;
 }
 
+namespace {
+
+// Whether the family's own screen font loads: the font runtime serves a
+// fallback font for a name the server does not have, so the chosen name is
+// looked for on the X font path too.
+bool FaceLoads(const char* family, int size, int bold) {
+  if (!Load(family, size, bold) || !Dpy) return false;
+  int exact = 0, scalable = 0;
+  char* name = wqGetXLFD(family, bold, 0, size, &exact, &scalable);
+  if (!name) return false;
+  int count = 0;
+  char** found = XListFonts(Dpy, name, 1, &count);
+  if (found) XFreeFontNames(found);
+  if (scalable) wqtFreeXLFD(name);
+  return count > 0;
+}
+
+}  // namespace
+
 int SSCheckFonts(SSContext*) {
   const int size = EditFontSize();
   struct Want {
@@ -75,7 +95,7 @@ int SSCheckFonts(SSContext*) {
   };
   for (const Want& w : {Want{wqDefaultSansSerifFont, 0}, Want{wqDefaultSansSerifFont, 1},
                         Want{kSymbolFamily, 1}}) {
-    if (Load(w.family, size, w.bold)) continue;
+    if (FaceLoads(w.family, size, w.bold)) continue;
     std::string text = w.family;
     if (w.bold) text += std::string(" ") + XLT("bold");
     WqErrorMessage(-1, 0, text.c_str(), XLT("Unable to load font. Aborting..."));
