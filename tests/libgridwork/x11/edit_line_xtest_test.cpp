@@ -24,9 +24,17 @@ class EditLineInputTest : public testing::EditLineTest {
     Window child = 0;
     XTranslateCoordinates(test_, Win()->xWindow, DefaultRootWindow(test_), 0, 0, &sx_, &sy_,
                           &child);
-    XSetInputFocus(test_, Win()->xWindow, RevertToParent, CurrentTime);
+    XSetInputFocus(test_, Win()->xWindow, RevertToPointerRoot, CurrentTime);
     XSync(test_, False);
     Pump();
+  }
+  // The server is shared: keys go to the window under the pointer again.
+  void TearDown() override {
+    if (test_) {
+      XSetInputFocus(test_, PointerRoot, RevertToPointerRoot, CurrentTime);
+      XSync(test_, False);
+    }
+    EditLineTest::TearDown();
   }
   // Hands the task's X events on until none comes for a while.
   void Pump() {
