@@ -23,7 +23,7 @@ bool initButtonColors = false;
 
 SSEditLineRec* Line(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
-  return w ? (w->editor ? w->editor : &w->lineEditor) : nullptr;
+  return w ? EditLineOf(w) : nullptr;
 }
 
 // The host draws the button; its symbol is drawn here in the symbol font,

@@ -91,7 +91,7 @@ void OnMotion(SSContext* ctx, SSEditLineRec* r, const XMotionEvent& ev) {
 SSEditLineRec* EditPartner(SSContext* ctx, SSEditLineRec* r) {
   SSWindowRec* w = ctx->curWin;
   if (!w || !r) return nullptr;
-  SSEditLineRec* line = w->editor ? w->editor : &w->lineEditor;
+  SSEditLineRec* line = EditLineOf(w);
   return EditInCell(r) ? line : &w->inCellEditor;
 }
 
@@ -200,7 +200,7 @@ int ssEditStripXEvent(SSContext* ctx, const void* xEvent, int hasText, const cha
   SSWindowRec* w = ctx->curWin;
   if (!w || !xEvent) return 0;
   const auto* ev = static_cast<const XEvent*>(xEvent);
-  SSEditLineRec* line = w->editor ? w->editor : &w->lineEditor;
+  SSEditLineRec* line = EditLineOf(w);
   const Window target = ev->xany.window;
   if (target && target == line->window) return HandleEditLineEvent(ctx, line, ev, hasText, text), 1;
   if (target && target == w->inCellEditor.window)

@@ -133,7 +133,7 @@ int EditLineHeightFromFonts(const SSEditLineRec* r) {
 void InitEditLine(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;
-  SSEditLineRec* line = w->editor ? w->editor : &w->lineEditor;
+  SSEditLineRec* line = EditLineOf(w);
   SSEditLineRec* cell = &w->inCellEditor;
   const int size = EditFontSize();
   line->fontSize = size;

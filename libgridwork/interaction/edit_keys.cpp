@@ -21,24 +21,6 @@
 #include "runtime/mb_strings.h"
 
 namespace gridwork {
-namespace {
-
-SSEditLineRec* Line(SSWindowRec* w) { return w->editor ? w->editor : &w->lineEditor; }
-
-void Empty(SSContext* ctx, SSEditLineRec* r) {
-  r->text[0] = '\0';
-  r->cursor = 0;
-  if (r->lineCount > 1) {
-    ExpandShrinkEditLine(ctx, r, r->lineCount, 1, 0);
-    ClearEditLine(ctx, r);
-  } else {
-    ClearEditLine(ctx, r);
-    r->lineCount = 1;
-    UpdateLineInfo(ctx, r, 1);
-  }
-}
-
-}  // namespace
 
 void LoadEditLine(SSContext* ctx, SSEditLineRec* r, const char* text) {
   SSWindowRec* w = ctx->curWin;
@@ -59,7 +41,7 @@ void LoadEditLine(SSContext* ctx, SSEditLineRec* r, const char* text) {
     if (other) SSSetCurWin(ctx, current);
     return;
   }
-  if (r->text[0]) Empty(ctx, r);
+  if (r->text[0]) EmptyIdleEditor(ctx, r);
   if (EditOn(ctx, EditInCell(r) ? 1 : 0)) type_a_str(ctx, r, text);
 }
 
@@ -73,7 +55,7 @@ void SSJVSetEditLine(SSContext* ctx, MoxData cell, const char* text, int32_t sta
   if (!w) return;
   if (!EditIsOpen(ctx->edit)) EditOn(ctx, 0);
   SetWinFlag(w, SSWinFlag::kEditTextChanged);
-  SSEditLineRec* line = Line(w);
+  SSEditLineRec* line = EditLineOf(w);
   for (SSEditLineRec* r : {line, &w->inCellEditor}) {
     r->cursor = 0;
     r->text[0] = '\0';
@@ -108,7 +90,7 @@ int OpClKey(SSContext* ctx, int32_t) {
     ssThrowSheetLockError(ctx, at.sheet);
     return 0;
   }
-  SSEditLineRec* line = Line(w);
+  SSEditLineRec* line = EditLineOf(w);
   SplEditOn(ctx, line);
   w->inCellEditor.cursor = line->cursor;
   return 0;

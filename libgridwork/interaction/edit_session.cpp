@@ -36,8 +36,6 @@
 namespace gridwork {
 namespace {
 
-SSEditLineRec* Line(SSWindowRec* w) { return w->editor ? w->editor : &w->lineEditor; }
-
 // The window's view as the view text keeps it: sheet prefix and name, one
 // trailing ':' removed.
 void KeepViewText(SSContext* ctx, SSWindowRec* w) {
@@ -68,7 +66,7 @@ int EditOn(SSContext* ctx, int inCell) {
     bellmsg(ctx, kMsgEditProtected);
     return 0;
   }
-  SSEditLineRec* line = Line(w);
+  SSEditLineRec* line = EditLineOf(w);
   SSEditLineRec* cell = &w->inCellEditor;
   if (!EditEnabled(line) && !EditEnabled(cell)) return 0;
   SSDrawButtons(ctx);
@@ -121,7 +119,7 @@ void EditOff(SSContext* ctx) {
     SetFlag(ctx, ctxflag::kDisplayWanted);
     SetWinFlag(w, SSWinFlag::kEditTextChanged);
   }
-  EditLineOff(ctx, Line(w));
+  EditLineOff(ctx, EditLineOf(w));
   EditLineOff(ctx, &w->inCellEditor);
   SetWinFlag(w, SSWinFlag::kInCellEditing, false);
   DrawOpen(ctx);
@@ -130,7 +128,7 @@ void EditOff(SSContext* ctx) {
 int AutoClose(SSContext* ctx, SSEditLineRec* r) {
   SSWindowRec* w = ctx->curWin;
   if (!w || !EditIsOpen(ctx->edit) || ctx->edit.winIndex != ctx->curWinNum) return 2;
-  if (!r) r = Line(w);
+  if (!r) r = EditLineOf(w);
   SSCoord kept = w->currentCell;
   if (!WinFlag(w, SSWinFlag::kEditTextChanged)) {
     EditOff(ctx);
@@ -173,7 +171,7 @@ void PostFrd(SSContext* ctx, int force) {
   const bool open = EditIsOpen(ctx->edit);
   const bool pending = WinFlag(w, SSWinFlag::kEditLineRefresh);
   if (!force && (open || !pending)) return;
-  SSEditLineRec* line = Line(w);
+  SSEditLineRec* line = EditLineOf(w);
   if (pending || force) {
     WrtEntry(ctx, 0);
     if (!open) MbToWStr(w->entryText + w->entryAddrLength, line->text);

@@ -119,7 +119,7 @@ void ssReBuildMainWindow(SSContext* ctx, SSWindowRec* w, int editBefore, int edi
                          int headersBefore, int headersAfter, int tabsBefore, int tabsAfter,
                          int relayout) {
   bool changed = false;
-  SSEditLineRec* line = w->editor ? w->editor : &w->lineEditor;
+  SSEditLineRec* line = EditLineOf(w);
   if ((editBefore != 0) != (editAfter != 0)) {
     if (editAfter) {
       if (TestFlag(ctx, ctxflag::kEditWindowShown) && line->window) {

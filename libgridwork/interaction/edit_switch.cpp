@@ -38,7 +38,7 @@ void RebuildHeaders(SSContext* ctx, SSWindowRec* w) {
 void ssSetEditMappedInfo(SSContext* ctx, int editLineOn, int inCellOn) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;
-  SSEditLineRec* line = w->editor ? w->editor : &w->lineEditor;
+  SSEditLineRec* line = EditLineOf(w);
   SSEditLineRec* cell = &w->inCellEditor;
   const bool lineWas = EditEnabled(line), cellWas = EditEnabled(cell);
   if (editLineOn) {

@@ -51,6 +51,9 @@ void ssEditLineBegEndOfLine(SSContext* ctx, SSEditLineRec* r, int key);
 int HandleArrowKeys(SSContext* ctx, SSEditLineRec* r, int key);
 int SetCursorpos(SSContext* ctx, SSEditLineRec* r, int x, int y);
 int SetCursorAtIndex(SSContext* ctx, SSEditLineRec* r, int index);
+// Empties an idle editor that shows the current cell's text, back to one
+// line, before a typed or loaded text replaces it.
+void EmptyIdleEditor(SSContext* ctx, SSEditLineRec* r);
 // Switches an editor off: cursor at 0, text empty, marks dropped.
 void EditLineOff(SSContext* ctx, SSEditLineRec* r);
 void ClearEditLine(SSContext* ctx, SSEditLineRec* r);

@@ -22,8 +22,9 @@ void Edited(SSContext* ctx) {
   if (ctx->curWin) SetWinFlag(ctx->curWin, SSWinFlag::kEditTextChanged);
 }
 
-// Empties an idle editor that shows the current cell's text.
-void EmptyIdle(SSContext* ctx, SSEditLineRec* r) {
+}  // namespace
+
+void EmptyIdleEditor(SSContext* ctx, SSEditLineRec* r) {
   r->text[0] = '\0';
   r->cursor = 0;
   if (r->lineCount > 1) {
@@ -35,6 +36,8 @@ void EmptyIdle(SSContext* ctx, SSEditLineRec* r) {
     UpdateLineInfo(ctx, r, 1);
   }
 }
+
+namespace {
 
 void DeleteMarked(SSContext* ctx, SSEditLineRec* r) {
   const int start = r->markStart, end = r->markEnd;
@@ -66,7 +69,7 @@ int HandleTyping(SSContext* ctx, SSEditLineRec* r, const char* text, int* refuse
       if (r->marked)
         DeleteMarked(ctx, r);
       else
-        EmptyIdle(ctx, r);
+        EmptyIdleEditor(ctx, r);
     }
     if (!EditOn(ctx, EditInCell(r) ? 1 : 0)) {
       *refused = 1;

@@ -105,7 +105,7 @@ uint32_t compileAtCurrentCell(SSContext* ctx, const char* text) {
   if (f == 0) {
     // The editors' text cursor goes to the error.
     SSWindowRec* w = ctx->curWin;
-    for (SSEditLineRec* r : {w->editor ? w->editor : &w->lineEditor, &w->inCellEditor})
+    for (SSEditLineRec* r : {EditLineOf(w), &w->inCellEditor})
       r->cursor = static_cast<int16_t>(std::clamp<int>(pos, 0, EditTextLength(r)));
     bellmsg(ctx, static_cast<unsigned>(msg));
   }

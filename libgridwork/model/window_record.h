@@ -134,6 +134,9 @@ struct SSWindowRec {
   int32_t colHeaderState;
 };
 
+// The window's edit line (the record its edit-line reference points at).
+inline SSEditLineRec* EditLineOf(SSWindowRec* w) { return w->editor ? w->editor : &w->lineEditor; }
+
 inline bool WinFlag(const SSWindowRec* w, SSWinFlag f) {
   return (w->windowFlags & static_cast<uint32_t>(f)) != 0;
 }
