@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "commands/mox_neighbours.h"
@@ -228,6 +229,19 @@ int ssEditStripXEvent(SSContext* ctx, const void* xEvent, int hasText, const cha
       return HandleEditButtonEvent(ctx, ev);
     case MotionNotify:
       return line->buttonDown ? HandleEditButtonEvent(ctx, ev) : 0;
+    case Expose:
+      // The strip's part of an exposure: the buttons of an open edit and
+      // the address box; the grid takes the rest.
+      if (ev->xexpose.y < w->colHdrTop) {
+        if (EditIsOpen(ctx->edit)) {
+          HandleEditButtonEvent(ctx, ev);
+          const std::string address(w->entryText, static_cast<size_t>(w->entryAddrLength));
+          display_cellstr(ctx, line, address.c_str());
+        } else {
+          PostFrd(ctx, 1);
+        }
+      }
+      return 0;
     default:
       return 0;
   }

@@ -211,10 +211,14 @@ int SSAddWindow(SSContext* ctx, int n, int showState) {
   if (n == 0) {
     InitEditLine(ctx);
   } else {
+    // The fonts and metrics are shared; the windows and pointer shapes are
+    // made for this window.
     w->lineEditor = ctx->windows[0].lineEditor;
     w->lineEditor.window = 0;
+    w->lineEditor.textCursor = 0;
     w->inCellEditor = ctx->windows[0].inCellEditor;
     w->inCellEditor.window = 0;
+    w->inCellEditor.textCursor = 0;
     w->winGC = ctx->windows[0].winGC;
   }
   const bool editShown = TestFlag(ctx, ctxflag::kEditWindowShown);

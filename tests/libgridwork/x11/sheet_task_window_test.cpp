@@ -155,6 +155,8 @@ class MissingDingbatsTest : public testing::SheetTaskTest {
   void SetUp() override {
     test_ = gwtest::OpenFixtureDisplay();
     ASSERT_NE(test_, nullptr);
+    // Named before the host starts, which would otherwise name one of its own.
+    testing::UseBuildInstallFolder();
     SheetTaskTest::SetUp();
     const std::string from = std::string(GW_BINARY_DIR) + "/install";
     folder_ = PathOf("install");
