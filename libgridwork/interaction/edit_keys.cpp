@@ -14,6 +14,8 @@
 #include "interaction/edit_drawing.h"
 #include "interaction/edit_layout.h"
 #include "interaction/edit_neighbours.h"
+#include "interaction/message_loop.h"
+#include "interaction/point_mode.h"
 #include "interaction/edit_session.h"
 #include "interaction/edit_text.h"
 #include "model/ss_context.h"

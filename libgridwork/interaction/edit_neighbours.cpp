@@ -1,7 +1,6 @@
-// Least bodies (weak) of the calls in edit_neighbours.h, until the message
-// loop, point mode, pointer strokes, the selection paste, go-to and frozen
-// titles land: protection is the cell's own or the default, point mode is
-// never on, the middle button pastes and Shift extends, nothing is pasted,
+// Least bodies (weak) of the calls in edit_neighbours.h, until point mode,
+// pointer strokes, the selection paste, go-to and frozen titles land: point
+// mode is never on, the middle button pastes and Shift extends, nothing is pasted,
 // the vocabulary is English, go-to only moves the current cell, and no
 // titles are frozen.
 #include "interaction/edit_neighbours.h"
@@ -15,16 +14,7 @@
 
 namespace gridwork {
 
-__attribute__((weak)) int IsProtected(SSContext* ctx, const SSCoord* cell) {
-  const uint32_t id = GetCell(ctx, cell->column, cell->row, cell->sheet);
-  const SSCell* c = id ? CellPtr(ctx, id) : nullptr;
-  return (c ? SS_GET_CELL_PROT_CP(ctx, c) : SS_GET_PROT_DEX(ctx, ctx->defAttrDex)) != 0 ? 1 : 0;
-}
-
-__attribute__((weak)) void WarnReadOnly(SSContext*) {}
-
 __attribute__((weak)) void SetPointOff(SSContext* ctx) { ctx->pointMode.on = 0; }
-__attribute__((weak)) void PointOff(SSContext* ctx) { ctx->pointMode.on = 0; }
 __attribute__((weak)) void updatePointModeInfo(SSContext*) {}
 __attribute__((weak)) int pointModeForDot(SSContext*) { return 0; }
 

@@ -1,5 +1,5 @@
 // What the editors call of the interaction work that is built elsewhere:
-// protection of a cell, the read-only hook, point mode, the pointer's
+// point mode, the pointer's
 // button actions, pasting the primary selection, go-to, the formula
 // vocabulary and the frozen title sizes. Each has its least body in
 // edit_neighbours.cpp until the work that completes it lands.
@@ -13,13 +13,9 @@ namespace gridwork {
 
 struct SSContext;
 
-// The protection of one cell: its own, or the document's default.
-int IsProtected(SSContext* ctx, const SSCoord* cell);
-// The read-only hook of the edit line; an empty routine.
-void WarnReadOnly(SSContext* ctx);
-// Point mode: leaving it, following the edit text, and a typed '.'.
+// Point mode (point_mode.h has PointOff): leaving it, following the edit
+// text, and a typed '.'.
 void SetPointOff(SSContext* ctx);
-void PointOff(SSContext* ctx);
 void updatePointModeInfo(SSContext* ctx);
 int pointModeForDot(SSContext* ctx);
 // The pointer action of a button with the modifier state: 3 extend, 5

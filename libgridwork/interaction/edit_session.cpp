@@ -21,6 +21,8 @@
 #include "interaction/edit_drawing.h"
 #include "interaction/edit_layout.h"
 #include "interaction/edit_neighbours.h"
+#include "interaction/message_loop.h"
+#include "interaction/point_mode.h"
 #include "interaction/edit_strip.h"
 #include "interaction/edit_text.h"
 #include "interaction/in_cell_editor.h"
@@ -201,6 +203,12 @@ void PostFrd(SSContext* ctx, int force) {
   UpdateLineInfo(ctx, line, lines);
   line->lineCount = lines;
   SetWinFlag(w, SSWinFlag::kEditLineRefresh, false);
+}
+
+SSEditLineRec* EditingEditor(SSContext* ctx) {
+  SSWindowRec* w = ctx->curWin;
+  if (!w) return nullptr;
+  return WinFlag(w, SSWinFlag::kInCellEditing) ? &w->inCellEditor : EditLineOf(w);
 }
 
 void RegenEditLine(SSContext* ctx, SSEditLineRec* r) {

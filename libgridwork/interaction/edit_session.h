@@ -45,6 +45,9 @@ char* SSGetEditLineStr(SSContext* ctx, SSEditLineRec* r);
 int SSBackSpaceEditLine(SSContext* ctx, SSEditLineRec* r);
 // Redraws an editor's whole text area.
 void RegenEditLine(SSContext* ctx, SSEditLineRec* r);
+// The editor of the open edit of the current window (the in-cell editor
+// while it holds the edit, else the edit line); null without a window.
+SSEditLineRec* EditingEditor(SSContext* ctx);
 // The other editor of the record's window.
 SSEditLineRec* EditPartner(SSContext* ctx, SSEditLineRec* r);
 // The strip's part of a window's X events: an event of the edit line's or

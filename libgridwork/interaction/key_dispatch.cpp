@@ -152,8 +152,7 @@ int ssLogicalKey(SSContext* ctx, int code) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return 0;
   if (ctx->edit.winNumber != 0) {
-    SSLineEditor* editor = WinFlag(w, SSWinFlag::kInCellEditing) ? &w->inCellEditor : w->editor;
-    if (HandleEditKeys(ctx, editor, code) != 0) return 0;
+    if (HandleEditKeys(ctx, EditingEditor(ctx), code) != 0) return 0;
   }
   const int result = SSHandleLogicalKeyEvent(ctx, code);
   if (result != 0) {

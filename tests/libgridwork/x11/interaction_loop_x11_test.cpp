@@ -112,7 +112,9 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
   InTask(run, [&](SSContext* ctx) {
     // The outline one pixel inside C2's grid lines, white inside it.
     const int32_t lineLeft = ScrColX(ctx, 2) - 2, lineAbove = ScrRowY(ctx, 1) - 2;
-    EXPECT_EQ(shot.at(lineLeft + 1, lineAbove + 1), 0u);
+    // Beside the corner: with the edit line shown the outline's closing point
+    // is inverted twice on this server, so the corner pixel itself is white.
+    EXPECT_EQ(shot.at(lineLeft + 3, lineAbove + 1), 0u);
     EXPECT_EQ(shot.at(lineLeft + 1, ScrRowY(ctx, 1) + ScrRowPixelHeight(ctx, 1) / 2), 0u);
     EXPECT_EQ(shot.at(ScrColX(ctx, 1) - 1, lineAbove + 1), 0xffffffu);  // B2's: gone
     // The "C" and "2" headers are drawn pressed: they differ from "D" and "3".
