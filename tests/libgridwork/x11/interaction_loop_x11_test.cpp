@@ -23,8 +23,10 @@
 #include "host/testing/memory_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
+#include "interaction/edit_state.h"
 #include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
+#include "model/cell_store.h"
 #include "model/export_table.h"
 #include "model/window_record.h"
 #include "sheet_window_fixture.h"
@@ -143,6 +145,32 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
   gwtest::WritePng(gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
                                 static_cast<unsigned>(info->workHeight)),
                    gwtest::ShotPath("loop_scrolled_down"));
+}
+
+// Keys typed in the grid open the current cell in the edit line, and Return
+// accepts the text through the loop's key bindings.
+TEST_F(InteractionLoopTest, TypedFormulaIsAcceptedByReturn) {
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  ASSERT_GT(window, 0);
+  Settle(run);
+  Focus(window);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::PressKey(test_, XK_Down);
+  gwtest::TypeText(test_, "=B2*2");
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+    return EditIsOpen(ctx->edit) && std::string(EditLineOf(ctx->curWin)->text) == "=B2*2";
+  }));
+  gwtest::PressKey(test_, XK_Return);
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+    const uint32_t id = GetCell(ctx, 2, 1, 0);
+    return !EditIsOpen(ctx->edit) && id && CellPtr(ctx, id)->value == 9.0;
+  }));
+  Settle(run);
+  gwtest::WritePng(gwtest::Grab(test_, hosttest::HostWindowOf(window)->work, 0, 0, 720, 120),
+                   gwtest::ShotPath("loop_formula_accepted"));
 }
 
 TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {
