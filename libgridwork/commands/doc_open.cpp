@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "interaction/edit_session.h"
 #include "commands/doc_commands.h"
 #include "commands/macro_state.h"
 #include "commands/mox_errors.h"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "interaction/edit_session.h"
 #include "commands/doc_commands.h"
 #include "commands/macro_state.h"
 #include "commands/mox_errors.h"
@@ -70,7 +71,7 @@ void SSwriteTheFile(SSContext* ctx, int report) {
   };
   if (ctx->startup.writable == 0 && TestFlag(ctx, ctxflag::kReadOnly))
     return fail(kMsgMacroFailed, path, XLT("File not writable"));
-  if (AutoClose(ctx) == 0) return;
+  if (AutoClose(ctx, nullptr) == 0) return;
   SetDocFlag(ctx, docflag::kRedisplayPending);
 
   char target[kMoxPathMax + 2] = {};

@@ -47,7 +47,7 @@ MoxData GiveStatusToMox(SSContext* ctx) {
       current.row,
       g->calcMode,
       g->calcOrder,
-      ctx->ui.editing != 0 ? 1 : 0,
+      ctx->edit.winNumber != 0 ? 1 : 0,
       ssPointModeOn(ctx),
       g->lastColumn,
       g->lastRow,

@@ -23,9 +23,6 @@
 
 namespace gridwork {
 
-__attribute__((weak)) int AutoClose(SSContext* /*ctx*/) { return 1; }
-__attribute__((weak)) void EditOff(SSContext* /*ctx*/) {}
-
 // LoadCell: model/typed_input.cpp.
 
 __attribute__((weak)) int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo,

@@ -14,10 +14,6 @@ namespace gridwork {
 
 struct SSContext;
 
-// interaction/: accepts an open edit line; 0 when the text is refused.
-int AutoClose(SSContext* ctx);
-// interaction/: ends editing without storing.
-void EditOff(SSContext* ctx);
 
 // model/ (cell entry): enters a text at the current window's current cell as
 // typed input; 0 when the entry was refused.

@@ -93,7 +93,7 @@ void clear_block(SSContext* ctx, int x, int y, int width, int height) {
   if (ctx->curWin) ClearBlock(ctx, ctx->curWin->xWindow, ctx->screen.dspGC, x, y, width, height);
 }
 
-void edit_clear_block(SSContext* ctx, SSLineEditor* editLine, int x, int y, int width,
+void edit_clear_block(SSContext* ctx, SSEditLineRec* editLine, int x, int y, int width,
                       int height) {
   if (editLine) ClearBlock(ctx, editLine->window, editLine->gc, x, y, width, height);
 }

@@ -19,7 +19,7 @@
 namespace gridwork {
 
 struct SSContext;
-struct SSLineEditor;
+struct SSEditLineRec;
 
 void SSCreateGCs(SSContext* ctx);
 void SSFreeGCs(SSContext* ctx);
@@ -29,7 +29,7 @@ void SSFreeGCs(SSContext* ctx);
 // edit_clear_block on the edit line's window with its context.
 void ClearBlock(SSContext* ctx, Drawable drawable, GC gc, int x, int y, int width, int height);
 void clear_block(SSContext* ctx, int x, int y, int width, int height);
-void edit_clear_block(SSContext* ctx, SSLineEditor* editLine, int x, int y, int width, int height);
+void edit_clear_block(SSContext* ctx, SSEditLineRec* editLine, int x, int y, int width, int height);
 
 // XOR highlight of a rectangle: applying it twice restores the picture.
 void ss_highlight_region(SSContext* ctx, Drawable drawable, GC gc, int x, int y, int width,

@@ -80,7 +80,7 @@ void ssSetWinInfo(SSContext* ctx, int index) {
   w.desc.y = static_cast<int16_t>(p.y);
   w.desc.width = static_cast<int16_t>(p.width);
   w.desc.height = static_cast<int16_t>(p.height);
-  auto shown = [](SSLineEditor& e, int32_t on) {
+  auto shown = [](SSEditLineRec& e, int32_t on) {
     e.flags = (on & 1) != 0 ? e.flags | kEditorShown : e.flags & ~kEditorShown;
   };
   shown(w.lineEditor, p.editLineShown);

@@ -70,6 +70,13 @@ int getArrayDex(SSContext* ctx, const SSCoord* addr) {
   return GetArrayIndex(ctx, GetCell(ctx, addr->column, addr->row, addr->sheet));
 }
 
+int GetArrayRange(SSContext* ctx, const SSCoord* addr, SSRange* out) {
+  const int index = getArrayDex(ctx, addr);
+  if (index > 0 && ssReadArrayEntry(ctx, index, out)) return 1;
+  *out = SSRange{-1, -1, -1, -1, -1, -1};
+  return 0;
+}
+
 void deleteArrayFormulaRange(SSContext* ctx, int index) {
   if (index <= 0 || index >= tableSize(ctx)) return;
   SSRange r{};

@@ -34,6 +34,9 @@ bool ssReadArrayEntry(SSContext* ctx, int index, SSRange* out);
 int GetArrayIndex(SSContext* ctx, uint32_t cellId);
 // The index of the cell at the address; 0 when there is no cell.
 int getArrayDex(SSContext* ctx, const SSCoord* addr);
+// The range of the array formula holding the cell at the address, all -1
+// when none; 1 when there is one.
+int GetArrayRange(SSContext* ctx, const SSCoord* addr, SSRange* out);
 // Frees the entry (journalled for undo) and asks for the table to shrink.
 void deleteArrayFormulaRange(SSContext* ctx, int index);
 // Unlinks the entry's cells and frees it: 1, or 0 when the cell has no index.

@@ -8,6 +8,7 @@
 #include "display/cell_cursor.h"
 #include "display/window_fit.h"
 #include "interaction/current_window.h"
+#include "interaction/edit_session.h"
 #include "interaction/point_mode.h"
 #include "interaction/scroll_repaint.h"
 #include "interaction/scroll_steps.h"
@@ -54,7 +55,7 @@ void clamp(SSContext* ctx, bool rows, int direction) {
 
 // An accepted typed entry: 0 refused (the key ends), else the key's result.
 bool accept(SSContext* ctx, int* result) {
-  const int closed = AutoClose(ctx);
+  const int closed = AutoClose(ctx, EditingEditor(ctx));
   if (closed == 0) return false;
   *result = closed == 1 ? 1 : 0;
   return true;
@@ -89,7 +90,7 @@ void moveOne(SSContext* ctx, bool rows, int direction, bool editing) {
 
 int arrow(SSContext* ctx, bool rows, int useCell, int direction, int force, SSCoord* cell) {
   if (!ctx->curWin) return 0;
-  if (ctx->ui.editing == 0) {
+  if (ctx->edit.winNumber == 0) {
     for (int i = 0; i < ctx->winCount; ++i) {
       if (rows && !ctx->windows[i].live) continue;
       if (i != ctx->curWinIndex && !syncScrolling(ctx)) continue;

@@ -1,15 +1,25 @@
-// What the entry of a cell's text knows of the cell: whether it lies in
+// A cell's entry text: the form in which the edit line shows a cell so that
+// it can be typed again (its formula, its text with the label prefix of its
+// alignment, or its number with all its digits), and whether a cell lies in
 // the target range of an external link.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace gridwork {
 
 struct SSContext;
 struct SSNameEntry;
 
-// The external link whose target range holds the cell, null when none.
+// The current window's entry text: the current cell's address, then the
+// cell's entry form, or the typed character when one is given (non-zero).
+void WrtEntry(SSContext* ctx, int typed);
+// The entry form of a cell alone (at most 1,096 characters); 0.
+int ssGetCellEntryStr(SSContext* ctx, int16_t column, int32_t row, int16_t sheet,
+                      std::string* out);
+// The external link whose target range holds the cell (mode 0) or starts
+// at it (other modes), null when none.
 const SSNameEntry* CellInExtRange(SSContext* ctx, int sheet, int32_t row, int column, int mode);
 
 }  // namespace gridwork

@@ -1,12 +1,63 @@
-// Cell hooks of the front end. Until the hook settings and the menu status
-// land no hook is enabled and nothing asks for the last cell.
+// Cell hooks of the front end. Until the hook settings land no hook is
+// enabled; the last cell touched is kept for the command-status queries.
 #include "interaction/cell_hooks.h"
 
+#include <cstring>
+#include <string>
+
+#include "display/display_text.h"
+#include "formula/formula_print.h"
+#include "model/attr_accessors.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/ss_context.h"
+
 namespace gridwork {
+namespace {
+
+void CopyText(char* out, const std::string& text) {
+  const size_t n = std::min(text.size(), static_cast<size_t>(kEditTextMax));
+  std::memcpy(out, text.data(), n);
+  out[n] = '\0';
+}
+
+}  // namespace
 
 int SSCallBack(SSContext*, int, const SSCoord*) { return 0; }
 
-void SSStoreLastCell(SSContext*, uint32_t, const SSCoord*) {}
+void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
+  SSLastCell& s = ctx->edit.lastCell;
+  s = SSLastCell{};
+  if (cellId == 0 || !addr) return;
+  SSCell* cell = CellPtr(ctx, cellId);
+  s.value = cell->value;
+  s.kind = cell->kind;
+  s.face = static_cast<int16_t>(SS_GET_CELL_FACE_CP(ctx, cell));
+  s.fontSize = s.fontSize2 = static_cast<int16_t>(SS_GET_CELL_FSIZE_CP(ctx, cell));
+  s.bold = static_cast<uint8_t>(SS_GET_CELL_BOLD_CP(ctx, cell) & 3);
+  s.italic = static_cast<uint8_t>(SS_GET_CELL_ITALIC_CP(ctx, cell) & 3);
+  s.underline = static_cast<uint8_t>(SS_GET_CELL_ULINE_CP(ctx, cell) & 3);
+  s.visibility = static_cast<uint8_t>(SS_GET_CELL_VISIB_CP(ctx, cell) & 3);
+  if (const SSBorderRec* b = SS_GET_CELL_BORDERS_CP(ctx, cell)) {
+    std::memcpy(s.borders, b->sides, sizeof s.borders);
+    std::memcpy(s.shades, b->shades, sizeof s.shades);
+  }
+  s.style = static_cast<int16_t>(SS_GET_CELL_STYLE_CP(ctx, cell));
+  s.precision = static_cast<int16_t>(SS_GET_CELL_PREC_CP(ctx, cell));
+  s.align[0] = s.align[1] = static_cast<uint8_t>(SS_GET_CELL_HALIGN_CP(ctx, cell) & 7);
+  s.protection = static_cast<uint8_t>(SS_GET_CELL_PROT_CP(ctx, cell) & 3);
+  char display[kDspTextSize];
+  NewDspStr(ctx, cellId, cell, -1, display, 1);
+  CopyText(s.displayText, display);
+  const int kind = cell->kind;
+  if (kind == Kind(SSCellKind::kConstant) || kind == Kind(SSCellKind::kText) ||
+      kind == Kind(SSCellKind::kEmpty))
+    CopyText(s.entryText, display);
+  else
+    CopyText(s.entryText, GetDspForm(ctx, static_cast<uint32_t>(cell->objId), addr->column,
+                                      addr->row, addr->sheet));
+  if (HasProtection(ctx, cellId)) s.protection = 1;
+}
 
 // Nothing shows the express line yet.
 void SSUpdateExpressLine(SSContext*) {}

@@ -1,7 +1,9 @@
-// The edit strip and the header windows (edit_strip.h).
-#include <initializer_list>
-
+// The edit strip's and the headers' windows and layout (edit_strip.h).
 #include "interaction/edit_strip.h"
+
+#include <X11/cursorfont.h>
+
+#include <initializer_list>
 
 #include "commands/java_notes.h"
 #include "display/drawing_contexts.h"
@@ -9,6 +11,9 @@
 #include "display/window_fit.h"
 #include "display/window_sizing.h"
 #include "host/x11.h"
+#include "interaction/edit_layout.h"
+#include "interaction/edit_x.h"
+#include "interaction/in_cell_editor.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"
@@ -17,90 +22,79 @@
 namespace gridwork {
 namespace {
 
-bool IsEditLine(const SSWindowRec* w, const SSLineEditor* e) { return e == &w->lineEditor; }
+unsigned Dim(int v) { return static_cast<unsigned>(v > 0 ? v : 1); }
 
-Window HeaderWindow(SSContext* ctx, Window parent, int x, int y, int width, int height) {
+Window HeaderWindow(Window parent, int x, int y, int width, int height) {
   XSetWindowAttributes a{};
   a.background_pixel = SSBgPixel;
-  a.backing_store = WhenMapped;
+  a.backing_store = WqSuppressBackingStore ? NotUseful : WhenMapped;
   a.event_mask = ExposureMask;
-  const Window win =
-      WqCrtWindow(Dpy, parent, x, y, static_cast<unsigned>(width > 0 ? width : 1),
-                  static_cast<unsigned>(height > 0 ? height : 1), 0, 0, InputOutput, nullptr,
-                  CWBackPixel | CWBackingStore | CWEventMask, &a);
+  const Window win = WqCrtWindow(Dpy, parent, x, y, Dim(width), Dim(height), 0, 0, InputOutput,
+                                 nullptr, CWBackPixel | CWBackingStore | CWEventMask, &a);
   if (win) WqMapWindow(Dpy, win);
   return win;
 }
 
 void Place(SSHeaderWindow& h, int x, int y, int width, int height) {
   if (h.window && Dpy && (h.width != width || h.height != height || h.y != y)) {
-    if (h.y != y || h.x != x)
-      XMoveResizeWindow(Dpy, h.window, x, y, static_cast<unsigned>(width > 0 ? width : 1),
-                        static_cast<unsigned>(height > 0 ? height : 1));
+    if (h.y != y)
+      XMoveResizeWindow(Dpy, h.window, x, y, Dim(width), Dim(height));
     else
-      XResizeWindow(Dpy, h.window, static_cast<unsigned>(width > 0 ? width : 1),
-                    static_cast<unsigned>(height > 0 ? height : 1));
+      XResizeWindow(Dpy, h.window, Dim(width), Dim(height));
   }
   h.x = x, h.y = y, h.width = width, h.height = height;
 }
 
 }  // namespace
 
-void InitEditLine(SSContext* ctx) {
-  // The edit line's fonts, metrics and text come with the edit line; until
-  // then both editors are one empty line of no height.
+void SSCreateEditWindow(SSContext* ctx, unsigned long parent, int x, int y) {
   SSWindowRec* w = ctx->curWin;
-  if (!w) return;
-  for (SSLineEditor* e : {&w->lineEditor, &w->inCellEditor}) {
-    e->lineCount = 1;
-    e->lineHeight = 0;
-    e->textXOffset = 0;
+  SSEditLineRec* r = w->editor;
+  const int width = SSxmiltopix(ctx, w->desc.width) - r->textXOffset;
+  const int height = r->lineHeight;
+  const Window win = WqCrtSimpleWindow(Dpy, parent, x, 0, Dim(width), Dim(height), 0, SSFgPixel,
+                                       SSBgPixel);
+  if (win && Dpy) {
+    XSetWindowAttributes a{};
+    a.bit_gravity = NorthWestGravity;
+    a.save_under = True;
+    a.do_not_propagate_mask = PointerMotionMask;
+    unsigned long mask = CWBitGravity | CWSaveUnder | CWDontPropagate;
+    if (!WqSuppressBackingStore) {
+      a.backing_store = WhenMapped;
+      mask |= CWBackingStore;
+    }
+    XChangeWindowAttributes(Dpy, win, mask, &a);
+    r->textCursor = XCreateFontCursor(Dpy, XC_xterm);
+    XDefineCursor(Dpy, win, r->textCursor);
+    XSelectInput(Dpy, win, ButtonPressMask | ButtonReleaseMask | ButtonMotionMask | ExposureMask |
+                               FocusChangeMask);
+    if (EditEnabled(r) && !(r->flags & editflag::kUnmapped)) WqMapWindow(Dpy, win);
+    XSetTransientForHint(Dpy, win, parent);
   }
+  r->window = win;
+  r->windowWidth = width;
+  r->windowHeight = height;
+  r->windowX = x;
+  r->windowY = y;
+  SSCreateInCellEditWindow(ctx, parent);
+  SetFlag(ctx, ctxflag::kEditWindowShown);
 }
-
-void ResetEditLineHeight(SSContext*, SSLineEditor* editor) {
-  if (editor) editor->lineCount = 1;
-}
-
-void GorchEditLine(SSContext* ctx, SSLineEditor* editor) {
-  SSWindowRec* w = ctx->curWin;
-  if (!w || !editor || !IsEditLine(w, editor)) return;  // the in-cell editor follows its cell
-  const int32_t windowWidth = SSxmiltopix(ctx, w->desc.width);
-  const int32_t windowHeight = SSymiltopix(ctx, w->desc.height);
-  editor->windowWidth = windowWidth - editor->textXOffset;
-  editor->windowHeight = editor->lineHeight * (editor->lineCount > 0 ? editor->lineCount : 1);
-  const int32_t zoom = ctx->docGlobals ? ctx->docGlobals->zoom : 100;
-  const int32_t colHdrHeight =
-      SSypointtopix(ctx, static_cast<int32_t>(ctx->screen.headerLineHeight * zoom / 100));
-  const int32_t strip = (editor->flags & kEditorShown) ? editor->lineHeight : 0;
-  w->colHdrTop = static_cast<int16_t>(strip);
-  w->gridTop = static_cast<int16_t>(strip);
-  if (!w->colHdr.window) {  // no header windows
-    w->gridTop = static_cast<int16_t>(strip + 1);
-    return;
-  }
-  Place(w->colHdr, 0, strip, windowWidth, colHdrHeight);
-  w->gridTop = static_cast<int16_t>(strip + colHdrHeight);
-  Place(w->rowHdr, 0, w->gridTop, w->gridLeft, windowHeight - (colHdrHeight + strip));
-}
-
-// Least body until the in-cell editor lands: it has no window to move.
-void ssRepositionEditWindow(SSContext*, SSWindowRec*) {}
 
 void SSCreateRowColWin(SSContext* ctx, unsigned long parent, int, int top) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;
   const int32_t width = SSxmiltopix(ctx, w->desc.width);
   const int32_t height = SSypointtopix(ctx, ctx->screen.headerLineHeight);
-  w->colHdr = {HeaderWindow(ctx, parent, 0, top, width, height), width, height, 0, top};
+  w->colHdr = {HeaderWindow(parent, 0, top, width, height), width, height, 0, top};
   w->gridLeft = static_cast<int16_t>(ctx->screen.rowHdrChars * ctx->units.charWidthPx);
   const int32_t rowTop = top + height;
   const int32_t rowHeight = SSymiltopix(ctx, w->desc.height) - rowTop;
-  w->rowHdr = {HeaderWindow(ctx, parent, 0, rowTop, w->gridLeft, rowHeight), w->gridLeft,
-               rowHeight, 0, rowTop};
+  w->rowHdr = {HeaderWindow(parent, 0, rowTop, w->gridLeft, rowHeight), w->gridLeft, rowHeight,
+               0, rowTop};
 }
 
-int SSFreeEditLine(SSContext* ctx, SSLineEditor* editor, int freeGCs) {
+int SSFreeEditLine(SSContext* ctx, SSEditLineRec* editor, int freeGCs) {
   SSWindowRec* w = ctx->curWin;
   if (editor && editor->window) {
     WqDestroyWindow(Dpy, editor->window, -1);
@@ -112,6 +106,11 @@ int SSFreeEditLine(SSContext* ctx, SSLineEditor* editor, int freeGCs) {
       h->window = 0;
     }
   }
+  if (editor) {
+    editor->editFont = editor->addrFont = editor->symbolFont = nullptr;
+    if (editor->textCursor && Dpy) XFreeCursor(Dpy, editor->textCursor);
+    editor->textCursor = 0;
+  }
   if (freeGCs) SSFreeGCs(ctx);
   return 0;
 }
@@ -120,23 +119,37 @@ void ssReBuildMainWindow(SSContext* ctx, SSWindowRec* w, int editBefore, int edi
                          int headersBefore, int headersAfter, int tabsBefore, int tabsAfter,
                          int relayout) {
   bool changed = false;
-  // The edit line's windows come with the edit line; switching it only
-  // changes the layout here.
-  if ((editBefore != 0) != (editAfter != 0)) changed = true;
+  SSEditLineRec* line = EditLineOf(w);
+  if ((editBefore != 0) != (editAfter != 0)) {
+    if (editAfter) {
+      if (TestFlag(ctx, ctxflag::kEditWindowShown) && line->window) {
+        WqMapWindow(Dpy, line->window);
+        line->flags &= ~editflag::kUnmapped;
+      } else {
+        SSCreateEditWindow(ctx, w->xWindow, line->textXOffset, 0);
+      }
+    } else {
+      if (TestFlag(ctx, ctxflag::kEditWindowShown) && line->window && Dpy)
+        XUnmapWindow(Dpy, line->window);
+      line->flags |= editflag::kUnmapped;
+      SetFlag(ctx, ctxflag::kEditWindowShown, false);
+    }
+    changed = true;
+  }
   if ((headersBefore != 0) != (headersAfter != 0)) {
     if (headersAfter)
-      SSCreateRowColWin(ctx, w->xWindow, 0, editAfter ? w->lineEditor.lineHeight : 0);
+      SSCreateRowColWin(ctx, w->xWindow, 0, editAfter ? line->lineHeight : 0);
     else
       destroyRowColWin(ctx);
     changed = true;
   }
   Window stack[3];
   int n = 0;
-  for (unsigned long x : {w->lineEditor.window, w->colHdr.window, w->rowHdr.window})
+  for (unsigned long x : {line->window, w->colHdr.window, w->rowHdr.window})
     if (x) stack[n++] = x;
   if (Dpy && n > 1) XRestackWindows(Dpy, stack, n);
   if (w->hostWindow > 0)
-    WqSetEditRowColWin(w->hostWindow, w->lineEditor.window, w->colHdr.window, w->rowHdr.window,
+    WqSetEditRowColWin(w->hostWindow, line->window, w->colHdr.window, w->rowHdr.window,
                        w->inCellEditor.window);
   if ((tabsBefore != 0) != (tabsAfter != 0)) {
     if (tabsAfter) {
@@ -147,6 +160,7 @@ void ssReBuildMainWindow(SSContext* ctx, SSWindowRec* w, int editBefore, int edi
       SetWinFlag(w, SSWinFlag::kTabsHidden);
       SSFreePlatesWidgetStuff(ctx);
     }
+    SSJVSetVariable(ctx, 4, tabsAfter ? 1 : 0);
   }
   if (relayout && changed) {
     GorchWindow(ctx);
@@ -154,6 +168,44 @@ void ssReBuildMainWindow(SSContext* ctx, SSWindowRec* w, int editBefore, int edi
     SetWinFlag(w, SSWinFlag::kLayoutChanged);
     SetFlag(ctx, ctxflag::kDisplayWanted);
   }
+}
+
+void GorchEditLine(SSContext* ctx, SSEditLineRec* r) {
+  SSWindowRec* w = ctx->curWin;
+  if (!w || !r) return;
+  const int32_t windowWidth = SSxmiltopix(ctx, w->desc.width);
+  const int32_t windowHeight = SSymiltopix(ctx, w->desc.height);
+  const int oldWidth = r->windowWidth;
+  if (EditInCell(r)) {
+    int size = 0;
+    const int x = w->gridLeft + ssGetOpenCellLocInPix(ctx, w->view, w->currentCell.column, &size, 1);
+    r->windowWidth = windowWidth - x;
+    r->rightLimit = r->windowWidth - 5;
+  } else {
+    r->windowWidth = windowWidth - r->textXOffset;
+    r->rightLimit = r->windowWidth - 10;
+  }
+  r->lineCount = getStrHeightInLines(ctx, r, r->text, 1);
+  UpdateLineInfo(ctx, r, r->lineCount);
+  r->windowHeight = r->lineHeight * (r->lineCount > 0 ? r->lineCount : 1);
+  if (EditEnabled(r) && !(r->flags & editflag::kUnmapped) && r->window && Dpy &&
+      r->windowWidth != oldWidth)
+    XResizeWindow(Dpy, r->window, Dim(r->windowWidth), Dim(r->windowHeight));
+  XYFromEditPos(ctx, r, r->cursor, &r->cursorX, &r->cursorY);
+  if (EditInCell(r)) return;
+  const int32_t zoom = ctx->docGlobals ? ctx->docGlobals->zoom : 100;
+  const int32_t colHdrHeight =
+      SSypointtopix(ctx, static_cast<int32_t>(ctx->screen.headerLineHeight * zoom / 100));
+  const int32_t strip = EditEnabled(r) ? r->lineHeight : 0;
+  w->colHdrTop = static_cast<int16_t>(strip);
+  w->gridTop = static_cast<int16_t>(strip);
+  if (WinFlag(w, SSWinFlag::kHeadersHidden) || !w->colHdr.window) {
+    w->gridTop = static_cast<int16_t>(strip + 1);
+    return;
+  }
+  Place(w->colHdr, 0, strip, windowWidth, colHdrHeight);
+  w->gridTop = static_cast<int16_t>(strip + colHdrHeight);
+  Place(w->rowHdr, 0, w->gridTop, w->gridLeft, windowHeight - (colHdrHeight + strip));
 }
 
 }  // namespace gridwork

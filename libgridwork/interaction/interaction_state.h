@@ -1,6 +1,5 @@
 // The interaction front end's record in the sheet context: the message
-// loop's wait, the editing state the keys read and write,
-// the stroke record the loop replays, and what the loop collects of a
+// loop's wait, the stroke record the loop replays, and what the loop collects of a
 // window's exposures. Made zero-filled with the context; SSInitGlobals sets
 // the values that do not start at 0. It owns no memory.
 #pragma once
@@ -28,8 +27,6 @@ struct SSStrokeState {
 
 struct SSInteractionState {
   int32_t waitTimeout;           // ms of the next wait; -1 none computed, 0 poll
-  int16_t editing;               // the editing window's index + 1 while a cell edit is open
-  int32_t editWinIndex;          // -1 idle
   int32_t macroLaunchWin;        // host window id the last macro was started from
   int32_t rememberedScreenRows;  // of the first cursor scroll (VtOpen), 0 until then
   int32_t exposeCount;           // Expose events collected for one repaint

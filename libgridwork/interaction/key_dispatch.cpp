@@ -100,7 +100,7 @@ int SSHandleLogicalKeyEvent(SSContext* ctx, int code) {
 int DspFkey(SSContext* ctx, int code) {
   if (!ctx->curWin) return 0;
   const int32_t* layout = ctx->display.params;
-  const bool editing = ctx->ui.editing != 0;
+  const bool editing = ctx->edit.winNumber != 0;
   bool mayScroll = false;
   if (editing && code >= 50 && code <= 53) {
     mayScroll = true;
@@ -139,7 +139,7 @@ int DspFkey(SSContext* ctx, int code) {
     }
     result = row.handler(ctx, row.argument);
   }
-  if (ctx->ui.editing != 0) postOff(ctx);
+  if (ctx->edit.winNumber != 0) postOff(ctx);
   if (movesCursor(code) && ctx->curWin) {
     char text[512] = {};
     getfullstrcord(ctx, text, sizeof text, ctx->curWin->currentCell);
@@ -151,9 +151,8 @@ int DspFkey(SSContext* ctx, int code) {
 int ssLogicalKey(SSContext* ctx, int code) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return 0;
-  if (ctx->ui.editing != 0) {
-    SSLineEditor* editor = WinFlag(w, SSWinFlag::kInCellEditing) ? &w->inCellEditor : w->editor;
-    if (HandleEditKeys(ctx, editor, code) != 0) return 0;
+  if (ctx->edit.winNumber != 0) {
+    if (HandleEditKeys(ctx, EditingEditor(ctx), code) != 0) return 0;
   }
   const int result = SSHandleLogicalKeyEvent(ctx, code);
   if (result != 0) {
@@ -183,7 +182,7 @@ void KillAndDispEditCellCursor(SSContext* ctx, int kill, const SSCoord* cell) {
 void PastePointModeInfo(SSContext* ctx, const SSRange* range) {
   const int saved = ctx->curWinNum;
   ctx->ui.savedWinIndex = static_cast<int16_t>(saved);
-  if (ctx->ui.editWinIndex >= 0) SSSetCurWin(ctx, ctx->ui.editWinIndex);
+  if (ctx->edit.winIndex >= 0) SSSetCurWin(ctx, ctx->edit.winIndex);
   SSWindowRec* w = ctx->curWin;
   if (!w) return;
   SSPointMode& p = ctx->pointMode;

@@ -52,7 +52,7 @@ constexpr int32_t kMacroMoveRight = 220;
 constexpr int32_t kMacroStay = 219;
 constexpr int32_t kMacroMoveDown = 221;
 
-bool editing(const SSContext* ctx) { return ctx->ui.editing != 0; }
+bool editing(const SSContext* ctx) { return ctx->edit.winNumber != 0; }
 
 void redrawAllCharts(SSContext* ctx) {
   if (ctx->docGlobals) ctx->docGlobals->options |= docopt::kRedrawAllCharts;
@@ -159,7 +159,7 @@ int CalcKey(SSContext* ctx, int32_t) {
     return 0;
   }
   const bool typing = editing(ctx);
-  if (AutoClose(ctx) != 0 && !typing && ctx->docGlobals) {
+  if (AutoClose(ctx, EditingEditor(ctx)) != 0 && !typing && ctx->docGlobals) {
     TagArrayObs(ctx, static_cast<uint32_t>(ctx->docGlobals->handles[handle::kRandCells]));
     ReCalc(ctx);
     redrawAllCharts(ctx);
@@ -253,7 +253,7 @@ int RetKey(SSContext* ctx, int32_t direction) {
       result = SSLeftRightKeys(ctx, 0, direction, 1, nullptr);
       break;
     default:
-      result = editing(ctx) ? AutoClose(ctx) : 0;
+      result = editing(ctx) ? AutoClose(ctx, EditingEditor(ctx)) : 0;
       break;
   }
   SSCallBack(ctx, kHookAfterReturn, nullptr);

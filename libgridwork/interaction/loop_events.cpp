@@ -12,6 +12,7 @@
 #include "host/widgets.h"
 #include "host/x11.h"
 #include "interaction/current_window.h"
+#include "interaction/edit_session.h"
 #include "interaction/edit_text.h"
 #include "interaction/message_loop.h"
 #include "interaction/selection_marks.h"
@@ -57,12 +58,12 @@ int SSXEvent(SSContext* ctx, const void* xEvent, SSStrokeState* stroke) {
     SSWindowRec& w = ctx->windows[i];
     if (w.lineEditor.window != 0 && target == w.lineEditor.window) {
       if (goesOn(ev->type)) continue;
-      HandleEditLineEvent(ctx, ctx->curWin->editor, ev, 0, nullptr);
+      ssEditStripXEvent(ctx, ev, 0, nullptr);
       return 0;
     }
     if (w.inCellEditor.window != 0 && target == w.inCellEditor.window) {
       if (goesOn(ev->type)) continue;
-      HandleEditLineEvent(ctx, &ctx->curWin->inCellEditor, ev, 0, nullptr);
+      ssEditStripXEvent(ctx, ev, 0, nullptr);
       return 0;
     }
     if (w.rowHdr.window != 0 && target == w.rowHdr.window) {
@@ -86,6 +87,9 @@ int SSXEvent(SSContext* ctx, const void* xEvent, SSStrokeState* stroke) {
       return 0;
     }
   }
+  // The edit strip's buttons and address box lie in the work window; its
+  // keys take the work window's own road (typed text, logical keys, macros).
+  if (ev->type != KeyPress && ssEditStripXEvent(ctx, ev, 0, nullptr) != 0) return 1;
   if (ev->type == Expose && ctx->curWin && WinFlag(ctx->curWin, SSWinFlag::kFullRepaint)) return 0;
   return SSHandleWorkWindowEvent(ctx, ev, stroke);
 }

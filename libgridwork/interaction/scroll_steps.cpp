@@ -137,7 +137,7 @@ int page(SSContext* ctx, int kind, int32_t d) {
     SSResetCurWin(ctx);
   }
   w = ctx->curWin;
-  if (ctx->ui.editing == 0 && TestFlag(ctx, ctxflag::kKeyDispatch)) {
+  if (ctx->edit.winNumber == 0 && TestFlag(ctx, ctxflag::kKeyDispatch)) {
     w->currentCell.row = w->topLeft.row;
     w->currentCell.column = w->topLeft.column;
   }

@@ -112,7 +112,10 @@ void MarksKill(SSContext* ctx) {
   if (w->prevSelection != 0) KillArray(ctx, static_cast<uint32_t>(w->prevSelection));
   w->prevSelection = w->selection;
   w->selection = static_cast<int32_t>(newMarks(ctx));
-  if (ctx->ui.editing == 0) ClearEditLineMarks(ctx);
+  if (ctx->edit.winNumber == 0) {
+    ClearEditLineMarks(ctx, EditLineOf(w), 0);
+    ClearEditLineMarks(ctx, &w->inCellEditor, 0);
+  }
   InitRowColFormatState(ctx);
   repaint(ctx);
 }

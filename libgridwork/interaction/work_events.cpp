@@ -12,6 +12,7 @@
 #include "host/keys.h"
 #include "host/tasks.h"
 #include "host/x11.h"
+#include "interaction/edit_session.h"
 #include "interaction/edit_text.h"
 #include "interaction/interaction_state.h"
 #include "interaction/key_bindings.h"
@@ -62,7 +63,7 @@ int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
     SetFlag(ctx, ctxflag::kKeyTyped, false);
     return 0;
   }
-  if (ctx->ui.editing != 0 && ctx->ui.editing - 1 != ctx->curWinNum) {
+  if (ctx->edit.winNumber != 0 && ctx->edit.winNumber - 1 != ctx->curWinNum) {
     RingTheBell();
     return 0;
   }
@@ -72,13 +73,11 @@ int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
     MoxbNewTask(k.macro, "");
     return 0;
   }
-  SSWindowRec* w = ctx->curWin;
   if (k.logical) {
     SetFlag(ctx, ctxflag::kKeyTyped, false);
     return ssLogicalKey(ctx, k.code);
   }
-  SSLineEditor* editor = WinFlag(w, SSWinFlag::kInCellEditing) ? &w->inCellEditor : w->editor;
-  return HandleEditLineEvent(ctx, editor, &key, 1, k.text);
+  return HandleEditLineEvent(ctx, EditingEditor(ctx), &key, 1, k.text);
 }
 
 // Exposures are collected per window until the last of a series; then the

@@ -122,15 +122,16 @@ void SSInitGlobals(SSContext* ctx) {
   if (char* t = ctx->textBufs[textbuf::kUndoTemplate])
     std::memcpy(t, kUndoTemplate, std::strlen(kUndoTemplate) + 1);
   ctx->undo.descriptor = -1;
+  ctx->edit.winNumber = 0;
+  ctx->edit.winIndex = -1;
   ctx->undo.flags = 0;
   InitDispSetup(ctx);
   ctx->ui.waitTimeout = -1;
-  ctx->ui.editWinIndex = -1;
   for (int i = 0; ctx->windows && i < ctx->winCount; ++i) {
     SSWindowRec& w = ctx->windows[i];
     w.windowFlags = 0;
-    w.lineEditor.height = 14;
-    auto show = [](SSLineEditor& e, int on) {
+    w.lineEditor.fontSize = 14;
+    auto show = [](SSEditLineRec& e, int on) {
       e.flags = on ? (e.flags | kEditorShown) : (e.flags & ~kEditorShown);
     };
     show(w.lineEditor, SSShowEditline);

@@ -56,6 +56,7 @@ int16_t SSShowInCellEditline = 1;
 int16_t SSCalcTypeConversion = 0;
 int16_t SSShowNamedViews = 0;
 int16_t SSPrefixText = 0;
+int16_t SS3dMode = 0;
 char* SSArrayFormNAStr = nullptr;
 int32_t SSCalcBackgroundTime = 0;
 int16_t SSRtNoAutoSubscribe = 0;

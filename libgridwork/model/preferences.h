@@ -52,6 +52,7 @@ extern int16_t SSShowInCellEditline;
 extern int16_t SSCalcTypeConversion;
 extern int16_t SSShowNamedViews;
 extern int16_t SSPrefixText;
+extern int16_t SS3dMode;  // bit 0: the 3-D look of the edit-line buttons
 // The text arrays show for a not-available element; null until it is made.
 // A block of the process heap (TrueRealloc), replaced in place.
 extern char* SSArrayFormNAStr;

@@ -27,6 +27,7 @@
 #include "host/memory.h"
 #include "host/texts.h"
 #include "interaction/interaction_state.h"
+#include "interaction/edit_state.h"
 #include "interaction/point_mode.h"
 #include "model/attr_pool.h"
 #include "model/cell.h"
@@ -206,6 +207,7 @@ struct SSContext {
   SSDisplayQueries queries;
   SSRefDepLists refDepLists;  // cells whose precedents or dependents are shown
   SSPointMode pointMode;
+  SSEditState edit;
   SSMacroState macro;
   SSFileState file;
   SSCellStoreState cells;

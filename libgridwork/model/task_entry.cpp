@@ -25,6 +25,7 @@
 #include "host/texts.h"
 #include "host/x11.h"
 #include "interaction/current_window.h"
+#include "interaction/edit_fonts.h"
 #include "interaction/message_loop.h"
 #include "model/batch_actions.h"
 #include "model/cell_store.h"
@@ -169,8 +170,9 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
       ctx->exitCode = error;
       return 0;
     }
-    // Checking the fonts of a window (SSCheckFonts) comes with the
-    // interaction front end.
+    // A task that will show a window needs the edit line's fonts; without
+    // them the start fails.
+    if (!args.noWindow && WqXOpenDisplay() != nullptr && !SSCheckFonts(ctx)) return 0;
     const char* path = ssDocText(ctx, textbuf::kFullPath);
     if (TestFlag(ctx, ctxflag::kHasFile)) {
       int readOnly = TestFlag(ctx, ctxflag::kReadOnly) ? 1 : 0;

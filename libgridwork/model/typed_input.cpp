@@ -4,7 +4,9 @@
 // is a text.
 #include "model/typed_input.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <cstring>
 #include <vector>
 
@@ -100,7 +102,13 @@ uint32_t compileAtCurrentCell(SSContext* ctx, const char* text) {
   int32_t msg = 0;
   int16_t pos = 0;
   const uint32_t f = GetExp(ctx, buf.data(), at.column, at.row, at.sheet, &msg, &pos);
-  if (f == 0) bellmsg(ctx, static_cast<unsigned>(msg));
+  if (f == 0) {
+    // The editors' text cursor goes to the error.
+    SSWindowRec* w = ctx->curWin;
+    for (SSEditLineRec* r : {EditLineOf(w), &w->inCellEditor})
+      r->cursor = static_cast<int16_t>(std::clamp<int>(pos, 0, EditTextLength(r)));
+    bellmsg(ctx, static_cast<unsigned>(msg));
+  }
   return f;
 }
 
@@ -263,7 +271,7 @@ int LoadCell(SSContext* ctx, const char* text) {
   SetWinFlag(win, SSWinFlag::kEditLineRefresh);
   // Only what the user typed on the edit line is recorded; macro puts are
   // recorded by their own commands.
-  if (ctx->ui.editing != 0 && IsMoxInLearnMode()) {
+  if (ctx->edit.winNumber != 0 && IsMoxInLearnMode()) {
     if (arrayEntry)
       SSRecordArrayFormula(ctx, text, &ctx->arrayFormulas.entryRange);
     else

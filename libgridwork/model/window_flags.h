@@ -21,6 +21,7 @@ enum class SSWinFlag : uint32_t {
   kRowHeightsChanged = 1u << 10,
   kReformatObjects = 1u << 11,  // the view's objects must be laid out again
   kMarksRedisplay = 1u << 12,   // the selection highlight must be drawn again
+  kEditing = 1u << 13,          // a cell of the window is open for editing
   kRowHeadersRepaint = 1u << 14,
   kRefit = 1u << 15,  // lay the window out again (VfyWindow)
   kSheetStripRedraw = 1u << 16,
@@ -31,7 +32,7 @@ enum class SSWinFlag : uint32_t {
   kRowHeaderPlain = 1u << 22,  // the current row number is drawn without highlight
   kColHeaderPlain = 1u << 23,  // the current column letter is drawn without highlight
   kPageRedrawn = 1u << 24,
-  kEditTextChanged = 1u << 25,
+  kEditTextChanged = 1u << 25,  // the edited flag: the open cell's text was touched
   kOpenCellOffScreen = 1u << 26,
   kHasPreview = 1u << 27,     // a print preview was opened from the window
   kInCellEditing = 1u << 28,  // the open cell is edited in the in-cell editor

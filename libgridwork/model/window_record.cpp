@@ -16,7 +16,7 @@ namespace gridwork {
 
 namespace {
 
-void setShown(SSLineEditor& editor, bool shown) {
+void setShown(SSEditLineRec& editor, bool shown) {
   editor.flags = shown ? (editor.flags | kEditorShown) : (editor.flags & ~kEditorShown);
 }
 

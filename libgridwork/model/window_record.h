@@ -43,6 +43,7 @@ struct SSDocOrigin {
 
 inline constexpr int kVisRowBytes = 4096;  // one bit per sheet row 0..32767
 inline constexpr int kVisColBytes = 88;    // one bit per column 0..703
+inline constexpr int kEntryTextBytes = 32 + kEditTextMax + 1;  // address, then the entry
 
 struct SSWindowRec {
   int32_t javaWindow;
@@ -92,9 +93,13 @@ struct SSWindowRec {
   int32_t scrColCap, regionCount, scrRowCap;
   int32_t allocRows, allocCols, allocCells;  // what the screen arrays hold
   int32_t live;
-  SSLineEditor lineEditor;
-  SSLineEditor* editor;  // points at lineEditor of this record
-  SSLineEditor inCellEditor;
+  SSEditLineRec lineEditor;  // the edit line's storage, reached through editor
+  SSEditLineRec* editor;     // points at lineEditor of this record
+  SSEditLineRec inCellEditor;
+  // The current cell's address and entry text (WrtEntry) and their lengths.
+  char entryText[kEntryTextBytes];
+  int16_t entryAddrLength;
+  int16_t entryLength;
   SSHeaderWindow rowHdr;
   SSHeaderWindow colHdr;
   int32_t lastHThumbValue, lastVThumbValue;  // -1 for a new window
@@ -128,6 +133,9 @@ struct SSWindowRec {
   int32_t exposeRect[4];  // x, y, width, height of the exposures collected for one repaint
   int32_t colHeaderState;
 };
+
+// The window's edit line (the record its edit-line reference points at).
+inline SSEditLineRec* EditLineOf(SSWindowRec* w) { return w->editor ? w->editor : &w->lineEditor; }
 
 inline bool WinFlag(const SSWindowRec* w, SSWinFlag f) {
   return (w->windowFlags & static_cast<uint32_t>(f)) != 0;

@@ -18,6 +18,8 @@
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "interaction/current_window.h"
+#include "interaction/edit_fonts.h"
+#include "interaction/edit_layout.h"
 #include "interaction/edit_strip.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
@@ -209,10 +211,14 @@ int SSAddWindow(SSContext* ctx, int n, int showState) {
   if (n == 0) {
     InitEditLine(ctx);
   } else {
+    // The fonts and metrics are shared; the windows and pointer shapes are
+    // made for this window.
     w->lineEditor = ctx->windows[0].lineEditor;
     w->lineEditor.window = 0;
+    w->lineEditor.textCursor = 0;
     w->inCellEditor = ctx->windows[0].inCellEditor;
     w->inCellEditor.window = 0;
+    w->inCellEditor.textCursor = 0;
     w->winGC = ctx->windows[0].winGC;
   }
   const bool editShown = TestFlag(ctx, ctxflag::kEditWindowShown);

@@ -18,6 +18,7 @@ void NoteObject(SSContext*, int, uint32_t, const void*, int32_t) {}
 
 void NoteRowColFormat(SSContext*, int, const SSRowColFormat*, int, int) {}
 int NoteArrayFormEntry(SSContext*, const SSRange*, int) { return 0; }
+void NoteOpenCell(SSContext*, const SSCoord*) {}
 
 void ssDeferRelease(SSContext* ctx, uint32_t id) {
   if (ctx->undo.deferredReleases == 0)

@@ -26,6 +26,8 @@ void NoteRowColFormat(SSContext* ctx, int sheet, const SSRowColFormat* entry, in
 int NoteArrayFormEntry(SSContext* ctx, const SSRange* range, int index);
 // Undoes the last command; 1 when it undid something.
 int Undo(SSContext* ctx);
+// Records the open cell's image before an accepted entry replaces it.
+void NoteOpenCell(SSContext* ctx, const SSCoord* addr);
 // Queues an id whose release waits for the end of the replay.
 void ssDeferRelease(SSContext* ctx, uint32_t id);
 

@@ -26,8 +26,11 @@ FAMILIES = [
 SINGLE = [
     ("Symbol", "ymb.afm", "-adobe-symbol-medium-r-normal--", None, "ymb.afm"),
     ("Zapf Chancery", "zpc.afm", None, "Times", None),
-    ("Zapf Dingbats", "zpd.afm", None, "Symbol", "zpd.afm"),
+    ("Zapf Dingbats", "zpd.afm", None, None, "zpd.afm"),
 ]
+# Single-face families shown through one scalable X font (the URW base-35 Type1 faces
+# that fonts-urw-base35 puts on the X font path).
+SCALABLE = {"Zapf Dingbats": "-urw-dingbats-medium-r-normal--0-0-0-0-p-0-adobe-fontspecific"}
 STYLES = [("r", 0, 0, "Roman"), ("b", 1, 0, "Bold"), ("i", 0, 1, "Italic"), ("j", 1, 1, "BoldItalic")]
 
 
@@ -85,6 +88,8 @@ def main():
         if xprefix:
             for n in sizes_of(names, xprefix):
                 out.append("  ScreenName %s" % quoted(n))
+        if family in SCALABLE:
+            out.append("  ScreenName %s" % quoted(SCALABLE[family]))
         if alternate:
             out.append("  XAlternate %s" % quoted(alternate))
         out.append("")

@@ -31,5 +31,8 @@ HOST_API int SmallBasicStrlen(const char* text);
 // Removes blanks in place: mode 1 at both ends, mode 2 at the start only
 // (what continues a broken line), any other mode at the end. Returns text.
 HOST_API char* wtrim(void* ctx, char* text, int mode);
+// The host's static buffer of at least `size` bytes, kept for the process
+// and reused by the next call; null when it cannot grow.
+HOST_API char* get_static_buffer(int size);
 
 }  // extern "C"

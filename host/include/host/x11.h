@@ -61,6 +61,10 @@ HOST_API extern uint32_t DoubleMillisec;
 // saw (the X layer keeps it beside TimeOfButtonPress).
 HOST_API extern uint32_t ShiftOfButtonPress;
 HOST_API int DezoIsShifted(void);
+// X time of the last button release the host saw.
+HOST_API extern uint32_t TimeOfButtonRelease;
+// Non-zero: the module's windows ask for no backing store (0).
+HOST_API extern int32_t WqSuppressBackingStore;
 
 // Opens the connection from DISPLAY when it is not open; the connection, or
 // null when there is no display.

@@ -2,6 +2,8 @@
 #include "host/host_text.h"
 
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "host/x11.h"
 #include "runtime/font_metrics.h"
@@ -57,6 +59,19 @@ HOST_API int SmallBasicStrlen(const char* text) {
   host::x11::Connect();
   XFontStruct* font = host::x11::HostFont(12, true);
   return font && text ? XTextWidth(font, text, static_cast<int>(std::strlen(text))) : 0;
+}
+
+HOST_API char* get_static_buffer(int size) {
+  static std::vector<char> buffer;
+  const size_t want = size > 0 ? static_cast<size_t>(size) : 1;
+  if (buffer.size() < want) {
+    try {
+      buffer.resize(want);
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+  return buffer.data();
 }
 
 HOST_API char* wtrim(void*, char* text, int mode) {

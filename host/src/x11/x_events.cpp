@@ -189,6 +189,7 @@ void RouteLocked(XEvent& ev) {
       [[fallthrough]];
     case WinRole::kTaskWindow:
       if (ev.type == ButtonPress) NoteButtonPress(ev);
+      if (ev.type == ButtonRelease) TimeOfButtonRelease = static_cast<uint32_t>(ev.xbutton.time);
       SendToTask(owner.task, ev);
       return;
   }

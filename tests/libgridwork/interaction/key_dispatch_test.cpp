@@ -25,10 +25,13 @@ class KeyDispatchTest : public LayoutTest {
     Win()->currentCell = SSCoord{2, 1, 0};
   }
   void TearDown() override {
-    ctx()->ui.editing = 0;
+    ctx()->edit.winNumber = 0;
     LayoutTest::TearDown();
   }
-  void Editing(bool on) { ctx()->ui.editing = on ? static_cast<int16_t>(ctx()->curWinNum + 1) : 0; }
+  void Editing(bool on) {
+    ctx()->edit.winNumber = on ? static_cast<uint16_t>(ctx()->curWinNum + 1) : 0;
+    ctx()->edit.winIndex = on ? ctx()->curWinNum : -1;
+  }
   std::vector<std::string> ShownTexts() {
     std::vector<std::string> out;
     for (const auto& m : hosttest::ShownMessages()) out.push_back(m.shown);

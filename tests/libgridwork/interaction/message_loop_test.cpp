@@ -90,8 +90,10 @@ TEST_F(MessageLoopTest, AQuietPreferenceNoticeOnlyRefreshesTheEditLines) {
   std::memcpy(body + 20, &quiet, sizeof quiet);
   Deliver(run, body, sizeof body, msgtype::kPreferences);
   EXPECT_TRUE(hosttest::PreferencesRead().empty());
+  // The task has no window here: the edit line's refresh waits for one.
   InTask(run, [](SSContext* ctx) {
-    EXPECT_FALSE(WinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh));
+    EXPECT_LE(ctx->curWin->hostWindow, 0);
+    EXPECT_TRUE(WinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh));
   });
   // A full notice reads the preferences again.
   body[20] = 0;

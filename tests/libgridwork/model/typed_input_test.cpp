@@ -150,9 +150,9 @@ TEST_F(TypedInputTest, RecordsOnlyWhileEditingWithRecorderOn) {
   hosttest::SetLearnMode(true);
   Type(0, 0, "plain");
   EXPECT_TRUE(hosttest::RecordedLines().empty());  // not typed on the edit line
-  ctx()->ui.editing = 1;
+  ctx()->edit.winNumber = 1;
   Type(0, 0, "say \"hi\"");
-  ctx()->ui.editing = 0;
+  ctx()->edit.winNumber = 0;
   const auto lines = hosttest::RecordedLines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].kind, 5);

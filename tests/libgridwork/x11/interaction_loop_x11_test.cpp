@@ -23,8 +23,10 @@
 #include "host/testing/memory_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
+#include "interaction/edit_state.h"
 #include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
+#include "model/cell_store.h"
 #include "model/export_table.h"
 #include "model/window_record.h"
 #include "sheet_window_fixture.h"
@@ -112,7 +114,9 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
   InTask(run, [&](SSContext* ctx) {
     // The outline one pixel inside C2's grid lines, white inside it.
     const int32_t lineLeft = ScrColX(ctx, 2) - 2, lineAbove = ScrRowY(ctx, 1) - 2;
-    EXPECT_EQ(shot.at(lineLeft + 1, lineAbove + 1), 0u);
+    // Beside the corner: with the edit line shown the outline's closing point
+    // is inverted twice on this server, so the corner pixel itself is white.
+    EXPECT_EQ(shot.at(lineLeft + 3, lineAbove + 1), 0u);
     EXPECT_EQ(shot.at(lineLeft + 1, ScrRowY(ctx, 1) + ScrRowPixelHeight(ctx, 1) / 2), 0u);
     EXPECT_EQ(shot.at(ScrColX(ctx, 1) - 1, lineAbove + 1), 0xffffffu);  // B2's: gone
     // The "C" and "2" headers are drawn pressed: they differ from "D" and "3".
@@ -141,6 +145,32 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
   gwtest::WritePng(gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
                                 static_cast<unsigned>(info->workHeight)),
                    gwtest::ShotPath("loop_scrolled_down"));
+}
+
+// Keys typed in the grid open the current cell in the edit line, and Return
+// accepts the text through the loop's key bindings.
+TEST_F(InteractionLoopTest, TypedFormulaIsAcceptedByReturn) {
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  ASSERT_GT(window, 0);
+  Settle(run);
+  Focus(window);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::PressKey(test_, XK_Down);
+  gwtest::TypeText(test_, "=B2*2");
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+    return EditIsOpen(ctx->edit) && std::string(EditLineOf(ctx->curWin)->text) == "=B2*2";
+  }));
+  gwtest::PressKey(test_, XK_Return);
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+    const uint32_t id = GetCell(ctx, 2, 1, 0);
+    return !EditIsOpen(ctx->edit) && id && CellPtr(ctx, id)->value == 9.0;
+  }));
+  Settle(run);
+  gwtest::WritePng(gwtest::Grab(test_, hosttest::HostWindowOf(window)->work, 0, 0, 720, 120),
+                   gwtest::ShotPath("loop_formula_accepted"));
 }
 
 TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {

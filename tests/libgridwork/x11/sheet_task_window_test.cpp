@@ -5,11 +5,14 @@
 
 #include "../../support/x11_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "../model/sheet_task_fixture.h"
 #include "sheet_window_fixture.h"
+#include "host/testing/prefs_testing.h"
+#include "host/testing/texts_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "model/cell_store.h"
@@ -26,12 +29,15 @@ class SheetTaskWindowTest : public testing::SheetTaskTest {
     test_ = gwtest::OpenFixtureDisplay();
     ASSERT_NE(test_, nullptr);
     testing::UseBuildInstallFolder();
+    // The grid is checked under a hidden edit line.
+    hosttest::SetPreference(2087, "0");
     SheetTaskTest::SetUp();
     WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
     hosttest::ClearXErrors();
   }
   void TearDown() override {
     SheetTaskTest::TearDown();
+    hosttest::SetPreference(2087, "");
     WqSync();
     EXPECT_EQ(hosttest::XErrors(), 0u);
     if (test_) XCloseDisplay(test_);
@@ -134,6 +140,60 @@ TEST_F(SheetTaskWindowTest, OpensOneWindowAndDrawsTheGrid) {
     EXPECT_NE(rows.at(2, 2), rows.at(2, by[1] - w->gridTop + 2));
     EXPECT_EQ(rows.at(2, by[1] - w->gridTop + 2), rows.at(2, by[2] - w->gridTop + 2));
   });
+}
+
+}  // namespace
+}  // namespace gridwork
+
+namespace gridwork {
+namespace {
+
+// The build's install folder with the dingbat face moved off the X font
+// path: its font map names a screen font the server does not have.
+class MissingDingbatsTest : public testing::SheetTaskTest {
+ protected:
+  void SetUp() override {
+    test_ = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(test_, nullptr);
+    // Named before the host starts, which would otherwise name one of its own.
+    testing::UseBuildInstallFolder();
+    SheetTaskTest::SetUp();
+    const std::string from = std::string(GW_BINARY_DIR) + "/install";
+    folder_ = PathOf("install");
+    std::filesystem::copy(from, folder_, std::filesystem::copy_options::recursive);
+    const std::string map = folder_ + "/fontmetrics/fontmap.dir";
+    std::string text = Read(map);
+    const std::string face = "-urw-dingbats-";
+    ASSERT_NE(text.find(face), std::string::npos);
+    text.replace(text.find(face), face.size(), "-urw-nodingbats-");
+    std::ofstream(map, std::ios::binary | std::ios::trunc) << text;
+    DezoMorvexDir = folder_.data();
+    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
+    hosttest::ClearShownMessages();
+  }
+  void TearDown() override {
+    SheetTaskTest::TearDown();
+    if (test_) XCloseDisplay(test_);
+  }
+  Display* test_ = nullptr;
+  std::string folder_;
+};
+
+TEST_F(MissingDingbatsTest, TheStartFailsWithTheFontsMessageAndNoWindow) {
+  const std::vector<int16_t> before = hosttest::HostWindows();
+  std::ifstream example(std::string(GW_SOURCE_DIR) + "/examples/budget.ms");
+  std::stringstream text;
+  text << example.rdbuf();
+  Run run = Start({"-f", Write("budget.ms", text.str())});
+  EXPECT_FALSE(run.ready);
+  EXPECT_NE(EndStatus(run), 0);
+  bool shown = false;
+  for (const auto& m : hosttest::ShownMessages()) {
+    if (m.text == "Unable to load font. Aborting..." && m.argument == "Zapf Dingbats bold")
+      shown = true;
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(hosttest::HostWindows(), before);
 }
 
 }  // namespace

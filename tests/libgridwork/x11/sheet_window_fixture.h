@@ -23,6 +23,7 @@
 #include "model/export_table.h"
 #include "model/instance_registry.h"
 #include "model/object_heap.h"
+#include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/window_road.h"
@@ -46,6 +47,9 @@ class SheetWindowTest : public ::testing::Test {
     ASSERT_NE(WqXOpenDisplay(), nullptr);
     WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
     TaskInfo[task_].app_type = WQ_APP_SPREADSHEET;
+    // The painting tests lay the grid out under a hidden edit line.
+    savedEditLine_ = SSShowEditline;
+    SSShowEditline = showEditLine_;
     if (Attached()) {
       uid_ = SSCreateSSX(task_, 1);
       ASSERT_NE(uid_, 0);
@@ -78,6 +82,7 @@ class SheetWindowTest : public ::testing::Test {
     WqSync();
     EXPECT_EQ(hosttest::XErrors(), 0u);
     if (test_) XCloseDisplay(test_);
+    SSShowEditline = savedEditLine_;
   }
 
   // A fixture whose context is registered and attached to the task, as
@@ -121,6 +126,8 @@ class SheetWindowTest : public ::testing::Test {
   TaskId task_ = 0;
   int32_t uid_ = 0;
   SSContext* ctx_ = nullptr;
+  int16_t showEditLine_ = 0;  // a fixture that tests the edit line sets 1 before SetUp
+  int16_t savedEditLine_ = 1;
 };
 
 }  // namespace gridwork::testing

@@ -75,11 +75,12 @@ class ScreenFontsTest : public ::testing::Test {
     if (Dpy != nullptr) XCloseDisplay(Dpy);
     Dpy = nullptr;
   }
+  // The screen font; from a scalable name only for the dingbat face.
   XFontStruct* Screen(const char* family, int points, int bold = 0, int italic = 0) {
     XFontStruct* font = nullptr;
     int scalable = -1;
     if (!getXFontStruct(family, points, bold, italic, &scalable, &font)) return nullptr;
-    EXPECT_EQ(scalable, 0);
+    EXPECT_EQ(scalable, std::string(family) == "Zapf Dingbats" ? 1 : 0) << family;
     return font;
   }
 
@@ -127,7 +128,14 @@ TEST_F(ScreenFontsTest, SizesBetweenScreenNamesAndAlternates) {
   // No core X font of its own: shown through its X alternate.
   EXPECT_EQ(FontName(Dpy, Screen("Avant Garde", 10)),
             "-adobe-helvetica-medium-r-normal--10-100-75-75-p-56-iso8859-1");
-  EXPECT_NE(Screen("Zapf Dingbats", 12, 1), nullptr);
+  // The dingbat face: the scalable URW Type1 font, formed at the size.
+  {
+    XFontStruct* font = nullptr;
+    int scalable = 0;
+    ASSERT_EQ(getXFontStruct("Zapf Dingbats", 12, 1, 0, &scalable, &font), 1);
+    EXPECT_EQ(scalable, 1);
+    EXPECT_NE(FontName(Dpy, font).find("-urw-dingbats-"), std::string::npos);
+  }
   // Every family of the list has a screen font at a common size.
   int count = 0;
   char** families = wqListFontFamilies(nullptr, 0, &count);

@@ -1,0 +1,34 @@
+// What the editors call of the interaction work that is built elsewhere:
+// point mode, the pointer's
+// button actions, pasting the primary selection, go-to, the formula
+// vocabulary and the frozen title sizes. Each has its least body in
+// edit_neighbours.cpp until the work that completes it lands.
+#pragma once
+
+#include <cstdint>
+
+#include "model/cell.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+// Point mode (point_mode.h has PointOff): leaving it, following the edit
+// text, and a typed '.'.
+void SetPointOff(SSContext* ctx);
+void updatePointModeInfo(SSContext* ctx);
+int pointModeForDot(SSContext* ctx);
+// The pointer action of a button with the modifier state: 3 extend, 5
+// paste, 1 a plain pick.
+int ss_button_state(SSContext* ctx, unsigned state, unsigned button);
+// Pastes the primary selection into the open edit (which 1).
+void SSPasteSelection(SSContext* ctx, int which);
+// 1 while the formula vocabulary is the English one.
+int ModeIsEnglish(SSContext* ctx);
+// Makes the cell current (flag 1: shown).
+void GotoPlace(SSContext* ctx, int32_t row, int16_t column, int16_t sheet, int flag);
+// The pixel width and height of the frozen title columns and rows.
+int get_col_title_width(SSContext* ctx);
+int get_row_title_height(SSContext* ctx);
+
+}  // namespace gridwork
