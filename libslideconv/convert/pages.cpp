@@ -37,6 +37,8 @@
 namespace slideconv {
 namespace {
 
+constexpr int kMaxDeclaredSlides = 1000;
+
 constexpr int kPortraitWidth = 8500, kPortraitHeight = 11000;
 constexpr int kSlideList = 0;  // the SlideListWithText instance of the slides
 constexpr int kSlideListType = 4080;
@@ -73,7 +75,9 @@ int doDocumentAtom(GEstate* ge, CvtFileRec* rec, const PSR_DocumentAtom* atom) {
   } else {
     ppt_get_numslides(&count);
   }
-  if (count > 0) {
+  // A count beyond any real deck comes from a damaged file: the pages are then
+  // made as the slide list names them, as when the count is unknown.
+  if (count > 0 && count <= kMaxDeclaredSlides) {
     for (int i = 0; i < count; ++i) cvtAppendPage(ge, rec, &ge->def_attrs);
   } else {
     convState(rec)->flags |= kConvPageCountUnknown;
