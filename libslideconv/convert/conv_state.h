@@ -118,6 +118,7 @@ struct pptGroupEntry {
   GEbox coords;        // the group coordinate rectangle (DRAWSpgr)
   std::int32_t child_count;
   std::int32_t has_anchor;  // the group shape has an anchor of its own
+  Thing* group;             // this group's own object
 };
 
 // One built object of the current slide.

@@ -36,7 +36,7 @@ void startGroup(GEstate* ge, CvtFileRec* rec) {
     return;
   }
   cs->groups = grown;
-  grown[cs->group_depth++] = pptGroupEntry{ge->paint_group, {}, {}, 0, 0};
+  grown[cs->group_depth++] = pptGroupEntry{ge->paint_group, {}, {}, 0, 0, group};
   ge->paint_group = group;
 }
 
@@ -45,7 +45,9 @@ bool endGroup(CvtFileRec* rec, GEstate* ge, pptGroupEntry* entry, Thing** group)
   pptConvState* cs = convState(rec);
   if (!cs || cs->group_depth == 0) return false;
   *entry = cs->groups[--cs->group_depth];
-  *group = ge->paint_group;
+  // The group's own object, even when a damaged file made another group current meanwhile
+  // (that one belongs to its page and must not be disposed here).
+  *group = entry->group;
   ge->paint_group = entry->saved_group;
   return true;
 }
