@@ -233,4 +233,58 @@ TEST_F(ScreenFontsTest, TextDrawnThroughTheWrappersShowsOnScreen) {
   XFreePixmap(Dpy, win);
 }
 
+int gXErrors = 0;
+int CountXError(Display*, XErrorEvent*) {
+  ++gXErrors;
+  return 0;
+}
+
+TEST_F(ScreenFontsTest, ADisplayClosedAndOpenedAgainGetsFontsOfItsOwn) {
+  const char* unloadable = "-no-such-font-r-normal--12-120-75-75-p-1-iso8859-1";
+  ASSERT_NE(Screen("Times", 12), nullptr);
+  FontMetrics* fallback = nullptr;
+  wqGetScreenMetrics(unloadable, nullptr, &fallback);
+  ASSERT_NE(fallback->font, nullptr);
+  // The owner closes its display and opens another; the cache and "fixed" were of the first.
+  XCloseDisplay(Dpy);
+  Dpy = gwtest::OpenFixtureDisplay();
+  ASSERT_NE(Dpy, nullptr);
+  RootWin = DefaultRootWindow(Dpy);
+  XErrorHandler saved = XSetErrorHandler(CountXError);
+  gXErrors = 0;
+  XFontStruct* times = Screen("Times", 12);
+  ASSERT_NE(times, nullptr);
+  wqGetScreenMetrics(unloadable, nullptr, &fallback);
+  ASSERT_NE(fallback->font, nullptr);
+  GC gc = XCreateGC(Dpy, RootWin, 0, nullptr);
+  const Pixmap p = XCreatePixmap(Dpy, RootWin, 60, 20, DefaultDepth(Dpy, DefaultScreen(Dpy)));
+  for (XFontStruct* font : {times, fallback->font}) {
+    wqSetFont(Dpy, gc, font);
+    wqDrawString(Dpy, p, gc, font, 2, 15, "Ab", 2);
+    EXPECT_EQ(FontName(Dpy, font).empty(), false);
+  }
+  XFreePixmap(Dpy, p);
+  XFreeGC(Dpy, gc);
+  XSync(Dpy, False);
+  EXPECT_EQ(gXErrors, 0);  // no BadFont: both fonts are the new connection's
+
+  // Two connections open, the owner switching between them: each load is the current one's.
+  Display* first = Dpy;
+  Display* second = XOpenDisplay(gwtest::FixtureDisplayName().c_str());
+  ASSERT_NE(second, nullptr);
+  for (Display* d : {second, first}) {
+    Dpy = d;
+    RootWin = DefaultRootWindow(d);
+    XFontStruct* font = Screen("Times", 12);
+    ASSERT_NE(font, nullptr);
+    GC g = XCreateGC(d, RootWin, 0, nullptr);
+    wqSetFont(d, g, font);
+    XFreeGC(d, g);
+    XSync(d, False);
+  }
+  XCloseDisplay(second);
+  EXPECT_EQ(gXErrors, 0);
+  XSetErrorHandler(saved);
+}
+
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(RasterX11, FontAccessOpensAndClosesItsOwnDisplayOnce) {
 }
 
 TEST_F(RasterX11, TextBoxesDrawGlyphPixelsInsideTheBoxOnly) {
-  for (const int res : {100, 300}) {
+  // Each rendering opens its own display: the third meets the first one's fonts in the cache.
+  takeXError();
+  for (const int res : {100, 300, 100}) {
     RasterDoc doc(res);
     doc.rec->display_name = name_.c_str();
     ASSERT_EQ(cvtInitFonts(doc.rec), 0);
@@ -94,6 +96,8 @@ TEST_F(RasterX11, TextBoxesDrawGlyphPixelsInsideTheBoxOnly) {
     // The letterforms' glyph pixels lie in the box, in the text's colour, and nowhere else.
     EXPECT_GT(inside, 40) << res;
     EXPECT_EQ(outside, 0) << res;
+    XSync(Dpy, False);
+    EXPECT_EQ(takeXError(), 0) << res;  // no font of a closed connection was used
     cvt_close_font_cache(doc.ge, doc.rec);
   }
 }
