@@ -60,6 +60,11 @@ int cvtInitFonts(CvtFileRec* rec) {
   if (d == nullptr) {
     std::fprintf(stderr, "Could not open X display \"%s\"\n", name != nullptr ? name : "");
     std::fputs("The connection is required for font access.\n", stderr);
+    // Measuring needs only the font map and the target metrics: text boxes are still laid out
+    // (and take their place on the page); only their glyphs need the display.
+    registerRasteriser();
+    int ignored = 0;
+    wqtInitFonts(&ignored);
     return kNoDisplay;
   }
   Dpy = d;

@@ -105,6 +105,9 @@ int digitizeTextboxPart(GEstate* ge, Thing* thing, CvtFileRec* rec, int pass) {
   if (thing == nullptr) return 0;
   if (thing->kind != ThingKind::TEXTBOX) return digitizePart(ge, rec, thing, pass);
   if (rec->bitmap == nullptr) return 0;
+  // Glyphs are rendered by the X server; without a display the box has been measured for the
+  // page's extents and is left undrawn, so the rest of the page still renders.
+  if (Dpy == nullptr) return 0;
   cvt_init_font_cache(ge, rec, thing);
   const int zoom = rec->bitmap->res_x * 1000 / 75;
   const int kind = thing->attrs.shadowKind;

@@ -6,9 +6,10 @@
 //   grpicture --jpeg Q IN.gr OUT.jpg  ... as JPEG of quality Q (0 to 100)
 //   grpicture --render DPI IN.gr OUT.png
 //                                   renders the first page of the graphics text file at DPI
-//                                   pixels per inch and writes the image as PNG; text boxes need
-//                                   the display of DISPLAY, the fill patterns come from the
-//                                   install folder's language folder
+//                                   pixels per inch and writes the image as PNG; the glyphs of
+//                                   text boxes need the display of DISPLAY (without one the boxes
+//                                   are left blank), the fonts and fill patterns come from the
+//                                   install folder
 //
 // A failure prints the reader's or writer's result code and exits with 1; wrong arguments exit
 // with 2.
@@ -160,8 +161,24 @@ int imageOut(const char* in, const char* out, int quality, bool png) {
   return failed ? fail("writing", out, failed) : 0;
 }
 
+// The fonts of a rendering: started before the file is read, so that the reader measures its
+// text boxes; their glyphs need the display of DISPLAY (without one they are left blank).
+struct RenderFonts {
+  explicit RenderFonts(Document& d) : doc(d) {
+    static char system[] = GW_INSTALL_DIR;
+    DezoMorvexDir = system;
+    doc.rec->display_name = std::getenv("DISPLAY");
+    cvtInitFonts(doc.rec);
+  }
+  ~RenderFonts() { cvt_close_font_cache(doc.ge, doc.rec); }
+  RenderFonts(const RenderFonts&) = delete;
+  RenderFonts& operator=(const RenderFonts&) = delete;
+  Document& doc;
+};
+
 int render(int dpi, const char* in, const char* out) {
   Document doc;
+  RenderFonts fonts(doc);
   doc.usePath(in);
   if (const int failed = grRead(doc.ge, doc.rec, nullptr, 0)) return fail("reading", in, failed);
   if (doc.ge->page_count < 1) {
@@ -171,16 +188,10 @@ int render(int dpi, const char* in, const char* out) {
   doc.ge->current_page = 0;
   doc.rec->res_x = doc.rec->res_y = dpi;
   doc.rec->image_depth = 24;
-  static char system[] = GW_INSTALL_DIR;
-  DezoMorvexDir = system;
   doc.rec->lang_dir = GW_INSTALL_DIR "/eng";
-  doc.rec->display_name = std::getenv("DISPLAY");
-  const bool fonts = doc.rec->display_name != nullptr && cvtInitFonts(doc.rec) == 0;
-  int failed = digitizeDrawing(doc.ge, doc.rec);
-  if (fonts) cvt_close_font_cache(doc.ge, doc.rec);
-  if (failed) return fail("rendering", in, failed);
+  if (const int failed = digitizeDrawing(doc.ge, doc.rec)) return fail("rendering", in, failed);
   doc.usePath(out);
-  failed = pngWrite(doc.ge, doc.rec);
+  const int failed = pngWrite(doc.ge, doc.rec);
   return failed ? fail("writing", out, failed) : 0;
 }
 
