@@ -13,6 +13,7 @@
 #include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/graphics_doc.h"
 #include "graphics/thing.h"
 #include "pictures/fill_patterns.h"
 #include "pictures/raster_frame.h"
@@ -51,10 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, f);
     std::fclose(f);
   }
-  auto* ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-  auto* rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-  ResetGEstate(ge);
-  mlInit(ge, rec);
+  GraphicsDoc doc;
+  GEstate* ge = doc.ge;
+  CvtFileRec* rec = doc.rec;
   rec->lang_dir = folder().lang.c_str();
   std::FILE* saved = stderr;
   stderr = std::fopen("/dev/null", "w");
@@ -78,9 +78,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   disposeThing(ge, root, 1);
   std::fclose(stderr);
   stderr = saved;
-  clearGE(ge);
-  mlCleanupCvt(ge, rec);
-  std::free(rec);
-  std::free(ge);
   return 0;
 }

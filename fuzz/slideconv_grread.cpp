@@ -9,16 +9,16 @@
 #include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/graphics_doc.h"
 #include "textformat/gr_text.h"
 
 using namespace slideconv;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
-  GEstate* ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-  CvtFileRec* rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-  ResetGEstate(ge);
-  mlInit(ge, rec);
+  GraphicsDoc doc;
+  GEstate* ge = doc.ge;
+  CvtFileRec* rec = doc.rec;
   rec->mem_in_size = static_cast<int32_t>(size - 1);
   // Empty sized input would read as text ended by a zero byte: give it one.
   const char* text = size > 1 ? reinterpret_cast<const char*>(data + 1) : "";
@@ -32,9 +32,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mlCleanupCvt(ge, out);
     std::free(out);
   }
-  clearGE(ge);
-  mlCleanupCvt(ge, rec);
-  std::free(rec);
-  std::free(ge);
   return 0;
 }

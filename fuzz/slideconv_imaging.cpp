@@ -14,6 +14,7 @@
 #include "graphics/dither.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/graphics_doc.h"
 #include "graphics/importer_helpers.h"
 #include "graphics/quantise.h"
 
@@ -21,22 +22,7 @@ using namespace slideconv;
 
 namespace {
 
-struct Doc {
-  Doc() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-  }
-  ~Doc() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  GEstate* ge;
-  CvtFileRec* rec;
-};
+using Doc = GraphicsDoc;
 
 // A folder of the process's own for the colour file, removed when the process ends.
 struct ColourFolder {

@@ -7,32 +7,15 @@
 #include <string>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/graphics_doc.h"
 #include "graphics/model_alloc.h"
 #include "textformat/gr_text.h"
 
 namespace slideconv {
 
-struct BenchDoc {
-  BenchDoc() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-  }
-  ~BenchDoc() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  BenchDoc(const BenchDoc&) = delete;
-  BenchDoc& operator=(const BenchDoc&) = delete;
-  GEstate* ge;
-  CvtFileRec* rec;
-};
+using BenchDoc = GraphicsDoc;
 
 // The document written to memory in the graphics text format, from a fresh conversion record.
 inline std::string writeGraphicsText(BenchDoc& doc) {

@@ -16,8 +16,8 @@
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
-#include "graphics/disposal.h"
 #include "graphics/ge_state.h"
+#include "graphics/graphics_doc.h"
 #include "graphics/pages.h"
 #include "pictures/bmp_io.h"
 #include "pictures/jpeg_io.h"
@@ -210,22 +210,9 @@ const std::vector<std::uint8_t>& ManyRecordsEmf() {
   return packed;
 }
 
-struct Doc {
-  Doc() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-    cvtAppendPage(ge, rec, &ge->def_attrs);
-  }
-  ~Doc() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  GEstate* ge;
-  CvtFileRec* rec;
+// A document with one page.
+struct Doc : GraphicsDoc {
+  Doc() { cvtAppendPage(ge, rec, &ge->def_attrs); }
 };
 
 // Runs the read in a fresh document each time; making and freeing the document is not timed.

@@ -22,6 +22,7 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
+#include "graphics/graphics_doc.h"
 #include "graphics/pages.h"
 #include "pictures/bmp_io.h"
 #include "pictures/jpeg_io.h"
@@ -55,30 +56,12 @@ Kind kindOf(const char* path) {
   return Kind::UNKNOWN;
 }
 
-// One graphics document with one conversion record, on one page.
-struct Document {
-  Document() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-  }
-  ~Document() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  Document(const Document&) = delete;
-  Document& operator=(const Document&) = delete;
-
+// One graphics document with one conversion record, whose file is named by a path.
+struct Document : GraphicsDoc {
   void usePath(const char* path) {
     std::snprintf(rec->path_buf, sizeof rec->path_buf, "%s", path);
     rec->path = rec->path_buf;
   }
-
-  GEstate* ge;
-  CvtFileRec* rec;
 };
 
 int fail(const char* what, const char* path, int code) {
