@@ -1,6 +1,5 @@
-// A graphics document for the model tests: a zeroed GEstate reset with ResetGEstate and one file
-// record set up with mlInit, both freed at the end (clearGE, mlCleanupCvt), plus small builders
-// for Things and a heap counter with which tests check that the model leaves no block behind.
+// A graphics document for the model tests (a GraphicsDoc), plus small builders for Things and a
+// heap counter with which tests check that the model leaves no block behind.
 #pragma once
 
 #include <malloc.h>
@@ -32,6 +31,7 @@
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
+#include "graphics/graphics_doc.h"
 #include "graphics/model_alloc.h"
 
 namespace slideconv::testing {
@@ -84,23 +84,8 @@ inline std::optional<bool> rerunWithExactHeap() {
 #endif
 }
 
-class ModelDoc {
+class ModelDoc : public GraphicsDoc {
  public:
-  ModelDoc() {
-    ge = static_cast<GEstate*>(std::calloc(1, sizeof(GEstate)));
-    rec = static_cast<CvtFileRec*>(std::calloc(1, sizeof(CvtFileRec)));
-    ResetGEstate(ge);
-    mlInit(ge, rec);
-  }
-  ~ModelDoc() {
-    clearGE(ge);
-    mlCleanupCvt(ge, rec);
-    std::free(rec);
-    std::free(ge);
-  }
-  ModelDoc(const ModelDoc&) = delete;
-  ModelDoc& operator=(const ModelDoc&) = delete;
-
   // A path of the given points, owned by the Thing.
   void addPath(Thing* t, std::initializer_list<GEpoint> pts) {
     GEpath* paths = model::resizeArray(ge, t->paths, t->path_count + 1);
@@ -151,8 +136,6 @@ class ModelDoc {
 
   GEgroup* paintList() { return groupData(ge->paint_group); }
 
-  GEstate* ge;
-  CvtFileRec* rec;
 };
 
 }  // namespace slideconv::testing
