@@ -25,6 +25,7 @@
 #include "graphics/ge_state.h"
 #include "records/ppt_atom.h"
 #include "records/reading_order.h"
+#include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"
 
 namespace slideconv {
@@ -135,6 +136,9 @@ void pptReleaseImport(pptInfo* info) {
     clearGE(info->ge);
     std::free(info->ge);
   }
+  // The import started this library's copy of the font runtime (with or without a display):
+  // it ends with the import, before the library may be unloaded with the cache unreachable.
+  FreeFontCache();
   std::free(info->systemDir);
   std::free(info->displayName);
   if (DezoMorvexDir == info->systemDir) DezoMorvexDir = nullptr;
