@@ -17,6 +17,14 @@ int pptEndMasterText(GEstate*, CvtFileRec*) { return 0; }
 int pptStartClientTextbox(GEstate*, CvtFileRec*) { return 0; }
 int pptEndClientTextbox(GEstate*, CvtFileRec*, int) { return 0; }
 
+int doOutlineTextRefAtom(GEstate*, CvtFileRec*, int) { return 0; }
+int doTextHeaderAtom(GEstate*, CvtFileRec*, int, int) { return 0; }
+int doTextCharsAtom(GEstate*, CvtFileRec*, const std::uint8_t*, int, int, int) { return 0; }
+int doTextBytesAtom(GEstate*, CvtFileRec*, const std::uint8_t*, int, int) { return 0; }
+int doTextAtom(GEstate*, CvtFileRec*, const PSR_TextAtom*) { return 0; }
+int doFontEntityAtom(GEstate*, CvtFileRec*, const std::uint16_t*) { return 0; }
+int doGetCurrentText(GEstate*, CvtFileRec*) { return 0; }
+int pptGetActiveText(GEstate*, CvtFileRec*) { return 0; }
 int doUnicodeText(GEstate*, CvtFileRec*, int) { return 0; }
 int ppt_validate_text_string(char*, int count) { return count; }
 int doGtextBytes(GEstate*, CvtFileRec*, const char*) { return 0; }
