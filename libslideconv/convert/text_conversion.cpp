@@ -26,7 +26,6 @@ int doFontEntityAtom(GEstate*, CvtFileRec*, const std::uint16_t*) { return 0; }
 int doGetCurrentText(GEstate*, CvtFileRec*) { return 0; }
 int pptGetActiveText(GEstate*, CvtFileRec*) { return 0; }
 int doUnicodeText(GEstate*, CvtFileRec*, int) { return 0; }
-int ppt_validate_text_string(char*, int count) { return count; }
 int doGtextBytes(GEstate*, CvtFileRec*, const char*) { return 0; }
 int doGtextFont(GEstate*, CvtFileRec*, const char*) { return 0; }
 void pptUpdateParaInfo(GEstate*, CvtFileRec*, GEattrs*) {}

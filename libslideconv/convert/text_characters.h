@@ -1,0 +1,15 @@
+// The characters of converted texts: the 8-bit validation table and the ASCII look-alikes of
+// 16-bit punctuation.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace slideconv {
+
+// Replaces each code of the punctuation block 0x2000 to 0x206F by its look-alike of one to three
+// characters ("?" where there is none); every other code stays, so Latin, CJK, Hangul and
+// private-use text survives.
+void ppt_replace_lookalikes(std::vector<std::uint16_t>* chars);
+
+}  // namespace slideconv
