@@ -28,6 +28,5 @@ int pptGetActiveText(GEstate*, CvtFileRec*) { return 0; }
 int doUnicodeText(GEstate*, CvtFileRec*, int) { return 0; }
 int doGtextBytes(GEstate*, CvtFileRec*, const char*) { return 0; }
 int doGtextFont(GEstate*, CvtFileRec*, const char*) { return 0; }
-void pptUpdateParaInfo(GEstate*, CvtFileRec*, GEattrs*) {}
 
 }  // namespace slideconv
