@@ -35,10 +35,6 @@ namespace slideconv {
 namespace {
 
 constexpr int kSlideListWithText = 4080;
-constexpr int kFontEntityNameBytes = 64;
-constexpr int kFontEntity95Skip = 23;
-constexpr int kFontEntityTrailer = 4;
-constexpr int kFontEntity95Bytes = 5;
 constexpr std::uint8_t kTextAtomBitWidths[6] = {2, 2, 2, 4, 4, 2};
 
 // The atom's data followed by a zero byte.
@@ -130,23 +126,7 @@ int pptAtom::processTextAtom(std::uint8_t* data) {
 int pptAtom::processFontEntityAtom(std::uint8_t* data) {
   ppt_iobuf r(data, static_cast<std::uint32_t>(dataLength));
   std::uint16_t name[kFontNameChars + 1] = {};
-  if (ppt->version == kVersion95) {
-    for (int i = 0; i < kFontEntity95Skip + kFontEntity95Bytes; ++i) r.read_ubyte();
-    bool ended = false;
-    for (int i = 0; i < kFontNameChars; ++i) {
-      const int c = r.read_ubyte();
-      ended = ended || c == 0;
-      if (!ended) name[i] = static_cast<std::uint16_t>(c);
-    }
-  } else {
-    for (int i = 0; i < kFontNameChars; ++i) {
-      const std::uint16_t c = r.read_uint2();
-      if (c == 0) break;
-      name[i] = c;
-    }
-    while (r.index() < kFontEntityNameBytes && !r.overrun()) r.read_ubyte();
-    for (int i = 0; i < kFontEntityTrailer; ++i) r.read_ubyte();
-  }
+  readFontEntityName(&r, ppt->version == kVersion95, name);
   if (Damaged(r)) return 0;
   return doFontEntityAtom(ppt->ge, ppt->doc, name);
 }

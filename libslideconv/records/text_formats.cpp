@@ -69,6 +69,28 @@ int readParaFormatAtom95(ppt_iobuf* r, PSR_ParaFormatAtom95* f) {
   return 0;
 }
 
+int readFontEntityName(ppt_iobuf* r, bool format95, std::uint16_t name[kFontNameChars + 1]) {
+  constexpr int kNameBytes = 64, kTrailer = 4, kSkip95 = 23 + 5;
+  if (format95) {
+    for (int i = 0; i < kSkip95; ++i) r->read_ubyte();
+    bool ended = false;
+    for (int i = 0; i < kFontNameChars; ++i) {
+      const int c = r->read_ubyte();
+      ended = ended || c == 0;
+      if (!ended) name[i] = static_cast<std::uint16_t>(c);
+    }
+    return 0;
+  }
+  for (int i = 0; i < kFontNameChars; ++i) {
+    const std::uint16_t c = r->read_uint2();
+    if (c == 0) break;
+    name[i] = c;
+  }
+  while (r->index() < kNameBytes && !r->overrun()) r->read_ubyte();
+  for (int i = 0; i < kTrailer; ++i) r->read_ubyte();
+  return 0;
+}
+
 std::string ppt_narrow_cstring(const std::uint8_t* data, int length) {
   std::string text;
   for (int i = 0; i + 1 < length; i += 2) {

@@ -77,6 +77,10 @@ int readParaFormatAtom(ppt_iobuf* reader, PSR_ParaFormatAtom* format);
 int readCharFormatAtom95(ppt_iobuf* reader, PSR_CharFormatAtom95* format);
 int readParaFormatAtom95(ppt_iobuf* reader, PSR_ParaFormatAtom95* format);
 
+// A font entity's name, zero-filled, and the bytes around it (97: the name padded to 64 bytes,
+// then 4 bytes; 95: 28 bytes, then 32 8-bit characters). 0.
+int readFontEntityName(ppt_iobuf* reader, bool format95, std::uint16_t name[kFontNameChars + 1]);
+
 // The bytes of a 97 CString's 16-bit text: a unit below 0x100 is its byte, any other "?", and a
 // zero unit (or an odd last byte) ends the text.
 std::string ppt_narrow_cstring(const std::uint8_t* data, int length);

@@ -2,6 +2,9 @@
 // format that runs past its atom leaves; and the narrowing of 16-bit CString text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "records/ppt_iobuf.h"
@@ -97,6 +100,41 @@ TEST(TextFormats, Formats95AreFixedRecords) {
   EXPECT_EQ(pf.bulletChar, 0x2022);
   EXPECT_EQ(pf.values[3], 0x1002);
   EXPECT_EQ(pf.values[4], 1);
+}
+
+TEST(TextFormats, FontEntityNames) {
+  // 97: "Arial" and its zero (12 bytes), padding to 64, then 4 bytes; nothing past them.
+  std::vector<std::uint8_t> b(68, 0xEE);
+  const char* arial = "Arial";
+  for (int i = 0; i < 6; ++i) b[2 * i] = static_cast<std::uint8_t>(arial[i]), b[2 * i + 1] = 0;
+  b.push_back(0x77);
+  ppt_iobuf r(b.data(), static_cast<std::uint32_t>(b.size()));
+  std::uint16_t name[kFontNameChars + 1] = {};
+  readFontEntityName(&r, false, name);
+  EXPECT_EQ(r.index(), 68u);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(name)), u"Arial");
+
+  // A name of 32 characters has no zero: the padding is empty.
+  std::vector<std::uint8_t> full(68, 0);
+  for (int i = 0; i < 32; ++i) full[2 * i] = 'x';
+  ppt_iobuf rf(full.data(), static_cast<std::uint32_t>(full.size()));
+  std::uint16_t longName[kFontNameChars + 1] = {};
+  readFontEntityName(&rf, false, longName);
+  EXPECT_EQ(rf.index(), 68u);
+  EXPECT_FALSE(rf.overrun());
+  EXPECT_EQ(longName[31], 'x');
+  EXPECT_EQ(longName[32], 0);
+
+  // 95: 28 bytes, then 8-bit characters; what follows the first zero stays zero.
+  std::vector<std::uint8_t> b95(28 + 32, 0x55);
+  const std::uint8_t times[] = {'T', 'i', 'm', 'e', 's', 0, 'Z', 'Z'};
+  std::copy(std::begin(times), std::end(times), b95.begin() + 28);
+  ppt_iobuf r95(b95.data(), static_cast<std::uint32_t>(b95.size()));
+  std::uint16_t name95[kFontNameChars + 1] = {};
+  readFontEntityName(&r95, true, name95);
+  EXPECT_EQ(r95.index(), b95.size());
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(name95)), u"Times");
+  EXPECT_EQ(name95[7], 0);
 }
 
 TEST(TextFormats, CStringIsNarrowedUnitByUnit) {
