@@ -39,6 +39,7 @@ void pptFreeConvState(GEstate* ge, CvtFileRec* rec) {
   model::release(ge, cs->single95);
   model::release(ge, cs->animation);
   freePaintList(ge, cs);
+  model::release(ge, cs->font_faces);
   model::release(ge, rec->ppt_shape);
 }
 

@@ -151,6 +151,8 @@ struct pptConvState {
   std::int32_t slide_counter;
   std::int32_t object_ref;  // object id of the pending embedded object, -1 once used
   std::uint32_t flags;
+  std::int32_t font_count;   // the document's font collection met so far
+  std::int32_t* font_faces;  // face index of each collection font (0 for a declined one)
 };
 
 // The conversion state of a building record (made with the template).

@@ -31,6 +31,9 @@ int ppt_convert_ycoord95(GEstate* ge, CvtFileRec* rec, int value);
 
 int get_current_page_index(GEstate* ge);
 void ppt_get_numslides(int* count);
+// The driver's answer about a font the target may lack: 0 use the name, 1 use the replacement
+// (malloc'd, the caller's to free), anything else leave the font out. 0 without a driver.
+void ppt_get_unknown_font(const char* name, int* answer, char** replacement);
 void* getItemFromList(list* items, int position);
 int getNumberOfElements(list* items);
 int getVersion();

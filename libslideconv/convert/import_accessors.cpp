@@ -14,6 +14,13 @@ void ppt_get_numslides(int* count) {
   if (ppt != nullptr && ppt->OleGetNumSlides != nullptr) ppt->OleGetNumSlides(count);
 }
 
+void ppt_get_unknown_font(const char* name, int* answer, char** replacement) {
+  *answer = 0;
+  *replacement = nullptr;
+  if (ppt != nullptr && ppt->OleGetUnknownFont != nullptr)
+    ppt->OleGetUnknownFont(name, answer, replacement, 0);
+}
+
 void* getItemFromList(list* items, int position) { return items->element(position); }
 
 int getNumberOfElements(list* items) { return items->number_of_elements(); }

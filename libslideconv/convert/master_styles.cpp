@@ -8,6 +8,7 @@
 #include "convert/context_marks.h"
 #include "convert/conversion_setup.h"
 #include "convert/object_slots.h"
+#include "convert/text_conversion.h"
 #include "graphics/ge_state.h"
 
 namespace slideconv {
@@ -16,6 +17,7 @@ int pptEndMainMaster(GEstate* ge, CvtFileRec* rec) {
   clearMark(rec, Mark::MainMaster);
   if (isVersion7()) {
     mlFreeFaces(ge);
+    ppt_free_font_table(ge, rec);
     if (rec->slots) ppt_free_objects(ge, rec);
   }
   return 0;

@@ -41,7 +41,6 @@ constexpr int kMaxDeclaredSlides = 1000;
 
 constexpr int kPortraitWidth = 8500, kPortraitHeight = 11000;
 constexpr int kSlideList = 0;  // the SlideListWithText instance of the slides
-constexpr int kSlideListType = 4080;
 constexpr std::uint32_t kViewSlideShow = 0x2000000;
 
 void advancePage(GEstate* ge) {
@@ -108,9 +107,10 @@ int pptStartSlideListWithText(GEstate* ge, CvtFileRec* rec, int instance) {
 }
 
 int pptEndSlideListWithText(GEstate* ge, CvtFileRec* rec, int) {
+  // The last slide's text is completed on its own page, before the list lets go of it.
+  doUnicodeText(ge, rec, kSlideListWithText);
   ge->current_page = 0;
   clearMark(rec, Mark::InSlideList);
-  doUnicodeText(ge, rec, kSlideListType);
   return 0;
 }
 

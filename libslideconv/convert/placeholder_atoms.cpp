@@ -127,6 +127,11 @@ void bindNotesPlaceholder(GEstate* ge, CvtFileRec* rec, const PSR_OEPlaceholderA
 
 }  // namespace
 
+bool isFreePlaceholder(const Thing* t) {
+  const GEplaceholder* ph = placeholderData(t);
+  return ph && (ph->flags & kFreePlaceholder);
+}
+
 int doOEPlaceholderAtom(GEstate* ge, CvtFileRec* rec, const PSR_OEPlaceholderAtom* atom,
                         int parentType) {
   if (convertingPage(rec) && parentType != kClientData) clearMark(rec, Mark::ShapePending);
@@ -161,7 +166,6 @@ int doArrayElementAtom(GEstate* ge, CvtFileRec* rec, const char* text, int) {
   if (!box || !t) return 0;
   GEattrs attrs = ge->def_attrs;
   const pptObjectSlot* slot = rec->slot;
-  const GEplaceholder* ph = slot ? placeholderData(slot->placeholder) : nullptr;
   if (!slot) {
     // the document's defaults
   } else if (slot->placeholder_id == 13) {
@@ -169,26 +173,12 @@ int doArrayElementAtom(GEstate* ge, CvtFileRec* rec, const char* text, int) {
   } else if (slot->placeholder_id == 16) {
     attrs = t->title_attrs[0];
     attrs.fillFore = schemeWord(&t->master.scheme, 2);
-  } else if (ph && (ph->flags & kFreePlaceholder)) {
+  } else if (isFreePlaceholder(slot->placeholder)) {
     attrs = slot->placeholder->attrs;
   } else {
     attrs = t->title_attrs[0];
   }
-  std::string bytes(text);
-  const int n = ppt_validate_text_string(bytes.data(), static_cast<int>(bytes.size()));
-  Thing* s = makeThing(ge, ThingKind::TEXT, &attrs);
-  GEtext* td = textData(s);
-  if (!td) {
-    disposeThing(ge, s, 1);
-    return 0;
-  }
-  td->chars = model::resizeArray<TXStr>(ge, nullptr, std::int64_t{n} + 1);
-  if (td->chars) td->length = gStrToTXStr(bytes.data(), td->chars, n);
-  if (!addStrToTextBox(ge, box, s, -1)) {
-    disposeThing(ge, s, 1);
-    return 0;
-  }
-  calcExtents(ge, box);
+  pptAppendBytes(ge, box, &attrs, text, static_cast<int>(std::strlen(text)));
   return 0;
 }
 

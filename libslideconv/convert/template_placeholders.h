@@ -18,6 +18,9 @@ struct PSR_OEPlaceholderAtom;
 void pptcvtCreateTemplate(GEstate* ge, CvtFileRec* rec);
 // The object type of a placeholder id (by the record format).
 int ppt_map_object(GEstate* ge, CvtFileRec* rec, int placeholderId);
+// A placeholder of the slide's own, outside its layout (its content is fitted and painted as it
+// comes).
+bool isFreePlaceholder(const Thing* t);
 // The first placeholder of the page's paint list of that kind and object type, or null.
 Thing* pptGetTemplatePlaceHolder(GEstate* ge, GEpage* page, int kind, int objType);
 // Removes the first paint-list member that is `t` (a placeholder that is not free and holds

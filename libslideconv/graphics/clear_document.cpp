@@ -63,6 +63,12 @@ void gClearPage(GEstate* ge, GEpage* page) {
   if (page->hdr_ftr_group) geFreeHdrFtrPage(ge, static_cast<GEhfpage*>(page->hdr_ftr_group));
   model::release(ge, page->hdr_ftr_group);
   model::release(ge, page->layer_flags);
+  for (int i = 0; i < page->outline_count; ++i) {
+    gfree(ge, page->outline_texts[i].mark);
+    disposeThing(ge, page->outline_texts[i].box, 1);
+  }
+  model::release(ge, page->outline_texts);
+  page->outline_count = 0;
 }
 
 void gClearTemplate(GEstate* ge, GEtemplate* t) {

@@ -31,6 +31,18 @@ struct GElayer {
   TXStr* name;
 };
 
+// An outline text of a presentation slide, one per text header of the slide list: its category
+// (1 title, 2 body, 6 notes), the placeholder kind it belongs to, its character count, whether
+// its characters have arrived (the mark, an owned copy of them) and the text box made for it
+// until a placeholder takes that box.
+struct pptOutlineText {
+  std::int32_t category;
+  std::int32_t kind;
+  std::int32_t count;
+  void* mark;
+  Thing* box;
+};
+
 struct GEpage {
   std::uint32_t flags;
   std::int32_t words[2];
@@ -50,6 +62,8 @@ struct GEpage {
   GEbuildinfo build_info;     // copied from the session's default slide settings
   void* layer_flags;          // owned
   std::int32_t slide_id;      // persistent id of the slide the page shows; not written out
+  std::int32_t outline_count;     // the slide's outline texts; not written out
+  pptOutlineText* outline_texts;  // owned, with their marks and text boxes
 };
 
 // A holder block that owns one Thing (of the template and of the document).

@@ -34,7 +34,6 @@
 namespace slideconv {
 namespace {
 
-constexpr int kSlideListWithText = 4080;
 constexpr std::uint8_t kTextAtomBitWidths[6] = {2, 2, 2, 4, 4, 2};
 
 // The atom's data followed by a zero byte.

@@ -1,0 +1,297 @@
+// The text boxes of shapes: a 97 shape's client text box, a 95 text shape (PowerText) with its
+// text atom and text containers, and WordArt. A container start makes the current text box with
+// the block its placeholder slot names; the characters atoms fill it; the end hands it to the
+// placeholder, to the shape's rectangle or ellipse, or to the page's paint list, and disposes of
+// a box that received no string.
+#include <cstring>
+#include <utility>
+
+#include "convert/container_handlers.h"
+#include "convert/context_marks.h"
+#include "convert/conv_state.h"
+#include "convert/object_slots.h"
+#include "convert/paint_objects.h"
+#include "convert/shape_handlers.h"
+#include "convert/template_placeholders.h"
+#include "convert/text_conversion.h"
+#include "graphics/cvt_paint.h"
+#include "graphics/disposal.h"
+#include "graphics/extents.h"
+#include "graphics/ge_state.h"
+#include "graphics/importer_helpers.h"
+#include "graphics/pages.h"
+#include "graphics/text_box_layout.h"
+#include "graphics/tx_strings.h"
+#include "records/text_records.h"
+
+namespace slideconv {
+namespace {
+
+constexpr int kTitleSlot = 16, kBodySlot = 13, kFirstTextSlot = 11;
+constexpr int kNoWrap = 2;
+constexpr std::int32_t kVerticalTextAngle = -900000;
+
+bool inMaster(const CvtFileRec* rec) {
+  return hasMark(rec, Mark::MainMaster) || hasMark(rec, Mark::TitleMaster);
+}
+
+bool hasArea(const GEbox& a) { return a.x1 != a.x2 && a.y1 != a.y2; }
+
+int stringCount(const Thing* box) {
+  const GEtextbox* tb = textboxData(box);
+  return tb ? tb->string_count : 0;
+}
+
+Thing* slotObject(const CvtFileRec* rec) { return rec->slot ? rec->slot->placeholder : nullptr; }
+
+// The current text box over the anchor (origin added): its first corner is the anchor's top-left
+// without a slot, the drawing origin with one; it wraps at the anchor's width.
+void makeTextBox(GEstate* ge, CvtFileRec* rec, const GEattrs* attrs) {
+  const GEbox& a = rec->shape_anchor;
+  Thing* box = makeThing(ge, ThingKind::TEXTBOX, attrs);
+  if (!box) return;
+  if (rec->slot) {
+    box->bounds.x1 = ge->origin_x;
+    box->bounds.y1 = ge->origin_y;
+  } else {
+    box->bounds.x1 = a.x1 + ge->origin_x;
+    box->bounds.y1 = a.y1 + ge->origin_y;
+  }
+  textboxData(box)->h_space = a.x2 - a.x1;
+  disposeThing(ge, rec->text_box, 1);
+  rec->text_box = box;
+}
+
+// Makes the text box the placeholder's content; an empty box is disposed of instead. The field
+// is emptied either way. Answers whether the placeholder took it.
+bool giveToPlaceholder(GEstate* ge, CvtFileRec* rec, Thing* placeholder) {
+  Thing* box = std::exchange(rec->text_box, nullptr);
+  GEplaceholder* ph = placeholderData(placeholder);
+  if (stringCount(box) == 0 || !ph) {
+    disposeThing(ge, box, 1);
+    return false;
+  }
+  disposeThing(ge, ph->content, 1);
+  ph->content = box;
+  return true;
+}
+
+// Attaches the box to the shape's rectangle or ellipse; answers the child slot taken, or null
+// when the box went to the paint list.
+Thing* attachToObject(GEstate* ge, Thing* object, Thing* box) {
+  Thing** child = nullptr;
+  if (GErect* r = rectData(object)) child = &r->child;
+  if (GEellipse* e = ellipseData(object)) child = &e->child;
+  if (child && !*child) {
+    *child = box;
+    return object;
+  }
+  cvtAddToPaintList(ge, box, -1);
+  return nullptr;
+}
+
+// Vertical justification by text anchor (0 to 9), and whether the anchor centres the text.
+constexpr int kAnchorVertical[] = {0, 1, 2, 0, 1, 2, 0, 2, 0, 0};
+
+// A 97 text box that no placeholder took: on the shape's object or the paint list, then wrapped,
+// turned and justified by the shape's text properties.
+void finishShapeText(GEstate* ge, CvtFileRec* rec) {
+  ppt_process_opt_buf(ge, rec);
+  Thing* box = std::exchange(rec->text_box, nullptr);
+  if (stringCount(box) == 0) {
+    disposeThing(ge, box, 1);
+    if (slotObject(rec) && ppt_has_opt_buf()) ppt_process_opt_buf(ge, rec);
+    return;
+  }
+  pptConvState* cs = convState(rec);
+  pptShapeProps* p = cs ? cs->props : nullptr;
+  GEtextbox* tb = textboxData(box);
+  Thing* object = rec->current_thing;
+  const bool wrapGiven = p && (p->text_present & kPropTextWrap);
+  if (attachToObject(ge, object, box)) {
+    const bool turned = p && (p->xform_present & kPropRotation);
+    if (object->kind == ThingKind::RECTANGLE && turned) {
+      box->attrs.shearAngle[1] = -p->rotation * 10000;
+      p->rotation = 0;
+      p->xform_present &= ~kPropRotation;
+      if (wrapGiven && p->wrap_mode != kNoWrap) tb->h_space = object->bounds.y2 - object->bounds.y1;
+    } else if (object->kind == ThingKind::ELLIPSE && turned && object->paths &&
+               object->path_count > 0) {
+      pptAngleToPath(ge, rec, object->paths);
+    }
+  }
+  if (wrapGiven && p->wrap_mode == kNoWrap)
+    tb->h_space = 0;
+  else if (!wrapGiven && object)
+    tb->h_space = object->bounds.x2 - object->bounds.x1;
+  box->attrs.angle = p && (p->text_present & kPropTextFlow) && p->text_flow == 1
+                         ? kVerticalTextAngle
+                         : 0;
+  if (p && (p->text_present & kPropTextAnchor)) {
+    const int anchor = p->text_anchor;
+    const bool known = anchor >= 0 && anchor <= 9;
+    tb->v_align = known ? kAnchorVertical[anchor] : 0;
+    if (anchor >= 3 && anchor <= 5) box->attrs.horJust = 1;
+  }
+  for (int i = 0; i < tb->string_count; ++i) {
+    tb->strings[i]->attrs.horJust = box->attrs.horJust;
+    calcExtents(ge, tb->strings[i]);
+  }
+  calcExtents(ge, box);
+}
+
+// Where a 95 text shape's box sits, by the text anchor of the shape's properties.
+void placeByAnchor(GEstate* ge, CvtFileRec* rec, Thing* box) {
+  const pptShapeProps* p = convState(rec) ? convState(rec)->props : nullptr;
+  const int anchor = p && (p->text_present & kPropTextAnchor) ? p->text_anchor : 0;
+  const GEbox& a = rec->shape_anchor;
+  GEbox& b = box->bounds;
+  const double sizeTerm = box->attrs.size / 10000.0;
+  switch (anchor) {
+    case 1:
+      b.x1 = (a.x1 + a.x2) / 2 + ge->origin_x - (b.x2 - b.x1) / 2;
+      b.y1 = (a.y1 + a.y2) / 2 + ge->origin_y - (b.y2 - b.y1) / 2;
+      break;
+    case 2: case 3: case 4: case 5: case 7: case 8: case 9:
+      break;
+    case 6:
+      b.x1 = a.x1 + ge->origin_x;
+      b.y1 = static_cast<std::int32_t>(a.y1 + ge->origin_y + sizeTerm);
+      break;
+    default:
+      b.y1 = static_cast<std::int32_t>(b.y1 + sizeTerm);
+      break;
+  }
+  WqText measured{};
+  tInitTextEdit(ge, box, &measured, 1, 0);
+  snapshotTextEdit(ge, &measured, box);
+  dwqtext(&measured);
+}
+
+}  // namespace
+
+int doTextAtom(GEstate*, CvtFileRec* rec, const PSR_TextAtom* atom) {
+  clearMark(rec, Mark::ShapePending);
+  rec->shape_anchor = {atom->rect.left, atom->rect.top, atom->rect.right, atom->rect.bottom};
+  return 0;
+}
+
+int pptStartPowerText(GEstate* ge, CvtFileRec* rec) {
+  clearMark(rec, Mark::ShapePending);
+  GEtemplate* t = ge->templ;
+  if (!hasArea(rec->shape_anchor) || !t) return 0;
+  const pptObjectSlot* slot = rec->slot;
+  GEattrs attrs = ge->def_attrs;
+  if (slot) {
+    const int id = slot->placeholder_id;
+    if (id < kFirstTextSlot) return 0;
+    if (id == kBodySlot) {
+      attrs = t->body_attrs[0];
+    } else if (id == kTitleSlot) {
+      attrs = t->title_attrs[0];
+      attrs.fillFore = schemeWord(&t->master.scheme, 2);
+    } else if (isFreePlaceholder(slot->placeholder)) {
+      attrs = slot->placeholder->attrs;
+    } else {
+      attrs = t->title_attrs[0];
+    }
+  }
+  makeTextBox(ge, rec, &attrs);
+  if (pptConvState* cs = convState(rec)) ensureShapeProps(ge, cs);
+  return 0;
+}
+
+int pptEndPowerText(GEstate* ge, CvtFileRec* rec) {
+  if (inMaster(rec)) clearMark(rec, Mark::ShapePending);
+  if (takeMark(rec, Mark::DiscardText)) {
+    disposeThing(ge, rec->text_box, 1);
+    rec->text_box = nullptr;
+  }
+  if (hasMark(rec, Mark::InSlide) && rec->text_box && slotObject(rec))
+    giveToPlaceholder(ge, rec, slotObject(rec));
+  if (rec->text_box && stringCount(rec->text_box) == 0) {
+    disposeThing(ge, rec->text_box, 1);
+    rec->text_box = nullptr;
+    if (slotObject(rec) && ppt_has_opt_buf()) ppt_process_opt_buf(ge, rec);
+  }
+  if (Thing* box = std::exchange(rec->text_box, nullptr)) {
+    attachToObject(ge, rec->current_thing, box);
+    placeByAnchor(ge, rec, box);
+  }
+  clearMark(rec, Mark::DiscardText);
+  return 0;
+}
+
+int pptStartOETxInfo(GEstate*, CvtFileRec*) { return 0; }
+
+int pptEndOETxInfo(GEstate* ge, CvtFileRec* rec) {
+  if (convertingPage(rec) && hasMark(rec, Mark::ShapePending)) {
+    const pptConvState* cs = convState(rec);
+    pptAddPaintObject95(ge, rec, cs ? cs->shape_type : 0, rec->shape_anchor);
+    clearMark(rec, Mark::ShapePending);
+  }
+  return 0;
+}
+
+int pptStartText(GEstate*, CvtFileRec* rec) {
+  if (inMaster(rec)) clearMark(rec, Mark::ShapePending);
+  return 0;
+}
+int pptEndText(GEstate*, CvtFileRec*) { return 0; }
+int pptStartMasterText(GEstate* ge, CvtFileRec* rec) { return pptStartText(ge, rec); }
+int pptEndMasterText(GEstate*, CvtFileRec*) { return 0; }
+
+int pptStartClientTextbox(GEstate* ge, CvtFileRec* rec) {
+  if (hasMark(rec, Mark::ShapePending)) {
+    const pptConvState* cs = convState(rec);
+    pptAddPaintObject(ge, rec, cs ? cs->shape_type : 0, rec->shape_anchor);
+    clearMark(rec, Mark::ShapePending);
+  } else {
+    rec->current_thing = nullptr;
+  }
+  if (!hasArea(rec->shape_anchor)) return 0;
+  Thing* object = slotObject(rec);
+  makeTextBox(ge, rec, isFreePlaceholder(object) ? &object->attrs : &ge->def_attrs);
+  return 0;
+}
+
+int pptEndClientTextbox(GEstate* ge, CvtFileRec* rec, int type) {
+  doUnicodeText(ge, rec, type);
+  if (inMaster(rec)) clearMark(rec, Mark::ShapePending);
+  if (takeMark(rec, Mark::DiscardText)) {
+    disposeThing(ge, rec->text_box, 1);
+    rec->text_box = nullptr;
+  }
+  Thing* object = slotObject(rec);
+  if (hasMark(rec, Mark::InSlide) && rec->text_box && isFreePlaceholder(object)) {
+    if (giveToPlaceholder(ge, rec, object)) {
+      pptApplyTemplateToChild(ge, rec, object);
+      cvtAddToPaintList(ge, object, -1);
+    }
+  } else if (hasMark(rec, Mark::InNotes) && rec->text_box && placeholderData(object)) {
+    if (giveToPlaceholder(ge, rec, object)) {
+      pptApplyTemplateToChild(ge, rec, object);
+      if (isFreePlaceholder(object)) cvtAddToPaintList(ge, object, -1);
+      rec->slot = nullptr;
+    }
+  }
+  if (rec->text_box) finishShapeText(ge, rec);
+  clearMark(rec, Mark::DiscardText);
+  return 0;
+}
+
+int doGtextBytes(GEstate* ge, CvtFileRec* rec, const char* text) {
+  setMark(rec, Mark::WordArtText);
+  const GEbox& a = rec->shape_anchor;
+  Thing* box = makeThing(ge, ThingKind::TEXTBOX, &rec->attrs);
+  if (!box) return 0;
+  box->bounds.x1 = a.x1 + ge->origin_x;
+  box->bounds.y1 = a.y1 + ge->origin_y;
+  textboxData(box)->h_space = a.x2 - a.x1;
+  disposeThing(ge, rec->text_box, 1);
+  rec->text_box = box;
+  pptAppendBytes(ge, box, &box->attrs, text, static_cast<int>(std::strlen(text)));
+  return 0;
+}
+
+}  // namespace slideconv
