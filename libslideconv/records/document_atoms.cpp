@@ -24,11 +24,13 @@
 #include "convert/pages.h"
 #include "convert/template_placeholders.h"
 #include "convert/text_conversion.h"
+#include "convert/text_formatting.h"
 #include "filter/ppt_info.h"
 #include "records/document_records.h"
 #include "records/ppt_atom.h"
 #include "records/ppt_iobuf.h"
 #include "records/shape_records.h"
+#include "records/style_runs.h"
 
 namespace slideconv {
 namespace {
@@ -36,6 +38,7 @@ namespace {
 constexpr int kSchemeContainer = 1012;
 constexpr int kSchemeInstance = 55;
 constexpr int kStringInstance = 53;
+constexpr int kCharRunsInstance = 47, kParaRunsInstance = 48;
 
 bool Is95() { return ppt->version == kVersion95; }
 
@@ -144,6 +147,14 @@ int pptAtom::processRunArrayAtom(std::uint8_t*) { return 0; }
 // Instances 47 and 48 (the 95 style runs) are read with the text atoms, whose format atoms they
 // hold; every other instance but 53 has no effect.
 int pptAtom::processArrayElementAtom(std::uint8_t* data) {
+  if (instance() == kCharRunsInstance || instance() == kParaRunsInstance) {
+    ppt_iobuf r(data, static_cast<std::uint32_t>(dataLength));
+    const bool paragraphs = instance() == kParaRunsInstance;
+    std::vector<pptTextRun95> runs;
+    ppt_read_style_runs95(&r, pptGetActiveText(ppt->ge, ppt->doc), paragraphs, &runs);
+    return paragraphs ? doStyleTextParaAtom95(ppt->ge, ppt->doc, runs)
+                      : doStyleTextCharAtom95(ppt->ge, ppt->doc, runs);
+  }
   if (instance() != kStringInstance || dataLength == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data), static_cast<std::size_t>(dataLength));
   return doArrayElementAtom(ppt->ge, ppt->doc, text.c_str(), parentType);

@@ -51,4 +51,24 @@ void ppt_read_style_runs(ppt_iobuf* r, int textLength, std::vector<pptTextRun>* 
   }
 }
 
+void ppt_read_style_runs95(ppt_iobuf* r, int textLength, bool paragraphs,
+                           std::vector<pptTextRun95>* runs) {
+  constexpr std::uint32_t kRunHeader = 16;
+  std::int64_t total = 0;
+  while (total < textLength && Remaining(*r) >= 4) {
+    pptTextRun95 run{};
+    run.length = r->read_sint4();
+    if (Remaining(*r) < kRunHeader + 4) break;
+    r->init_reader(r->mode(), r->index() + kRunHeader);
+    if (paragraphs)
+      readParaFormatAtom95(r, &run.para);
+    else
+      readCharFormatAtom95(r, &run.chars);
+    if (r->overrun()) break;
+    run.start = Held(total);
+    total += run.length;
+    runs->push_back(run);
+  }
+}
+
 }  // namespace slideconv

@@ -26,4 +26,17 @@ struct pptTextRun {
 void ppt_read_style_runs(ppt_iobuf* reader, int textLength, std::vector<pptTextRun>* paraRuns,
                          std::vector<pptTextRun>* charRuns);
 
+// A run of a 95 text shape: a character run (array element instance 47) or a paragraph run (48).
+struct pptTextRun95 {
+  std::int32_t start;
+  std::int32_t length;
+  PSR_ParaFormatAtom95 para;
+  PSR_CharFormatAtom95 chars;
+};
+
+// Reads the runs of one array element over a text of `textLength` characters: each a length, a
+// 16-byte header and a format. The list ends at the text's length or where the data ends.
+void ppt_read_style_runs95(ppt_iobuf* reader, int textLength, bool paragraphs,
+                           std::vector<pptTextRun95>* runs);
+
 }  // namespace slideconv
