@@ -137,7 +137,6 @@ void finishShapeText(GEstate* ge, CvtFileRec* rec) {
     tb->strings[i]->attrs.horJust = box->attrs.horJust;
     calcExtents(ge, tb->strings[i]);
   }
-  calcExtents(ge, box);
 }
 
 // Where a 95 text shape's box sits, by the text anchor of the shape's properties.

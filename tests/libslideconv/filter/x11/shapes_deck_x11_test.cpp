@@ -20,6 +20,8 @@
 
 #include "../../../support/x11_fixture.h"
 #include "../../textformat/text_fixture.h"
+#include "pictures/font_access.h"
+#include "runtime/font_metrics.h"
 
 namespace slideconv::testing {
 namespace {
@@ -96,9 +98,18 @@ TEST(ShapesDeck, ConvertsReadsBackAndWritesTheSameText) {
   EXPECT_EQ(Count(text, "^ *\\.GRP$"), Count(text, "^ *END \\.GRP$"));
   EXPECT_GE(Count(text, "^ \\.GRP$"), 1);  // the nested group inside the outer one
 
+  // Text boxes are laid out again when read: with the tool's fonts, on the same display.
   TextDoc doc;
+  CvtFileRec fonts{};
+  fonts.display_name = display.c_str();
+  std::string install = GW_BINARY_DIR "/install";
+  char* saved = DezoMorvexDir;
+  DezoMorvexDir = install.data();
+  ASSERT_EQ(cvtInitFonts(&fonts), 0);
   ASSERT_EQ(doc.read(text), 0) << doc.errors;
   EXPECT_EQ(doc.write(), text);
+  cvt_close_font_cache(nullptr, &fonts);
+  DezoMorvexDir = saved;
 #endif
 }
 
