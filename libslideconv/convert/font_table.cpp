@@ -40,8 +40,7 @@ int doFontEntityAtom(GEstate* ge, CvtFileRec* rec, const std::uint16_t* name) {
   char narrow[1025] = {};
   gTxStrToStr(name, narrow, tx_strlen(name) < kFontNameChars ? tx_strlen(name) : kFontNameChars);
   const int face = answeredFace(ge, rec, narrow);
-  std::int32_t* grown =
-      model::resizeArray(ge, cs->font_faces, std::int64_t{cs->font_count} + 1);
+  std::int32_t* grown = model::resizeArray(ge, cs->font_faces, std::int64_t{cs->font_count} + 1);
   if (!grown) return 0;
   cs->font_faces = grown;
   grown[cs->font_count++] = face == kDeclined ? 0 : face;

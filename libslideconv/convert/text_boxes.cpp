@@ -124,9 +124,8 @@ void finishShapeText(GEstate* ge, CvtFileRec* rec) {
     tb->h_space = 0;
   else if (!wrapGiven && object)
     tb->h_space = object->bounds.x2 - object->bounds.x1;
-  box->attrs.angle = p && (p->text_present & kPropTextFlow) && p->text_flow == 1
-                         ? kVerticalTextAngle
-                         : 0;
+  box->attrs.angle =
+      p && (p->text_present & kPropTextFlow) && p->text_flow == 1 ? kVerticalTextAngle : 0;
   if (p && (p->text_present & kPropTextAnchor)) {
     const int anchor = p->text_anchor;
     const bool known = anchor >= 0 && anchor <= 9;
@@ -151,7 +150,13 @@ void placeByAnchor(GEstate* ge, CvtFileRec* rec, Thing* box) {
       b.x1 = (a.x1 + a.x2) / 2 + ge->origin_x - (b.x2 - b.x1) / 2;
       b.y1 = (a.y1 + a.y2) / 2 + ge->origin_y - (b.y2 - b.y1) / 2;
       break;
-    case 2: case 3: case 4: case 5: case 7: case 8: case 9:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
       break;
     case 6:
       b.x1 = a.x1 + ge->origin_x;

@@ -32,7 +32,7 @@ struct OutlineKind {
 
 // Category and placeholder kind by text type; category 0 opens no outline text.
 constexpr OutlineKind kOutlineKinds[] = {{1, 0}, {2, 3}, {6, 15}, {0, 0}, {0, 0},
-                                         {1, 2}, {1, 0}, {2, 4}, {2, 8}};
+                                         {1, 2}, {1, 0}, {2, 4},  {2, 8}};
 
 pptOutlineText* withText(pptOutlineText* t) { return t && t->mark && t->box ? t : nullptr; }
 
@@ -136,8 +136,8 @@ void pptAppendBytes(GEstate* ge, Thing* box, const GEattrs* attrs, const char* b
 
 namespace {
 
-void storeCharacters(GEstate* ge, CvtFileRec* rec, const std::vector<TXStr>& chars,
-                     int parentType, bool eightBit) {
+void storeCharacters(GEstate* ge, CvtFileRec* rec, const std::vector<TXStr>& chars, int parentType,
+                     bool eightBit) {
   if (parentType == kSlideListWithText) {
     if (rec->text_marker == kTextHeaderMarker) storeOutlineText(ge, rec, chars, eightBit);
   } else if (parentType == kClientTextbox && rec->text_box) {
@@ -183,8 +183,8 @@ int doTextHeaderAtom(GEstate* ge, CvtFileRec* rec, int textType, int parentType)
     GEpage* page = currentPageRecord(ge);
     const bool known = textType >= 0 && textType < static_cast<int>(std::size(kOutlineKinds));
     if (page && known && kOutlineKinds[textType].category != 0) {
-      pptOutlineText* grown = model::resizeArray(ge, page->outline_texts,
-                                                 std::int64_t{page->outline_count} + 1);
+      pptOutlineText* grown =
+          model::resizeArray(ge, page->outline_texts, std::int64_t{page->outline_count} + 1);
       if (grown) {
         page->outline_texts = grown;
         grown[page->outline_count++] = {kOutlineKinds[textType].category,
@@ -231,8 +231,7 @@ int doUnicodeText(GEstate* ge, CvtFileRec* rec, int parentType) {
 
 int doOutlineTextRefAtom(GEstate* ge, CvtFileRec* rec, int index) {
   GEpage* page = currentPageRecord(ge);
-  if (!hasMark(rec, Mark::InSlide) || !page || index < 0 || index >= page->outline_count)
-    return 0;
+  if (!hasMark(rec, Mark::InSlide) || !page || index < 0 || index >= page->outline_count) return 0;
   pptOutlineText* entry = withText(&page->outline_texts[index]);
   GEplaceholder* ph = rec->slot ? placeholderData(rec->slot->placeholder) : nullptr;
   if (!entry || !ph) return 0;

@@ -16,8 +16,8 @@
 #include "graphics/pages.h"
 #include "graphics/print_settings.h"
 #include "graphics/text_attrs.h"
-#include "graphics/text_bullets.h"
 #include "graphics/text_box_layout.h"
+#include "graphics/text_bullets.h"
 #include "records/style_runs.h"
 #include "runtime/mb_strings.h"
 
@@ -64,9 +64,8 @@ GEattrs levelBlock(GEstate* ge, CvtFileRec* rec, const pptTextRun& run) {
 // Pass 0: every paragraph the run touches takes its level's block.
 void applyLevels(GEstate* ge, CvtFileRec* rec, WqText* text, const pptTextRun& run) {
   const GEattrs block = levelBlock(ge, rec, run);
-  ppt_each_paragraph(ge, text, run.start, runEnd(run.start, run.length), [&](int s, int e) {
-    geApplyTextStrAttrs(ge, &block, text, s, e - s, 0);
-  });
+  ppt_each_paragraph(ge, text, run.start, runEnd(run.start, run.length),
+                     [&](int s, int e) { geApplyTextStrAttrs(ge, &block, text, s, e - s, 0); });
 }
 
 // Pass 1: the level's tabs before each paragraph of the run, then the format's spacing over the

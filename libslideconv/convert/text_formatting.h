@@ -36,8 +36,8 @@ int doStyleTextCharAtom95(GEstate* ge, CvtFileRec* rec, const std::vector<pptTex
 // Formats the characters [start, end) of the text (cut at its end).
 void ppt_set_char_attrs(GEstate* ge, CvtFileRec* rec, WqText* text, const PSR_CharFormatAtom* f,
                         int start, int end);
-void ppt_set_char_attrs95(GEstate* ge, CvtFileRec* rec, WqText* text,
-                          const PSR_CharFormatAtom95* f, int start, int end);
+void ppt_set_char_attrs95(GEstate* ge, CvtFileRec* rec, WqText* text, const PSR_CharFormatAtom95* f,
+                          int start, int end);
 
 // Shared by both formats: the style word's fields, a size in points (with the spacing rule), and
 // a block applied to a character range.

@@ -11,8 +11,8 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_attrs.h"
 #include "graphics/text_attrs.h"
-#include "graphics/text_bullets.h"
 #include "graphics/text_box_layout.h"
+#include "graphics/text_bullets.h"
 #include "records/style_runs.h"
 
 namespace slideconv {
@@ -39,8 +39,8 @@ void applyLevel(GEstate* ge, CvtFileRec* rec, WqText* text, const pptTextRun95& 
 
 }  // namespace
 
-void ppt_set_char_attrs95(GEstate* ge, CvtFileRec* rec, WqText* text,
-                          const PSR_CharFormatAtom95* f, int start, int end) {
+void ppt_set_char_attrs95(GEstate* ge, CvtFileRec* rec, WqText* text, const PSR_CharFormatAtom95* f,
+                          int start, int end) {
   GEattrs a{};
   ppt_set_size(ge, rec, &a, f->size);
   a.face = ppt_font_face95(rec, f->font, rec->font_fold);
@@ -56,8 +56,8 @@ int doStyleTextCharAtom95(GEstate* ge, CvtFileRec* rec, const std::vector<pptTex
   WqText text{};
   tInitTextEdit(ge, box, &text, 1, 0);
   for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-    const auto end = std::clamp<std::int64_t>(std::int64_t{run->start} + run->length, INT32_MIN,
-                                              INT32_MAX);
+    const auto end =
+        std::clamp<std::int64_t>(std::int64_t{run->start} + run->length, INT32_MIN, INT32_MAX);
     ppt_set_char_attrs95(ge, rec, &text, &run->chars, run->start, static_cast<int>(end));
   }
   snapshotTextEdit(ge, &text, box);
@@ -83,8 +83,8 @@ int doStyleTextParaAtom95(GEstate* ge, CvtFileRec* rec, const std::vector<pptTex
       if (e >= 0) applyLevel(ge, rec, &text, *run, level, s, e);
       continue;
     }
-    const auto end = static_cast<int>(std::clamp<std::int64_t>(
-        std::int64_t{run->start} + run->length - 1, INT32_MIN, INT32_MAX));
+    const auto end = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{run->start} + run->length - 1, INT32_MIN, INT32_MAX));
     ppt_each_paragraph(ge, &text, run->start, end, [&](int s, int e) {
       ppt_insert_level_tabs(ge, &text, s, s + 1, level);
       applyLevel(ge, rec, &text, *run, level, s, e);

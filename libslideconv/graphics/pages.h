@@ -57,11 +57,11 @@ struct GEpage {
   std::int32_t layout;          // placeholder layout 0 to 10
   std::int32_t body_types[4];   // object types of the body placeholders
   GEcolorscheme scheme;
-  std::int32_t page_setting;  // 50
-  void* hdr_ftr_group;        // owned
-  GEbuildinfo build_info;     // copied from the session's default slide settings
-  void* layer_flags;          // owned
-  std::int32_t slide_id;      // persistent id of the slide the page shows; not written out
+  std::int32_t page_setting;      // 50
+  void* hdr_ftr_group;            // owned
+  GEbuildinfo build_info;         // copied from the session's default slide settings
+  void* layer_flags;              // owned
+  std::int32_t slide_id;          // persistent id of the slide the page shows; not written out
   std::int32_t outline_count;     // the slide's outline texts; not written out
   pptOutlineText* outline_texts;  // owned, with their marks and text boxes
 };

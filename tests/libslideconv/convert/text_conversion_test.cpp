@@ -1,12 +1,13 @@
 // Text conversion: outline texts of the slide list with their characters, completion and style
 // runs, the font table, and the text boxes of shapes, walked from records built in memory.
+#include "convert/text_conversion.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "convert/text_conversion.h"
 #include "convert/text_formatting.h"
 #include "convert_fixture.h"
 #include "graphics/disposal.h"
@@ -36,7 +37,8 @@ std::u16string BoxText(const Thing* box) {
   const GEtextbox* tb = textboxData(box);
   for (int i = 0; tb && i < tb->string_count; ++i)
     if (const GEtext* td = textData(tb->strings[i]))
-      out.append(reinterpret_cast<const char16_t*>(td->chars), static_cast<std::size_t>(td->length));
+      out.append(reinterpret_cast<const char16_t*>(td->chars),
+                 static_cast<std::size_t>(td->length));
   return out;
 }
 
@@ -97,8 +99,9 @@ Bytes ParaRun(std::uint32_t length, std::uint16_t level, const Bytes& format) {
 TEST_F(OutlineText, StyleRunsIndentAndFormatBodyParagraphs) {
   const Bytes plain = U32s({0});
   const Bytes bold = Cat({U32s({0x1}), U16s({0x1})});
-  const Bytes style = Rec97(kStyleText, Cat({ParaRun(2, 0, plain), ParaRun(2, 2, plain),
-                                             U32s({1}), bold, U32s({3}), plain}));
+  const Bytes style =
+      Rec97(kStyleText,
+            Cat({ParaRun(2, 0, plain), ParaRun(2, 2, plain), U32s({1}), bold, U32s({3}), plain}));
   Deck({Header(1), Chars16(u"a\rb"), style});
   const Thing* box = Entry(0).box;
   EXPECT_EQ(BoxText(box), u"a\n\t\tb");
