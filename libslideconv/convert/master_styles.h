@@ -7,6 +7,10 @@ struct GEstate;
 struct CvtFileRec;
 struct PSR_ParaFormatAtom;
 struct PSR_CharFormatAtom;
+struct GEattrs;
+
+// The notes block of an indent level (levels outside 1 to 4 as level 0), or null.
+GEattrs* grGetTabNotesAttr(GEstate* ge, int level);
 
 int doSetTemplateTitleAttr(GEstate* ge, CvtFileRec* rec, const PSR_ParaFormatAtom* para,
                            const PSR_CharFormatAtom* chars, int level);

@@ -63,4 +63,14 @@ void ppt_replace_lookalikes(std::vector<std::uint16_t>* chars) {
   chars->swap(out);
 }
 
+std::int32_t ppt_bullet_byte(std::uint16_t c) {
+  if (!(c & 0x2000)) return c & 0xFF;
+  char* text = nullptr;
+  int kind = 0, length = 0;
+  MBunicode2wq(c, &text, &kind, &length);
+  const std::int32_t b = text && length > 0 ? static_cast<std::uint8_t>(text[0]) : '?';
+  std::free(text);
+  return b;
+}
+
 }  // namespace slideconv

@@ -12,4 +12,8 @@ namespace slideconv {
 // private-use text survives.
 void ppt_replace_lookalikes(std::vector<std::uint16_t>* chars);
 
+// The 8-bit bullet character of a 16-bit one: the low byte, or for a code with bit 0x2000 the
+// first byte of its look-alike.
+std::int32_t ppt_bullet_byte(std::uint16_t c);
+
 }  // namespace slideconv

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 
 #include "convert/color_schemes.h"
+#include "convert/text_characters.h"
 #include "convert/text_conversion.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_attrs.h"
@@ -19,7 +19,6 @@
 #include "graphics/text_box_layout.h"
 #include "graphics/text_bullets.h"
 #include "records/style_runs.h"
-#include "runtime/mb_strings.h"
 
 namespace slideconv {
 namespace {
@@ -38,23 +37,12 @@ std::int32_t runEnd(std::int32_t start, std::int32_t length) {
       std::clamp<std::int64_t>(std::int64_t{start} + length, INT32_MIN, INT32_MAX));
 }
 
-// The 8-bit bullet character of a 16-bit one: punctuation takes the first byte of its look-alike.
-std::int32_t bulletByte(std::uint16_t c) {
-  if (!(c & 0x2000)) return c & 0xFF;
-  char* text = nullptr;
-  int kind = 0, length = 0;
-  MBunicode2wq(c, &text, &kind, &length);
-  const std::int32_t b = text && length > 0 ? static_cast<std::uint8_t>(text[0]) : '?';
-  std::free(text);
-  return b;
-}
-
 // The outline level's block with the paragraph format's bullet.
 GEattrs levelBlock(GEstate* ge, CvtFileRec* rec, const pptTextRun& run) {
   const GEattrs* level = grGetTabAttr(ge, run.indentLevel);
   GEattrs a = level ? *level : GEattrs{};
   const PSR_ParaFormatAtom& f = run.para;
-  if (f.mask & kBulletChar) a.para[7] = bulletByte(f.bulletChar);
+  if (f.mask & kBulletChar) a.para[7] = ppt_bullet_byte(f.bulletChar);
   if (f.mask & kBulletFont) a.para[6] = ppt_font_face(rec, static_cast<std::int16_t>(f.bulletFont));
   if (f.mask & kBulletColour) a.para[5] = ppt_get_color(ge, rec, &f.bulletColor);
   if (f.mask & kHasBullet) a.para[3] = (f.bulletFlags & 1) ? kBulletShown : 0;
