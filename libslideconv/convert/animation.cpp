@@ -27,14 +27,14 @@ struct EffectCode {
 
 // The build effects by effect and direction; effects 5 and 8 are handled apart.
 constexpr EffectCode kEffects[] = {
-    {2, 0, 25},  {2, 1, 26},  {3, 0, 33},  {3, 1, 36},  {3, 2, 34},  {3, 3, 34},  {3, 4, 17},
-    {3, 5, 32},  {3, 6, 31},  {3, 7, 16},  {9, 4, 44},  {9, 5, 42},  {9, 6, 43},  {9, 7, 45},
-    {10, 0, 4},  {10, 1, 8},  {10, 2, 2},  {10, 3, 6},  {11, 0, 18}, {11, 1, 46}, {12, 0, 3},
-    {12, 8, 3},  {12, 12, 3}, {12, 23, 3}, {12, 1, 7},  {12, 9, 7},  {12, 13, 7}, {12, 25, 7},
-    {12, 2, 5},  {12, 10, 5}, {12, 14, 5}, {12, 24, 5}, {12, 4, 13}, {12, 5, 11}, {12, 6, 10},
-    {12, 7, 12}, {12, 11, 9}, {12, 15, 9}, {12, 26, 9}, {12, 16, 18}, {12, 17, 18},
-    {12, 20, 18}, {12, 18, 46}, {12, 19, 46}, {12, 21, 46}, {12, 22, 22}, {12, 27, 22},
-    {12, 28, 41},
+    {2, 0, 25},   {2, 1, 26},   {3, 0, 33},   {3, 1, 36},   {3, 2, 34},   {3, 3, 34},
+    {3, 4, 17},   {3, 5, 32},   {3, 6, 31},   {3, 7, 16},   {9, 4, 44},   {9, 5, 42},
+    {9, 6, 43},   {9, 7, 45},   {10, 0, 4},   {10, 1, 8},   {10, 2, 2},   {10, 3, 6},
+    {11, 0, 18},  {11, 1, 46},  {12, 0, 3},   {12, 8, 3},   {12, 12, 3},  {12, 23, 3},
+    {12, 1, 7},   {12, 9, 7},   {12, 13, 7},  {12, 25, 7},  {12, 2, 5},   {12, 10, 5},
+    {12, 14, 5},  {12, 24, 5},  {12, 4, 13},  {12, 5, 11},  {12, 6, 10},  {12, 7, 12},
+    {12, 11, 9},  {12, 15, 9},  {12, 26, 9},  {12, 16, 18}, {12, 17, 18}, {12, 20, 18},
+    {12, 18, 46}, {12, 19, 46}, {12, 21, 46}, {12, 22, 22}, {12, 27, 22}, {12, 28, 41},
 };
 
 // Fills the placeholder's new build information from the page's default and the animation.
@@ -57,9 +57,10 @@ void attach(GEstate* ge, CvtFileRec* rec, Thing* object, const pptAnimInfo& a, i
   if (early) w[8] = 1;
   w[4] = a.sub_effect;
   int code = a.after_effect & 3;
-  const int colour = a.dim_index == kRgbDimColour
-                         ? NoDupLoadRGBCmapEntry(ge, rec, 0, 0, a.dim_red, a.dim_green, a.dim_blue, 0)
-                         : get_cscheme_color(ge, rec, a.dim_index);
+  const int colour =
+      a.dim_index == kRgbDimColour
+          ? NoDupLoadRGBCmapEntry(ge, rec, 0, 0, a.dim_red, a.dim_green, a.dim_blue, 0)
+          : get_cscheme_color(ge, rec, a.dim_index);
   if (code == 0 && colour >= 3) code = colour & 3;
   w[1] = (w[1] & ~0x7) | (code << 1);
 }
@@ -79,10 +80,20 @@ int doAnimationInfoAtom(GEstate* ge, CvtFileRec* rec, const PSR_AnimationInfoAto
   if (!cs) return 0;
   auto* a = model::zeroedArray<pptAnimInfo>(ge, 1);
   if (!a) return 0;
-  *a = {atom->dimColor.red,   atom->dimColor.green, atom->dimColor.blue, atom->dimColor.index,
-        static_cast<std::int32_t>(atom->flags), static_cast<std::int32_t>(atom->soundId),
-        atom->orderId,        atom->delay,          atom->slideCount,    atom->buildType,
-        atom->effect,         atom->direction,      atom->afterEffect,   atom->subEffect,
+  *a = {atom->dimColor.red,
+        atom->dimColor.green,
+        atom->dimColor.blue,
+        atom->dimColor.index,
+        static_cast<std::int32_t>(atom->flags),
+        static_cast<std::int32_t>(atom->soundId),
+        atom->orderId,
+        atom->delay,
+        atom->slideCount,
+        atom->buildType,
+        atom->effect,
+        atom->direction,
+        atom->afterEffect,
+        atom->subEffect,
         atom->oleVerb};
   model::release(ge, cs->animation);
   cs->animation = a;

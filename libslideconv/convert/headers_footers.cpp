@@ -244,14 +244,13 @@ int doHeadersFootersAtom(GEstate* ge, CvtFileRec* rec, const PSR_HeadersFootersA
 int doCString(GEstate* ge, CvtFileRec* rec, const char* text, int prevType, int parentType,
               int instance) {
   pptConvState* cs = convState(rec);
-  const bool furniture =
-      prevType == kHeadersFootersAtom ||
-      (prevType == kCString && rec->text_marker == kHeadersFootersAtom &&
-       (hasMark(rec, Mark::HeaderOn) || hasMark(rec, Mark::FooterOn)));
+  const bool furniture = prevType == kHeadersFootersAtom ||
+                         (prevType == kCString && rec->text_marker == kHeadersFootersAtom &&
+                          (hasMark(rec, Mark::HeaderOn) || hasMark(rec, Mark::FooterOn)));
   if (furniture && cs) {
     char* copy = model::copyText(ge, text);
-    char** grown = copy ? model::resizeArray(ge, cs->strings, std::int64_t{cs->string_count} + 1)
-                        : nullptr;
+    char** grown =
+        copy ? model::resizeArray(ge, cs->strings, std::int64_t{cs->string_count} + 1) : nullptr;
     if (grown) {
       cs->strings = grown;
       grown[cs->string_count++] = copy;

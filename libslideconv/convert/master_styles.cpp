@@ -85,7 +85,8 @@ void reapplyTemplate(GEstate* ge, CvtFileRec* rec) {
       if (!box) continue;
       if (page.outline_texts[j].category != 2) {
         GEattrs a = t->title_attrs[0];
-        if (page.outline_texts[j].kind == 2) a.fillFore = schemeWord(&t->master.scheme, kTextAndLines);
+        if (page.outline_texts[j].kind == 2)
+          a.fillFore = schemeWord(&t->master.scheme, kTextAndLines);
         pptUpdateAttrs(ge, rec, box, &a);
         continue;
       }

@@ -10,6 +10,7 @@
 
 #include "convert/text_formatting.h"
 #include "convert_fixture.h"
+#include "graphics/colormap.h"
 #include "graphics/disposal.h"
 #include "graphics/text_box_layout.h"
 #include "records/text_records.h"
@@ -89,6 +90,25 @@ TEST_F(OutlineText, TheBlockFollowsTheTextType) {
   EXPECT_EQ(Entry(1).box->attrs.fillFore, 22);
   EXPECT_EQ(Entry(1).box->attrs.size, 320000);
   EXPECT_EQ(Entry(2).box->attrs.size, 320000);
+}
+
+TEST_F(OutlineText, TheMainMastersEndGivesTheTextsTheirBlocksAgain) {
+  Deck({Header(5), Chars8("S"), Header(1), Chars8("a\r\tb")});
+  GEtemplate* t = ge->templ;
+  t->title_attrs[0].size = 123 * 10000;
+  t->master.scheme.slots[2] = 55;
+  // Colours that round-trip through a text object: entries of the colour map.
+  const int red = NoDupLoadCmapEntry(ge, rec, 0, 0, 255, 255, 0, 0, "Red");
+  const int blue = NoDupLoadCmapEntry(ge, rec, 0, 255, 255, 0, 0, 0, "Blue");
+  t->body_attrs[0].fillFore = red;
+  t->body_attrs[2].fillFore = blue;  // indent level 1
+  pptEndMainMaster(ge, rec);
+  EXPECT_EQ(Entry(0).box->attrs.size, 1230000);
+  EXPECT_EQ(Entry(0).box->attrs.fillFore, 55);
+  EXPECT_EQ(Entry(1).box->attrs.fillFore, red);
+  const GEtextbox* tb = textboxData(Entry(1).box);
+  ASSERT_GE(tb->string_count, 2);  // the tabbed paragraph takes indent level 1's block
+  EXPECT_EQ(tb->strings[tb->string_count - 1]->attrs.fillFore, blue);
 }
 
 // Paragraph runs: length, indent level, format; character runs: length, format.
