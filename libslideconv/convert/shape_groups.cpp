@@ -52,11 +52,20 @@ bool endGroup(CvtFileRec* rec, GEstate* ge, pptGroupEntry* entry, Thing** group)
   return true;
 }
 
+// Adds to the current group; with none (a damaged file left no page current) nothing would own
+// the object, so it goes.
+void addOrDispose(GEstate* ge, Thing* t) {
+  if (groupData(ge->paint_group))
+    cvtAddToPaintList(ge, t, -1);
+  else
+    disposeThing(ge, t, 1);
+}
+
 // The members go to the current group in order; the empty group object goes.
 void dissolve(GEstate* ge, Thing* group) {
   GEgroup* g = groupData(group);
   for (int i = 0; g && i < g->count; ++i)
-    if (Thing* m = std::exchange(g->members[i], nullptr)) cvtAddToPaintList(ge, m, -1);
+    if (Thing* m = std::exchange(g->members[i], nullptr)) addOrDispose(ge, m);
   disposeThing(ge, group, 1);
 }
 
@@ -101,6 +110,10 @@ int pptEndSpgrContainer(GEstate* ge, CvtFileRec* rec) {
     dissolve(ge, group);
     return 0;
   }
+  if (!groupData(ge->paint_group)) {
+    disposeThing(ge, group, 1);
+    return 0;
+  }
   cvtAddToPaintList(ge, group, -1);
   calcExtents(ge, group);
   GEbox a = e.anchor;
@@ -127,8 +140,8 @@ int pptEndOEGroup(GEstate* ge, CvtFileRec* rec) {
     disposeThing(ge, group, 1);
     return 0;
   }
-  cvtAddToPaintList(ge, group, -1);
-  calcExtents(ge, group);
+  addOrDispose(ge, group);
+  if (groupData(ge->paint_group)) calcExtents(ge, group);
   return 0;
 }
 

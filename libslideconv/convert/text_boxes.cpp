@@ -76,18 +76,24 @@ bool giveToPlaceholder(GEstate* ge, CvtFileRec* rec, Thing* placeholder) {
   return true;
 }
 
-// Attaches the box to the shape's rectangle or ellipse; answers the child slot taken, or null
-// when the box went to the paint list.
-Thing* attachToObject(GEstate* ge, Thing* object, Thing* box) {
+enum class Placed { OnObject, OnPage, Disposed };
+
+// Attaches the box to the shape's rectangle or ellipse, else puts it on the paint list; with no
+// page to go to (a damaged file) there is no list to own it and it is disposed of.
+Placed attachToObject(GEstate* ge, Thing* object, Thing* box) {
   Thing** child = nullptr;
   if (GErect* r = rectData(object)) child = &r->child;
   if (GEellipse* e = ellipseData(object)) child = &e->child;
   if (child && !*child) {
     *child = box;
-    return object;
+    return Placed::OnObject;
+  }
+  if (!groupData(ge->paint_group)) {
+    disposeThing(ge, box, 1);
+    return Placed::Disposed;
   }
   cvtAddToPaintList(ge, box, -1);
-  return nullptr;
+  return Placed::OnPage;
 }
 
 // Vertical justification by text anchor (0 to 9), and whether the anchor centres the text.
@@ -108,7 +114,9 @@ void finishShapeText(GEstate* ge, CvtFileRec* rec) {
   GEtextbox* tb = textboxData(box);
   Thing* object = rec->current_thing;
   const bool wrapGiven = p && (p->text_present & kPropTextWrap);
-  if (attachToObject(ge, object, box)) {
+  const Placed placed = attachToObject(ge, object, box);
+  if (placed == Placed::Disposed) return;
+  if (placed == Placed::OnObject) {
     const bool turned = p && (p->xform_present & kPropRotation);
     if (object->kind == ThingKind::RECTANGLE && turned) {
       box->attrs.shearAngle[1] = -p->rotation * 10000;
@@ -219,8 +227,7 @@ int pptEndPowerText(GEstate* ge, CvtFileRec* rec) {
     if (slotObject(rec) && ppt_has_opt_buf()) ppt_process_opt_buf(ge, rec);
   }
   if (Thing* box = std::exchange(rec->text_box, nullptr)) {
-    attachToObject(ge, rec->current_thing, box);
-    placeByAnchor(ge, rec, box);
+    if (attachToObject(ge, rec->current_thing, box) != Placed::Disposed) placeByAnchor(ge, rec, box);
   }
   clearMark(rec, Mark::DiscardText);
   return 0;
