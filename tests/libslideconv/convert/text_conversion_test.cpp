@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "convert/object_slots.h"
 #include "convert/text_formatting.h"
 #include "convert_fixture.h"
 #include "graphics/colormap.h"
@@ -207,6 +208,52 @@ TEST_F(ShapeText, ATitleTextInAMasterIsDroppedAtItsEnd) {
   EXPECT_FALSE(hasMark(rec, Mark::DiscardText));
   const GEgroup* g = groupData(&ge->templ->master.root);
   for (int i = before; i < g->count; ++i) EXPECT_EQ(textboxData(g->members[i]), nullptr);
+}
+
+// A 95 text shape: its text atom's rectangle, its string element and its character and paragraph
+// runs (each a length, a 16-byte header and the format).
+Bytes PowerText95(const std::string& text, const Bytes& charRuns, const Bytes& paraRuns) {
+  const Bytes atom =
+      Rec95(4003, Cat({U32s({0}), Bytes(8), U32s({0, 0}), U32s({0, 0, 2880, 1440})}));
+  return Cont95(4064, {atom, Cont95(4002, {Rec95(2030, Bytes(text.begin(), text.end()), 53),
+                                           Rec95(2030, charRuns, 47), Rec95(2030, paraRuns, 48)})});
+}
+Bytes CharRun95(std::uint32_t length, std::int16_t font, std::uint16_t style) {
+  return Cat({U32s({length}), Bytes(16), U16s({static_cast<std::uint16_t>(font), 0}), U32s({24}),
+              U16s({style}), U32s({0, 0, 0}), U16s({0})});
+}
+Bytes ParaRun95(std::uint32_t length, std::int32_t alignment) {
+  return Cat({U32s({length}), Bytes(16), Bytes(12),
+              U32s({0, 0, 0, 0, static_cast<std::uint32_t>(alignment), 0, 0, 0, 0}), Bytes(4)});
+}
+
+TEST_F(ShapeText, A95TextShapeTakesItsRunsAndFoldsFonts) {
+  Walk(Cont97(kDocument, {Font(u"A"), Font(u"B"), Font(u"C")}));
+  info->version = kVersion95;
+  rec->font_fold = 7;
+  rec->shape_anchor = {0, 0, 5000, 2500};  // as the shape's atom leaves it before its text
+  const int before = Count();
+  Walk(PowerText95("Hello\rWorld", Cat({CharRun95(5, 5, 0x1), CharRun95(7, 0, 0)}),
+                   ParaRun95(12, 2)));
+  ASSERT_EQ(Count(), before + 1);
+  const Thing* box = Last();
+  EXPECT_EQ(BoxText(box), u"Hello\nWorld");
+  EXPECT_EQ(box->attrs.horJust, 2);
+  const GEtextbox* tb = textboxData(box);
+  ASSERT_GE(tb->string_count, 2);
+  EXPECT_EQ(tb->strings[0]->attrs.bold, 1);
+  EXPECT_EQ(tb->strings[0]->attrs.face, ppt_font_face(rec, 2));  // 7 - 5
+  EXPECT_EQ(tb->strings[0]->attrs.size, 240000);
+  EXPECT_EQ(tb->strings[tb->string_count - 1]->attrs.bold, 0);
+}
+
+TEST_F(ShapeText, A95TextShapeInAPlaceholderSlotBelowElevenGetsNoTextBox) {
+  info->version = kVersion95;
+  ppt_set_object(ge, rec, 3, 0, nullptr, ppt_add_object(ge, rec));
+  rec->shape_anchor = {0, 0, 5000, 2500};
+  Walk(Cont95(4064,
+              {Rec95(4003, Cat({U32s({0}), Bytes(8), U32s({0, 0}), U32s({0, 0, 2880, 1440})}))}),
+       [&] { EXPECT_EQ(rec->text_box, nullptr); });
 }
 
 }  // namespace
