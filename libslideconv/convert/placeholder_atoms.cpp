@@ -160,25 +160,22 @@ int pptEndOEPlaceholder(GEstate* ge, CvtFileRec* rec) {
   return 0;
 }
 
-int doArrayElementAtom(GEstate* ge, CvtFileRec* rec, const char* text, int) {
-  Thing* box = rec->text_box;
-  GEtemplate* t = ge->templ;
-  if (!box || !t) return 0;
-  GEattrs attrs = ge->def_attrs;
-  const pptObjectSlot* slot = rec->slot;
-  if (!slot) {
-    // the document's defaults
-  } else if (slot->placeholder_id == 13) {
-    attrs = t->body_attrs[0];
-  } else if (slot->placeholder_id == 16) {
-    attrs = t->title_attrs[0];
+GEattrs ppt_slot_text_attrs(GEstate* ge, const pptObjectSlot* slot) {
+  const GEtemplate* t = ge->templ;
+  if (!slot || !t) return ge->def_attrs;
+  if (slot->placeholder_id == 13) return t->body_attrs[0];
+  GEattrs attrs = t->title_attrs[0];
+  if (slot->placeholder_id == 16)
     attrs.fillFore = schemeWord(&t->master.scheme, 2);
-  } else if (isFreePlaceholder(slot->placeholder)) {
+  else if (isFreePlaceholder(slot->placeholder))
     attrs = slot->placeholder->attrs;
-  } else {
-    attrs = t->title_attrs[0];
-  }
-  pptAppendBytes(ge, box, &attrs, text, static_cast<int>(std::strlen(text)));
+  return attrs;
+}
+
+int doArrayElementAtom(GEstate* ge, CvtFileRec* rec, const char* text, int) {
+  if (!rec->text_box || !ge->templ) return 0;
+  const GEattrs attrs = ppt_slot_text_attrs(ge, rec->slot);
+  pptAppendBytes(ge, rec->text_box, &attrs, text, static_cast<int>(std::strlen(text)));
   return 0;
 }
 

@@ -5,6 +5,8 @@
 //
 // Each shape starts with no current object: a shape that builds nothing must not rotate, or
 // attach its text to, the object of the shape before it.
+#include "convert/shape_containers.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -34,36 +36,6 @@ constexpr int kRectangleShape = 1;
 constexpr int kChartPlaceholderId = 20;
 constexpr int kDefaultWordArtPoints = 36;
 
-// Where a text object of the shape sits, by the shape's text anchor.
-void placeText(GEstate* ge, CvtFileRec* rec, Thing* box, const pptShapeProps* p) {
-  if (!p || !(p->text_present & kPropTextAnchor)) return;
-  const int size = box->attrs.size / 10000;
-  const GEbox& a = rec->shape_anchor;
-  GEbox& b = box->bounds;
-  switch (p->text_anchor) {
-    case 1:
-      b.x1 = a.x1 + ge->origin_x + (a.x2 - a.x1) / 2 - (b.x2 - b.x1) / 2;
-      b.y1 = a.y1 + ge->origin_y + (a.y2 - a.y1) / 2 - (b.y2 - b.y1) / 2;
-      break;
-    case 6:
-      b.x1 = a.x1 + ge->origin_x;
-      b.y1 = static_cast<int>(a.y1 + ge->origin_y + static_cast<double>(size));
-      break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-      break;
-    default:  // 0 and values outside 1 to 9
-      b.y1 += size;
-      if (GEtextbox* tb = textboxData(box)) tb->text_off_y += size;
-      break;
-  }
-}
-
 // The text object the shape's text records left: attached to the shape's object (or put on the
 // paint list), given the shape's attributes and laid out.
 void finishText(GEstate* ge, CvtFileRec* rec, pptConvState* cs) {
@@ -88,7 +60,7 @@ void finishText(GEstate* ge, CvtFileRec* rec, pptConvState* cs) {
     cvtAddToPaintList(ge, box, -1);
   if (ppt_process_opt_buf(ge, rec) == 0) ppt_set_current_attrs(ge, rec);
   const pptShapeProps* p = cs->props;
-  placeText(ge, rec, box, p);
+  pptPlaceTextByAnchor(ge, rec, box, p);
   box->attrs = rec->attrs;
   if (takeMark(rec, Mark::WordArtText)) {
     box->attrs.face = p && (p->gtext_present & kPropGtextFont) ? p->gtext_font : 0;
@@ -131,6 +103,35 @@ void takeBackground(GEstate* ge, CvtFileRec* rec, pptConvState* cs) {
 }
 
 }  // namespace
+
+void pptPlaceTextByAnchor(GEstate* ge, CvtFileRec* rec, Thing* box, const pptShapeProps* p) {
+  if (!p || !(p->text_present & kPropTextAnchor)) return;
+  const int size = box->attrs.size / 10000;
+  const GEbox& a = rec->shape_anchor;
+  GEbox& b = box->bounds;
+  switch (p->text_anchor) {
+    case 1:
+      b.x1 = a.x1 + ge->origin_x + (a.x2 - a.x1) / 2 - (b.x2 - b.x1) / 2;
+      b.y1 = a.y1 + ge->origin_y + (a.y2 - a.y1) / 2 - (b.y2 - b.y1) / 2;
+      break;
+    case 6:
+      b.x1 = a.x1 + ge->origin_x;
+      b.y1 = static_cast<int>(a.y1 + ge->origin_y + static_cast<double>(size));
+      break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+      break;
+    default:  // 0 and values outside 1 to 9
+      b.y1 += size;
+      if (GEtextbox* tb = textboxData(box)) tb->text_off_y += size;
+      break;
+  }
+}
 
 int pptStartSpContainer(GEstate* ge, CvtFileRec* rec) {
   clearMark(rec, Mark::HasAnchor);

@@ -4,6 +4,8 @@
 // slide end that fits filled placeholders and removes empty ones, and the 95 text strings.
 #pragma once
 
+#include "graphics/ge_attrs.h"
+
 namespace slideconv {
 
 struct GEstate;
@@ -12,6 +14,7 @@ struct GEattrs;
 struct GEpage;
 struct Thing;
 struct PSR_OEPlaceholderAtom;
+struct pptObjectSlot;
 
 // Makes the presentation template of the graphics state (once, from InitPPT) with the
 // conversion state.
@@ -35,6 +38,10 @@ void pptUpdateAttrs(GEstate* ge, CvtFileRec* rec, Thing* box, const GEattrs* att
 void pptCreateTemplatePlaceHolders(GEstate* ge, CvtFileRec* rec);
 int doOEPlaceholderAtom(GEstate* ge, CvtFileRec* rec, const PSR_OEPlaceholderAtom* atom,
                         int parentType);
+// The block of a 95 text in the slot: the defaults without a slot, the first outline level for
+// a body (13), the title block in the text-and-lines colour for a title (16), a free
+// placeholder's own block, else the title block.
+GEattrs ppt_slot_text_attrs(GEstate* ge, const pptObjectSlot* slot);
 // A 95 text string element (zero-terminated).
 int doArrayElementAtom(GEstate* ge, CvtFileRec* rec, const char* text, int parentType);
 

@@ -11,6 +11,7 @@
 #include "convert/conv_state.h"
 #include "convert/object_slots.h"
 #include "convert/paint_objects.h"
+#include "convert/shape_containers.h"
 #include "convert/shape_handlers.h"
 #include "convert/template_placeholders.h"
 #include "convert/text_conversion.h"
@@ -27,7 +28,7 @@
 namespace slideconv {
 namespace {
 
-constexpr int kTitleSlot = 16, kBodySlot = 13, kFirstTextSlot = 11;
+constexpr int kFirstTextSlot = 11;
 constexpr int kNoWrap = 2;
 constexpr std::int32_t kVerticalTextAngle = -900000;
 
@@ -146,34 +147,13 @@ void finishShapeText(GEstate* ge, CvtFileRec* rec) {
   }
 }
 
-// Where a 95 text shape's box sits, by the text anchor of the shape's properties.
+// A 95 text shape's box placed by the shape's text anchor (one it lacks is 0, as its zeroed
+// properties read) and measured again.
 void placeByAnchor(GEstate* ge, CvtFileRec* rec, Thing* box) {
-  const pptShapeProps* p = convState(rec) ? convState(rec)->props : nullptr;
-  const int anchor = p && (p->text_present & kPropTextAnchor) ? p->text_anchor : 0;
-  const GEbox& a = rec->shape_anchor;
-  GEbox& b = box->bounds;
-  const double sizeTerm = box->attrs.size / 10000.0;
-  switch (anchor) {
-    case 1:
-      b.x1 = (a.x1 + a.x2) / 2 + ge->origin_x - (b.x2 - b.x1) / 2;
-      b.y1 = (a.y1 + a.y2) / 2 + ge->origin_y - (b.y2 - b.y1) / 2;
-      break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-      break;
-    case 6:
-      b.x1 = a.x1 + ge->origin_x;
-      b.y1 = static_cast<std::int32_t>(a.y1 + ge->origin_y + sizeTerm);
-      break;
-    default:
-      b.y1 = static_cast<std::int32_t>(b.y1 + sizeTerm);
-      break;
-  }
+  const pptShapeProps* given = convState(rec) ? convState(rec)->props : nullptr;
+  pptShapeProps p = given ? *given : pptShapeProps{};
+  p.text_present |= kPropTextAnchor;
+  pptPlaceTextByAnchor(ge, rec, box, &p);
   WqText measured{};
   tInitTextEdit(ge, box, &measured, 1, 0);
   snapshotTextEdit(ge, &measured, box);
@@ -192,22 +172,8 @@ int pptStartPowerText(GEstate* ge, CvtFileRec* rec) {
   clearMark(rec, Mark::ShapePending);
   GEtemplate* t = ge->templ;
   if (!hasArea(rec->shape_anchor) || !t) return 0;
-  const pptObjectSlot* slot = rec->slot;
-  GEattrs attrs = ge->def_attrs;
-  if (slot) {
-    const int id = slot->placeholder_id;
-    if (id < kFirstTextSlot) return 0;
-    if (id == kBodySlot) {
-      attrs = t->body_attrs[0];
-    } else if (id == kTitleSlot) {
-      attrs = t->title_attrs[0];
-      attrs.fillFore = schemeWord(&t->master.scheme, 2);
-    } else if (isFreePlaceholder(slot->placeholder)) {
-      attrs = slot->placeholder->attrs;
-    } else {
-      attrs = t->title_attrs[0];
-    }
-  }
+  if (rec->slot && rec->slot->placeholder_id < kFirstTextSlot) return 0;
+  const GEattrs attrs = ppt_slot_text_attrs(ge, rec->slot);
   makeTextBox(ge, rec, &attrs);
   if (pptConvState* cs = convState(rec)) ensureShapeProps(ge, cs);
   return 0;
@@ -227,7 +193,8 @@ int pptEndPowerText(GEstate* ge, CvtFileRec* rec) {
     if (slotObject(rec) && ppt_has_opt_buf()) ppt_process_opt_buf(ge, rec);
   }
   if (Thing* box = std::exchange(rec->text_box, nullptr)) {
-    if (attachToObject(ge, rec->current_thing, box) != Placed::Disposed) placeByAnchor(ge, rec, box);
+    if (attachToObject(ge, rec->current_thing, box) != Placed::Disposed)
+      placeByAnchor(ge, rec, box);
   }
   clearMark(rec, Mark::DiscardText);
   return 0;
