@@ -2,6 +2,7 @@
 #include "convert/conv_state.h"
 
 #include "convert/object_slots.h"
+#include "convert/pictures.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
@@ -40,6 +41,7 @@ void pptFreeConvState(GEstate* ge, CvtFileRec* rec) {
   model::release(ge, cs->animation);
   freePaintList(ge, cs);
   model::release(ge, cs->font_faces);
+  pptFreePictureTable(ge, cs);
   model::release(ge, rec->ppt_shape);
 }
 

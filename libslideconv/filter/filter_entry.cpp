@@ -23,6 +23,7 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
+#include "records/picture_records.h"
 #include "records/ppt_atom.h"
 #include "records/reading_order.h"
 #include "runtime/font_cache.h"
@@ -121,7 +122,11 @@ void pptReleaseImport(pptInfo* info) {
   info->stream = info->hdrStream = info->picStream = info->docStream = nullptr;
   if (info->storage != nullptr) info->storage->Release();
   info->storage = nullptr;
-  DeleteItems<pptAtom>(info->pictures);
+  if (info->corePictures)
+    DeleteItems<pptCorePict>(info->pictures);
+  else
+    DeleteItems<pptAtom>(info->pictures);
+  DeleteItems<pptOleObj>(info->oleObjects);
   DeleteItems<pptAtom>(info->persistBlocks);
   DeleteItems<pptAtom>(info->objStorages);
   DeleteItems<pptContainer>(info->slideLists);

@@ -6,7 +6,7 @@
 // ends (pptReleaseImport), since the library is unloaded after every run. The
 // lists hold their items as the reading order describes: `pictures`,
 // `persistBlocks` and `objStorages` atoms, `slideLists` containers, `slideIds`
-// persist ids stored in the item pointer.
+// persist ids stored in the item pointer; `oleObjects` pptOleObj records.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +50,8 @@ struct pptInfo {
   list pictures;
   int pictureCount = 0;
   std::unique_ptr<int[]> pictureIds;
+  int pictureIdCount = 0;     // entries of pictureIds: the Pictures stream's records
+  bool corePictures = false;  // `pictures` holds 95 pictures (pptCorePict), not stream atoms
   list persistBlocks;
   list slideIds;
   list slideLists;

@@ -30,6 +30,7 @@ int ppt_read_picture_stream(pptInfo* info) {
     ppt_report_progress(length, "Processing Picture Stream ...");
   }
   info->pictureIds = std::make_unique<int[]>(static_cast<std::size_t>(info->pictureCount));
+  info->pictureIdCount = info->pictureCount;
   return 0;
 }
 
