@@ -17,6 +17,7 @@ struct GEstate;
 struct PSR_OESingleAtom;
 struct pptAnimInfo;
 struct pptPictureEntry;
+struct pptPictureIndex;
 
 // Present flags of the property groups.
 enum ShapePropBits : std::uint32_t {
@@ -146,6 +147,7 @@ struct pptConvState {
   pptAnimInfo* animation;      // pending, or null
   std::int32_t picture_count;
   pptPictureEntry** pictures;
+  pptPictureIndex* picture_index;  // made on the first picture lookup, owned (new)
   std::int32_t paint_count;  // the current slide's built objects
   pptPaintEntry* paints;
   std::int32_t slide_counter;

@@ -1,6 +1,7 @@
 // The picture table: one entry per picture store record of the drawing group, in file order,
 // kept for the whole conversion in the conversion state.
 #include "convert/conv_state.h"
+#include "convert/picture_index.h"
 #include "convert/pictures.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
@@ -67,6 +68,7 @@ void pptFreePictureTable(GEstate* ge, pptConvState* cs) {
   }
   model::release(ge, cs->pictures);
   cs->picture_count = 0;
+  ppt_free_picture_index(cs);
 }
 
 }  // namespace slideconv

@@ -40,6 +40,18 @@ int getNBlipsFromCvt(CvtFileRec* rec);
 // Frees the table and the kept copies.
 void pptFreePictureTable(GEstate* ge, pptConvState* cs);
 
+// Reads the entry's picture record with the reader of its kind, placed into the shape's anchor
+// with place; the reader's object is the record's current Thing. 0 (*type the record type) or
+// non-zero.
+int ppt_convert_blip(GEstate* ge, CvtFileRec* rec, int number, int* type, int place);
+// The first use: the shape's object is the picture, kept as a deep copy for later uses.
+void ppt_set_convert_blip(GEstate* ge, CvtFileRec* rec, int number, int type);
+// A later use: a copy of the kept object fitted to the shape's anchor.
+void ppt_duplicate_blip(GEstate* ge, CvtFileRec* rec, int number);
+// The image just read becomes a new named fill (its pixels move there); the fill index, or -1.
+int pptConvertThingToFill(GEstate* ge, CvtFileRec* rec, int number);
+
+// The picture of a shape. 0.
 int pptReadBlip(GEstate* ge, CvtFileRec* rec, int number);
 // The named fill the picture became, or -1.
 int pptReadFillBlip(GEstate* ge, CvtFileRec* rec, int number);

@@ -2,6 +2,8 @@
 // the file's size, in double precision, truncated.
 #include "records/progress.h"
 
+#include <string>
+
 #include "filter/ppt_info.h"
 
 namespace slideconv {
@@ -17,5 +19,10 @@ void ppt_report_progress(std::uint32_t bytes, const char* text) {
 }
 
 void ppt_report_error(const char* text) { ppt->OleReportError(0, text); }
+
+void ppt_report_on_page(const char* text, int page) {
+  const std::string line = text + std::to_string(page);
+  ppt->OleReportError(0, line.c_str());
+}
 
 }  // namespace slideconv

@@ -11,5 +11,7 @@ int ppt_per_mille();
 void ppt_report_progress(std::uint32_t bytes, const char* text);
 // Reports an error text with status 0.
 void ppt_report_error(const char* text);
+// Reports "%s%d" of a text and a page index with status 0.
+void ppt_report_on_page(const char* text, int page);
 
 }  // namespace slideconv

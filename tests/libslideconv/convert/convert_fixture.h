@@ -96,11 +96,13 @@ struct Prop {
   int id;
   std::int32_t value;
   bool complex = false;
+  bool picture = false;  // the value names a picture store entry
 };
 inline Bytes Opt(std::initializer_list<Prop> props, const Bytes& tail = {}) {
   Bytes b;
   for (const Prop& p : props) {
-    const auto word = static_cast<std::uint16_t>(p.id | (p.complex ? 0x8000 : 0));
+    const auto word =
+        static_cast<std::uint16_t>(p.id | (p.complex ? 0x8000 : 0) | (p.picture ? 0x4000 : 0));
     b.push_back(static_cast<std::uint8_t>(word));
     b.push_back(static_cast<std::uint8_t>(word >> 8));
     for (int i = 0; i < 4; ++i)
