@@ -1,9 +1,12 @@
 // Fuzz target over the presentation reader: the reading order and the record
 // walk of both formats over streams held in memory. The first byte chooses
-// the format (bit 0: a Header stream, so the 95 format) and whether a Current
-// User stream is there (bit 1), whose length the next two bytes give; the
-// rest is the document stream. Besides not crashing, the import state must
-// let go of everything it kept.
+// the format (bit 0: a Header stream, so the 95 format), whether a Current
+// User stream is there (bit 1), whose length the next two bytes give, and
+// whether a Pictures stream is (bit 2), whose length the two bytes after
+// that give; the streams follow in that order and the rest is the document
+// stream. Embedded object storages inflate into temporary files that no
+// storage opens. Besides not crashing, the import state must let go of
+// everything it kept.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -109,6 +112,15 @@ int ToWide(WCHAR16* dest, const char* source, int count) {
   return i;
 }
 
+HRESULT NoStorage(const WCHAR16*, IStorage*, std::uint32_t, WCHAR16**, std::uint32_t,
+                  IStorage** out) {
+  *out = nullptr;
+  return STG_E_FILENOTFOUND;
+}
+int Widen(unsigned, unsigned long, const char* source, int, WCHAR16* dest, int count) {
+  return ToWide(dest, source, count) + 1;
+}
+
 template <class F>
 void* Fn(F* f) {
   return reinterpret_cast<void*>(f);
@@ -130,12 +142,12 @@ ofShlibFuncInfo* Services() {
                                                            {"OleGetNumSlides", Fn(&NoInt)},
                                                            {"OleGetFSBehavior", Fn(&NoInt)},
                                                            {"OleReportStgError", Fn(&QuietStg)},
-                                                           {"StgOpenStorage", nullptr},
+                                                           {"StgOpenStorage", Fn(&NoStorage)},
                                                            {"sbstowcs", Fn(&ToWide)},
                                                            {"wcstosbs", nullptr},
                                                            {"wcslen", nullptr},
                                                            {"wcscpy", nullptr},
-                                                           {"MultiByteToWideChar", nullptr},
+                                                           {"MultiByteToWideChar", Fn(&Widen)},
                                                            {nullptr, nullptr}};
   return table;
 }
@@ -143,18 +155,27 @@ ofShlibFuncInfo* Services() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 3) return 0;
+  if (size < 5) return 0;
   const bool is95 = (data[0] & 1) != 0;
   const bool withUser = (data[0] & 2) != 0;
+  const bool withPictures = (data[0] & 4) != 0;
+  std::size_t at = withPictures ? 5 : 3;
   const std::size_t userLength =
-      withUser ? std::min<std::size_t>(data[1] | data[2] << 8, size - 3) : 0;
+      withUser ? std::min<std::size_t>(data[1] | data[2] << 8, size - at) : 0;
+  const std::size_t picturesLength =
+      withPictures ? std::min<std::size_t>(data[3] | data[4] << 8, size - at - userLength) : 0;
   MemStorage storage;
   if (is95) storage.streams.push_back({u"Header", std::vector<std::uint8_t>(16)});
   if (withUser)
     storage.streams.push_back(
-        {u"Current User", std::vector<std::uint8_t>(data + 3, data + 3 + userLength)});
+        {u"Current User", std::vector<std::uint8_t>(data + at, data + at + userLength)});
+  at += userLength;
+  if (withPictures)
+    storage.streams.push_back(
+        {u"Pictures", std::vector<std::uint8_t>(data + at, data + at + picturesLength)});
+  at += picturesLength;
   storage.streams.push_back(
-      {u"PowerPoint Document", std::vector<std::uint8_t>(data + 3 + userLength, data + size)});
+      {u"PowerPoint Document", std::vector<std::uint8_t>(data + at, data + size)});
   slideconv::pptInfo* info = slideconv::InitPPT(Services());
   info->storage = &storage;
   slideconv::pptReadPresentation(info);

@@ -14,7 +14,6 @@
 #include "convert/container_handlers.h"
 #include "convert/context_marks.h"
 #include "convert/conv_state.h"
-#include "convert/embedded_objects.h"
 #include "convert/fill_attrs.h"
 #include "convert/object_slots.h"
 #include "convert/paint_objects.h"
@@ -27,6 +26,7 @@
 #include "graphics/importer_helpers.h"
 #include "graphics/model_alloc.h"
 #include "graphics/text_box_layout.h"
+#include "records/chart_storage.h"
 #include "runtime/wq_text.h"
 
 namespace slideconv {

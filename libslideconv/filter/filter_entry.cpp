@@ -14,6 +14,7 @@
 #include <exception>
 #include <string>
 
+#include "charts/chart_handlers.h"
 #include "compdoc/utf16_text.h"
 #include "convert/conv_state.h"
 #include "convert/conversion_setup.h"
@@ -132,6 +133,7 @@ void pptReleaseImport(pptInfo* info) {
   DeleteItems<pptContainer>(info->slideLists);
   info->slideIds.clear();
   std::free(info->optBuffer);
+  pptFreeChartState(info);
   // The font access closes on every road, also when the input never opened.
   if (info->ge != nullptr && info->doc != nullptr) pptCleanup(info->ge, info->doc);
   if (info->ge != nullptr) {

@@ -20,6 +20,10 @@ namespace slideconv {
 
 struct GEstate;
 struct CvtFileRec;
+struct GEchart;
+struct pptChartWindow;
+struct pptChartFormat;
+struct pptChartGroupInfo;
 
 // The decoded Current User atom.
 struct pptCurrentUser {
@@ -66,14 +70,15 @@ struct pptInfo {
   int masterListRead = 0;
   int schemeRead = 0;
   int chartOpen = 0;
-  void* chartWindow = nullptr;
+  pptChartWindow* chartWindow = nullptr;  // owned (new)
   void* optBuffer = nullptr;
   int optLength = 0;
   int version = kVersion97;
-  void* curChart = nullptr;
-  void* chartFormat = nullptr;
-  void* chartGroupInfo = nullptr;
-  char* chartName = nullptr;
+  GEchart* curChart = nullptr;           // the chart being built, the model's
+  pptChartFormat* chartFormat = nullptr;  // owned (new)
+  pptChartGroupInfo* chartGroupInfo = nullptr;  // owned (the model's allocator)
+  char* chartName = nullptr;                    // owned (new[])
+  int chartLastType = 0;  // the type of the chart record dispatched last
   int oleObjectCount = 0;
   std::uint32_t bytesDone = 0;  // counted as unsigned: damaged lengths must not overflow it
   int fileSize = 0;

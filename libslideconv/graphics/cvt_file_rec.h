@@ -163,6 +163,7 @@ struct CvtFileRec {
   pptObjectSlot* slot;         // current object slot, or null
   std::int32_t page_bg_color;  // colour-map index of a pending page background
   GEpath point_list;           // the current freeform's points, origin offset added
+  std::int32_t chart_type;     // chart type word of embedded charts: 0 pie, 1 bar, 2 XY, 5 strata
 };
 
 void mlInit(GEstate* ge, CvtFileRec* rec);

@@ -9,6 +9,7 @@
 //                            reference, 1 byte blank flag
 //   4036 PictReference       u4 picture number n: the 95 picture n - 1 (1-based)
 //   4038 CorePict            95: 4 bytes, s4 bounds l t r b; 97: nothing used
+//   4113 ExOleObjStg         u4 uncompressed size, a zlib stream to the end: an object storage
 //   61447 DRAWBSE            type bytes (Windows, Mac), 16-byte id, s2 tag, u4 size, u4
 //                            reference count, u4 delay offset, usage, name length, 2 bytes
 #include <cstring>
@@ -117,8 +118,12 @@ int pptAtom::processExSubscriptionSelection(std::uint8_t*) { return 0; }
 int pptAtom::processExControlAtom(std::uint8_t*) { return 0; }
 int pptAtom::processExMediaAtom(std::uint8_t*) { return 0; }
 
-// Least body until embedded storages are read: the inflated storage and its chart come later.
-int pptAtom::processExOleObjStg(std::uint8_t*) { return 0; }
+int pptAtom::processExOleObjStg(std::uint8_t* data) {
+  ppt_iobuf r(data, static_cast<std::uint32_t>(dataLength));
+  const std::uint32_t size = r.read_uint4();
+  if (Damaged(r)) return 0;
+  return pptReadObjectStorage(ppt->ge, ppt->doc, data + 4, dataLength - 4, size);
+}
 
 int pptAtom::processDRAWBSE(std::uint8_t* data) {
   ppt_iobuf r(data, static_cast<std::uint32_t>(dataLength));

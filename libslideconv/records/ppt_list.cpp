@@ -35,6 +35,16 @@ void* list::element(int position) const {
   return n != nullptr ? n->item : nullptr;
 }
 
+void* list::replace(int position, void* item) {
+  if (position < 0 || position >= count_) return nullptr;
+  node* n = first_;
+  for (int i = 0; i < position && n != nullptr; ++i) n = n->next;
+  if (n == nullptr) return nullptr;
+  void* old = n->item;
+  n->item = item;
+  return old;
+}
+
 int list::_cmp(void* item, node* n) {
   return compare_ != nullptr ? compare_(item, n->item) : (item == n->item ? 0 : 1);
 }

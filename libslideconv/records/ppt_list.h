@@ -26,6 +26,9 @@ class list {
   void* element(int position) const;
   int number_of_elements() const { return count_; }
   void* find(void* item);
+  // Puts `item` in the place of the item at a 0-based position and answers the one it replaced;
+  // null (and nothing changed) for a position outside the list.
+  void* replace(int position, void* item);
   // Removes the node at `position` when 0 <= position <= count, otherwise the
   // first node whose item compares equal to a non-null `item`. The new count.
   int unlink(void* item, int position);
