@@ -5,15 +5,18 @@
 // whether a Pictures stream is (bit 2), whose length the two bytes after
 // that give; the streams follow in that order and the rest is the document
 // stream. Embedded object storages inflate into temporary files that no
-// storage opens. Besides not crashing, the import state must let go of
-// everything it kept.
+// storage opens. With bit 3 the document bytes are walked as an embedded
+// chart's workbook stream instead, on a page of their own. Besides not
+// crashing, the import state must let go of everything it kept.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "compdoc/filter_services.h"
+#include "convert/container_handlers.h"
 #include "filter/ppt_info.h"
+#include "records/chart_storage.h"
 #include "records/reading_order.h"
 
 namespace {
@@ -178,7 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       {u"PowerPoint Document", std::vector<std::uint8_t>(data + at, data + size)});
   slideconv::pptInfo* info = slideconv::InitPPT(Services());
   info->storage = &storage;
-  slideconv::pptReadPresentation(info);
+  if (data[0] & 8) {
+    slideconv::pptStartSlide(info->ge, info->doc);
+    slideconv::ppt_walk_book_stream(data + at, static_cast<std::uint32_t>(size - at));
+  } else {
+    slideconv::pptReadPresentation(info);
+  }
   info->storage = nullptr;
   slideconv::pptReleaseImport(info);
   if (slideconv::ppt != nullptr) __builtin_trap();
