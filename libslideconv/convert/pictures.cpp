@@ -10,6 +10,8 @@
 //   0xF01F DIB               16-byte id, 1-byte tag, the bitmap without its file header
 // Metafile header: u4 uncompressed size, 4 x s4 bounds, 2 x s4 size, u4 saved size, compression
 // byte (0 zlib, 0xFE stored), filter byte.
+// A record whose instance is odd (0x217 WMF, 0x3D5 EMF, 0x46B JPEG, 0x6E1 PNG, 0x7A9 DIB) carries
+// a second 16-byte id after the first, and its header or tag follows that one.
 #include "convert/pictures.h"
 
 #include <algorithm>
@@ -96,9 +98,15 @@ int findSignature(const std::uint8_t* data, int length, int from, const std::uin
   return static_cast<int>(std::search(data + from, end, sig, sig + sigLength) - data);
 }
 
-// A metafile record: the header after the id at p, the metafile after the header.
+// The bytes the record's ids take at the head of its data.
+int idBytes(const pptAtom* atom) {
+  return (atom->instance() >> 4) & 1 ? 2 * kPictureIdLength : kPictureIdLength;
+}
+
+// A metafile record: the header after the id at p (and after the record's ids), the metafile
+// after the header.
 int readMetafile(GEstate* ge, CvtFileRec* rec, const pptAtom* atom, int p, int place) {
-  const int at = p + kPictureIdLength;
+  const int at = std::max(p + kPictureIdLength, idBytes(atom));
   const int body = at + kMetafileHeader;
   if (atom->dataLength < body) return 1;
   const std::uint8_t* header = atom->data.get() + at;
@@ -172,11 +180,13 @@ int ppt_convert_blip(GEstate* ge, CvtFileRec* rec, int number, int* type, int pl
       result = pngReadFromBufferForPPT(ge, rec, data + at, length - at, place);
       break;
     }
-    case kDib:
-      if (length <= kTagged) break;
+    case kDib: {
+      const int at = idBytes(atom) + 1;  // after the ids and the tag
+      if (length <= at) break;
       reportOnPage(ge, "Reading Bitmap  picture information on page: ");
-      result = bmpReadFromBufferForPPT(ge, rec, data + kTagged, length - kTagged, place);
+      result = bmpReadFromBufferForPPT(ge, rec, data + at, length - at, place);
       break;
+    }
     default:
       break;
   }

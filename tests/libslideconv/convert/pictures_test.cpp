@@ -59,8 +59,8 @@ Bytes Bse(const Bytes& id, std::uint32_t refCount = 1) {
 class Pictures : public SlideTest {
  protected:
   // A record of the Pictures stream.
-  void AddPicture(int type, const Bytes& data) {
-    const Bytes whole = Rec97(type, data);
+  void AddPicture(int type, const Bytes& data, int instance = 0) {
+    const Bytes whole = Rec97(type, data, 0, instance);
     auto* atom = new pptAtom(whole.data(), 0);
     atom->ReadRecordData(whole.data() + 8, static_cast<std::uint32_t>(whole.size()) - 8);
     info->pictures.add(atom);
@@ -74,8 +74,8 @@ class Pictures : public SlideTest {
     atom.processAtom();
   }
   // A picture record and its store entry: store number n.
-  int Picture(int type, const Bytes& afterId, std::uint8_t idByte) {
-    AddPicture(type, Cat({Id(idByte), afterId}));
+  int Picture(int type, const Bytes& afterId, std::uint8_t idByte, int instance = 0) {
+    AddPicture(type, Cat({Id(idByte), afterId}), instance);
     AddEntry(Id(idByte));
     return getNBlipsFromCvt(rec);
   }
@@ -165,6 +165,7 @@ TEST_F(Pictures, EveryKindConvertsThroughItsReader) {
     Bytes afterId;
     ThingKind kind;
     const char* report;
+    int instance = 0;
   } cases[] = {
       {"jpeg", kJpeg, Cat({Bytes{0xFF}, ReaderFixture("colour.jpg")}), ThingKind::IMAGE,
        "Reading JPEG picture information on page: 0"},
@@ -178,13 +179,18 @@ TEST_F(Pictures, EveryKindConvertsThroughItsReader) {
        "Reading WMF picture information on page: 0"},
       {"emf", kEmf, MetafileBody(static_cast<std::uint32_t>(emf.size()), 0, Packed(emf)),
        ThingKind::GROUP, "Reading EMF picture information on page: 0"},
+      // Records with a second id (an odd instance): the header or tag follows both.
+      {"wmf with two ids", kWmf, Cat({Id(0x4A), MetafileBody(wmfSize, 0xFE, wmf)}),
+       ThingKind::GROUP, "Reading WMF picture information on page: 0", 0x217},
+      {"dib with two ids", kDib, Cat({Id(0x4B), Bytes{0xFF}, ReaderFixture("bare8.dib")}),
+       ThingKind::IMAGE, "Reading Bitmap  picture information on page: 0", 0x7A9},
   };
   std::uint8_t id = 0x40;
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int before = Count();
     const int reports = Reports(c.report);
-    Show(Picture(c.type, c.afterId, ++id));
+    Show(Picture(c.type, c.afterId, ++id, c.instance));
     ASSERT_EQ(Count(), before + 1);
     EXPECT_EQ(Last()->kind, c.kind);
     EXPECT_EQ(Reports(c.report), reports + 1);

@@ -2,7 +2,8 @@
 // converts each deck under the shared X server. The shapes deck's graphics text file holds the
 // pages' segments, layouts, schemes, backgrounds and named gradients, the text deck's the slides'
 // texts with their runs and the footer lines; reading either back and writing it again gives the
-// same text.
+// same text. The pictures deck's holds an image of each bitmap's size (the picture shown twice as
+// a second, stretched image), the metafiles as groups and the picture fill as a named fill.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -156,6 +157,30 @@ TEST(TextDeck, ConvertsTheTextsWithTheirRunsAndTheFooters) {
   EXPECT_GE(Count(text, "\\.STR \"#p\""), 4);
 
   ExpectSameTextWhenReadBack(text, display);
+#endif
+}
+
+TEST(Decks, ThePicturesDeckConvertsItsPicturesAndReadsBack) {
+#ifndef SLIDECONV_TOOL
+  GTEST_SKIP() << "no slideconv front end in this build";
+#else
+  const std::string display = DisplayName();
+  ASSERT_FALSE(display.empty());
+  const std::string text = Convert("pictures.ppt", display);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(Count(text, "^ *\\.IMG AT"), 4);
+  EXPECT_EQ(Count(text, "WIDTH 64 HEIGHT 32 DEPTH 8$"), 2);  // the PNG, and its second use
+  EXPECT_EQ(Count(text, "WIDTH 40 HEIGHT 30 DEPTH 8$"), 1);  // the JPEG
+  EXPECT_EQ(Count(text, "WIDTH 24 HEIGHT 16 DEPTH 8$"), 1);  // the BMP
+  // The second use is stretched to its own anchor, twice the first's.
+  EXPECT_EQ(Count(text, "T_PNTS \\(0,0\\)\\(2519,0\\)\\(2519,1260\\)"), 1);
+  EXPECT_EQ(Count(text, "T_PNTS \\(0,0\\)\\(5040,0\\)\\(5040,2519\\)"), 1);
+  EXPECT_GE(Count(text, "^\\.GRP$"), 2);  // the WMF and the EMF on the second page
+  EXPECT_EQ(Count(text, "^FILLNAMES$"), 1);
+  EXPECT_EQ(Count(text, "^ <\"Fill\" 16 16 "), 1);  // the picture fill, named
+
+  TextDoc doc;
+  ASSERT_EQ(doc.read(text), 0) << doc.errors;
 #endif
 }
 
