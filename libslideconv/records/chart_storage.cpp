@@ -24,6 +24,8 @@ using compdoc::WCHAR16;
 
 constexpr std::uint32_t kShareExclusive = compdoc::STGM_SHARE_EXCLUSIVE;
 constexpr int kNameRoom = 80;
+// A chart's workbook is small; a stream that says it is larger than this is damaged.
+constexpr std::uint64_t kMaxWorkbook = std::uint64_t{64} << 20;
 
 constexpr const char* kNoStorage97 = "ExOleObjStg: Could not open IStorage. ";
 constexpr const char* kNoEnum97 = "ExOleObjStg: Could not enum on IStorage. ";
@@ -80,7 +82,9 @@ std::string ReadStream(IStorage* storage, const WCHAR16* name) {
   Ref<IStream> stream(raw);
   STATSTG stat{};
   if (stream->Stat(&stat, compdoc::STATFLAG_NONAME) != compdoc::S_OK) return {};
-  std::string bytes(static_cast<std::uint32_t>(stat.cbSize), '\0');
+  const std::uint32_t size = static_cast<std::uint32_t>(stat.cbSize);
+  if (size > kMaxWorkbook) return {};
+  std::string bytes(size, '\0');
   std::uint32_t got = 0;
   if (!bytes.empty() && stream->Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()),
                                      &got) != compdoc::S_OK)
