@@ -22,8 +22,6 @@ using namespace chartbits;
 namespace {
 
 constexpr int kAxisRecord = 0x101D;
-enum ChartKind : int { kPie = 0, kBar = 1, kXy = 2, kStrata = 5 };
-enum GroupType : int { kLineGroup = 0, kBarGroup = 2, kPieGroup = 8, kStrataGroup = 12 };
 
 pptChartGroupInfo* current(GEstate* ge, CvtFileRec* rec) {
   return static_cast<pptChartGroupInfo*>(pptGetChartGroupInfo(ge, rec));
@@ -63,7 +61,7 @@ int addSeriesGroups(GEstate* ge, CvtFileRec* rec, GEchart* c, const pptChartGrou
                     const pptChartFormat* f) {
   const int kind = kChartType.get(c->chartFlags);
   const int first = c->dataGroupCount;
-  if (kind == kPie) {
+  if (kind == kPieChart) {
     if (info->series != 0) return -1;
     const int n = c->sheetOrientation == 1 ? c->sheet->rowCount : c->sheet->columnCount;
     for (int i = 0; i < n; ++i) {
@@ -77,9 +75,9 @@ int addSeriesGroups(GEstate* ge, CvtFileRec* rec, GEchart* c, const pptChartGrou
   const int g = bgAddChartGroup(ge, rec, c);
   if (g < 0) return -1;
   std::uint32_t& flags = c->dataGroups[g].groupFlags;
-  if (kind == kXy) {
+  if (kind == kXyChart) {
     kDisplayType.set(flags, kLineGroup);
-  } else if (kind == kStrata) {
+  } else if (kind == kStrataChart) {
     kDisplayType.set(flags, kStrataGroup);
   } else {
     kDisplayType.set(flags, kBarGroup);
@@ -102,7 +100,7 @@ void endSeries(GEstate* ge, CvtFileRec* rec, GEchart* c, pptChartGroupInfo* info
   int range[4] = {1, s + 1, c->sheet->rowCount, s + 1};
   if (orientationOf(f) == 1) range[0] = s + 1, range[1] = 1, range[2] = s + 1, range[3] = c->sheet->columnCount;
   if (first >= 0) {
-    if (kChartType.get(c->chartFlags) == kPie) {
+    if (kChartType.get(c->chartFlags) == kPieChart) {
       pptAddPiePartsToChartSheet(ge, rec, c, range);
       for (int i = 0; i < c->dataGroupCount; ++i)
         pptModifyGroup(ge, rec, c, &c->dataGroups[i], range, info, f);
@@ -140,7 +138,7 @@ int doChartSeries(GEstate* ge, CvtFileRec* rec, GEchart*) {
 }
 
 int doChartAxis(GEstate* ge, CvtFileRec* rec, GEchart* chart, int type) {
-  const bool xy = chart && kChartType.get(chart->chartFlags) == kXy;
+  const bool xy = chart && kChartType.get(chart->chartFlags) == kXyChart;
   int axisKind = 0;
   if (type == 0) axisKind = xy ? 3 : 0;
   if (type == 1) axisKind = 1;

@@ -21,7 +21,6 @@ using namespace chartbits;
 
 namespace {
 
-enum GroupType : int { kLineGroup = 0, kBarGroup = 2, kPieGroup = 8, kStrata7 = 7, kStrataGroup = 12 };
 constexpr int kZeroCoordinate = 3;
 constexpr int kSeriesWord = 6, kLineWord = 4, kShadowWord = 23;
 
@@ -165,7 +164,7 @@ int pptModifyGroup(GEstate* ge, CvtFileRec* rec, GEchart* c, GEdatagroup* g, con
     case kPieGroup:
       pptAddGroupToPieChart(ge, rec, c, g, range, f);
       break;
-    case kStrata7:
+    case kStrataGroup7:
     case kStrataGroup:
       pptAddGroupToStrataChart(ge, rec, c, g, range, f);
       break;

@@ -23,8 +23,6 @@ using namespace chartbits;
 
 namespace {
 
-enum ChartTypeWord : int { kPieType = 0, kBarType = 1, kXyType = 2, kStrataType = 5 };
-
 void setType(CvtFileRec* rec, int word) {
   if (rec) rec->chart_type = word;
 }
@@ -43,15 +41,15 @@ GEchart* doChartBOF(GEstate* ge, CvtFileRec* rec, pptChartWindow* window) {
     legendApplyColorScheme(ge, chart, &page->scheme);
   }
   switch (rec->chart_type) {
-    case kXyType:
-      kChartType.set(chart->chartFlags, 2);
+    case kXyChart:
+      kChartType.set(chart->chartFlags, kXyChart);
       bg_set_axis_defaults(ge, rec, chart, kAxisX, 0, 1);
       break;
-    case kPieType:
-      kChartType.set(chart->chartFlags, 0);
+    case kPieChart:
+      kChartType.set(chart->chartFlags, kPieChart);
       break;
-    case kStrataType:
-      kChartType.set(chart->chartFlags, 5);
+    case kStrataChart:
+      kChartType.set(chart->chartFlags, kStrataChart);
       bg_set_axis_defaults(ge, rec, chart, kAxisX, 0, 4);
       break;
     default:
@@ -105,23 +103,23 @@ pptChartFormat* pptChartFormatBlock(pptInfo* info) {
 }
 
 int doChartBar(GEstate*, CvtFileRec* rec, GEchart*) {
-  setType(rec, kBarType);
+  setType(rec, kBarChart);
   return 0;
 }
 int doChartLine(GEstate*, CvtFileRec* rec, GEchart*) {
-  setType(rec, kBarType);
+  setType(rec, kBarChart);
   return 0;
 }
 int doChartPie(GEstate*, CvtFileRec* rec, GEchart*) {
-  setType(rec, kPieType);
+  setType(rec, kPieChart);
   return 0;
 }
 int doChartArea(GEstate*, CvtFileRec* rec, GEchart*) {
-  setType(rec, kStrataType);
+  setType(rec, kStrataChart);
   return 0;
 }
 int doChartScatter(GEstate*, CvtFileRec* rec, GEchart*) {
-  setType(rec, kXyType);
+  setType(rec, kXyChart);
   return 0;
 }
 

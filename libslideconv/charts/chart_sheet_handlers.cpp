@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::int64_t kMaxSheetCells = std::int64_t{1} << 20;
 constexpr int kNumberCell = 2;
-enum ChartKind : int { kPie = 0, kXy = 2, kStrata = 5 };
 
 int orientationOf(const pptChartFormat* f) { return f ? f->orientation : 0; }
 
@@ -158,15 +157,15 @@ int doChartNumber(GEstate* ge, CvtFileRec* rec, GEchart* chart, pptChartFormat* 
   if (!chart || !chart->sheet) return 0;
   const int kind = kChartType.get(chart->chartFlags);
   const std::string text = numberText(value);
-  if ((kind == kXy || kind == kPie) && row == 0) {
+  if ((kind == kXyChart || kind == kPieChart) && row == 0) {
     storeName(ge, chart, 2, column - 1, text.c_str());
     return 0;
   }
-  if (kind == kXy && orientationOf(format) == 0 && row >= 1 && column == 0) {
+  if (kind == kXyChart && orientationOf(format) == 0 && row >= 1 && column == 0) {
     storeName(ge, chart, 2, row - 1, text.c_str());
     return 0;
   }
-  if (kind == kStrata && column == 0) {
+  if (kind == kStrataChart && column == 0) {
     doChartLabel(ge, rec, chart, format, row, 0, text.c_str());
     return 0;
   }

@@ -49,6 +49,17 @@ struct pptChartRange {
 
 namespace slideconv {
 
+// Chart kinds (TYPE 1st value), which the chart type word of the conversion record also uses.
+enum ChartKind : int { kPieChart = 0, kBarChart = 1, kXyChart = 2, kStrataChart = 5 };
+// Data group types (DATATYPE 1st value).
+enum GroupType : int {
+  kLineGroup = 0,  // line or XY
+  kBarGroup = 2,
+  kStrataGroup7 = 7,
+  kPieGroup = 8,
+  kStrataGroup = 12,
+};
+
 // The graphics model's marker styles for the record marker types 1 to 9.
 inline constexpr int MarkerMap[9] = {1, 6, 7, 5, 3, 8, 10, 4, 13};
 

@@ -25,7 +25,6 @@
 namespace slideconv {
 namespace {
 
-constexpr int kChartPlaceholder95 = 21;
 constexpr int kPathUnits = 1024;
 
 // Removes the file when it goes out of scope.

@@ -14,6 +14,9 @@ namespace slideconv {
 struct GEstate;
 struct CvtFileRec;
 
+// The placeholder id of a chart object: 20 in 97 files, 21 in 95 files.
+inline constexpr int kChartPlaceholder97 = 20, kChartPlaceholder95 = 21;
+
 struct pptObjectSlot {
   std::int32_t placeholder_id;    // from the placeholder atom
   std::int32_t placeholder_size;  // from the placeholder atom

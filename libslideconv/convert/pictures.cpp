@@ -52,7 +52,6 @@ enum PictureRecord : int {
 
 constexpr int kMetafileHeader = 34;
 constexpr int kTagged = kPictureIdLength + 1;  // bitmap kinds: id and tag byte
-constexpr int kChartPlaceholder95 = 21;
 constexpr std::uint8_t kJpegStart[] = {0xFF, 0xD8, 0xFF};
 constexpr std::uint8_t kPngStart[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 

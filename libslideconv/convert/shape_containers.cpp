@@ -33,7 +33,6 @@ namespace slideconv {
 namespace {
 
 constexpr int kRectangleShape = 1;
-constexpr int kChartPlaceholderId = 20;
 constexpr int kDefaultWordArtPoints = 36;
 
 // The text object the shape's text records left: attached to the shape's object (or put on the
@@ -185,7 +184,7 @@ int pptEndClientData(GEstate* ge, CvtFileRec* rec) {
     }
     pptConvState* cs = convState(rec);
     if (cs && (cs->flags & kConvObjectPending)) {
-      if (rec->slot && rec->slot->placeholder_id == kChartPlaceholderId &&
+      if (rec->slot && rec->slot->placeholder_id == kChartPlaceholder97 &&
           ppt_handle_chart97(ge, rec, cs->object_ref) == 0)
         rec->slot->chart = ge->chart_count;
       cs->flags &= ~kConvObjectPending;
