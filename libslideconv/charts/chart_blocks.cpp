@@ -102,8 +102,7 @@ void endSeries(GEstate* ge, CvtFileRec* rec, GEchart* c, pptChartGroupInfo* info
   if (first >= 0) {
     if (kChartType.get(c->chartFlags) == kPieChart) {
       pptAddPiePartsToChartSheet(ge, rec, c, range);
-      for (int i = 0; i < c->dataGroupCount; ++i)
-        pptModifyGroup(ge, rec, c, &c->dataGroups[i], range, info, f);
+      pptModifyGroups(ge, rec, c, 0, c->dataGroupCount, range, info, f);
     } else {
       pptAddGroupPartToChartSheet(ge, rec, c, c->dataGroups[first].groupName, range,
                                   orientationOf(f));

@@ -229,6 +229,7 @@ int bgAddChart(GEstate* ge, CvtFileRec* rec, const char* name) {
 }
 
 int bgAddChartGroup(GEstate* ge, CvtFileRec* rec, GEchart* c) {
+  if (c->dataGroupCount >= kMaxChartGroups) return -1;
   char* name = bgcreateNewGroupName(ge, c, nullptr);
   GEdatagroup* grown = model::resizeArray(ge, c->dataGroups, std::int64_t{c->dataGroupCount} + 1);
   if (!grown) {

@@ -3,6 +3,7 @@
 // ((i - 1) mod n)-th of the scheme's n distinct colours, and scheme word 6 when there are none,
 // as series 0 does.
 #include <cstdio>
+#include <optional>
 
 #include "charts/chart_groups.h"
 #include "charts/chart_library.h"
@@ -69,19 +70,97 @@ void fill(GEstate* ge, GEchart* c, GEdatagroup* g, const int* range, const pptCh
 
 double zero(int) { return 0.0; }
 
-int seriesColour(GEstate* ge, const GEcolorscheme* cs, int index) {
-  if (index < 1) return schemeWord(cs, kSeriesWord);
-  int *accents = nullptr, *others = nullptr, na = 0, no = 0;
-  unique_chart_colors_from_scheme(ge, cs, &accents, &na, &others, &no);
-  int colour = schemeWord(cs, kSeriesWord);
-  if (na + no > 0) {
-    const int k = (index - 1) % (na + no);
-    int custom = 0;
-    grGetColorFromScheme(ge, cs, k < na ? accents[k] : others[k - na], &colour, &custom);
+// The scheme's distinct colours, listed once for all the groups coloured together.
+class SeriesColours {
+ public:
+  SeriesColours(GEstate* ge, const GEcolorscheme* cs) : ge_(ge), cs_(cs) {}
+  ~SeriesColours() {
+    gfree(ge_, accents_);
+    gfree(ge_, others_);
   }
-  gfree(ge, accents);
-  gfree(ge, others);
-  return colour;
+  SeriesColours(const SeriesColours&) = delete;
+  SeriesColours& operator=(const SeriesColours&) = delete;
+
+  // Word 6 for series 0 and when the scheme has no distinct colour, else the ((i - 1) mod n)-th.
+  int of(int index) {
+    if (index < 1) return schemeWord(cs_, kSeriesWord);
+    if (!listed_) {
+      unique_chart_colors_from_scheme(ge_, cs_, &accents_, &na_, &others_, &no_);
+      listed_ = true;
+    }
+    int colour = schemeWord(cs_, kSeriesWord);
+    if (na_ + no_ > 0) {
+      const int k = (index - 1) % (na_ + no_);
+      int custom = 0;
+      grGetColorFromScheme(ge_, cs_, k < na_ ? accents_[k] : others_[k - na_], &colour, &custom);
+    }
+    return colour;
+  }
+
+ private:
+  GEstate* ge_;
+  const GEcolorscheme* cs_;
+  bool listed_ = false;
+  int *accents_ = nullptr, *others_ = nullptr;
+  int na_ = 0, no_ = 0;
+};
+
+// The group's position in the chart's list, which its unique name also finds.
+int positionOf(GEstate* ge, GEchart* c, GEdatagroup* g) {
+  if (c->dataGroups && g >= c->dataGroups && g < c->dataGroups + c->dataGroupCount)
+    return static_cast<int>(g - c->dataGroups);
+  int index = 0;
+  bgGetGroupIndexFromName(ge, c, g->groupName, &index);
+  return index;
+}
+
+void colourGroup(GEstate* ge, CvtFileRec* rec, GEchart* c, GEdatagroup* g,
+                 const GEcolorscheme* cs, SeriesColours& colours, const pptChartGroupInfo* info,
+                 const pptChartFormat* f) {
+  const int index = positionOf(ge, c, g);
+  const int colour = colours.of(index);
+  GEattrs& a = g->groupAttrs;
+  if (kDisplayType.get(g->groupFlags) == kLineGroup) {
+    a.fillValue = a.fillType = 0;
+    if (!info->line_seen) a.lineFore = colour;
+    a.shadowColor = schemeWord(cs, kShadowWord);
+    const bool marker = f && f->marker == 1, line = f && f->line == 1;
+    if (marker && !line) {
+      a.marker = MarkerMap[index % 9];
+      a.thickness = 0;
+      a.fillFore = a.fillBack = a.lineFore;
+      kDataTypeFlag.set(g->groupFlags, 0);
+      g->dataTypeExtra = index;
+    } else if (marker && line) {
+      a.marker = MarkerMap[index % 9];
+      a.thickness = rec->attrs.thickness;
+    }
+    return;
+  }
+  if (!info->fill_seen) a.fillFore = colour;
+  if (!info->line_seen) a.lineFore = schemeWord(cs, kLineWord);
+  a.shadowColor = schemeWord(cs, kShadowWord);
+}
+
+void fillGroup(GEstate* ge, CvtFileRec* rec, GEchart* c, GEdatagroup* g, const int* range,
+               const pptChartFormat* f) {
+  switch (kDisplayType.get(g->groupFlags)) {
+    case kBarGroup:
+      pptAddGroupToBarChart(ge, rec, c, g, range, f);
+      break;
+    case kLineGroup:
+      pptAddGroupToXYChart(ge, rec, c, g, range, f);
+      break;
+    case kPieGroup:
+      pptAddGroupToPieChart(ge, rec, c, g, range, f);
+      break;
+    case kStrataGroup7:
+    case kStrataGroup:
+      pptAddGroupToStrataChart(ge, rec, c, g, range, f);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace
@@ -125,54 +204,26 @@ void pptModifyGroupAttrs(GEstate* ge, CvtFileRec* rec, GEchart* c, GEdatagroup* 
                          const pptChartGroupInfo* info, const pptChartFormat* f) {
   const GEpage* page = currentPageRecord(ge);
   if (!page) return;
-  const GEcolorscheme* cs = &page->scheme;
-  int index = 0;
-  bgGetGroupIndexFromName(ge, c, g->groupName, &index);
-  const int colour = seriesColour(ge, cs, index);
-  GEattrs& a = g->groupAttrs;
-  if (kDisplayType.get(g->groupFlags) == kLineGroup) {
-    a.fillValue = a.fillType = 0;
-    if (!info->line_seen) a.lineFore = colour;
-    a.shadowColor = schemeWord(cs, kShadowWord);
-    const bool marker = f && f->marker == 1, line = f && f->line == 1;
-    if (marker && !line) {
-      a.marker = MarkerMap[index % 9];
-      a.thickness = 0;
-      a.fillFore = a.fillBack = a.lineFore;
-      kDataTypeFlag.set(g->groupFlags, 0);
-      g->dataTypeExtra = index;
-    } else if (marker && line) {
-      a.marker = MarkerMap[index % 9];
-      a.thickness = rec->attrs.thickness;
-    }
-    return;
-  }
-  if (!info->fill_seen) a.fillFore = colour;
-  if (!info->line_seen) a.lineFore = schemeWord(cs, kLineWord);
-  a.shadowColor = schemeWord(cs, kShadowWord);
+  SeriesColours colours(ge, &page->scheme);
+  colourGroup(ge, rec, c, g, &page->scheme, colours, info, f);
 }
 
 int pptModifyGroup(GEstate* ge, CvtFileRec* rec, GEchart* c, GEdatagroup* g, const int* range,
                    const pptChartGroupInfo* info, const pptChartFormat* f) {
-  switch (kDisplayType.get(g->groupFlags)) {
-    case kBarGroup:
-      pptAddGroupToBarChart(ge, rec, c, g, range, f);
-      break;
-    case kLineGroup:
-      pptAddGroupToXYChart(ge, rec, c, g, range, f);
-      break;
-    case kPieGroup:
-      pptAddGroupToPieChart(ge, rec, c, g, range, f);
-      break;
-    case kStrataGroup7:
-    case kStrataGroup:
-      pptAddGroupToStrataChart(ge, rec, c, g, range, f);
-      break;
-    default:
-      break;
-  }
+  fillGroup(ge, rec, c, g, range, f);
   pptModifyGroupAttrs(ge, rec, c, g, info, f);
   return 0;
+}
+
+void pptModifyGroups(GEstate* ge, CvtFileRec* rec, GEchart* c, int first, int count,
+                     const int* range, const pptChartGroupInfo* info, const pptChartFormat* f) {
+  const GEpage* page = currentPageRecord(ge);
+  std::optional<SeriesColours> colours;
+  if (page) colours.emplace(ge, &page->scheme);
+  for (int i = first; i < first + count && i < c->dataGroupCount; ++i) {
+    fillGroup(ge, rec, c, &c->dataGroups[i], range, f);
+    if (colours) colourGroup(ge, rec, c, &c->dataGroups[i], &page->scheme, *colours, info, f);
+  }
 }
 
 }  // namespace slideconv

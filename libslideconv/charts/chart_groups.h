@@ -15,6 +15,9 @@ struct pptChartFormat;
 // range: the series' cells {first row, first column, last row, last column}, from 1. 0.
 int pptModifyGroup(GEstate* ge, CvtFileRec* rec, GEchart* chart, GEdatagroup* group,
                    const int* range, const pptChartGroupInfo* info, const pptChartFormat* format);
+// The same for `count` groups from index `first`, the scheme's colours listed once.
+void pptModifyGroups(GEstate* ge, CvtFileRec* rec, GEchart* chart, int first, int count,
+                     const int* range, const pptChartGroupInfo* info, const pptChartFormat* format);
 void pptAddGroupToBarChart(GEstate* ge, CvtFileRec* rec, GEchart* chart, GEdatagroup* group,
                            const int* range, const pptChartFormat* format);
 void pptAddGroupToXYChart(GEstate* ge, CvtFileRec* rec, GEchart* chart, GEdatagroup* group,

@@ -216,6 +216,11 @@ TEST_F(ChartRecords, APieGetsAGroupPerCategory) {
   EXPECT_EQ(Parts(c).size(), 4u);
 }
 
+TEST_F(ChartRecords, APieOfMoreSlicesThanAChartHoldsStopsAtTheLimit) {
+  Read(Cat({Ch(0x1019), Bof(), Sheet(1, 5000, 1), Series(0), Series(0), Eof()}));
+  EXPECT_EQ(Chart().dataGroupCount, kMaxChartGroups);
+}
+
 TEST_F(ChartRecords, XyCategoriesGiveTheXValues) {
   Read(Cat({Ch(0x101B), Bof(), Sheet(3, 1), Label(1, 0, "10"), Label(2, 0, "20"),
             Label(3, 0, "abc"), Number(1, 1, 5), Number(2, 1, 6), Number(3, 1, 7), Series(0),
