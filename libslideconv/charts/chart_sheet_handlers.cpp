@@ -27,7 +27,7 @@ using namespace chartbits;
 
 namespace {
 
-constexpr std::int64_t kMaxSheetCells = std::int64_t{1} << 20;
+constexpr std::int64_t kMaxSheetCells = std::int64_t{1} << 16;
 constexpr int kNumberCell = 2;
 
 int orientationOf(const pptChartFormat* f) { return f ? f->orientation : 0; }
