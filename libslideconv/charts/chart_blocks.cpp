@@ -64,9 +64,8 @@ int addSeriesGroups(GEstate* ge, CvtFileRec* rec, GEchart* c, const pptChartGrou
   if (kind == kPieChart) {
     if (info->series != 0) return -1;
     const int n = c->sheetOrientation == 1 ? c->sheet->rowCount : c->sheet->columnCount;
-    for (int i = 0; i < n; ++i) {
-      const int g = bgAddChartGroup(ge, rec, c);
-      if (g < 0) break;
+    bgAddChartGroups(ge, rec, c, n);
+    for (int g = first; g < c->dataGroupCount; ++g) {
       kDisplayType.set(c->dataGroups[g].groupFlags, kPieGroup);
       bgAddChartGroupData(ge, nullptr, nullptr, &c->dataGroups[g]);
     }

@@ -228,17 +228,12 @@ int bgAddChart(GEstate* ge, CvtFileRec* rec, const char* name) {
   return ge->chart_count;
 }
 
-int bgAddChartGroup(GEstate* ge, CvtFileRec* rec, GEchart* c) {
-  if (c->dataGroupCount >= kMaxChartGroups) return -1;
+namespace {
+
+// The defaults of the group at the end of the chart's list, which has room for it.
+void initGroup(GEstate* ge, CvtFileRec* rec, GEchart* c) {
   char* name = bgcreateNewGroupName(ge, c, nullptr);
-  GEdatagroup* grown = model::resizeArray(ge, c->dataGroups, std::int64_t{c->dataGroupCount} + 1);
-  if (!grown) {
-    gfree(ge, name);
-    return -1;
-  }
-  c->dataGroups = grown;
-  const int index = c->dataGroupCount++;
-  GEdatagroup* g = &c->dataGroups[index];
+  GEdatagroup* g = &c->dataGroups[c->dataGroupCount++];
   std::memset(static_cast<void*>(g), 0, sizeof *g);
   kDataLabelAlign.set(g->groupFlags, 1);
   g->grpBuf2 = 50;
@@ -262,7 +257,22 @@ int bgAddChartGroup(GEstate* ge, CvtFileRec* rec, GEchart* c) {
   }
   gfree(ge, name);
   bg_set_number_format_defaults(ge, &g->numFormat);
-  return index;
+}
+
+}  // namespace
+
+int bgAddChartGroups(GEstate* ge, CvtFileRec* rec, GEchart* c, int count) {
+  const int n = std::min(count, kMaxChartGroups - c->dataGroupCount);
+  if (n <= 0) return 0;
+  GEdatagroup* grown = model::resizeArray(ge, c->dataGroups, std::int64_t{c->dataGroupCount} + n);
+  if (!grown) return 0;
+  c->dataGroups = grown;
+  for (int i = 0; i < n; ++i) initGroup(ge, rec, c);
+  return n;
+}
+
+int bgAddChartGroup(GEstate* ge, CvtFileRec* rec, GEchart* c) {
+  return bgAddChartGroups(ge, rec, c, 1) == 1 ? c->dataGroupCount - 1 : -1;
 }
 
 void bgAddChartGroupData(GEstate* ge, void*, void*, GEdatagroup* g) {

@@ -21,7 +21,7 @@ struct GEnumformat;
 inline constexpr int kAxisX = 0, kAxisY = 1, kAxisZ = 2;
 // Data groups a chart can have: more (a pie of that many slices, say) come only from damaged
 // data, and each new group is checked against every name.
-inline constexpr int kMaxChartGroups = 4096;
+inline constexpr int kMaxChartGroups = 1024;
 
 // Adds a chart (named `name`, or a unique name) with its defaults; the new chart count.
 int bgAddChart(GEstate* ge, CvtFileRec* rec, const char* name);
@@ -33,6 +33,8 @@ void bg_set_number_format_defaults(GEstate* ge, GEnumformat* format);
 // Adds a data group with its defaults and a unique name; its index, or -1 when the chart has
 // kMaxChartGroups groups or there is no memory.
 int bgAddChartGroup(GEstate* ge, CvtFileRec* rec, GEchart* chart);
+// Adds up to `count` groups at once (the slices of a pie); how many were added.
+int bgAddChartGroups(GEstate* ge, CvtFileRec* rec, GEchart* chart, int count);
 // Appends one point whose X, Y and Z hold 1.0.
 void bgAddChartGroupData(GEstate* ge, void*, void*, GEdatagroup* group);
 // Sets the chart's twelve THREE_D values, given in their line order.

@@ -9,8 +9,6 @@
 
 namespace slideconv {
 
-pptChRecord::pptChRecord() : info(ppt) {}
-
 pptChRecord::pptChRecord(const std::uint8_t* bytes) : info(ppt) { ReadRecordHdr(bytes); }
 
 void pptChRecord::ReadRecordHdr(const std::uint8_t* bytes) {

@@ -20,7 +20,6 @@ struct pptChRecordHeader {
 
 class pptChRecord {
  public:
-  pptChRecord();
   // The header read from the 4 bytes at `bytes`; no body yet.
   explicit pptChRecord(const std::uint8_t* bytes);
   pptChRecord(const pptChRecord&) = delete;
@@ -30,7 +29,6 @@ class pptChRecord {
   // Copies the header's length of body from `body`, which holds that many bytes.
   void ReadRecordData(const std::uint8_t* body);
   std::uint8_t* getRecDataFromBuffer() { return data.get() + readIndex; }
-  std::uint8_t* getRecHdrFromBuffer() { return data.get() + readIndex; }
   int type() const { return header ? header->type : -1; }
 
   // Runs the method of the record's type and remembers the type as the one dispatched last.

@@ -293,6 +293,10 @@ TEST_F(ChartRecords, TheLibraryNamesAndDefaults) {
   EXPECT_EQ(bgGetAxisIndexFromName(ge, &Chart(1), "axis y1", &kind, &index), 1);
   EXPECT_EQ(bgGetAxisIndexFromName(ge, &Chart(1), "axis y", &kind, &index), 1);
 
+  bgAddTitle(ge, &Chart(1), "First");
+  bgAddTitle(ge, &Chart(1), "Second");  // replaces the first
+  EXPECT_STREQ(Chart(1).title, "Second");
+
   char text[8];
   for (auto [column, letters] : {std::pair{1, "A"}, {26, "Z"}, {27, "AA"}, {28, "AB"}, {702, "ZZ"},
                                  {703, "AAA"}}) {
