@@ -160,7 +160,7 @@ TEST(TextDeck, ConvertsTheTextsWithTheirRunsAndTheFooters) {
 #endif
 }
 
-TEST(Decks, ThePicturesDeckConvertsItsPicturesAndReadsBack) {
+TEST(PicturesDeck, ConvertsItsPicturesAndReadsBack) {
 #ifndef SLIDECONV_TOOL
   GTEST_SKIP() << "no slideconv front end in this build";
 #else
