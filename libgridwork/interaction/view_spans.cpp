@@ -160,25 +160,13 @@ void RvlGen(SSContext* ctx, int32_t first, int32_t last, int kind) {
 }
 
 void RvlRows(SSContext* ctx, int32_t first, int32_t last) {
-  if (first < 0 || last > 32766 || last < first) SSFault(ctx, __FILE__, __LINE__);
+  if (first < 0 || last > kMaxViewRow || last < first) SS_FAULT(ctx);
   RvlGen(ctx, first, last, 0);
 }
 
 void RvlCols(SSContext* ctx, int32_t first, int32_t last) {
-  if (first < 0 || last > 702 || last < first) SSFault(ctx, __FILE__, __LINE__);
+  if (first < 0 || last > kMaxViewColumn || last < first) SS_FAULT(ctx);
   RvlGen(ctx, first, last, 1);
-}
-
-void SSHideTitlesAllViews(SSContext* ctx) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  const auto list = g != nullptr ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
-  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
-    if (id == 0 || !IsValidObj(ctx, id)) continue;
-    auto* v = static_cast<SSView*>(ObjPtr(ctx, id));
-    v->titleRowCount = 0;
-    v->titleColCount = 0;
-  }
 }
 
 }  // namespace gridwork
