@@ -123,6 +123,7 @@ int IncColWidth(SSContext* ctx, int32_t step) {
   while (from < w->numScrCols && w->scrColSheetCol && w->scrColSheetCol[from] != c.column) ++from;
   if (from < w->numScrCols) NewGridLines(ctx, 0, w->numScrRows, from, w->numScrCols - from);
   SetWinFlag(w, SSWinFlag::kRefit);
+  SetWinFlag(w, SSWinFlag::kFullRepaint);
   SetFlag(ctx, ctxflag::kScrollThumbsStale);
   SetFlag(ctx, ctxflag::kDisplayWanted);
   return 1;

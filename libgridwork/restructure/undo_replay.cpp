@@ -284,8 +284,10 @@ void finish(SSUndoReplay& r) {
     const SSRange rows{b.firstRow, b.lastRow, 0, b.firstSheet, 0, b.lastSheet};
     AutoResizeRows(ctx, &rows);
   }
+  // What came back may lie anywhere on the screen, and the key handler that
+  // undoes sizes the screen tables again: every window is painted whole.
   for (int i = 0; ctx->windows && i < ctx->winCount; ++i)
-    SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint, r.structureChanged);
+    SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint);
   if (ctx->curWin) {
     SetWinFlag(ctx->curWin, SSWinFlag::kRowHeadersRepaint);
     SetWinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh);

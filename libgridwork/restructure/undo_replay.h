@@ -35,7 +35,6 @@ struct SSUndoReplay {
   SSRange restoredRows{32767, -1, 0, 256, 0, -1};
   bool namesPending = false;
   bool pathNotice = false;
-  bool structureChanged = false;
   bool damaged = false;  // a record did not fit: the replay stops
 
   // The record that ends at `end`, checked against the stream and its kind;

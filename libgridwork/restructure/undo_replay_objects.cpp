@@ -257,7 +257,6 @@ void ssUndoStructure(SSUndoReplay& r) {
   }
   r.namesPending = true;
   Mv1Names(ctx, &z, &z, nullptr);
-  r.structureChanged = true;
   r.pathNotice = true;
 }
 
