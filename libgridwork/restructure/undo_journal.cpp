@@ -153,9 +153,13 @@ void DoNoteCell(SSContext* ctx, const SSCoord* addr, const SSCell* cell, int att
     else if (dex == 0) dex = 1;
     image.attr = static_cast<int16_t>(dex);
   }
-  Uwrite(ctx, &image, sizeof image);
+  // The image and its trailing length in one piece: a cell note is the
+  // journal's most frequent record.
+  char record[sizeof image + 4];
   const int32_t length = sizeof image;
-  Uwrite(ctx, &length, sizeof length);
+  std::memcpy(record, &image, sizeof image);
+  std::memcpy(record + sizeof image, &length, sizeof length);
+  Uwrite(ctx, record, sizeof record);
   if (cell && cell->kind >= 201 && cell->kind <= 203 && IsValidObj(ctx, uint32_t(cell->objId)))
     NoteObject(ctx, int(SSUndoRecord::kString), uint32_t(cell->objId),
                ObjPtr(ctx, uint32_t(cell->objId)), getObjSize(ctx, uint32_t(cell->objId)));
