@@ -169,13 +169,17 @@ void NoteObject(SSContext* ctx, int kind, uint32_t id, const void* data, int32_t
   if (!recording(ctx) || length < 0 || (length > 0 && !data)) return;
   const int32_t header[2] = {static_cast<int16_t>(kind), static_cast<int32_t>(id)};
   Uwrite(ctx, header, sizeof header);
-  Uwrite(ctx, data, length);
-  const int32_t padded = (length + 3) & ~3;
-  if (padded > length) {
-    const char zeros[4] = {};
-    Uwrite(ctx, zeros, padded - length);
+  // Every piece a whole number of words: the buffer pads an odd piece, which
+  // would put the record's bytes out of step with its length. The last
+  // partial word goes with its zero padding.
+  const int32_t whole = length & ~3;
+  Uwrite(ctx, data, whole);
+  char tail[4] = {};
+  if (whole < length) {
+    std::memcpy(tail, static_cast<const char*>(data) + whole, static_cast<size_t>(length - whole));
+    Uwrite(ctx, tail, sizeof tail);
   }
-  const int32_t trailing = padded + 8;
+  const int32_t trailing = ((length + 3) & ~3) + 8;
   Uwrite(ctx, &trailing, sizeof trailing);
 }
 

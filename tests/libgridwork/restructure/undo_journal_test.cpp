@@ -135,8 +135,8 @@ TEST_F(UndoJournalTest, TheFileIsReusedAndOlderBytesBeyondTheEndAreNeverRead) {
 }
 
 TEST_F(UndoJournalTest, CellsThatSharedAFreedStringComeBackSharingOne) {
-  PutText(0, 0, 0, "shared");
-  PutText(0, 1, 0, "shared");
+  PutText(0, 0, 0, "odd");  // an odd-sized string image: padded within its record
+  PutText(0, 1, 0, "odd");
   const uint32_t old = static_cast<uint32_t>(Cell(CellAt(0, 0))->objId);
   UndoStart(ctx(), 4);
   SSCoord a = At(0, 0), b = At(0, 1);
@@ -150,7 +150,7 @@ TEST_F(UndoJournalTest, CellsThatSharedAFreedStringComeBackSharingOne) {
   ASSERT_NE(CellAt(0, 1), 0u);
   const auto first = static_cast<uint32_t>(Cell(CellAt(0, 0))->objId);
   EXPECT_EQ(static_cast<uint32_t>(Cell(CellAt(0, 1))->objId), first);
-  EXPECT_STREQ(SharedText(ctx(), first), "shared");
+  EXPECT_STREQ(SharedText(ctx(), first), "odd");
   EXPECT_EQ(Refs(first), 2);
 }
 
