@@ -37,17 +37,6 @@ constexpr unsigned kMsgBadColWidth = 20498;
 constexpr int32_t kMacroRowHeights = 246;
 constexpr int32_t kMacroColWidths = 245;
 
-// Every view of the document, in list order.
-template <typename Each>
-void forEachView(SSContext* ctx, Each each) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  const auto views = g ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
-  for (int32_t i = 0; views != 0 && i < zSizeArray(ctx, views); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, views, nullptr, i, nullptr));
-    if (id != 0 && IsValidObj(ctx, id)) each(static_cast<SSView*>(ObjPtr(ctx, id)));
-  }
-}
-
 struct BestWidth {
   int present;
   int best;
@@ -77,18 +66,17 @@ int GetCellWidthInChars(SSContext* ctx, uint32_t id, SSCoord* addr, void* data) 
 }  // namespace
 
 void GlblColWidth(SSContext* ctx, int width) {
-  forEachView(ctx, [&](SSView* v) {
+  for (SSView* v : ssDocViews(ctx))
     if (v->viewFlags & kPropagateWidths) v->defColWidth = static_cast<uint8_t>(width);
-  });
   SetFlag(ctx, ctxflag::kScrollThumbsStale);
 }
 
 int SetColWidth(SSContext* ctx, int column, int width, int sheet) {
   if (column < 0 || column > kMaxViewColumn) return 0;
   int changed = 0;
-  forEachView(ctx, [&](SSView* v) {
+  for (SSView* v : ssDocViews(ctx)) {
     if (v->sheet != sheet || !(v->viewFlags & kPropagateWidths) || v->colWidths[column] == width)
-      return;
+      continue;
     v->cacheFlags |= kViewObjsStale;
     v->colWidths[column] = static_cast<uint8_t>(width);
     if (width != v->defColWidth)
@@ -101,7 +89,7 @@ int SetColWidth(SSContext* ctx, int column, int width, int sheet) {
     ssSetDocColDamaged(ctx, v, ssGetDocColIndex(ctx, column));
     v->cacheFlags |= kViewColPosDamaged;
     ++changed;
-  });
+  }
   if (changed) SetFlag(ctx, ctxflag::kScrollThumbsStale);
   return changed;
 }

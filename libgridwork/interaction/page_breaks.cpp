@@ -64,13 +64,8 @@ bool storeTable(SSContext* ctx, uint16_t*& table, uint16_t& count, int kept, con
 }  // namespace
 
 int SetRstPageBrks(SSContext* ctx, int kind, const SSRange* range, int code) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  const auto views = g ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
   int changed = 0;
-  for (int32_t i = 0; views != 0 && i < zSizeArray(ctx, views); ++i) {
-    const auto id = static_cast<uint32_t>(entryAt(ctx, views, i));
-    if (id == 0 || !IsValidObj(ctx, id)) continue;
-    const auto* v = static_cast<const SSView*>(ObjPtr(ctx, id));
+  for (const SSView* v : ssDocViews(ctx)) {
     if (!(v->viewFlags & kPropagateBreaks) || v->pageBreaks == 0) continue;
     const auto breaks = static_cast<uint32_t>(v->pageBreaks);
     if (kind == 1 && code == kPageBrkClear) ClrAllPageBrk(ctx, breaks);

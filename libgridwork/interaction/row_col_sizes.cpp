@@ -2,6 +2,7 @@
 #include "interaction/row_col_sizes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "display/area_regen.h"
 #include "display/display_pass.h"
@@ -28,16 +29,11 @@ namespace gridwork {
 namespace {
 
 // The views of the sheet that are the given view or follow its heights.
-template <typename Each>
-void forSheetViews(SSContext* ctx, int sheet, const SSView* own, Each each) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  const auto views = g ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
-  for (int32_t i = 0; views != 0 && i < zSizeArray(ctx, views); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, views, nullptr, i, nullptr));
-    if (id == 0 || !IsValidObj(ctx, id)) continue;
-    auto* v = static_cast<SSView*>(ObjPtr(ctx, id));
-    if (v->sheet == sheet && (v == own || (v->viewFlags & kPropagateHeights))) each(id, v);
-  }
+std::vector<SSView*> sheetViews(SSContext* ctx, int sheet, const SSView* own) {
+  std::vector<SSView*> views;
+  for (SSView* v : ssDocViews(ctx))
+    if (v->sheet == sheet && (v == own || (v->viewFlags & kPropagateHeights))) views.push_back(v);
+  return views;
 }
 
 int screenIndex(const int16_t* table, int count, int32_t n) {
@@ -52,16 +48,14 @@ int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int hei
   first = std::max(first, 0);
   last = std::min(last, kMaxViewRow);
   int changed = 0;
-  forSheetViews(ctx, sheet, ssWindowViewPtr(ctx), [&](uint32_t id, SSView*) {
+  for (SSView* v : sheetViews(ctx, sheet, ssWindowViewPtr(ctx))) {
     bool any = false;
     for (int32_t r = first; r <= last; ++r) {
-      SSView* v = static_cast<SSView*>(ObjPtr(ctx, id));
       if (getRowHeight(ctx, v, r) == height) continue;
       SSSetRowHeight(ctx, v, static_cast<uint16_t>(r), static_cast<uint16_t>(height), 0);
       any = true;
     }
-    if (!any) return;
-    SSView* v = static_cast<SSView*>(ObjPtr(ctx, id));
+    if (!any) continue;
     if (isMainView(ctx, v)) {
       const SSRange r{first, first, -1, static_cast<int16_t>(sheet), -1, static_cast<int16_t>(sheet)};
       ssSetObjRngReFormat(ctx, &r, 0);
@@ -69,7 +63,7 @@ int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int hei
     ssSetDocRowDamaged(ctx, v, ssGetDocRowIndex(ctx, first));
     v->cacheFlags |= kViewRowPosDamaged;
     ++changed;
-  });
+  }
   if (changed) SetFlag(ctx, ctxflag::kScrollThumbsStale);
   return changed;
 }
@@ -77,7 +71,7 @@ int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int hei
 int ssChangeAllRowHeights(SSContext* ctx, int sheet, uint32_t viewId, int height) {
   const SSView* own = viewId != 0 && IsValidObj(ctx, viewId) ? static_cast<SSView*>(ObjPtr(ctx, viewId)) : nullptr;
   int changed = 0;
-  forSheetViews(ctx, sheet, own, [&](uint32_t, SSView* v) {
+  for (SSView* v : sheetViews(ctx, sheet, own)) {
     if (v->rowHeights != 0) KillArray(ctx, static_cast<uint32_t>(v->rowHeights));
     v->rowHeights = 0;
     if (isMainView(ctx, v)) {
@@ -88,7 +82,7 @@ int ssChangeAllRowHeights(SSContext* ctx, int sheet, uint32_t viewId, int height
     v->cacheFlags |= kViewRowPosDamaged | kViewObjsStale;
     v->defRowHeight = static_cast<int16_t>(height);
     ++changed;
-  });
+  }
   if (changed) SetFlag(ctx, ctxflag::kScrollThumbsStale);
   return changed;
 }

@@ -108,14 +108,9 @@ SSPlateRec* getPlateObj(SSContext* ctx, int sheet) {
 
 char** getJustNamedViews(SSContext* ctx, int namedOnly, int32_t* count, int countOnly) {
   *count = 0;
-  const SSDocGlobals* g = ctx->docGlobals;
-  const auto views = g != nullptr ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
   const TaskId task = OwnerTask(ctx);
   std::vector<SSViewName> found;
-  for (int32_t i = 0; views != 0 && i < zSizeArray(ctx, views); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, views, nullptr, i, nullptr));
-    if (id == 0 || !IsValidObj(ctx, id)) continue;
-    const auto* v = static_cast<const SSView*>(ObjPtr(ctx, id));
+  for (const SSView* v : ssDocViews(ctx)) {
     if (namedOnly && isMainView(ctx, v)) continue;
     ++*count;
     if (countOnly) continue;

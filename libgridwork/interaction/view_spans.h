@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "host/macro_values.h"
 #include "model/cell.h"
@@ -25,6 +26,10 @@ inline constexpr int32_t kMaxViewColumn = 701;
 // The override view id of a running command when set, else the current
 // window's view.
 uint32_t ssGetCurView(SSContext* ctx);
+// The live views of the document, in list order (every sheet's), by id and
+// by pointer (a pointer stays valid until its view is resized).
+std::vector<uint32_t> ssDocViewIds(SSContext* ctx);
+std::vector<SSView*> ssDocViews(SSContext* ctx);
 SSView* ssCurViewPtr(SSContext* ctx);
 // The current window's own view, whatever view a running command acts on.
 SSView* ssWindowViewPtr(SSContext* ctx);

@@ -96,11 +96,7 @@ void SSHideTitlesAllViews(SSContext* ctx) {
   if (!w) return;
   const int32_t kept = w->view;
   HideTitles(ctx);
-  const SSDocGlobals* g = ctx->docGlobals;
-  const auto list = g != nullptr ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
-  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
-    if (id == 0 || !IsValidObj(ctx, id)) continue;
+  for (uint32_t id : ssDocViewIds(ctx)) {  // by id: hiding resizes the views
     w->view = static_cast<int32_t>(id);
     HideTitles(ctx);
   }
