@@ -15,6 +15,4 @@ __attribute__((weak)) int GetRangeProtection(SSContext* ctx, const SSRange* rang
   return protection;
 }
 
-__attribute__((weak)) int WarnOverPut(SSContext* /*ctx*/) { return 0; }
-
 }  // namespace gridwork

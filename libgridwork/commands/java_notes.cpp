@@ -29,6 +29,10 @@ void SSJVCloseWindow(SSContext*) {}
 
 void SSJVSetVariable(SSContext*, int, int) {}
 
+void SSJVSetUndoType(SSContext*) {}
+
+void SSJVUpdateNameFlags(SSContext*) {}
+
 void SSJVUpdatePageBreaks(SSContext*) {}
 
 int32_t SSJVFlush(SSContext*, int) { return -1; }

@@ -21,6 +21,10 @@ void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int
                            int height);
 void SSJVCloseWindow(SSContext* ctx);
 void SSJVSetVariable(SSContext* ctx, int variable, int value);
+// Tells the Java client the document's undo kind, and whether it has names
+// and external-link names.
+void SSJVSetUndoType(SSContext* ctx);
+void SSJVUpdateNameFlags(SSContext* ctx);
 // Sends the current view's page breaks to the Java client.
 void SSJVUpdatePageBreaks(SSContext* ctx);
 // Sends the current window's pending notices to its Java client: the

@@ -36,8 +36,6 @@ __attribute__((weak)) int SSMoxDoPutCell(SSContext* ctx, const char* cellText, c
   return 0;
 }
 
-__attribute__((weak)) void UndoStart(SSContext* /*ctx*/, int /*kind*/) {}
-__attribute__((weak)) void UndoEnd(SSContext* /*ctx*/) {}
 
 __attribute__((weak)) int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int /*flag*/) {
   for (int s = range->firstSheet; s <= range->lastSheet; ++s)

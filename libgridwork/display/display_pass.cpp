@@ -187,7 +187,7 @@ int ssComputeAutoResizeRowsHeight(SSContext* ctx, const SSRange* range) {
       const int needed = GetMaxFontSize(ctx, rows, s, r);
       if (getRowHeight(ctx, view, r) != needed) {
         changed = true;
-        SetRowHeight(ctx, r, needed, s, 0);
+        SetRowHeight(ctx, r, r, s, needed);
       }
     }
     if (changed) {

@@ -20,8 +20,8 @@ namespace {
 
 struct Journal {
   SSContext* ctx;
-  explicit Journal(SSContext* c) : ctx(c) { ++ctx->undo.suspended; }
-  ~Journal() { --ctx->undo.suspended; }
+  explicit Journal(SSContext* c) : ctx(c) { ++ctx->undo.undoSuspended; }
+  ~Journal() { --ctx->undo.undoSuspended; }
   Journal(const Journal&) = delete;
   Journal& operator=(const Journal&) = delete;
 };

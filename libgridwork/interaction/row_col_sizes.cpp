@@ -1,42 +1,99 @@
-// Row heights and repaints after sizes changed (row_col_sizes.h). Least
-// bodies until the sizing commands land: a height goes to the sheet's
-// unnamed view (and the current window's view when it shows the sheet), and
-// a window is repainted from the changed row or column to its end.
+// Row heights and repaints after sizes changed (row_col_sizes.h).
 #include "interaction/row_col_sizes.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "display/area_regen.h"
 #include "display/display_pass.h"
 #include "display/grid_headers.h"
 #include "display/row_col_geometry.h"
+#include "display/row_heights.h"
 #include "display/screen_regions.h"
+#include "interaction/page_breaks.h"
 #include "interaction/view_spans.h"
 #include "model/doc_globals.h"
+#include "model/object_heap.h"
 #include "model/preferences.h"
+#include "model/row_table.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 #include "objects/doc_position_cache.h"
+#include "objects/object_screen.h"
 
 namespace gridwork {
 
-int SetRowHeight(SSContext* ctx, int32_t row, int height, int sheet, int flag) {
-  SSView* views[2] = {ssGetViewP(ctx, "", sheet), nullptr};
-  if (SSView* current = ssCurViewPtr(ctx); current && current->sheet == sheet && current != views[0])
-    views[1] = current;
+namespace {
+
+// The views of the sheet that are the given view or follow its heights.
+std::vector<SSView*> sheetViews(SSContext* ctx, int sheet, const SSView* own) {
+  std::vector<SSView*> views;
+  for (SSView* v : ssDocViews(ctx))
+    if (v->sheet == sheet && (v == own || (v->viewFlags & kPropagateHeights))) views.push_back(v);
+  return views;
+}
+
+int screenIndex(const int16_t* table, int count, int32_t n) {
+  for (int i = 0; table && i < count; ++i)
+    if (table[i] == n) return i;
+  return -1;
+}
+
+}  // namespace
+
+int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int height) {
+  first = std::max(first, 0);
+  last = std::min(last, kMaxViewRow);
   int changed = 0;
-  for (SSView* view : views) {
-    if (!view) continue;
-    if (getRowHeight(ctx, view, row) != height) ++changed;
-    SSSetRowHeight(ctx, view, static_cast<uint16_t>(row), static_cast<uint16_t>(height),
-                   static_cast<int16_t>(flag));
-    SSRange rows{row, row, 0, static_cast<int16_t>(sheet), 701, static_cast<int16_t>(sheet)};
-    ssTouchDocPositionFlags(ctx, view, &rows);
+  for (SSView* v : sheetViews(ctx, sheet, ssWindowViewPtr(ctx))) {
+    bool any = false;
+    for (int32_t r = first; r <= last; ++r) {
+      if (getRowHeight(ctx, v, r) == height) continue;
+      SSSetRowHeight(ctx, v, static_cast<uint16_t>(r), static_cast<uint16_t>(height), 0);
+      any = true;
+    }
+    if (!any) continue;
+    if (isMainView(ctx, v)) {
+      const SSRange r{first, first, -1, static_cast<int16_t>(sheet), -1, static_cast<int16_t>(sheet)};
+      ssSetObjRngReFormat(ctx, &r, 0);
+    }
+    ssSetDocRowDamaged(ctx, v, ssGetDocRowIndex(ctx, first));
+    v->cacheFlags |= kViewRowPosDamaged;
+    ++changed;
   }
-  SetFlag(ctx, ctxflag::kScrollThumbsStale);
+  if (changed) SetFlag(ctx, ctxflag::kScrollThumbsStale);
   return changed;
+}
+
+int ssChangeAllRowHeights(SSContext* ctx, int sheet, uint32_t viewId, int height) {
+  const SSView* own = viewId != 0 && IsValidObj(ctx, viewId) ? static_cast<SSView*>(ObjPtr(ctx, viewId)) : nullptr;
+  int changed = 0;
+  for (SSView* v : sheetViews(ctx, sheet, own)) {
+    if (v->rowHeights != 0) KillArray(ctx, static_cast<uint32_t>(v->rowHeights));
+    v->rowHeights = 0;
+    if (isMainView(ctx, v)) {
+      const SSRange all{0, kMaxViewRow, -1, static_cast<int16_t>(sheet), -1, static_cast<int16_t>(sheet)};
+      ssSetObjRngReFormat(ctx, &all, 0);
+    }
+    ssSetDocRowDamaged(ctx, v, 0);
+    v->cacheFlags |= kViewRowPosDamaged | kViewObjsStale;
+    v->defRowHeight = static_cast<int16_t>(height);
+    ++changed;
+  }
+  if (changed) SetFlag(ctx, ctxflag::kScrollThumbsStale);
+  return changed;
+}
+
+int GetRowHeight(SSContext* ctx, int32_t row) { return getRowHeight(ctx, ssCurViewPtr(ctx), row); }
+
+int GetStandardHeight(SSContext* ctx, int32_t row, int sheet) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  if (!g) return 0;
+  const int needed = GetMaxFontSize(ctx, RowTableOf(g, sheet), sheet, row);
+  return std::max<int>(needed, g->defPointSize ? g->defPointSize : 14);
 }
 
 void AutoResizeRows(SSContext* ctx, const SSRange* range) {
@@ -50,8 +107,24 @@ void AutoResizeRows(SSContext* ctx, const SSRange* range) {
   SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
-void cleanUpDisplay(SSContext* ctx, int, int columns, int from, int) {
+int GetScnRowFromGridRow(SSContext* ctx, int32_t row) {
+  const SSWindowRec* w = ctx->curWin;
+  return w ? screenIndex(w->scrRowSheetRow, w->numScrRows, row) : -1;
+}
+int GetScnColFromGridCol(SSContext* ctx, int32_t column) {
+  const SSWindowRec* w = ctx->curWin;
+  return w ? screenIndex(w->scrColSheetCol, w->numScrCols, column) : -1;
+}
+int RowOnScreen(SSContext* ctx, int32_t row) { return GetScnRowFromGridRow(ctx, row) >= 0 ? 1 : 0; }
+int ColOnScreen(SSContext* ctx, int32_t column) { return GetScnColFromGridCol(ctx, column) >= 0 ? 1 : 0; }
+
+void cleanUpDisplay(SSContext* ctx, int position, int columns, int from, int partial) {
   SSWindowRec* w = ctx->curWin;
+  if (ctx->docGlobals && (ctx->docGlobals->options & docopt::kShowPageBreaks)) {
+    const int32_t start = partial == 1 && position > 0 ? position - 1 : 0;
+    if (columns) SSGetPageBreaks(ctx, 1, 0, start, 0);
+    else SSGetPageBreaks(ctx, 0, 1, 0, start);
+  }
   if (!w || w->numScrRows <= 0 || w->numScrCols <= 0) return;
   from = std::max(from, 0);
   const int rows = columns ? 0 : from, cols = columns ? from : 0;

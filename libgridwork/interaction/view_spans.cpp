@@ -68,6 +68,22 @@ uint32_t ssGetCurView(SSContext* ctx) {
 
 SSView* ssCurViewPtr(SSContext* ctx) { return ViewAt(ctx, ssGetCurView(ctx)); }
 
+std::vector<uint32_t> ssDocViewIds(SSContext* ctx) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  const auto list = g ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
+  std::vector<uint32_t> ids;
+  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i)
+    if (const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr)); ViewAt(ctx, id))
+      ids.push_back(id);
+  return ids;
+}
+
+std::vector<SSView*> ssDocViews(SSContext* ctx) {
+  std::vector<SSView*> views;
+  for (uint32_t id : ssDocViewIds(ctx)) views.push_back(ViewAt(ctx, id));
+  return views;
+}
+
 SSView* ssWindowViewPtr(SSContext* ctx) {
   return ctx->curWin ? ViewAt(ctx, static_cast<uint32_t>(ctx->curWin->view)) : nullptr;
 }
@@ -160,25 +176,13 @@ void RvlGen(SSContext* ctx, int32_t first, int32_t last, int kind) {
 }
 
 void RvlRows(SSContext* ctx, int32_t first, int32_t last) {
-  if (first < 0 || last > 32766 || last < first) SSFault(ctx, __FILE__, __LINE__);
+  if (first < 0 || last > kMaxViewRow || last < first) SS_FAULT(ctx);
   RvlGen(ctx, first, last, 0);
 }
 
 void RvlCols(SSContext* ctx, int32_t first, int32_t last) {
-  if (first < 0 || last > 702 || last < first) SSFault(ctx, __FILE__, __LINE__);
+  if (first < 0 || last > kMaxViewColumn || last < first) SS_FAULT(ctx);
   RvlGen(ctx, first, last, 1);
-}
-
-void SSHideTitlesAllViews(SSContext* ctx) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  const auto list = g != nullptr ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
-  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
-    if (id == 0 || !IsValidObj(ctx, id)) continue;
-    auto* v = static_cast<SSView*>(ObjPtr(ctx, id));
-    v->titleRowCount = 0;
-    v->titleColCount = 0;
-  }
 }
 
 }  // namespace gridwork

@@ -60,6 +60,7 @@ inline constexpr SSCtxFlag kRtLive{2, 1u << 6};  // real-time requests may be se
 inline constexpr SSCtxFlag kAutoSaveArmed{3, 1u << 0};
 inline constexpr SSCtxFlag kLinkPollArmed{3, 1u << 1};
 inline constexpr SSCtxFlag kRecordMode{3, 1u << 2};
+inline constexpr SSCtxFlag kPrintingRanges{3, 1u << 3};  // the print command prints a range list
 
 // Word 4: the sheet windows and their display.
 inline constexpr SSCtxFlag kDisplayWanted{4, 1u << 0};  // a display pass must run

@@ -121,10 +121,9 @@ void SSInitGlobals(SSContext* ctx) {
   ZssRng = SSRange{0, 32766, 0, 0, 701, 255};
   if (char* t = ctx->textBufs[textbuf::kUndoTemplate])
     std::memcpy(t, kUndoTemplate, std::strlen(kUndoTemplate) + 1);
-  ctx->undo.descriptor = -1;
+  ctx->undo.undoFd = -1;
   ctx->edit.winNumber = 0;
   ctx->edit.winIndex = -1;
-  ctx->undo.flags = 0;
   InitDispSetup(ctx);
   ctx->ui.waitTimeout = -1;
   for (int i = 0; ctx->windows && i < ctx->winCount; ++i) {
@@ -169,6 +168,8 @@ void ssInitDocStuff(SSContext* ctx) {
   if (!makeSS(ctx, 0)) return;
   SSDocGlobals* g = ctx->docGlobals;
   ctx->scratch = static_cast<char*>(TaskAlloc(OwnerTask(ctx), 10000));
+  ctx->undo.undoBuffer =
+      static_cast<uint16_t*>(TaskAlloc(OwnerTask(ctx), kUndoBufferWords * sizeof(uint16_t)));
   CrtTemps(ctx);
   LoadForeignChars(ctx);
   setNumFormatStruct(ctx);

@@ -1,10 +1,6 @@
 // Releasing a document. The feed side is told first that the task's
-// real-time items go; the journal's temporary file arrives with its
-// subsystem, until then there is nothing of it to drop but an open journal
-// descriptor.
+// real-time items go; the undo journal's file is closed and deleted.
 #include "model/doc_release.h"
-
-#include <unistd.h>
 
 #include "display/cell_timers.h"
 #include "functions/lookup_index.h"
@@ -16,6 +12,7 @@
 #include "model/doc_globals.h"
 #include "model/doc_teardown.h"
 #include "model/ss_context.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork {
 
@@ -24,10 +21,7 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
   MoxData uid = WqMakeIntData(WqMyTaskUID());
   MoxCallByName("rt_toss_all_task_items$", nullptr, 1, uid);
   WqFreeData(uid);
-  if (ctx->undo.descriptor >= 0) {
-    close(ctx->undo.descriptor);
-    ctx->undo.descriptor = -1;
-  }
+  ssFreeUndoJournal(ctx);
   TaskFree(task, ctx->scratch);
   ctx->scratch = nullptr;
   ssFreeLookupIndexes(ctx);
@@ -62,7 +56,6 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
   ctx->queues.natural = SSObsList{};
   ctx->queues.onScreen = SSObsList{};
   ctx->queues.obsoleteCount = 0;
-  ctx->undo.deferredReleases = 0;
   TossAttrPool(ctx);
   SSTossTodoList(ctx);
 }

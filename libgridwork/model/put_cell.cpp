@@ -139,7 +139,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
     oldArray = cell->arrayForm;
     NoteCell(ctx, addr, cell);
     countsAsNew = oldKind == Kind(SSCellKind::kEmpty) && cell->attr == ctx->defAttrDex;
-    if (SS_GET_CELL_PROT_CP(ctx, cell) != 0) ctx->undo.protectedOverwritten = 1;
+    if (SS_GET_CELL_PROT_CP(ctx, cell) != 0) ctx->undo.protectedOverwrite = 1;
     cell->kind = static_cast<int16_t>(kind);
   } else {
     if (mode == kPutCheckLimit && objNumObjs(ctx) >= kObjectLimit) {
@@ -261,7 +261,7 @@ int cell_remove(SSContext* ctx, uint32_t id, const SSCoord* addr) {
     cell->objId = 0;
   }
   SetRowChanged(ctx, addr->sheet, addr->row, -1, 1);
-  if (!ctx->undo.replaying) {
+  if (!ctx->undo.undoReplaying) {
     if (have_bkptrs(ctx, cell)) {
       ssClearCellFormats(ctx, id, cell, addr);
       return 0;

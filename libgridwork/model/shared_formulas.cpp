@@ -138,7 +138,7 @@ int32_t form_in_use(SSContext* ctx, uint32_t id) {
 }
 
 void formfree(SSContext* ctx, uint32_t id) {
-  if (ctx->undo.replaying) {
+  if (ctx->undo.undoReplaying) {
     ssDeferRelease(ctx, id);
     return;
   }

@@ -146,7 +146,7 @@ uint32_t strcopy(SSContext* ctx, uint32_t id) {
 }
 
 int32_t strfree(SSContext* ctx, uint32_t id) {
-  if (ctx->undo.replaying) {
+  if (ctx->undo.undoReplaying) {
     ssDeferRelease(ctx, id);
     return 0;
   }

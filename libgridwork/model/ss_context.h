@@ -176,7 +176,7 @@ struct SSContext {
   char commentChar;
   SSWhatIfState whatIf;
   int32_t exitCode;
-  SSUndoState undo;
+  SSUndoJournal undo;
   SSMoveState moves;
   SSSortState sort;
   SSBuiltinArgState builtinArgs;

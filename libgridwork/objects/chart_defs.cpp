@@ -124,4 +124,7 @@ __attribute__((weak)) int GrphDef(SSContext* ctx, uint32_t chartId, const char* 
   return 1;
 }
 
+// Least body (weak) until the chart series land: the series stay.
+__attribute__((weak)) int ssChartSetSeries(SSContext*, const char*, MoxData) { return 0; }
+
 }  // namespace gridwork

@@ -36,5 +36,8 @@ SSChartGroup* ssGetGroupPtrFromType(SSContext* ctx, uint32_t chartId, int type, 
 // by ",", a piece that is empty or two double quotes being an empty range,
 // one that is no range a range in error. 1, or 0 without such a chart.
 int GrphDef(SSContext* ctx, uint32_t chartId, const char* groupName, int type, MoxData series);
+// Replaces the series list of the chart of that name by the range texts of
+// the array; 0 without such a chart.
+int ssChartSetSeries(SSContext* ctx, const char* name, MoxData series);
 
 }  // namespace gridwork

@@ -33,6 +33,7 @@ void SSInitRangeObj(SSContext*) {}
 int OpenCellIsUnderObjects(SSContext*) { return 0; }
 void ssForgetObjectsOnScreen(SSContext*, int) {}
 void ssSetDocObjsReFormat(SSContext*) {}
+void ssSetObjRngReFormat(SSContext*, const SSRange*, int) {}
 
 void SSResetGC(SSContext* ctx) {
   ResetXORMode(ctx);

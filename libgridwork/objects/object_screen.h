@@ -4,6 +4,8 @@
 // origin, and restoring the drawing context after object drawing.
 #pragma once
 
+#include "model/cell.h"
+
 namespace gridwork {
 
 struct SSContext;
@@ -41,6 +43,9 @@ void SSInitRangeObj(SSContext* ctx);
 int OpenCellIsUnderObjects(SSContext* ctx);
 // Marks the objects of all sheets for a new layout.
 void ssSetDocObjsReFormat(SSContext* ctx);
+// Marks the current sheet's objects that touch the range's columns (isColumn
+// 1) or rows (0) for a new layout.
+void ssSetObjRngReFormat(SSContext* ctx, const SSRange* range, int isColumn);
 // Forgets that the window's objects on screen are drawn (markRedraw: the
 // current sheet's objects are also marked to be drawn again).
 void ssForgetObjectsOnScreen(SSContext* ctx, int markRedraw);

@@ -53,4 +53,6 @@ __attribute__((weak)) int Mv1Names(SSContext*, const SSRange*, const SSRange*, c
 
 __attribute__((weak)) int Mv2Names(SSContext*, const SSRange*, const SSRange*) { return 1; }
 
+__attribute__((weak)) int Mv2RNames(SSContext*, const SSRange*, const SSRange*, int) { return 1; }
+
 }  // namespace gridwork

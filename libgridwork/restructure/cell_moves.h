@@ -44,5 +44,7 @@ int UnGorch(SSContext* ctx, uint32_t cellId, SSCoord* addr, void* data);
 // Named ranges before and after cells move (source onto target).
 int Mv1Names(SSContext* ctx, const SSRange* source, const SSRange* target, const SSRange* deleted);
 int Mv2Names(SSContext* ctx, const SSRange* source, const SSRange* target);
+// The named ranges' second pass over the range hash after a move.
+int Mv2RNames(SSContext* ctx, const SSRange* source, const SSRange* target, int flag);
 
 }  // namespace gridwork

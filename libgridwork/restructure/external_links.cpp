@@ -15,4 +15,9 @@ __attribute__((weak)) int IsMyDoc(SSContext* ctx, const char* name) {
 
 __attribute__((weak)) int UpdtISRs(SSContext*, int, int) { return 0; }
 
+__attribute__((weak)) int CrtISR(SSContext*, const char*, const char*, const char*, int,
+                                 const SSCoord*, int) {
+  return 0;
+}
+
 }  // namespace gridwork

@@ -129,6 +129,15 @@ HOST_API char* WqMoxDataToInsetStr(MoxData value);
 // and for a malformed or truncated text.
 HOST_API MoxData WqInsetStrToMoxData(const char* text);
 
+// ---- The buffer form of a value ----
+// A self-contained byte form of any value (docs/formats/undo-journal.md
+// names its grammar): a new buffer that MoxDestroyDataBuf frees, its size in
+// *length; null when memory runs out. MoxReadDataFromBuffer makes the value
+// again for the calling task; null for a malformed or cut buffer.
+HOST_API void* MoxWriteDataToBuf(MoxData value, int32_t* length);
+HOST_API MoxData MoxReadDataFromBuffer(const void* buffer, int32_t length);
+HOST_API void MoxDestroyDataBuf(void* buffer);
+
 // ---- Ending a task with data ----
 // Ends the calling task (THIMexit with `code`, never returns), handing the
 // host the code and a copy of `array` (typically [message text, argument]);

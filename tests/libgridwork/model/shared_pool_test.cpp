@@ -55,13 +55,13 @@ TEST_F(SharedPoolTest, ReleasingWhatIsNotPooledChangesNothing) {
 
 TEST_F(SharedPoolTest, UndoReplayDefersReleases) {
   const uint32_t sid = strcopy(ctx(), mkshared(ctx(), "kept"));
-  ctx()->undo.replaying = 1;
+  ctx()->undo.undoReplaying = 1;
   strfree(ctx(), sid);
   EXPECT_EQ(Refs(sid), 1);
-  const uint32_t list = static_cast<uint32_t>(ctx()->undo.deferredReleases);
+  const uint32_t list = static_cast<uint32_t>(ctx()->undo.undoDeferredFrees);
   ASSERT_NE(list, 0u);
   EXPECT_EQ(zReadArray(ctx(), list, nullptr, 0, nullptr), static_cast<int32_t>(sid));
-  ctx()->undo.replaying = 0;
+  ctx()->undo.undoReplaying = 0;
   EXPECT_EQ(strfree(ctx(), sid), 0);
 }
 

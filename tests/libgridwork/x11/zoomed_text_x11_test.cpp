@@ -36,7 +36,7 @@ TEST_F(ZoomedTextTest, TextAwayFromTheScreenFontsIsDrawnInItsCell) {
   // Wrapped text is drawn line by line down its cell.
   const uint32_t id = Text(1, 2, "alpha beta gamma delta epsilon zeta eta theta");
   ssSetCellAlign(ctx(), At(id), 0, 0, 1);
-  SetRowHeight(ctx(), 2, 60, 0, 0);
+  SetRowHeight(ctx(), 2, 2, 0, 60);
   VfyWindow(ctx());
   SetWinFlag(Win(), SSWinFlag::kFullRepaint);
   Pass();
