@@ -158,11 +158,6 @@ void SSMoxWriteLocal(SSContext* ctx, MoxData args) {
 
 namespace {
 
-int ProfileInt(int32_t code, int fallback) {
-  const char* text = GetProfileByCode(code);
-  return text != nullptr && text[0] != '\0' ? std::atoi(text) : fallback;
-}
-
 // The conversion program's arguments for the format code (none outside
 // 2-12); a path is always an argument of its own.
 void FormatOptions(int format, const std::string& target, std::vector<std::string>& argv) {
@@ -194,8 +189,8 @@ void SSMoxExport(SSContext* ctx, MoxData args) {
   if (const int written = DumpWimbel(ctx, Revision(ctx), dump, kDumpFullFormulas, kDumpLineLength);
       written != 0)
     SSMoxAbort(ctx, written, target.c_str(), nullptr);
-  const int noUnicode = ProfileInt(5356, 1);
-  const int quoted = ProfileInt(7386, 0);
+  const int noUnicode = ssProfileInt(5356, 1);
+  const int quoted = ssProfileInt(7386, 0);
 
   const std::string suite = DezoMorvexDir != nullptr ? DezoMorvexDir : ".";
   const std::string program = suite + "/tabconv";

@@ -169,6 +169,11 @@ void ReadNaText() {
 
 }  // namespace
 
+int ssProfileInt(int32_t code, int fallback) {
+  const char* text = GetProfileByCode(code);
+  return text != nullptr && text[0] != '\0' ? std::atoi(text) : fallback;
+}
+
 int SSGetProfileInfo(SSContext* ctx) {
   const int16_t oldGridStyle = SSGridStyle;
   SSCursorMovement = 0;

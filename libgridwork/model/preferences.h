@@ -76,6 +76,9 @@ void ssSetIntervalReCalc(SSContext* ctx, const timeval* now);
 // Seconds since the epoch with millisecond resolution.
 double ssDeadlineTime(const timeval& t);
 
+// The integer of a preference, the fallback when it is empty or missing.
+int ssProfileInt(int32_t code, int fallback);
+
 void set_cursormovement(SSContext* ctx, int value);
 TaskId ssGetSSXPid(SSContext* ctx);
 

@@ -274,6 +274,9 @@ HOST_API int Astrncmp(const char* a, const char* b, int n);
 // Removes blanks and TABs in place: mode 0 leading ones, 1 trailing ones,
 // 2 both. Returns text (null stays null).
 HOST_API char* trim(char* text, int mode);
+// Converts a text in place from a file's character set to the suite's
+// (direction 0) or back (1); 0, or -1 for a null text.
+HOST_API int ut_convert(char* text, int direction);
 
 }  // extern "C"
 

@@ -1,0 +1,272 @@
+// Delimited and fixed-column text import. Lines are read whole, of any
+// length. A carriage return followed by a line feed is one line end, and a
+// quoted part of a delimited line goes on over line ends, so files written
+// by ordinary CSV writers come in cell for cell.
+#include "files/text_import.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <vector>
+
+#include "commands/macro_state.h"
+#include "commands/mox_errors.h"
+#include "display/pointer_shapes.h"
+#include "host/prefs.h"
+#include "host/texts.h"
+#include "model/cell_kinds.h"
+#include "model/doc_open.h"
+#include "model/preferences.h"
+#include "model/ss_context.h"
+#include "model/typed_input.h"
+#include "model/window_record.h"
+
+namespace gridwork {
+namespace {
+
+constexpr size_t kChunk = 1025;
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+void SetCurrent(SSContext* ctx, int32_t row, int column) {
+  ctx->curWin->currentCell = SSCoord{row, static_cast<int16_t>(column), 0};
+}
+
+// The translated status text with the percentage in place of its "%d".
+void ShowProgress(SSContext* ctx, int percent) {
+  std::string text = XLT("Importing ... %d%% Complete.");
+  if (const size_t at = text.find("%d"); at != std::string::npos)
+    text.replace(at, 2, std::to_string(percent));
+  if (const size_t at = text.find("%%"); at != std::string::npos) text.replace(at, 2, "%");
+  SSStatusMessage(ctx, text.c_str());
+}
+
+// 1 when the quoted state is on after the text, starting from quoted.
+bool EndsQuoted(const std::string& text, size_t from, const char* qualifiers, bool quoted) {
+  for (size_t i = from; i < text.size(); ++i)
+    if (is_textqualifier(static_cast<unsigned char>(text[i]), qualifiers)) quoted = !quoted;
+  return quoted;
+}
+
+bool SkipLines(SSContext* ctx, FILE* file, int firstLine) {
+  std::string line;
+  for (int i = 1; i < firstLine; ++i)
+    if (!get_import_line(ctx, file, line)) return false;
+  return true;
+}
+
+void RemoveLineEnd(std::string& line) {
+  if (!line.empty() && IsLineEnd(line.back())) line.pop_back();
+}
+
+}  // namespace
+
+bool get_import_line(SSContext* /*ctx*/, FILE* file, std::string& line) {
+  line.clear();
+  char chunk[kChunk];
+  for (;;) {
+    size_t n = 0;
+    int c = 0;
+    while (n < kChunk && (c = std::getc(file)) != EOF) {
+      chunk[n++] = static_cast<char>(c);
+      if (IsLineEnd(static_cast<char>(c))) break;
+    }
+    line.append(chunk, n);
+    if (n > 0 && chunk[n - 1] == '\r') {
+      const int next = std::getc(file);
+      if (next != '\n' && next != EOF) std::ungetc(next, file);
+    }
+    if (n == 0 || IsLineEnd(chunk[n - 1]) || c == EOF) break;
+  }
+  return !line.empty();
+}
+
+int is_delimiter(int c, const char* set) {
+  return c != 0 && set != nullptr && std::strchr(set, c) != nullptr ? 1 : 0;
+}
+int is_textqualifier(int c, const char* set) { return is_delimiter(c, set); }
+int is_column(int position, const int* positions, int count) {
+  for (int i = 0; i < count; ++i)
+    if (positions[i] == position) return 1;
+  return 0;
+}
+
+int strip_char(std::string& text, char qualifier, char replacement) {
+  int occurred = 0;
+  bool quoted = false;
+  size_t out = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (qualifier != '\0' && c == qualifier) {
+      occurred = 1;
+      if (quoted && i + 1 < text.size() && text[i + 1] == qualifier) {
+        text[out++] = c;
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+      continue;
+    }
+    const bool control = static_cast<unsigned char>(c) < 32;
+    text[out++] = control && !(quoted && IsLineEnd(c)) ? replacement : c;
+  }
+  text.resize(out);
+  return occurred;
+}
+
+std::string escape_initial_quotes(SSContext* /*ctx*/, const std::string& text) {
+  if (!text.empty() && (text[0] == '"' || text[0] == '\'')) return "'" + text;
+  return text;
+}
+
+void ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field, int trimFlag,
+                     const char* qualifiers, char replacement) {
+  if (row >= kMaxRows || column >= kMaxColumns) return;
+  SetCurrent(ctx, row, column);
+  const char qualifier = qualifiers != nullptr ? qualifiers[0] : '\0';
+  const int occurred = strip_char(field, qualifier, replacement);
+  if (trimFlag != 0) field.resize(std::strlen(trim(field.data(), 2)));
+  // A quoted field is a text as it stands: its "'" alone keeps a leading
+  // quote from reading as an alignment prefix.
+  if (occurred != 0) {
+    LoadCell(ctx, ("'" + field).c_str());
+    return;
+  }
+  const std::string text = escape_initial_quotes(ctx, field);
+  if (LoadCell(ctx, text.c_str()) == 0 && !text.empty()) LoadCell(ctx, ("'" + text).c_str());
+}
+
+void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCount,
+                     const char* delimiters, const char* qualifiers, int mode) {
+  if (ctx->curWin == nullptr || path == nullptr) return;
+  const char* fill = GetProfileByCode(2098);
+  const char replacement = fill != nullptr && fill[0] != '\0' ? fill[0] : ' ';
+  const int trimFlag = ssProfileInt(7413, 0);
+  const bool lineEndsDelimit = is_delimiter('\n', delimiters) || is_delimiter('\r', delimiters);
+  const bool runs = mode == 2;
+  const bool merge = mode != 0;
+
+  int error = 0;
+  FILE* file = SSReadOnlyfopen(ctx, path, &error);
+  if (file == nullptr) return;
+  struct stat info {};
+  const double size = fstat(fileno(file), &info) == 0 && info.st_size > 0 ? info.st_size : 1.0;
+  int32_t row = 0;
+  int column = 0;
+  bool quoted = false;
+  int run = 0;
+  int shown = -1;
+  std::string line;
+  std::string more;
+  if (SkipLines(ctx, file, firstLine)) {
+    for (int n = 0; (lineCount <= 0 || n < lineCount) && row < kMaxRows; ++n) {
+      if (!get_import_line(ctx, file, line)) break;
+      // A quoted part open at the line end takes the next line into the field.
+      if (!lineEndsDelimit && qualifiers != nullptr && qualifiers[0] != '\0') {
+        bool open = EndsQuoted(line, 0, qualifiers, quoted);
+        while (open && get_import_line(ctx, file, more)) {
+          if (line.back() == '\r') line.back() = '\n';
+          const size_t from = line.size();
+          line += more;
+          open = EndsQuoted(line, from, qualifiers, open);
+        }
+      }
+      const int percent = static_cast<int>(static_cast<double>(std::ftell(file)) / size * 100.0);
+      if (percent != shown) ShowProgress(ctx, shown = percent);
+      RemoveLineEnd(line);
+
+      size_t start = 0;
+      for (size_t pos = 0; pos <= line.size(); ++pos) {
+        const bool end = pos == line.size();
+        const int c = end ? 0 : static_cast<unsigned char>(line[pos]);
+        if (!end && is_textqualifier(c, qualifiers)) quoted = !quoted;
+        const bool delimiter = !end && is_delimiter(c, delimiters);
+        if (runs) {
+          if (end || (!delimiter && run >= 2)) {
+            const size_t stop = end ? pos : pos - 1;
+            ASCII_Load_Cell(ctx, row, column++, line.substr(start, stop - start), trimFlag,
+                            qualifiers, replacement);
+            start = pos;
+          }
+          run = delimiter ? run + 1 : 0;
+          continue;
+        }
+        if (end || (delimiter && !quoted)) {
+          if (!merge || run == 0)
+            ASCII_Load_Cell(ctx, row, column++, line.substr(start, pos - start), trimFlag,
+                            qualifiers, replacement);
+          start = pos + 1;
+          run = end ? run : run + 1;
+        } else {
+          run = 0;
+        }
+      }
+      if (!lineEndsDelimit) {
+        column = 0;
+        ++row;
+        quoted = false;
+        run = 0;
+      }
+      if (column >= kMaxColumns - 1) {
+        column = 0;
+        ++row;
+      }
+    }
+  }
+  SSReadOnlyfclose(ctx, path, file);
+  SSStatusMessage(ctx, XLT("Import complete..."));
+}
+
+void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCount,
+                   const int* breaks, int breakCount) {
+  if (ctx->curWin == nullptr || path == nullptr) return;
+  int error = 0;
+  FILE* file = SSReadOnlyfopen(ctx, path, &error);
+  if (file == nullptr) return;
+  std::string line;
+  std::string field;
+  auto store = [&](int32_t row, int column) {
+    if (column >= kMaxColumns) return;
+    SetCurrent(ctx, row, column);
+    LoadCell(ctx, trim(field.data(), 2));
+  };
+  if (SkipLines(ctx, file, firstLine)) {
+    for (int32_t row = 0; (lineCount <= 0 || row < lineCount) && row < kMaxRows; ++row) {
+      if (!get_import_line(ctx, file, line)) break;
+      size_t start = 0;
+      int column = 0;
+      for (size_t pos = 0; pos < line.size(); ++pos) {
+        if (is_column(static_cast<int>(pos), breaks, breakCount) == 0 && !IsLineEnd(line[pos]))
+          continue;
+        field.assign(line, start, pos - start);
+        store(row, column++);
+        start = pos;
+      }
+      if (!IsLineEnd(line.back())) {
+        field.assign(line, start, line.size() - start);
+        store(row, column);
+      }
+    }
+  }
+  SSReadOnlyfclose(ctx, path, file);
+}
+
+void SSMoxDelimImport(SSContext* ctx, MoxData options) {
+  const char* path = WqStrPtrFromArray(options, 0);
+  const std::string delimiters = WqStrPtrFromArray(options, 3) ? WqStrPtrFromArray(options, 3) : "";
+  const std::string qualifiers = WqStrPtrFromArray(options, 4) ? WqStrPtrFromArray(options, 4) : "";
+  ImportDelimited(ctx, path, WqIntFromArray(options, 1), WqIntFromArray(options, 2),
+                  delimiters.c_str(), qualifiers.c_str(), WqIntFromArray(options, 5));
+  SetDocFlag(ctx, docflag::kRedisplayPending);
+}
+
+void SSMoxColImport(SSContext* ctx, MoxData options) {
+  const std::string path = WqStrPtrFromArray(options, 0) ? WqStrPtrFromArray(options, 0) : "";
+  std::vector<int> breaks;
+  for (int32_t i = 3; i < WqArraySize(options); ++i) breaks.push_back(WqIntFromArray(options, i));
+  ImportColumns(ctx, path.c_str(), WqIntFromArray(options, 1), WqIntFromArray(options, 2),
+                breaks.data(), static_cast<int>(breaks.size()));
+  SetDocFlag(ctx, docflag::kRedisplayPending);
+}
+
+}  // namespace gridwork
