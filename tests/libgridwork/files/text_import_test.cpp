@@ -150,7 +150,7 @@ TEST_F(TextImportTest, QualifiersLinesAndCounts) {
   // Control characters in a field become the replacement of preference 2098.
   Fresh();
   hosttest::SetPreference(2098, "_");
-  Delimited(File("a\x01b\n"), ",", "", 0);
+  Delimited(File("a\x01" "b\n"), ",", "", 0);
   EXPECT_EQ(Value(0, 0), "a_b");
 
   // A file that cannot be opened changes nothing.
