@@ -1,6 +1,8 @@
 // Fuzz target over the text imports: the input's first byte chooses the
 // delimited mode, the data-file delimiter code and variant; the rest is the
 // file, read by each import into a fresh document that is then freed.
+#include "files/text_import.h"
+
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,7 +10,6 @@
 #include <cstdio>
 
 #include "files/data_file_import.h"
-#include "files/text_import.h"
 #include "host/tasks.h"
 #include "model/instance_registry.h"
 #include "model/preferences.h"

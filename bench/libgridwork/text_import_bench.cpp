@@ -59,8 +59,8 @@ void BM_ImportDelimited(benchmark::State& state) {
     state.ResumeTiming();
     bytes += size;
   }
-  state.counters["MB/s"] = benchmark::Counter(static_cast<double>(bytes) / 1e6,
-                                              benchmark::Counter::kIsRate);
+  state.counters["MB/s"] =
+      benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ImportDelimited)->Unit(benchmark::kMillisecond)->Iterations(3);
 

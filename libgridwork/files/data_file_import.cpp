@@ -62,9 +62,10 @@ const char* OneToken(const char* p, std::string* token, bool* numeric) {
     *token += *p++;
   }
   *numeric = token->find_first_not_of(kNumericChars) == std::string::npos;
-  if (*numeric) token->erase(0, token->find_first_not_of(" \t") == std::string::npos
-                                     ? token->size()
-                                     : token->find_first_not_of(" \t"));
+  if (*numeric)
+    token->erase(0, token->find_first_not_of(" \t") == std::string::npos
+                        ? token->size()
+                        : token->find_first_not_of(" \t"));
   return p;
 }
 

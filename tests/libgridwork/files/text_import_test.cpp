@@ -70,8 +70,8 @@ class TextImportTest : public CommandTest {
     return out;
   }
 
-  void Delimited(const std::string& path, const char* delimiters, const char* qualifiers,
-                 int mode, int first = 1, int count = 0) {
+  void Delimited(const std::string& path, const char* delimiters, const char* qualifiers, int mode,
+                 int first = 1, int count = 0) {
     MoxData options = WqMakeArray(0);
     options = WqAddStrToArray(options, 0, path.c_str());
     options = WqAddIntToArray(options, 1, first);
@@ -113,11 +113,8 @@ TEST_F(TextImportTest, DelimiterModes) {
     const char* row;
   };
   const Case cases[] = {
-      {"a,,b\n", ",", 1, "a|b|"},
-      {"a,,b\n", ",", 0, "a||b"},
-      {",a,\n", ",", 1, "|a|"},
-      {"a b  c\n", " ", 2, "a b |c|"},
-      {"1;x\tq\n", ";\t", 0, "#1|x|q"},
+      {"a,,b\n", ",", 1, "a|b|"},      {"a,,b\n", ",", 0, "a||b"},       {",a,\n", ",", 1, "|a|"},
+      {"a b  c\n", " ", 2, "a b |c|"}, {"1;x\tq\n", ";\t", 0, "#1|x|q"},
   };
   for (const Case& c : cases) {
     Delimited(File(c.line), c.delimiters, "", c.mode);
@@ -150,7 +147,9 @@ TEST_F(TextImportTest, QualifiersLinesAndCounts) {
   // Control characters in a field become the replacement of preference 2098.
   Fresh();
   hosttest::SetPreference(2098, "_");
-  Delimited(File("a\x01" "b\n"), ",", "", 0);
+  Delimited(File("a\x01"
+                 "b\n"),
+            ",", "", 0);
   EXPECT_EQ(Value(0, 0), "a_b");
 
   // A file that cannot be opened changes nothing.
