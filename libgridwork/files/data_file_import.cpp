@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "commands/cell_values.h"
 #include "commands/command_table.h"
 #include "commands/macro_state.h"
 #include "commands/mox_errors.h"
@@ -238,8 +239,9 @@ void SSMoxAsciiImport(SSContext* ctx, MoxData args) {
   const int kind = WqIntFromArray(args, 1);
   SSRange range{};
   const char* targetText = WqArraySize(args) > 2 ? WqStrPtrFromArray(args, 2) : nullptr;
+  // A target that is not an area is refused rather than read as the first cell.
   if (targetText != nullptr && targetText[0] != '\0' && PrsArea(ctx, targetText, &range) == 0)
-    range = SSRange{};
+    SSMoxAbort(ctx, kMsgBadReference, targetText, nullptr);
   SSReadDataFile(ctx, path.c_str(), kind, &range);
   SetDocFlag(ctx, docflag::kRedisplayPending);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../commands/command_fixture.h"
+#include "commands/cell_values.h"
 #include "files/data_file_import.h"
 #include "host/testing/prefs_testing.h"
 #include "model/preferences.h"
@@ -85,13 +86,14 @@ class TextImportTest : public CommandTest {
     WqFreeData(options);
   }
 
-  void AsciiImport(const std::string& path, int kind, const char* target = nullptr) {
+  int32_t AsciiImport(const std::string& path, int kind, const char* target = nullptr) {
     MoxData args = WqMakeArray(0);
     args = WqAddStrToArray(args, 0, path.c_str());
     args = WqAddIntToArray(args, 1, kind);
     if (target != nullptr) args = WqAddStrToArray(args, 2, target);
-    EXPECT_EQ(Call(1067, {args}), 0);
+    const int32_t status = Call(1067, {args});
     WqFreeData(args);
+    return status;
   }
 
   // A new document for the next case of a table.
@@ -208,7 +210,7 @@ TEST_F(TextImportTest, FixedColumns) {
 }
 
 TEST_F(TextImportTest, DataFileKindsAndDelimiters) {
-  AsciiImport(File(",,,\n"), 12, "B2");
+  EXPECT_EQ(AsciiImport(File(",,,\n"), 12, "B2"), 0);
   EXPECT_EQ(Row(1, 6), "|||||");
   SSRange range{};
   range.firstRow = range.lastRow = 1;
@@ -220,23 +222,23 @@ TEST_F(TextImportTest, DataFileKindsAndDelimiters) {
 
   Fresh();
   SSAsciiDelimiter = kGridTokenDelimiter;
-  AsciiImport(File("New York   12  3.5\n"), 11);
+  EXPECT_EQ(AsciiImport(File("New York   12  3.5\n"), 11), 0);
   EXPECT_EQ(Row(0, 4), "New York|#12|#3.5|");
 
   Fresh();
   SSAsciiDelimiter = 44;
   hosttest::SetPreference(7386, "1");
-  AsciiImport(File("\"abc\",\"1,2\"\n"), 11);
+  EXPECT_EQ(AsciiImport(File("\"abc\",\"1,2\"\n"), 11), 0);
   EXPECT_EQ(Row(0, 2), "abc|1,2");
   Fresh();
   SSAsciiDelimiter = 44;
-  AsciiImport(File("\"abc\"\n"), 11);
+  EXPECT_EQ(AsciiImport(File("\"abc\"\n"), 11), 0);
   EXPECT_EQ(Value(0, 0), "\"abc\"");
 
   Fresh();
   SSAsciiDelimiter = 44;
   hosttest::SetPreference(7413, "1");
-  AsciiImport(File(" x ,   ,y\n"), 11);
+  EXPECT_EQ(AsciiImport(File(" x ,   ,y\n"), 11), 0);
   EXPECT_EQ(Row(0, 3), "x||y");
 
   Fresh();
@@ -256,6 +258,8 @@ TEST_F(TextImportTest, DataFileKindsAndDelimiters) {
   EXPECT_EQ(range.lastRow, 1);
   EXPECT_EQ(ReadDataFile(ctx_, (dir_ + "/missing").c_str(), 1, &range),
             static_cast<int>(kMsgCannotReadDataFile));
+  EXPECT_EQ(AsciiImport(File("x\n"), 11, "not a cell"), kMsgBadReference);
+  EXPECT_EQ(Value(0, 0), "one");
 }
 
 }  // namespace
