@@ -4,14 +4,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "../commands/command_fixture.h"
 #include "commands/cell_values.h"
+#include "files/dump_reader.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 
@@ -156,6 +157,42 @@ TEST_F(HtmlExportTest, TemplatesAndTheirMarker) {
   EXPECT_NE(Export(r), 0);
   EXPECT_EQ(Read(dir_ + "/c.html"), "old");
   EXPECT_EQ(Files(), before + 1);
+}
+
+std::string gPicture;
+
+MoxData RecordPicture(int32_t count, const MoxData* args) {
+  if (count == 2) gPicture = WqStrPtrFromDataPtr(args[1]);
+  return 0;
+}
+
+// A chart's picture is named from the output's base name and the chart's
+// name with its path characters replaced, so it stays beside the page;
+// other objects and unknown names write nothing.
+TEST_F(HtmlExportTest, ChartPictureStaysInTheOutputFolder) {
+  std::ifstream in(std::string(GW_SOURCE_DIR) + "/tests/corpus/dump_reader/charts.ss");
+  std::stringstream s;
+  s << in.rdbuf();
+  std::string text = s.str();
+  for (size_t at; (at = text.find("~Sales~")) != std::string::npos;)
+    text.replace(at, 7, "~../x y~");
+  ssLoadDumpText(ctx_, text, 0);
+  MoxRegisterFunction("filter_gr_to_gif@", &RecordPicture);
+  const std::string out = dir_ + "/report.html";
+  MoxData request = WqMakeArray(0);
+  request = WqAddIntToArray(request, 0, 1);
+  request = WqAddArrayToArray(request, 1, Strings({"Object:../x y", "Object:nothing"}));
+  request = WqAddStrToArray(request, 2, out.c_str());
+  ASSERT_EQ(Export(request), 0);
+  MoxRegisterFunction("filter_gr_to_gif@", nullptr);
+  EXPECT_EQ(gPicture, dir_ + "/report___x_y.gif");
+  const std::string html = Read(out);
+  EXPECT_NE(html.find("<P>\n<IMG SRC=\"" + gPicture +
+                      "\" ALT=\"ChartObject ../x y \" ALIGN=CENTER>\n</P>\n"),
+            std::string::npos)
+      << html;
+  EXPECT_EQ(html.find("nothing"), std::string::npos);
+  EXPECT_EQ(Files(), 1);
 }
 
 }  // namespace
