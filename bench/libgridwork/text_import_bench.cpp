@@ -16,32 +16,28 @@
 namespace gridwork {
 namespace {
 
-bool inputMade = false;
-
-const std::string& InputPath() {
-  static const std::string path = [] {
-    inputMade = true;
-    char name[] = "/tmp/gwimportbenchXXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    std::ofstream out(name, std::ios::binary);
-    for (int row = 0; row < 32000; ++row) {
-      for (int col = 0; col < 10; ++col) {
-        if (col > 0) out << ',';
-        if (col % 2 == 0)
-          out << row * 10 + col << ".25";
-        else
-          out << "\"text " << col << ", row " << row << '"';
-      }
-      out << "\r\n";
+// Writes the input to a new temporary file; the caller removes it.
+std::string MakeInput() {
+  char name[] = "/tmp/gwimportbenchXXXXXX";
+  const int fd = mkstemp(name);
+  if (fd < 0) return {};
+  close(fd);
+  std::ofstream out(name, std::ios::binary);
+  for (int row = 0; row < 32000; ++row) {
+    for (int col = 0; col < 10; ++col) {
+      if (col > 0) out << ',';
+      if (col % 2 == 0)
+        out << row * 10 + col << ".25";
+      else
+        out << "\"text " << col << ", row " << row << '"';
     }
-    return std::string(name);
-  }();
-  return path;
+    out << "\r\n";
+  }
+  return name;
 }
 
 void BM_ImportDelimited(benchmark::State& state) {
-  const std::string& path = InputPath();
+  const std::string path = MakeInput();
   const TaskId task = WqHostStart("import-bench");
   TaskInfo[task].app_type = WQ_APP_SPREADSHEET;
   int64_t bytes = 0;
@@ -59,16 +55,11 @@ void BM_ImportDelimited(benchmark::State& state) {
     state.ResumeTiming();
     bytes += size;
   }
+  std::remove(path.c_str());
   state.counters["MB/s"] =
       benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ImportDelimited)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-struct RemoveInput {
-  ~RemoveInput() {
-    if (inputMade) std::remove(InputPath().c_str());
-  }
-} removeInput;
 
 }  // namespace
 }  // namespace gridwork
