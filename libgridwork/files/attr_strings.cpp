@@ -13,6 +13,7 @@
 #include "display/style_text.h"
 #include "files/dump_format.h"
 #include "files/dump_lines.h"
+#include "files/splice_loader.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/ss_context.h"
@@ -139,7 +140,33 @@ std::string DumpStyleProtection(const SSDumpAttrTable& table, uint16_t attr, boo
   return s;
 }
 
-int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* kind, int* style) {
+namespace {
+
+// A colour index of the file: the fixed defaults and "none" stay.
+uint8_t MatchColour(SSContext* ctx, uint8_t colour) {
+  return colour < kColorDefaultFg ? static_cast<uint8_t>(getMatchingColorIndex(ctx, colour))
+                                  : colour;
+}
+
+void MatchColoursAndFace(SSContext* ctx, SSAttrDesc* d) {
+  if (d->colour != kColorUnset && d->colour < kColorDefaultFg)
+    d->colour = getMatchingColorIndex(ctx, d->colour);
+  const uint32_t face = d->fontWord & 0xFF;
+  if (d->fontWord != kUnsetFontWord && face != 0xFF)
+    d->fontWord = (d->fontWord & ~0xFFu) |
+                  (static_cast<uint32_t>(getMatchingFaceIndex(ctx, static_cast<int>(face))) & 0xFF);
+  for (SSBorderLine& b : d->borders)
+    if (b.kind != 0) b.colour = MatchColour(ctx, b.colour);
+  if (d->shading.pattern != 0) {
+    d->shading.foreground = MatchColour(ctx, d->shading.foreground);
+    d->shading.background = MatchColour(ctx, d->shading.background);
+  }
+}
+
+}  // namespace
+
+int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* kind, int* style,
+                   bool match) {
   size_t i = 0;
   if (i < text.size() && text[i] == '<') ++i;
   bool prot = false, hidden = false;
@@ -158,6 +185,7 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
   const char* end = nullptr;
   const int numStyle = ParseStyle(ctx, rest.c_str(), &end, 0, &d);
   *kind = d.kindHint == 201 ? 201 : 200;
+  if (match) MatchColoursAndFace(ctx, &d);
 
   SSAttrSet set{};
   set.font = kUnsetFontWord;
@@ -194,7 +222,7 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
   return dex;
 }
 
-SSAttrStrHash::SSAttrStrHash() : buckets_(kAttrHashSize) {}
+SSAttrStrHash::SSAttrStrHash(bool match) : buckets_(kAttrHashSize), match_(match) {}
 
 int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uint16_t base) {
   // Cells in a row mostly share their prefix: the last string found first.
@@ -212,7 +240,7 @@ int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uin
   }
   int style = 0;
   int k = 200;
-  int dex = processAttrStr(ctx, text, base, &k, &style);
+  int dex = processAttrStr(ctx, text, base, &k, &style, match_);
   if (dex >= 0 && style == 0) dex = -1;
   bucket.push_back(Entry{std::string(text), dex, k});
   last_ = nullptr;  // the bucket may have moved its entries

@@ -42,10 +42,12 @@ std::string DumpStyleProtection(const SSDumpAttrTable& table, uint16_t attr, boo
 void AppendStyleProtection(const SSDumpAttrTable& table, uint16_t attr, bool textLabel,
                            std::string* out);
 
-// The reader's cache.
+// The reader's cache. With matching, the colour and typeface indexes of the
+// string are those of the file being spliced, translated by name into the
+// document's (getMatchingColorIndex, getMatchingFaceIndex).
 class SSAttrStrHash {
  public:
-  SSAttrStrHash();
+  explicit SSAttrStrHash(bool match = false);
   // The pooled index of the string (made once per distinct string) and the
   // cell kind it implies (200, or 201 for a text label); -1 when its number
   // style is unknown.
@@ -60,10 +62,13 @@ class SSAttrStrHash {
   };
   std::vector<std::vector<Entry>> buckets_;
   const Entry* last_ = nullptr;  // the entry found last
+  bool match_;
 };
 
 // Parses one string into a pooled index on top of base; the number style
-// (0 for an unknown one) in *style.
-int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* kind, int* style);
+// (0 for an unknown one) in *style. With match, colours and typefaces are
+// translated as the matching cache does.
+int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* kind, int* style,
+                   bool match = false);
 
 }  // namespace gridwork

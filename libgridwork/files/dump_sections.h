@@ -41,6 +41,11 @@ bool WithinLimit(Loader& ld, const std::string& line, std::string_view text, siz
 
 inline constexpr const char* kNoteTextTooLong = "Text too long";
 
+// The name and the six numbers of a colour map line (the name is everything
+// before its last six words); false when the line has fewer than seven.
+bool getColorComp(std::string_view line, std::string* name, int* number, int components[4],
+                  int* flag);
+
 // The view a "View Start" or "Window View" text names (sheet prefix and view
 // name), made when missing (a default view's sheet too); 0 when the prefix is
 // not recognised.

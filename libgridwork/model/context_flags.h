@@ -38,6 +38,8 @@ inline constexpr SSCtxFlag kTempView{0, 1u << 17};
 // its feeds came with the file.
 inline constexpr SSCtxFlag kRtStartPending{0, 1u << 18};
 inline constexpr SSCtxFlag kRtValuesLoaded{0, 1u << 19};
+// The splice loader reads a link source, not a pasted clipboard file.
+inline constexpr SSCtxFlag kLinkLoad{0, 1u << 20};
 
 // Word 1: the cell store.
 inline constexpr SSCtxFlag kCellsChanged{1, 1u << 0};  // since the last full repaint

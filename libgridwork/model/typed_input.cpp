@@ -38,6 +38,13 @@
 
 namespace gridwork {
 
+void releaseUnusedForm(SSContext* ctx, uint32_t f) {
+  if (!formIsShared(ctx, f)) {
+    form_in_use(ctx, f);
+    formfree(ctx, f);
+  }
+}
+
 namespace {
 
 constexpr int kRecordPutCellMacro = 48;
@@ -112,13 +119,6 @@ uint32_t compileAtCurrentCell(SSContext* ctx, const char* text) {
   return f;
 }
 
-// Frees a compiled formula that no cell took (a shared one stays).
-void releaseUnusedForm(SSContext* ctx, uint32_t f) {
-  if (!formIsShared(ctx, f)) {
-    form_in_use(ctx, f);
-    formfree(ctx, f);
-  }
-}
 
 // Whether the text compiles at the current cell; the compiler's message is
 // shown when it does not.

@@ -25,6 +25,8 @@ inline constexpr const char* kArrayOutputText = "Cannot edit, cell is output fro
 int LoadCell(SSContext* ctx, const char* text);
 // Compiles the text at the current cell and stores it as a formula.
 uint32_t PutForm(SSContext* ctx, const char* text, int arrayIndex);
+// Frees a compiled formula that no cell took (a shared one stays).
+void releaseUnusedForm(SSContext* ctx, uint32_t formula);
 // Stores the text (after an alignment prefix) as a text cell; an empty
 // text clears the cell.
 uint32_t PutStr(SSContext* ctx, const char* text);

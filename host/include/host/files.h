@@ -154,4 +154,10 @@ HOST_API int WqRmBackupFile(const char* docPath);
 #define WQ_DOC_SHEET 2
 HOST_API int DocTypeFromName(const char* name);
 
+// Converts a document written by a later revision of the suite into a
+// temporary copy in the current revision: its path into out (at least 1026
+// bytes) and non-zero when a copy was made. The stand-in converts no newer
+// revisions: out receives the same path and the answer is 0.
+HOST_API int FSFilterDocToCurRev(const char* path, char* out);
+
 }  // extern "C"
