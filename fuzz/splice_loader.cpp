@@ -1,0 +1,59 @@
+// Fuzz target over the splice loader: the input's first byte chooses link
+// or splice mode, transposition, values only and copied attributes; the rest
+// is the file, pasted (or read as a link source with two links) into a fresh
+// document that is then freed.
+#include "files/splice_loader.h"
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "host/tasks.h"
+#include "model/instance_registry.h"
+#include "model/preferences.h"
+#include "model/ss_context.h"
+
+namespace {
+
+TaskId Task() {
+  static TaskId task = [] {
+    const TaskId t = WqHostStart("splice-fuzz");
+    TaskInfo[t].app_type = WQ_APP_SPREADSHEET;
+    return t;
+  }();
+  return task;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace gridwork;
+  if (size == 0) return 0;
+  char path[1026] = "/tmp/gwsplicefuzzXXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return 0;
+  const bool written = write(fd, data + 1, size - 1) == static_cast<ssize_t>(size - 1);
+  close(fd);
+  const int32_t uid = written ? SSCreateSSX(Task(), 1) : 0;
+  SSContext* ctx = nullptr;
+  if (uid != 0 && SSGetSSXFromUid(uid, &ctx) == 0 && ctx != nullptr) {
+    const int choice = data[0];
+    const int16_t saved = SSUseCopiedAttrs;
+    SSUseCopiedAttrs = static_cast<int16_t>((choice >> 3) & 1);
+    SSLinkSortRecord recs[2] = {};
+    recs[0].target = SSRange{3, 3, 2, 0, 2, 0};
+    recs[1].target = SSRange{32760, 32760, 700, 0, 700, 0};
+    recs[0].sourceName = recs[1].sourceName = "src";
+    recs[0].useExtAttrs = recs[1].useExtAttrs = 1;
+    const bool link = (choice & 1) != 0;
+    SetFlag(ctx, ctxflag::kLinkLoad, link);
+    SplLoadWimbel(ctx, path, recs, link ? 2 : 1, (choice >> 1) & 1, link || ((choice >> 2) & 1));
+    SSUseCopiedAttrs = saved;
+    SSFreeSSXbyUID(uid);
+  }
+  std::remove(path);
+  return 0;
+}
