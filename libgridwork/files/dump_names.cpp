@@ -121,19 +121,6 @@ void ShadowNameLine(Loader& ld, const std::string& l) {
   ++g->extLinkCount;
 }
 
-namespace {
-
-template <typename Visit>
-void EachName(SSContext* ctx, Visit visit) {
-  const auto list = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kNames]);
-  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
-    const SSNameEntry* e = NameEntry(ctx, id);
-    if (e != nullptr && (e->flags & nameflag::kUndefined) == 0) visit(id, *e);
-  }
-}
-
-}  // namespace
 
 std::string ssDocFolder(SSContext* ctx) {
   const std::string path = ssDocText(ctx, textbuf::kFullPath);

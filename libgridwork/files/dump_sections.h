@@ -16,6 +16,10 @@
 
 #include "files/dump_loader.h"
 #include "files/dump_writer.h"
+#include "formula/named_ranges.h"
+#include "model/doc_globals.h"
+#include "model/ss_context.h"
+#include "model/zarray.h"
 
 namespace gridwork::dump {
 
@@ -40,6 +44,17 @@ std::string FirstWord(std::string_view text);
 bool WithinLimit(Loader& ld, const std::string& line, std::string_view text, size_t max);
 
 inline constexpr const char* kNoteTextTooLong = "Text too long";
+
+// Visits every defined entry of the document's name list, in list order.
+template <typename Visit>
+void EachName(SSContext* ctx, Visit visit) {
+  const auto list = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kNames]);
+  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
+    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
+    const SSNameEntry* e = NameEntry(ctx, id);
+    if (e != nullptr && (e->flags & nameflag::kUndefined) == 0) visit(id, *e);
+  }
+}
 
 // The name and the six numbers of a colour map line (the name is everything
 // before its last six words); false when the line has fewer than seven.

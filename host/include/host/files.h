@@ -154,6 +154,18 @@ HOST_API int WqRmBackupFile(const char* docPath);
 #define WQ_DOC_SHEET 2
 HOST_API int DocTypeFromName(const char* name);
 
+// The suffix of native spreadsheet files, without its dot ("ms").
+HOST_API extern const char* DezoSprdSfx;
+
+// The file's modification time in seconds since the epoch; 0 for a null or
+// empty path or a file that cannot be reached. The first argument (the
+// caller's context) is not used.
+HOST_API uint32_t getDocTime(void* ctx, const char* path);
+
+// 1 when some task of the process holds the document open (a read or write
+// lock of the lock table), else 0.
+HOST_API int MoxbIsFileOpen(const char* path);
+
 // Converts a document written by a later revision of the suite into a
 // temporary copy in the current revision: its path into out (at least 1026
 // bytes) and non-zero when a copy was made. The stand-in converts no newer

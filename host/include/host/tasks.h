@@ -230,6 +230,13 @@ HOST_API void WqAllowReschedule(TaskId task);
 HOST_API void WqDelay(int32_t ms);
 HOST_API void WqSleepSeconds(int32_t seconds);
 
+// Starts a task of the application type with a copy of the argument vector
+// (argv[0] is the program's name): a sheet task for WQ_APP_SPREADSHEET,
+// whose entry ("SSruzudid") comes from the suite libraries the host knows.
+// The new task's id, 0 for another type, an entry the host cannot find, or a
+// task that cannot start.
+HOST_API TaskId ACpproc(int16_t appType, int argc, const char* const* argv);
+
 // ---- Child programs ----
 
 // Runs a program with an argument vector (argv[0] first, null-terminated;

@@ -236,6 +236,18 @@ HOST_API int AFTaskLockFile(const char* path, TaskId task, int* readOnly, int in
   return code;
 }
 
+HOST_API int MoxbIsFileOpen(const char* path) {
+  if (!path || !*path) return 0;
+  LockTable& table = Table();
+  const std::string key = LockKey(path);
+  std::lock_guard<std::mutex> guard(table.mu);
+  const auto it = table.locks.find(key);
+  if (it == table.locks.end()) return 0;
+  for (const auto& [holder, counts] : it->second)
+    if (counts.read > 0 || counts.write > 0) return 1;
+  return 0;
+}
+
 HOST_API int AFTaskUnlockFile(const char* path, TaskId task, int readOnly) {
   task = TaskOrSelf(task);
   if (!path || !*path) return WQ_ERR_NOT_LOCKED;
