@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -130,8 +131,9 @@ int newGetLinksInSS(SSContext* ctx, const char* path, SSDocLinkList* list) {
     node.docType = 0;
     const char* source = s.names[i].sourcePath;
     if (source == nullptr) continue;
-    std::strncpy(node.path, source, kPathMax);
-    node.path[kPathMax] = '\0';
+    const size_t n = std::min(std::strlen(source), kPathMax);
+    std::memcpy(node.path, source, n);
+    node.path[n] = '\0';
     node.docType = ssQuickDocIsSS(ctx, node.path) ? kDocTypeSheet : RecognizeFile(node.path);
     node.links = std::make_unique<SSDocLinkList>();
     if (SSRecursiveUpdateExtLink != 0) {

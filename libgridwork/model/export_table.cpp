@@ -1,7 +1,7 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: GetSSPathname, SSChangeLinks, SSCmdStatus, SSGetLinks,
-// SSJVGetCurwinId, SSLocalizeLinks, SSMoxInstall, SSSetRmInfo,
+// missing: GetSSPathname, SSCmdStatus,
+// SSJVGetCurwinId, SSMoxInstall, SSSetRmInfo,
 // SSUpdateMenuBarInfo, ssDrawButtonAsBitmap,
 // ssGetNonFontAttrValues, ssJavaGetChart.
 #include "model/export_table.h"
@@ -10,6 +10,7 @@
 #include "commands/mox_dispatch.h"
 #include "commands/support_services.h"
 #include "display/sheet_tabs.h"
+#include "files/link_lists.h"
 #include "formula/addin_dates.h"
 #include "formula/addin_registry.h"
 #include "formula/fp_recovery.h"
@@ -40,10 +41,13 @@ WqShlibFunc SSexp_fntable[] = {
     {"MONTH", Fn(&::MONTH)},
     {"MoxSSCalcGetCellRange", Fn(&::MoxSSCalcGetCellRange)},
     {"MoxbSSCall", Fn(&::MoxbSSCall)},
+    {"SSChangeLinks", Fn(&::SSChangeLinks)},
     {"SSCreateSSX", Fn(&::SSCreateSSX)},
     {"SSFreeSSXbyUID", Fn(&::SSFreeSSXbyUID)},
     {"SSGetEditTypeFaceStr", Fn(&::SSGetEditTypeFaceStr)},
+    {"SSGetLinks", Fn(&::SSGetLinks)},
     {"SSGetSSXFromUid", Fn(&::SSGetSSXFromUid)},
+    {"SSLocalizeLinks", Fn(&::SSLocalizeLinks)},
     {"SSMoxExtDocInfo", Fn(&SSMoxExtDocInfo)},
     {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
     {"SSPlatesHeight", Fn(&::SSPlatesHeight)},

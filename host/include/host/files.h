@@ -166,6 +166,18 @@ HOST_API uint32_t getDocTime(void* ctx, const char* path);
 // lock of the lock table), else 0.
 HOST_API int MoxbIsFileOpen(const char* path);
 
+// Links of the suite's documents as the host keeps them. WqGetDocLinksInfo
+// gives a handle (above 0) for one entry of a document's link list;
+// WqChangeDocLinksInfo hands the host the document at the path for that
+// handle so that the links it keeps follow the document: 0, or an error
+// (an unknown handle, a document that cannot be read). WqLocalizeDocLinks
+// writes a copy of the document at path to out with its links made local
+// (the stand-in copies the document as it is; its documents keep no links
+// of their own): 0 or an error; out is left alone on failure.
+HOST_API int32_t WqGetDocLinksInfo(const void* entry);
+HOST_API int WqChangeDocLinksInfo(const char* path, int32_t handle);
+HOST_API int WqLocalizeDocLinks(const char* path, int flags, const char* out, const char* base);
+
 // Converts a document written by a later revision of the suite into a
 // temporary copy in the current revision: its path into out (at least 1026
 // bytes) and non-zero when a copy was made. The stand-in converts no newer

@@ -1,0 +1,57 @@
+// The lists of a document's links the host reads and changes: external
+// links and linked objects, embedded objects; applying the paths the host
+// changed; turning every link into local data. The records are shared with
+// the host: field order and widths are fixed.
+#pragma once
+
+#include <cstdint>
+
+namespace gridwork {
+
+struct SSContext;
+
+struct SSLinkedDocEntry {
+  char path[1025];
+  char reserved[1027];
+  int32_t docType;
+  int32_t appType;
+  char docTypeText[101];
+  char startMacro[101];
+  char sourceName[1026];
+  char name[1028];
+  int32_t linkInfo;
+  char newPath[1025];
+};
+
+struct SSEmbeddedDocEntry {
+  char path[1025];
+  char reserved[1027];
+  int32_t docType;
+  int32_t appType;
+  char docTypeText[101];
+  char startMacro[101];
+  char name[106];
+  int32_t linkInfo;
+};
+
+struct SSLinkedDocList {
+  int32_t linkedCount;
+  int32_t embeddedCount;
+  SSLinkedDocEntry* linked;      // process memory (TrueCalloc), the host frees it
+  SSEmbeddedDocEntry* embedded;  // the same
+};
+
+int getLinkIdx(SSContext* ctx, const char* name, const SSLinkedDocEntry* entries, int count);
+int getObjIdx(SSContext* ctx, const char* name, const SSEmbeddedDocEntry* entries, int count);
+
+}  // namespace gridwork
+
+extern "C" {
+// Fills the list; 1.
+int SSGetLinks(gridwork::SSContext* ctx, int unused, gridwork::SSLinkedDocList* list);
+// Applies the list's paths; an object whose step fails keeps its data.
+void SSChangeLinks(gridwork::SSContext* ctx, const gridwork::SSLinkedDocList* list);
+// Turns every link into local data; 0. An object whose step fails stays as
+// it was (a linked object stays linked).
+int SSLocalizeLinks(gridwork::SSContext* ctx, const char* basePath);
+}
