@@ -14,6 +14,7 @@
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "display/selection_highlight.h"
+#include "files/ext_doc_summary.h"
 #include "formula/ref_text.h"
 #include "host/files.h"
 #include "host/interpreter.h"
@@ -127,13 +128,58 @@ int SSMoxExit(SSContext* ctx) {
   return 1;
 }
 
+namespace {
+
+// The summary as [names as [name, coordinate] pairs, object names, view
+// names]; a part not asked for or empty stays absent.
+MoxData SummaryValue(const SSExtDocSummary& s, int request) {
+  MoxData out = WqMakeArray(3);
+  if ((request & kSummaryNames) != 0 && s.nameCount > 0) {
+    MoxData names = WqMakeArray(0);
+    for (int32_t i = 0; i < s.nameCount; ++i) {
+      MoxData pair = WqMakeArray(0);
+      pair = WqAddStrToArray(pair, 0, s.names[i].name != nullptr ? s.names[i].name : "");
+      pair = WqAddStrToArray(pair, 1, s.names[i].coordinate != nullptr ? s.names[i].coordinate : "");
+      names = WqWriteArray(names, i, pair);
+    }
+    out = WqWriteArray(out, 0, names);
+  }
+  if ((request & kSummaryObjects) != 0 && s.objectCount > 0) {
+    MoxData objects = WqMakeArray(0);
+    for (int32_t i = 0; i < s.objectCount; ++i)
+      objects = WqAddStrToArray(objects, i, s.objects[i].name != nullptr ? s.objects[i].name : "");
+    out = WqWriteArray(out, 1, objects);
+  }
+  if ((request & kSummaryViews) != 0 && s.viewCount > 0) {
+    MoxData views = WqMakeArray(0);
+    for (int32_t i = 0; i < s.viewCount; ++i) views = WqAddStrToArray(views, i, s.views[i]);
+    out = WqWriteArray(out, 2, views);
+  }
+  return out;
+}
+
+}  // namespace
+
 MoxData SSMoxExtDocInfo(SSContext* ctx, MoxData request) {
   const MoxData wants = WqArrayElement(request, 1);
   if (!WqIsArray(wants)) return 0;
-  if (ctx != nullptr) return ssGetExtDocInfoFromCurrent(ctx, wants);
-  const char* path = WqStrPtrFromArray(request, 0);
-  if (path == nullptr || RecognizeFile(path) != kSpreadsheetFileKind) return 0;
-  return SSGetExtDocInfo(path, wants);
+  const int asked = (WqIntFromArray(wants, 0) != 0 ? kSummaryNames : 0) |
+                    (WqIntFromArray(wants, 1) != 0 ? kSummaryObjects : 0) |
+                    (WqIntFromArray(wants, 2) != 0 ? kSummaryViews : 0);
+  SSExtDocSummary s{};
+  if (ctx != nullptr) {
+    ssGetExtDocInfoFromCurrent(ctx, asked, &s);
+  } else {
+    const char* path = WqStrPtrFromArray(request, 0);
+    if (path == nullptr || RecognizeFile(path) != kSpreadsheetFileKind ||
+        !SSGetExtDocInfo(nullptr, path, &s, asked, nullptr, kSpreadsheetFileKind, nullptr, 0)) {
+      ssExtDocInfoFree(&s);
+      return 0;
+    }
+  }
+  const MoxData out = SummaryValue(s, asked);
+  ssExtDocInfoFree(&s);
+  return out;
 }
 
 MoxData SSMoxFileContainsCharts(SSContext* ctx, MoxData args) {

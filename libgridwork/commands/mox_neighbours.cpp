@@ -88,16 +88,4 @@ __attribute__((weak)) void ssDoWinXferPaste(SSContext* /*ctx*/) {}
 __attribute__((weak)) int32_t SSMoxMacroId(SSContext* /*ctx*/, int32_t local) { return local; }
 __attribute__((weak)) void SSCloseAllChartObjs(SSContext* /*ctx*/) {}
 
-// Described parts come with the external links; until then each part is
-// absent (nothing found), the shape of the answer stays.
-__attribute__((weak)) MoxData ssGetExtDocInfoFromCurrent(SSContext* /*ctx*/, MoxData /*wants*/) {
-  return WqMakeArray(3);
-}
-__attribute__((weak)) MoxData SSGetExtDocInfo(const char* path, MoxData /*wants*/) {
-  std::FILE* f = AFTaskfopen(0, path, "r");
-  if (f == nullptr) return 0;
-  AFfclose(f, 1, path);
-  return WqMakeArray(3);
-}
-
 }  // namespace gridwork

@@ -60,10 +60,5 @@ int32_t SSMoxMacroId(SSContext* ctx, int32_t local);
 // objects/: closes the chart tasks of the document.
 void SSCloseAllChartObjs(SSContext* ctx);
 
-// files/ (external links): the description [names, objects, views] of the
-// open document or of a file by the request [want names, objects, views];
-// null when the file cannot be read.
-MoxData ssGetExtDocInfoFromCurrent(SSContext* ctx, MoxData wants);
-MoxData SSGetExtDocInfo(const char* path, MoxData wants);
 
 }  // namespace gridwork

@@ -49,6 +49,10 @@ inline constexpr int kDocTypeSheet = 203;
 int SSGetExtDocInfo(SSContext* ctx, const char* path, SSExtDocSummary* summary, int request,
                     const char* sourceName, int docType, int* linkCount, int countOnly);
 
+// The open document's summary: its graphics and chart objects, its named
+// ranges with their sources, its views, as the request asks.
+void ssGetExtDocInfoFromCurrent(SSContext* ctx, int request, SSExtDocSummary* summary);
+
 void ssExtDocInfoAddName(SSExtDocSummary* s, const char* name, const char* coordinate,
                          const char* sourcePath, const char* sourceName);
 int ssExtDocInfoAddGrObj(SSExtDocSummary* s, const char* name, const char* path, int type);

@@ -41,8 +41,5 @@ int ssUpdateLinks(SSContext* ctx, const char* path, int docType, SSDocLinkList* 
 int ssQuickDocIsSS(SSContext* ctx, const char* path);
 // Whether a query document holds saved data (1 also when the macro fails).
 int ssDataDocHasSavedData(SSContext* ctx, const char* path);
-// The open document's summary: objects, named ranges with their sources,
-// views, as the request asks.
-void ssGetExtDocInfoFromCurrent(SSContext* ctx, int request, SSExtDocSummary* summary);
 
 }  // namespace gridwork

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "dump_fixture.h"
+#include "commands/doc_commands.h"
 #include "host/files.h"
+#include "host/macro_values.h"
 
 namespace gridwork::testing {
 namespace {
@@ -79,6 +81,26 @@ TEST_F(ExtDocTest, LinkCountsAndNames) {
   EXPECT_EQ(extNameExists(ctx(), linked.c_str(), "mine"), 1);
   EXPECT_EQ(extNameExists(ctx(), linked.c_str(), "late"), 0);
   EXPECT_EQ(extNameExists(ctx(), File("not a document\n").c_str(), "plain"), 0);
+}
+
+TEST_F(ExtDocTest, TheDescribeCommandAnswersFromTheSummary) {
+  const std::string path = File(Doc(Wrapped(kBody)));
+  MoxData wants = WqMakeArray(0);
+  for (int i = 0; i < 3; ++i) wants = WqAddIntToArray(wants, i, i != 1);  // no objects
+  MoxData request = WqMakeArray(0);
+  request = WqAddStrToArray(request, 0, path.c_str());
+  request = WqAddDataToArray(request, 1, wants);
+  const MoxData result = SSMoxExtDocInfo(nullptr, request);
+  ASSERT_EQ(WqArraySize(result), 3);
+  const MoxData names = WqArrayElement(result, 0);
+  ASSERT_EQ(WqArraySize(names), 2);
+  EXPECT_STREQ(WqStrPtrFromArray(WqArrayElement(names, 1), 0), "mine");
+  EXPECT_STREQ(WqStrPtrFromArray(WqArrayElement(names, 1), 1), "A:C1..A:C1");
+  EXPECT_EQ(WqArrayElement(result, 1), 0u) << "objects were not asked for";
+  EXPECT_STREQ(WqStrPtrFromArray(WqArrayElement(result, 2), 0), "Sales");
+  WqFreeData(result);
+  WqFreeData(request);
+  WqFreeData(wants);
 }
 
 TEST(DocIsRev2, TheOldSignatureAndItsWords) {
