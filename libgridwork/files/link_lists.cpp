@@ -123,6 +123,20 @@ char* TaskCopy(SSContext* ctx, const char* text) {
 
 }  // namespace
 
+int ssWriteGraphicFileToBuf(SSContext* ctx, SSObject** object) {
+  if (object == nullptr || *object == nullptr) return -1;
+  const Merged merged(dump::ssDocFolder(ctx), (*object)->path);
+  std::string data;
+  if (!ReadWhole(merged.c_str(), &data) || data.empty()) return -1;
+  auto* grown = static_cast<SSObject*>(
+      TaskRealloc(OwnerTask(ctx), *object, sizeof(SSObject) + data.size()));
+  if (grown == nullptr) return -1;
+  *object = grown;
+  std::memcpy(ObjData(grown), data.data(), data.size());
+  grown->dataLength = static_cast<int32_t>(data.size());
+  return 0;
+}
+
 int getLinkIdx(SSContext*, const char* name, const SSLinkedDocEntry* entries, int count) {
   for (int i = 0; i < count; ++i)
     if (std::strcmp(entries[i].name, name) == 0) return i;

@@ -41,6 +41,13 @@ struct SSLinkedDocList {
   SSEmbeddedDocEntry* embedded;  // the same
 };
 
+struct SSObject;
+
+// Reads the file the object links to (merged with the document's folder)
+// into its embedded data; the record may move. 0, or -1 (the object
+// unchanged) when the file is empty or cannot be read.
+int ssWriteGraphicFileToBuf(SSContext* ctx, SSObject** object);
+
 int getLinkIdx(SSContext* ctx, const char* name, const SSLinkedDocEntry* entries, int count);
 int getObjIdx(SSContext* ctx, const char* name, const SSEmbeddedDocEntry* entries, int count);
 

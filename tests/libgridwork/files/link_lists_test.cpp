@@ -103,7 +103,13 @@ TEST_F(LinkListsTest, LocalLinksArePlainNamesOverUnprotectedCellsAndEmbeddedObje
 }
 
 TEST_F(LinkListsTest, AnObjectWhoseSourceIsGoneStaysLinkedWithItsData) {
+  SSObject** chart0 = &ssGetObjList(ctx(), 0)[0];
+  ASSERT_STREQ((*chart0)->name, "Chart");
+  ASSERT_EQ(ssWriteGraphicFileToBuf(ctx(), chart0), 0);
+  EXPECT_EQ((*chart0)->dataLength, 10) << "the linked file read into the object";
   std::filesystem::remove(dir_ / "chart.ch");
+  EXPECT_EQ(ssWriteGraphicFileToBuf(ctx(), chart0), -1);
+  EXPECT_EQ((*chart0)->dataLength, 10);
   SSLocalizeLinks(ctx(), dir_.c_str());
   const SSObject* chart = GetNamedObj(ctx(), "Chart");
   EXPECT_NE(chart->flags & objflag::kLinked, 0u);
