@@ -149,38 +149,25 @@ int ClipboardLine(SSContext* ctx, SSSpliceState& st, const std::string& l) {
   return 1;
 }
 
-void RowFormatLine(SSContext* ctx, SSSpliceState& st, const char* letters, int number,
-                   std::string_view attrs) {
-  int row = number - 1;
-  if (row < 0 || row >= kMaxRows) return;
-  row += st.rowOffset;
-  if (row < 0 || row >= kMaxRows) return;
+// A row (isRow) or column format line at its position moved by the
+// offsets; the line is ignored when the position leaves the grid.
+void FormatLine(SSContext* ctx, SSSpliceState& st, int isRow, const char* letters, int number,
+                std::string_view attrs) {
+  const int limit = isRow ? kMaxRows : kMaxColumns;
+  if (number < 0 || number >= limit) return;
+  number += isRow ? st.rowOffset : st.colOffset;
+  if (number < 0 || number >= limit) return;
   const int sheet = StrToPlateNum(letters) + st.plateOffset;
   if (sheet < 0 || sheet >= kMaxSheets) return;
   if (sheet >= ctx->docGlobals->sheetCount && mkplate(ctx, sheet) == 0) return;
   int kind = 200;
   const int dex = st.plain.AttrDex(ctx, attrs, &kind, 0);
-  SSRowColFormat* entry = ssDoSetRowColAttr(ctx, ssGetRowColFormat(ctx, sheet, row, 1), sheet, row,
-                                            1, static_cast<uint16_t>(dex > 0 ? dex : 0));
-  st.cur = CurRowColFormatInfo{row, 0, sheet, entry};
-  st.haveCurRow = entry != nullptr;
-}
-
-void ColFormatLine(SSContext* ctx, SSSpliceState& st, const char* letters, const char* column,
-                   std::string_view attrs) {
-  int col = StrToColNum(column);
-  if (col < 0 || col >= kMaxColumns) return;
-  col += st.colOffset;
-  if (col < 0 || col >= kMaxColumns) return;
-  const int sheet = StrToPlateNum(letters) + st.plateOffset;
-  if (sheet < 0 || sheet >= kMaxSheets) return;
-  if (sheet >= ctx->docGlobals->sheetCount && mkplate(ctx, sheet) == 0) return;
-  int kind = 200;
-  const int dex = st.plain.AttrDex(ctx, attrs, &kind, 0);
-  SSRowColFormat* entry = ssDoSetRowColAttr(ctx, ssGetRowColFormat(ctx, sheet, col, 0), sheet, col,
-                                            0, static_cast<uint16_t>(dex > 0 ? dex : 0));
-  st.cur = CurRowColFormatInfo{0, col, sheet, entry};
-  st.haveCurRow = false;
+  SSRowColFormat* entry =
+      ssDoSetRowColAttr(ctx, ssGetRowColFormat(ctx, sheet, number, isRow), sheet, number, isRow,
+                        static_cast<uint16_t>(dex > 0 ? dex : 0));
+  st.cur = isRow ? CurRowColFormatInfo{number, 0, sheet, entry}
+                 : CurRowColFormatInfo{0, number, sheet, entry};
+  st.haveCurRow = isRow && entry != nullptr;
 }
 
 // The runs of a list line, on the row of the last row format line.
@@ -272,10 +259,10 @@ int spl_do_line(Loader& ld, SSSpliceState& st, const std::string& l) {
     std::string_view attrs = std::string_view(l).substr(std::min(l.find(':'), l.size() - 1) + 1);
     while (!attrs.empty() && attrs.front() == ' ') attrs.remove_prefix(1);
     if (std::sscanf(l.c_str(), "Format Row %63[^!]!%d:", letters, &number) == 2) {
-      RowFormatLine(ctx, st, letters, number, attrs);
+      FormatLine(ctx, st, 1, letters, number - 1, attrs);
     } else if (std::sscanf(l.c_str(), "Format Col %63[^!]!%3[^:]:", letters, column) == 2 &&
                st.haveClipRange && RngRowColType(ctx, &st.clipRange) == 0) {
-      ColFormatLine(ctx, st, letters, column, attrs);
+      FormatLine(ctx, st, 0, letters, StrToColNum(column), attrs);
     }
   }
   return 1;

@@ -144,6 +144,26 @@ TEST_F(SpliceTest, ColoursAndTypefacesAreMatchedByName) {
       << "a missing typeface is added";
 }
 
+TEST_F(SpliceTest, CopiedFormatsMoveWithTheCells) {
+  SSUseCopiedAttrs = 1;
+  const std::string file = File(Doc(
+      "ClipBoard File: Range:A:B2..A:C3 Type:Copy\n"
+      "Attr Table Start\n<(G|FG6|) >\nAttr Table End\n"
+      "Format Col A !B: (G|FG5|) \n"
+      "Format Row A !2:(G|FG6|) \n"
+      "Row List A !2: 1-2:1 \n"));
+  Paste(file, 4, 9);  // B2 at E10
+  const SSRowColFormat* row = ssGetRowColFormat(ctx(), 0, 9, 1);
+  ASSERT_NE(row, nullptr) << "the row format moved from row 2 to row 10";
+  ASSERT_GT(row->slotCount, 5);
+  EXPECT_NE(row->slots[4], 0) << "the row's formatted cells moved from B and C to E and F";
+  EXPECT_NE(row->slots[5], 0);
+  EXPECT_EQ(ssGetRowColFormat(ctx(), 0, 4, 0), nullptr)
+      << "a column format comes only with whole columns";
+  Paste(file, 4, 19, 0, 1);
+  EXPECT_EQ(ssGetRowColFormat(ctx(), 0, 19, 1), nullptr) << "values only takes no formats";
+}
+
 TEST_F(SpliceTest, MissingFilesAndHeadersFailWithoutLoading) {
   int rc = 0;
   Paste("/nonexistent/clip.ms", 0, 0, 0, 0, &rc);
