@@ -1,7 +1,8 @@
-// Fuzz target over the splice loader: the input's first byte chooses link
-// or splice mode, transposition, values only and copied attributes; the rest
-// is the file, pasted (or read as a link source with two links) into a fresh
-// document that is then freed.
+// Fuzz target over the splice loader and the summary reader: the input's
+// first byte chooses link or splice mode, transposition, values only, copied
+// attributes and a count-only summary; the rest is the file, pasted (or read
+// as a link source with two links) into a fresh document that is then freed,
+// and summarised.
 #include "files/splice_loader.h"
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "files/ext_doc_summary.h"
 #include "host/tasks.h"
 #include "model/instance_registry.h"
 #include "model/preferences.h"
@@ -52,6 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetFlag(ctx, ctxflag::kLinkLoad, link);
     SplLoadWimbel(ctx, path, recs, link ? 2 : 1, (choice >> 1) & 1, link || ((choice >> 2) & 1));
     SSUseCopiedAttrs = saved;
+    SSExtDocSummary summary{};
+    int links = 0;
+    SSGetExtDocInfo(ctx, path, &summary, kSummaryNames | kSummaryViews | kSummaryObjects, nullptr,
+                    kDocTypeSheet, &links, (choice >> 4) & 1);
+    ssExtDocInfoFree(&summary);
     SSFreeSSXbyUID(uid);
   }
   std::remove(path);
