@@ -60,7 +60,7 @@ void BM_LinkLoad2x2(benchmark::State& state) {
   }
   std::remove(path.c_str());
 }
-BENCHMARK(BM_LinkLoad2x2)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LinkLoad2x2)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace gridwork

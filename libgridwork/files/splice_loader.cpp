@@ -313,7 +313,10 @@ LoopResult ReadLoop(Loader& ld, SSSpliceState& st, SSLinkSortRecord* records, in
         if (found == 0) return LoopResult{kMsgLinkSourceNameMissing, true};
         isrAddEmptyCellListToCurRowList(ctx, st, records, count);
       }
-      if (c.at.row > boundRow && c.at.column > boundColumn && c.at.sheet > boundSheet)
+      // Cells come sheet by sheet and row by row: past the last source
+      // sheet, or past the last source row on that sheet, nothing more is
+      // wanted.
+      if (c.at.sheet > boundSheet || (c.at.sheet == boundSheet && c.at.row > boundRow))
         return LoopResult{0, true};
       if (!CoordInISRRanges(ctx, &c.at, records, count)) continue;
     }

@@ -225,6 +225,18 @@ TEST_F(LinkLoadTest, EveryLinkToTheSourceNameIsFilled) {
   EXPECT_EQ(GetCell(ctx(), 0, 0, 0), 0u) << "cells outside the source range stay behind";
 }
 
+TEST_F(LinkLoadTest, ReadingStopsPastTheLastSourceRow) {
+  // Cells come row by row: once row 4 is reached the source is done, so a
+  // line out of that order after it is never read.
+  SSLinkSortRecord recs[] = {Link("src", 0, 0)};
+  EXPECT_EQ(Load(File(Doc("Named Range, Name: .src. Coordinate: A:A1..A:B2\n"
+                          "(G||) A!A1: 1\n(G||) A!A4: 4\n(G||) A!B2: 2\n")),
+                 recs, 1),
+            0);
+  EXPECT_EQ(Value(0, 0), 1);
+  EXPECT_EQ(At(1, 1), 0u);
+}
+
 TEST_F(LinkLoadTest, ASourceWithoutTheNameOrWithoutCells) {
   SSLinkSortRecord missing[] = {Link("nothere", 0, 0)};
   EXPECT_EQ(Load(File(Doc(kSource)), missing, 1), 20557);
