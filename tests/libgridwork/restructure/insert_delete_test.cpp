@@ -15,11 +15,12 @@ namespace {
 using InsertDeleteTest = RestructureTest;
 
 TEST_F(InsertDeleteTest, RowsPushedOffTheGridInvalidateTheirReferences) {
-  Enter({{"A1", "1"}, {"B1", "=A32766"}});
+  // A range reference: a single-cell one would hold a cell down there.
+  Enter({{"A1", "1"}, {"B1", "=SUM(A32765..A32766)"}});
   SSRange at{0, 0, 0, 0, 0, 0};
   ASSERT_EQ(InsertRows(ctx(), &at, 3), 1);
   EXPECT_EQ(Message(), 20689);
-  EXPECT_EQ(Formula("B4"), "=ERR");
+  EXPECT_EQ(Formula("B4"), "=SUM(ERR)");
   EXPECT_EQ(Shown("A4"), "1");
   EXPECT_EQ(CellOf("A1"), 0u);
   EXPECT_TRUE(ModesClear());
