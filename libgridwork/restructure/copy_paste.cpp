@@ -215,7 +215,10 @@ int PasteAtMark(SSContext* ctx, int mode, int transpose) {
     GetMark(ctx, 0, 0, &r);
     ssVfyRange(ctx, &r);
     // A refused move, or one with nothing to do, leaves the cut pending.
-    if (PasteCut(ctx, &r, mode) == 0) UndoStart(ctx, 0);
+    if (PasteCut(ctx, &r, mode) == 0)
+      UndoStart(ctx, 0);
+    else if (ctx->curWin != nullptr)
+      SetWinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh);
     KillMark(ctx, &r);
     UndoEnd(ctx);
   } else if (g->clipState == 1) {
