@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/macro_state.h"
 #include "interaction/view_spans.h"
+#include "model/typed_input.h"
 #include "model/view_record.h"
 #include "restructure_fixture.h"
 
@@ -117,6 +119,21 @@ TEST_F(InsertDeleteTest, ColumnsInsertedAndDeletedMoveCellsAndReferences) {
   ASSERT_EQ(DeleteCols(ctx(), &cols), 1);
   EXPECT_EQ(Formula("A1"), "=C1+1");
   EXPECT_EQ(Shown("C1"), "3");
+}
+
+TEST_F(InsertDeleteTest, ASheetDeletionSplittingAnArraySaysSheets) {
+  mkplate(ctx(), 2);
+  ctx()->arrayFormulas.entryRange = Rng("A:C1..B:C2");
+  ctx()->macro.docFlags |= docflag::kArrayEntry;
+  ctx()->curWin->currentCell = Addr("A:C1");
+  LoadCell(ctx(), "=A1..A2*2");
+  ctx()->macro.docFlags &= ~docflag::kArrayEntry;
+  SSRange sheet{0, 0, 0, 1, 0, 1};
+  EXPECT_EQ(DeleteSheets(ctx(), &sheet), 0);
+  EXPECT_EQ(Message(), 27700);
+  EXPECT_EQ(MessageText().find("sheets to delete contain output from formula in cell"), 2u)
+      << MessageText();
+  EXPECT_TRUE(ModesClear());
 }
 
 }  // namespace
