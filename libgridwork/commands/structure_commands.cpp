@@ -58,6 +58,17 @@ void afterChange(SSContext* ctx, bool sheets) {
   if (ctx->curWin != nullptr) SetWinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh);
 }
 
+// Opens the journal with the kind and runs the operation; a refused one
+// leaves nothing to undo.
+template <typename Operation>
+int journalled(SSContext* ctx, int kind, Operation operation) {
+  UndoStart(ctx, kind);
+  const int done = operation();
+  if (done == 0) UndoStart(ctx, kUndoNothing);
+  UndoEnd(ctx);
+  return done;
+}
+
 void lockCheck(SSContext* ctx, const SSRange& r) {
   if (ssCheckRngForSheetLock(ctx, &r)) ssMoxThrowSheetLockError(ctx, -1);
 }
@@ -101,25 +112,13 @@ void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   ctx->undo.structCount = n;
   int done = 0;
   switch (dimension) {
-    case kRows:
-      UndoStart(ctx, kUndoInsertRows);
-      done = InsertRows(ctx, &r, n);
-      break;
-    case kCols:
-      UndoStart(ctx, kUndoInsertCols);
-      done = InsertCols(ctx, &r, n);
-      break;
+    case kRows: done = journalled(ctx, kUndoInsertRows, [&] { return InsertRows(ctx, &r, n); }); break;
+    case kCols: done = journalled(ctx, kUndoInsertCols, [&] { return InsertCols(ctx, &r, n); }); break;
     case kSheets:
-      UndoStart(ctx, kUndoInsertSheets);
-      done = InsertSheets(ctx, &r, n);
+      done = journalled(ctx, kUndoInsertSheets, [&] { return InsertSheets(ctx, &r, n); });
       break;
-    default:
-      UndoStart(ctx, kUndoNothing);
-      UndoEnd(ctx);
-      return;
+    default: journalled(ctx, kUndoNothing, [] { return 0; }); return;
   }
-  if (done == 0) UndoStart(ctx, kUndoNothing);
-  UndoEnd(ctx);
   if (done != 0) afterChange(ctx, dimension == kSheets);
 }
 
@@ -153,25 +152,11 @@ void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   ctx->undo.structRange = r;
   int done = 0;
   switch (dimension) {
-    case kRows:
-      UndoStart(ctx, kUndoDeleteRows);
-      done = DeleteRows(ctx, &r);
-      break;
-    case kCols:
-      UndoStart(ctx, kUndoDeleteCols);
-      done = DeleteCols(ctx, &r);
-      break;
-    case kSheets:
-      UndoStart(ctx, kUndoNothing);
-      done = DeleteSheets(ctx, &r);
-      break;
-    default:
-      UndoStart(ctx, kUndoNothing);
-      UndoEnd(ctx);
-      return;
+    case kRows: done = journalled(ctx, kUndoDeleteRows, [&] { return DeleteRows(ctx, &r); }); break;
+    case kCols: done = journalled(ctx, kUndoDeleteCols, [&] { return DeleteCols(ctx, &r); }); break;
+    case kSheets: done = journalled(ctx, kUndoNothing, [&] { return DeleteSheets(ctx, &r); }); break;
+    default: journalled(ctx, kUndoNothing, [] { return 0; }); return;
   }
-  if (done == 0) UndoStart(ctx, kUndoNothing);
-  UndoEnd(ctx);
   if (done != 0) afterChange(ctx, dimension == kSheets);
 }
 

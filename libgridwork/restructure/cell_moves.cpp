@@ -109,7 +109,6 @@ void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mo
   const int dCol = target->firstColumn - source->firstColumn;
   for (int32_t sh = sheets.from; sh != sheets.to + sheets.step; sh += sheets.step) {
     for (int32_t r = rows.from; r != rows.to + rows.step; r += rows.step) {
-      SSRowColFormat* targetRow = nullptr;
       for (int32_t c = cols.from; c != cols.to + cols.step; c += cols.step) {
         const SSCoord s{r, static_cast<int16_t>(c), static_cast<int16_t>(sh)};
         const SSCoord t{r + dRow, static_cast<int16_t>(c + dCol), static_cast<int16_t>(sh + dSheet)};
@@ -149,11 +148,10 @@ void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mo
         RemoveCell(ctx, &t);
         if (format >= 0) {
           if (!targetHeld) NoteCell(ctx, &t, nullptr);
-          targetRow = addCellToRowList(ctx, ssGetRowColFormat(ctx, t.sheet, t.row, 1), t.sheet,
-                                       t.row, t.column, SlotForAttr(static_cast<uint16_t>(format)));
+          addCellToRowList(ctx, ssGetRowColFormat(ctx, t.sheet, t.row, 1), t.sheet, t.row,
+                           t.column, SlotForAttr(static_cast<uint16_t>(format)));
         }
       }
-      (void)targetRow;
     }
   }
   if (rowCol) {
@@ -172,9 +170,7 @@ int DoPasteCut(SSContext* ctx, const SSRange* source, SSRange* target, int mode)
   if (target->firstRow == source->firstRow && target->firstColumn == source->firstColumn &&
       target->firstSheet == source->firstSheet)
     return 0;
-  target->lastRow = target->firstRow + (source->lastRow - source->firstRow);
-  target->lastColumn = static_cast<int16_t>(target->firstColumn + (source->lastColumn - source->firstColumn));
-  target->lastSheet = static_cast<int16_t>(target->firstSheet + (source->lastSheet - source->firstSheet));
+  ssSetMoveTargetEnd(source, target);
   if (target->lastColumn >= kMaxColumns || target->lastRow >= kMaxRows || target->lastSheet > 255) {
     bellmsg(ctx, kMsgOffGrid);
     return 0;

@@ -109,6 +109,17 @@ class Moving {
   bool bulk_;
 };
 
+// Views, array formulas, database and chart ranges follow a row or column
+// move; while an undo replays the journal restores the last two.
+void followMove(SSContext* ctx, const SSRange* source, const SSRange* target,
+                const SSRange* deleted, int32_t n) {
+  MvFixViews(ctx, source, n);
+  FixArrayFormulaRanges(ctx, ctx->moves.moveSource, ctx->moves.moveTarget);
+  if (ctx->undo.replaying) return;
+  MvDbRanges(ctx, source, target, deleted);
+  MvFixChartRanges(ctx, source, target, deleted);
+}
+
 const SSView* currentView(SSContext* ctx) { return ssWindowViewPtr(ctx); }
 
 bool titleIn(const uint16_t* titles, int count, int32_t first, int32_t last) {
@@ -167,12 +178,7 @@ int insertRowsCols(SSContext* ctx, const SSRange* range, int32_t n, Dim dim) {
     OpenRows(ctx, &source, n);
   else
     OpenCols(ctx, &source, n);
-  MvFixViews(ctx, &source, n);
-  FixArrayFormulaRanges(ctx, m.moveSource, m.moveTarget);
-  if (!ctx->undo.replaying) {
-    MvDbRanges(ctx, &source, &target, nullptr);
-    MvFixChartRanges(ctx, &source, &target, nullptr);
-  }
+  followMove(ctx, &source, &target, nullptr, n);
   fixRowColFormatsForInsert(ctx, range, n, rows ? 1 : 0);
   if (!ctx->undo.replaying) FixInsertGraphicObjects(ctx, range, rows ? 0 : 1, n, nullptr, 0);
   ctx->undo.suspended = 1;
@@ -248,12 +254,7 @@ int deleteRowsCols(SSContext* ctx, SSRange* range, Dim dim) {
     ClosRows(ctx, &target, n);
   else
     ClosCols(ctx, &target, n);
-  MvFixViews(ctx, &source, n);
-  FixArrayFormulaRanges(ctx, m.moveSource, m.moveTarget);
-  if (!ctx->undo.replaying) {
-    MvDbRanges(ctx, &source, &target, &deleted);
-    MvFixChartRanges(ctx, &source, &target, &deleted);
-  }
+  followMove(ctx, &source, &target, &deleted, n);
   fixRowColFormatsForDelete(ctx, &deleted, rows ? 1 : 0);
   if (!ctx->undo.replaying) FixDeleteGraphicObjects(ctx, &deleted, rows ? 0 : 1);
   ctx->undo.suspended = 1;

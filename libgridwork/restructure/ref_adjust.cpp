@@ -137,7 +137,6 @@ class FormulaFixer {
         case SSTokenType::kRangeName: nameRef(at); break;
         default: break;
       }
-      if (copy_ == 0 && formula_ == 0) return;
       at += step;
     }
   }
@@ -375,6 +374,12 @@ int MvScan(SSContext* ctx, uint32_t cellId, SSCoord* addr, void*) {
   return 1;
 }
 
+void ssSetMoveTargetEnd(const SSRange* source, SSRange* target) {
+  target->lastRow = target->firstRow + (source->lastRow - source->firstRow);
+  target->lastColumn = static_cast<int16_t>(target->firstColumn + (source->lastColumn - source->firstColumn));
+  target->lastSheet = static_cast<int16_t>(target->firstSheet + (source->lastSheet - source->firstSheet));
+}
+
 int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange* deleted) {
   SSMoveState& m = ctx->moves;
   m.moveSource = source;
@@ -383,9 +388,7 @@ int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange
   if (target->firstRow == source->firstRow && target->firstColumn == source->firstColumn &&
       target->firstSheet == source->firstSheet)
     return 0;
-  target->lastRow = target->firstRow + (source->lastRow - source->firstRow);
-  target->lastColumn = static_cast<int16_t>(target->firstColumn + (source->lastColumn - source->firstColumn));
-  target->lastSheet = static_cast<int16_t>(target->firstSheet + (source->lastSheet - source->firstSheet));
+  ssSetMoveTargetEnd(source, target);
   const bool offGrid = target->lastColumn >= kMaxColumns || target->lastRow >= kMaxRows ||
                        target->lastSheet > 255 || target->firstColumn < 0 ||
                        target->firstRow < 0 || target->firstSheet < 0;

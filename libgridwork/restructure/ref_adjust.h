@@ -18,6 +18,8 @@ namespace gridwork {
 
 struct SSContext;
 
+// The target's end from its start and the source's size.
+void ssSetMoveTargetEnd(const SSRange* source, SSRange* target);
 // 1 when the move was prepared, 0 when refused (20485) or when nothing moves.
 // Completes target's end from the source size.
 int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange* deleted);
