@@ -44,11 +44,12 @@ void store(SSContext* ctx, uint32_t id, const std::vector<int32_t>& e) {
     std::memcpy(zElements(a), e.data(), e.size() * sizeof(int32_t));
 }
 
-// Removes every cell of the row's column table from column `first` on; a
+// Removes the cells of the row's column table in columns first..last; a
 // cell kept for its dependents loses them, nothing may refer to it any more.
-void removeCells(SSContext* ctx, int plate, int32_t row, uint32_t columns, int32_t first) {
+void removeCells(SSContext* ctx, int plate, int32_t row, uint32_t columns, int32_t first,
+                 int32_t last = kMaxColumns - 1) {
   const std::vector<int32_t> e = elements(ctx, columns);
-  for (int32_t c = std::max(first, 0); c < static_cast<int32_t>(e.size()); ++c) {
+  for (int32_t c = std::max(first, 0); c < static_cast<int32_t>(e.size()) && c <= last; ++c) {
     const int32_t id = e[static_cast<size_t>(c)];
     if (id <= 0) continue;
     const SSCoord at{row, static_cast<int16_t>(c), static_cast<int16_t>(plate)};
@@ -134,9 +135,7 @@ void shiftCols(SSContext* ctx, const SSRange* range, int32_t p, int32_t n, bool 
       if (insert) {
         removeCells(ctx, s, r, columns, kMaxColumns - n);
       } else {
-        const std::vector<int32_t> e = elements(ctx, columns);
-        for (int32_t c = p; c < p + n && c < static_cast<int32_t>(e.size()); ++c)
-          if (e[static_cast<size_t>(c)] > 0) removeCells(ctx, s, r, columns, c);
+        removeCells(ctx, s, r, columns, p, p + n - 1);
       }
       const uint32_t neu = rebuilt(ctx, ssGetRowTable(ctx, s, r), p, n, insert, 1024);
       if (neu == 0) continue;
