@@ -108,8 +108,8 @@ void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
     if (FixInsertGraphicObjects(ctx, &r, dimension == kCols ? 1 : 0, n, &name, 1) == 0)
       SSMoxAbort(ctx, kMsgMacroFailed, name, "Cannot insert, graphic object will go off the grid");
   }
-  ctx->undo.structRange = r;
-  ctx->undo.structCount = n;
+  ctx->undo.undoStructRange = r;
+  ctx->undo.undoStructCount = n;
   int done = 0;
   switch (dimension) {
     case kRows: done = journalled(ctx, kUndoInsertRows, [&] { return InsertRows(ctx, &r, n); }); break;
@@ -149,7 +149,7 @@ void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   lockCheck(ctx, r);
   SSRangeList one{1, &r};
   if (GetRangeProtection(ctx, &one, nullptr, nullptr, 0, kMsgProtected) != 0) return;
-  ctx->undo.structRange = r;
+  ctx->undo.undoStructRange = r;
   int done = 0;
   switch (dimension) {
     case kRows: done = journalled(ctx, kUndoDeleteRows, [&] { return DeleteRows(ctx, &r); }); break;

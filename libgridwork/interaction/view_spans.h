@@ -92,9 +92,6 @@ int IsCellInTitleArea(SSContext* ctx, const SSCoord* cell, const SSView* view);
 // the current view and then every view of the document.
 void HideTitles(SSContext* ctx);
 void SSHideTitlesAllViews(SSContext* ctx);
-// Takes rows (columns) first..last out of the current view's visible spans.
-void HideRows(SSContext* ctx, int32_t first, int32_t last);
-void HideCols(SSContext* ctx, int32_t first, int32_t last);
 
 int isMainView(SSContext* ctx, const SSView* view);
 // The sheet's record; null when the number is not below the sheet count.

@@ -17,6 +17,7 @@
 #include "display/pointer_shapes.h"
 #include "formula/array_formulas.h"
 #include "host/texts.h"
+#include "interaction/column_widths.h"
 #include "interaction/row_col_sizes.h"
 #include "interaction/used_bounds.h"
 #include "model/cell_kinds.h"
@@ -133,10 +134,10 @@ void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mo
           }
           if (put != 0 && mode == 0) setCellStyleForCopy(ctx, put, &rec);
           if (put != 0 && prot) CellProtect(ctx, &t);
-          const int32_t suspended = ctx->undo.suspended;
-          if (parked) ctx->undo.suspended = 1;
+          const int32_t suspended = ctx->undo.undoSuspended;
+          if (parked) ctx->undo.undoSuspended = 1;
           RemoveCell(ctx, &s);
-          ctx->undo.suspended = suspended;
+          ctx->undo.undoSuspended = suspended;
           continue;
         }
         const bool targetHeld = GetCell(ctx, t.column, t.row, t.sheet) != 0;
@@ -204,7 +205,7 @@ int DoPasteCut(SSContext* ctx, const SSRange* source, SSRange* target, int mode)
   FixArrayFormulaRanges(ctx, source, target);
   MvDbRanges(ctx, source, target, nullptr);
   MvFixChartRanges(ctx, source, target, nullptr);
-  ctx->undo.suspended = 0;
+  ctx->undo.undoSuspended = 0;
   const int32_t zero = 0;
   NoteObject(ctx, kStructureMarker, 0, &zero, sizeof zero);
   Mv2RNames(ctx, source, target, 0);
@@ -222,14 +223,12 @@ int PasteCut(SSContext* ctx, const SSRange* target, int mode) {
       SSRange rows{std::min(source.firstRow, to.firstRow), std::max(source.lastRow, to.lastRow), 0,
                    std::min(source.firstSheet, to.firstSheet), 0,
                    std::max(source.lastSheet, to.lastSheet)};
-      limitTheRange(ctx, &rows);
+      limitTheRange(&rows);
       AutoResizeRows(ctx, &rows);
     }
     SSStatusMessage(ctx, "");
   }
   return moved;
 }
-
-__attribute__((weak)) int Mv2RNames(SSContext*, const SSRange*, const SSRange*, int) { return 1; }
 
 }  // namespace gridwork

@@ -26,6 +26,7 @@
 #include "host/texts.h"
 #include "host/x11.h"
 #include "interaction/range_state.h"
+#include "interaction/column_widths.h"
 #include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
@@ -108,14 +109,14 @@ void clearTouched(SSContext* ctx) {
 // become invalid.
 void checkPasted(SSContext* ctx, uint32_t id, const SSCoord& at, const SSRange* target) {
   SSMoveState& m = ctx->moves;
-  const int32_t suspended = ctx->undo.suspended;
+  const int32_t suspended = ctx->undo.undoSuspended;
   m.checkOnly = 1;
-  ctx->undo.suspended = 1;
+  ctx->undo.undoSuspended = 1;
   m.parkedFormulas = 0;
   MvFixForm(ctx, id, &at, target, target, target);
   if (m.parkedFormulas) m.touchedSet = 1;
   m.checkOnly = 0;
-  ctx->undo.suspended = suspended;
+  ctx->undo.undoSuspended = suspended;
 }
 
 void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord& from,
@@ -460,7 +461,7 @@ int SSPasteSelection(SSContext* ctx, int textOnly) {
   if (SSAutoResizeRows) {
     SSRange rows{target.firstRow, std::max(target.lastRow, target.firstRow + source.lastRow - source.firstRow),
                  0, target.firstSheet, 0, target.firstSheet};
-    limitTheRange(ctx, &rows);
+    limitTheRange(&rows);
     AutoResizeRows(ctx, &rows);
   }
   if (WarnOverPut(ctx) == 0 && ctx->moves.refInvalidated) SSBellMsg(ctx, kMsgRefsLost, nullptr, nullptr);

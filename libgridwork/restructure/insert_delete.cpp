@@ -115,7 +115,7 @@ void followMove(SSContext* ctx, const SSRange* source, const SSRange* target,
                 const SSRange* deleted, int32_t n) {
   MvFixViews(ctx, source, n);
   FixArrayFormulaRanges(ctx, ctx->moves.moveSource, ctx->moves.moveTarget);
-  if (ctx->undo.replaying) return;
+  if (ctx->undo.undoReplaying) return;
   MvDbRanges(ctx, source, target, deleted);
   MvFixChartRanges(ctx, source, target, deleted);
 }
@@ -180,8 +180,8 @@ int insertRowsCols(SSContext* ctx, const SSRange* range, int32_t n, Dim dim) {
     OpenCols(ctx, &source, n);
   followMove(ctx, &source, &target, nullptr, n);
   fixRowColFormatsForInsert(ctx, range, n, rows ? 1 : 0);
-  if (!ctx->undo.replaying) FixInsertGraphicObjects(ctx, range, rows ? 0 : 1, n, nullptr, 0);
-  ctx->undo.suspended = 1;
+  if (!ctx->undo.undoReplaying) FixInsertGraphicObjects(ctx, range, rows ? 0 : 1, n, nullptr, 0);
+  ctx->undo.undoSuspended = 1;
   if (rows) {
     if (m.parkedFormulas) ssRestoreParked(ctx);
     if (at <= g->lastRow) g->lastRow = std::min(g->lastRow + n, kMaxRows - 1);
@@ -193,7 +193,7 @@ int insertRowsCols(SSContext* ctx, const SSRange* range, int32_t n, Dim dim) {
   Mv2Names(ctx, &source, &target);
   finished(ctx);
   clearModes(ctx);
-  ctx->undo.suspended = 0;
+  ctx->undo.undoSuspended = 0;
   marker(ctx);
   Mv2RNames(ctx, &source, &target, 0);
   if (m.refInvalidated) bellmsg(ctx, kMsgRefsLost);
@@ -256,8 +256,8 @@ int deleteRowsCols(SSContext* ctx, SSRange* range, Dim dim) {
     ClosCols(ctx, &target, n);
   followMove(ctx, &source, &target, &deleted, n);
   fixRowColFormatsForDelete(ctx, &deleted, rows ? 1 : 0);
-  if (!ctx->undo.replaying) FixDeleteGraphicObjects(ctx, &deleted, rows ? 0 : 1);
-  ctx->undo.suspended = 1;
+  if (!ctx->undo.undoReplaying) FixDeleteGraphicObjects(ctx, &deleted, rows ? 0 : 1);
+  ctx->undo.undoSuspended = 1;
   if (rows) {
     if (m.parkedFormulas) ssRestoreParked(ctx);
     ComputeBounds(ctx);
@@ -266,7 +266,7 @@ int deleteRowsCols(SSContext* ctx, SSRange* range, Dim dim) {
     if (m.parkedFormulas) ssRestoreParked(ctx);
   }
   Mv2Names(ctx, &source, &target);
-  ctx->undo.suspended = 0;
+  ctx->undo.undoSuspended = 0;
   marker(ctx);
   Mv2RNames(ctx, &source, &target, 0);
   ssAddRemoveDataGroups(ctx);
@@ -323,14 +323,14 @@ int InsertSheets(SSContext* ctx, const SSRange* range, int32_t n) {
   ssFixAllObjects(ctx, s + n, n, 1);
   if (RngXRng(ctx, range, &g->clipRange)) FixClip(ctx, s, n, 2);
   FixArrayFormulaRanges(ctx, m.moveSource, m.moveTarget);
-  if (!ctx->undo.replaying) MvFixChartRanges(ctx, &source, &target, nullptr);
-  ctx->undo.suspended = 1;
+  if (!ctx->undo.undoReplaying) MvFixChartRanges(ctx, &source, &target, nullptr);
+  ctx->undo.undoSuspended = 1;
   if (m.parkedFormulas) ssRestoreParked(ctx);
   if (s <= g->highestSheet) g->highestSheet = static_cast<int16_t>(std::min(g->highestSheet + n, kMaxSheets - 1));
   Mv2Names(ctx, &source, &target);
   finished(ctx);
   clearModes(ctx);
-  ctx->undo.suspended = 0;
+  ctx->undo.undoSuspended = 0;
   SSRange inserted = *range;
   inserted.lastSheet = static_cast<int16_t>(s + n - 1);
   FixWinViews(ctx, &inserted, 1);
@@ -380,14 +380,14 @@ int DeleteSheets(SSContext* ctx, SSRange* range) {
   ssFixAllObjects(ctx, s1, n, 0);
   if (RngXRng(ctx, &deleted, &g->clipRange)) FixClip(ctx, s1, n, 2);
   FixArrayFormulaRanges(ctx, m.moveSource, m.moveTarget);
-  if (!ctx->undo.replaying) MvFixChartRanges(ctx, &source, &target, &deleted);
-  ctx->undo.suspended = 1;
+  if (!ctx->undo.undoReplaying) MvFixChartRanges(ctx, &source, &target, &deleted);
+  ctx->undo.undoSuspended = 1;
   if (m.parkedFormulas) ssRestoreParked(ctx);
   ComputeBounds(ctx);
   Mv2Names(ctx, &source, &target);
   finished(ctx);
   clearModes(ctx);
-  ctx->undo.suspended = 0;
+  ctx->undo.undoSuspended = 0;
   FixWinViews(ctx, &deleted, 0);
   marker(ctx);
   Mv2RNames(ctx, &source, &target, 0);
@@ -397,12 +397,5 @@ int DeleteSheets(SSContext* ctx, SSRange* range) {
 }
 
 int Insert_One_RowCol(SSContext*, int32_t) { return 0; }
-
-// Least bodies (weak) until the structural operations land: each refuses.
-__attribute__((weak)) int InsertRows(SSContext*, SSRange*, int32_t) { return 0; }
-__attribute__((weak)) int InsertCols(SSContext*, SSRange*, int32_t) { return 0; }
-__attribute__((weak)) int DeleteRows(SSContext*, SSRange*) { return 0; }
-__attribute__((weak)) int DeleteCols(SSContext*, SSRange*) { return 0; }
-__attribute__((weak)) int DeleteSheets(SSContext*, SSRange*) { return 0; }
 
 }  // namespace gridwork

@@ -117,7 +117,7 @@ void storeMoved(SSContext* ctx, uint32_t id, const SSRange& r) {
 }  // namespace
 
 int Mv1Names(SSContext* ctx, const SSRange* source, const SSRange* target, const SSRange* deleted) {
-  if (ctx->undo.replaying || ctx->docGlobals == nullptr) return 1;
+  if (ctx->undo.undoReplaying || ctx->docGlobals == nullptr) return 1;
   if (isInsertion(ctx)) {
     const bool fits = forEachName(ctx, [&](uint32_t, SSNameEntry* e) {
       SSRange r{};
@@ -235,7 +235,7 @@ int MvRNamesUsingSides(SSContext* ctx, uint32_t nameId, SSRelRange* out, const S
 }
 
 int Mv1RNames(SSContext* ctx, const SSRange* source, const SSRange* target, const SSRange* deleted) {
-  if (ctx->undo.replaying || ctx->docGlobals == nullptr) return 1;
+  if (ctx->undo.undoReplaying || ctx->docGlobals == nullptr) return 1;
   const SSMoveState& m = ctx->moves;
   if (m.insertMode) {
     const bool fits = forEachName(ctx, [&](uint32_t, SSNameEntry* e) {
@@ -265,7 +265,7 @@ int Mv1RNames(SSContext* ctx, const SSRange* source, const SSRange* target, cons
 }
 
 int Mv2Names(SSContext* ctx, const SSRange*, const SSRange*) {
-  if (ctx->undo.replaying || ctx->docGlobals == nullptr) return 1;
+  if (ctx->undo.undoReplaying || ctx->docGlobals == nullptr) return 1;
   forEachName(ctx, [&](uint32_t id, SSNameEntry* e) {
     if (relative(e) || !defined(e) || (e->flags & nameflag::kPreMoveValid) == 0) return true;
     BksName(ctx, id);
@@ -277,7 +277,7 @@ int Mv2Names(SSContext* ctx, const SSRange*, const SSRange*) {
 }
 
 int Mv2RNames(SSContext* ctx, const SSRange*, const SSRange*, int force) {
-  if ((ctx->undo.replaying && force == 0) || ctx->docGlobals == nullptr) return 1;
+  if ((ctx->undo.undoReplaying && force == 0) || ctx->docGlobals == nullptr) return 1;
   forEachName(ctx, [&](uint32_t id, SSNameEntry* e) {
     if (!relative(e) || !defined(e) || (e->flags & nameflag::kPreMoveValid) == 0) return true;
     const int32_t size = getObjSize(ctx, id);

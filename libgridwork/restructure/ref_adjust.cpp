@@ -288,8 +288,8 @@ class FormulaFixer {
     SSMoveState& m = ctx_->moves;
     m.reputting = 1;
     form_in_use(ctx_, shared);
-    const int32_t suspended = ctx_->undo.suspended;
-    if (cell_.sheet == kChartPlate) ctx_->undo.suspended = 1;
+    const int32_t suspended = ctx_->undo.undoSuspended;
+    if (cell_.sheet == kChartPlate) ctx_->undo.undoSuspended = 1;
     SSCell* c = CellPtr(ctx_, cellId_);
     const uint16_t array = c->arrayForm;
     c->arrayForm = 0;
@@ -300,7 +300,7 @@ class FormulaFixer {
       setCellStyleForCopy(ctx_, id, &held);
       SetType(ctx_, id, Kind(SSCellKind::kGorch), 1);
     }
-    ctx_->undo.suspended = suspended;
+    ctx_->undo.undoSuspended = suspended;
     m.parkedFormulas = 1;
     SetTouched(ctx_, m.touched[0], m.touched[1], m.touched[2], &newCell_);
     m.reputting = 0;
@@ -446,11 +446,11 @@ int UnGorch(SSContext* ctx, uint32_t cellId, SSCoord* addr, void*) {
   const bool prot = HasProtection(ctx, cellId) != 0;
   SetType(ctx, cellId, Kind(SSCellKind::kConstant), 1);
   const auto formula = static_cast<uint32_t>(held.value);
-  const int32_t suspended = ctx->undo.suspended;
-  ctx->undo.suspended = 1;
+  const int32_t suspended = ctx->undo.undoSuspended;
+  ctx->undo.undoSuspended = 1;
   const uint32_t id = PutCell(ctx, kPutNoCheck, addr, Kind(SSCellKind::kNormal), 0.0,
                               static_cast<int32_t>(formula), CellPtr(ctx, cellId)->arrayForm, 1);
-  ctx->undo.suspended = suspended;
+  ctx->undo.undoSuspended = suspended;
   if (id != 0) setCellStyleForCopy(ctx, id, &held);
   formfree(ctx, formula);
   if (prot && id != 0) CellProtect(ctx, addr);

@@ -19,12 +19,12 @@ TEST_F(StructureCommandTest, InsertAndDeleteRowsMoveTheCellsAndKeepTheRangeForUn
   EXPECT_EQ(GetCell(ctx_, 0, 9, 0), 0u);
   ASSERT_NE(GetCell(ctx_, 0, 11, 0), 0u);
   EXPECT_EQ(CellPtr(ctx_, GetCell(ctx_, 0, 11, 0))->value, 5.0);
-  EXPECT_EQ(ctx_->undo.structRange.firstRow, 5);
-  EXPECT_EQ(ctx_->undo.structCount, 2);
+  EXPECT_EQ(ctx_->undo.undoStructRange.firstRow, 5);
+  EXPECT_EQ(ctx_->undo.undoStructCount, 2);
   ASSERT_EQ(Call(1142, {WqMakeStrData(-1, "A6..A7"), WqMakeIntData(2), WqMakeIntData(0)}), 0);
   ASSERT_NE(GetCell(ctx_, 0, 9, 0), 0u);
   EXPECT_EQ(CellPtr(ctx_, GetCell(ctx_, 0, 9, 0))->value, 5.0);
-  EXPECT_EQ(ctx_->undo.structRange.lastRow, 6);
+  EXPECT_EQ(ctx_->undo.undoStructRange.lastRow, 6);
 }
 
 TEST_F(StructureCommandTest, DeletingEveryRowIsRefusedWithItsText) {
