@@ -16,6 +16,7 @@
 #include "formula/ref_parse.h"
 #include "formula/ref_text.h"
 #include "formula/what_if.h"
+#include "interaction/range_state.h"
 #include "host/texts.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
@@ -113,7 +114,10 @@ void SSMoxFillRange(SSContext* ctx, MoxData args) {
       UndoEnd(ctx);  // what was filled stays, with its undo record
       ssMoxThrowSheetLockError(ctx, -1);
     }
-    if (!skipProtection && GetRangeProtection(ctx, &range, kMsgProtectedFill) != 0) break;
+    if (!skipProtection) {
+      SSRangeList one{1, &range};
+      if (GetRangeProtection(ctx, &one, nullptr, nullptr, 0, kMsgProtectedFill) != 0) break;
+    }
     FillRange(ctx, &range, noStop, start.value, step.value, stop.value, start.style,
               start.precision);
   }

@@ -14,6 +14,8 @@
 #include "formula/array_formulas.h"
 #include "formula/array_grid.h"
 #include "formula/array_values.h"
+#include "interaction/range_state.h"
+#include "restructure/range_clear.h"
 #include "formula/command_prompt.h"
 #include "formula/dependency_grid.h"
 #include "formula/formula_cells.h"
@@ -191,7 +193,7 @@ void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep
   const bool clear = !(keep != 0 && WqIntFromDataPtr(keep) != 0);
   const bool override = WqIntFromDataPtr(overrideArg) != 0;
   if (ssCheckRngForSheetLock(ctx, &target)) ssMoxThrowSheetLockError(ctx, -1);
-  if (!override && ssRangeProtected(ctx, &target))
+  if (!override && RngContainsProtectedCells(ctx, &target) != 0)
     SSMoxAbort(ctx, kMsgProtectedTarget, text.c_str(), nullptr);
   if (single || !clear) {
     if (RangeContainsArrayOutput(ctx, &target))

@@ -37,18 +37,6 @@ __attribute__((weak)) int SSMoxDoPutCell(SSContext* ctx, const char* cellText, c
 }
 
 
-__attribute__((weak)) int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int /*flag*/) {
-  for (int s = range->firstSheet; s <= range->lastSheet; ++s)
-    for (int32_t r = range->firstRow; r <= range->lastRow; ++r)
-      for (int c = range->firstColumn; c <= range->lastColumn; ++c) {
-        if (GetCell(ctx, c, r, s) == 0) continue;
-        const SSCoord at{r, static_cast<int16_t>(c), static_cast<int16_t>(s)};
-        PutCell(ctx, kPutNoCheck, &at, kind, 0.0, 0, 0, 0);
-      }
-  return 1;
-}
-
-__attribute__((weak)) int ssRangeProtected(SSContext* /*ctx*/, const SSRange* /*range*/) { return 0; }
 __attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
 
 __attribute__((weak)) int MakeAbsolutePathname(char* out, const char* path, int /*flag*/) {

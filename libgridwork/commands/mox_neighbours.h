@@ -23,15 +23,8 @@ int LoadCell(SSContext* ctx, const char* text);
 // LoadCell; the cursor stays unless goTo; 0, or 20580 for a bad reference.
 int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo, int unused);
 
-// restructure/: blanks the range (kind 997 keeps formats); 0 when refused.
-int RangeDelete(SSContext* ctx, const SSRange* range, int kind, int flag);
-// restructure/: non-zero when a cell of the range is protected.
-int ssRangeProtected(SSContext* ctx, const SSRange* range);
 // restructure/: hands the clipboard over before the document changes.
 void SSExitClipboard(SSContext* ctx);
-// restructure/ (protection): 0 none, 1 protected, 3 mixed; a non-zero
-// message number is shown when the range is not wholly unprotected.
-int GetRangeProtection(SSContext* ctx, const SSRange* range, int32_t message);
 
 // host (file service and paths): the absolute form of a path, links kept;
 // 0, or -1 when it does not fit kMoxPathMax.

@@ -20,6 +20,7 @@
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "restructure/range_clear.h"
 
 namespace gridwork {
 

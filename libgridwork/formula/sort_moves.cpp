@@ -13,6 +13,7 @@
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "restructure/cell_moves.h"
+#include "restructure/range_clear.h"
 
 namespace gridwork {
 
@@ -93,9 +94,9 @@ void move(SSContext* ctx, const SSRange* r, bool byRows) {
       if (put != 0 && CellIsFormula(ctx, rec.kind)) {
         Journal suspended(ctx);
         const SSRange none{};
-        ctx->moves.sortAdjust = 1;
+        ctx->moves.checkOnly = 1;
         MvFixForm(ctx, put, &target, &none, &none, &none);
-        ctx->moves.sortAdjust = 0;
+        ctx->moves.checkOnly = 0;
       }
     }
   }

@@ -111,9 +111,9 @@ void NoteSort(SSContext* ctx, const SSRange* range) {
 int SSFixFormulas(SSContext* ctx, uint32_t cellId, SSCoord* addr, void*) {
   if (!CellIsFormula(ctx, CellPtr(ctx, cellId)->kind)) return 1;
   const SSRange none{};
-  ctx->moves.sortAdjust = 1;
+  ctx->moves.checkOnly = 1;
   MvFixForm(ctx, cellId, addr, &none, &none, &none);
-  ctx->moves.sortAdjust = 0;
+  ctx->moves.checkOnly = 0;
   return 1;
 }
 

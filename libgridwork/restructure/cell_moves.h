@@ -1,23 +1,40 @@
 // What the moves of cells (copy and paste, cut-move, insert and delete,
-// sorting) share: the put record that makes a cell again elsewhere, the
-// adjustment of a moved formula's references, the formulas set aside
-// during a move, and the named ranges moved with the cells.
+// sorting) share: the move state of the context, the put record that makes a
+// cell again elsewhere, and the cut-move itself, which carries a block of
+// cells with their formats to a target of the same size while every
+// formula and name that refers into the block follows it.
 #pragma once
 
 #include <cstdint>
 
 #include "model/cell.h"
+#include "restructure/name_moves.h"
+#include "restructure/ref_adjust.h"
 
 namespace gridwork {
 
 struct SSContext;
 
-// The move state of the context.
+// The move state of the context: the move in progress (source, target and,
+// for deletions, the deleted block, held by pointer for one operation), what
+// kind of operation it is, and the formulas parked while cells move.
 struct SSMoveState {
   int32_t parkedFormulas;  // a move set formulas aside (kind 207)
-  int32_t sortAdjust;      // MvFixForm adjusts for a sort
+  int32_t checkOnly;       // MvFixForm only invalidates references off the grid
   uint8_t touched[3][16];  // blocks holding parked formulas: columns, rows, plates
   int32_t walkCount;       // callback calls of the latest RngAction
+  const SSRange* moveSource;
+  const SSRange* moveTarget;
+  const SSRange* moveDeleted;
+  int16_t insertMode, insertRows, insertCols;
+  int16_t deleteMode, deleteRows, deleteCols, deleteSheets;
+  int16_t sheetsRestructuring;
+  int32_t refInvalidated;  // a reference of a moved or pasted formula lost its target
+  int32_t reputting;       // a parked formula is being stored
+  int32_t active;          // cells are moving
+  int32_t pasting;         // cells are being pasted
+  int32_t touchedSet;      // a paste parked formulas in `touched`
+  int32_t putKind;         // the kind del_action puts (997 or 999)
 };
 
 // What PutCell needs to make the cell again.
@@ -30,21 +47,23 @@ struct SSPutRecord {
 };
 inline constexpr uint16_t kPutRecalc = 1u << 6;
 
-// Fills the put record of the cell (mode 0: value, text or formula, kind and
-// the recalculation flag of formulas, and the attribute index).
+// Fills the put record of the cell for the paste mode (0 everything, 1
+// contents, 2 formats, 3 values).
 void GetPutInfo(SSContext* ctx, uint32_t cellId, int mode, SSPutRecord* out);
 // Gives the cell the record's attribute index and marks it changed.
 void setCellStyleForCopy(SSContext* ctx, uint32_t cellId, const SSPutRecord* record);
-// Adjusts the references of the formula cell after a move of source to
-// target with the deleted range (all three empty for a sort).
-void MvFixForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr, const SSRange* source,
-               const SSRange* target, const SSRange* deleted);
-// Makes a formula set aside during a move a formula cell again; 1.
-int UnGorch(SSContext* ctx, uint32_t cellId, SSCoord* addr, void* data);
-// Named ranges before and after cells move (source onto target).
-int Mv1Names(SSContext* ctx, const SSRange* source, const SSRange* target, const SSRange* deleted);
-int Mv2Names(SSContext* ctx, const SSRange* source, const SSRange* target);
-// The named ranges' second pass over the range hash after a move.
-int Mv2RNames(SSContext* ctx, const SSRange* source, const SSRange* target, int flag);
+
+// Clears the three touched-block bitmaps.
+void ssClearTouched(SSContext* ctx);
+// Restores the parked formulas of the touched blocks.
+void ssRestoreParked(SSContext* ctx);
+
+// Moves the document's cut source to the target (its end is completed):
+// 1 moved, 0 not.
+int PasteCut(SSContext* ctx, const SSRange* target, int mode);
+// Moves source onto target (its end filled in): 1 moved, 0 refused or
+// nothing to do.
+int DoPasteCut(SSContext* ctx, const SSRange* source, SSRange* target, int mode);
+void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mode);
 
 }  // namespace gridwork

@@ -35,5 +35,7 @@ extern "C" {
 // Returns 0, -1 for an unknown selection or window.
 HOST_API int WqRegisterSelectionAndConverters(int32_t selection, int16_t window,
                                               const int32_t* types);
+// 1 when the host window holds the offer of the selection, else 0.
+HOST_API int WqIAmSelectionOwner(int32_t selection, int16_t window);
 
 }  // extern "C"

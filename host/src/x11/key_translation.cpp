@@ -25,8 +25,9 @@ struct KeyRow {
 
 // The key table: logical codes address the rows of the sheet's key-binding
 // table (9 right, 10 left, 48 up, 49 down, 36/37 a page up/down, 47 Return,
-// 43 Escape, 44 accept or recalculate, 35 close the window, 82 undo, 72 and
-// 73 narrow and widen the current column).
+// 43 Escape, 44 accept or recalculate, 35 close the window, 69 cut, 70
+// copy, 71 paste, 68 delete the selected cells, 8 clear them keeping their
+// formats, 82 undo, 72 and 73 narrow and widen the current column).
 constexpr KeyRow kKeyTable[] = {
     {XK_Right, 0, 9, nullptr},        {XK_KP_Right, 0, 9, nullptr},
     {XK_Left, 0, 10, nullptr},        {XK_KP_Left, 0, 10, nullptr},
@@ -37,8 +38,10 @@ constexpr KeyRow kKeyTable[] = {
     {XK_Return, 0, 47, nullptr},      {XK_KP_Enter, 0, 47, nullptr},
     {XK_Escape, 0, 43, nullptr},      {XK_F9, 0, 44, nullptr},
     {XK_w, ControlMask, 35, nullptr}, {XK_F11, ShiftMask, 0, "ss_new_sheet@"},
-    {XK_z, ControlMask, 82, nullptr}, {XK_minus, ControlMask, 72, nullptr},
-    {XK_equal, ControlMask, 73, nullptr},
+    {XK_x, ControlMask, 69, nullptr}, {XK_c, ControlMask, 70, nullptr},
+    {XK_v, ControlMask, 71, nullptr}, {XK_Delete, 0, 68, nullptr},
+    {XK_BackSpace, ControlMask, 8, nullptr}, {XK_z, ControlMask, 82, nullptr},
+    {XK_minus, ControlMask, 72, nullptr}, {XK_equal, ControlMask, 73, nullptr},
 };
 
 // The one menu bar every window shares.

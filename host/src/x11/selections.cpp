@@ -90,6 +90,13 @@ extern "C" HOST_API int WqRegisterSelectionAndConverters(int32_t selection, int1
   return 0;
 }
 
+extern "C" HOST_API int WqIAmSelectionOwner(int32_t selection, int16_t window) {
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  auto it = layer.offers.find(selection);
+  return it != layer.offers.end() && it->second.window == window ? 1 : 0;
+}
+
 namespace hosttest {
 
 std::optional<SelectionOfferInfo> OfferedSelection(int32_t selection) {

@@ -1,0 +1,174 @@
+// The insert and delete commands of rows, columns and sheets (codes 1141 and
+// 1142). Each stores what it changes for undo before it opens the journal
+// with the operation's undo kind; a refused operation reopens the journal
+// with kind 0, so there is nothing to undo.
+#include <algorithm>
+#include <string>
+
+#include "commands/command_table.h"
+#include "commands/structure_commands.h"
+#include "commands/mox_errors.h"
+#include "commands/mox_neighbours.h"
+#include "commands/support_services.h"
+#include "display/sheet_locks.h"
+#include "display/sheet_tabs.h"
+#include "formula/command_prompt.h"
+#include "host/macro_values.h"
+#include "interaction/range_state.h"
+#include "model/cell_kinds.h"
+#include "model/ss_context.h"
+#include "model/window_flags.h"
+#include "model/window_record.h"
+#include "objects/object_moves.h"
+#include "restructure/insert_delete.h"
+
+namespace gridwork {
+
+namespace {
+
+constexpr int kUndoNothing = 0;
+constexpr int kUndoInsertRows = 8, kUndoInsertCols = 9, kUndoInsertSheets = 30;
+constexpr int kUndoDeleteRows = 13, kUndoDeleteCols = 14;
+constexpr int32_t kMsgProtected = 27680;
+enum Dimension { kRows = 0, kCols = 1, kSheets = 2 };
+
+std::string textOf(MoxData value) {
+  return WqIsString(value) ? std::string(WqStrPtrFromDataPtr(value)).substr(0, 1000) : std::string();
+}
+
+// Reads the reference text as one item of the prompt kind; the message id
+// of the check when it is not one.
+int32_t readOne(SSContext* ctx, const std::string& text, SSPromptKind kind, SSRange* out) {
+  if (const int32_t msg = VfyPrompt(ctx, static_cast<int>(kind), text.c_str(), 1); msg != 0)
+    return msg;
+  int position = 0;
+  ReadPrompt(ctx, static_cast<int>(kind), text.c_str(), out, &position);
+  return 0;
+}
+
+void afterChange(SSContext* ctx, bool sheets) {
+  ssPokeDialogs(ctx, 10306, ctx->textBufs[textbuf::kFullPath]);
+  if (sheets) {
+    SSPlatesDisplayIsOutOfDate(ctx, -1);
+    ssPokeDialogs(ctx, 10309, "");
+  }
+  for (int i = 0; i < ctx->winCount; ++i) SetWinFlag(&ctx->windows[i], SSWinFlag::kLayoutChanged);
+  SetFlag(ctx, ctxflag::kSheetsChanged, sheets || TestFlag(ctx, ctxflag::kSheetsChanged));
+  SetFlag(ctx, ctxflag::kDisplayWanted);
+  if (ctx->curWin != nullptr) SetWinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh);
+}
+
+// Opens the journal with the kind and runs the operation; a refused one
+// leaves nothing to undo.
+template <typename Operation>
+int journalled(SSContext* ctx, int kind, Operation operation) {
+  UndoStart(ctx, kind);
+  const int done = operation();
+  if (done == 0) UndoStart(ctx, kUndoNothing);
+  UndoEnd(ctx);
+  return done;
+}
+
+void lockCheck(SSContext* ctx, const SSRange& r) {
+  if (ssCheckRngForSheetLock(ctx, &r)) ssMoxThrowSheetLockError(ctx, -1);
+}
+
+}  // namespace
+
+void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData kind, MoxData after) {
+  const std::string text = textOf(reference);
+  SSRange r{};
+  int dimension = kRows;
+  int32_t n = WqIntFromDataPtr(count);
+  if (kind != 0) {
+    dimension = WqIntFromDataPtr(kind);
+    const bool afterFlag = after != 0 && WqIntFromDataPtr(after) != 0;
+    int32_t msg = 0;
+    if (dimension == kRows || dimension == kCols) {
+      msg = readOne(ctx, text, dimension == kRows ? SSPromptKind::kRows : SSPromptKind::kColumns, &r);
+      if (msg != 0 && readOne(ctx, text, SSPromptKind::kCellOrRange, &r) == 0) msg = 0;
+    } else {
+      msg = readOne(ctx, text, SSPromptKind::kCellOrRange, &r);
+    }
+    if (msg != 0) SSMoxAbort(ctx, msg, text.c_str(), nullptr);
+    if (afterFlag) {
+      if (dimension == kRows) ++r.firstRow, ++r.lastRow;
+      if (dimension == kCols) ++r.firstColumn, ++r.lastColumn;
+      if (dimension >= kSheets) ++r.firstSheet, ++r.lastSheet;
+    }
+  } else {
+    if (const int32_t msg = readOne(ctx, text, SSPromptKind::kSpans, &r); msg != 0)
+      SSMoxAbort(ctx, msg, text.c_str(), nullptr);
+    dimension = r.firstColumn != -1 ? kCols : kRows;
+  }
+  ssVfyRange(ctx, &r);
+  lockCheck(ctx, r);
+  if (dimension == kRows || dimension == kCols) {
+    char* name = nullptr;
+    if (FixInsertGraphicObjects(ctx, &r, dimension == kCols ? 1 : 0, n, &name, 1) == 0)
+      SSMoxAbort(ctx, kMsgMacroFailed, name, "Cannot insert, graphic object will go off the grid");
+  }
+  ctx->undo.undoStructRange = r;
+  ctx->undo.undoStructCount = n;
+  int done = 0;
+  switch (dimension) {
+    case kRows: done = journalled(ctx, kUndoInsertRows, [&] { return InsertRows(ctx, &r, n); }); break;
+    case kCols: done = journalled(ctx, kUndoInsertCols, [&] { return InsertCols(ctx, &r, n); }); break;
+    case kSheets:
+      done = journalled(ctx, kUndoInsertSheets, [&] { return InsertSheets(ctx, &r, n); });
+      break;
+    default: journalled(ctx, kUndoNothing, [] { return 0; }); return;
+  }
+  if (done != 0) afterChange(ctx, dimension == kSheets);
+}
+
+void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData kind) {
+  const std::string text = textOf(reference);
+  SSRange r{};
+  int dimension = kRows;
+  if (count == 0 && kind == 0) {
+    if (const int32_t msg = readOne(ctx, text, SSPromptKind::kSpans, &r); msg != 0)
+      SSMoxAbort(ctx, msg, text.c_str(), nullptr);
+    dimension = r.firstColumn != -1 ? kCols : kRows;
+    ssVfyRange(ctx, &r);
+  } else {
+    dimension = kind != 0 ? WqIntFromDataPtr(kind) : kRows;
+    if (const int32_t msg = readOne(ctx, text, SSPromptKind::kArea, &r); msg != 0)
+      SSMoxAbort(ctx, msg, text.c_str(), nullptr);
+    ssVfyRange(ctx, &r);
+    if (count != 0) {
+      const int32_t n = WqIntFromDataPtr(count);
+      if (dimension == kRows) r.lastRow = r.firstRow + n - 1;
+      if (dimension == kCols) r.lastColumn = static_cast<int16_t>(r.firstColumn + n - 1);
+      if (dimension == kSheets) r.lastSheet = static_cast<int16_t>(r.firstSheet + n - 1);
+    }
+    r.lastSheet = std::min<int16_t>(r.lastSheet, 255);
+    r.lastRow = std::min(r.lastRow, kMaxRows - 1);
+    r.lastColumn = std::min<int16_t>(r.lastColumn, kMaxColumns - 1);
+  }
+  lockCheck(ctx, r);
+  SSRangeList one{1, &r};
+  if (GetRangeProtection(ctx, &one, nullptr, nullptr, 0, kMsgProtected) != 0) return;
+  ctx->undo.undoStructRange = r;
+  int done = 0;
+  switch (dimension) {
+    case kRows: done = journalled(ctx, kUndoDeleteRows, [&] { return DeleteRows(ctx, &r); }); break;
+    case kCols: done = journalled(ctx, kUndoDeleteCols, [&] { return DeleteCols(ctx, &r); }); break;
+    case kSheets: done = journalled(ctx, kUndoNothing, [&] { return DeleteSheets(ctx, &r); }); break;
+    default: journalled(ctx, kUndoNothing, [] { return 0; }); return;
+  }
+  if (done != 0) afterChange(ctx, dimension == kSheets);
+}
+
+namespace cmdentry {
+MoxData SSMoxInsertRowCol(SSContext* ctx, int32_t, const SSMoxArgs& a) {
+  gridwork::SSMoxInsertRowCol(ctx, a[1], a[2], a[3], a[4]);
+  return 0;
+}
+MoxData SSMoxDeleteRowCol(SSContext* ctx, int32_t, const SSMoxArgs& a) {
+  gridwork::SSMoxDeleteRowCol(ctx, a[1], a[2], a[3]);
+  return 0;
+}
+}  // namespace cmdentry
+
+}  // namespace gridwork
