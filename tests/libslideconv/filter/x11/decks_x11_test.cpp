@@ -1,9 +1,10 @@
-// The LibreOffice decks end to end: the slideconv front end (a real JVM on the filter road)
+// The fixture decks end to end: the slideconv front end (a real JVM on the filter road)
 // converts each deck under the shared X server. The shapes deck's graphics text file holds the
 // pages' segments, layouts, schemes, backgrounds and named gradients, the text deck's the slides'
 // texts with their runs and the footer lines; reading either back and writing it again gives the
 // same text. The pictures deck's holds an image of each bitmap's size (the picture shown twice as
-// a second, stretched image), the metafiles as groups and the picture fill as a named fill.
+// a second, stretched image), the metafiles as groups and the picture fill as a named fill. The
+// chart decks' hold the bar chart of their embedded object, a data group per series.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -181,6 +182,30 @@ TEST(PicturesDeck, ConvertsItsPicturesAndReadsBack) {
 
   TextDoc doc;
   ASSERT_EQ(doc.read(text), 0) << doc.errors;
+#endif
+}
+
+// Both roads of an embedded chart: the 97 object storage inflated from the document stream, and
+// the 95 object sub-storage that the placeholder names.
+TEST(ChartDecks, ConvertTheEmbeddedChartAndReadBack) {
+#ifndef SLIDECONV_TOOL
+  GTEST_SKIP() << "no slideconv front end in this build";
+#else
+  const std::string display = DisplayName();
+  ASSERT_FALSE(display.empty());
+  for (const char* deck : {"chart97.ppt", "chart95deck.ppt"}) {
+    SCOPED_TRACE(deck);
+    const std::string text = Convert(deck, display);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(Count(text, "^CHART "), 1);
+    EXPECT_EQ(Count(text, "^END CHART$"), 1);
+    EXPECT_EQ(Count(text, "^ *DATGROUP <"), 3);  // one group per series of the 4 x 3 sheet
+    EXPECT_EQ(Count(text, "^ *END DATGROUP$"), 3);
+
+    TextDoc doc;
+    ASSERT_EQ(doc.read(text), 0) << doc.errors;
+    EXPECT_EQ(doc.ge->chart_count, 1);
+  }
 #endif
 }
 
