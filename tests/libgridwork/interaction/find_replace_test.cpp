@@ -76,7 +76,7 @@ TEST_F(FindReplaceTest, ContentsTextsOfFormulasAndNumbers) {
   At(2, 0);
   ASSERT_NE(LoadCell(ctx(), "=A1*2"), 0u);
   EXPECT_EQ(TextAt(0, 0), "0.333333333333333");
-  EXPECT_EQ(TextAt(0, 2), "A1*2");
+  EXPECT_EQ(TextAt(0, 2), "=A1*2");
   At(5, 5);
   EXPECT_EQ(Find("A1*2", 0, 0, 0), 1);  // a pattern: "*" is a glob character
   EXPECT_EQ(Cur().row, 2);
@@ -137,7 +137,7 @@ TEST_F(FindReplaceTest, AReplacementPastTheLimitLeavesTheCellAndNamesIt) {
   ctx()->display.pendingError.commandRunning = 0;
   EXPECT_EQ(ctx()->display.pendingError.number, 20510);
   ASSERT_NE(ctx()->display.pendingError.argument, nullptr);
-  EXPECT_STREQ(ctx()->display.pendingError.argument, "B2");
+  EXPECT_STREQ(ctx()->display.pendingError.argument, "A:B2");
   EXPECT_EQ(TextAt(1, 1), std::string(1000, 'a'));
 }
 

@@ -113,7 +113,8 @@ TEST_F(GotoTest, RedoRepeatsTheLastMoveAndAfterGoingBackTheOneBefore) {
   At(1, 1);
   GotoRedo(ctx(), 0);  // A again, from here
   EXPECT_EQ(Cur().row, 4);
-  EXPECT_EQ(Entries(), 3);  // the repeated scan is noted
+  EXPECT_EQ(g()->gotoPosition, 1);  // the repeated scan is noted over the entry of B
+  EXPECT_EQ(Entries(), 2);
 }
 
 TEST_F(GotoTest, RedoOnAnEmptyHistoryRefuses) {
