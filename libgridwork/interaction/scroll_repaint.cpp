@@ -62,13 +62,10 @@ OldLayout Remember(SSContext* ctx, const Axis& axis) {
   return old;
 }
 
-void FullRepaint(SSContext* ctx, bool wholeScreen) {
-  SetFlag(ctx, ctxflag::kScrollRepaint);
-  if (wholeScreen)
-    ClearScreenAndDraw(ctx);
-  else
-    ClearGridAndDraw(ctx);
-  SetFlag(ctx, ctxflag::kScrollRepaint, false);
+// Nothing on the screen can be reused: the next display pass repaints the
+// window whole, exactly as a forced repaint does.
+void FullRepaint(SSContext* ctx) {
+  SetWinFlag(ctx->curWin, SSWinFlag::kFullRepaint);
   ++ctx->ui.scrollRepaint.full;
   ctx->ui.scrollRepaint.lastBand = -1;
   SetFlag(ctx, ctxflag::kDisplayWanted);
@@ -175,9 +172,10 @@ void ClearPastEnd(SSContext* ctx, const Axis& axis) {
   if (n <= 0) return;
   const int32_t end = axis.start(ctx, n - 1) + axis.pixels(ctx, w, n - 1) - 1;
   if (axis.rows) {
-    if (end <= w->heightPx) clear_block(ctx, w->gridLeft, end, w->widthPx + 1 - w->gridLeft, w->heightPx + 1 - end);
-  } else if (end <= w->widthPx) {
-    clear_block(ctx, end, w->gridTop, w->widthPx + 1 - end, w->heightPx + 1 - w->gridTop);
+    const int32_t bottom = w->gridTop + w->gridHeightPx;
+    if (end < bottom) clear_block(ctx, w->gridLeft, end, w->gridWidthPx, bottom - end);
+  } else if (const int32_t right = w->gridLeft + w->gridWidthPx; end < right) {
+    clear_block(ctx, end, w->gridTop, right - end, w->gridHeightPx);
   }
 }
 
@@ -188,8 +186,8 @@ void RedrawTitleEdge(SSContext* ctx, const Axis& axis) {
   const int titles = axis.titles(w);
   if (titles == 0 && !WinFlag(w, SSWinFlag::kHeadersHidden)) return;
   const int32_t at = axis.start(ctx, titles) - 1;
-  const SSRect line = axis.rows ? SSRect{w->gridLeft, at, w->widthPx + 1 - w->gridLeft, 1}
-                                : SSRect{at, w->gridTop, 1, w->heightPx + 1 - w->gridTop};
+  const SSRect line = axis.rows ? SSRect{w->gridLeft, at, w->gridWidthPx, 1}
+                                : SSRect{at, w->gridTop, 1, w->gridHeightPx};
   clear_block(ctx, line.x, line.y, line.width, line.height);
   if (titles == 0) return;
   SSSetGCClip(ctx, ctx->screen.dspGC, &line, 0);
@@ -214,7 +212,7 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
   const int n = axis.count(w), titles = axis.titles(w);
   const int oldN = static_cast<int>(old.table.size());
   if (n <= titles || oldN <= old.titles) {
-    FullRepaint(ctx, true);
+    FullRepaint(ctx);
     return 0;
   }
   const int16_t* table = axis.table(w);
@@ -222,7 +220,7 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
   const int32_t oldLast = old.table[oldN - 1];
   const bool nothingKept = axis.rows ? newFirst > oldLast : w->scrRowSheetRow[0] != oldFirstRow;
   if (nothingKept) {
-    FullRepaint(ctx, false);
+    FullRepaint(ctx);
     return 0;
   }
   const int limit = axis.rows ? std::max(n - titles, n - 1) : n - 1;
@@ -237,11 +235,11 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
   }
   if (count == 0) {
     if (newFirst == oldFirst) return 0;
-    FullRepaint(ctx, false);
+    FullRepaint(ctx);
     return 0;
   }
   if (count >= n - 1) {
-    FullRepaint(ctx, true);
+    FullRepaint(ctx);
     return 0;
   }
   SetFlag(ctx, ctxflag::kScrollRepaint);
@@ -259,18 +257,21 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
     while (first < n - 1 && table[first] < oldLast) ++first;
     last = n - 1;
     const int32_t at = axis.start(ctx, first) - 1;
-    rect = axis.rows ? SSRect{w->gridLeft, at, w->widthPx + 1 - w->gridLeft, w->heightPx + 1 - at}
-                     : SSRect{at, w->gridTop, w->widthPx + 1 - at, w->heightPx + 1 - w->gridTop};
+    rect = axis.rows ? SSRect{w->gridLeft, at, w->gridWidthPx, w->gridTop + w->gridHeightPx - at}
+                     : SSRect{at, w->gridTop, w->gridLeft + w->gridWidthPx - at, w->gridHeightPx};
   } else {
     const int32_t at = axis.start(ctx, first) - 1;
-    rect = axis.rows ? SSRect{w->gridLeft, at, w->widthPx + 1 - w->gridLeft, pixels + 1}
-                     : SSRect{at, w->gridTop, pixels + 1, w->heightPx + 1 - w->gridTop};
+    rect = axis.rows ? SSRect{w->gridLeft, at, w->gridWidthPx, pixels + 1}
+                     : SSRect{at, w->gridTop, pixels + 1, w->gridHeightPx};
   }
   PaintBand(ctx, axis, first, last, rect);
   if (!forward) ClearPastEnd(ctx, axis);
-  if (!DrawOpen(ctx)) {
-    ssHighlightCellDesc(ctx, &w->currentCell, 0, 1);
-    ssHighlightCellDesc(ctx, &w->currentCell, 0, 0);
+  DrawOpen(ctx);
+  // The current cell's headers are drawn pressed again, as a whole repaint
+  // draws them, whether or not its cursor is on the screen.
+  for (const int rowForm : {1, 0}) {
+    ssHighlightCellDesc(ctx, &w->currentCell, 1, rowForm);
+    ssHighlightCellDesc(ctx, &w->currentCell, 0, rowForm);
   }
   SetFlag(ctx, ctxflag::kScrollRepaint, false);
   SSMarkAllObjs(ctx, w->currentCell.sheet);

@@ -1,0 +1,89 @@
+// The scroll repaint over the fixture's server: after a scroll of a few rows
+// or columns the window shows exactly what a whole repaint at the same
+// corner shows, though only the band that came into view was painted; a
+// scroll by a whole screen repaints the window.
+#include "paint_fixture.h"
+
+#include "interaction/scroll_repaint.h"
+#include "interaction/scroll_steps.h"
+
+namespace gridwork::testing {
+namespace {
+
+class ScrollRepaintTest : public PaintTest {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    for (int r = 0; r < 200; ++r) {
+      Number(0, r, r + 1);
+      if (r % 3 == 0) Text(1, r, "row text that runs on");
+    }
+    Pass();
+  }
+  // The window after a forced whole repaint at the same corner.
+  gwtest::Shot Whole(const std::string& name) {
+    SetWinFlag(Win(), SSWinFlag::kFullRepaint);
+    Pass();
+    return Shot(name);
+  }
+  void Rows(int by) {
+    ScrollGen(ctx(), &Win()->topLeft, 0, by, 0);
+    FixUpDownScroll(ctx(), by > 0 ? 1 : -1);
+    Pass();
+  }
+  void Columns(int by) {
+    ScrollGen(ctx(), &Win()->topLeft, 1, by, 0);
+    FixLeftRightScroll(ctx(), by > 0 ? 1 : -1);
+    Pass();
+  }
+  static int Differences(const gwtest::Shot& a, const gwtest::Shot& b) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.rgb.size(); ++i) n += a.rgb[i] != b.rgb[i];
+    return n;
+  }
+  SSScrollRepaintCount& Count() { return ctx()->ui.scrollRepaint; }
+};
+
+TEST_F(ScrollRepaintTest, OneRowDownAndUpCopyPixelsAndPaintOneBand) {
+  const SSScrollRepaintCount before = Count();
+  Rows(1);
+  EXPECT_EQ(Win()->topLeft.row, 1);
+  EXPECT_EQ(Count().bands, before.bands + 1);
+  EXPECT_EQ(Count().full, before.full);
+  EXPECT_LE(Count().lastBand, 2);  // the row that was cut and the one that came in
+  const gwtest::Shot scrolled = Shot("scroll_one_row_down");
+  EXPECT_EQ(Differences(scrolled, Whole("scroll_one_row_down_whole")), 0);
+
+  Rows(3);
+  Rows(-2);
+  EXPECT_EQ(Win()->topLeft.row, 2);
+  EXPECT_EQ(Count().lastBand, 2);
+  EXPECT_EQ(Count().full, before.full);
+  const gwtest::Shot up = Shot("scroll_rows_up");
+  EXPECT_EQ(Differences(up, Whole("scroll_rows_up_whole")), 0);
+}
+
+TEST_F(ScrollRepaintTest, OneColumnRightAndBack) {
+  const SSScrollRepaintCount before = Count();
+  Columns(1);
+  EXPECT_EQ(Win()->topLeft.column, 1);
+  EXPECT_EQ(Count().bands, before.bands + 1);
+  const gwtest::Shot right = Shot("scroll_one_column_right");
+  EXPECT_EQ(Differences(right, Whole("scroll_one_column_right_whole")), 0);
+  Columns(-1);
+  const gwtest::Shot left = Shot("scroll_one_column_left");
+  EXPECT_EQ(Differences(left, Whole("scroll_one_column_left_whole")), 0);
+}
+
+TEST_F(ScrollRepaintTest, AWholeScreenScrollRepaintsTheWindow) {
+  const SSScrollRepaintCount before = Count();
+  Rows(Win()->numScrRows);
+  EXPECT_EQ(Count().bands, before.bands);
+  EXPECT_EQ(Count().full, before.full + 1);
+  const gwtest::Shot far = Shot("scroll_whole_screen");
+  EXPECT_EQ(Differences(far, Whole("scroll_whole_screen_whole")), 0);
+}
+
+}  // namespace
+}  // namespace gridwork::testing
