@@ -6,6 +6,9 @@
 
 #include "interaction/scroll_repaint.h"
 #include "interaction/scroll_steps.h"
+#include "formula/named_views.h"
+#include "interaction/current_window.h"
+#include "model/doc_globals.h"
 
 namespace gridwork::testing {
 namespace {
@@ -83,6 +86,31 @@ TEST_F(ScrollRepaintTest, AWholeScreenScrollRepaintsTheWindow) {
   EXPECT_EQ(Count().full, before.full + 1);
   const gwtest::Shot far = Shot("scroll_whole_screen");
   EXPECT_EQ(Differences(far, Whole("scroll_whole_screen_whole")), 0);
+}
+
+TEST_F(ScrollRepaintTest, SynchronisedWindowsScrollByTheSameCount) {
+  AddSecondWindow();
+  ctx()->docGlobals->options |= docopt::kBit3;
+  for (int i = 0; i < 2; ++i) ctx()->windows[i].topLeft.row = 0;
+  // The added window shows a view of its own.
+  ctx()->windows[1].view =
+      static_cast<int32_t>(ssCopyView(ctx(), static_cast<uint32_t>(ctx()->windows[0].view), 0));
+  ctx()->windows[1].topLeft.row = 10;
+  Pass();
+  ctx()->curWinIndex = 0;
+  SSSetCurWin(ctx(), 0);
+  ScrollRows(ctx(), 3);
+  EXPECT_EQ(ctx()->windows[0].topLeft.row, 3);
+  EXPECT_EQ(ctx()->windows[1].topLeft.row, 13);
+  PageRows(ctx(), 1);
+  const int moved = ctx()->windows[0].topLeft.row - 3;
+  EXPECT_GT(moved, 1);
+  EXPECT_EQ(ctx()->windows[1].topLeft.row, 13 + moved);
+  ctx()->docGlobals->options &= ~docopt::kBit3;  // alone again: only the active one moves
+  ScrollRows(ctx(), -1);
+  EXPECT_EQ(ctx()->windows[0].topLeft.row, 2 + moved);
+  EXPECT_EQ(ctx()->windows[1].topLeft.row, 13 + moved);
+  Pass();
 }
 
 }  // namespace
