@@ -13,6 +13,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/shared_strings.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "restructure/glob_match.h"
@@ -33,7 +34,14 @@ void getCellStr(SSContext* ctx, char* dest, uint32_t id, int kind, int shown) {
     NewDspStr(ctx, id, cell, -1, dest, 1);
     return;
   }
-  if (kind >= 201 && kind <= 206) {
+  if (kind >= 201 && kind <= 203) {  // the text itself, without the display's formatting
+    const char* text = SharedText(ctx, static_cast<uint32_t>(cell->objId));
+    const size_t n = strnlen(text ? text : "", kFindTextMax);
+    std::memcpy(dest, text ? text : "", n);
+    dest[n] = '\0';
+    return;
+  }
+  if (kind >= 204 && kind <= 206) {
     NewDspStr(ctx, id, cell, -1, dest, 0);
     return;
   }

@@ -24,6 +24,7 @@
 #include "display/window_regions.h"
 #include "interaction/edit_strip.h"
 #include "interaction/edit_text.h"
+#include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_redisplay.h"
@@ -50,6 +51,7 @@ struct OldLayout {
   std::vector<int16_t> table;
   std::vector<int32_t> pixels;
   int titles = 0;
+  std::vector<int16_t> changedRows;  // sheet rows shown with their change mark set
 };
 
 OldLayout Remember(SSContext* ctx, const Axis& axis) {
@@ -59,6 +61,11 @@ OldLayout Remember(SSContext* ctx, const Axis& axis) {
   const int n = axis.count(w);
   old.table.assign(axis.table(w), axis.table(w) + n);
   for (int k = 0; k < n; ++k) old.pixels.push_back(axis.pixels(ctx, w, k));
+  for (int k = 0; k < w->numScrRows; ++k) {
+    const int16_t row = w->scrRowSheetRow[k];
+    if (row >= 0 && GetRowChanged(ctx, w->currentCell.sheet, row, ctx->curWinNum))
+      old.changedRows.push_back(row);
+  }
   return old;
 }
 
@@ -165,6 +172,18 @@ void PaintBand(SSContext* ctx, const Axis& axis, int first, int last, const SSRe
   ctx->ui.scrollRepaint.lastBand = last - first + 1;
 }
 
+// The re-fit marked every row shown as changed; the rows whose pixels moved
+// keep only the marks they had, so the display pass does not visit them.
+void KeepChangeMarks(SSContext* ctx, const OldLayout& old) {
+  SSWindowRec* w = ctx->curWin;
+  for (int k = 0; k < w->numScrRows; ++k) {
+    const int16_t row = w->scrRowSheetRow[k];
+    if (row < 0 || std::find(old.changedRows.begin(), old.changedRows.end(), row) != old.changedRows.end())
+      continue;
+    SetRowChanged(ctx, w->currentCell.sheet, row, ctx->curWinNum, 0);
+  }
+}
+
 // Clears what lies past the last screen row (column) after the pixels moved.
 void ClearPastEnd(SSContext* ctx, const Axis& axis) {
   SSWindowRec* w = ctx->curWin;
@@ -265,6 +284,7 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
                      : SSRect{at, w->gridTop, pixels + 1, w->gridHeightPx};
   }
   PaintBand(ctx, axis, first, last, rect);
+  KeepChangeMarks(ctx, old);
   if (!forward) ClearPastEnd(ctx, axis);
   DrawOpen(ctx);
   // The current cell's headers are drawn pressed again, as a whole repaint
