@@ -143,6 +143,15 @@ TEST_F(GotoTest, PlaceResolvesTheUsedEdgeAndRefusesHiddenTargets) {
   EXPECT_EQ(Cur().row, 7);
 }
 
+TEST_F(GotoTest, APlaceOnAnotherSheetShowsThatSheet) {
+  PutNumber(0, 0, 2, 1);
+  EXPECT_EQ(GotoPlace(ctx(), 3, 1, 2, 1), 0);
+  EXPECT_EQ(Win()->sheetShown, 2);
+  EXPECT_EQ(Cur().sheet, 2);
+  EXPECT_EQ(Cur().row, 3);
+  EXPECT_EQ(Cur().column, 1);
+}
+
 TEST_F(GotoTest, TextSearchAndSpellWalk) {
   PutText(2, 6, 0, "Alpha beta");
   PutText(2, 8, 0, "gamma");
