@@ -56,6 +56,7 @@ TEST_F(FindReplaceTest, FindSkipsTheCurrentMatchAndWrapsBackToIt) {
   EXPECT_EQ(Cur().row, 5);
   At(2, 2);
   EXPECT_EQ(Find("plum"), 0);
+  EXPECT_EQ(Find(""), 0);
   EXPECT_EQ(Cur().row, 2);  // put back
 }
 
