@@ -168,8 +168,6 @@ void PaintBand(SSContext* ctx, const Axis& axis, int first, int last, const SSRe
   SetFlag(ctx, ctxflag::kAreaCleared, false);
   SetFlag(ctx, ctxflag::kBandDrawing, false);
   SetWinFlag(w, SSWinFlag::kMarksRedisplay);
-  ++ctx->ui.scrollRepaint.bands;
-  ctx->ui.scrollRepaint.lastBand = last - first + 1;
 }
 
 // The re-fit marked every row shown as changed; the rows whose pixels moved
@@ -198,23 +196,26 @@ void ClearPastEnd(SSContext* ctx, const Axis& axis) {
   }
 }
 
-// The pixel copy starts one pixel into the titles' closing line (or, without
-// headers, at the grid's edge); that line is drawn again from the titles.
-void RedrawTitleEdge(SSContext* ctx, const Axis& axis) {
+// The titles did not move, but the copy moved the pattern origin with the
+// scrolled part: the titles are painted again in the new phase (their dotted
+// lines would otherwise differ from a whole repaint), down to the line the
+// copy started at. Without titles and headers only that line is cleared.
+void RepaintTitles(SSContext* ctx, const Axis& axis) {
   SSWindowRec* w = ctx->curWin;
   const int titles = axis.titles(w);
-  if (titles == 0 && !WinFlag(w, SSWinFlag::kHeadersHidden)) return;
-  const int32_t at = axis.start(ctx, titles) - 1;
-  const SSRect line = axis.rows ? SSRect{w->gridLeft, at, w->gridWidthPx, 1}
-                                : SSRect{at, w->gridTop, 1, w->gridHeightPx};
-  clear_block(ctx, line.x, line.y, line.width, line.height);
-  if (titles == 0) return;
-  SSSetGCClip(ctx, ctx->screen.dspGC, &line, 0);
-  if (axis.rows)
-    NewGridLines(ctx, titles - 1, 1, 0, w->numScrCols);
-  else
-    NewGridLines(ctx, 0, w->numScrRows, titles - 1, 1);
-  SSResetGCClip(ctx, ctx->screen.dspGC);
+  const int32_t edge = axis.start(ctx, titles) - 1;
+  if (titles == 0) {
+    if (!WinFlag(w, SSWinFlag::kHeadersHidden)) return;
+    if (axis.rows)
+      clear_block(ctx, w->gridLeft, edge, w->gridWidthPx, 1);
+    else
+      clear_block(ctx, edge, w->gridTop, 1, w->gridHeightPx);
+    return;
+  }
+  const int32_t at = axis.start(ctx, 0) - 1;  // the grid's edge line too
+  const SSRect rect = axis.rows ? SSRect{w->gridLeft, at, w->gridWidthPx, edge - at + 1}
+                                : SSRect{at, w->gridTop, edge - at + 1, w->gridHeightPx};
+  PaintBand(ctx, axis, 0, titles - 1, rect);
 }
 
 int Scroll(SSContext* ctx, const Axis& axis, int direction) {
@@ -267,7 +268,7 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
   else
     SSLeftRightScroll(ctx, pixels, forward ? 1 : -1);
   ShiftTables(ctx, axis, forward ? count : -count);
-  RedrawTitleEdge(ctx, axis);
+  RepaintTitles(ctx, axis);
   int first = titles, last = titles + count - 1;
   SSRect rect{};
   if (forward) {
@@ -284,6 +285,8 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
                      : SSRect{at, w->gridTop, pixels + 1, w->gridHeightPx};
   }
   PaintBand(ctx, axis, first, last, rect);
+  ++ctx->ui.scrollRepaint.bands;
+  ctx->ui.scrollRepaint.lastBand = last - first + 1;
   KeepChangeMarks(ctx, old);
   if (!forward) ClearPastEnd(ctx, axis);
   DrawOpen(ctx);

@@ -9,6 +9,10 @@
 #include "formula/named_views.h"
 #include "interaction/current_window.h"
 #include "model/doc_globals.h"
+#include "model/object_heap.h"
+#include "model/view_record.h"
+
+#include <vector>
 
 namespace gridwork::testing {
 namespace {
@@ -111,6 +115,50 @@ TEST_F(ScrollRepaintTest, SynchronisedWindowsScrollByTheSameCount) {
   EXPECT_EQ(ctx()->windows[0].topLeft.row, 2 + moved);
   EXPECT_EQ(ctx()->windows[1].topLeft.row, 13 + moved);
   Pass();
+}
+
+TEST_F(ScrollRepaintTest, FrozenTitlesStayAndHiddenRowsAreStepped) {
+  // Row 1 is a title; rows 5..7 are hidden.
+  const auto id = static_cast<uint32_t>(Win()->view);
+  SSView* v = static_cast<SSView*>(ObjPtr(ctx(), id));
+  const std::vector<int32_t> columns(ViewSpans(v) + 2 * v->rowSpanCount,
+                                     ViewSpans(v) + 2 * (v->rowSpanCount + v->colSpanCount));
+  const int16_t colSpans = v->colSpanCount;
+  ASSERT_EQ(objResize(ctx(), id, static_cast<int32_t>(sizeof(SSView) + 8 * (2 + colSpans))), 0);
+  v = static_cast<SSView*>(ObjPtr(ctx(), id));
+  int32_t* out = ViewSpans(v);
+  for (int32_t r : {2, 4, 8, 32766}) *out++ = r;
+  for (int32_t c : columns) *out++ = c;
+  v->rowSpanCount = 2;
+  v->titleRowCount = 1;
+  v->titleRows[0] = 1;
+  Win()->topLeft.row = 2;
+  SetWinFlag(Win(), SSWinFlag::kRefit);
+  Whole("");
+  Rows(2);
+  EXPECT_EQ(Win()->topLeft.row, 4);
+  EXPECT_EQ(Win()->scrRowSheetRow[0], 1);
+  EXPECT_EQ(Win()->scrRowSheetRow[2], 8);
+  const gwtest::Shot scrolled = Shot("scroll_under_titles");
+  EXPECT_EQ(Differences(scrolled, Whole("scroll_under_titles_whole")), 0);
+  Rows(-1);
+  EXPECT_EQ(Win()->topLeft.row, 3);
+  const gwtest::Shot back = Shot("scroll_under_titles_back");
+  EXPECT_EQ(Differences(back, Whole("scroll_under_titles_back_whole")), 0);
+  // Column A frozen too: columns scroll right of it.
+  v = static_cast<SSView*>(ObjPtr(ctx(), id));
+  ViewSpans(v)[4] = 1;
+  v->titleColCount = 1;
+  v->titleCols[0] = 0;
+  Win()->topLeft.column = 1;
+  SetWinFlag(Win(), SSWinFlag::kRefit);
+  Whole("");
+  Columns(1);
+  EXPECT_EQ(Win()->scrColSheetCol[0], 0);
+  EXPECT_EQ(Win()->scrColSheetCol[1], 2);
+  EXPECT_EQ(Differences(Shot("scroll_right_of_titles"), Whole("scroll_right_of_titles_whole")), 0);
+  Columns(-1);
+  EXPECT_EQ(Differences(Shot("scroll_left_of_titles"), Whole("scroll_left_of_titles_whole")), 0);
 }
 
 }  // namespace
