@@ -160,7 +160,9 @@ void PaintBand(SSContext* ctx, const Axis& axis, int first, int last, const SSRe
     DrawCellShades(ctx, 0, g0, rows, g1 - g0 + 1, w->scrColWidth, w->scrRowHeight);
     DspCellBorders(ctx, 0, g0, rows, g1 - g0 + 1, w->scrColWidth, w->scrRowHeight, 1);
     RedispPartScreen(ctx, 0, rows, first, last - first + 1);
-    NewColDesc(ctx, first, last - first + 1);
+    // Drawing a run of headers clears one pixel past it that the next
+    // header covers: the letters are drawn from the band to the screen's end.
+    NewColDesc(ctx, first, cols - first);
   }
   ssRedispObjectsInRect(ctx, &rect);
   SSResetGCClip(ctx, ctx->screen.dspGC);
@@ -170,8 +172,9 @@ void PaintBand(SSContext* ctx, const Axis& axis, int first, int last, const SSRe
   SetWinFlag(w, SSWinFlag::kMarksRedisplay);
 }
 
-// The re-fit marked every row shown as changed; the rows whose pixels moved
-// keep only the marks they had, so the display pass does not visit them.
+// The re-fit marked every row shown as changed; after a vertical scroll the
+// rows whose pixels moved keep only the marks they had, so the display pass
+// does not visit them.
 void KeepChangeMarks(SSContext* ctx, const OldLayout& old) {
   SSWindowRec* w = ctx->curWin;
   for (int k = 0; k < w->numScrRows; ++k) {
@@ -179,6 +182,22 @@ void KeepChangeMarks(SSContext* ctx, const OldLayout& old) {
     if (row < 0 || std::find(old.changedRows.begin(), old.changedRows.end(), row) != old.changedRows.end())
       continue;
     SetRowChanged(ctx, w->currentCell.sheet, row, ctx->curWinNum, 0);
+  }
+}
+
+// Text that ran into the first scrolling column from a column that scrolled
+// away under the title columns moved with the pixels; a whole repaint shows
+// none there (the title column ends the run). Such screen rows are painted
+// again whole.
+void SettleSpillsAtTheTitles(SSContext* ctx) {
+  SSWindowRec* w = ctx->curWin;
+  const int cols = w->numScrCols, first = w->titleColsOnScr;
+  if (first == 0 || first >= cols) return;
+  for (int r = 0; r < w->numScrRows; ++r) {
+    const int32_t id = w->scrCellId[r * cols + first];
+    if (id != kSpillFromLeft && id != kSpillBoth) continue;
+    const int32_t y = ScrRowY(ctx, r) - 1;
+    PaintBand(ctx, Axis{true}, r, r, SSRect{w->gridLeft, y, w->gridWidthPx, ScrRowPixels(ctx, w, r) + 1});
   }
 }
 
@@ -285,9 +304,12 @@ int Scroll(SSContext* ctx, const Axis& axis, int direction) {
                      : SSRect{at, w->gridTop, pixels + 1, w->gridHeightPx};
   }
   PaintBand(ctx, axis, first, last, rect);
+  if (!axis.rows && forward) SettleSpillsAtTheTitles(ctx);
   ++ctx->ui.scrollRepaint.bands;
   ctx->ui.scrollRepaint.lastBand = last - first + 1;
-  KeepChangeMarks(ctx, old);
+  // Text that ran over columns whose source scrolled away (or came in) is
+  // settled by the display pass, which visits every row of a column scroll.
+  if (axis.rows) KeepChangeMarks(ctx, old);
   if (!forward) ClearPastEnd(ctx, axis);
   DrawOpen(ctx);
   // The current cell's headers are drawn pressed again, as a whole repaint

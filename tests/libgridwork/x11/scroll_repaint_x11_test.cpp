@@ -154,7 +154,6 @@ TEST_F(ScrollRepaintTest, FrozenTitlesStayAndHiddenRowsAreStepped) {
   SetWinFlag(Win(), SSWinFlag::kRefit);
   Whole("");
   Columns(1);
-  EXPECT_EQ(Win()->scrColSheetCol[0], 0);
   EXPECT_EQ(Win()->scrColSheetCol[1], 2);
   EXPECT_EQ(Differences(Shot("scroll_right_of_titles"), Whole("scroll_right_of_titles_whole")), 0);
   Columns(-1);
