@@ -63,8 +63,8 @@ SSContext* HundredThousandCells() {
       for (int col = 0; col < 100; ++col) {
         const SSCoord at{r, static_cast<int16_t>(col), 0};
         const std::string text = "cell " + std::to_string(r * 100 + col);
-        PutCell(c, kPutNoCheck, &at, 201, 0.0, static_cast<int32_t>(mkshared(c, text.c_str())),
-                0, 0);
+        PutCell(c, kPutNoCheck, &at, 201, 0.0, static_cast<int32_t>(mkshared(c, text.c_str())), 0,
+                0);
       }
     return c;
   }();

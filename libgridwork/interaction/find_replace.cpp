@@ -123,10 +123,9 @@ int FindReplace(SSContext* ctx, int mode, const SSRange* range, const char* find
   SSDocGlobals* g = ctx->docGlobals;
   if (!w || !g || !find || *find == '\0') return 0;
   const SSCoord remembered = w->currentCell;
-  Search s{ctx, mode, {}, find, replacement ? replacement : "", caseFlag, wholeCell, byRows, shown,
-           hasGlobChars(ctx, find)};
-  s.range = range ? *range
-                  : SSRange{0, g->lastRow, 0, 0, g->lastColumn, g->highestSheet};
+  Search s{ctx,      mode,      {},     find,  replacement ? replacement : "",
+           caseFlag, wholeCell, byRows, shown, hasGlobChars(ctx, find)};
+  s.range = range ? *range : SSRange{0, g->lastRow, 0, 0, g->lastColumn, g->highestSheet};
   bool replacedCurrent = false;
   if (mode == 1) {
     const uint32_t id = GetCell(ctx, remembered.column, remembered.row, remembered.sheet);

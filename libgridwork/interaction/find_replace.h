@@ -49,8 +49,7 @@ int selectRangeForArrayFormula(SSContext* ctx, uint32_t id, SSRange* out);
 // wrapping from the range's end to its start.
 void ssMoveGetNextCell(SSContext* ctx, const SSRange* range, SSCoord* pos, int byRows);
 // Cells from a to b in row order.
-int64_t ssMoveGetCellDiff(SSContext* ctx, const SSRange* range, const SSCoord* a,
-                          const SSCoord* b);
+int64_t ssMoveGetCellDiff(SSContext* ctx, const SSRange* range, const SSCoord* a, const SSCoord* b);
 // The cell after the given one in the range, or the range's first cell when
 // it lies outside.
 void getStartLoc(SSContext* ctx, const SSRange* range, const SSCoord* cell, SSCoord* out,

@@ -48,8 +48,7 @@ void ShowIfOff(SSContext* ctx) {
 
 }  // namespace
 
-void NoteGoto(SSContext* ctx, int direction, int code, int32_t row, int16_t column,
-              int16_t sheet) {
+void NoteGoto(SSContext* ctx, int direction, int code, int32_t row, int16_t column, int16_t sheet) {
   const uint32_t id = History(ctx);
   if (id == 0 || !ctx->curWin) return;
   SSDocGlobals* g = ctx->docGlobals;

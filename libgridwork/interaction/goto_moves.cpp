@@ -3,21 +3,22 @@
 // other codes walk the existing cells of the current sheet within the
 // document's used area, in reading order for directions 0 and 1 and down or
 // up the current column for 2 and 3.
+#include "interaction/goto_moves.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "formula/evaluator.h"
 #include "interaction/find_replace.h"
-#include "interaction/goto_moves.h"
 #include "interaction/scroll_steps.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
-#include "model/shared_strings.h"
 #include "model/row_table.h"
+#include "model/shared_strings.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -55,7 +56,9 @@ bool Step(SSCoord* p, int direction, bool inLine, const Limits& lim) {
   }
 }
 
-bool Empty(SSContext* ctx, const SSCoord& c) { return CoordState(ctx, &c) == Kind(SSCellKind::kEmpty); }
+bool Empty(SSContext* ctx, const SSCoord& c) {
+  return CoordState(ctx, &c) == Kind(SSCellKind::kEmpty);
+}
 bool Shown(SSContext* ctx, const SSCoord& c) { return isCellReallyVisible(ctx, &c, nullptr) != 0; }
 
 // Code 0: the edge of the block of data.
@@ -164,7 +167,8 @@ bool Meets(SSContext* ctx, uint32_t id, const SSCoord& at, int code) {
       return kind == 107;
     case gotocode::kText: {
       const char* find = ctx->ui.searchText;
-      if (kind == 201) return strdexNC(SharedText(ctx, static_cast<uint32_t>(cell->objId)), find) >= 0;
+      if (kind == 201)
+        return strdexNC(SharedText(ctx, static_cast<uint32_t>(cell->objId)), find) >= 0;
       if (kind == 101) {
         const double v = cell->value;
         const uint32_t s = v >= 0 && v < 4294967296.0 ? static_cast<uint32_t>(v) : 0;
@@ -188,41 +192,46 @@ uint32_t CellIn(zArray* columns, int32_t column) {
   return reinterpret_cast<uint32_t*>(zElements(columns))[column];
 }
 
+// Visits the existing cells of p's sheet from p on within the limits, in
+// reading order (or down or up p's column), until visit answers true; the
+// visit may compute cells, so the tables are looked up again after it.
+template <typename Visit>
+bool WalkCells(SSContext* ctx, SSCoord p, bool forward, bool inColumn, const Limits& lim,
+               Visit&& visit) {
+  const uint32_t rowsId = RowTableOf(ctx->docGlobals, p.sheet);
+  if (rowsId == 0 || !zArrayHeader(ctx, rowsId)) return false;
+  for (int32_t r = p.row; forward ? r <= lim.lastRow : r >= 0; r += forward ? 1 : -1) {
+    zArray* rows = zArrayHeader(ctx, rowsId);
+    if (r >= rows->count) {
+      if (forward) return false;
+      continue;
+    }
+    const uint32_t colsId = reinterpret_cast<uint32_t*>(zElements(rows))[r];
+    if (colsId == 0 || !zArrayHeader(ctx, colsId)) continue;
+    const int32_t c0 = r == p.row || inColumn ? p.column : forward ? 0 : lim.lastColumn;
+    const int32_t c1 = inColumn ? p.column : forward ? lim.lastColumn : 0;
+    for (int32_t c = c0; forward ? c <= c1 : c >= c1; c += forward ? 1 : -1) {
+      zArray* cols = zArrayHeader(ctx, colsId);
+      if (forward && c >= cols->count) break;
+      const uint32_t id = CellIn(cols, c);
+      if (id != 0 && visit(id, SSCoord{r, static_cast<int16_t>(c), p.sheet})) return true;
+    }
+  }
+  return false;
+}
+
 // The other codes: the first existing visible cell from p that meets the code.
 int ScanCells(SSContext* ctx, SSCoord p, int direction, int code, const Limits& lim) {
   SSDocGlobals* g = ctx->docGlobals;
-  const uint32_t rowsId = RowTableOf(g, p.sheet);
-  zArray* rows = rowsId ? zArrayHeader(ctx, rowsId) : nullptr;
-  if (!rows) return 0;
-  const bool forward = direction == 1 || direction == 3;
-  const bool inColumn = direction >= 2;
-  const int32_t lastRow = std::min<int32_t>(lim.lastRow, rows->count - 1);
-  for (int32_t r = p.row; forward ? r <= lastRow : r >= 0; r += forward ? 1 : -1) {
-    if (r >= rows->count) continue;
-    const uint32_t colsId = reinterpret_cast<uint32_t*>(zElements(rows))[r];
-    if (colsId == 0) continue;
-    zArray* cols = zArrayHeader(ctx, colsId);
-    if (!cols) continue;
-    int32_t c0 = r == p.row || inColumn ? p.column : forward ? 0 : lim.lastColumn;
-    int32_t c1 = inColumn ? p.column : forward ? lim.lastColumn : 0;
-    if (forward) c1 = std::min<int32_t>(c1, cols->count - 1);
-    for (int32_t c = c0; forward ? c <= c1 : c >= c1; c += forward ? 1 : -1) {
-      const uint32_t id = CellIn(cols, c);
-      if (id == 0) continue;
-      const SSCoord at{r, static_cast<int16_t>(c), p.sheet};
-      if (code != gotocode::kObsolete && g->calcMode == 1 &&
-          (CellPtr(ctx, id)->flags & cellflag::kObsolete)) {
-        CalcCell(ctx, id, c, r, p.sheet);
-        cols = zArrayHeader(ctx, colsId);  // the calculation may have grown the tables
-        rows = zArrayHeader(ctx, rowsId);
-      }
-      if (Meets(ctx, id, at, code) && Shown(ctx, at)) {
-        ctx->curWin->currentCell = at;
-        return 1;
-      }
-    }
-  }
-  return 0;
+  const auto meets = [&](uint32_t id, const SSCoord& at) {
+    if (code != gotocode::kObsolete && g->calcMode == 1 &&
+        (CellPtr(ctx, id)->flags & cellflag::kObsolete))
+      CalcCell(ctx, id, at.column, at.row, at.sheet);
+    if (!Meets(ctx, id, at, code) || !Shown(ctx, at)) return false;
+    ctx->curWin->currentCell = at;
+    return true;
+  };
+  return WalkCells(ctx, p, direction == 1 || direction == 3, direction >= 2, lim, meets) ? 1 : 0;
 }
 
 }  // namespace
@@ -279,29 +288,18 @@ int ssSpellGotoText(SSContext* ctx, char* buffer, int which) {
   } else if (which != 0 && !Step(&p, which > 0 ? 1 : 0, false, lim)) {
     return 0;
   }
-  const bool forward = which >= 0;
-  const int32_t lastRow = lim.lastRow;
-  for (int32_t r = p.row; forward ? r <= lastRow : r >= 0; r += forward ? 1 : -1) {
-    const uint32_t colsId = ssGetRowTable(ctx, p.sheet, r);
-    if (colsId == 0) continue;
-    zArray* cols = zArrayHeader(ctx, colsId);
-    if (!cols) continue;
-    const int32_t c0 = r == p.row ? p.column : forward ? 0 : lim.lastColumn;
-    const int32_t c1 = forward ? std::min<int32_t>(lim.lastColumn, cols->count - 1) : 0;
-    for (int32_t c = c0; forward ? c <= c1 : c >= c1; c += forward ? 1 : -1) {
-      const uint32_t id = CellIn(cols, c);
-      if (id == 0 || CellPtr(ctx, id)->kind != Kind(SSCellKind::kText)) continue;
-      const SSCoord at{r, static_cast<int16_t>(c), p.sheet};
-      if (!Shown(ctx, at)) continue;
-      const char* text = SharedText(ctx, static_cast<uint32_t>(CellPtr(ctx, id)->objId));
-      const size_t n = strnlen(text ? text : "", 1024);
-      std::memcpy(buffer, text ? text : "", n);
-      buffer[n] = '\0';
-      w->currentCell = at;
-      return 1;
-    }
-  }
-  return 0;
+  const auto isText = [&](uint32_t id, const SSCoord& at) {
+    const SSCell* cell = CellPtr(ctx, id);
+    if (cell->kind != Kind(SSCellKind::kText) || !Shown(ctx, at)) return false;
+    const char* text = SharedText(ctx, static_cast<uint32_t>(cell->objId));
+    if (!text) text = "";
+    const size_t n = strnlen(text, 1024);
+    std::memcpy(buffer, text, n);
+    buffer[n] = '\0';
+    w->currentCell = at;
+    return true;
+  };
+  return WalkCells(ctx, p, which >= 0, false, lim, isText) ? 1 : 0;
 }
 
 }  // namespace gridwork

@@ -1,13 +1,14 @@
 // Find and replace over a laid-out window: the order of the visit and its
 // wrap, hidden rows, the texts searched, whole-cell and substring matching
 // with patterns, replacing, the length limit and the undo steps.
+#include "interaction/find_replace.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "../display/layout_fixture.h"
 #include "display/messages.h"
-#include "interaction/find_replace.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"

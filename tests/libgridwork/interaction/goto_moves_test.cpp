@@ -1,13 +1,14 @@
 // Go-to over a laid-out window: the data edge, the line end, the next
 // selected range, the history with going back and repeating, moves to a
 // given cell, and the text-cell walk of the spelling checker.
+#include "interaction/goto_moves.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "../display/layout_fixture.h"
-#include "interaction/goto_moves.h"
 #include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -22,7 +23,7 @@ class GotoTest : public LayoutTest {
     LayoutTest::SetUp();
     ssVfyWindow(ctx(), 0);
     for (int r = 1; r <= 4; ++r) PutNumber(1, r, 0, r);  // B2..B5
-    PutNumber(3, 19, 0, 1);                               // D20: the used extent
+    PutNumber(3, 19, 0, 1);                              // D20: the used extent
   }
   SSCoord& Cur() { return Win()->currentCell; }
   void At(int32_t row, int column) { Cur() = SSCoord{row, static_cast<int16_t>(column), 0}; }

@@ -1,11 +1,12 @@
 // Stepping over visible rows and columns, the page keys and placing a
 // window on a go-to target, over a laid-out window whose view's spans and
 // titles are set directly.
+#include "interaction/scroll_steps.h"
+
 #include <gtest/gtest.h>
 
 #include "../display/layout_fixture.h"
 #include "display/window_fit.h"
-#include "interaction/scroll_steps.h"
 #include "model/ss_context.h"
 
 namespace gridwork::testing {
@@ -29,9 +30,8 @@ TEST_F(ScrollStepsTest, ScrollGenStepsOverHiddenRowsAndStopsAtTheEnd) {
     int result;
   };
   const Case cases[] = {
-      {2, 1, 6, 1},          {6, -1, 2, 1},      {32765, 5, 32766, 0},
-      {4, 0, 4, 0},          {4, 1, 6, 1},       {4, 2, 7, 1},
-      {0, -1, 0, 0},         {7, -3, 1, 1},
+      {2, 1, 6, 1}, {6, -1, 2, 1}, {32765, 5, 32766, 0}, {4, 0, 4, 0},
+      {4, 1, 6, 1}, {4, 2, 7, 1},  {0, -1, 0, 0},        {7, -3, 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.row << " by " << c.count);

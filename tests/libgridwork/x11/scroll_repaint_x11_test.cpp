@@ -2,17 +2,16 @@
 // or columns the window shows exactly what a whole repaint at the same
 // corner shows, though only the band that came into view was painted; a
 // scroll by a whole screen repaints the window.
-#include "paint_fixture.h"
+#include <vector>
 
-#include "interaction/scroll_repaint.h"
-#include "interaction/scroll_steps.h"
 #include "formula/named_views.h"
 #include "interaction/current_window.h"
+#include "interaction/scroll_repaint.h"
+#include "interaction/scroll_steps.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/view_record.h"
-
-#include <vector>
+#include "paint_fixture.h"
 
 namespace gridwork::testing {
 namespace {
