@@ -19,7 +19,6 @@
 #include "display/painter_services.h"
 #include "display/screen_arrays.h"
 #include "display/screen_shading.h"
-#include "display/window_clearing.h"
 #include "display/window_fit.h"
 #include "display/window_regions.h"
 #include "interaction/edit_strip.h"
