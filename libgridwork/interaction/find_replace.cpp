@@ -20,6 +20,7 @@
 #include "model/window_record.h"
 #include "restructure/glob_match.h"
 #include "restructure/range_overlap.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork {
 namespace {

@@ -13,6 +13,7 @@
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork::testing {
 namespace {
@@ -123,12 +124,29 @@ TEST_F(FindReplaceTest, ReplaceCurrentThenFindTheNext) {
   EXPECT_EQ(FindReplace(ctx(), 1, nullptr, "red", "blue", 0, 1, 1, 1), 0);
 }
 
+TEST_F(FindReplaceTest, ReplacementsAreUndoneInOneStep) {
+  PutText(0, 0, 0, "ab ab");
+  PutText(1, 2, 0, "cab");
+  At(0, 0);
+  ASSERT_EQ(FindReplace(ctx(), 2, nullptr, "ab", "x", 1, 0, 1, 1), 1);
+  EXPECT_EQ(TextAt(0, 0), "x x");
+  EXPECT_EQ(TextAt(1, 2), "cx");
+  EXPECT_EQ(Undo(ctx()), 1);
+  EXPECT_EQ(TextAt(0, 0), "ab ab");
+  EXPECT_EQ(TextAt(1, 2), "cab");
+  At(0, 0);
+  ASSERT_EQ(FindReplace(ctx(), 1, nullptr, "ab ab", "y", 0, 1, 1, 1), 1);
+  EXPECT_EQ(TextAt(0, 0), "y");
+  EXPECT_EQ(Undo(ctx()), 1);
+  EXPECT_EQ(TextAt(0, 0), "ab ab");
+}
+
 TEST_F(FindReplaceTest, ReplaceAllWithoutAMatchChangesNothingAndClosesTheJournal) {
   PutText(0, 0, 0, "abc");
   At(0, 0);
   EXPECT_EQ(FindReplace(ctx(), 2, nullptr, "zzz", "y", 0, 0, 1, 1), 0);
   EXPECT_EQ(TextAt(0, 0), "abc");
-  EXPECT_EQ(ctx()->undo.capture, 0);
+  EXPECT_EQ(ctx()->undo.undoActive, 0);
 }
 
 TEST_F(FindReplaceTest, AReplacementPastTheLimitLeavesTheCellAndNamesIt) {
