@@ -1,12 +1,14 @@
 // What the editors call of the interaction work that is built elsewhere:
-// point mode, the pointer's
-// button actions, pasting the primary selection, go-to, the formula
-// vocabulary and the frozen title sizes. Each has its least body in
-// edit_neighbours.cpp until the work that completes it lands.
+// point mode, the pointer's button actions, pasting the primary selection
+// and the formula vocabulary. Each has its least body in edit_neighbours.cpp
+// until the work that completes it lands; go-to and the title sizes are
+// declared with their work.
 #pragma once
 
 #include <cstdint>
 
+#include "interaction/goto_moves.h"
+#include "interaction/scroll_steps.h"
 #include "model/cell.h"
 
 namespace gridwork {
@@ -25,10 +27,5 @@ int ss_button_state(SSContext* ctx, unsigned state, unsigned button);
 void SSPasteSelection(SSContext* ctx, int which);
 // 1 while the formula vocabulary is the English one.
 int ModeIsEnglish(SSContext* ctx);
-// Makes the cell current (flag 1: shown).
-void GotoPlace(SSContext* ctx, int32_t row, int16_t column, int16_t sheet, int flag);
-// The pixel width and height of the frozen title columns and rows.
-int get_col_title_width(SSContext* ctx);
-int get_row_title_height(SSContext* ctx);
 
 }  // namespace gridwork

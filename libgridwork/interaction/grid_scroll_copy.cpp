@@ -1,6 +1,6 @@
 // Scrolling the grid by copying pixels (edit_text.h): the scrolling part of
-// the main window and its header window move by n pixels and the grid
-// origin follows.
+// the grid (below or right of the titles) and its header window move by n
+// pixels and the grid origin follows.
 #include <X11/Xlib.h>
 
 #include <cstdlib>
@@ -33,8 +33,8 @@ void SSLeftRightScroll(SSContext* ctx, int pixels, int direction) {
   GC gc = CopyGC(ctx);
   if (!w || !gc || !Dpy) return;
   const int x0 = w->gridLeft + get_col_title_width(ctx);
-  const int right = w->widthPx + 1;
-  const int top = w->gridTop, height = w->heightPx + 1 - w->gridTop;
+  const int right = w->gridLeft + w->gridWidthPx;
+  const int top = w->gridTop, height = w->gridHeightPx;
   const int shift = pixels * std::abs(direction);
   const int width = right - x0 - shift;
   if (direction == 1) {
@@ -57,8 +57,8 @@ void SSUpDownScroll(SSContext* ctx, int pixels, int direction) {
   if (!w || !gc || !Dpy) return;
   const int title = get_row_title_height(ctx);
   const int y0 = w->gridTop + title;
-  const int left = w->gridLeft, width = w->widthPx + 1 - w->gridLeft;
-  const int bottom = w->heightPx + 1;
+  const int left = w->gridLeft, width = w->gridWidthPx;
+  const int bottom = w->gridTop + w->gridHeightPx;
   const int shift = pixels * std::abs(direction);
   const int height = bottom - y0 - shift;
   if (direction == -1) {

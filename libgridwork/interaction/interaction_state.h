@@ -25,6 +25,17 @@ struct SSStrokeState {
   alignas(8) unsigned char savedEvent[kXEventBytes];  // replayed on a timeout while 3
 };
 
+// What the scroll repaints did: bands painted after a pixel copy, whole
+// repaints, and the screen rows (columns) of the last band (-1 after a
+// whole repaint).
+struct SSScrollRepaintCount {
+  int32_t bands;
+  int32_t full;
+  int32_t lastBand;
+};
+
+inline constexpr int kSearchTextBytes = 64;
+
 struct SSInteractionState {
   int32_t waitTimeout;           // ms of the next wait; -1 none computed, 0 poll
   int32_t macroLaunchWin;        // host window id the last macro was started from
@@ -33,6 +44,8 @@ struct SSInteractionState {
   int16_t savedWinIndex;         // of PastePointModeInfo
   int32_t lastZoom;              // the zoom before the corner button switched to 120
   SSStrokeState stroke;
+  SSScrollRepaintCount scrollRepaint;
+  char searchText[kSearchTextBytes];  // of go-to code 201, kept in the go-to history
 };
 
 }  // namespace gridwork

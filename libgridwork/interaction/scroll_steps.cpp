@@ -3,6 +3,8 @@
 // override view): sorted, disjoint, at least one of each kind.
 #include "interaction/scroll_steps.h"
 
+#include <algorithm>
+
 #include "display/cell_cursor.h"
 #include "display/window_fit.h"
 #include "interaction/current_window.h"
@@ -11,6 +13,7 @@
 #include "interaction/work_events.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/units.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
@@ -151,6 +154,51 @@ int page(SSContext* ctx, int kind, int32_t d) {
 }
 
 }  // namespace
+
+void SetTopLeft(SSContext* ctx) {
+  SSWindowRec* w = ctx->curWin;
+  SSView* view = ssWindowViewPtr(ctx);
+  if (!w || !view) return;
+  // Forward to the first visible one at or after the start, else back.
+  const auto place = [&](int32_t start, int32_t limit, auto visible) {
+    int32_t v = start < 0 ? 0 : start;
+    while (v < limit && !visible(v)) ++v;
+    if (v >= limit || !visible(v)) {
+      v = std::min(start, limit - 1);
+      while (v > 0 && !visible(v)) --v;
+    }
+    return v;
+  };
+  w->topLeft.row = place(w->currentCell.row - 1, 32767,
+                         [&](int32_t r) { return RowVisible(ctx, r, view) != 0; });
+  w->topLeft.column = static_cast<int16_t>(place(
+      w->currentCell.column - 1, 702, [&](int32_t c) { return ColVisible(ctx, c, view) != 0; }));
+}
+
+int isCellReallyVisible(SSContext* ctx, const SSCoord* cell, const SSView* view) {
+  if (CellVisible(ctx, cell)) return 1;
+  if (!view) view = ssWindowViewPtr(ctx);
+  if (!view) return 0;
+  return IsTitleRow(ctx, cell->row, view) || IsTitleCol(ctx, cell->column, view) ? 1 : 0;
+}
+
+int get_row_title_height(SSContext* ctx) {
+  const SSWindowRec* w = ctx->curWin;
+  if (!w || !w->scrRowHeight) return 0;
+  int height = 0;
+  for (int k = 0; k < w->titleRowsOnScr && k < w->numScrRows; ++k)
+    height += SSypointtopix(ctx, w->scrRowHeight[k]) + ctx->units.rowGapPx;
+  return height;
+}
+
+int get_col_title_width(SSContext* ctx) {
+  const SSWindowRec* w = ctx->curWin;
+  if (!w || !w->scrColWidth) return 0;
+  int width = 0;
+  for (int k = 0; k < w->titleColsOnScr && k < w->numScrCols; ++k)
+    width += w->scrColWidth[k] * ctx->units.charWidthPx + ctx->units.colGapPx;
+  return width;
+}
 
 int ScrollRows(SSContext* ctx, int32_t count) { return scrollWindows(ctx, 0, count); }
 int ScrollColumns(SSContext* ctx, int32_t count) { return scrollWindows(ctx, 1, count); }

@@ -11,6 +11,7 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSView;
 
 // Moves the address (a cell or a window's top-left corner) by count visible
 // rows (kind 0) or columns (kind 1); 1 when the whole count was moved, 0
@@ -29,5 +30,15 @@ int ScrollColumns(SSContext* ctx, int32_t count);
 // Key handlers: a page of rows or columns in the direction (+1 or -1); 0.
 int PageRows(SSContext* ctx, int32_t direction);
 int PageColumns(SSContext* ctx, int32_t direction);
+// Places the current window's top-left corner one row above and one column
+// left of the current cell, on visible rows and columns.
+void SetTopLeft(SSContext* ctx);
+// 1 when the cell is visible in the current view or lies in a title row or
+// title column of the view (of the current window's view when null).
+int isCellReallyVisible(SSContext* ctx, const SSCoord* cell, const SSView* view);
+// The pixel height of the title rows and the width of the title columns
+// shown in the current window; 0 without titles.
+int get_row_title_height(SSContext* ctx);
+int get_col_title_width(SSContext* ctx);
 
 }  // namespace gridwork

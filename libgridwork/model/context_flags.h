@@ -94,6 +94,9 @@ inline constexpr SSCtxFlag kYSizesNoted{4, 1u << 26};
 inline constexpr SSCtxFlag kViewLoaded{4, 1u << 27};
 inline constexpr SSCtxFlag kTabsQuiet{4, 1u << 28};  // new views leave the tab strips alone
 inline constexpr SSCtxFlag k3dMode{4, 1u << 29};
+// A scroll repaint runs, and paints only the band that came into view.
+inline constexpr SSCtxFlag kScrollRepaint{4, 1u << 30};
+inline constexpr SSCtxFlag kBandDrawing{4, 1u << 31};
 
 // Word 5: the message loop and the keys.
 inline constexpr SSCtxFlag kExiting{5, 1u << 0};       // the last window is closing

@@ -27,7 +27,11 @@ struct KeyRow {
 // table (9 right, 10 left, 48 up, 49 down, 36/37 a page up/down, 47 Return,
 // 43 Escape, 44 accept or recalculate, 35 close the window, 69 cut, 70
 // copy, 71 paste, 68 delete the selected cells, 8 clear them keeping their
-// formats, 82 undo, 72 and 73 narrow and widen the current column).
+// formats, 82 undo, 72 and 73 narrow and widen the current column; the
+// go-to rows: 13/14/62/63 the data edge right, left, up and down, 3300-3303
+// the end of the line up, down, left and right, 66/61 the next and previous
+// selected range, 85 go to again, 95 back; 50-53 scroll a row up or down, a
+// column left or right).
 constexpr KeyRow kKeyTable[] = {
     {XK_Right, 0, 9, nullptr},        {XK_KP_Right, 0, 9, nullptr},
     {XK_Left, 0, 10, nullptr},        {XK_KP_Left, 0, 10, nullptr},
@@ -42,6 +46,22 @@ constexpr KeyRow kKeyTable[] = {
     {XK_v, ControlMask, 71, nullptr}, {XK_Delete, 0, 68, nullptr},
     {XK_BackSpace, ControlMask, 8, nullptr}, {XK_z, ControlMask, 82, nullptr},
     {XK_minus, ControlMask, 72, nullptr}, {XK_equal, ControlMask, 73, nullptr},
+    {XK_Right, ControlMask, 13, nullptr},
+    {XK_Left, ControlMask, 14, nullptr},
+    {XK_Up, ControlMask, 62, nullptr},
+    {XK_Down, ControlMask, 63, nullptr},
+    {XK_Up, ControlMask | Mod1Mask, 3300, nullptr},
+    {XK_Down, ControlMask | Mod1Mask, 3301, nullptr},
+    {XK_Left, ControlMask | Mod1Mask, 3302, nullptr},
+    {XK_Right, ControlMask | Mod1Mask, 3303, nullptr},
+    {XK_Next, ControlMask, 66, nullptr},
+    {XK_Prior, ControlMask, 61, nullptr},
+    {XK_F5, 0, 85, nullptr},
+    {XK_F5, ShiftMask, 95, nullptr},
+    {XK_Up, Mod1Mask, 50, nullptr},
+    {XK_Down, Mod1Mask, 51, nullptr},
+    {XK_Left, Mod1Mask, 52, nullptr},
+    {XK_Right, Mod1Mask, 53, nullptr},
 };
 
 // The one menu bar every window shares.

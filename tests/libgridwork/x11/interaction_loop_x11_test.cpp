@@ -15,9 +15,11 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "../model/sheet_task_fixture.h"
+#include "display/display_pass.h"
 #include "display/painter_services.h"
 #include "host/selection.h"
 #include "host/testing/memory_testing.h"
@@ -265,6 +267,89 @@ TEST_F(InteractionLoopTest, AMarkMakesTheWindowOwnPrimaryAndClearingRegistersNot
   WqSync();
   EXPECT_EQ(XGetSelectionOwner(test_, primary), other);
   XDestroyWindow(test_, other);
+}
+
+// A document of 200 numbered rows with B2..B5 filled.
+std::string NumberedRows() {
+  std::string text = "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                     "Spreadsheet Dump Rev 4.41 Line Length 80\n";
+  for (int r = 1; r <= 200; ++r) text += "(DN||) A!A" + std::to_string(r) + ": " + std::to_string(r) + "\n";
+  for (int r = 2; r <= 5; ++r) text += "(DN||) A!B" + std::to_string(r) + ": 7\n";
+  return text + "*END SPREADSHEETS\n";
+}
+
+class ScrollKeysTest : public InteractionLoopTest {
+ protected:
+  gwtest::Shot Grab(int16_t window) {
+    const auto info = hosttest::HostWindowOf(window);
+    return gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                        static_cast<unsigned>(info->workHeight));
+  }
+  // The same window after the task repainted it whole at the same corner.
+  gwtest::Shot Whole(const Run& run, int16_t window) {
+    InTask(run, [](SSContext* ctx) {
+      SetWinFlag(ctx->curWin, SSWinFlag::kFullRepaint);
+      SetFlag(ctx, ctxflag::kDisplayWanted);
+      SSUpdateDisplay(ctx);
+    });
+    WqSync();
+    return Grab(window);
+  }
+  static bool Same(const gwtest::Shot& a, const gwtest::Shot& b) { return a.rgb == b.rgb; }
+};
+
+TEST_F(ScrollKeysTest, PageDownAndARowScrollMoveTheViewAsAWholeRepaintShowsIt) {
+  Run run = Start({"-f", Write("rows.ms", NumberedRows())});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  Settle(run);
+  Focus(window);
+  int32_t shown = 0;
+  InTask(run, [&](SSContext* ctx) { shown = ctx->curWin->numScrRows; });
+  gwtest::PressKey(test_, XK_Next);
+  ASSERT_TRUE(WaitFor(run, [&](SSContext* ctx) { return ctx->curWin->topLeft.row == shown - 1; }));
+  Settle(run);
+  const gwtest::Shot paged = Grab(window);
+  gwtest::WritePng(paged, gwtest::ShotPath("loop_page_down"));
+  EXPECT_TRUE(Same(paged, Whole(run, window)));
+
+  int32_t bands = 0;
+  InTask(run, [&](SSContext* ctx) { bands = ctx->ui.scrollRepaint.bands; });
+  gwtest::PressKey(test_, XK_Down, XK_Alt_L);
+  ASSERT_TRUE(WaitFor(run, [&](SSContext* ctx) { return ctx->curWin->topLeft.row == shown; }));
+  Settle(run);
+  InTask(run, [&](SSContext* ctx) { EXPECT_EQ(ctx->ui.scrollRepaint.bands, bands + 1); });
+  const gwtest::Shot scrolled = Grab(window);
+  gwtest::WritePng(scrolled, gwtest::ShotPath("loop_row_scroll"));
+  EXPECT_TRUE(Same(scrolled, Whole(run, window)));
+}
+
+TEST_F(ScrollKeysTest, GoToKeysMoveTheCursorAndWalkTheHistory) {
+  Run run = Start({"-f", Write("rows.ms", NumberedRows())});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  Settle(run);
+  Focus(window);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::PressKey(test_, XK_Down);
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 1; }));
+  gwtest::PressKey(test_, XK_Down, XK_Control_L);  // the data edge: B5
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+    return ctx->curWin->currentCell.row == 4 && ctx->curWin->currentCell.column == 1;
+  }));
+  gwtest::PressKey(test_, XK_Left, XK_Control_L);  // and left to A5
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 0; }));
+  gwtest::PressKey(test_, XK_F5, XK_Shift_L);  // back to B5
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 1; }));
+  Settle(run);
+  gwtest::PressKey(test_, XK_Down, XK_Control_L);  // down the empty column B: the used edge
+  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 199; }));
+  Settle(run);
+  InTask(run, [](SSContext* ctx) {
+    EXPECT_EQ(CellOnScreen(ctx, &ctx->curWin->currentCell), 1);
+    EXPECT_GT(ctx->curWin->topLeft.row, 100);
+  });
+  gwtest::WritePng(Grab(window), gwtest::ShotPath("loop_goto_used_edge"));
 }
 
 }  // namespace
