@@ -16,6 +16,7 @@
 #include "interaction/edit_session.h"
 #include "interaction/edit_text.h"
 #include "interaction/in_cell_editor.h"
+#include "restructure/copy_paste.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

@@ -19,7 +19,6 @@ __attribute__((weak)) int ss_button_state(SSContext*, unsigned state, unsigned b
   return (state & ShiftMask) ? 3 : 1;
 }
 
-__attribute__((weak)) void SSPasteSelection(SSContext*, int) {}
 __attribute__((weak)) int ModeIsEnglish(SSContext*) { return 1; }
 
 }  // namespace gridwork

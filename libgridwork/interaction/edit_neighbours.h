@@ -23,8 +23,6 @@ int pointModeForDot(SSContext* ctx);
 // The pointer action of a button with the modifier state: 3 extend, 5
 // paste, 1 a plain pick.
 int ss_button_state(SSContext* ctx, unsigned state, unsigned button);
-// Pastes the primary selection into the open edit (which 1).
-void SSPasteSelection(SSContext* ctx, int which);
 // 1 while the formula vocabulary is the English one.
 int ModeIsEnglish(SSContext* ctx);
 
