@@ -13,6 +13,7 @@
 #include "formula/ref_parse.h"
 #include "host/files.h"
 #include "host/texts.h"
+#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_open.h"
@@ -68,6 +69,10 @@ __attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullp
 // Until the dialogs are told, a poke is only traced.
 __attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t id, const char* text) {
   if (WQTrace) WQTracer("%s: %d %s\n", "ssPokeDialogs", id, text != nullptr ? text : "");
+}
+__attribute__((weak)) void ssPokeMarks(SSContext* ctx) {
+  char text[512] = {};
+  if (DspOneMark(ctx, 1, 0, text, static_cast<int>(sizeof text) - 1)) ssPokeDialogs(ctx, 10301, text);
 }
 __attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
 __attribute__((weak)) void ssDoWinXferIn(SSContext* /*ctx*/, const void* /*body*/, int /*option*/) {

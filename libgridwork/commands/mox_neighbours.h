@@ -41,6 +41,8 @@ const int32_t* MoxObjPtr(MoxData value);
 
 // interaction/: tells the open dialogs of an event (message id, path).
 void ssPokeDialogs(SSContext* ctx, int32_t id, const char* path);
+// Tells the open dialogs (code 10301) the text of the first selected range.
+void ssPokeMarks(SSContext* ctx);
 
 // printing/: closes the print preview when it is open.
 void SSPreviewExit(SSContext* ctx);

@@ -22,4 +22,8 @@ int ssGetCellEntryStr(SSContext* ctx, int16_t column, int32_t row, int16_t sheet
 // at it (other modes), null when none.
 const SSNameEntry* CellInExtRange(SSContext* ctx, int sheet, int32_t row, int column, int mode);
 
+// Sets the best width of the column (height of the row) for its contents; 0.
+int ssSetBestColWidth(SSContext* ctx, int column);
+int ssSetBestRowHeight(SSContext* ctx, int32_t row);
+
 }  // namespace gridwork

@@ -64,4 +64,13 @@ void SSUpdateExpressLine(SSContext*) {}
 
 int ToggleAttrs(SSContext*, int32_t) { return 0; }
 
+// Least body until the cell's double-click macros land: no cell has one.
+__attribute__((weak)) int SSCellMacro(SSContext*, int, int32_t, int) { return 0; }
+
+void getFullGridRngStr(SSContext* ctx, char* text, int size, int sheet) {
+  const auto s = static_cast<int16_t>(sheet);
+  const SSRange whole{-1, 32766, -1, s, 701, s};
+  DspOneRange(ctx, &whole, text, size);
+}
+
 }  // namespace gridwork

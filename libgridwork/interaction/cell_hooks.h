@@ -18,5 +18,9 @@ void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
 void SSUpdateExpressLine(SSContext* ctx);
 // Key handler (rows 86, 87); it does nothing.
 int ToggleAttrs(SSContext* ctx, int32_t argument);
+// The double-click action of a cell.
+int SSCellMacro(SSContext* ctx, int column, int32_t row, int sheet);
+// The display text (at most size - 1 bytes) of the whole sheet range.
+void getFullGridRngStr(SSContext* ctx, char* text, int size, int sheet);
 
 }  // namespace gridwork

@@ -13,6 +13,8 @@
 #include "interaction/edit_drawing.h"
 #include "interaction/edit_layout.h"
 #include "interaction/edit_neighbours.h"
+#include "interaction/point_mode.h"
+#include "interaction/pointer_hotspots.h"
 #include "interaction/edit_session.h"
 #include "interaction/edit_text.h"
 #include "interaction/in_cell_editor.h"

@@ -1,6 +1,7 @@
 // Typing, inserting and deleting in an editor (edit_text.h).
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "commands/mox_neighbours.h"
 #include "display/messages.h"
@@ -98,11 +99,14 @@ void type_a_str(SSContext* ctx, SSEditLineRec* r, const char* text) {
     bellmsg(ctx, kMsgTextTooLong);
     return;
   }
-  ssUpdateEditLineWidth(ctx, r, r->text, r->rightLimit - r->leftMargin, 1);
+  const int cursor = std::clamp<int>(r->cursor, 0, length);
+  // The in-cell editor widens to the text as it will be.
+  std::string next(r->text, static_cast<size_t>(length));
+  next.insert(static_cast<size_t>(cursor), text, static_cast<size_t>(n));
+  ssUpdateEditLineWidth(ctx, r, next.c_str(), r->rightLimit - r->leftMargin, 1);
   const int lines = getStrHeightInLines(ctx, r, text, 0);
   const int old = r->lineCount;
   EraseTextCursor(ctx, r);
-  const int cursor = std::clamp<int>(r->cursor, 0, length);
   const int from = cursor > 0 && cursor < length ? cursor - 1 : cursor;
   int x = 0, y = 0;
   XYFromEditPos(ctx, r, from, &x, &y);

@@ -1,29 +1,19 @@
 // The interaction front end's record in the sheet context: the message
-// loop's wait, the stroke record the loop replays, and what the loop collects of a
-// window's exposures. Made zero-filled with the context; SSInitGlobals sets
-// the values that do not start at 0. It owns no memory.
+// loop's wait, the stroke record the loop replays with the drag state beside
+// it, what the loop collects of a window's exposures, the scroll repaints'
+// counts and go-to's search text. Made zero-filled with the context;
+// SSInitGlobals sets the values that do not start at 0. It owns no memory.
 #pragma once
 
 #include <cstdint>
 
+#include "interaction/stroke_state.h"
 #include "model/cell.h"
 
 namespace gridwork {
 
 // The loop waits this long when no timer has been computed (wait -1).
 inline constexpr int32_t kLongestWaitMs = 100000000;
-
-// The bytes of an X event (sizeof(XEvent) on this platform, checked where
-// Xlib is included), so that the context does not need the X headers.
-inline constexpr int kXEventBytes = 192;
-
-// The pointer stroke in progress, as far as the message loop reads it; the
-// stroke machinery keeps the rest of its state here too.
-struct SSStrokeState {
-  int32_t repeatState;  // 3 after each scroll step of a drag
-  int16_t strokeActive;
-  alignas(8) unsigned char savedEvent[kXEventBytes];  // replayed on a timeout while 3
-};
 
 // What the scroll repaints did: bands painted after a pixel copy, whole
 // repaints, and the screen rows (columns) of the last band (-1 after a
@@ -46,6 +36,7 @@ struct SSInteractionState {
   SSStrokeState stroke;
   SSScrollRepaintCount scrollRepaint;
   char searchText[kSearchTextBytes];  // of go-to code 201, kept in the go-to history
+  SSDragState drag;
 };
 
 }  // namespace gridwork

@@ -4,6 +4,8 @@
 // ends without touching the context again.
 #include "interaction/message_loop.h"
 
+#include <X11/Xlib.h>
+
 #include <cstring>
 #include <string>
 
@@ -321,7 +323,9 @@ int SSUImain(SSContext* ctx) {
       if (!got) {
         SSStrokeState& stroke = ctx->ui.stroke;
         if (stroke.repeatState == 3) {
-          SSXEvent(ctx, stroke.savedEvent, &stroke);
+          XEvent saved{};
+          std::memcpy(&saved, stroke.savedEvent, sizeof stroke.savedEvent);
+          SSXEvent(ctx, &saved, &stroke);
           ctx->ui.waitTimeout = 0;
         } else if (stroke.repeatState != 0) {
         } else if (TestFlag(ctx, ctxflag::kStrokeActive) || WqButtonIsDown()) {

@@ -1,7 +1,10 @@
-// Point mode: while a formula is typed, a range picked with the keys or the
-// pointer is shown highlighted in one window and its reference goes into
-// the edit line. The record lives in the sheet context, zero-filled (no
-// point range shown) until point mode fills it.
+// Point mode: while a formula is typed (its first character '+' or '='),
+// a cell or range picked with the pointer or the keys puts its reference
+// into the text at the cursor, when the character before the cursor is one
+// a reference may follow. Each further pick replaces the reference inserted
+// last; '.' after a single picked cell starts a range that the next pick
+// completes. The record lives in the sheet context, zero-filled (point mode
+// off, no pick shown) until a formula is typed.
 #pragma once
 
 #include <cstdint>
@@ -11,31 +14,49 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSEditLineRec;
 
 // The longest reference text that point mode writes into a formula.
 inline constexpr int kPointTextMax = 1100;
 
 struct SSPointMode {
-  SSRange range;      // the picked range
-  SSCoord anchor;
-  int32_t shown;      // the range is shown highlighted
-  int32_t window;     // index of the window it is shown in
+  SSRange range;      // the reference inserted last, or the current cell
+  SSCoord anchor;     // where the pointer's pick of a range began
+  int32_t shown;      // the pick is shown highlighted
+  int32_t window;     // index of the window current when the pick came
   int32_t on;         // point mode is on
-  SSCoord cell;       // start cell of the picked range
-  char inserted[kPointTextMax];  // the reference text placed so far, "" none
-  int32_t insertPos;             // where it was placed in the edit text
+  SSCoord cell;       // the point cursor: the keys move it
+  char inserted[kPointTextMax];  // the reference text placed last, "" none
+  int32_t insertPos;             // where it starts in the edit text
+  int16_t staleHighlight;        // a click in an editor ended point mode
+  int16_t dotExtension;          // '.' typed after a single picked cell
+  int16_t pickFlag;              // a pointer pick is in progress
 };
 
 // 1 while a reference is being picked into a formula.
 int ssPointModeOn(SSContext* ctx);
-// Leaves point mode and puts the cell cursor back on the open cell.
-void PointOff(SSContext* ctx);
-// The reference text of a repeated pick: the new range written relative to
-// the previous one and its text.
+// A pick of rows startRow..endRow, columns startColumn..endColumn of the
+// sheet: 1 when a reference was put into the text. The caller treats a 0
+// as an ordinary selection (normally accepting the entry first).
+int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColumn,
+                      int32_t endRow, int endColumn);
+// The reference text of a repeated pick: the new range, or with the dot
+// extension the range from the previous pick to the new cell.
 void ssGetPointRangeStr(SSContext* ctx, char* out, int size, const SSRange* range,
                         const SSRange* previous, const char* previousText);
-// An arrow key in point mode moves the picked reference (vertical 1: up and
-// down). useCell: move *cell instead of the point cell. Result 0.
-int ssPointModeArrow(SSContext* ctx, int useCell, int direction, SSCoord* cell, int vertical);
+// A typed '.' after a single picked cell: appends ".." and the cell's
+// address; 1 when the '.' was taken.
+int pointModeForDot(SSContext* ctx);
+// Switches point mode on or off from the character before the cursor of
+// the edit being typed; called after every change of the text.
+void updatePointModeInfo(SSContext* ctx);
+// 1 when a reference may be inserted at the cursor (or the marked span).
+int ShouldSSBeInPointMode(SSContext* ctx, SSEditLineRec* r);
+void SetPointOn(SSContext* ctx);
+void SetPointOff(SSContext* ctx);
+// Leaves point mode and puts the cell cursor back on the open cell.
+void PointOff(SSContext* ctx);
+// 1 when the text has exactly one '(' and no ')'.
+int canClose(SSContext* ctx, const char* text);
 
 }  // namespace gridwork

@@ -1,32 +1,41 @@
-// The work area's events: keys, exposures, the pointer entering and leaving
-// and the focus. Button presses, releases and motion are the pointer
-// strokes' work; until it lands they do nothing here.
+// The work area's events: keys, exposures, the pointer entering and
+// leaving, the focus, and the pointer's presses, releases and motion, which
+// become picks, double clicks and strokes.
 #include "interaction/work_events.h"
 
 #include <X11/Xlib.h>
 
+#include <cstring>
+
+#include "commands/mox_neighbours.h"
 #include "display/area_regen.h"
+#include "display/cell_cursor.h"
 #include "display/display_pass.h"
 #include "display/pointer_shapes.h"
 #include "host/interpreter.h"
 #include "host/keys.h"
 #include "host/tasks.h"
 #include "host/x11.h"
+#include "interaction/cell_hooks.h"
+#include "interaction/edit_buttons.h"
 #include "interaction/edit_session.h"
 #include "interaction/edit_text.h"
 #include "interaction/interaction_state.h"
 #include "interaction/key_bindings.h"
 #include "interaction/message_loop.h"
+#include "interaction/pointer_hotspots.h"
+#include "interaction/stroke_events.h"
 #include "interaction/timed_activities.h"
 #include "interaction/view_spans.h"
+#include "interaction/work_picks.h"
+#include "model/preferences.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "objects/object_hits.h"
 
 namespace gridwork {
-
-static_assert(sizeof(XEvent) == kXEventBytes, "the stroke record keeps one X event");
 
 namespace {
 
@@ -50,6 +59,10 @@ int regenerate(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t heig
   if (!w || w->numScrRows <= 0 || w->numScrCols <= 0) return 0;
   RegenKey(ctx, x, y, width, height);
   return 1;
+}
+
+bool editingHere(const SSContext* ctx) {
+  return EditIsOpen(ctx->edit) && ctx->edit.winIndex == ctx->curWinNum;
 }
 
 int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
@@ -108,7 +121,85 @@ int expose(SSContext* ctx, const XExposeEvent& e) {
   }
   ctx->ui.exposeCount = 0;
   r[0] = r[1] = r[2] = r[3] = 0;
+  if (editingHere(ctx)) HandleEditButtonEvent(ctx, &e);
   return painted;
+}
+
+// The pointer's press: a double click, or the start of a pick or stroke.
+int buttonPress(SSContext* ctx, const XButtonEvent& b, SSStrokeState* stroke) {
+  ssIntBackCalc(ctx);
+  SetFlag(ctx, ctxflag::kKeyTyped, false);
+  stroke->stepAllowed = 1;
+  const auto time = static_cast<uint32_t>(b.time);
+  TimeOfButtonPress = time;
+  SSDragState& drag = ctx->ui.drag;
+  const bool twice = time - drag.lastPressTime < DoubleMillisec &&
+                     isEventValidForDoubleClick(ctx, b.x, b.y, stroke) != 0;
+  SetFlag(ctx, ctxflag::kDoubleClick, twice);
+  drag.lastPressTime = time;
+  SetFlag(ctx, ctxflag::kStrokeActive);
+  stroke->anchor = ctx->curWin->currentCell;
+  if (twice) {
+    int opened = 0;
+    return SSHandleDoubleClickEvent(ctx, b.x, b.y, &opened);
+  }
+  if (SSHandleXEventForStroke(ctx, &b, stroke)) return 0;
+  std::memcpy(stroke->savedEvent, &b, sizeof stroke->savedEvent);
+  if (stroke->strokeKind != 3) DrawGridCursor(ctx, b.x, b.y);
+  return 0;
+}
+
+int buttonRelease(SSContext* ctx, const XButtonEvent& b, SSStrokeState* stroke) {
+  ssIntBackCalc(ctx);
+  if (stroke->wholeGrid) {
+    stroke->wholeGrid = 0;
+    stroke->strokeActive = 0;
+    SetFlag(ctx, ctxflag::kStrokeActive, false);
+    char text[512] = {};
+    getFullGridRngStr(ctx, text, sizeof text, ctx->curWin->currentCell.sheet);
+    ssPokeDialogs(ctx, 10301, text);
+    return 0;
+  }
+  TimeOfButtonRelease = static_cast<uint32_t>(b.time);
+  int changed = 0;
+  if (TestFlag(ctx, ctxflag::kStrokeActive)) {
+    const int kind = ss_button_state(ctx, b.state, b.button);
+    if (!TestFlag(ctx, ctxflag::kDoubleClick)) {
+      if (stroke->strokeActive)
+        SSHandleXEventForStroke(ctx, &b, stroke);
+      else
+        SSPickEvent(ctx, b.x, b.y, kind, stroke);
+      SSCallBack(ctx, 1, nullptr);
+    }
+    if (SSdragCopyPaste && !ctx->ui.drag.dragObjectMade) SSCreateObjFromCurSelection(ctx);
+    *stroke = SSStrokeState{};
+    stroke->stepAllowed = 1;
+    changed = TestFlag(ctx, ctxflag::kDisplayWanted) ? 1 : 0;
+  }
+  SetFlag(ctx, ctxflag::kStrokeActive, false);
+  SSEditLineRec* line = EditLineOf(ctx->curWin);
+  line->buttonTracking = 0;
+  line->buttonPressed[0] = line->buttonPressed[1] = 0;
+  ctx->ui.drag.dragObjectMade = 0;
+  stroke->wholeGrid = 0;
+  if (!EditIsOpen(ctx->edit)) SSRepost(ctx, 1);
+  return changed;
+}
+
+int motion(SSContext* ctx, const XMotionEvent& m, SSStrokeState* stroke) {
+  const bool active = TestFlag(ctx, ctxflag::kStrokeActive);
+  if (active) ssIntBackCalc(ctx);
+  if (stroke->wholeGrid) return 0;
+  if (active) {
+    const SSWindowRec* w = ctx->curWin;
+    if (!(EditLineOf(const_cast<SSWindowRec*>(w))->dragging ||
+          (editingHere(ctx) && WinFlag(w, SSWinFlag::kInCellEditing))))
+      SSHandleXEventForStroke(ctx, &m, stroke);
+  } else {
+    SSPointerMotion(ctx, m.x, m.y, stroke);
+  }
+  DrawOpen(ctx);
+  return 0;
 }
 
 // Whether the screen position p of n shows grid index want, searching the
@@ -154,7 +245,7 @@ int CellOnScreen(SSContext* ctx, const SSCoord* cell) {
   return 1;
 }
 
-int SSHandleWorkWindowEvent(SSContext* ctx, const void* xEvent, SSStrokeState*) {
+int SSHandleWorkWindowEvent(SSContext* ctx, const void* xEvent, SSStrokeState* stroke) {
   const auto& ev = *static_cast<const XEvent*>(xEvent);
   const int i = windowIndexOf(ctx, ev.xany.window);
   const int16_t hostWindow = i >= 0        ? ctx->windows[i].hostWindow
@@ -182,13 +273,23 @@ int SSHandleWorkWindowEvent(SSContext* ctx, const void* xEvent, SSStrokeState*) 
     case GraphicsExpose: {
       const XGraphicsExposeEvent& g = ev.xgraphicsexpose;
       makeCurrent(ctx, g.drawable, 1);
-      return regenerate(ctx, g.x, g.y, g.width, g.height);
+      const int painted = regenerate(ctx, g.x, g.y, g.width, g.height);
+      if (stroke->scrolling) stroke->exposureSeen = stroke->stepAllowed = 1;
+      return painted;
     }
+    case NoExpose:
+      if (stroke->scrolling) stroke->stepAllowed = 1;
+      return 0;
+    case ButtonPress:
+      return ctx->curWin ? buttonPress(ctx, ev.xbutton, stroke) : 0;
+    case ButtonRelease:
+      return ctx->curWin ? buttonRelease(ctx, ev.xbutton, stroke) : 0;
+    case MotionNotify:
+      return ctx->curWin ? motion(ctx, ev.xmotion, stroke) : 0;
+
     default:
       return 0;
   }
 }
-
-__attribute__((weak)) void LoadPick(SSContext*, int, int, int) {}
 
 }  // namespace gridwork

@@ -106,6 +106,7 @@ inline constexpr SSCtxFlag kExtendMode{5, 1u << 3};    // keyboard selection-ext
 inline constexpr SSCtxFlag kKeyDispatch{5, 1u << 4};   // DspFkey runs for a logical key
 inline constexpr SSCtxFlag kKeyTyped{5, 1u << 5};
 inline constexpr SSCtxFlag kTransferInOption{5, 1u << 6};
+inline constexpr SSCtxFlag kDoubleClick{5, 1u << 7};  // the last press made a double click
 }  // namespace ctxflag
 
 inline constexpr int kContextFlagWords = 6;

@@ -63,6 +63,9 @@ HOST_API extern uint32_t ShiftOfButtonPress;
 HOST_API int DezoIsShifted(void);
 // X time of the last button release the host saw.
 HOST_API extern uint32_t TimeOfButtonRelease;
+// Non-zero under the OpenLook look and feel: the pointer buttons mean what
+// that look gives them (0, the default look, by default).
+HOST_API extern int32_t WqOpenLook;
 // Non-zero: the module's windows ask for no backing store (0).
 HOST_API extern int32_t WqSuppressBackingStore;
 

@@ -29,6 +29,7 @@ HOST_API unsigned long TeskPixels[256] = {};
 HOST_API XFontStruct* WqDlgMainFont = nullptr;
 HOST_API uint32_t TimeOfButtonPress = 0;
 HOST_API uint32_t DoubleMillisec = 400;
+HOST_API int32_t WqOpenLook = 0;
 HOST_API uint32_t ShiftOfButtonPress = 0;
 HOST_API uint32_t TimeOfButtonRelease = 0;
 HOST_API int32_t WqSuppressBackingStore = 0;

@@ -43,10 +43,11 @@ TEST_F(EditLineTest, AcceptingStoresAndASecondAcceptFindsNothing) {
 
 TEST_F(EditLineTest, AFormulaThatDoesNotCompileStaysOpenAtTheError) {
   Go(0, 0);
-  Type("=1+");
+  // Ending in ')' the text leaves point mode, which would take the arrows.
+  Type("=1)");
   EXPECT_EQ(AutoClose(ctx(), Line()), 0);
   EXPECT_TRUE(EditIsOpen(ctx()->edit));
-  EXPECT_STREQ(Line()->text, "=1+");
+  EXPECT_STREQ(Line()->text, "=1)");
   EXPECT_EQ(ctx()->edit.textCursorMode, 1);
   EXPECT_EQ(Line()->cursor, InCell()->cursor);
   EXPECT_EQ(GetCell(ctx(), 0, 0, 0), 0u);
