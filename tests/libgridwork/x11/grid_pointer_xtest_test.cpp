@@ -1,0 +1,152 @@
+// The grid under a person's pointer: a sheet task started as the launcher
+// starts it, with XTest moving the pointer and pressing the buttons and
+// keys. A drag selects a block and inverts it on the screen, a header
+// border dragged to the right widens its column and moves the grid line,
+// and a click while a formula is typed puts the cell's reference into it.
+#include "loop_task_fixture.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include "display/painter_services.h"
+#include "interaction/cell_entry_text.h"
+#include "interaction/column_widths.h"
+#include "interaction/edit_state.h"
+#include "interaction/selection_marks.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
+
+namespace gridwork {
+namespace {
+
+class GridPointerTest : public testing::LoopTaskTest {
+ protected:
+  struct Layout {
+    int x[10], y[20], w[10], h[20];
+    int colHdrTop, charWidth;
+  };
+  void Open() {
+    run_ = Start({"-f", Example()});
+    ASSERT_TRUE(run_.ready);
+    window_ = WindowOf(run_);
+    ASSERT_GT(window_, 0);
+    Settle(run_);
+    Focus(window_);
+    const auto info = hosttest::HostWindowOf(window_);
+    Window child = 0;
+    XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 0, 0, &ox_, &oy_, &child);
+    InTask(run_, [&](SSContext* ctx) {
+      for (int c = 0; c < 10; ++c) l_.x[c] = ScrColX(ctx, c), l_.w[c] = ScrColPixelWidth(ctx, c);
+      for (int r = 0; r < 20; ++r) l_.y[r] = ScrRowY(ctx, r), l_.h[r] = ScrRowPixelHeight(ctx, r);
+      l_.colHdrTop = ctx->curWin->colHdrTop;
+      l_.charWidth = ctx->units.charWidthPx;
+    });
+  }
+  void MoveTo(int x, int y) {
+    gwtest::MovePointer(test_, ox_ + x, oy_ + y);
+    XSync(test_, False);
+  }
+  int Cx(int c) { return l_.x[c] + l_.w[c] / 2; }
+  int Cy(int r) { return l_.y[r] + l_.h[r] / 2; }
+  gwtest::Shot Work(const std::string& name) {
+    Settle(run_);
+    const auto info = hosttest::HostWindowOf(window_);
+    gwtest::Shot s = gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                                  static_cast<unsigned>(info->workHeight));
+    gwtest::WritePng(s, gwtest::ShotPath(name));
+    return s;
+  }
+
+  Run run_;
+  int16_t window_ = 0;
+  int ox_ = 0, oy_ = 0;
+  Layout l_{};
+};
+
+TEST_F(GridPointerTest, ADragFromB2ToD5SelectsTheBlockAndInvertsIt) {
+  Open();
+  const gwtest::Shot before = Work("pointer_drag_before");
+  MoveTo(Cx(1), Cy(1));
+  gwtest::PressButton(test_, 1);
+  MoveTo(Cx(2), Cy(3));
+  MoveTo(Cx(3), Cy(4));
+  gwtest::ReleaseButton(test_, 1);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
+    SSRange r{};
+    return InfoMarks(ctx, 1) == 1 && GetMark(ctx, 0, 0, &r) == 0 && r.firstRow == 1 &&
+           r.lastRow == 4 && r.firstColumn == 1 && r.lastColumn == 3;
+  }));
+  InTask(run_, [](SSContext* ctx) {
+    EXPECT_EQ(ctx->curWin->currentCell.row, 1);
+    EXPECT_EQ(ctx->curWin->currentCell.column, 1);
+  });
+  const gwtest::Shot after = Work("pointer_drag_after");
+  // C3's box is inverted; E6, outside the block, is not.
+  for (int dx = 2; dx < l_.w[2] - 2; dx += 7) {
+    const int x = l_.x[2] + dx, y = l_.y[2] + 2;
+    EXPECT_EQ(after.at(x, y), before.at(x, y) ^ 0xffffffu) << "x " << x;
+  }
+  EXPECT_EQ(after.at(Cx(4), Cy(5)), before.at(Cx(4), Cy(5)));
+}
+
+TEST_F(GridPointerTest, DraggingTheBorderOfTheBHeaderWidensColumnB) {
+  Open();
+  const int border = l_.x[2] - 1, y = l_.colHdrTop + 3;
+  const gwtest::Shot before = Work("pointer_border_before");
+  MoveTo(border, y);
+  gwtest::PressButton(test_, 1);
+  for (int step = 10; step <= 60; step += 10) MoveTo(border + step, y);
+  gwtest::ReleaseButton(test_, 1);
+  const int release = border + 60;
+  const int want = (release - (l_.x[1] - 1) - l_.charWidth) / l_.charWidth + 1;
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) { return GetColWidth(ctx, 1) == want; }));
+  int moved = 0;
+  InTask(run_, [&](SSContext* ctx) { moved = ScrColX(ctx, 2) - l_.x[2]; });
+  EXPECT_GT(moved, 50);
+  const gwtest::Shot after = Work("pointer_border_after");
+  // The dotted grid line right of B (two pixels left of C's box) moved
+  // right: its dots over rows 10 to 12, where no text is.
+  auto dots = [&](const gwtest::Shot& s, int x) {
+    const int top = l_.y[9], height = l_.y[12] - l_.y[9];
+    return height - s.count(x, top, 1, height, 0xffffffu);
+  };
+  const int oldLine = l_.x[2] - 2, newLine = oldLine + moved;
+  EXPECT_GT(dots(before, oldLine), 0);
+  EXPECT_EQ(dots(after, oldLine), 0);
+  EXPECT_EQ(dots(after, newLine), dots(before, oldLine));
+}
+
+TEST_F(GridPointerTest, AClickWhileAFormulaIsTypedInsertsTheCellsReference) {
+  Open();
+  MoveTo(Cx(5), Cy(9));
+  gwtest::Click(test_, 1);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
+    return ctx->curWin->currentCell.row == 9 && ctx->curWin->currentCell.column == 5;
+  }));
+  gwtest::TypeText(test_, "=");
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return EditIsOpen(ctx->edit); }));
+  MoveTo(Cx(0), Cy(0));
+  gwtest::Click(test_, 1);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
+    return std::string(EditLineOf(ctx->curWin)->text).size() > 1;
+  }));
+  Work("pointer_formula_pick");
+  gwtest::PressKey(test_, XK_Return);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
+    const uint32_t id = GetCell(ctx, 5, 9, 0);
+    return !EditIsOpen(ctx->edit) && id != 0;
+  }));
+  InTask(run_, [](SSContext* ctx) {
+    std::string entry;
+    ssGetCellEntryStr(ctx, 5, 9, 0, &entry);
+    EXPECT_EQ(entry.front(), '=');
+    EXPECT_NE(entry.find("A1"), std::string::npos) << entry;
+    const uint32_t id = GetCell(ctx, 5, 9, 0);
+    EXPECT_TRUE(CellIsFormula(ctx, CellPtr(ctx, id)->kind)) << CellPtr(ctx, id)->kind;
+  });
+}
+
+}  // namespace
+}  // namespace gridwork

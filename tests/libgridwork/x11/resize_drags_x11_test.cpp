@@ -1,0 +1,136 @@
+// Border drags over a real window: a row's height follows the rubber line
+// between 6 and 200 points, a press on a row's top border takes the row
+// above, a column drag inside a whole-column selection sizes every selected
+// column (inside a block only its own), the address box shows the size,
+// and the rectangle of a new object is placed down and right and refused
+// below 20 pixels.
+#include "pointer_fixture.h"
+
+#include <cstdio>
+
+#include "interaction/column_widths.h"
+#include "interaction/drag_modes.h"
+#include "interaction/edit_buttons.h"
+#include "interaction/row_col_sizes.h"
+#include "objects/sheet_object.h"
+
+namespace gridwork {
+namespace {
+
+class ResizeDragTest : public testing::PointerTest {
+ protected:
+  // The grid line below screen row r and right of screen column c.
+  int RowBorder(int r) { return Y(r + 1) - 1; }
+  int ColBorder(int c) { return X(c + 1) - 1; }
+  gwtest::Shot AddressBox() {
+    WqSync();
+    return gwtest::Grab(test_, Win()->xWindow, 0, 0, static_cast<unsigned>(Line()->addrWidth),
+                        static_cast<unsigned>(Line()->addrHeight));
+  }
+  // The address box as it shows the text.
+  gwtest::Shot AddressShowing(const char* text) {
+    display_rowcol_str(ctx(), text);
+    return AddressBox();
+  }
+};
+
+TEST_F(ResizeDragTest, ARowDragStopsAt200PointsAndAt6) {
+  const int x = HeaderX();
+  Press(x, RowBorder(1));
+  EXPECT_EQ(ctx()->screen.strokeMode, 1);
+  const gwtest::Shot shown = AddressBox();
+  char text[32];
+  std::snprintf(text, sizeof text, "%s: %3d", "Height", GetRowHeight(ctx(), 1));
+  EXPECT_EQ(AddressShowing(text).rgb, shown.rgb);
+  Motion(x, RowBorder(1) + 2000);
+  Release(x, RowBorder(1) + 2000);
+  EXPECT_EQ(ctx()->screen.strokeMode, 0);
+  EXPECT_EQ(GetRowHeight(ctx(), 1), 200);
+  Pass();
+  Press(x, RowBorder(1));
+  Motion(x, Y(1) - 40);
+  Release(x, Y(1) - 40);
+  EXPECT_EQ(GetRowHeight(ctx(), 1), 6);
+}
+
+TEST_F(ResizeDragTest, APressOnARowsTopBorderResizesTheRowAbove) {
+  const int before2 = GetRowHeight(ctx(), 2);
+  const int y = Y(2) - 1;  // the grid line above screen row 2
+  Press(HeaderX(), y);
+  Motion(HeaderX(), y + 30);
+  Release(HeaderX(), y + 30);
+  EXPECT_GT(GetRowHeight(ctx(), 1), before2);
+  EXPECT_EQ(GetRowHeight(ctx(), 2), before2);
+}
+
+TEST_F(ResizeDragTest, AColumnDragSizesEverySelectedWholeColumnButInABlockOnlyItsOwn) {
+  const int cw = ctx()->units.charWidthPx;
+  const int normal = GetColWidth(ctx(), 4);
+  Mark(SSRange{-1, 32766, 1, 0, 3, 0});
+  const int y = HeaderY();
+  const int release = ColBorder(1) + 5 * cw;
+  Press(ColBorder(1), y);
+  ASSERT_EQ(ctx()->screen.strokeMode, 2);
+  Motion(release, y);
+  Release(release, y);
+  const int32_t left = X(1) - 1;
+  const int want = (release - left - cw) / cw + 1;
+  for (int c = 1; c <= 3; ++c) EXPECT_EQ(GetColWidth(ctx(), c), want) << "column " << c;
+  EXPECT_EQ(GetColWidth(ctx(), 4), normal);
+  Pass();
+  // Inside a block only the dragged column changes.
+  MarksKill(ctx());
+  Mark(Block(4, 1, 6, 3));
+  Press(ColBorder(4), y);
+  const gwtest::Shot shown = AddressBox();
+  char text[32];
+  std::snprintf(text, sizeof text, "%s: %2d", "Width", normal);
+  EXPECT_EQ(AddressShowing(text).rgb, shown.rgb);
+  Motion(ColBorder(4) + 3 * cw, y);
+  Release(ColBorder(4) + 3 * cw, y);
+  EXPECT_EQ(GetColWidth(ctx(), 4), normal + 3);
+  EXPECT_EQ(GetColWidth(ctx(), 5), normal);
+}
+
+TEST_F(ResizeDragTest, ANewObjectRectangleGoesDownAndRightAndTooSmallAChartIsRefused) {
+  auto* chart = static_cast<SSObject*>(TaskCalloc(OwnerTask(ctx()), 1, sizeof(SSObject)));
+  ASSERT_NE(chart, nullptr);
+  chart->type = objtype::kChart;
+  std::snprintf(chart->name, sizeof chart->name, "Chart1");
+  std::snprintf(chart->macro, sizeof chart->macro, "no_such_chart_macro$");
+  ctx()->ui.drag.pendingObject = chart;
+  ctx()->screen.strokeMode = 4;
+  const int x0 = Cx(5), y0 = Cy(6);
+  Press(x0, y0);
+  Motion(x0 - 30, y0 - 50);
+  EXPECT_EQ(chart->rect.x, x0);
+  EXPECT_EQ(chart->rect.y, y0);
+  EXPECT_EQ(chart->rect.width, 30);
+  EXPECT_EQ(chart->rect.height, 50);
+  Release(x0 - 30, y0 - 50);
+  EXPECT_EQ(ctx()->screen.strokeMode, 0);
+  EXPECT_EQ(chart->rect.x, x0);
+  EXPECT_EQ(chart->rect.width, 30);
+  // 19 by 100 pixels is too small for a chart.
+  ctx()->screen.strokeMode = 4;
+  hosttest::ClearShownMessages();
+  Press(x0, y0);
+  Motion(x0 + 19, y0 + 100);
+  EXPECT_EQ(SSHandleStrokeSelectMode(ctx(), x0 + 19, y0 + 100, 0, 1, S()), 0);
+  EXPECT_EQ(ctx()->screen.strokeMode, 0);
+  ctx()->ui.drag.pendingObject = nullptr;
+  TaskFree(OwnerTask(ctx()), chart);
+  Release(x0 + 19, y0 + 100);
+}
+
+TEST(PointInRectTest, TheRightAndBottomEdgesAreOutside) {
+  const SSRect r{10, 20, 5, 4};
+  EXPECT_EQ(pointInRect(nullptr, 10, 20, &r), 1);
+  EXPECT_EQ(pointInRect(nullptr, 14, 23, &r), 1);
+  EXPECT_EQ(pointInRect(nullptr, 15, 23, &r), 0);
+  EXPECT_EQ(pointInRect(nullptr, 14, 24, &r), 0);
+  EXPECT_EQ(pointInRect(nullptr, 9, 20, &r), 0);
+}
+
+}  // namespace
+}  // namespace gridwork
