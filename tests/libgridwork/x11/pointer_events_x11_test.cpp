@@ -294,5 +294,37 @@ TEST_F(PointerEventsTest, WithTheCornerBoxOffItSelectsNothingAndACornerEndsAtThe
   EXPECT_EQ(S()->wholeGrid, 0);
 }
 
+TEST_F(PointerEventsTest, TheLastMarkShrinksTowardsAPointInsideAndGrowsToOneOutside) {
+  Mark(Block(1, 1, 5, 5));
+  // D3 lies nearer the end of the columns and the start of the rows.
+  SSCoord inside{2, 3, 0};
+  ExtendShrinkSelection(ctx(), &inside, S());
+  ASSERT_EQ(Marks().size(), 1u);
+  EXPECT_EQ(Marks()[0], Block(1, 2, 3, 5));
+  // The stroke goes on from the corner opposite the point.
+  EXPECT_EQ(S()->start[0], 1);
+  EXPECT_EQ(S()->start[1], 5);
+  SSCoord outside{8, 7, 0};
+  ExtendShrinkSelection(ctx(), &outside, S());
+  EXPECT_EQ(Marks()[0], Block(1, 2, 7, 8));
+  SSCoord header{-1, 4, 0};
+  ExtendShrinkSelection(ctx(), &header, S());
+  EXPECT_EQ(Marks()[0], (SSRange{-1, 32766, 1, 0, 7, 0}));
+}
+
+TEST_F(PointerEventsTest, TwoCornersReplaceTheLastStrokeRangeAndAHeaderTakesTheWholeLine) {
+  EXPECT_EQ(SetZmarking(ctx(), 3, 4, 0, 1, 2, 0, 0, S()), 1);
+  EXPECT_EQ(Marks().size(), 1u);
+  EXPECT_EQ(Marks()[0], Block(1, 2, 3, 4));
+  EXPECT_EQ(SetZmarking(ctx(), 1, 2, 0, 3, 4, 0, 0, S()), 0);
+  EXPECT_EQ(SetZmarking(ctx(), 2, -1, 0, 2, 6, 0, 0, S()), 1);
+  ASSERT_EQ(Marks().size(), 1u);
+  EXPECT_EQ(Marks()[0], (SSRange{-1, 32766, 2, 0, 2, 0}));
+  // A single cell with both scroll directions allowed is no mark.
+  S()->hScrollOk = S()->vScrollOk = 1;
+  EXPECT_EQ(SetZmarking(ctx(), 5, 5, 0, 5, 5, 0, 0, S()), 1);
+  EXPECT_TRUE(Marks().empty());
+}
+
 }  // namespace
 }  // namespace gridwork
