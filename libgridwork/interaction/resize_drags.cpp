@@ -264,47 +264,52 @@ int SSHandleColWidthMode(SSContext* ctx, int x, int y, int press, int release,
   return 1;
 }
 
-int ssChangeRowHeight(SSContext* ctx, int32_t row, int sheet, int height) {
+namespace {
+
+// When the whole line (row or column) lies in a mark, sets the size of every
+// line of every whole-line mark on each of its sheets (setAll takes a mark
+// of every row); then the line itself. The number of lines that changed.
+template <typename Set, typename SetAll>
+int changeSelectedLines(SSContext* ctx, const SSRange& whole, bool rows, Set set, SetAll setAll) {
   int count = 0;
-  const auto s = static_cast<int16_t>(sheet);
-  const SSRange whole{row, row, -1, s, kMaxColumn, s};
   if (IsSelected(ctx, &whole)) {
     const int marks = NthMark(ctx, 0, 0);
     for (int i = 0; i < marks; ++i) {
       SSRange m{};
-      if (GetMark(ctx, 0, i, &m) != 0 || m.firstColumn != -1) continue;
+      if (GetMark(ctx, 0, i, &m) != 0 || (rows ? m.firstColumn : m.firstRow) != -1) continue;
       ssVfyRange(ctx, &m);
-      if (m.firstRow == 0 && m.lastRow == kMaxRow) {
-        ssChangeAllRowHeights(ctx, sheet, static_cast<uint32_t>(ctx->curWin->view), height);
+      if (rows && m.firstRow == 0 && m.lastRow == kMaxRow) {
+        setAll();
         continue;
       }
-      for (int32_t r = m.firstRow; r <= m.lastRow; ++r)
+      const int32_t first = rows ? m.firstRow : m.firstColumn;
+      const int32_t last = rows ? m.lastRow : m.lastColumn;
+      for (int32_t line = first; line <= last; ++line)
         for (int t = m.firstSheet; t <= m.lastSheet; ++t)
-          if (SetRowHeight(ctx, r, r, t, height) > 0) ++count;
+          if (set(line, t) > 0) ++count;
     }
   }
-  if (SetRowHeight(ctx, row, row, sheet, height) > 0) ++count;
+  const int32_t own = rows ? whole.firstRow : whole.firstColumn;
+  if (set(own, whole.firstSheet) > 0) ++count;
   return count;
 }
 
+}  // namespace
+
+int ssChangeRowHeight(SSContext* ctx, int32_t row, int sheet, int height) {
+  const auto s = static_cast<int16_t>(sheet);
+  return changeSelectedLines(
+      ctx, SSRange{row, row, -1, s, kMaxColumn, s}, true,
+      [&](int32_t r, int t) { return SetRowHeight(ctx, r, r, t, height); },
+      [&] { ssChangeAllRowHeights(ctx, sheet, static_cast<uint32_t>(ctx->curWin->view), height); });
+}
+
 int ssChangeColWidth(SSContext* ctx, int column, int sheet, int width) {
-  int count = 0;
   const auto s = static_cast<int16_t>(sheet);
   const auto c = static_cast<int16_t>(column);
-  const SSRange whole{-1, kMaxRow, c, s, c, s};
-  if (IsSelected(ctx, &whole)) {
-    const int marks = NthMark(ctx, 0, 0);
-    for (int i = 0; i < marks; ++i) {
-      SSRange m{};
-      if (GetMark(ctx, 0, i, &m) != 0 || m.firstRow != -1) continue;
-      ssVfyRange(ctx, &m);
-      for (int col = m.firstColumn; col <= m.lastColumn; ++col)
-        for (int t = m.firstSheet; t <= m.lastSheet; ++t)
-          if (SetColWidth(ctx, col, width, t) > 0) ++count;
-    }
-  }
-  if (SetColWidth(ctx, column, width, sheet) > 0) ++count;
-  return count;
+  return changeSelectedLines(
+      ctx, SSRange{-1, kMaxRow, c, s, c, s}, false,
+      [&](int32_t col, int t) { return SetColWidth(ctx, col, width, t); }, [] {});
 }
 
 }  // namespace gridwork

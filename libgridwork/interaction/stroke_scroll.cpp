@@ -52,7 +52,6 @@ ScrollResult ScrollPart(SSContext* ctx, SSStrokeState* s, int x, int y, int regi
     s->outside = 1;
     s->clampX = clampTo(x, s->bound[0], s->bound[1]);
     s->clampY = clampTo(y, s->bound[2], s->bound[3]);
-    ctx->ui.waitTimeout = 0;
     int16_t key = 0;
     if (s->hScrollOk) {
       if (x >= s->bound[1])
@@ -68,6 +67,9 @@ ScrollResult ScrollPart(SSContext* ctx, SSStrokeState* s, int x, int y, int regi
     }
     s->scrollKey = key;
     s->scrolling = key != 0 ? 1 : 0;
+    // The loop polls (and replays) only while there is a step to make: a
+    // pointer outside on a side that may not scroll would spin it.
+    if (s->scrolling) ctx->ui.waitTimeout = 0;
   }
   if (!outsideBound(s, x, y) && s->outside && !s->releaseEvent) {
     s->scrolling = 0;

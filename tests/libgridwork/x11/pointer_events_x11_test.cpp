@@ -222,6 +222,7 @@ TEST_F(PointerEventsTest, ADragBegunInTheColumnHeaderSelectsColumnsAndNeverScrol
   Motion(Cx(4), HeaderY());
   Motion(Cx(4), Bottom() + 60);  // far below the grid
   EXPECT_EQ(S()->scrolling, 0);
+  EXPECT_NE(ctx()->ui.waitTimeout, 0);  // nothing to step: the loop does not poll
   Replay();
   Release(Cx(4), Bottom() + 60);
   ASSERT_EQ(Marks().size(), 1u);
