@@ -107,6 +107,9 @@ int SSFreeEditLine(SSContext* ctx, SSEditLineRec* editor, int freeGCs) {
     }
   }
   if (editor) {
+    // The in-cell editor's context is its own; the edit line's is shared.
+    if ((editor->flags & editflag::kInCell) && editor->gc && Dpy) XFreeGC(Dpy, editor->gc);
+    if (editor->flags & editflag::kInCell) editor->gc = nullptr;
     editor->editFont = editor->addrFont = editor->symbolFont = nullptr;
     if (editor->textCursor && Dpy) XFreeCursor(Dpy, editor->textCursor);
     editor->textCursor = 0;

@@ -49,6 +49,8 @@ void SSCreateInCellEditWindow(SSContext* ctx, unsigned long parent) {
     XDefineCursor(Dpy, win, r->textCursor);
     XSelectInput(Dpy, win, ButtonPressMask | ButtonReleaseMask | ButtonMotionMask | ExposureMask |
                                FocusChangeMask);
+    // Its own context: the cell's font and colour must not reach the edit line.
+    r->gc = XCreateGC(Dpy, win, 0, nullptr);
   }
   r->window = win;
   r->windowWidth = width;

@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "display/display_context.h"
 #include "display/painter_services.h"
 #include "interaction/cell_entry_text.h"
 #include "interaction/column_widths.h"
@@ -132,7 +133,15 @@ TEST_F(GridPointerTest, AClickWhileAFormulaIsTypedInsertsTheCellsReference) {
   ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
     return std::string(EditLineOf(ctx->curWin)->text).size() > 1;
   }));
-  Work("pointer_formula_pick");
+  const gwtest::Shot shot = Work("pointer_formula_pick");
+  // The in-cell editor on F10 shows the formula too.
+  SSRect in{};
+  InTask(run_, [&](SSContext* ctx) {
+    const SSEditLineRec& r = ctx->curWin->inCellEditor;
+    in = SSRect{r.windowX, r.windowY, r.windowWidth, r.windowHeight};
+  });
+  EXPECT_EQ(in.x, l_.x[5]);
+  EXPECT_GT(in.width * in.height - shot.count(in.x, in.y, in.width, in.height, 0xffffffu), 0);
   gwtest::PressKey(test_, XK_Return);
   ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
     const uint32_t id = GetCell(ctx, 5, 9, 0);

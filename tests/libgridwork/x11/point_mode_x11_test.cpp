@@ -129,7 +129,10 @@ TEST_F(InCellEditorTest, ACellsFontAtTheZoomSetsTheEditorOnTheCellsBottomLine) {
   EXPECT_EQ(e.x, Win()->gridLeft + ssGetOpenCellLocInPix(ctx(), 0, 2, &width, 1) + 1);
   EXPECT_EQ(e.x, X(2));
   EXPECT_EQ(e.y + InCell()->lineHeight, Y(2) + CellHeight(2));
-  gwtest::WritePng(Shot(), gwtest::ShotPath("in_cell_zoomed_font"));
+  const gwtest::Shot shot = Shot("in_cell_zoomed_font");
+  EXPECT_GT(static_cast<int>(e.width * e.height) -
+                shot.count(e.x, e.y, static_cast<int>(e.width), static_cast<int>(e.height), White()),
+            0);
 }
 
 TEST_F(InCellEditorTest, ALongTextWidensOverWholeColumnsAndWrapsAtTheGridsEdge) {
