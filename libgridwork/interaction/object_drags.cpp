@@ -22,7 +22,6 @@
 #include "host/x11.h"
 #include "interaction/drag_modes.h"
 #include "interaction/pointer_hotspots.h"
-#include "interaction/message_loop.h"
 #include "interaction/selection_marks.h"
 #include "interaction/stroke_events.h"
 #include "interaction/stroke_state.h"

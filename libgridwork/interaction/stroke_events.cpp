@@ -43,7 +43,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgNotWhileEditing = 20538;
 constexpr int32_t kMsgProtected = 27714;
 
 bool editing(const SSContext* ctx) { return EditIsOpen(ctx->edit); }
@@ -185,7 +184,6 @@ void hotSpotPress(SSContext* ctx, int y, SSStrokeState* s) {
 
 // A press of a selection stroke while no cell is open.
 void selectionPress(SSContext* ctx, SSStrokeState* s) {
-  SSWindowRec* w = ctx->curWin;
   SSCoord p = cellOf(s->start);
   SSRange r{};
   switch (s->strokeKind) {
@@ -223,7 +221,6 @@ void selectionPress(SSContext* ctx, SSStrokeState* s) {
       return;
     }
     default:
-      (void)w;
       return;
   }
 }
@@ -370,12 +367,6 @@ void motionStep(SSContext* ctx, int x, int y, int region, SSStrokeState* s) {
   DspMarked(ctx);
 }
 
-int coordsOf(const XEvent& ev, int* x, int* y) {
-  *x = ev.xbutton.x;
-  *y = ev.xbutton.y;
-  return 0;
-}
-
 }  // namespace
 
 int EditCheck(SSContext* ctx) {
@@ -414,8 +405,7 @@ int SSStrokeEvent(SSContext* ctx, int x, int y, SSStrokeState* s, const void* xE
 
 int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* s) {
   const auto& ev = *static_cast<const XEvent*>(xEvent);
-  int x = 0, y = 0;
-  coordsOf(ev, &x, &y);
+  const int x = ev.xbutton.x, y = ev.xbutton.y;
   SSWindowRec* w = ctx->curWin;
   switch (ev.type) {
     case ButtonPress: {

@@ -19,7 +19,9 @@ struct SSStrokeState;
 int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* stroke);
 // One step of the state machine at (x, y) for the event.
 int SSStrokeEvent(SSContext* ctx, int x, int y, SSStrokeState* stroke, const void* xEvent);
-// While a cell is open: bell 20538 and 1; else 0.
+// "Not allowed while editing a cell": a pointer press the open cell refuses.
+inline constexpr unsigned kMsgNotWhileEditing = 20538;
+// While a cell is open: bell kMsgNotWhileEditing and 1; else 0.
 int EditCheck(SSContext* ctx);
 // The range spanned by the point and the anchor (the mark's cell when info
 // names a mark); a start row (column) of -1 takes the rows (columns) to

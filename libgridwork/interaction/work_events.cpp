@@ -191,10 +191,10 @@ int motion(SSContext* ctx, const XMotionEvent& m, SSStrokeState* stroke) {
   if (active) ssIntBackCalc(ctx);
   if (stroke->wholeGrid) return 0;
   if (active) {
-    const SSWindowRec* w = ctx->curWin;
-    if (!(EditLineOf(const_cast<SSWindowRec*>(w))->dragging ||
-          (editingHere(ctx) && WinFlag(w, SSWinFlag::kInCellEditing))))
-      SSHandleXEventForStroke(ctx, &m, stroke);
+    SSWindowRec* w = ctx->curWin;
+    const bool editorTakes =
+        EditLineOf(w)->dragging || (editingHere(ctx) && WinFlag(w, SSWinFlag::kInCellEditing));
+    if (!editorTakes) SSHandleXEventForStroke(ctx, &m, stroke);
   } else {
     SSPointerMotion(ctx, m.x, m.y, stroke);
   }

@@ -40,8 +40,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgNotWhileEditing = 20538;
-
 SSRange cellRange(const SSCoord& c) {
   return SSRange{c.row, c.row, c.column, c.sheet, c.column, c.sheet};
 }
