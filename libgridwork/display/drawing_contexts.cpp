@@ -70,6 +70,8 @@ void SSFreeGCs(SSContext* ctx) {
                   ctx->windows ? ctx->windows[0].winGC : nullptr};
   for (int i = 0; ctx->windows && i < ctx->winCount; ++i) {
     ctx->windows[i].lineEditor.gc = nullptr;
+    // Each in-cell editor has a context of its own.
+    if (GC own = ctx->windows[i].inCellEditor.gc) XFreeGC(Dpy, own);
     ctx->windows[i].inCellEditor.gc = nullptr;
     ctx->windows[i].winGC = nullptr;
   }

@@ -39,8 +39,13 @@ class GridPointerTest : public testing::LoopTaskTest {
     Window child = 0;
     XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 0, 0, &ox_, &oy_, &child);
     InTask(run_, [&](SSContext* ctx) {
-      for (int c = 0; c < 10; ++c) l_.x[c] = ScrColX(ctx, c), l_.w[c] = ScrColPixelWidth(ctx, c);
-      for (int r = 0; r < 20; ++r) l_.y[r] = ScrRowY(ctx, r), l_.h[r] = ScrRowPixelHeight(ctx, r);
+      const SSWindowRec* w = ctx->curWin;
+      ASSERT_GE(w->numScrCols, 7);
+      ASSERT_GE(w->numScrRows, 13);
+      for (int c = 0; c < 10 && c < w->numScrCols; ++c)
+        l_.x[c] = ScrColX(ctx, c), l_.w[c] = ScrColPixelWidth(ctx, c);
+      for (int r = 0; r < 20 && r < w->numScrRows; ++r)
+        l_.y[r] = ScrRowY(ctx, r), l_.h[r] = ScrRowPixelHeight(ctx, r);
       l_.colHdrTop = ctx->curWin->colHdrTop;
       l_.charWidth = ctx->units.charWidthPx;
     });
