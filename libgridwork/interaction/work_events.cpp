@@ -28,8 +28,8 @@
 #include "interaction/timed_activities.h"
 #include "interaction/view_spans.h"
 #include "interaction/work_picks.h"
-#include "model/preferences.h"
 #include "model/cell_store.h"
+#include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
@@ -127,6 +127,9 @@ int expose(SSContext* ctx, const XExposeEvent& e) {
 
 // The pointer's press: a double click, or the start of a pick or stroke.
 int buttonPress(SSContext* ctx, const XButtonEvent& b, SSStrokeState* stroke) {
+  // The work window hears no crossings, so a press makes its window current
+  // as entering it would.
+  makeCurrent(ctx, b.window, 1);
   ssIntBackCalc(ctx);
   SetFlag(ctx, ctxflag::kKeyTyped, false);
   stroke->stepAllowed = 1;
