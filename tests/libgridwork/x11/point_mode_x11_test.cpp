@@ -80,6 +80,20 @@ TEST_F(PointModeTest, ADotAfterAPickedCellStartsARangeTheNextPickCompletes) {
   EXPECT_STREQ(InCell()->text, Line()->text);
 }
 
+TEST_F(PointModeTest, ADragWhileAFormulaIsTypedPicksTheRangeAndLeavesTheSelection) {
+  Mark(Block(6, 6, 7, 7));
+  Go(5, 9);
+  Type("=SUM(");
+  Drag(0, 0, 1, 2);
+  EXPECT_EQ(std::string(Line()->text), "=SUM(" + FullRange(0, 0, 1, 2));
+  EXPECT_STREQ(InCell()->text, Line()->text);
+  EXPECT_TRUE(EditIsOpen(ctx()->edit));
+  EXPECT_EQ(ctx()->pointMode.shown, 1);
+  ASSERT_EQ(Marks().size(), 1u);
+  EXPECT_EQ(Marks()[0], Block(6, 6, 7, 7));
+  EXPECT_EQ(Current(), (SSCoord{9, 5, 0}));
+}
+
 TEST_F(PointModeTest, APlainEntryIsNeverInPointModeAndAPickAcceptsIt) {
   Go(4, 4);
   Type("12");

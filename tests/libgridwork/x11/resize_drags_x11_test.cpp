@@ -11,6 +11,7 @@
 #include "interaction/column_widths.h"
 #include "interaction/drag_modes.h"
 #include "interaction/edit_buttons.h"
+#include "interaction/pointer_hotspots.h"
 #include "interaction/row_col_sizes.h"
 #include "objects/sheet_object.h"
 
@@ -121,6 +122,24 @@ TEST_F(ResizeDragTest, ANewObjectRectangleGoesDownAndRightAndTooSmallAChartIsRef
   ctx()->ui.drag.pendingObject = nullptr;
   TaskFree(OwnerTask(ctx()), chart);
   Release(x0 + 19, y0 + 100);
+}
+
+TEST_F(ResizeDragTest, ThePixelsAtACellsLeftOrTopEdgeBelongToTheColumnOrRowBefore) {
+  const int y = Cy(3), x = Cx(3);
+  EXPECT_EQ(ssGetEditCol(ctx(), X(2) - 1, y), 1);
+  EXPECT_EQ(ssGetEditCol(ctx(), X(2) + 1, y), 1);
+  EXPECT_EQ(ssGetEditCol(ctx(), X(2) + 2, y), 2);
+  EXPECT_EQ(ssGetEditCol(ctx(), Cx(2), y), 2);
+  EXPECT_EQ(ssGetEditRow(ctx(), x, Y(2) - 1), 1);
+  EXPECT_EQ(ssGetEditRow(ctx(), x, Cy(2)), 2);
+  // The hot spots: a column border in the header, a row border beside it.
+  EXPECT_EQ(is_hotspot(ctx(), ColBorder(1) + 3, HeaderY(), S()), 1);
+  EXPECT_EQ(S()->hotKind, 1);
+  EXPECT_EQ(is_hotspot(ctx(), ColBorder(1) + 5, HeaderY(), S()), 0);
+  EXPECT_EQ(is_hotspot(ctx(), HeaderX(), RowBorder(2) + 1, S()), 1);
+  EXPECT_EQ(S()->hotKind, 2);
+  EXPECT_EQ(is_hotspot(ctx(), Cx(2), Cy(2), S()), 0);
+  EXPECT_EQ(S()->hotKind, 0);
 }
 
 TEST(PointInRectTest, TheRightAndBottomEdgesAreOutside) {
