@@ -4,9 +4,8 @@
 // held below the grid, each a replay of the saved event as the loop makes
 // it on a wait timeout. CPU time is the sheet's (this process); the X
 // server's drawing is the real time beyond it.
-#include <benchmark/benchmark.h>
-
 #include <X11/Xlib.h>
+#include <benchmark/benchmark.h>
 
 #include <cstring>
 

@@ -29,8 +29,8 @@ int ssChangeRowHeight(SSContext* ctx, int32_t row, int sheet, int height);
 int ssChangeColWidth(SSContext* ctx, int column, int sheet, int width);
 // An object drag or button press step: 1 handled, 0 refused or a drag of
 // several objects ended.
-int SSHandleGraphicObjMode(SSContext* ctx, SSObject* object, int x, int y, int press,
-                           int release, SSStrokeState* stroke);
+int SSHandleGraphicObjMode(SSContext* ctx, SSObject* object, int x, int y, int press, int release,
+                           SSStrokeState* stroke);
 // A step of the new object's rectangle: 0 refused or too small, else 1.
 int SSHandleStrokeSelectMode(SSContext* ctx, int x, int y, int press, int release,
                              SSStrokeState* stroke);

@@ -163,16 +163,19 @@ int ShouldSSBeInPointMode(SSContext*, SSEditLineRec* r) {
   return k != '\0' && std::strchr("#$&(*+-/<=>^", k) != nullptr ? 1 : 0;
 }
 
-int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColumn,
-                      int32_t endRow, int endColumn) {
+int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColumn, int32_t endRow,
+                      int endColumn) {
   if (!EditIsOpen(ctx->edit)) return 0;
   const int saved = ctx->curWinNum;
   ctx->pointMode.window = saved;
   SSSetCurWin(ctx, ctx->edit.winIndex);
   const auto s = static_cast<int16_t>(sheet);
-  const SSRange n{std::min(startRow, endRow), std::max(startRow, endRow),
-                  static_cast<int16_t>(std::min(startColumn, endColumn)), s,
-                  static_cast<int16_t>(std::max(startColumn, endColumn)), s};
+  const SSRange n{std::min(startRow, endRow),
+                  std::max(startRow, endRow),
+                  static_cast<int16_t>(std::min(startColumn, endColumn)),
+                  s,
+                  static_cast<int16_t>(std::max(startColumn, endColumn)),
+                  s};
   const int result = pick(ctx, n);
   SSSetCurWin(ctx, saved);
   return result;
@@ -188,7 +191,7 @@ void ssGetPointRangeStr(SSContext* ctx, char* out, int size, const SSRange* n, c
   }
   const bool wasRange = o->firstRow != o->lastRow || o->firstColumn != o->lastColumn;
   if ((wasRange || std::strchr(text, '.') != nullptr) && ctx->pointMode.dotExtension) {
-    const SSRange span{std::min(n->firstRow, o->firstRow), std::max(n->firstRow, o->firstRow),
+    const SSRange span{std::min(n->firstRow, o->firstRow),       std::max(n->firstRow, o->firstRow),
                        std::min(n->firstColumn, o->firstColumn), n->firstSheet,
                        std::max(n->firstColumn, o->firstColumn), n->firstSheet};
     getfullrngstr(ctx, out, room, span);

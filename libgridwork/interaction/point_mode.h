@@ -20,12 +20,12 @@ struct SSEditLineRec;
 inline constexpr int kPointTextMax = 1100;
 
 struct SSPointMode {
-  SSRange range;      // the reference inserted last, or the current cell
-  SSCoord anchor;     // where the pointer's pick of a range began
-  int32_t shown;      // the pick is shown highlighted
-  int32_t window;     // index of the window current when the pick came
-  int32_t on;         // point mode is on
-  SSCoord cell;       // the point cursor: the keys move it
+  SSRange range;                 // the reference inserted last, or the current cell
+  SSCoord anchor;                // where the pointer's pick of a range began
+  int32_t shown;                 // the pick is shown highlighted
+  int32_t window;                // index of the window current when the pick came
+  int32_t on;                    // point mode is on
+  SSCoord cell;                  // the point cursor: the keys move it
   char inserted[kPointTextMax];  // the reference text placed last, "" none
   int32_t insertPos;             // where it starts in the edit text
   int16_t staleHighlight;        // a click in an editor ended point mode
@@ -38,8 +38,8 @@ int ssPointModeOn(SSContext* ctx);
 // A pick of rows startRow..endRow, columns startColumn..endColumn of the
 // sheet: 1 when a reference was put into the text. The caller treats a 0
 // as an ordinary selection (normally accepting the entry first).
-int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColumn,
-                      int32_t endRow, int endColumn);
+int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColumn, int32_t endRow,
+                      int endColumn);
 // The reference text of a repeated pick: the new range, or with the dot
 // extension the range from the previous pick to the new cell.
 void ssGetPointRangeStr(SSContext* ctx, char* out, int size, const SSRange* range,

@@ -135,8 +135,8 @@ void endDrag(SSContext* ctx, SSStrokeState* stroke) {
 
 }  // namespace
 
-int SSHandleRowHeightMode(SSContext* ctx, int, int y, int press, int release,
-                          SSStrokeState* stroke, int* locked) {
+int SSHandleRowHeightMode(SSContext* ctx, int, int y, int press, int release, SSStrokeState* stroke,
+                          int* locked) {
   SSWindowRec* w = ctx->curWin;
   if (isSheetLocked(ctx, w->currentCell.sheet)) {
     *locked = 1;

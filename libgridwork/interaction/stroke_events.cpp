@@ -47,9 +47,7 @@ constexpr int32_t kMsgProtected = 27714;
 
 bool editing(const SSContext* ctx) { return EditIsOpen(ctx->edit); }
 
-void setCell(int32_t* t, const SSCoord& c) {
-  t[0] = c.column, t[1] = c.row, t[2] = c.sheet;
-}
+void setCell(int32_t* t, const SSCoord& c) { t[0] = c.column, t[1] = c.row, t[2] = c.sheet; }
 SSCoord cellOf(const int32_t* t) {
   return SSCoord{t[1], static_cast<int16_t>(t[0]), static_cast<int16_t>(t[2])};
 }
@@ -93,8 +91,7 @@ void regionCell(SSContext* ctx, int region, int32_t* column, int32_t* row) {
 }
 
 int offerToPointMode(SSContext* ctx, const SSRange& r) {
-  return SSHandlePointMode(ctx, r.firstSheet, r.firstRow, r.firstColumn, r.lastRow,
-                           r.lastColumn);
+  return SSHandlePointMode(ctx, r.firstSheet, r.firstRow, r.firstColumn, r.lastRow, r.lastColumn);
 }
 
 // A drag mode's step (modes 1 to 4).
@@ -145,8 +142,8 @@ void hotSpotPress(SSContext* ctx, int y, SSStrokeState* s) {
     if (locked)
       refuseDrag(ctx, "Cannot drag any column, sheet is locked");
     else
-      target = SSPressTarget{presstarget::kColumnBorder, ssGetEditCol(ctx, s->hotX, y), 0, 0,
-                             nullptr};
+      target =
+          SSPressTarget{presstarget::kColumnBorder, ssGetEditCol(ctx, s->hotX, y), 0, 0, nullptr};
     return;
   }
   if (s->hotKind == 2) {
@@ -456,9 +453,8 @@ int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* s
         SSCoord cell{};
         if (ssRegionCell(ctx, XYtoRgnWithTitle(ctx, x, y), &cell) && cell.row >= 0 &&
             cell.column >= 0)
-          ctx->ui.drag.pressTarget =
-              SSPressTarget{presstarget::kCell, cell.row, cell.column, w->currentCell.sheet,
-                            nullptr};
+          ctx->ui.drag.pressTarget = SSPressTarget{presstarget::kCell, cell.row, cell.column,
+                                                   w->currentCell.sheet, nullptr};
         else
           ctx->ui.drag.pressTarget = SSPressTarget{};
       }

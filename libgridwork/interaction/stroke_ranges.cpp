@@ -121,8 +121,8 @@ void ExtendShrinkSelection(SSContext* ctx, const SSCoord* point, SSStrokeState* 
   } else {
     extendMarkWithStrokePoint(ctx, point, nullptr, &w->currentCell, &r);
   }
-  const bool single = r.firstRow == r.lastRow && r.firstColumn == r.lastColumn &&
-                      r.firstSheet == r.lastSheet;
+  const bool single =
+      r.firstRow == r.lastRow && r.firstColumn == r.lastColumn && r.firstSheet == r.lastSheet;
   if (!single || !stroke->hScrollOk || !stroke->vScrollOk) PutMark(ctx, &r);
   stroke->start[0] = r.firstColumn == point->column ? r.lastColumn : r.firstColumn;
   stroke->start[1] = r.firstRow == point->row ? r.lastRow : r.firstRow;

@@ -19,12 +19,12 @@ struct SSObject;
 inline constexpr int kStrokeEventBytes = 96;
 
 struct SSStrokeState {
-  int32_t strokeKind;  // 2 select, 3 extend, 4 add; 1 and 5 select nothing
-  int16_t wholeGrid;   // the corner box selected the whole sheet
-  int16_t hScrollOk;   // 0 when the stroke began in the row-header strip
-  int16_t vScrollOk;   // 0 when it began in the column-header strip
-  int32_t bound[4];    // left, right, top, bottom: no scrolling inside
-  int32_t hotX, hotY;  // of the hot-spot test
+  int32_t strokeKind;      // 2 select, 3 extend, 4 add; 1 and 5 select nothing
+  int16_t wholeGrid;       // the corner box selected the whole sheet
+  int16_t hScrollOk;       // 0 when the stroke began in the row-header strip
+  int16_t vScrollOk;       // 0 when it began in the column-header strip
+  int32_t bound[4];        // left, right, top, bottom: no scrolling inside
+  int32_t hotX, hotY;      // of the hot-spot test
   int32_t clampX, clampY;  // the pointer clamped into the bound when it left it
   int32_t outside;         // the pointer is outside the bound
   int32_t repeatState;     // 3 after each scroll step: the loop replays savedEvent
@@ -41,9 +41,9 @@ struct SSStrokeState {
   int16_t stepAllowed;   // the next scroll step may be made
   int16_t exposureSeen;  // the last step produced expose events
   unsigned char savedEvent[kStrokeEventBytes];
-  SSCoord anchor;        // the current cell at the press
-  SSRange range;         // the range the stroke built
-  int32_t markPos;       // its position in the marks; -1 in point mode
+  SSCoord anchor;   // the current cell at the press
+  SSRange range;    // the range the stroke built
+  int32_t markPos;  // its position in the marks; -1 in point mode
 };
 static_assert(sizeof(SSStrokeState) == 228, "the stroke record keeps its layout");
 
@@ -69,17 +69,17 @@ struct SSPressTarget {
 // rectangle of a new object).
 struct SSDragState {
   SSPressTarget pressTarget;
-  int32_t objPress[2];     // x and y of the press that began mode 3 or 4
+  int32_t objPress[2];  // x and y of the press that began mode 3 or 4
   SSRange lastStrokeRange;
-  int16_t direction;       // 1 during an object drag; -1/1 above/below a resize line
+  int16_t direction;  // 1 during an object drag; -1/1 above/below a resize line
   SSRange resizeRange;
-  int32_t linePos;         // of the rubber line; 0 when none is drawn
+  int32_t linePos;  // of the rubber line; 0 when none is drawn
   int32_t pointerPos;
   int32_t minPos, maxPos;
   int32_t resizeScrRow;
-  uint32_t lastPressTime;   // X server ms of the last press
-  int16_t dragObjectMade;   // a drag made an object of the selection
-  int16_t pointerMode;      // 4 while a stroke shows the move or copy pointer
+  uint32_t lastPressTime;  // X server ms of the last press
+  int16_t dragObjectMade;  // a drag made an object of the selection
+  int16_t pointerMode;     // 4 while a stroke shows the move or copy pointer
   int16_t pointerSubMode;
   SSObject* hotObject;      // the object under the press
   SSObject* rangeObject;    // carries dragged cells (type 4096)

@@ -3,8 +3,6 @@
 // reference there the entry is accepted and the click selects as usual.
 #include "interaction/work_picks.h"
 
-#include "interaction/work_events.h"
-
 #include <cstring>
 
 #include "commands/mox_neighbours.h"
@@ -27,6 +25,7 @@
 #include "interaction/pointer_hotspots.h"
 #include "interaction/selection_marks.h"
 #include "interaction/stroke_events.h"
+#include "interaction/work_events.h"
 #include "model/cell_store.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
@@ -96,8 +95,8 @@ bool pickWhileEditing(SSContext* ctx, const SSCoord& cell, int kind, SSStrokeSta
   } else if (kind == 3) {
     const SSCoord from = p.pickFlag ? p.anchor : cell;
     extendMarkWithStrokePoint(ctx, &cell, nullptr, &from, picked);
-    if (!SSHandlePointMode(ctx, cell.sheet, picked->firstRow, picked->firstColumn,
-                           picked->lastRow, picked->lastColumn)) {
+    if (!SSHandlePointMode(ctx, cell.sheet, picked->firstRow, picked->firstColumn, picked->lastRow,
+                           picked->lastColumn)) {
       if (AutoClose(ctx, EditingEditor(ctx)) == 0) return false;
       extendOpenMark(ctx, cell, stroke, picked);
     }
@@ -133,8 +132,8 @@ SSPickPoke ssPickPokeFor(SSContext* ctx, const SSRange* range) {
   }
   if (range->firstRow == range->lastRow && range->firstColumn == range->lastColumn &&
       range->firstSheet == range->lastSheet) {
-    getfullstrcord(ctx, text, sizeof text, SSCoord{range->firstRow, range->firstColumn,
-                                                   range->firstSheet});
+    getfullstrcord(ctx, text, sizeof text,
+                   SSCoord{range->firstRow, range->firstColumn, range->firstSheet});
     return {10301, text};
   }
   getfullrngstr(ctx, text, sizeof text, *range);
@@ -232,8 +231,7 @@ int SSHandleDoubleClickEvent(SSContext* ctx, int x, int y, int* opened) {
       ssSetBestRowHeight(ctx, ssGetEditRow(ctx, x, y));
   }
   SSCoord cell{};
-  if (ssRegionCell(ctx, XYtoRgnWithTitle(ctx, x, y), &cell) && cell.row >= 0 &&
-      cell.column >= 0) {
+  if (ssRegionCell(ctx, XYtoRgnWithTitle(ctx, x, y), &cell) && cell.row >= 0 && cell.column >= 0) {
     SSCellMacro(ctx, cell.column, cell.row, sheet);
     return 1;
   }

@@ -3,8 +3,6 @@
 // keys. A drag selects a block and inverts it on the screen, a header
 // border dragged to the right widens its column and moves the grid line,
 // and a click while a formula is typed puts the cell's reference into it.
-#include "loop_task_fixture.h"
-
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -14,6 +12,7 @@
 #include "interaction/column_widths.h"
 #include "interaction/edit_state.h"
 #include "interaction/selection_marks.h"
+#include "loop_task_fixture.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
@@ -135,9 +134,8 @@ TEST_F(GridPointerTest, AClickWhileAFormulaIsTypedInsertsTheCellsReference) {
   ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return EditIsOpen(ctx->edit); }));
   MoveTo(Cx(0), Cy(0));
   gwtest::Click(test_, 1);
-  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
-    return std::string(EditLineOf(ctx->curWin)->text).size() > 1;
-  }));
+  ASSERT_TRUE(WaitFor(
+      run_, [](SSContext* ctx) { return std::string(EditLineOf(ctx->curWin)->text).size() > 1; }));
   const gwtest::Shot shot = Work("pointer_formula_pick");
   // The in-cell editor on F10 shows the formula too.
   SSRect in{};

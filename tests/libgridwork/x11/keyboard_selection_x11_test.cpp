@@ -2,12 +2,11 @@
 // plain entry is accepted by an arrow while a formula in point mode moves
 // its picked reference, and Shift with an arrow grows and shrinks the
 // selection range at the opposite corner of the cursor.
-#include "pointer_fixture.h"
-
 #include "formula/ref_text.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/point_mode.h"
 #include "model/doc_globals.h"
+#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {
@@ -21,8 +20,8 @@ TEST_F(KeyboardSelectionTest, WithSynchronisedScrollingUpMovesEveryWindow) {
   ASSERT_EQ(PaintAll(ctx()), 0);
   // A third window, made as the second one was.
   ssInitWindow(ctx(), 2);
-  auto* info = static_cast<SSWinInfo*>(
-      TaskRealloc(OwnerTask(ctx()), ctx()->winInfo, 3 * sizeof(SSWinInfo)));
+  auto* info =
+      static_cast<SSWinInfo*>(TaskRealloc(OwnerTask(ctx()), ctx()->winInfo, 3 * sizeof(SSWinInfo)));
   ASSERT_NE(info, nullptr);
   ctx()->winInfo = info;
   info[2] = info[0];

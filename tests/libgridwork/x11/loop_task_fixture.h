@@ -4,17 +4,15 @@
 // drawn, and the input focus on its frame.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "../../support/x11_fixture.h"
-
 #include <X11/Xlib.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "../../support/x11_fixture.h"
 #include "../model/sheet_task_fixture.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"

@@ -4,8 +4,6 @@
 // after '.'), and the in-cell editor sits on the open cell in its font at
 // the zoom, widens over whole columns, wraps at the grid's edge and hides
 // while the cell is scrolled away.
-#include "pointer_fixture.h"
-
 #include <X11/Xlib.h>
 
 #include "formula/ref_text.h"
@@ -17,13 +15,16 @@
 #include "interaction/work_picks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
+#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {
 
 class PointModeTest : public testing::PointerTest {
  protected:
-  std::string Ref(int column, int row) { return getstrcord(ctx(), SSCoord{row, static_cast<int16_t>(column), 0}); }
+  std::string Ref(int column, int row) {
+    return getstrcord(ctx(), SSCoord{row, static_cast<int16_t>(column), 0});
+  }
   std::string FullRange(int c0, int r0, int c1, int r1) {
     char text[128] = {};
     getfullrngstr(ctx(), text, sizeof text, Block(c0, r0, c1, r1));
@@ -131,7 +132,8 @@ class InCellEditorTest : public testing::PointerTest {
 
 TEST_F(InCellEditorTest, ACellsFontAtTheZoomSetsTheEditorOnTheCellsBottomLine) {
   SSCell* cell = At(Number(2, 2, 1.0));
-  ssSetCellFont(ctx(), cell, MakeFontWord(static_cast<uint32_t>(SS_GET_DEF_FACE(ctx())), 24, 0, 0, 0));
+  ssSetCellFont(ctx(), cell,
+                MakeFontWord(static_cast<uint32_t>(SS_GET_DEF_FACE(ctx())), 24, 0, 0, 0));
   g()->zoom = 50;
   Go(2, 2);
   Type("7");
@@ -144,8 +146,8 @@ TEST_F(InCellEditorTest, ACellsFontAtTheZoomSetsTheEditorOnTheCellsBottomLine) {
   EXPECT_EQ(e.x, X(2));
   EXPECT_EQ(e.y + InCell()->lineHeight, Y(2) + CellHeight(2));
   const gwtest::Shot shot = Shot("in_cell_zoomed_font");
-  EXPECT_GT(static_cast<int>(e.width * e.height) -
-                shot.count(e.x, e.y, static_cast<int>(e.width), static_cast<int>(e.height), White()),
+  EXPECT_GT(static_cast<int>(e.width * e.height) - shot.count(e.x, e.y, static_cast<int>(e.width),
+                                                              static_cast<int>(e.height), White()),
             0);
 }
 

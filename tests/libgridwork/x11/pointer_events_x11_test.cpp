@@ -4,8 +4,6 @@
 // corner selects and tells the dialogs, and the selection strokes: plain,
 // extending, adding, from a header, past the edge with scrolling, and with
 // the corner box switched off.
-#include "pointer_fixture.h"
-
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
@@ -15,6 +13,7 @@
 #include "interaction/stroke_events.h"
 #include "interaction/work_picks.h"
 #include "model/preferences.h"
+#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {

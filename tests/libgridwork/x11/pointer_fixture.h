@@ -4,8 +4,6 @@
 // message loop hands them, and the selection read back as ranges.
 #pragma once
 
-#include "edit_line_fixture.h"
-
 #include <X11/Xlib.h>
 
 #include <cstring>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "edit_line_fixture.h"
 #include "interaction/interaction_state.h"
 #include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
@@ -92,8 +91,12 @@ class PointerTest : public EditLineTest {
   }
   void Mark(const SSRange& r) { PutMark(ctx(), &r); }
   static SSRange Block(int c0, int r0, int c1, int r1, int sheet = 0) {
-    return SSRange{r0, r1, static_cast<int16_t>(c0), static_cast<int16_t>(sheet),
-                   static_cast<int16_t>(c1), static_cast<int16_t>(sheet)};
+    return SSRange{r0,
+                   r1,
+                   static_cast<int16_t>(c0),
+                   static_cast<int16_t>(sheet),
+                   static_cast<int16_t>(c1),
+                   static_cast<int16_t>(sheet)};
   }
   SSCoord Current() { return Win()->currentCell; }
 

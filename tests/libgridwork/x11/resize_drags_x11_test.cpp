@@ -4,8 +4,6 @@
 // column (inside a block only its own), the address box shows the size,
 // and the rectangle of a new object is placed down and right and refused
 // below 20 pixels.
-#include "pointer_fixture.h"
-
 #include <cstdio>
 
 #include "interaction/column_widths.h"
@@ -14,6 +12,7 @@
 #include "interaction/pointer_hotspots.h"
 #include "interaction/row_col_sizes.h"
 #include "objects/sheet_object.h"
+#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {
