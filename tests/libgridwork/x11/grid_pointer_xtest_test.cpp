@@ -3,6 +3,8 @@
 // keys. A drag selects a block and inverts it on the screen, a header
 // border dragged to the right widens its column and moves the grid line,
 // and a click while a formula is typed puts the cell's reference into it.
+#include "loop_task_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -12,7 +14,6 @@
 #include "interaction/column_widths.h"
 #include "interaction/edit_state.h"
 #include "interaction/selection_marks.h"
-#include "loop_task_fixture.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"

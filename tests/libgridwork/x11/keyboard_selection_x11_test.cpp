@@ -2,11 +2,12 @@
 // plain entry is accepted by an arrow while a formula in point mode moves
 // its picked reference, and Shift with an arrow grows and shrinks the
 // selection range at the opposite corner of the cursor.
+#include "pointer_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include "formula/ref_text.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/point_mode.h"
 #include "model/doc_globals.h"
-#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {

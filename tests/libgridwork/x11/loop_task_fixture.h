@@ -4,8 +4,9 @@
 // drawn, and the input focus on its frame.
 #pragma once
 
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
+// gtest before any X11 header.
+#include <X11/Xlib.h>
 
 #include <fstream>
 #include <functional>

@@ -4,6 +4,8 @@
 // after '.'), and the in-cell editor sits on the open cell in its font at
 // the zoom, widens over whole columns, wraps at the grid's edge and hides
 // while the cell is scrolled away.
+#include "pointer_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 
 #include "formula/ref_text.h"
@@ -15,7 +17,6 @@
 #include "interaction/work_picks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
-#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {

@@ -4,6 +4,8 @@
 // corner selects and tells the dialogs, and the selection strokes: plain,
 // extending, adding, from a header, past the edge with scrolling, and with
 // the corner box switched off.
+#include "pointer_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
@@ -13,7 +15,6 @@
 #include "interaction/stroke_events.h"
 #include "interaction/work_picks.h"
 #include "model/preferences.h"
-#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {

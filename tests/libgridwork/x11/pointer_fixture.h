@@ -4,6 +4,8 @@
 // message loop hands them, and the selection read back as ranges.
 #pragma once
 
+#include "edit_line_fixture.h"
+// The fixture brings gtest in before the X11 headers.
 #include <X11/Xlib.h>
 
 #include <cstring>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "edit_line_fixture.h"
 #include "interaction/interaction_state.h"
 #include "interaction/selection_marks.h"
 #include "interaction/work_events.h"

@@ -4,6 +4,8 @@
 // column (inside a block only its own), the address box shows the size,
 // and the rectangle of a new object is placed down and right and refused
 // below 20 pixels.
+#include "pointer_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include <cstdio>
 
 #include "interaction/column_widths.h"
@@ -12,7 +14,6 @@
 #include "interaction/pointer_hotspots.h"
 #include "interaction/row_col_sizes.h"
 #include "objects/sheet_object.h"
-#include "pointer_fixture.h"
 
 namespace gridwork {
 namespace {
