@@ -20,6 +20,17 @@ class SelectionTest : public testing::PaintTest {
   }
   // Requests made on the host's connection so far.
   unsigned long Requests() { return XNextRequest(Dpy); }
+  // Waits until the host's event reader has drawn what the window's first
+  // exposures asked for: on a loaded machine it may still be drawing (its
+  // own parts of the frame) while a test counts the sheet's requests.
+  void Quiet() {
+    WqSync();
+    for (unsigned long last = Requests(), i = 0; i < 50; ++i) {
+      WqDelay(20);
+      if (Requests() == last) return;
+      last = Requests();
+    }
+  }
   // Grid line left of screen column c, above screen row r.
   int32_t LineLeft(int c) { return X(c) - 2; }
   int32_t LineAbove(int r) { return Y(r) - 2; }
@@ -40,6 +51,7 @@ TEST_F(SelectionTest, AMarkedBlockInvertsOneSolidAreaAndLiftingItGivesThePicture
     }
   EXPECT_EQ(wrong, 0);
   // The same marks again: not one request goes to the server.
+  Quiet();
   const unsigned long requests = Requests();
   DspMarked(ctx());
   EXPECT_EQ(Requests(), requests);
@@ -72,6 +84,7 @@ TEST_F(SelectionTest, TheCursorIsABoxOnAHighlightedCellAndAnOutlineOnAPlainOne) 
 }
 
 TEST_F(SelectionTest, HighlightingAHeaderThatIsHighlightedDrawsNothing) {
+  Quiet();
   const unsigned long requests = Requests();
   EXPECT_EQ(ssHighlightScreenColDesc(ctx(), 0, 0), 0);
   EXPECT_EQ(ssHighlightScreenRowDesc(ctx(), 0, 0), 0);
