@@ -26,6 +26,7 @@
 #include "interaction/edit_session.h"
 #include "interaction/point_mode.h"
 #include "interaction/pointer_hotspots.h"
+#include "interaction/range_state.h"
 #include "interaction/selection_marks.h"
 #include "interaction/stroke_state.h"
 #include "interaction/timed_activities.h"
@@ -162,7 +163,7 @@ void hotSpotPress(SSContext* ctx, int y, SSStrokeState* s) {
     const char* refusal = nullptr;
     if (ssCheckRngForSheetLock(ctx, &object->anchor))
       refusal = "Cannot drag & drop, sheet is locked!";
-    else if (GetRangeProtection(ctx, &object->anchor, 0))
+    else if (RngContainsProtectedCells(ctx, &object->anchor))
       refusal = "Cannot drag & drop, range contains protected cells!";
     else if (RangeContainsArrayOutput(ctx, &object->anchor))
       refusal = "Cannot drag & drop, range contains part of output from array formula(s)";
@@ -429,7 +430,10 @@ int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* s
           const std::string text = getrngstr(ctx, object->anchor);
           SSRangeList* list = ssConRngStr(ctx, text.c_str());
           const bool locked = list && ssCheckRngListForSheetLock(ctx, list);
-          const bool guarded = !locked && GetRangeProtection(ctx, &object->anchor, 0) != 0;
+          int32_t protection = 0, visibility = 0;
+          const bool guarded =
+              list && !locked &&
+              GetRangeProtection(ctx, list, &protection, &visibility, 0, 0) != 0;
           ssFreeRngList(ctx, list);
           if (locked || guarded) {
             if (locked)
