@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "formula/obsolete_queues.h"
 #include "model/cell.h"
@@ -50,11 +51,25 @@ void UnregisterAndStale(SSContext* ctx, int32_t row);
 // 1 when the background calculation has work: automatic mode, natural order
 // and a queue it looks at is not empty.
 int ssBackCalcEnabled(SSContext* ctx);
-// Drains the queue until the host alarm fires: 1 drained, 2 stopped early;
-// count gets the number of computed cells.
+// Drains the queue until the host alarm fires right after a computed cell:
+// 1 drained, 2 cut (showing the remaining count when the slice computed 500
+// cells or more); count gets the number of computed cells.
 int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count);
-// One background slice of 250 ms.
-void ssPerformBackgroundRecalc(SSContext* ctx);
+// One background slice of 250 ms: the on-screen list first, then (unless only
+// visible cells are calculated and when the first was drained) the natural
+// queue. 1 when the on-screen list had a cell to compute, else 0. With both
+// queues empty the calculation goes idle and the status line is cleared.
+int ssPerformBackgroundRecalc(SSContext* ctx);
+// The number of cells marked obsolete.
+int32_t ssCountObsCells(SSContext* ctx);
+// Resumes an interrupted calculation (or starts one): shows the remaining
+// count and takes the obsolete-cell count afresh.
+void ssResumeBackCalc(SSContext* ctx);
+// Shows "Calculation Interrupted", or the remaining count from 100 cells up
+// (an empty status below), while background calculation has work.
+void ssDispBackCalcIntMsg(SSContext* ctx, int interrupted, int32_t count);
+// The text ssDispBackCalcIntMsg shows.
+std::string ssBackCalcStatusText(int interrupted, int32_t count);
 
 // Installs the recalculation's hooks of the dependency grid (charts, names,
 // restore slots); idempotent.

@@ -1,6 +1,11 @@
 // Work of recalculation outside ReCalc's own orders: the background slices
-// of automatic mode, which drain the queues until the host's alarm fires;
+// of automatic mode, which drain the queues until the host's alarm fires,
+// with their interruption by user input and the status texts they show
+// (ctxflag::kBackCalcActive and kBackCalcInterrupted hold their state);
 // the change notices of charts and named ranges; and the real-time items.
+#include <string>
+
+#include "display/pointer_shapes.h"
 #include "formula/dependency_grid.h"
 #include "formula/evaluator.h"
 #include "formula/fp_recovery.h"
@@ -8,6 +13,9 @@
 #include "formula/recalc.h"
 #include "formula/rt_items.h"
 #include "host/tasks.h"
+#include "host/texts.h"
+#include "host/x11.h"
+#include "interaction/timed_activities.h"
 #include "interaction/timed_work.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -22,6 +30,12 @@ namespace gridwork {
 namespace {
 
 constexpr int kSliceMs = 250;
+// A cut slice shows the remaining count only after this many cells; counts
+// below kCountFrom leave the status line empty.
+constexpr int32_t kShowAfterCells = 500;
+constexpr int32_t kCountFrom = 100;
+// User input holds the next slice back this long (seconds).
+constexpr double kInterruptPause = 0.5;
 
 template <typename Fn>
 void eachRtItem(SSContext* ctx, Fn fn) {
@@ -36,7 +50,7 @@ void eachRtItem(SSContext* ctx, Fn fn) {
 }  // namespace
 
 int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count) {
-  *count = 0;
+  ctx->timers.backComputed = 0;
   const SSFpCalcArm armed(ctx);
   while (SSObsNode* n = list->first) {
     const auto id = static_cast<uint32_t>(n->cellId);
@@ -44,28 +58,85 @@ int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count) {
     bool computed = false;
     if (c->flags & cellflag::kObsolete) {
       CalcCell(ctx, id, CellColumn(c), CellRow(c), CellPlate(c));
-      ++*count;
+      ++ctx->timers.backComputed;
       computed = true;
     }
     list->first = n->next;
     if (!list->first) list->last = nullptr;
     ssUnlinkCellFromObsList(ctx, n);
-    if (computed && WqAlarmHasFired()) return list->first ? 2 : 1;
+    if (computed && WqAlarmHasFired()) {
+      if (ctx->timers.backComputed >= kShowAfterCells)
+        ssDispBackCalcIntMsg(ctx, 0, ssCountObsCells(ctx));
+      *count = ctx->timers.backComputed;
+      return 2;
+    }
   }
+  *count = ctx->timers.backComputed;
   return 1;
 }
 
-void ssPerformBackgroundRecalc(SSContext* ctx) {
+int ssPerformBackgroundRecalc(SSContext* ctx) {
   SSRecalcQueues& q = ctx->queues;
-  int32_t count = 0;
   // Every NOW of the slice shows one instant.
   ctx->display.passTimestamp = ssGetCurDateTime(ctx);
+  ssResumeBackCalc(ctx);
+  SetFlag(ctx, ctxflag::kBackRecalcPending, false);
   WqSetAlarm(1, kSliceMs);
-  int st = ssDoBackCalc(ctx, &q.onScreen, &count);
-  if (st == 1 && !(ctx->docGlobals->options & docopt::kCalcVisibleOnly))
-    ssDoBackCalc(ctx, &q.natural, &count);
+  int32_t count = 0;
+  const int st = ssDoBackCalc(ctx, &q.onScreen, &count);
+  const int worked = count > 0 ? 1 : 0;
+  if (st == 1 && !(ctx->docGlobals->options & docopt::kCalcVisibleOnly)) {
+    int32_t further = 0;
+    ssDoBackCalc(ctx, &q.natural, &further);
+  }
   WqSetAlarm(0, 0);
+  if (!q.onScreen.first && !q.natural.first) {
+    SetFlag(ctx, ctxflag::kBackCalcActive, false);
+    SSStatusMessage(ctx, "");
+    WqFlush();
+  }
   ctx->display.passTimestamp = -1.0;
+  return worked;
+}
+
+int32_t ssCountObsCells(SSContext* ctx) { return ctx->queues.obsoleteCount; }
+
+void ssIntBackCalc(SSContext* ctx) {
+  if (!ssBackCalcEnabled(ctx)) return;
+  ctx->timers.backgroundCalc = ssGetCurrentTime(ctx) + kInterruptPause;
+  if (TestFlag(ctx, ctxflag::kBackCalcInterrupted)) return;
+  ssDispBackCalcIntMsg(ctx, 1, 0);
+  SetFlag(ctx, ctxflag::kBackCalcInterrupted);
+  SetFlag(ctx, ctxflag::kBackCalcActive);
+}
+
+void ssResumeBackCalc(SSContext* ctx) {
+  SetFlag(ctx, ctxflag::kBackCalcActive);
+  SSTimerState& t = ctx->timers;
+  if (TestFlag(ctx, ctxflag::kBackCalcInterrupted)) {
+    ssDispBackCalcIntMsg(ctx, 0, ssCountObsCells(ctx));
+    SetFlag(ctx, ctxflag::kBackCalcInterrupted, false);
+    t.backObsCount = ssCountObsCells(ctx);
+    t.backComputed = 0;
+    return;
+  }
+  if (t.backObsCount <= 0) {
+    t.backObsCount = ssCountObsCells(ctx);
+    t.backComputed = 0;
+  }
+  ssDispBackCalcIntMsg(ctx, 0, ssCountObsCells(ctx));
+}
+
+std::string ssBackCalcStatusText(int interrupted, int32_t count) {
+  if (interrupted) return XLT("Calculation Interrupted");
+  if (count < kCountFrom) return {};
+  return XLT("Cells to Calculate: ") + std::to_string(count);
+}
+
+void ssDispBackCalcIntMsg(SSContext* ctx, int interrupted, int32_t count) {
+  if (!ssBackCalcEnabled(ctx)) return;
+  SSStatusMessage(ctx, ssBackCalcStatusText(interrupted, count).c_str());
+  WqFlush();
 }
 
 void BksGraph(SSContext* ctx, uint32_t chartId) {

@@ -1,19 +1,30 @@
-// Cell hooks of the front end. Until the hook settings land no hook is
-// enabled; the last cell touched is kept for the command-status queries.
+// Cell hooks of the front end: the user's hook macros (stroke ended, double
+// click, before and after a cell entry), each run only when its document
+// bit or its process-wide bit is set; the last cell touched is kept for the
+// command-status queries.
 #include "interaction/cell_hooks.h"
 
 #include <cstring>
 #include <string>
 
+#include "commands/macro_state.h"
+#include "commands/support_services.h"
 #include "display/display_text.h"
 #include "formula/formula_print.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
+#include "formula/ref_text.h"
+#include "host/interpreter.h"
 #include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/doc_names.h"
 #include "model/ss_context.h"
+#include "model/window_record.h"
 
 namespace gridwork {
 namespace {
+
+constexpr size_t kHookAddressSize = 128;
 
 void CopyText(char* out, const std::string& text) {
   const size_t n = std::min(text.size(), static_cast<size_t>(kEditTextMax));
@@ -23,7 +34,42 @@ void CopyText(char* out, const std::string& text) {
 
 }  // namespace
 
-int SSCallBack(SSContext*, int, const SSCoord*) { return 0; }
+int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  int index = 0;
+  const char* fallback = nullptr;
+  switch (kind) {
+    case kHookStroke:
+      index = callback::kSelect, fallback = "user_callback$";
+      break;
+    case kHookDoubleClick:
+      index = callback::kDoubleClick, fallback = "dbl_click_user_callback$";
+      break;
+    case kHookBeforeEntry:
+      index = callback::kLoadCell, fallback = "user_pre_cr_callback$";
+      break;
+    case kHookAfterReturn:
+      index = callback::kReturn, fallback = "user_post_cr_callback$";
+      break;
+    default:
+      return 0;
+  }
+  const uint32_t bits = ctx->macro.callbackFlags[index];
+  const bool own = (bits & callback::kEnabled) != 0;
+  if (!own && !(bits & callback::kGlobal)) return 0;
+  const char* name = g->callbackMacros[index];
+  // The stroke hook takes the document's macro under either bit; the others
+  // only under the document's own.
+  const bool named = name != nullptr && *name != '\0' && (own || kind == kHookStroke);
+  const SSCoord at = addr ? *addr : ctx->curWin->currentCell;
+  char where[kHookAddressSize];
+  getfullstrcord(ctx, where, sizeof where, at);
+  const std::string argument =
+      std::string(ssDocText(ctx, textbuf::kFullPath)) + " " + where;
+  SetCurSSTask(ctx);
+  MoxbNewTask(named ? name : fallback, argument.c_str());
+  return 1;
+}
 
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
   SSLastCell& s = ctx->edit.lastCell;

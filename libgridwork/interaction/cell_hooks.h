@@ -1,5 +1,5 @@
-// What the interaction front end hears of a cell change: the user's
-// pre-change hook macro and the last cell touched (for menu status).
+// What the interaction front end hears of a cell change: the user's hook
+// macros and the last cell touched (for menu status).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,17 @@ namespace gridwork {
 
 struct SSContext;
 
-// 1 when a hook macro of the kind was started, 0 when not enabled.
+// Kinds of SSCallBack.
+inline constexpr int kHookStroke = 1;       // a stroke ended
+inline constexpr int kHookDoubleClick = 2;  // a cell was double-clicked
+inline constexpr int kHookBeforeEntry = 4;  // a cell entry is about to be stored
+inline constexpr int kHookAfterReturn = 8;  // a cell entry was stored
+
+// Starts the hook macro of the kind as a new task, with the document path, a
+// blank and the full address of the cell (the current cell when addr is
+// null) as its argument: the document's own macro when its bit is set and it
+// has one (the stroke hook also under the process-wide bit), else the
+// process-wide macro. 1 when one was started; 0 when neither bit is set.
 int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr);
 // Remembers the cell as the last cell touched.
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr);

@@ -46,8 +46,7 @@ constexpr unsigned kMsgNoFurtherRange = 20590;
 constexpr int kScanSection = 0;
 constexpr int kScanFilled = 1;
 constexpr int kScanMark = 51;
-// The post-Return hook and the local cursor macros of "ss_syms".
-constexpr int kHookAfterReturn = 8;
+// The local cursor macros of "ss_syms".
 constexpr int32_t kMacroMoveRight = 220;
 constexpr int32_t kMacroStay = 219;
 constexpr int32_t kMacroMoveDown = 221;

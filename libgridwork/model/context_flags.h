@@ -57,6 +57,10 @@ inline constexpr SSCtxFlag kGridSuspended{2, 1u << 3};
 inline constexpr SSCtxFlag kRtRefresh{2, 1u << 4};
 inline constexpr SSCtxFlag kTempArraysInUse{2, 1u << 5};
 inline constexpr SSCtxFlag kRtLive{2, 1u << 6};  // real-time requests may be sent
+// A background calculation has started and not yet emptied both queues; user
+// input interrupted it (its next slice waits half a second).
+inline constexpr SSCtxFlag kBackCalcActive{2, 1u << 7};
+inline constexpr SSCtxFlag kBackCalcInterrupted{2, 1u << 8};
 
 // Word 3: preferences and timers.
 inline constexpr SSCtxFlag kAutoSaveArmed{3, 1u << 0};

@@ -16,5 +16,9 @@ int CrtISR(SSContext* ctx, const char* source, const char* path, const char* nam
 int IsMyDoc(SSContext* ctx, const char* name);
 // Reloads the links whose source changed; non-zero when any was loaded.
 int UpdtISRs(SSContext* ctx, int a, int b);
+// The link poll: reloads the links whose source files are newer than their
+// last load and returns the number of source files loaded. A document
+// without links switches the poll off.
+int ssLinksUpdated(SSContext* ctx);
 
 }  // namespace gridwork

@@ -73,6 +73,9 @@ HOST_API const char* WqGetStr(int32_t id);
 // argument replaces its first "%s", or follows it on a line of its own. Any
 // of the texts may be null. Returns 0.
 HOST_API int WqErrorMessage(int32_t window, int32_t code, const char* argument, const char* text);
+// Shows a text (lines parted by newlines) in the host's message box, the way
+// WqErrorMessage shows a text of the calling task's first window. Returns 0.
+HOST_API int SuperMessage(const char* text);
 
 // ---- Tracing ----
 

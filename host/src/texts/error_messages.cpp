@@ -1,4 +1,4 @@
-// WqErrorMessage, the host's message display. The stand-in shows a message
+// WqErrorMessage and SuperMessage, the host's message display. The stand-in shows a message
 // in the status line of the window (the calling task's first window when
 // the window is 0) and on standard error; a text that starts with "!" rings
 // the bell first, and "!" alone only rings it. The most recent messages are
@@ -64,6 +64,10 @@ extern "C" HOST_API int WqErrorMessage(int32_t window, int32_t code, const char*
   if (recorder.shown.size() >= kKeptMessages) recorder.shown.erase(recorder.shown.begin());
   recorder.shown.push_back(std::move(message));
   return 0;
+}
+
+extern "C" HOST_API int SuperMessage(const char* text) {
+  return WqErrorMessage(0, 0, nullptr, text);
 }
 
 namespace hosttest {
