@@ -1,7 +1,8 @@
 // Database extract. Repeated records are found by sorting keys of the
 // records' field values with one total order (empty before text before
 // number; numbers by value; texts language-aware with a byte-wise tie-break,
-// so only byte-equal texts compare equal; then the sheet row) and dropping
+// so only byte-equal texts compare equal, each distinct text ranked once;
+// then the sheet row) and dropping
 // every key equal in its fields to its predecessor: equal records are always
 // neighbours, none survives, and the first row of each group is kept.
 #include "restructure/db_extract.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "commands/mox_neighbours.h"
@@ -31,6 +34,7 @@ struct SSDbField {
   uint32_t string;   // kText: the cell's shared string
   const char* text;  // kText: its text, valid while the cell keeps it
   double number;     // kNumber
+  int32_t rank;      // kText: the text's place among the distinct texts compared
 };
 
 // One selected record: its sheet row, its group and its combined value.
@@ -48,10 +52,10 @@ SSCellValue readCell(SSContext* ctx, int16_t column, int32_t row, int16_t sheet)
 }
 
 SSDbField fieldOf(const SSCellValue& v) {
-  if (v.flags & kValueEmpty) return {FieldKind::kEmpty, 0, nullptr, 0.0};
+  if (v.flags & kValueEmpty) return {FieldKind::kEmpty, 0, nullptr, 0.0, 0};
   if (v.flags & kValueText)
-    return {FieldKind::kText, static_cast<uint32_t>(v.string), v.text ? v.text : "", 0.0};
-  return {FieldKind::kNumber, 0, nullptr, v.value};
+    return {FieldKind::kText, static_cast<uint32_t>(v.string), v.text ? v.text : "", 0.0, 0};
+  return {FieldKind::kNumber, 0, nullptr, v.value, 0};
 }
 
 // Numbers by value; error values (not numbers) after every number, by bits.
@@ -66,15 +70,32 @@ int compareNumbers(double a, double b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+// Language-aware, then byte-wise: 0 only for equal texts.
+bool textBefore(const char* a, const char* b) {
+  const int order = Istrcmp(a, b, WqLanguage, 1);
+  return order != 0 ? order < 0 : std::strcmp(a, b) < 0;
+}
+
+// Gives every text field its rank among the distinct texts, so that the
+// sort compares each pair of distinct texts once instead of per record.
+void rankTexts(std::vector<SSDbField>* values) {
+  std::unordered_map<std::string_view, int32_t> index;
+  std::vector<std::string_view> distinct;
+  for (const SSDbField& f : *values)
+    if (f.kind == FieldKind::kText && index.emplace(f.text, 0).second) distinct.push_back(f.text);
+  std::sort(distinct.begin(), distinct.end(), [](std::string_view a, std::string_view b) {
+    return textBefore(a.data(), b.data());
+  });
+  for (size_t k = 0; k < distinct.size(); ++k) index[distinct[k]] = static_cast<int32_t>(k);
+  for (SSDbField& f : *values)
+    if (f.kind == FieldKind::kText) f.rank = index[f.text];
+}
+
 int compareFields(const SSDbField& a, const SSDbField& b) {
   if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
   switch (a.kind) {
-    case FieldKind::kText: {
-      const int order = Istrcmp(a.text, b.text, WqLanguage, 1);
-      if (order != 0) return order;
-      const int bytes = std::strcmp(a.text, b.text);
-      return bytes < 0 ? -1 : (bytes > 0 ? 1 : 0);
-    }
+    case FieldKind::kText:
+      return a.rank < b.rank ? -1 : (a.rank > b.rank ? 1 : 0);
     case FieldKind::kNumber:
       return compareNumbers(a.number, b.number);
     default:
@@ -146,6 +167,7 @@ void RmvAllDuplicates(SSContext* ctx, int16_t sheet, int32_t* rowList, int32_t c
     for (size_t f = 0; f < fields; ++f) value[f] = fieldOf(readCell(ctx, fieldColumns[f], row, sheet));
     keys[k] = {row, static_cast<int32_t>(k + 1), fieldCount, value};
   }
+  rankTexts(&values);
   std::sort(keys.begin(), keys.end(), [](const SSDbRowKey& a, const SSDbRowKey& b) {
     const int order = compareRecords(a, b);
     return order != 0 ? order < 0 : a.row < b.row;
