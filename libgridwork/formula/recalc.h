@@ -62,8 +62,8 @@ int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count);
 int ssPerformBackgroundRecalc(SSContext* ctx);
 // The number of cells marked obsolete.
 int32_t ssCountObsCells(SSContext* ctx);
-// Resumes an interrupted calculation (or starts one): shows the remaining
-// count and takes the obsolete-cell count afresh.
+// Resumes an interrupted calculation (or starts one) and shows the
+// remaining count.
 void ssResumeBackCalc(SSContext* ctx);
 // Shows "Calculation Interrupted", or the remaining count from 100 cells up
 // (an empty status below), while background calculation has work.

@@ -50,7 +50,7 @@ void eachRtItem(SSContext* ctx, Fn fn) {
 }  // namespace
 
 int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count) {
-  ctx->timers.backComputed = 0;
+  int32_t computedCells = 0;
   const SSFpCalcArm armed(ctx);
   while (SSObsNode* n = list->first) {
     const auto id = static_cast<uint32_t>(n->cellId);
@@ -58,20 +58,19 @@ int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count) {
     bool computed = false;
     if (c->flags & cellflag::kObsolete) {
       CalcCell(ctx, id, CellColumn(c), CellRow(c), CellPlate(c));
-      ++ctx->timers.backComputed;
+      ++computedCells;
       computed = true;
     }
     list->first = n->next;
     if (!list->first) list->last = nullptr;
     ssUnlinkCellFromObsList(ctx, n);
     if (computed && WqAlarmHasFired()) {
-      if (ctx->timers.backComputed >= kShowAfterCells)
-        ssDispBackCalcIntMsg(ctx, 0, ssCountObsCells(ctx));
-      *count = ctx->timers.backComputed;
+      if (computedCells >= kShowAfterCells) ssDispBackCalcIntMsg(ctx, 0, ssCountObsCells(ctx));
+      *count = computedCells;
       return 2;
     }
   }
-  *count = ctx->timers.backComputed;
+  *count = computedCells;
   return 1;
 }
 
@@ -110,21 +109,12 @@ void ssIntBackCalc(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kBackCalcActive);
 }
 
+// The remaining count is the live obsolete-cell count, so resuming only
+// shows it and leaves the interrupted state.
 void ssResumeBackCalc(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kBackCalcActive);
-  SSTimerState& t = ctx->timers;
-  if (TestFlag(ctx, ctxflag::kBackCalcInterrupted)) {
-    ssDispBackCalcIntMsg(ctx, 0, ssCountObsCells(ctx));
-    SetFlag(ctx, ctxflag::kBackCalcInterrupted, false);
-    t.backObsCount = ssCountObsCells(ctx);
-    t.backComputed = 0;
-    return;
-  }
-  if (t.backObsCount <= 0) {
-    t.backObsCount = ssCountObsCells(ctx);
-    t.backComputed = 0;
-  }
   ssDispBackCalcIntMsg(ctx, 0, ssCountObsCells(ctx));
+  SetFlag(ctx, ctxflag::kBackCalcInterrupted, false);
 }
 
 std::string ssBackCalcStatusText(int interrupted, int32_t count) {

@@ -61,6 +61,7 @@ int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
   // The stroke hook takes the document's macro under either bit; the others
   // only under the document's own.
   const bool named = name != nullptr && *name != '\0' && (own || kind == kHookStroke);
+  if (!addr && !ctx->curWin) return 0;  // no cell to name
   const SSCoord at = addr ? *addr : ctx->curWin->currentCell;
   char where[kHookAddressSize];
   getfullstrcord(ctx, where, sizeof where, at);

@@ -98,10 +98,6 @@ struct SSTimerState {
   double backgroundCalc;
   int32_t autoSavePeriod;
   int32_t linkPollPeriod;
-  // The background calculation's obsolete-cell count when it (re)started and
-  // the formula cells its current slice computed.
-  int32_t backObsCount;
-  int32_t backComputed;
 };
 
 // Start-up state (command-line switches, access rights, document names).
