@@ -14,6 +14,7 @@
 #include "frame_harness.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
+#include "display/timer_list.h"
 #include "interaction/timed_activities.h"
 
 namespace gridwork::testing {
@@ -80,6 +81,9 @@ TEST_F(RealTimeTest, KeysNameTheRequestAndEqualRequestsShareAnItem) {
             "rt*" + kSep + "wqmv" + kSep + "3" + kSep + "name" + kSep + "LAST");
   EXPECT_EQ(State(ItemOf("A1")), kRtWaiting);
   EXPECT_TRUE(Calls("ss_rt_register_all$").empty());  // nothing leaves during the calculation
+  SSAddNowTodoList(ctx());
+  for (SSTimerItem* item = ctx()->display.timers; item; item = item->next)
+    item->deadline -= 1.0;  // past the grace of timer items
   SSCheckTodoList(ctx());
   const std::string a1 = std::to_string(ItemOf("A1")), a3 = std::to_string(ItemOf("A3"));
   EXPECT_EQ(Calls("ss_rt_register_all$"),
