@@ -21,6 +21,7 @@
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "restructure/db_criteria.h"
+#include "restructure/range_clear.h"
 
 namespace gridwork {
 
