@@ -9,6 +9,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -79,8 +80,11 @@ class SheetTabsTest : public PaintTest {
   // Waits as the main loop does: the host runs the push's callback inside
   // the wait, and the tab's own message is handed on as the loop hands it.
   // True when a push message came.
+  // Other messages (timer items) may come first: wait by the clock, not by
+  // a count of messages, so a loaded machine still sees the push.
   bool RunPush() {
-    for (int i = 0; i < 100; ++i) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < end) {
       void* data = nullptr;
       int32_t length = 0, type = 0;
       if (WqTimedGetMessage(20, &data, &length, &type, nullptr, nullptr) != 0) continue;
