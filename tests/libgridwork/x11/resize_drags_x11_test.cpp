@@ -1,19 +1,24 @@
 // Border drags over a real window: a row's height follows the rubber line
 // between 6 and 200 points, a press on a row's top border takes the row
 // above, a column drag inside a whole-column selection sizes every selected
-// column (inside a block only its own), the address box shows the size,
-// and the rectangle of a new object is placed down and right and refused
-// below 20 pixels.
+// column on every selected sheet (inside a block only its own), the address
+// box shows the size, a resize is an undo step of its own, and the rectangle
+// of a new object is placed down and right and refused below 20 pixels.
 #include "pointer_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <cstdio>
 
+#include "display/row_col_geometry.h"
 #include "interaction/column_widths.h"
 #include "interaction/drag_modes.h"
 #include "interaction/edit_buttons.h"
 #include "interaction/pointer_hotspots.h"
 #include "interaction/row_col_sizes.h"
+#include "interaction/view_spans.h"
+#include "model/row_table.h"
+#include "model/view_record.h"
 #include "objects/sheet_object.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork {
 namespace {
@@ -91,6 +96,45 @@ TEST_F(ResizeDragTest, AColumnDragSizesEverySelectedWholeColumnButInABlockOnlyIt
   Release(ColBorder(4) + 3 * cw, y);
   EXPECT_EQ(GetColWidth(ctx(), 4), normal + 3);
   EXPECT_EQ(GetColWidth(ctx(), 5), normal);
+}
+
+TEST_F(ResizeDragTest, AColumnDragInAWholeColumnSelectionAcrossSheetsSizesEachSheet) {
+  for (int sheet = 1; sheet <= 2; ++sheet) mkplate(ctx(), sheet);
+  const int cw = ctx()->units.charWidthPx;
+  const int normal = GetColWidth(ctx(), 3);
+  Mark(SSRange{-1, 32766, 1, 0, 2, 2});  // B:C on sheets A to C
+  const int y = HeaderY();
+  const int release = ColBorder(1) + 4 * cw;
+  Press(ColBorder(1), y);
+  ASSERT_EQ(ctx()->screen.strokeMode, 2);
+  Motion(release, y);
+  Release(release, y);
+  const int want = (release - (X(1) - 1) - cw) / cw + 1;
+  ASSERT_NE(want, normal);
+  bool seen[3] = {};
+  for (const SSView* v : ssDocViews(ctx())) {
+    if (v->sheet > 2) continue;
+    seen[v->sheet] = true;
+    for (int c = 1; c <= 2; ++c) EXPECT_EQ(getColWidth(ctx(), v, c), want) << v->sheet << c;
+    EXPECT_EQ(getColWidth(ctx(), v, 3), normal) << v->sheet;
+  }
+  EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+}
+
+TEST_F(ResizeDragTest, AResizeIsAnUndoStepOfItsOwnSoUndoKeepsTheEntryBefore) {
+  Go(1, 1);
+  Type("12");
+  ASSERT_EQ(AutoClose(ctx(), Line()), 1);
+  const int before = GetRowHeight(ctx(), 3);
+  Press(HeaderX(), RowBorder(3));
+  Motion(HeaderX(), RowBorder(3) + 40);
+  Release(HeaderX(), RowBorder(3) + 40);
+  ASSERT_GT(GetRowHeight(ctx(), 3), before);
+  // The drag's step holds nothing: undo takes back neither the entry nor the
+  // height.
+  Undo(ctx());
+  EXPECT_EQ(Value(1, 1), 12.0);
+  EXPECT_GT(GetRowHeight(ctx(), 3), before);
 }
 
 TEST_F(ResizeDragTest, ANewObjectRectangleGoesDownAndRightAndTooSmallAChartIsRefused) {
