@@ -1,8 +1,13 @@
 // The Java thin client's follow-ups that the dispatcher runs after some
-// commands. Least bodies until the Java bridge lands in this folder: the two
-// reloads act only when the current window serves a Java client, which no
-// window does yet.
+// commands, and its notices. Least bodies until the Java bridge lands in this
+// folder: the two reloads act only when the current window serves a Java
+// client, which no window does yet; a notice goes to the current window's
+// client, and a served window wants selection notices.
 #pragma once
+
+#include <cstdint>
+
+#include "host/macro_values.h"
 
 namespace gridwork {
 
@@ -12,7 +17,10 @@ void SSJVSmallHammer(SSContext* ctx);
 void SSJVBigHammer(SSContext* ctx, int full, const char* text);
 void SSJVReportObjects(SSContext* ctx);
 void SSJVSetCurview(SSContext* ctx);
-// interaction/: sends the selection state to the client.
-void ssJavaSelectionNotify(SSContext* ctx);
+// Sends a notice to the Java client of the document's windows (the client
+// takes the value over), and whether the current window's client wants
+// selection notices.
+void SSJVNotifier(SSContext* ctx, int32_t code, MoxData data);
+int SSJVSelectionNotifyOn(SSContext* ctx);
 
 }  // namespace gridwork

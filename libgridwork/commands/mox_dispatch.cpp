@@ -4,6 +4,7 @@
 
 #include "commands/command_table.h"
 #include "commands/java_followups.h"
+#include "interaction/dialog_pokes.h"
 #include "commands/mox_errors.h"
 #include "host/tasks.h"
 #include "host/texts.h"

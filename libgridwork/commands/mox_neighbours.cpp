@@ -12,10 +12,12 @@
 #include "commands/macro_state.h"
 #include "formula/ref_parse.h"
 #include "host/files.h"
+#include "host/selection.h"
 #include "host/texts.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/doc_globals.h"
 #include "model/doc_open.h"
 #include "model/shared_strings.h"
 #include "model/sheet_utils.h"
@@ -26,19 +28,36 @@ namespace gridwork {
 
 // LoadCell: model/typed_input.cpp.
 
-__attribute__((weak)) int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo,
-                   int /*unused*/) {
-  SSRange range{};
-  if (ctx->curWin == nullptr || PrsArea(ctx, cellText, &range) == 0) return 20580;
-  const SSCoord saved = ctx->curWin->currentCell;
-  ctx->curWin->currentCell = SSCoord{range.firstRow, range.firstColumn, range.firstSheet};
-  LoadCell(ctx, text);
-  if (noGoTo != 0) ctx->curWin->currentCell = saved;
+__attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
+
+__attribute__((weak)) int docIsValid(SSContext* /*ctx*/, const char* path, int32_t* kind) {
+  if (access(path, R_OK) != 0) return 20561;
+  *kind = RecognizeFile(path);
+  switch (*kind) {
+    case 0: case 100: case 101: case 102: case 107: case 108: case 109:
+    case 203: case 205: case 210: case 211:
+      return 0;
+    default: return 20562;
+  }
+}
+__attribute__((weak)) int docTypeIsValidWq(SSContext* /*ctx*/, int32_t kind) {
+  return kind == 110 || kind == 203 || kind == 205 || kind == 210 || kind == 211 ? 1 : 0;
+}
+__attribute__((weak)) int ssIOwnSelection(SSContext* ctx) {
+  for (int i = 0; i < ctx->winCount; ++i)
+    if (ctx->windows[i].hostWindow > 0 &&
+        WqIAmSelectionOwner(WqXA_CLIPBOARD, ctx->windows[i].hostWindow))
+      return 1;
   return 0;
 }
-
-
-__attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
+__attribute__((weak)) int ssPasteSpecialAllowed(SSContext* ctx) {
+  const int mode = ctx->docGlobals ? ctx->docGlobals->clipState : 0;
+  return mode == 1 && ssIOwnSelection(ctx) ? 1 : 0;
+}
+// Until the column commands land every selection has the standard width.
+__attribute__((weak)) int SSGetColWidths(SSContext* ctx, int32_t /*view*/, const char* /*text*/) {
+  return ctx->docColWidth;
+}
 
 __attribute__((weak)) int MakeAbsolutePathname(char* out, const char* path, int /*flag*/) {
   std::string absolute;
@@ -66,10 +85,6 @@ __attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*h
 }
 __attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullptr; }
 
-// Until the dialogs are told, a poke is only traced.
-__attribute__((weak)) void ssPokeDialogs(SSContext* /*ctx*/, int32_t id, const char* text) {
-  if (WQTrace) WQTracer("%s: %d %s\n", "ssPokeDialogs", id, text != nullptr ? text : "");
-}
 __attribute__((weak)) void ssPokeMarks(SSContext* ctx) {
   char text[512] = {};
   if (DspOneMark(ctx, 1, 0, text, static_cast<int>(sizeof text) - 1)) ssPokeDialogs(ctx, 10301, text);

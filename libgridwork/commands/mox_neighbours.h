@@ -8,6 +8,7 @@
 
 #include "host/macro_values.h"
 #include "host/tasks.h"
+#include "interaction/dialog_pokes.h"
 #include "model/cell.h"
 #include "restructure/undo_journal.h"
 
@@ -25,6 +26,19 @@ int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int n
 
 // restructure/: hands the clipboard over before the document changes.
 void SSExitClipboard(SSContext* ctx);
+// restructure/ (transfers): 20561 when the file cannot be read, else 0 with
+// the host's file kind in *kind for the kinds a sheet reads, 20562 for
+// others; whether a kind is one of the suite's own data kinds; whether a
+// window of the document owns the clipboard.
+int docIsValid(SSContext* ctx, const char* path, int32_t* kind);
+int docTypeIsValidWq(SSContext* ctx, int32_t kind);
+int ssIOwnSelection(SSContext* ctx);
+// commands/: 1 when something was copied (not cut) and the document still
+// owns the clipboard, else 0.
+int ssPasteSpecialAllowed(SSContext* ctx);
+// commands/: the common width of the columns of the references text in the
+// view.
+int SSGetColWidths(SSContext* ctx, int32_t view, const char* text);
 
 // host (file service and paths): the absolute form of a path, links kept;
 // 0, or -1 when it does not fit kMoxPathMax.
@@ -39,8 +53,6 @@ void FSPokeAll(const char* path, int what);
 MoxData WqTaskCreateMoxObject(TaskId task, int32_t high, int32_t low, int32_t flag);
 const int32_t* MoxObjPtr(MoxData value);
 
-// interaction/: tells the open dialogs of an event (message id, path).
-void ssPokeDialogs(SSContext* ctx, int32_t id, const char* path);
 // Tells the open dialogs (code 10301) the text of the first selected range.
 void ssPokeMarks(SSContext* ctx);
 

@@ -62,6 +62,9 @@ int ssDoBackCalc(SSContext* ctx, SSObsList* list, int32_t* count);
 int ssPerformBackgroundRecalc(SSContext* ctx);
 // The number of cells marked obsolete.
 int32_t ssCountObsCells(SSContext* ctx);
+// Marks the cell of object id 99 obsolete (nothing when that object is not
+// a cell); a check of the background queues that nothing calls.
+void SSMakeCellObsTest(SSContext* ctx);
 // Resumes an interrupted calculation (or starts one) and shows the
 // remaining count.
 void ssResumeBackCalc(SSContext* ctx);

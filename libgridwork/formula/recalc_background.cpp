@@ -100,6 +100,14 @@ int ssPerformBackgroundRecalc(SSContext* ctx) {
 
 int32_t ssCountObsCells(SSContext* ctx) { return ctx->queues.obsoleteCount; }
 
+void SSMakeCellObsTest(SSContext* ctx) {
+  constexpr uint32_t kTestCell = 99;
+  // Object 99 need not be a cell; only a cell can be marked.
+  if (IsValidObj(ctx, kTestCell) &&
+      (ObjTypeWord(ctx, kTestCell) & kOMTypeMask) == static_cast<int>(OMType::kCell))
+    ssMakeCellObs(ctx, kTestCell, 1);
+}
+
 void ssIntBackCalc(SSContext* ctx) {
   if (!ssBackCalcEnabled(ctx)) return;
   ctx->timers.backgroundCalc = ssGetCurrentTime(ctx) + kInterruptPause;

@@ -1,20 +1,30 @@
 // Cell hooks of the front end: the user's hook macros (stroke ended, double
 // click, before and after a cell entry), each run only when its document
-// bit or its process-wide bit is set; the last cell touched is kept for the
-// command-status queries.
+// bit or its process-wide bit is set; a cell's own double-click action (an
+// external link's source opened, a document launched, "@macro argument"
+// started); the last cell touched is kept for the command-status queries.
 #include "interaction/cell_hooks.h"
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "commands/macro_state.h"
+#include "commands/mox_errors.h"
+#include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "display/display_text.h"
+#include "files/dump_sections.h"
+#include "formula/named_ranges.h"
 #include "formula/formula_print.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "formula/ref_text.h"
+#include "host/files.h"
 #include "host/interpreter.h"
+#include "host/memory.h"
+#include "host/texts.h"
+#include "interaction/cell_entry_text.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
@@ -25,6 +35,39 @@ namespace gridwork {
 namespace {
 
 constexpr size_t kHookAddressSize = 128;
+constexpr int32_t kMsgLinkUnreadable = 20561;
+constexpr int32_t kMsgLinkNotFound = 27716;
+constexpr int32_t kMsgNotASheetDocument = 10242;
+
+// A macro name: a letter or "_" first, then letters, digits, "_", "." or "$".
+bool IsIdentifier(const std::string& text) {
+  if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_'))
+    return false;
+  for (const char c : text)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.' && c != '$')
+      return false;
+  return true;
+}
+
+// A double click in a link's target opens the link's source as a document.
+void OpenLinkSource(SSContext* ctx, const SSNameEntry* link) {
+  const std::string folder = dump::ssDocFolder(ctx);
+  char* merged = WqMergePaths(folder.c_str(), link->sourcePath);
+  if (!merged) return;
+  const std::string path = merged;
+  TaskFree(DezoMyPid(), merged);
+  int32_t kind = 0;
+  const int check = docIsValid(ctx, path.c_str(), &kind);
+  if (check != 0) {
+    SSBellMsg(ctx, check == kMsgLinkUnreadable ? kMsgLinkNotFound : check, link->sourcePath,
+              nullptr);
+  } else if (docTypeIsValidWq(ctx, kind)) {
+    SetCurSSTask(ctx);
+    MoxbNewTask("ss_open_doc_array$", path.c_str());
+  } else {
+    SSBellMsg(ctx, kMsgNotASheetDocument, link->sourcePath, nullptr);
+  }
+}
 
 void CopyText(char* out, const std::string& text) {
   const size_t n = std::min(text.size(), static_cast<size_t>(kEditTextMax));
@@ -106,13 +149,42 @@ void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
   if (HasProtection(ctx, cellId)) s.protection = 1;
 }
 
-// Nothing shows the express line yet.
-void SSUpdateExpressLine(SSContext*) {}
-
 int ToggleAttrs(SSContext*, int32_t) { return 0; }
 
-// Least body until the cell's double-click macros land: no cell has one.
-__attribute__((weak)) int SSCellMacro(SSContext*, int, int32_t, int) { return 0; }
+int SSCellMacro(SSContext* ctx, int column, int32_t row, int sheet) {
+  const SSCoord at{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
+  if (SSCallBack(ctx, kHookDoubleClick, &at)) return 1;
+  if (const SSNameEntry* link = CellInExtRange(ctx, sheet, row, column, 0)) {
+    OpenLinkSource(ctx, link);
+    return 1;
+  }
+  const uint32_t id = GetCell(ctx, column, row, sheet);
+  if (id == 0) return 0;
+  SSCell* cell = CellPtr(ctx, id);
+  const int kind = cell->kind;
+  if (kind != Kind(SSCellKind::kText) && kind != Kind(SSCellKind::kDocument)) return 0;
+  char display[kDspTextSize];
+  NewDspStr(ctx, id, cell, -1, display, 1);
+  const std::string text = display;
+  const size_t blank = text.find(' ');
+  const std::string head = text.substr(0, blank);
+  SetCurSSTask(ctx);
+  if (kind == Kind(SSCellKind::kDocument)) {
+    MoxbNewTask("ss_launch", head.c_str());
+    return 1;
+  }
+  if (head.size() < 2 || head[0] != '@' || !IsIdentifier(head.substr(1))) return 0;
+  const std::string rest = blank == std::string::npos ? "" : text.substr(blank + 1);
+  MoxbNewTask(head.substr(1).c_str(), rest.c_str());
+  return 1;
+}
+
+// The obsolete style lookup: nothing has styles of this kind any more. It
+// fails with its message and the task goes on.
+int GetStyle() {
+  SuperMessage("GetStyle Called");
+  return -1;
+}
 
 void getFullGridRngStr(SSContext* ctx, char* text, int size, int sheet) {
   const auto s = static_cast<int16_t>(sheet);

@@ -24,12 +24,16 @@ inline constexpr int kHookAfterReturn = 8;  // a cell entry was stored
 int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr);
 // Remembers the cell as the last cell touched.
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
-// Shows the current state in the express line.
-void SSUpdateExpressLine(SSContext* ctx);
 // Key handler (rows 86, 87); it does nothing.
 int ToggleAttrs(SSContext* ctx, int32_t argument);
-// The double-click action of a cell.
+// The double-click action of a cell: the double-click hook when it runs;
+// else in an external link's target, its source opened as a document; else
+// a document cell (kind 202) launched with "ss_launch", or a text
+// "@name rest" starting the macro name with the argument rest. 1 when
+// something was started or refused with a message, else 0.
 int SSCellMacro(SSContext* ctx, int column, int32_t row, int sheet);
+// The obsolete style lookup: shows "GetStyle Called" and fails (-1).
+int GetStyle();
 // The display text (at most size - 1 bytes) of the whole sheet range.
 void getFullGridRngStr(SSContext* ctx, char* text, int size, int sheet);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "commands/java_followups.h"
+#include "interaction/dialog_pokes.h"
 #include "display/messages.h"
 #include "display/sheet_locks.h"
 #include "host/host_text.h"

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "interaction/range_state.h"
 #include "interaction/stroke_state.h"
 #include "model/cell.h"
 
@@ -25,6 +26,20 @@ struct SSScrollRepaintCount {
 };
 
 inline constexpr int kSearchTextBytes = 64;
+inline constexpr int kMenuSelectionBytes = 1026;
+
+// What the menu-status queries of one request stamp share: the selection
+// text, the stamp its state was computed for, the answer slot and the
+// state; and the counter of the dialog-default field that steps through
+// the marks.
+struct SSMenuStatus {
+  char selection[kMenuSelectionBytes];
+  int32_t stamp;
+  int32_t answer;
+  int32_t nextMark;
+  bool stateValid;
+  SSRangeState state;
+};
 
 struct SSInteractionState {
   int32_t waitTimeout;           // ms of the next wait; -1 none computed, 0 poll
@@ -37,6 +52,7 @@ struct SSInteractionState {
   SSScrollRepaintCount scrollRepaint;
   char searchText[kSearchTextBytes];  // of go-to code 201, kept in the go-to history
   SSDragState drag;
+  SSMenuStatus menuStatus;
 };
 
 }  // namespace gridwork

@@ -41,7 +41,6 @@ constexpr int kLayoutHighestRow = 4;
 constexpr int kFirstExtendedCode = 3300;
 
 constexpr unsigned kMsgNotWhileEditing = 20538;
-constexpr int32_t kPokeSelection = 10301;
 
 std::array<SSKeyBinding, kKeyBindingRows> MakeBindings() {
   std::array<SSKeyBinding, kKeyBindingRows> table{};

@@ -1,7 +1,6 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: GetSSPathname, SSCmdStatus,
-// SSJVGetCurwinId, SSMoxInstall, SSSetRmInfo,
+// missing: SSJVGetCurwinId, SSMoxInstall,
 // SSUpdateMenuBarInfo, ssDrawButtonAsBitmap,
 // ssGetNonFontAttrValues, ssJavaGetChart.
 #include "model/export_table.h"
@@ -15,6 +14,8 @@
 #include "formula/addin_registry.h"
 #include "formula/fp_recovery.h"
 #include "formula/func_categories.h"
+#include "interaction/command_status.h"
+#include "interaction/popup_menu.h"
 #include "model/instance_registry.h"
 #include "model/instances.h"
 #include "model/object_lists.h"
@@ -38,10 +39,12 @@ int SSShlibPtrsInitialized = 0;
 WqShlibFunc SSexp_fntable[] = {
     {"DAY", Fn(&::DAY)},
     {"GetObjFromUID", Fn(&::GetObjFromUID)},
+    {"GetSSPathname", Fn(&::GetSSPathname)},
     {"MONTH", Fn(&::MONTH)},
     {"MoxSSCalcGetCellRange", Fn(&::MoxSSCalcGetCellRange)},
     {"MoxbSSCall", Fn(&::MoxbSSCall)},
     {"SSChangeLinks", Fn(&::SSChangeLinks)},
+    {"SSCmdStatus", Fn(&::SSCmdStatus)},
     {"SSCreateSSX", Fn(&::SSCreateSSX)},
     {"SSFreeSSXbyUID", Fn(&::SSFreeSSXbyUID)},
     {"SSGetEditTypeFaceStr", Fn(&::SSGetEditTypeFaceStr)},
@@ -52,6 +55,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
     {"SSPlatesHeight", Fn(&::SSPlatesHeight)},
     {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},
+    {"SSSetRmInfo", Fn(&::SSSetRmInfo)},
     {"SSXReadFile", Fn(&::SSXReadFile)},
     {"SSXWriteFile", Fn(&::SSXWriteFile)},
     {"SSZoomCallback", Fn(&::SSZoomCallback)},

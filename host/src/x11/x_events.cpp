@@ -165,6 +165,7 @@ void ButtonEventLocked(WqWidget b, const XEvent& ev) {
 
 void RouteLocked(XEvent& ev) {
   Layer& layer = L();
+  if (PopupEventLocked(ev)) return;
   auto it = layer.owners.find(ev.xany.window);
   if (it == layer.owners.end()) return;
   const Owner owner = it->second;
@@ -185,7 +186,7 @@ void RouteLocked(XEvent& ev) {
     case WinRole::kArea:
       return;
     case WinRole::kWork:
-      if (SelectionEventLocked(ev)) return;
+      if (SelectionEventLocked(ev) || PopupAskLocked(ev, owner)) return;
       [[fallthrough]];
     case WinRole::kTaskWindow:
       if (ev.type == ButtonPress) NoteButtonPress(ev);

@@ -167,6 +167,11 @@ void StartEventReader();
 // Selection events of a work window: a lost offer tells its task, a request
 // is answered. True when the event was one.
 bool SelectionEventLocked(const XEvent& ev);
+// The popup menu's events (and a press elsewhere, which closes it); true
+// when the event was taken. A right-button press in a work window whose
+// module fills popups asks that module for one; true when it did.
+bool PopupEventLocked(const XEvent& ev);
+bool PopupAskLocked(const XEvent& ev, const Owner& owner);
 // The offers of a window go with it.
 void DropOffersLocked(int16_t window);
 

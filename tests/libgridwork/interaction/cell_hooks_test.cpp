@@ -1,5 +1,6 @@
 // Hook macros: which macro each hook kind starts under the document's bit,
-// the process-wide bit or neither (then nothing starts, the stroke hook too).
+// the process-wide bit or neither (then nothing starts, the stroke hook too);
+// a cell's double-click action; the obsolete style lookup.
 #include "interaction/cell_hooks.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
+#include "../restructure/restructure_fixture.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/texts_testing.h"
+#include "model/shared_strings.h"
 #include "commands/macro_state.h"
 #include "host/testing/tasks_testing.h"
 
@@ -65,6 +70,80 @@ TEST_F(CellHooksTest, EachKindStartsItsMacroOnlyUnderABit) {
     ctx()->macro.callbackFlags[c.index] = c.bits;
     EXPECT_EQ(Run(c.kind), c.expected) << c.kind << " bits " << c.bits;
   }
+}
+
+// The macros (name and argument) that a double click on the cell started.
+// Each started macro task runs to its end, and the macro "mymac" keeps the
+// argument it got ("" for none).
+class CellMacroTest : public RestructureTest {
+ protected:
+  void SetUp() override {
+    RestructureTest::SetUp();
+    hosttest::RegisterMoxFunction("mymac", [this](std::span<const MoxData> args) -> MoxData {
+      argument_ = args.empty() ? "" : WqStrPtrFromDataPtr(args[0]);
+      return 0;
+    });
+  }
+  void TearDown() override {
+    hosttest::UnregisterMoxFunction("mymac");
+    RestructureTest::TearDown();
+  }
+  std::vector<std::string> Click(const char* cell) {
+    hosttest::ClearTaskEvents();
+    argument_ = "(none)";
+    const SSCoord a = Addr(cell);
+    SSCellMacro(ctx(), a.column, a.row, a.sheet);
+    std::vector<std::string> started;
+    for (const auto& e : hosttest::TaskEvents())
+      if (e.kind == hosttest::TaskEventKind::kStarted) {
+        started.push_back(e.text);
+        EXPECT_TRUE(hosttest::WaitTaskEnded(e.task, 5000));
+      }
+    return started;
+  }
+  std::string argument_;
+};
+
+TEST_F(CellMacroTest, AnAtSignAndANameStartThatMacroWithTheRest) {
+  Label("A1", "@mymac rest of it");
+  Label("A2", "@mymac");
+  Label("A3", "@1x rest");
+  Label("A4", "mymac rest");
+  Label("A5", "@ rest");
+  Enter({{"A6", "12"}});
+  const std::vector<std::string> none;
+  EXPECT_EQ(Click("A1"), std::vector<std::string>{"mymac"});
+  EXPECT_EQ(argument_, "rest of it");
+  EXPECT_EQ(Click("A2"), std::vector<std::string>{"mymac"});
+  EXPECT_EQ(argument_, "");
+  for (const char* cell : {"A3", "A4", "A5", "A6", "B9"}) EXPECT_EQ(Click(cell), none) << cell;
+}
+
+TEST_F(CellMacroTest, ADocumentCellLaunchesAndTheHookComesFirst) {
+  const SSCoord b1 = Addr("B1");
+  mkplate(ctx(), 0);
+  PutCell(ctx(), kPutCheckLimit, &b1, static_cast<int>(SSCellKind::kDocument), 0.0,
+          static_cast<int32_t>(mkshared(ctx(), "report.txt more")), 0, 0);
+  hosttest::RegisterMoxFunction("ss_launch", [this](std::span<const MoxData> args) -> MoxData {
+    argument_ = args.empty() ? "" : WqStrPtrFromDataPtr(args[0]);
+    return 0;
+  });
+  EXPECT_EQ(Click("B1"), std::vector<std::string>{"ss_launch"});
+  EXPECT_EQ(argument_, "report.txt");
+  hosttest::UnregisterMoxFunction("ss_launch");
+  Label("A1", "@mymac rest");
+  ctx()->macro.callbackFlags[callback::kDoubleClick] = callback::kGlobal;
+  EXPECT_EQ(Click("A1"), std::vector<std::string>{"dbl_click_user_callback$"});
+  ctx()->macro.callbackFlags[callback::kDoubleClick] = 0;
+}
+
+TEST(GetStyleTest, FailsWithItsMessageAndTheTaskGoesOn) {
+  ASSERT_NE(WqHostStart("get-style"), 0);
+  hosttest::ClearShownMessages();
+  EXPECT_EQ(GetStyle(), -1);
+  const auto shown = hosttest::ShownMessages();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().text.find("GetStyle Called"), std::string::npos);
 }
 
 }  // namespace

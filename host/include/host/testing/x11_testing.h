@@ -50,6 +50,17 @@ struct SelectionOfferInfo {
 };
 HOST_API std::optional<SelectionOfferInfo> OfferedSelection(int32_t selection);
 
+// The last popup menu handed to xmSetRmInfo (host/menus.h): its window, its
+// items, whether it is still shown and its X window while it is.
+struct PopupMenuInfo {
+  int16_t window = 0;
+  std::vector<std::string> labels, macros;
+  std::vector<int32_t> enabled;
+  bool shown = false;
+  Window xWindow = 0;
+};
+HOST_API PopupMenuInfo LastPopupMenu();
+
 // Live widgets and cursors kept by name.
 HOST_API size_t LiveWidgets();
 HOST_API size_t BoundCursors();

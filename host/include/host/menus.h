@@ -1,0 +1,37 @@
+// The host's menu services for a module: the popup menu a module fills when
+// the user asks for it, and the tool-bar state of a host window.
+//
+// The right button pressed in a work window whose module exports
+// "SSSetRmInfo" asks for the popup: the host calls that export in the
+// window's task (inside its next message wait) with a WqPopupRequest as the
+// menu handle, and the module hands its items back through xmSetRmInfo.
+#pragma once
+
+#include <stdint.h>
+
+#include "host/api.h"
+
+typedef struct WqPopupRequest {
+  int16_t window;  // the host window the menu was asked in
+  int16_t spare;
+  int32_t x, y;    // where it opens, in screen pixels
+} WqPopupRequest;
+
+extern "C" {
+
+// Shows the popup of `count` items for the menu handle: labels, the macro
+// each item starts (as a task of its own, with an empty argument, once the
+// item is clicked), a word per item the host does not read, and whether the
+// item can be chosen. The host takes over the four arrays and the texts in
+// them (process blocks, TrueMalloc); it frees them when the menu goes. A
+// click outside the menu closes it. 1 when the menu is shown, 0 when it
+// cannot be (no display, unknown window, no items).
+HOST_API int xmSetRmInfo(void* menu, int32_t count, char** labels, char** macros, int32_t* zeros,
+                         int32_t* enabled);
+
+// The tool-bar status of the host window as a menu status code: the
+// stand-in's windows have no tool bar, so 3 (off) for a known window, 1
+// (greyed) for any other.
+HOST_API int TmToolBarStatus(int16_t window);
+
+}  // extern "C"

@@ -1,0 +1,163 @@
+// Dialog pokes and Java client notices (host/notices.h). The registry of
+// dialog tasks has a mutex of its own: a poke copies the receivers out and
+// sends after releasing it, so a receiver that registers or ends meanwhile
+// only misses that poke. The stand-in has no Java client: a notice goes to
+// the notice log (also for an unknown window), which the test API reads,
+// and its value is freed.
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <vector>
+
+#include "../internal/task_hooks.h"
+#include "host/notices.h"
+#include "host/tasks.h"
+#include "host/testing/macro_testing.h"
+#include "host/testing/notices_testing.h"
+#include "host/widgets.h"
+#include "x_layer.h"
+
+namespace host::x11 {
+namespace {
+
+struct Dialog {
+  TaskId task = 0;
+  int16_t window = 0;  // for a window dialog
+  TaskId owner = 0;    // for a parasite dialog; 0 for a window dialog
+};
+
+constexpr size_t kNoticeLogSize = 256;
+
+struct Registry {
+  std::mutex mu;
+  std::vector<Dialog> dialogs;
+  std::deque<hosttest::JavaNotice> notices;
+};
+
+Registry& R() {
+  static Registry* registry = new Registry;  // lives past every task's end
+  return *registry;
+}
+
+void Register(const Dialog& d) {
+  Registry& r = R();
+  std::lock_guard<std::mutex> guard(r.mu);
+  for (Dialog& e : r.dialogs)
+    if (e.task == d.task) {
+      e = d;
+      return;
+    }
+  r.dialogs.push_back(d);
+}
+
+void Drop(TaskId task) {
+  Registry& r = R();
+  std::lock_guard<std::mutex> guard(r.mu);
+  std::erase_if(r.dialogs, [task](const Dialog& d) { return d.task == task; });
+}
+
+struct Registration {
+  Registration() { host::RegisterTaskEndHook(&Drop); }
+} gRegistration;
+
+int Send(const std::vector<TaskId>& to, int32_t code, int16_t window, const char* text) {
+  const size_t length = text ? std::strlen(text) : 0;
+  std::vector<char> body(sizeof(TmDialogPoke) + length + 1);
+  TmDialogPoke head{code, window, 0, DezoMyPid(), static_cast<int32_t>(length)};
+  std::memcpy(body.data(), &head, sizeof head);
+  if (length) std::memcpy(body.data() + sizeof head, text, length);
+  int sent = 0;
+  for (TaskId task : to)
+    if (WqSendMes(task, body.data(), static_cast<int32_t>(body.size()), WQ_MSG_DIALOG_POKE) == 0)
+      ++sent;
+  return sent;
+}
+
+template <typename Match>
+std::vector<TaskId> Receivers(Match match) {
+  Registry& r = R();
+  std::lock_guard<std::mutex> guard(r.mu);
+  std::vector<TaskId> to;
+  for (const Dialog& d : r.dialogs)
+    if (match(d)) to.push_back(d.task);
+  return to;
+}
+
+}  // namespace
+}  // namespace host::x11
+
+using namespace host::x11;
+
+extern "C" {
+
+HOST_API int TmRegisterDialog(int16_t window) {
+  const TaskId me = DezoMyPid();
+  if (me == 0) return -1;
+  Register(Dialog{me, window, 0});
+  return 0;
+}
+
+HOST_API int TmRegisterParasiteDialog(TaskId owner) {
+  const TaskId me = DezoMyPid();
+  if (me == 0 || owner == 0) return -1;
+  Register(Dialog{me, 0, owner});
+  return 0;
+}
+
+HOST_API void TmUnregisterDialog(void) { Drop(DezoMyPid()); }
+
+HOST_API int TmPokeDialogs(WqWidgetRec* widget, int32_t code, const char* text) {
+  int16_t window = 0;
+  if (widget) {
+    Layer& layer = L();
+    Guard guard(layer.mu);
+    if (!LiveWidgetLocked(widget)) return 0;
+    window = widget->hostWindow;
+  }
+  const auto to = Receivers([window](const Dialog& d) {
+    return d.owner == 0 && (window == 0 || d.window == window);
+  });
+  return Send(to, code, window, text);
+}
+
+HOST_API int TmPokeParasiteDialogs(TaskId task, int32_t code, const char* text) {
+  if (task == 0) return 0;
+  const auto to = Receivers([task](const Dialog& d) { return d.owner == task; });
+  return Send(to, code, 0, text);
+}
+
+HOST_API int WqJavaNotifier(int16_t window, int32_t code, MoxData data) {
+  bool known = false;
+  if (window > 0) {
+    Layer& layer = L();
+    Guard guard(layer.mu);
+    known = FindWindowLocked(window) != nullptr;
+  }
+  hosttest::JavaNotice notice{window, code, hosttest::DescribeValue(data)};
+  {
+    Registry& r = R();
+    std::lock_guard<std::mutex> guard(r.mu);
+    r.notices.push_back(std::move(notice));
+    if (r.notices.size() > kNoticeLogSize) r.notices.pop_front();
+  }
+  WqFreeData(data);
+  return known ? 0 : -1;
+}
+
+}  // extern "C"
+
+namespace hosttest {
+
+HOST_API std::vector<JavaNotice> JavaNotices() {
+  Registry& r = R();
+  std::lock_guard<std::mutex> guard(r.mu);
+  return {r.notices.begin(), r.notices.end()};
+}
+
+HOST_API void ClearJavaNotices() {
+  Registry& r = R();
+  std::lock_guard<std::mutex> guard(r.mu);
+  r.notices.clear();
+}
+
+}  // namespace hosttest

@@ -1,0 +1,94 @@
+// The popup menu over the fixture's X server: the right button pressed in a
+// sheet window's work area opens the menu of the selection at the pointer,
+// and a click on an item starts that item's macro and closes the menu.
+#include <gtest/gtest.h>
+// gtest before any X11 header.
+#include <X11/Xlib.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "../../support/x11_fixture.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/x11_testing.h"
+#include "loop_task_fixture.h"
+
+namespace gridwork {
+namespace {
+
+using PopupMenuX11Test = testing::LoopTaskTest;
+
+bool WaitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 5000; waited += 10) {
+    if (done()) return true;
+    WqDelay(10);
+  }
+  return false;
+}
+
+TEST_F(PopupMenuX11Test, RightButtonOpensTheMenuAndAnItemStartsItsMacro) {
+  std::atomic<int> copies{0};
+  hosttest::RegisterMoxFunction("SS_COPY_DLG@", [&](std::span<const MoxData>) -> MoxData {
+    ++copies;
+    return 0;
+  });
+  Run run = Start({"-f", Example()});
+  ASSERT_TRUE(run.ready);
+  const int16_t window = WindowOf(run);
+  ASSERT_GT(window, 0);
+  Settle(run);
+  const auto info = hosttest::HostWindowOf(window);
+  int rx = 0, ry = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 160, 120, &rx, &ry, &child);
+  gwtest::MovePointer(test_, rx, ry);
+  gwtest::Click(test_, 3);
+  ASSERT_TRUE(WaitUntil([] { return hosttest::LastPopupMenu().shown; }));
+  const hosttest::PopupMenuInfo menu = hosttest::LastPopupMenu();
+  EXPECT_EQ(menu.window, window);
+  ASSERT_GE(menu.labels.size(), 6u);
+  EXPECT_EQ(std::vector<std::string>(menu.labels.begin(), menu.labels.begin() + 6),
+            (std::vector<std::string>{"Cut", "Copy", "Paste", "Paste Values Only", "Numbers... ",
+                                      "Character Settings... "}));
+
+  // The menu opens at the pointer, one row of text per item.
+  WqSync();
+  XWindowAttributes a{};
+  ASSERT_NE(XGetWindowAttributes(test_, menu.xWindow, &a), 0);
+  int mx = 0, my = 0;
+  XTranslateCoordinates(test_, menu.xWindow, DefaultRootWindow(test_), 0, 0, &mx, &my, &child);
+  EXPECT_EQ(mx, rx);
+  EXPECT_EQ(my, ry);
+  EXPECT_EQ(a.height, static_cast<int>(menu.labels.size()) * 20 + 6);
+  const gwtest::Shot shot = gwtest::Grab(test_, menu.xWindow, 0, 0, static_cast<unsigned>(a.width),
+                                         static_cast<unsigned>(a.height));
+  gwtest::WritePng(shot, gwtest::ShotPath("popup_menu_open"));
+  const uint32_t background = shot.at(a.width - 4, 4);
+  for (size_t row = 0; row < menu.labels.size(); ++row) {
+    int ink = 0;
+    for (int y = 3 + static_cast<int>(row) * 20; y < 3 + static_cast<int>(row + 1) * 20; ++y)
+      for (int x = 4; x < a.width / 2; ++x) ink += shot.at(x, y) != background ? 1 : 0;
+    EXPECT_GT(ink, 10) << "row " << row << " holds no text";
+  }
+
+  // A click on "Copy" starts its macro for this window and closes the menu.
+  gwtest::MovePointer(test_, mx + 20, my + 3 + 20 + 10);
+  gwtest::Click(test_, 1);
+  EXPECT_TRUE(WaitUntil([&] { return copies.load() == 1; }));
+  EXPECT_TRUE(WaitUntil([] { return !hosttest::LastPopupMenu().shown; }));
+  InTask(run, [&](SSContext* ctx) { EXPECT_EQ(ctx->ui.macroLaunchWin, window); });
+
+  // A press elsewhere closes a menu without starting anything.
+  gwtest::MovePointer(test_, rx, ry);
+  gwtest::Click(test_, 3);
+  ASSERT_TRUE(WaitUntil([] { return hosttest::LastPopupMenu().shown; }));
+  gwtest::MovePointer(test_, rx - 60, ry - 40);
+  gwtest::Click(test_, 1);
+  EXPECT_TRUE(WaitUntil([] { return !hosttest::LastPopupMenu().shown; }));
+  EXPECT_EQ(copies.load(), 1);
+  hosttest::UnregisterMoxFunction("SS_COPY_DLG@");
+}
+
+}  // namespace
+}  // namespace gridwork
