@@ -179,3 +179,8 @@ extern "C" int SSCmdStatus(void*, int32_t stamp, void*, int32_t macroId, int32_t
   if (macroId < start) return kCmdAvailable;
   return ssCmdStatusOf(ctx, stamp, macroId - start, hostWindow);
 }
+
+extern "C" void SSUpdateMenuBarInfo(int32_t value) {
+  gridwork::SSContext* ctx = ::WqGetSSTaskInfo(DezoTopPidFromPid(DezoMyPid()));
+  if (ctx && ctx->curWin) ctx->curWin->menuBarState = static_cast<int16_t>(value);
+}

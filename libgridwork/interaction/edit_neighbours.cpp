@@ -1,9 +1,15 @@
-// Least body (weak) of the call in edit_neighbours.h: the vocabulary is English
-// until the language settings land.
+// Whether the document writes numbers the English way, which decides if a
+// typed "." may start point mode.
 #include "interaction/edit_neighbours.h"
+
+#include "host/texts.h"
+#include "model/ss_context.h"
 
 namespace gridwork {
 
-__attribute__((weak)) int ModeIsEnglish(SSContext*) { return 1; }
+int ModeIsEnglish(SSContext* ctx) {
+  const char decimal = ctx->locale && ctx->locale->decimalChar ? ctx->locale->decimalChar : '.';
+  return decimal == '.' ? 1 : 0;
+}
 
 }  // namespace gridwork

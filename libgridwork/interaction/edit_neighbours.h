@@ -1,6 +1,6 @@
-// What the editors call of work built elsewhere: the formula vocabulary,
-// with its least body in edit_neighbours.cpp. Go-to and the title sizes are
-// declared with their work.
+// What the editors call of work built elsewhere: whether numbers are
+// written the English way. Go-to and the title sizes are declared with
+// their work.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@ namespace gridwork {
 
 struct SSContext;
 
-// 1 while the formula vocabulary is the English one.
+// 1 when the document's decimal separator is ".".
 int ModeIsEnglish(SSContext* ctx);
 
 }  // namespace gridwork

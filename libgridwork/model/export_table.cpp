@@ -1,7 +1,6 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: SSJVGetCurwinId, SSMoxInstall,
-// SSUpdateMenuBarInfo, ssDrawButtonAsBitmap,
+// missing: SSJVGetCurwinId, SSMoxInstall, ssDrawButtonAsBitmap,
 // ssGetNonFontAttrValues, ssJavaGetChart.
 #include "model/export_table.h"
 
@@ -56,6 +55,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSPlatesHeight", Fn(&::SSPlatesHeight)},
     {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},
     {"SSSetRmInfo", Fn(&::SSSetRmInfo)},
+    {"SSUpdateMenuBarInfo", Fn(&::SSUpdateMenuBarInfo)},
     {"SSXReadFile", Fn(&::SSXReadFile)},
     {"SSXWriteFile", Fn(&::SSXWriteFile)},
     {"SSZoomCallback", Fn(&::SSZoomCallback)},

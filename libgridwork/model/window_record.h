@@ -132,6 +132,7 @@ struct SSWindowRec {
   uint32_t windowFlags;  // SSWinFlag bits
   int32_t exposeRect[4];  // x, y, width, height of the exposures collected for one repaint
   int32_t colHeaderState;
+  int16_t menuBarState;  // the host's menu-bar value (SSUpdateMenuBarInfo)
 };
 
 // The window's edit line (the record its edit-line reference points at).

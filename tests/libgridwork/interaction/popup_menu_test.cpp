@@ -121,13 +121,17 @@ TEST_F(PopupExportTest, PathOfTheCallingTasksSheet) {
   EXPECT_EQ(GetSSPathname(), nullptr);
 }
 
-TEST_F(PopupExportTest, MenuStatusAnswersForTheCallingTasksSheet) {
+TEST_F(PopupExportTest, MenuStatusAndMenuBarValueGoToTheCallingTasksSheet) {
   const int32_t start = 0;  // the module's first macro id
   ctx_->docGlobals->zoom = 75;
   EXPECT_EQ(SSCmdStatus(nullptr, 5, nullptr, start + 357, ctx_->curWin->hostWindow), 5);
   EXPECT_EQ(SSCmdStatus(nullptr, 5, nullptr, start + 348, ctx_->curWin->hostWindow), 4);
   EXPECT_EQ(SSCmdStatus(nullptr, 5, nullptr, start - 1, 0), 0);
+  SSUpdateMenuBarInfo(0x12345);
+  EXPECT_EQ(ctx_->curWin->menuBarState, 0x2345);
   WqSetTaskSSXData(task_, 0, nullptr, nullptr);
+  SSUpdateMenuBarInfo(7);  // no sheet: nothing
+  EXPECT_EQ(ctx_->curWin->menuBarState, 0x2345);
   EXPECT_EQ(SSCmdStatus(nullptr, 5, nullptr, start + 357, 0), 0);  // no sheet
 }
 
