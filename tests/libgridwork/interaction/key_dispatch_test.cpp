@@ -3,11 +3,14 @@
 // changed mark and what the cursor codes tell the dialogs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "../display/layout_fixture.h"
 #include "display/window_fit.h"
+#include "host/notices.h"
+#include "host/tasks.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
 #include "interaction/key_bindings.h"
@@ -93,19 +96,30 @@ TEST_F(KeyDispatchTest, PlainCodesAboveTheTableAndTheChangedMark) {
 }
 
 TEST_F(KeyDispatchTest, CursorCodesTellTheDialogsTheFullAddress) {
-  const int saved = WQTrace;
-  WQTrace = 1;
-  hosttest::QuietTracer(true);
-  hosttest::ClearTracedLines();
+  // The window's dialogs: the parasite dialogs of a Java-served window (a
+  // windowless sheet has no others); the test task is the one dialog.
+  const TaskId task = OwnerTask(ctx());
+  TaskInfo[task].flags |= WQ_TASK_BOUND;
+  Win()->javaWindow = 1;
+  ASSERT_EQ(TmRegisterParasiteDialog(task), 0);
   DspFkey(ctx(), 9);  // right: C3
   DspFkey(ctx(), 8);  // not a cursor code
-  WQTrace = saved;
-  hosttest::QuietTracer(false);
+  TmUnregisterDialog();
+  TaskInfo[task].flags &= ~WQ_TASK_BOUND;
+  Win()->javaWindow = 0;
   std::vector<std::string> pokes;
-  for (const std::string& line : hosttest::TracedLines())
-    if (line.rfind("ssPokeDialogs", 0) == 0) pokes.push_back(line);
+  void* data = nullptr;
+  int32_t length = 0, type = 0;
+  while (WqTimedGetMessage(0, &data, &length, &type, nullptr, nullptr) == 0) {
+    if (type != WQ_MSG_DIALOG_POKE) continue;
+    TmDialogPoke head;
+    std::memcpy(&head, data, sizeof head);
+    pokes.push_back(std::to_string(head.code) + " " +
+                    std::string(static_cast<const char*>(data) + sizeof head,
+                                static_cast<size_t>(head.textLength)));
+  }
   ASSERT_EQ(pokes.size(), 1u);
-  EXPECT_NE(pokes[0].find("10301"), std::string::npos);
+  EXPECT_EQ(pokes[0].rfind("10301 ", 0), 0u) << pokes[0];
   EXPECT_NE(pokes[0].find("C3"), std::string::npos) << pokes[0];
   EXPECT_EQ(Win()->currentCell.column, 2);
 }
