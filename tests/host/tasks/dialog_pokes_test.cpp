@@ -3,7 +3,6 @@
 // with their task; Java notices are logged and their values freed.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,33 +10,14 @@
 #include "host/notices.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/notices_testing.h"
+#include "../../support/dialog_poke_reader.h"
 #include "task_fixture.h"
 
 namespace {
 
-struct Poke {
-  int32_t code = 0;
-  int16_t window = 0;
-  std::string text;
-  bool operator==(const Poke&) const = default;
-};
+using Poke = gwtest::DialogPoke;
 
-// The pokes waiting for the calling task, taken.
-std::vector<Poke> TakePokes() {
-  std::vector<Poke> out;
-  void* data = nullptr;
-  int32_t length = 0, type = 0;
-  while (WqTimedGetMessage(0, &data, &length, &type, nullptr, nullptr) == 0) {
-    if (type != WQ_MSG_DIALOG_POKE || length < static_cast<int32_t>(sizeof(TmDialogPoke))) continue;
-    TmDialogPoke head;
-    std::memcpy(&head, data, sizeof head);
-    EXPECT_EQ(length, static_cast<int32_t>(sizeof head) + head.textLength + 1);
-    out.push_back({head.code, head.window,
-                   std::string(static_cast<const char*>(data) + sizeof head,
-                               static_cast<size_t>(head.textLength))});
-  }
-  return out;
-}
+std::vector<Poke> TakePokes() { return gwtest::TakeDialogPokes(); }
 
 class DialogPokesTest : public TaskTest {};
 

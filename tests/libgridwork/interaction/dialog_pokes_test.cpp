@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/dialog_poke_reader.h"
 #include "../restructure/restructure_fixture.h"
 #include "host/notices.h"
 #include "host/tasks.h"
@@ -41,21 +42,7 @@ class DialogPokesTest : public RestructureTest {
       TaskInfo[task].flags &= ~WQ_TASK_BOUND;
     ctx()->curWin->javaWindow = on ? 1 : 0;
   }
-  // "code text" of each poke waiting for the test task, taken.
-  std::vector<std::string> Drain() {
-    std::vector<std::string> out;
-    void* data = nullptr;
-    int32_t length = 0, type = 0;
-    while (WqTimedGetMessage(0, &data, &length, &type, nullptr, nullptr) == 0) {
-      if (type != WQ_MSG_DIALOG_POKE) continue;
-      TmDialogPoke head;
-      std::memcpy(&head, data, sizeof head);
-      out.push_back(std::to_string(head.code) + " " +
-                    std::string(static_cast<const char*>(data) + sizeof head,
-                                static_cast<size_t>(head.textLength)));
-    }
-    return out;
-  }
+  static std::vector<std::string> Drain() { return gwtest::TakeDialogPokeTexts(); }
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
     for (const auto& n : hosttest::JavaNotices()) out.push_back(std::to_string(n.code) + " " + n.value);

@@ -3,14 +3,12 @@
 // changed mark and what the cursor codes tell the dialogs.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "../../support/dialog_poke_reader.h"
 #include "../display/layout_fixture.h"
 #include "display/window_fit.h"
-#include "host/notices.h"
-#include "host/tasks.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
 #include "interaction/key_bindings.h"
@@ -107,17 +105,7 @@ TEST_F(KeyDispatchTest, CursorCodesTellTheDialogsTheFullAddress) {
   TmUnregisterDialog();
   TaskInfo[task].flags &= ~WQ_TASK_BOUND;
   Win()->javaWindow = 0;
-  std::vector<std::string> pokes;
-  void* data = nullptr;
-  int32_t length = 0, type = 0;
-  while (WqTimedGetMessage(0, &data, &length, &type, nullptr, nullptr) == 0) {
-    if (type != WQ_MSG_DIALOG_POKE) continue;
-    TmDialogPoke head;
-    std::memcpy(&head, data, sizeof head);
-    pokes.push_back(std::to_string(head.code) + " " +
-                    std::string(static_cast<const char*>(data) + sizeof head,
-                                static_cast<size_t>(head.textLength)));
-  }
+  const std::vector<std::string> pokes = gwtest::TakeDialogPokeTexts();
   ASSERT_EQ(pokes.size(), 1u);
   EXPECT_EQ(pokes[0].rfind("10301 ", 0), 0u) << pokes[0];
   EXPECT_NE(pokes[0].find("C3"), std::string::npos) << pokes[0];
