@@ -25,6 +25,7 @@
 #include "host/texts.h"
 #include "host/x11.h"
 #include "interaction/current_window.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/edit_fonts.h"
 #include "interaction/message_loop.h"
 #include "model/batch_actions.h"
@@ -246,7 +247,7 @@ void SSruzudid(int argc, char** argv) {
     UnlockDocument(ctx);
     THIMexit(code);
   }
-  // Telling open dialogs the path (ssPokeDialogs) comes with the front end.
+  ssPokeDialogs(ctx, 10306, ssDocText(ctx, textbuf::kFullPath));
   ACImOk();
   // A document loaded in automatic mode is computed before the first wait,
   // as the interaction loop's first turn will compute it.
