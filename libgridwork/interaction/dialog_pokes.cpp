@@ -1,6 +1,6 @@
 // Dialog pokes, the Java client's selection and object notices, the
-// express line, the status line of one window and the default texts of
-// dialog fields.
+// express line, the status line of one window (and the pending macro error
+// shown in it) and the default texts of dialog fields.
 #include "interaction/dialog_pokes.h"
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "commands/java_followups.h"
 #include "commands/java_notes.h"
 #include "commands/mox_neighbours.h"
+#include "display/messages.h"
 #include "formula/ref_text.h"
 #include "host/notices.h"
 #include "host/tasks.h"
@@ -136,6 +137,16 @@ void SSUpdateStatusMessage(SSContext* ctx, const char* text) {
   if (!ctx->curWin) return;
   if (WqWidget widget = CurrentWidget(ctx)) XmUpdateStatusMessage(widget, text ? text : "", 0);
   ctx->curWin->statusMemory = -1;
+}
+
+void ssPostErrorMessage(SSContext* ctx) {
+  const SSPendingMacroError& e = ctx->display.pendingError;
+  if (e.number == 0) return;
+  std::string line;
+  if (e.argument && *e.argument) line = std::string(e.argument) + ":";
+  if (e.text) line += e.text;
+  SSUpdateStatusMessage(ctx, line.c_str());
+  ssFreePendingMacroError(ctx);
 }
 
 void LoadOneDefault(SSContext* ctx, int code, char* text, int length) {

@@ -40,6 +40,9 @@ void SSUpdateExpressLine(SSContext* ctx);
 // The text in the current window's status line (when it has a host
 // window); the window's status memory becomes -1.
 void SSUpdateStatusMessage(SSContext* ctx, const char* text);
+// A pending macro error in the status line ("argument:" first when there
+// is one), then forgotten; nothing when none is pending.
+void ssPostErrorMessage(SSContext* ctx);
 // The default text (at most length - 1 bytes) of a dialog field.
 void LoadOneDefault(SSContext* ctx, int code, char* text, int length);
 

@@ -121,5 +121,25 @@ TEST_F(DialogPokesTest, DefaultTextsOfDialogFields) {
   EXPECT_LT(std::strlen(text), 4u);
 }
 
+TEST_F(DialogPokesTest, APendingMacroErrorGoesToTheStatusLineOnce) {
+  SSPendingMacroError& e = ctx()->display.pendingError;
+  const auto copy = [&](const char* text) {
+    char* block = static_cast<char*>(TaskAlloc(OwnerTask(ctx()), std::strlen(text) + 1));
+    std::strcpy(block, text);
+    return block;
+  };
+  ctx()->curWin->statusMemory = 0;
+  ssPostErrorMessage(ctx());
+  EXPECT_EQ(ctx()->curWin->statusMemory, 0);  // nothing pending: nothing shown
+  e.number = 20580;
+  e.text = copy("Invalid cell reference");
+  e.argument = copy("ZZ0");
+  ssPostErrorMessage(ctx());
+  EXPECT_EQ(ctx()->curWin->statusMemory, -1);
+  EXPECT_EQ(e.number, 0);
+  EXPECT_EQ(e.text, nullptr);
+  EXPECT_EQ(e.argument, nullptr);
+}
+
 }  // namespace
 }  // namespace gridwork::testing
