@@ -15,6 +15,8 @@
 #include "display/grid_painting.h"
 #include "files/dump_file.h"
 #include "files/font_faces.h"
+#include "files/wp_export.h"
+#include "formula/ref_parse.h"
 #include "formula/fp_recovery.h"
 #include "formula/recalc.h"
 #include "formula/volatile_lists.h"
@@ -35,12 +37,15 @@
 #include "model/doc_names.h"
 #include "model/doc_teardown.h"
 #include "model/instance_registry.h"
+#include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
 #include "model/screen_metrics.h"
+#include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/task_switches.h"
 #include "model/view_names.h"
+#include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/window_road.h"
 #include "model/zarray.h"
@@ -68,6 +73,15 @@ void UnlockDocument(SSContext* ctx) {
 }
 
 }  // namespace
+
+int SplPrsViewPlate(SSContext* ctx, const char* text, std::string* viewName, int16_t* sheet) {
+  if (std::strchr(text, ':') == nullptr) {
+    viewName->assign(text);
+    *sheet = 0;
+    return 1;
+  }
+  return PrsViewPlate(ctx, text, viewName, sheet);
+}
 
 void SSExecuteHookMacro(SSContext*) {
   MoxData arg = WqMakeIntData(0);
@@ -101,9 +115,21 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
   }
   ctx->cells.lastTime = ssGetCurTimeOfDay(ctx);
   if (ctx->startup.exportFlag) {
-    // The word-processor export (DumpWP) comes with the file subsystem's
-    // exchange formats; refuse rather than report success.
-    ctx->exitCode = kExitBadExportRange;
+    // The view of the V switch, else the current window's view on its sheet.
+    std::string name;
+    int16_t sheet = 0;
+    if (!viewName.empty()) {
+      if (!SplPrsViewPlate(ctx, viewName.c_str(), &name, &sheet)) {
+        ctx->exitCode = kExitBadExportRange;
+        return 0;
+      }
+    } else if (ctx->curWin) {
+      const auto id = static_cast<uint32_t>(ctx->curWin->view);
+      if (id != 0 && IsValidObj(ctx, id))
+        name = SharedText(ctx, static_cast<uint32_t>(static_cast<const SSView*>(ObjPtr(ctx, id))->name));
+      sheet = ctx->windows ? ctx->windows[0].currentCell.sheet : 0;
+    }
+    ctx->exitCode = DumpWP(ctx, exportPath.c_str(), name.c_str(), sheet, 0, nullptr);
     return 0;
   }
   // Without relinking: the window. Page breaks, the named view and the
@@ -142,8 +168,6 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
   SetFlag(ctx, ctxflag::kReloading, false);
   SetModifiedState(ctx, 0);
   (void)create;
-  (void)viewName;
-  (void)exportPath;
   return 1;
 }
 

@@ -26,6 +26,10 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
 void ssMainLoop(SSContext* ctx);
 // Calls "run_win_hook$" with the integer 0.
 void SSExecuteHookMacro(SSContext* ctx);
+// The view and sheet of a start-up export's view text: "sheet:view" through
+// the sheet prefix, a text without ':' as a view of sheet 0; 0 when the
+// prefix does not parse.
+int SplPrsViewPlate(SSContext* ctx, const char* text, std::string* viewName, int16_t* sheet);
 
 inline constexpr int32_t kExitStartupFailed = 20717;
 inline constexpr int32_t kExitBadExportRange = 20647;

@@ -11,6 +11,38 @@
 
 namespace {
 
+// Image text is measured with the printer's metrics (the AFM files of the
+// font runtime), so a page lays out alike with and without a display; a
+// family without metrics falls back to its screen font.
+struct ImageFace {
+  XFontStruct* metrics = nullptr;  // thousandths of an em
+  XFontStruct* screen = nullptr;
+  int pointSize = 0;
+  int Width(const char* text, int length) const {
+    if (metrics) {
+      int mils = 0;
+      for (int i = 0; i < length; ++i)
+        mils += scaledCharWid(static_cast<unsigned char>(text[i]), metrics, pointSize, nullptr, nullptr);
+      return mils;
+    }
+    return screen ? host::x11::PixToMilsX(XTextWidth(screen, text, length)) : 0;
+  }
+  explicit operator bool() const { return metrics || screen; }
+};
+
+XFontStruct* FaceFont(const char* face, int pointSize, int bold, int italic);
+
+ImageFace ImageFaceOf(const char* face, int pointSize, int bold, int italic) {
+  ImageFace f;
+  f.pointSize = pointSize;
+  if (!face || pointSize <= 0) return f;
+  host::x11::EnsureFontMap();
+  if (getPFontStruct(face, bold, italic, &f.metrics) && f.metrics) return f;
+  f.metrics = nullptr;
+  f.screen = FaceFont(face, pointSize, bold, italic);
+  return f;
+}
+
 XFontStruct* FaceFont(const char* face, int pointSize, int bold, int italic) {
   host::x11::Connect();
   XFontStruct* font = nullptr;
@@ -33,18 +65,18 @@ HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length) {
 
 HOST_API int ImgTextWidth(const char* face, int pointSize, int bold, int italic, const char* text,
                           int length) {
-  XFontStruct* font = FaceFont(face, pointSize, bold, italic);
+  const ImageFace font = ImageFaceOf(face, pointSize, bold, italic);
   if (!font || !text || length <= 0) return 0;
-  return host::x11::PixToMilsX(XTextWidth(font, text, length));
+  return font.Width(text, length);
 }
 
 HOST_API void SSImgTxtFitWidth(const char* text, int length, int width, const char* face,
                                int pointSize, int bold, int italic, int* count, int* used) {
   int fit = 0, taken = 0, lineEnd = -1, lineWidth = 0;
-  XFontStruct* font = FaceFont(face, pointSize, bold, italic);
+  const ImageFace font = ImageFaceOf(face, pointSize, bold, italic);
   if (font && text) {
     for (; fit < length; ++fit) {
-      const int w = host::x11::PixToMilsX(XTextWidth(font, text, fit + 1));
+      const int w = font.Width(text, fit + 1);
       if (w > width) break;
       taken = w;
       if (text[fit] == ' ') lineEnd = fit + 1, lineWidth = w;

@@ -40,6 +40,16 @@ HOST_API GC BackGC = nullptr;
 }
 
 namespace host::x11 {
+
+int EnsureFontMap() {
+  static std::once_flag once;
+  static int read = 0;
+  std::call_once(once, [] {
+    int result = 0;
+    read = wqtInitFonts(&result);
+  });
+  return read;
+}
 namespace {
 
 // Without display the screen is 1280 x 1024 pixels at 90 pixels per inch.
@@ -121,9 +131,7 @@ void Open() {
   static const WqtDisplayGlobals globals{&Dpy, TeskPixels, &RootWin, &HostWin,
                                          &WqTopWinNeverMapped, &WqDlgMainFont};
   wqtSetDisplayGlobals(&globals);
-  int result = 0;
-  if (!wqtInitFonts(&result) && WQTrace)
-    WQTracer("%s: %s\n", "X display", "the font map could not be read");
+  if (!EnsureFontMap() && WQTrace) WQTracer("%s: %s\n", "X display", "the font map could not be read");
   StartEventReader();
 }
 

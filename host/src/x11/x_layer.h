@@ -42,6 +42,11 @@ struct WqWidgetPriv {
 
 namespace host::x11 {
 
+// Reads the font runtime's font map once for the process: at the display's
+// start, or before when image text is measured without a display. 1 when
+// the map was read.
+int EnsureFontMap();
+
 // What an X window of the host is for.
 enum class WinRole {
   kFrame,      // a host window's top-level frame

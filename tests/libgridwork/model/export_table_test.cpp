@@ -50,9 +50,9 @@ TEST(SiblingStubTest, MissingWordProcessorReturnsZeroAndTriesEveryCall) {
   hosttest::SetShlibFolder(folder.string());
   hosttest::ClearShlibCounts();
   SSGetExportTable();
-  char out[16] = {};
-  EXPECT_EQ(WPEXPORT_WpStyleName(1, out, sizeof out), 0);
-  EXPECT_EQ(WpStyleName(1, out, sizeof out), 0);
+  char global[16] = {};
+  EXPECT_EQ(WPEXPORT_WpStyleName(global, "Normal"), 0u);
+  EXPECT_EQ(WpStyleName(global, "Normal"), 0u);
   EXPECT_EQ(hosttest::ShlibCountsOf(WQ_SHLIB_WORDS).loadRequests, 2);
   EXPECT_EQ(WPExpFuncPtrTbl, nullptr);
   hosttest::SetShlibFolder("");
