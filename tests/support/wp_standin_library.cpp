@@ -22,7 +22,7 @@ struct Listing {
   std::map<const void*, int> names;
   std::string out;
 
-  void Add(const char* format, ...) __attribute__((format(printf, 2, 3))) {
+  __attribute__((format(printf, 2, 3))) void Add(const char* format, ...) {
     char line[512];
     va_list args;
     va_start(args, format);

@@ -18,6 +18,7 @@
 #include "formula/named_ranges.h"
 #include "formula/named_views.h"
 #include "formula/ref_types.h"
+#include "interaction/view_spans.h"
 #include "host/memory.h"
 #include "runtime/font_metrics.h"
 #include "host/testing/shlib_testing.h"
@@ -271,6 +272,23 @@ TEST_F(WpExportTest, DefaultViewAndNamedRangeExportTheirCells) {
   EXPECT_EQ(Beads(10).size(), 2u);
   // The temporary views are gone again.
   EXPECT_EQ(GetTempView(ctx_, "zzz1", 0), -1);
+}
+
+TEST_F(WpExportTest, TitleRowsComeFirstAndAgainInTheirSpan) {
+  Put(0, 0, "title");
+  Put(0, 1, "body");
+  const SSCoord firstRow{0, -1, 0};
+  ASSERT_EQ(SetATitle(ctx_, &firstRow), 1);
+  ASSERT_EQ(DumpWP(ctx_, out_.c_str(), "Current", 0, 0, nullptr), 0);
+  const auto rows = Beads(11);
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(Field(rows[0], "title"), "1");
+  const auto texts = Beads(1);
+  ASSERT_GE(texts.size(), 1u);
+  EXPECT_NE(texts[0].find("\"title\""), std::string::npos);
+  for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(Field(rows[i], "title"), "0");
+  // Setting a title hides it in the spans: the body follows once.
+  EXPECT_NE(texts.back().find("\"body\""), std::string::npos);
 }
 
 TEST_F(WpExportTest, MissingWordProcessorWritesNothingAndReportsZero) {
