@@ -28,7 +28,6 @@
 #include "model/cell_store.h"
 #include "model/context_flags.h"
 #include "model/doc_globals.h"
-#include "model/object_heap.h"
 #include "model/object_lists.h"
 #include "model/sibling_stubs.h"
 #include "model/ss_context.h"
@@ -36,7 +35,6 @@
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "model/zarray.h"
 #include "objects/object_load.h"
 #include "objects/sheet_object.h"
 #include "printing/cell_text_measure.h"
@@ -84,16 +82,6 @@ class ExportChars {
   char comment_;
 };
 
-uint32_t ViewIdAt(SSContext* ctx, int slot, int index) {
-  const auto list = static_cast<uint32_t>(ctx->docGlobals->handles[slot]);
-  return index < 0 || list == 0 ? 0
-                                : static_cast<uint32_t>(zReadArray(ctx, list, nullptr, index, nullptr));
-}
-
-const SSView* ViewOf(SSContext* ctx, uint32_t id) {
-  return id != 0 && IsValidObj(ctx, id) ? static_cast<const SSView*>(ObjPtr(ctx, id)) : nullptr;
-}
-
 int32_t Margin(SSContext* ctx) { return SSxpixtomil(ctx, 3); }
 
 int32_t ColumnMils(SSContext* ctx, int column) {
@@ -125,7 +113,7 @@ void AddRangeViews(SSContext* ctx, const SSRange& range, std::vector<SelectionEn
   for (int s = range.firstSheet; s <= range.lastSheet; ++s) {
     char name[16] = {};
     if (PrintRange(ctx, &range, nullptr, 1, name, 0, s) < 0) continue;
-    const uint32_t id = ViewIdAt(ctx, handle::kTempViews, GetTempView(ctx, name, s));
+    const uint32_t id = ssViewIdAt(ctx, GetTempView(ctx, name, s), true);
     if (id != 0) list->push_back({name, s, id, true});
   }
 }
@@ -140,11 +128,11 @@ bool Choose(SSContext* ctx, const char* name, int sheet, int rangeFlag, const SS
   if (std::strcmp(name, "Current") == 0) {
     if (!ctx->curWin) return false;
     const auto id = static_cast<uint32_t>(ctx->curWin->view);
-    if (!ViewOf(ctx, id)) return false;
+    if (!ssViewOf(ctx, id)) return false;
     list->push_back({name, ctx->curWin->currentCell.sheet, id, false});
     return true;
   }
-  if (const uint32_t id = ViewIdAt(ctx, handle::kViews, GetView(ctx, name, sheet)); id != 0) {
+  if (const uint32_t id = ssViewIdAt(ctx, GetView(ctx, name, sheet), false); id != 0) {
     list->push_back({name, sheet, id, false});
     return true;
   }
@@ -372,13 +360,13 @@ int DumpWP(SSContext* ctx, const char* path, const char* name, int sheet, int ra
     found = Choose(ctx, text, sheet, rangeFlag, range, &views);
 
   for (const SelectionEntry& entry : views) {
-    dumpVp = ViewOf(ctx, entry.viewId);
+    dumpVp = ssViewOf(ctx, entry.viewId);
     if (!dumpVp) continue;
     int32_t lastRow = -1, lastColumn = -1;
     CompViewBounds(ctx, dumpVp, &lastRow, &lastColumn);
     const auto columns = Lines(dumpVp, true, lastColumn);
     for (const auto& [row, title] : Lines(dumpVp, false, lastRow)) {
-      dumpVp = ViewOf(ctx, entry.viewId);
+      dumpVp = ssViewOf(ctx, entry.viewId);
       ExportRow(ctx, &beads, entry.sheet, row, title, columns);
     }
   }

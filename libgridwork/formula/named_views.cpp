@@ -155,6 +155,13 @@ void Unlisted(SSContext* ctx, int slot, const char* name, int sheet, bool marksC
 
 }  // namespace
 
+uint32_t ssViewIdAt(SSContext* ctx, int index, bool temporary) {
+  const uint32_t list = ListOf(ctx, temporary ? handle::kTempViews : handle::kViews);
+  return index < 0 || list == 0 ? 0 : ViewIdAt(ctx, list, index);
+}
+
+SSView* ssViewOf(SSContext* ctx, uint32_t id) { return ViewOf(ctx, id); }
+
 uint32_t ssfmkview(SSContext* ctx, const char* name, int sheet) {
   const int32_t size = static_cast<int32_t>(sizeof(SSView) + 4 * sizeof(int32_t));
   const uint32_t id = objAlloc(ctx, size, uint16_t(OMType::kView));

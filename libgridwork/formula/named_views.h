@@ -32,6 +32,10 @@ uint32_t mkview(SSContext* ctx, const char* name, int sheet);
 // name, -1 when none; names compare exactly.
 int GetView(SSContext* ctx, const char* name, int sheet);
 int GetTempView(SSContext* ctx, const char* name, int sheet);
+// The id of the view at an index of the views (temporary views) list, 0
+// for none; the view of an id, null when it is no live object.
+uint32_t ssViewIdAt(SSContext* ctx, int index, bool temporary);
+SSView* ssViewOf(SSContext* ctx, uint32_t id);
 // Saves the current window's view under the name (replacing a view of the
 // same name and sheet in place); flags are taken by their lowest bit.
 void SaveView(SSContext* ctx, int propagateWidths, int propagateBreaks, const char* name,

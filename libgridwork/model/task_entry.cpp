@@ -16,9 +16,10 @@
 #include "files/dump_file.h"
 #include "files/font_faces.h"
 #include "files/wp_export.h"
-#include "formula/ref_parse.h"
+#include "formula/named_views.h"
 #include "formula/fp_recovery.h"
 #include "formula/recalc.h"
+#include "formula/ref_parse.h"
 #include "formula/volatile_lists.h"
 #include "host/files.h"
 #include "host/interpreter.h"
@@ -37,7 +38,6 @@
 #include "model/doc_names.h"
 #include "model/doc_teardown.h"
 #include "model/instance_registry.h"
-#include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
 #include "model/screen_metrics.h"
@@ -124,9 +124,8 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
         return 0;
       }
     } else if (ctx->curWin) {
-      const auto id = static_cast<uint32_t>(ctx->curWin->view);
-      if (id != 0 && IsValidObj(ctx, id))
-        name = SharedText(ctx, static_cast<uint32_t>(static_cast<const SSView*>(ObjPtr(ctx, id))->name));
+      if (const SSView* view = ssViewOf(ctx, static_cast<uint32_t>(ctx->curWin->view)))
+        name = SharedText(ctx, static_cast<uint32_t>(view->name));
       sheet = ctx->windows ? ctx->windows[0].currentCell.sheet : 0;
     }
     ctx->exitCode = DumpWP(ctx, exportPath.c_str(), name.c_str(), sheet, 0, nullptr);

@@ -17,26 +17,15 @@
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
-#include "model/object_heap.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "model/zarray.h"
 
 namespace gridwork {
 namespace {
 
 constexpr int kFormattedEmpty = 204;
-
-uint32_t ViewIdAt(SSContext* ctx, int slot, int index) {
-  const auto list = static_cast<uint32_t>(ctx->docGlobals->handles[slot]);
-  return index < 0 || list == 0 ? 0 : static_cast<uint32_t>(zReadArray(ctx, list, nullptr, index, nullptr));
-}
-
-SSView* ViewOf(SSContext* ctx, uint32_t id) {
-  return id != 0 && IsValidObj(ctx, id) ? static_cast<SSView*>(ObjPtr(ctx, id)) : nullptr;
-}
 
 // Makes a view the current one (window and override) while it lives.
 class CurrentView {
@@ -90,7 +79,7 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
     int length = 0;
     int16_t prefixSheet = 0;
     const char* rest = IsPlatePrefix(ctx, name, &length, &prefixSheet) ? name + length : name;
-    if (const uint32_t id = ViewIdAt(ctx, handle::kViews, GetView(ctx, rest, sheet)); id != 0)
+    if (const uint32_t id = ssViewIdAt(ctx, GetView(ctx, rest, sheet), false); id != 0)
       base = id;
   }
   std::string viewName;
@@ -102,7 +91,7 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
   CurrentView current(ctx, base);
   SaveTempView(ctx, 1, 1, viewName.c_str(), 1, sheet, range->firstSheet == range->lastSheet ? 1 : 0);
   const int index = GetTempView(ctx, viewName.c_str(), sheet);
-  const uint32_t temp = ViewIdAt(ctx, handle::kTempViews, index);
+  const uint32_t temp = ssViewIdAt(ctx, index, true);
   if (temp == 0) return -1;
   current.Set(temp);
   if (useViewRange)
@@ -110,9 +99,9 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
   else
     SplViewRange(ctx, range);
   if (copyTitles) {
-    const SSView* titles = ViewOf(ctx, own);
+    const SSView* titles = ssViewOf(ctx, own);
     const SSView copy = titles ? *titles : SSView{};
-    SSView* v = ViewOf(ctx, temp);
+    SSView* v = ssViewOf(ctx, temp);
     if (v && titles) {
       v->titleRowCount = std::min<uint16_t>(copy.titleRowCount, 10);
       v->titleColCount = std::min<uint16_t>(copy.titleColCount, 10);
@@ -125,7 +114,7 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
         HideCols(ctx, copy.titleCols[i], copy.titleCols[i]);
     }
   }
-  if (SSView* v = ViewOf(ctx, temp)) v->viewFlags |= kViewNotWritten;
+  if (SSView* v = ssViewOf(ctx, temp)) v->viewFlags |= kViewNotWritten;
   return index;
 }
 

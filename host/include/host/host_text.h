@@ -17,8 +17,8 @@ extern "C" {
 // no font or a length of 0.
 HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length);
 // The width in mils of the first `length` characters of the text in a face
-// at a point size, from the face's printer metrics (its screen font when it
-// has none); 0 when it has neither.
+// at a point size, by its screen font, or without one (no display) by its
+// printer metrics; 0 when it has neither.
 HOST_API int ImgTextWidth(const char* face, int pointSize, int bold, int italic, const char* text,
                           int length);
 // How many characters of the text fit into `width` mils in the face, ending

@@ -11,9 +11,18 @@
 
 namespace {
 
-// Image text is measured with the printer's metrics (the AFM files of the
-// font runtime), so a page lays out alike with and without a display; a
-// family without metrics falls back to its screen font.
+XFontStruct* FaceFont(const char* face, int pointSize, int bold, int italic) {
+  host::x11::Connect();
+  XFontStruct* font = nullptr;
+  int scalable = 0;
+  if (!face || pointSize <= 0 || !getXFontStruct(face, pointSize, bold, italic, &scalable, &font))
+    return nullptr;
+  return font;
+}
+
+// Image text is measured with the face's screen font; where there is none
+// (no display) with the printer's metrics, the AFM files of the font
+// runtime, so a task without a window still measures its text.
 struct ImageFace {
   XFontStruct* metrics = nullptr;  // thousandths of an em
   XFontStruct* screen = nullptr;
@@ -30,26 +39,14 @@ struct ImageFace {
   explicit operator bool() const { return metrics || screen; }
 };
 
-XFontStruct* FaceFont(const char* face, int pointSize, int bold, int italic);
-
 ImageFace ImageFaceOf(const char* face, int pointSize, int bold, int italic) {
   ImageFace f;
   f.pointSize = pointSize;
   if (!face || pointSize <= 0) return f;
+  if ((f.screen = FaceFont(face, pointSize, bold, italic))) return f;
   host::x11::EnsureFontMap();
-  if (getPFontStruct(face, bold, italic, &f.metrics) && f.metrics) return f;
-  f.metrics = nullptr;
-  f.screen = FaceFont(face, pointSize, bold, italic);
+  if (!getPFontStruct(face, bold, italic, &f.metrics)) f.metrics = nullptr;
   return f;
-}
-
-XFontStruct* FaceFont(const char* face, int pointSize, int bold, int italic) {
-  host::x11::Connect();
-  XFontStruct* font = nullptr;
-  int scalable = 0;
-  if (!face || pointSize <= 0 || !getXFontStruct(face, pointSize, bold, italic, &scalable, &font))
-    return nullptr;
-  return font;
 }
 
 }  // namespace
