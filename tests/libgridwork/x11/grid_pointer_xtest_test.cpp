@@ -29,11 +29,7 @@ class GridPointerTest : public testing::LoopTaskTest {
     int colHdrTop, charWidth;
   };
   void Open() {
-    run_ = Start({"-f", Example()});
-    ASSERT_TRUE(run_.ready);
-    window_ = WindowOf(run_);
-    ASSERT_GT(window_, 0);
-    Settle(run_);
+    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::Open(Example()));
     Focus(window_);
     const auto info = hosttest::HostWindowOf(window_);
     Window child = 0;
@@ -58,15 +54,9 @@ class GridPointerTest : public testing::LoopTaskTest {
   int Cy(int r) { return l_.y[r] + l_.h[r] / 2; }
   gwtest::Shot Work(const std::string& name) {
     Settle(run_);
-    const auto info = hosttest::HostWindowOf(window_);
-    gwtest::Shot s = gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
-                                  static_cast<unsigned>(info->workHeight));
-    gwtest::WritePng(s, gwtest::ShotPath(name));
-    return s;
+    return WorkArea(window_, name);
   }
 
-  Run run_;
-  int16_t window_ = 0;
   int ox_ = 0, oy_ = 0;
   Layout l_{};
 };

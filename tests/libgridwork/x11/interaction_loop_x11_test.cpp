@@ -39,25 +39,17 @@ namespace {
 using InteractionLoopTest = testing::LoopTaskTest;
 
 TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
-  Run run = Start({"-f", Example()});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  ASSERT_GT(window, 0);
-  Settle(run);
-  Focus(window);
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  Focus(window_);
   gwtest::PressKey(test_, XK_Right);
   gwtest::PressKey(test_, XK_Right);
   gwtest::PressKey(test_, XK_Down);
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
     return ctx->curWin->currentCell.row == 1 && ctx->curWin->currentCell.column == 2;
   }));
-  Settle(run);
-  const auto info = hosttest::HostWindowOf(window);
-  const gwtest::Shot shot =
-      gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
-                   static_cast<unsigned>(info->workHeight));
-  gwtest::WritePng(shot, gwtest::ShotPath("loop_cursor_on_c2"));
-  InTask(run, [&](SSContext* ctx) {
+  Settle(run_);
+  const gwtest::Shot shot = WorkArea(window_, "loop_cursor_on_c2");
+  InTask(run_, [&](SSContext* ctx) {
     // The outline one pixel inside C2's grid lines, white inside it.
     const int32_t lineLeft = ScrColX(ctx, 2) - 2, lineAbove = ScrRowY(ctx, 1) - 2;
     // Beside the corner: with the edit line shown the outline's closing point
@@ -74,62 +66,48 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
 
   // Down until the cursor passes the last whole row: the window scrolls.
   int32_t lastWhole = 0;
-  InTask(run, [&](SSContext* ctx) {
+  InTask(run_, [&](SSContext* ctx) {
     const SSWindowRec* w = ctx->curWin;
     lastWhole = w->scrRowSheetRow[ctx->screen.bottomRowWhole ? w->numScrRows - 1
                                                              : w->numScrRows - 2];
   });
   for (int32_t row = 1; row <= lastWhole; ++row) gwtest::PressKey(test_, XK_Down);
-  ASSERT_TRUE(WaitFor(run, [&](SSContext* ctx) {
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) {
     return ctx->curWin->currentCell.row == lastWhole + 1;
   }));
-  Settle(run);
-  InTask(run, [&](SSContext* ctx) {
+  Settle(run_);
+  InTask(run_, [&](SSContext* ctx) {
     EXPECT_GT(ctx->curWin->topLeft.row, 0);
     EXPECT_EQ(CellOnScreen(ctx, &ctx->curWin->currentCell), 1);
   });
-  gwtest::WritePng(gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
-                                static_cast<unsigned>(info->workHeight)),
-                   gwtest::ShotPath("loop_scrolled_down"));
+  WorkArea(window_, "loop_scrolled_down");
 }
 
 // Keys typed in the grid open the current cell in the edit line, and Return
 // accepts the text through the loop's key bindings.
 TEST_F(InteractionLoopTest, TypedFormulaIsAcceptedByReturn) {
-  Run run = Start({"-f", Example()});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  ASSERT_GT(window, 0);
-  Settle(run);
-  Focus(window);
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  Focus(window_);
   gwtest::PressKey(test_, XK_Right);
   gwtest::PressKey(test_, XK_Right);
   gwtest::PressKey(test_, XK_Down);
   gwtest::TypeText(test_, "=B2*2");
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
     return EditIsOpen(ctx->edit) && std::string(EditLineOf(ctx->curWin)->text) == "=B2*2";
   }));
   gwtest::PressKey(test_, XK_Return);
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
     const uint32_t id = GetCell(ctx, 2, 1, 0);
     return !EditIsOpen(ctx->edit) && id && CellPtr(ctx, id)->value == 9.0;
   }));
-  Settle(run);
-  gwtest::WritePng(gwtest::Grab(test_, hosttest::HostWindowOf(window)->work, 0, 0, 720, 120),
+  Settle(run_);
+  gwtest::WritePng(gwtest::Grab(test_, hosttest::HostWindowOf(window_)->work, 0, 0, 720, 120),
                    gwtest::ShotPath("loop_formula_accepted"));
 }
 
 TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {
-  Run run = Start({"-f", Example()});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  ASSERT_GT(window, 0);
-  Settle(run);
-  const auto info = hosttest::HostWindowOf(window);
-  auto shot = [&] {
-    return gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
-                        static_cast<unsigned>(info->workHeight));
-  };
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  auto shot = [&] { return WorkArea(window_); };
   const gwtest::Shot before = shot();
   // A window of another client over the upper left of the grid, then gone.
   XSetWindowAttributes a{};
@@ -152,52 +130,42 @@ TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {
 }
 
 TEST_F(InteractionLoopTest, TheWindowManagersCloseEndsTheTaskAndLeavesNothing) {
-  Run run = Start({"-f", Example()});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  ASSERT_GT(window, 0);
-  Settle(run);
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
   XEvent close{};
   close.xclient.type = ClientMessage;
-  close.xclient.window = hosttest::HostWindowOf(window)->frame;
+  close.xclient.window = hosttest::HostWindowOf(window_)->frame;
   close.xclient.message_type = XInternAtom(test_, "WM_PROTOCOLS", False);
   close.xclient.format = 32;
   close.xclient.data.l[0] = static_cast<long>(XInternAtom(test_, "WM_DELETE_WINDOW", False));
   close.xclient.data.l[1] = CurrentTime;
   XSendEvent(test_, close.xclient.window, False, NoEventMask, &close);
   XSync(test_, False);
-  EXPECT_EQ(EndStatus(run), 0);
-  EXPECT_EQ(hosttest::LiveTaskBlocks(run.task), 0u);
-  EXPECT_FALSE(hosttest::HostWindowOf(window).has_value());
+  EXPECT_EQ(EndStatus(run_), 0);
+  EXPECT_EQ(hosttest::LiveTaskBlocks(run_.task), 0u);
+  EXPECT_FALSE(hosttest::HostWindowOf(window_).has_value());
 }
 
 TEST_F(InteractionLoopTest, TheCloseKeyEndsTheTask) {
-  Run run = Start({"-f", Example()});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  Settle(run);
-  Focus(window);
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  Focus(window_);
   gwtest::PressKey(test_, XK_w, XK_Control_L);
-  EXPECT_EQ(EndStatus(run), 0);
-  EXPECT_EQ(hosttest::LiveTaskBlocks(run.task), 0u);
+  EXPECT_EQ(EndStatus(run_), 0);
+  EXPECT_EQ(hosttest::LiveTaskBlocks(run_.task), 0u);
 }
 
 TEST_F(InteractionLoopTest, AMarkMakesTheWindowOwnPrimaryAndClearingRegistersNothing) {
-  Run run = Start({"-f", Example()});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  Settle(run);
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
   const Atom primary = XA_PRIMARY;
-  InTask(run, [](SSContext* ctx) {
+  InTask(run_, [](SSContext* ctx) {
     const SSRange block{1, 2, 1, 0, 2, 0};
     PutMark(ctx, &block);
   });
   XSync(test_, False);
   WqSync();
-  EXPECT_EQ(XGetSelectionOwner(test_, primary), hosttest::HostWindowOf(window)->work);
+  EXPECT_EQ(XGetSelectionOwner(test_, primary), hosttest::HostWindowOf(window_)->work);
   const auto offer = hosttest::OfferedSelection(WqXA_PRIMARY);
   ASSERT_TRUE(offer.has_value());
-  EXPECT_EQ(offer->window, window);
+  EXPECT_EQ(offer->window, window_);
   EXPECT_EQ(offer->types, (std::vector<int32_t>{WqXA_SS_FILE, WqXA_WP_FILE, WqXA_MOX_DATA,
                                                 WqXA_STRING, WqXA_LENGTH}));
 
@@ -205,9 +173,9 @@ TEST_F(InteractionLoopTest, AMarkMakesTheWindowOwnPrimaryAndClearingRegistersNot
   const Window other = XCreateSimpleWindow(test_, DefaultRootWindow(test_), 0, 0, 1, 1, 0, 0, 0);
   XSetSelectionOwner(test_, primary, other, CurrentTime);
   XSync(test_, False);
-  EXPECT_TRUE(WaitFor(run, [](SSContext* ctx) { return InfoMarks(ctx, 1) == 0; }));
+  EXPECT_TRUE(WaitFor(run_, [](SSContext* ctx) { return InfoMarks(ctx, 1) == 0; }));
   EXPECT_FALSE(hosttest::OfferedSelection(WqXA_PRIMARY).has_value());
-  InTask(run, [](SSContext* ctx) { MarksKill(ctx); });
+  InTask(run_, [](SSContext* ctx) { MarksKill(ctx); });
   WqSync();
   EXPECT_EQ(XGetSelectionOwner(test_, primary), other);
   XDestroyWindow(test_, other);
@@ -224,76 +192,63 @@ std::string NumberedRows() {
 
 class ScrollKeysTest : public InteractionLoopTest {
  protected:
-  gwtest::Shot Grab(int16_t window) {
-    const auto info = hosttest::HostWindowOf(window);
-    return gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
-                        static_cast<unsigned>(info->workHeight));
-  }
-  // The same window after the task repainted it whole at the same corner.
-  gwtest::Shot Whole(const Run& run, int16_t window) {
-    InTask(run, [](SSContext* ctx) {
+  // The window after the task repainted it whole at the same corner.
+  gwtest::Shot Whole() {
+    InTask(run_, [](SSContext* ctx) {
       SetWinFlag(ctx->curWin, SSWinFlag::kFullRepaint);
       SetFlag(ctx, ctxflag::kDisplayWanted);
       SSUpdateDisplay(ctx);
     });
     WqSync();
-    return Grab(window);
+    return WorkArea(window_);
   }
   static bool Same(const gwtest::Shot& a, const gwtest::Shot& b) { return a.rgb == b.rgb; }
 };
 
 TEST_F(ScrollKeysTest, PageDownAndARowScrollMoveTheViewAsAWholeRepaintShowsIt) {
-  Run run = Start({"-f", Write("rows.ms", NumberedRows())});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  Settle(run);
-  Focus(window);
+  ASSERT_NO_FATAL_FAILURE(Open(Write("rows.ms", NumberedRows())));
+  Focus(window_);
   int32_t shown = 0;
-  InTask(run, [&](SSContext* ctx) { shown = ctx->curWin->numScrRows; });
+  InTask(run_, [&](SSContext* ctx) { shown = ctx->curWin->numScrRows; });
   gwtest::PressKey(test_, XK_Next);
-  ASSERT_TRUE(WaitFor(run, [&](SSContext* ctx) { return ctx->curWin->topLeft.row == shown - 1; }));
-  Settle(run);
-  const gwtest::Shot paged = Grab(window);
-  gwtest::WritePng(paged, gwtest::ShotPath("loop_page_down"));
-  EXPECT_TRUE(Same(paged, Whole(run, window)));
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) { return ctx->curWin->topLeft.row == shown - 1; }));
+  Settle(run_);
+  const gwtest::Shot paged = WorkArea(window_, "loop_page_down");
+  EXPECT_TRUE(Same(paged, Whole()));
 
   int32_t bands = 0;
-  InTask(run, [&](SSContext* ctx) { bands = ctx->ui.scrollRepaint.bands; });
+  InTask(run_, [&](SSContext* ctx) { bands = ctx->ui.scrollRepaint.bands; });
   gwtest::PressKey(test_, XK_Down, XK_Alt_L);
-  ASSERT_TRUE(WaitFor(run, [&](SSContext* ctx) { return ctx->curWin->topLeft.row == shown; }));
-  Settle(run);
-  InTask(run, [&](SSContext* ctx) { EXPECT_EQ(ctx->ui.scrollRepaint.bands, bands + 1); });
-  const gwtest::Shot scrolled = Grab(window);
-  gwtest::WritePng(scrolled, gwtest::ShotPath("loop_row_scroll"));
-  EXPECT_TRUE(Same(scrolled, Whole(run, window)));
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) { return ctx->curWin->topLeft.row == shown; }));
+  Settle(run_);
+  InTask(run_, [&](SSContext* ctx) { EXPECT_EQ(ctx->ui.scrollRepaint.bands, bands + 1); });
+  const gwtest::Shot scrolled = WorkArea(window_, "loop_row_scroll");
+  EXPECT_TRUE(Same(scrolled, Whole()));
 }
 
 TEST_F(ScrollKeysTest, GoToKeysMoveTheCursorAndWalkTheHistory) {
-  Run run = Start({"-f", Write("rows.ms", NumberedRows())});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  Settle(run);
-  Focus(window);
+  ASSERT_NO_FATAL_FAILURE(Open(Write("rows.ms", NumberedRows())));
+  Focus(window_);
   gwtest::PressKey(test_, XK_Right);
   gwtest::PressKey(test_, XK_Down);
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 1; }));
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 1; }));
   gwtest::PressKey(test_, XK_Down, XK_Control_L);  // the data edge: B5
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) {
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
     return ctx->curWin->currentCell.row == 4 && ctx->curWin->currentCell.column == 1;
   }));
   gwtest::PressKey(test_, XK_Left, XK_Control_L);  // and left to A5
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 0; }));
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 0; }));
   gwtest::PressKey(test_, XK_F5, XK_Shift_L);  // back to B5
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 1; }));
-  Settle(run);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 1; }));
+  Settle(run_);
   gwtest::PressKey(test_, XK_Down, XK_Control_L);  // down the empty column B: the used edge
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 199; }));
-  Settle(run);
-  InTask(run, [](SSContext* ctx) {
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 199; }));
+  Settle(run_);
+  InTask(run_, [](SSContext* ctx) {
     EXPECT_EQ(CellOnScreen(ctx, &ctx->curWin->currentCell), 1);
     EXPECT_GT(ctx->curWin->topLeft.row, 100);
   });
-  gwtest::WritePng(Grab(window), gwtest::ShotPath("loop_goto_used_edge"));
+  WorkArea(window_, "loop_goto_used_edge");
 }
 
 }  // namespace

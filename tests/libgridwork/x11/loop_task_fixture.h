@@ -1,7 +1,8 @@
 // A sheet task started as the launcher starts it, with its window on the
 // fixture's server: its host window, waiting (with the baton released) for
 // a condition of its context or for everything its messages asked to be
-// drawn, and the input focus on its frame.
+// drawn, the input focus on its frame, and its work area read back. Open
+// starts the one task most tests drive and keeps it in run_ and window_.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -77,7 +78,29 @@ class LoopTaskTest : public SheetTaskTest {
     XSync(test_, False);
   }
 
+  // Starts a task on the document and waits until its window has drawn
+  // everything (no focus given: a test that types gives it).
+  void Open(const std::string& path) {
+    run_ = Start({"-f", path});
+    ASSERT_TRUE(run_.ready);
+    window_ = WindowOf(run_);
+    ASSERT_GT(window_, 0);
+    Settle(run_);
+  }
+
+  // The window's whole work area as the server shows it, written to the
+  // screenshot folder when named.
+  gwtest::Shot WorkArea(int16_t window, const std::string& name = "") {
+    const auto info = hosttest::HostWindowOf(window);
+    gwtest::Shot shot = gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                                     static_cast<unsigned>(info->workHeight));
+    if (!name.empty()) gwtest::WritePng(shot, gwtest::ShotPath(name));
+    return shot;
+  }
+
   Display* test_ = nullptr;
+  Run run_;
+  int16_t window_ = 0;
 };
 
 }  // namespace gridwork::testing

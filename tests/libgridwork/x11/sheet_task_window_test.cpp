@@ -1,16 +1,11 @@
 // A sheet task started on the bundled example with a display: one window
 // named by its title name, of the default size, with its grid lines where
 // the layout puts them, dotted in the phase tied to the grid origin.
-#include <gtest/gtest.h>
-
-#include "../../support/x11_fixture.h"
-
+#include "loop_task_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "../model/sheet_task_fixture.h"
-#include "sheet_window_fixture.h"
 #include "host/testing/prefs_testing.h"
 #include "host/testing/texts_testing.h"
 #include "host/testing/x11_testing.h"
@@ -23,32 +18,20 @@
 namespace gridwork {
 namespace {
 
-class SheetTaskWindowTest : public testing::SheetTaskTest {
+class SheetTaskWindowTest : public testing::LoopTaskTest {
  protected:
   void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    testing::UseBuildInstallFolder();
     // The grid is checked under a hidden edit line.
     hosttest::SetPreference(2087, "0");
-    SheetTaskTest::SetUp();
-    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
+    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
     hosttest::ClearXErrors();
   }
   void TearDown() override {
-    SheetTaskTest::TearDown();
+    LoopTaskTest::TearDown();
     hosttest::SetPreference(2087, "");
     WqSync();
     EXPECT_EQ(hosttest::XErrors(), 0u);
-    if (test_) XCloseDisplay(test_);
   }
-  std::string Example() {
-    std::ifstream in(std::string(GW_SOURCE_DIR) + "/examples/budget.ms");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Write("budget.ms", text.str());
-  }
-  Display* test_ = nullptr;
 };
 
 TEST_F(SheetTaskWindowTest, OpensOneWindowAndDrawsTheGrid) {
@@ -63,10 +46,7 @@ TEST_F(SheetTaskWindowTest, OpensOneWindowAndDrawsTheGrid) {
   EXPECT_EQ(info->title, "budget.ms");
   EXPECT_TRUE(info->mapped);
   WqSync();
-  const gwtest::Shot shot = gwtest::Grab(test_, info->work, 0, 0,
-                                         static_cast<unsigned>(info->workWidth),
-                                         static_cast<unsigned>(info->workHeight));
-  gwtest::WritePng(shot, gwtest::ShotPath("sheet_task_window"));
+  const gwtest::Shot shot = WorkArea(id, "sheet_task_window");
   XWindowAttributes frame{};
   XGetWindowAttributes(test_, info->frame, &frame);
   gwtest::WritePng(gwtest::Grab(test_, info->frame, 0, 0, static_cast<unsigned>(frame.width),
@@ -150,14 +130,10 @@ namespace {
 
 // The build's install folder with the dingbat face moved off the X font
 // path: its font map names a screen font the server does not have.
-class MissingDingbatsTest : public testing::SheetTaskTest {
+class MissingDingbatsTest : public testing::LoopTaskTest {
  protected:
   void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    // Named before the host starts, which would otherwise name one of its own.
-    testing::UseBuildInstallFolder();
-    SheetTaskTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
     const std::string from = std::string(GW_BINARY_DIR) + "/install";
     folder_ = PathOf("install");
     std::filesystem::copy(from, folder_, std::filesystem::copy_options::recursive);
@@ -168,23 +144,14 @@ class MissingDingbatsTest : public testing::SheetTaskTest {
     text.replace(text.find(face), face.size(), "-urw-nodingbats-");
     std::ofstream(map, std::ios::binary | std::ios::trunc) << text;
     DezoMorvexDir = folder_.data();
-    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
     hosttest::ClearShownMessages();
   }
-  void TearDown() override {
-    SheetTaskTest::TearDown();
-    if (test_) XCloseDisplay(test_);
-  }
-  Display* test_ = nullptr;
   std::string folder_;
 };
 
 TEST_F(MissingDingbatsTest, TheStartFailsWithTheFontsMessageAndNoWindow) {
   const std::vector<int16_t> before = hosttest::HostWindows();
-  std::ifstream example(std::string(GW_SOURCE_DIR) + "/examples/budget.ms");
-  std::stringstream text;
-  text << example.rdbuf();
-  Run run = Start({"-f", Write("budget.ms", text.str())});
+  Run run = Start({"-f", Example()});
   EXPECT_FALSE(run.ready);
   EXPECT_NE(EndStatus(run), 0);
   bool shown = false;

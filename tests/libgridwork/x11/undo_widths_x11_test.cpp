@@ -1,17 +1,13 @@
 // The undo key and the width keys of a sheet window, pressed through XTest:
 // undo takes back the last entry and paints the cell as it was, a second
 // undo has nothing left, and widening moves the column's grid line.
-#include <gtest/gtest.h>
-
-#include "../../support/x11_fixture.h"
-
+#include "loop_task_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include <functional>
 #include <string>
 
-#include "../model/sheet_task_fixture.h"
 #include "display/painter_services.h"
 #include "host/testing/texts_testing.h"
 #include "host/testing/x11_testing.h"
@@ -22,58 +18,21 @@
 #include "model/export_table.h"
 #include "model/shared_strings.h"
 #include "model/window_record.h"
-#include "sheet_window_fixture.h"
 
 namespace gridwork {
 namespace {
 
-class UndoWidthsTest : public testing::SheetTaskTest {
+class UndoWidthsTest : public testing::LoopTaskTest {
  protected:
   void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    testing::UseBuildInstallFolder();
-    SheetTaskTest::SetUp();
-    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
-    run_ = Start({"-f", Write("sparse.ms",
-                              "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                              "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-                              "('||) A!F9: x\n*END SPREADSHEETS\n")});
-    ASSERT_TRUE(run_.ready);
-    for (int16_t w : hosttest::HostWindows())
-      if (hosttest::HostWindowOf(w)->owner == run_.task) window_ = w;
-    ASSERT_GT(window_, 0);
-    Settle();
-    XSetInputFocus(test_, hosttest::HostWindowOf(window_)->frame, RevertToParent, CurrentTime);
-    XSync(test_, False);
+    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
+    ASSERT_NO_FATAL_FAILURE(Open(Write("sparse.ms",
+                                       "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                                       "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                                       "('||) A!F9: x\n*END SPREADSHEETS\n")));
+    Focus(window_);
   }
-  void TearDown() override {
-    SheetTaskTest::TearDown();
-    if (test_) XCloseDisplay(test_);
-  }
-  bool WaitFor(const std::function<bool(SSContext*)>& done) {
-    for (int waited = 0; waited < 5000; waited += 10) {
-      bool ok = false;
-      InTask(run_, [&](SSContext* ctx) { ok = done(ctx); });
-      if (ok) return true;
-      WqDelay(10);
-    }
-    return false;
-  }
-  void Settle() {
-    WaitFor([&](SSContext* ctx) {
-      return hosttest::QueuedMessages(run_.task) == 0 && !TestFlag(ctx, ctxflag::kDisplayWanted);
-    });
-    WqDelay(50);
-    WqSync();
-  }
-  gwtest::Shot Shot(const char* name) {
-    const auto info = hosttest::HostWindowOf(window_);
-    gwtest::Shot shot = gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
-                                     static_cast<unsigned>(info->workHeight));
-    gwtest::WritePng(shot, gwtest::ShotPath(name));
-    return shot;
-  }
+  gwtest::Shot Shot(const char* name) { return WorkArea(window_, name); }
   // The pixels inside a cell, clear of its grid lines and the cursor outline.
   std::vector<uint32_t> Inside(const gwtest::Shot& shot, int column, int row) {
     std::vector<uint32_t> px;
@@ -87,30 +46,27 @@ class UndoWidthsTest : public testing::SheetTaskTest {
   }
   void Enter(const char* text) {
     gwtest::TypeText(test_, text);
-    ASSERT_TRUE(WaitFor([&](SSContext* ctx) {
+    ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) {
       return EditIsOpen(ctx->edit) && std::string(EditLineOf(ctx->curWin)->text) == text;
     }));
     gwtest::PressKey(test_, XK_Return);
-    ASSERT_TRUE(WaitFor([](SSContext* ctx) { return !EditIsOpen(ctx->edit); }));
-    Settle();
+    ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return !EditIsOpen(ctx->edit); }));
+    Settle(run_);
   }
 
-  Display* test_ = nullptr;
-  Run run_;
-  int16_t window_ = 0;
 };
 
 TEST_F(UndoWidthsTest, TheUndoKeyTakesBackTheLastEntryOnce) {
   Enter("abc");  // Return moves the cursor down to A2
   const std::vector<uint32_t> emptyA2 = Inside(Shot("undo_before_a2"), 0, 1);
   Enter("=A1");
-  ASSERT_TRUE(WaitFor([](SSContext* ctx) { return GetCell(ctx, 0, 1, 0) != 0; }));
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return GetCell(ctx, 0, 1, 0) != 0; }));
   EXPECT_NE(Inside(Shot("undo_a2_typed"), 0, 1), emptyA2);
 
   hosttest::ClearShownMessages();
   gwtest::PressKey(test_, XK_z, XK_Control_L);
-  ASSERT_TRUE(WaitFor([](SSContext* ctx) { return GetCell(ctx, 0, 1, 0) == 0; }));
-  Settle();
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return GetCell(ctx, 0, 1, 0) == 0; }));
+  Settle(run_);
   EXPECT_EQ(Inside(Shot("undo_a2_undone"), 0, 1), emptyA2);
   InTask(run_, [](SSContext* ctx) {
     const uint32_t a1 = GetCell(ctx, 0, 0, 0);
@@ -121,7 +77,7 @@ TEST_F(UndoWidthsTest, TheUndoKeyTakesBackTheLastEntryOnce) {
   EXPECT_TRUE(hosttest::ShownMessages().empty());
 
   gwtest::PressKey(test_, XK_z, XK_Control_L);
-  Settle();
+  Settle(run_);
   bool told = false;
   for (int i = 0; i < 100 && !told; ++i) {
     for (const auto& m : hosttest::ShownMessages()) told = told || m.shown == "!Nothing to undo";
@@ -132,8 +88,8 @@ TEST_F(UndoWidthsTest, TheUndoKeyTakesBackTheLastEntryOnce) {
 
 TEST_F(UndoWidthsTest, TheWidenKeyMovesTheColumnsGridLine) {
   gwtest::PressKey(test_, XK_Right);
-  ASSERT_TRUE(WaitFor([](SSContext* ctx) { return ctx->curWin->currentCell.column == 1; }));
-  Settle();
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 1; }));
+  Settle(run_);
   int32_t before = 0, charWidth = 0, y = 0;
   InTask(run_, [&](SSContext* ctx) {
     before = ScrColX(ctx, 2) - 2;  // B's right grid line
@@ -143,8 +99,8 @@ TEST_F(UndoWidthsTest, TheWidenKeyMovesTheColumnsGridLine) {
   const gwtest::Shot narrow = Shot("widths_before");
   gwtest::PressKey(test_, XK_equal, XK_Control_L);
   gwtest::PressKey(test_, XK_equal, XK_Control_L);
-  ASSERT_TRUE(WaitFor([&](SSContext* ctx) { return ScrColX(ctx, 2) - 2 == before + 2 * charWidth; }));
-  Settle();
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) { return ScrColX(ctx, 2) - 2 == before + 2 * charWidth; }));
+  Settle(run_);
   const gwtest::Shot wide = Shot("widths_widened");
   // The grid lines are dotted: count the dark pixels down a stretch of rows.
   auto dark = [&](const gwtest::Shot& shot, int x) {
