@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../../tests/libslideconv/records/record_bytes.h"
-#include "driver/ole_services.h"
-#include "filter/ppt_info.h"
+#include "bench_doc.h"
 #include "graphics/ge_state.h"
 
 namespace {
@@ -66,33 +64,12 @@ Bytes Slide(bool scaled) {
   return Cont97(1006, {slideAtom, Cont97(1036, {Cont97(0xF002, {Group(0, counter, scaled)})})});
 }
 
-void Walk(const Bytes& bytes) {
-  slideconv::pptContainer c(bytes.data());
-  const int n = c.getRecHdrLen();
-  c.ReadRecordData(bytes.data() + n, static_cast<std::uint32_t>(bytes.size()) - n);
-  c.processStartContainer();
-  c.processContainer();
-  c.processEndContainer();
-}
-
 void BM_Slide2000Shapes50Deep(benchmark::State& state) {
-  const Bytes slide = Slide(state.range(0) != 0);
-  const Bytes doc = Cont97(
-      1000,
-      {Rec97(1001, Cat({U32s({5760, 4320, 5760, 4320, 1, 1, 0, 0}), U16s({0, 0}), Bytes(4)}))});
   int objects = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    slideconv::pptInfo* info = slideconv::InitPPT(compdoc::driver::func_table);
-    Walk(doc);
-    state.ResumeTiming();
-    Walk(slide);
-    state.PauseTiming();
+  slideconv::timeImportWalk(state, Slide(state.range(0) != 0), [&](slideconv::pptInfo* info) {
     const slideconv::GEgroup* g = slideconv::groupData(&info->ge->pages[0].root);
     objects = g ? g->count : 0;
-    slideconv::pptReleaseImport(info);
-    state.ResumeTiming();
-  }
+  });
   state.counters["page objects"] = objects;
 }
 BENCHMARK(BM_Slide2000Shapes50Deep)

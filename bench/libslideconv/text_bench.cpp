@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/libslideconv/records/record_bytes.h"
-#include "driver/ole_services.h"
-#include "filter/ppt_info.h"
+#include "bench_doc.h"
 #include "graphics/ge_state.h"
 #include "graphics/pages.h"
 
@@ -69,33 +67,12 @@ Bytes SlideList() {
   return Cont97(4080, atoms, 0);
 }
 
-void Walk(const Bytes& bytes) {
-  slideconv::pptContainer c(bytes.data());
-  const int n = c.getRecHdrLen();
-  c.ReadRecordData(bytes.data() + n, static_cast<std::uint32_t>(bytes.size()) - n);
-  c.processStartContainer();
-  c.processContainer();
-  c.processEndContainer();
-}
-
 void BM_TextDeck30Slides2000Paragraphs(benchmark::State& state) {
-  const Bytes list = SlideList();
-  const Bytes doc = Cont97(
-      1000,
-      {Rec97(1001, Cat({U32s({5760, 4320, 5760, 4320, 1, 1, 0, 0}), U16s({0, 0}), Bytes(4)}))});
   int texts = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    slideconv::pptInfo* info = slideconv::InitPPT(compdoc::driver::func_table);
-    Walk(doc);
-    state.ResumeTiming();
-    Walk(list);
-    state.PauseTiming();
+  slideconv::timeImportWalk(state, SlideList(), [&](slideconv::pptInfo* info) {
     texts = 0;
     for (int i = 0; i < info->ge->page_count; ++i) texts += info->ge->pages[i].outline_count;
-    slideconv::pptReleaseImport(info);
-    state.ResumeTiming();
-  }
+  });
   state.counters["outline texts"] = texts;
 }
 BENCHMARK(BM_TextDeck30Slides2000Paragraphs)->Unit(benchmark::kMillisecond);

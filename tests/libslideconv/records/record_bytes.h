@@ -74,7 +74,7 @@ inline Bytes Cat(std::initializer_list<Bytes> parts) {
 }
 
 // Walks a container given whole (header and data); `beforeEnd` runs after its children.
-inline void Walk(Bytes bytes, const std::function<void()>& beforeEnd = {}) {
+inline void Walk(const Bytes& bytes, const std::function<void()>& beforeEnd = {}) {
   pptContainer c(bytes.data());
   const int n = c.getRecHdrLen();
   c.ReadRecordData(bytes.data() + n, static_cast<std::uint32_t>(bytes.size()) - n);
