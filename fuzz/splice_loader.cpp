@@ -5,43 +5,20 @@
 // and summarised.
 #include "files/splice_loader.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 
 #include "files/ext_doc_summary.h"
-#include "host/tasks.h"
-#include "model/instance_registry.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
-
-namespace {
-
-TaskId Task() {
-  static TaskId task = [] {
-    const TaskId t = WqHostStart("splice-fuzz");
-    TaskInfo[t].app_type = WQ_APP_SPREADSHEET;
-    return t;
-  }();
-  return task;
-}
-
-}  // namespace
+#include "sheet_file_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace gridwork;
   if (size == 0) return 0;
-  char path[1026] = "/tmp/gwsplicefuzzXXXXXX";
-  const int fd = mkstemp(path);
-  if (fd < 0) return 0;
-  const bool written = write(fd, data + 1, size - 1) == static_cast<ssize_t>(size - 1);
-  close(fd);
-  const int32_t uid = written ? SSCreateSSX(Task(), 1) : 0;
-  SSContext* ctx = nullptr;
-  if (uid != 0 && SSGetSSXFromUid(uid, &ctx) == 0 && ctx != nullptr) {
+  sheetfuzz::SheetFileInput input("splice-fuzz", data, size);
+  if (SSContext* ctx = input.ctx()) {
+    char* path = input.path();
     const int choice = data[0];
     const int16_t saved = SSUseCopiedAttrs;
     SSUseCopiedAttrs = static_cast<int16_t>((choice >> 3) & 1);
@@ -59,8 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SSGetExtDocInfo(ctx, path, &summary, kSummaryNames | kSummaryViews | kSummaryObjects, nullptr,
                     kDocTypeSheet, &links, (choice >> 4) & 1);
     ssExtDocInfoFree(&summary);
-    SSFreeSSXbyUID(uid);
   }
-  std::remove(path);
   return 0;
 }
