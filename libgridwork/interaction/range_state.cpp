@@ -37,34 +37,32 @@ struct Comparison {
   int mixedCount = 0;
 } compare;
 
-// The 13 compared fields and their mixed values.
+// The 13 compared fields: each one's reading from an attribute index and its
+// mixed value.
 struct Field {
   int32_t SSRangeState::*member;
+  int (*ofDex)(const SSContext*, uint16_t);
   int32_t mixed;
 };
 constexpr Field kFields[] = {
-    {&SSRangeState::bold, 3},       {&SSRangeState::italic, 3},    {&SSRangeState::underline, 7},
-    {&SSRangeState::face, 255},     {&SSRangeState::size, 255},    {&SSRangeState::numStyle, 255},
-    {&SSRangeState::precision, 255}, {&SSRangeState::hAlign, 7},   {&SSRangeState::vAlign, 7},
-    {&SSRangeState::wrap, 3},       {&SSRangeState::colour, 255},  {&SSRangeState::protection, 3},
-    {&SSRangeState::visibility, 3},
+    {&SSRangeState::bold, SS_GET_BOLD_DEX, 3},
+    {&SSRangeState::italic, SS_GET_ITALIC_DEX, 3},
+    {&SSRangeState::underline, SS_GET_ULINE_DEX, 7},
+    {&SSRangeState::face, SS_GET_FACE_DEX, 255},
+    {&SSRangeState::size, SS_GET_FSIZE_DEX, 255},
+    {&SSRangeState::numStyle, SS_GET_STYLE_DEX, 255},
+    {&SSRangeState::precision, SS_GET_PREC_DEX, 255},
+    {&SSRangeState::hAlign, SS_GET_HALIGN_DEX, 7},
+    {&SSRangeState::vAlign, SS_GET_VALIGN_DEX, 7},
+    {&SSRangeState::wrap, SS_GET_WRAP_TEXT_DEX, 3},
+    {&SSRangeState::colour, SS_GET_COLOR_DEX, 255},
+    {&SSRangeState::protection, SS_GET_PROT_DEX, 3},
+    {&SSRangeState::visibility, SS_GET_VISIB_DEX, 3},
 };
 
 void setOfDex(SSContext* ctx, uint16_t dex, SSRangeState* out) {
   *out = SSRangeState{};
-  out->bold = SS_GET_BOLD_DEX(ctx, dex);
-  out->italic = SS_GET_ITALIC_DEX(ctx, dex);
-  out->underline = SS_GET_ULINE_DEX(ctx, dex);
-  out->face = SS_GET_FACE_DEX(ctx, dex);
-  out->size = SS_GET_FSIZE_DEX(ctx, dex);
-  out->numStyle = SS_GET_STYLE_DEX(ctx, dex);
-  out->precision = SS_GET_PREC_DEX(ctx, dex);
-  out->hAlign = SS_GET_HALIGN_DEX(ctx, dex);
-  out->vAlign = SS_GET_VALIGN_DEX(ctx, dex);
-  out->wrap = SS_GET_WRAP_TEXT_DEX(ctx, dex);
-  out->colour = SS_GET_COLOR_DEX(ctx, dex);
-  out->protection = SS_GET_PROT_DEX(ctx, dex);
-  out->visibility = SS_GET_VISIB_DEX(ctx, dex);
+  for (const Field& f : kFields) out->*f.member = f.ofDex(ctx, dex);
 }
 
 uint16_t dexOfEntries(SSContext* ctx, int32_t column, const SSRowColFormat* row,
@@ -196,20 +194,18 @@ int CheckRemainingRangeAttr(SSContext* ctx, SSRowColFormat* const* rows,
                             SSRangeState* mixed, SSRangeState* set, SSRangeState* first,
                             const SSRange* part, int checkDefault) {
   bool check = checkDefault != 0, seen = false;
-  auto someRowUnformatted = [&] {
-    for (int32_t r = std::max(part->firstRow, 0); r <= std::min(part->lastRow, highestRow); ++r)
-      if (rows[r] == nullptr) return true;
-    return part->lastRow > highestRow;
-  };
-  auto someColumnUnformatted = [&] {
-    for (int c = std::max<int>(part->firstColumn, 0); c <= std::min<int>(part->lastColumn, highestColumn); ++c)
-      if (columns[c] == nullptr) return true;
-    return part->lastColumn > highestColumn;
+  // Whether an entry of first..last has no format of its own (those past the
+  // highest formatted one have none).
+  auto someUnformatted = [](SSRowColFormat* const* entries, int32_t first, int32_t last,
+                            int32_t highest) {
+    for (int32_t i = std::max(first, 0); i <= std::min(last, highest); ++i)
+      if (entries[i] == nullptr) return true;
+    return last > highest;
   };
   auto defaultTest = [&](bool byColumns) {
     if (!check) return;
-    if (byColumns ? (part->lastRow > highestRow || someRowUnformatted())
-                  : (part->lastColumn > highestColumn || someColumnUnformatted())) {
+    if (byColumns ? someUnformatted(rows, part->firstRow, part->lastRow, highestRow)
+                  : someUnformatted(columns, part->firstColumn, part->lastColumn, highestColumn)) {
       seen = true;
       check = false;
     }
