@@ -35,22 +35,38 @@ constexpr int32_t kJavaLastCode = 3022;
   throw host::MoxAbortError(number, text, argument);
 }
 
-// The instance binding of a call and its undoing.
-void BindOwnContext(TaskId task, SSContext* own) {
-  WqSetTaskSSXData(task, own != nullptr ? own->instanceUid : 0, &::WqFreeSSXbyPID,
-                   &::WqGetPIDfromSSX);
+// Whether the context is still the one registered under its uid. A wait or
+// a yield lets other tasks run, and one of them may shut the context down
+// meanwhile (a close or an exit, a feed delivering to a sheet that is
+// closing); uids are never reused.
+bool StillLive(const SSContext* ctx, int32_t uid) {
+  SSContext* found = nullptr;
+  return ::SSGetSSXFromUid(uid, &found) == 0 && found == ctx;
+}
+
+// The instance binding of a call and its undoing: the task's own context
+// again, none when it went while the call ran.
+void BindOwnContext(TaskId task, int32_t ownUid) {
+  SSContext* own = nullptr;
+  if (ownUid != 0 && ::SSGetSSXFromUid(ownUid, &own) != 0) ownUid = 0;
+  WqSetTaskSSXData(task, ownUid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
 }
 
 // Runs the command in the sheet's context; errors come back as exceptions.
+// The yield after the command may see the context shut down: the command's
+// result and deferred error go with it, and `gone` is set.
 MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code,
-                   const MoxData* args) {
+                   const MoxData* args, bool* gone) {
+  const int32_t uid = ctx->instanceUid;
   ssInitMoxErrorVars(ctx);
   ctx->display.pendingError.commandRunning = 1;
   SSrethrowMoxError = 0;
   MoxInit();
   struct Running {
     SSContext* ctx;
-    ~Running() { ctx->display.pendingError.commandRunning = 0; }
+    ~Running() {
+      if (ctx != nullptr) ctx->display.pendingError.commandRunning = 0;
+    }
   } running{ctx};
   if (caller > 0 && caller < WQ_MAX_TASKS && (TaskInfo[caller].flags & WQ_TASK_BOUND) != 0)
     ctx->macro.macroWinId = static_cast<int32_t>(static_cast<uint32_t>(TaskInfo[caller].bound_win) >> 16);
@@ -67,6 +83,12 @@ MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code,
   }
   ssResetCurWin(ctx);
   WqAllowReschedule(target);
+  if (!StillLive(ctx, uid)) {
+    running.ctx = nullptr;
+    *gone = true;
+    WqFreeData(result);
+    return 0;
+  }
   ctx->display.pendingError.commandRunning = 0;
   try {
     ssThrowMoxError(ctx);
@@ -89,7 +111,7 @@ MoxData Call(MoxData args) {
   const int32_t code = WqIntFromDataPtr(element[2]);
 
   // The context.
-  SSContext* own = nullptr;
+  int32_t ownUid = 0;
   SSContext* ctx = nullptr;
   const bool instanceCall = element[0] != 0;
   if (!instanceCall) {
@@ -100,22 +122,22 @@ MoxData Call(MoxData args) {
     if (ctx == nullptr) Refuse(kMsgNotSheetTask, nullptr, nullptr);
   } else {
     if (target <= 0 || target >= WQ_MAX_TASKS) Refuse(kMsgNotSheetTask, nullptr, nullptr);
-    own = ::WqGetSSTaskInfo(target);
+    ownUid = WqGetTaskSSXData(target);
     const int32_t instanceUid = WqIntFromDataPtr(element[0]);
     WqSetTaskSSXData(target, instanceUid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
     if (::SSGetSSXFromUid(instanceUid, &ctx) != 0) {
-      BindOwnContext(target, own);
+      BindOwnContext(target, ownUid);
       Refuse(kMsgNotSheetTask, nullptr, nullptr);
     }
   }
   struct Rebind {
     bool on;
     TaskId task;
-    SSContext* own;
+    int32_t ownUid;
     ~Rebind() {
-      if (on) BindOwnContext(task, own);
+      if (on) BindOwnContext(task, ownUid);
     }
-  } rebind{instanceCall, target, own};
+  } rebind{instanceCall, target, ownUid};
   const int32_t ctxUid = ctx->instanceUid;
 
   // The calculation guard.
@@ -148,11 +170,7 @@ MoxData Call(MoxData args) {
     MoxRetData = 0;
     return 0;
   }
-  // The waits let other tasks run, and one of them may have shut the context
-  // down meanwhile (a feed delivering to a sheet that is closing): look it up
-  // again by its uid, which is never reused.
-  SSContext* still = nullptr;
-  if (::SSGetSSXFromUid(ctxUid, &still) != 0 || still != ctx) {
+  if (!StillLive(ctx, ctxUid)) {
     MoxRetData = 0;
     return 0;
   }
@@ -171,7 +189,12 @@ MoxData Call(MoxData args) {
     ~BackToEntry() { VfyContext(task); }
   } back{entryTask != 0 ? entryTask : caller};
 
-  MoxData result = RunCommand(ctx, target, caller, code, element + 3);
+  bool gone = false;
+  MoxData result = RunCommand(ctx, target, caller, code, element + 3, &gone);
+  if (gone) {
+    MoxRetData = 0;
+    return 0;
+  }
   MoxData copy = result;
   // The result goes to the task the call returns to; made in that task
   // already (a sheet instance of the caller's own task), it is the caller's.
@@ -181,10 +204,7 @@ MoxData Call(MoxData args) {
   }
   // Closing the last window ended the document: its context goes now that
   // nothing of the call uses it any more.
-  if (DocFlag(ctx, docflag::kShutDownPending)) {
-    if (rebind.own == ctx) rebind.own = nullptr;
-    SSShutDown(ctx);
-  }
+  if (DocFlag(ctx, docflag::kShutDownPending)) SSShutDown(ctx);
   // The sheet task waits in its message loop: a wake lets it paint what the
   // command changed, arm the timers it made, or end when the command closed
   // its document.

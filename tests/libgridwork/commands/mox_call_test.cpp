@@ -134,6 +134,30 @@ TEST_F(MoxCallTest, ACallWaitingOnABusySheetGivesNothingWhenTheContextWentMeanwh
   WqSetTaskSSXData(task_, uid_, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
 }
 
+// The yield after a command lets other tasks run: one that shuts the context
+// down then (here the test task, as a close or an exit arriving at that
+// moment would) leaves the call with nothing to hand back and nothing of
+// the freed context touched.
+TEST_F(MoxCallTest, AContextShutDownInTheYieldAfterTheCommandGivesNothing) {
+  WaitingCall::uid = DezoUIDPid(task_);
+  const TaskId caller = WqStartTask("yielding-call", &WaitingCall::Run, 0, nullptr, 0);
+  ASSERT_NE(caller, 0);
+  // The calling-task word is set only while the call runs the command, and
+  // the caller gives up the baton there only in the yield after it.
+  for (int i = 0; i < 1000 && TaskInfo[task_].calling_task != caller; ++i) WqDelay(0);
+  ASSERT_EQ(TaskInfo[task_].calling_task, caller);
+  WqSetTaskSSXData(task_, 0, nullptr, nullptr);
+  SSFreeSSXbyUID(uid_);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(caller, 10000));
+  EXPECT_EQ(WaitingCall::status, 0);
+  EXPECT_EQ(WaitingCall::result, 0u);
+  EXPECT_EQ(TaskInfo[task_].calling_task, 0);
+  // A fresh context for the fixture's teardown.
+  uid_ = SSCreateSSX(task_, 1);
+  ASSERT_EQ(SSGetSSXFromUid(uid_, &ctx_), 0);
+  WqSetTaskSSXData(task_, uid_, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
+}
+
 TEST(CommandTable, EveryCodeReachesAnEntryOrIsUnassigned) {
   int assigned = 0, safe = 0;
   for (int32_t code = kFirstCommandCode; code <= kLastCommandCode; ++code) {
