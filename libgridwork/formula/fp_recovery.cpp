@@ -151,7 +151,8 @@ void sigCatch(void* taskData, int signo) {
 
 void set_sigs(SSContext* ctx) {
   tTaskCtx = ctx;
-  tHandlerInstalled = THIMsignal(SIGFPE, &sigCatch, ctx) == 0;
+  const bool install = ctx != nullptr;
+  tHandlerInstalled = THIMsignal(SIGFPE, install ? &sigCatch : nullptr, ctx) == 0 && install;
 }
 
 void WqSSSetMathErr(SSContext* ctx, SSMathErrCallback callback) {

@@ -147,7 +147,8 @@ inline void ssFpCheckArith() {
 }
 
 // Installs sigCatch as the SIGFPE handler of the calling task, with the
-// context as its data; the context is also the task's for SStmatherr.
+// context as its data; the context is also the task's for SStmatherr. A
+// null context removes both, for a task that goes on without its context.
 void set_sigs(SSContext* ctx);
 // The SIGFPE handler: marks the context's math-error flag and the armed
 // point's fault; any other signal goes to the fault hook.

@@ -43,7 +43,7 @@ int RunPoint(SSContext* ctx, int32_t point, double (*compute)()) {
 class FpRecoveryTest : public FormulaTest {
  protected:
   void TearDown() override {
-    THIMsignal(SIGFPE, nullptr, nullptr);
+    set_sigs(nullptr);  // later tests of this task find the traps as they were
     FormulaTest::TearDown();
   }
 };

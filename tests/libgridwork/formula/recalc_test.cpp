@@ -2,12 +2,10 @@
 // queues, the volatile lists, row and column sweeps with iterations, and the
 // background slices; a floating-point fault inside a drain.
 #include <cfenv>
-#include <csignal>
 
 #include "formula/evaluator.h"
 #include "formula/fp_recovery.h"
 #include "formula/recalc.h"
-#include "host/tasks.h"
 #include "formula/special_values.h"
 #include "recalc_fixture.h"
 
@@ -210,7 +208,7 @@ TEST_F(RecalcTest, AFaultInADrainGivesItsCellAnErrorAndTheDrainGoesOn) {
     EXPECT_EQ(FPExceptionType, kFpNone);
     EXPECT_EQ(fegetexcept(), 0);  // the traps are off again after the drain
   }
-  THIMsignal(SIGFPE, nullptr, nullptr);
+  set_sigs(nullptr);
 }
 
 }  // namespace
