@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
 #include "bench_doc.h"
+#include "bench_photo.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
@@ -24,24 +24,8 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 
-// Smooth colour waves with a little grain: tens of thousands of colours, as a photo has.
 const std::vector<std::uint8_t>& Photo() {
-  static const std::vector<std::uint8_t> rgb = [] {
-    std::vector<std::uint8_t> out(std::size_t(3) * kWidth * kHeight);
-    std::mt19937 gen(3);
-    std::uniform_int_distribution<int> grain(-6, 6);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) {
-        const double a = x / 97.0, b = y / 61.0;
-        const int c[3] = {static_cast<int>(128 + 100 * std::sin(a + 0.7 * b)),
-                          static_cast<int>(128 + 90 * std::sin(0.6 * a - b + 1.3)),
-                          static_cast<int>(110 + 80 * std::cos(0.4 * a + 0.9 * b))};
-        for (int k = 0; k < 3; ++k)
-          out[(std::size_t(y) * kWidth + x) * 3 + k] =
-              static_cast<std::uint8_t>(std::clamp(c[k] + grain(gen), 0, 255));
-      }
-    return out;
-  }();
+  static const std::vector<std::uint8_t> rgb = makePhoto({kWidth, kHeight, 3, 6, 97.0, 61.0});
   return rgb;
 }
 

@@ -8,12 +8,11 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <vector>
 
+#include "bench_photo.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/ge_state.h"
@@ -30,22 +29,7 @@ namespace {
 constexpr int kWidth = 4000, kHeight = 3000;
 
 const std::vector<std::uint8_t>& Photo() {
-  static const std::vector<std::uint8_t> rgb = [] {
-    std::vector<std::uint8_t> out(std::size_t(3) * kWidth * kHeight);
-    std::mt19937 gen(5);
-    std::uniform_int_distribution<int> grain(-4, 4);
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) {
-        const double a = x / 211.0, b = y / 137.0;
-        const int c[3] = {static_cast<int>(128 + 100 * std::sin(a + 0.7 * b)),
-                          static_cast<int>(128 + 90 * std::sin(0.6 * a - b + 1.3)),
-                          static_cast<int>(110 + 80 * std::cos(0.4 * a + 0.9 * b))};
-        for (int k = 0; k < 3; ++k)
-          out[(std::size_t(y) * kWidth + x) * 3 + k] =
-              static_cast<std::uint8_t>(std::clamp(c[k] + grain(gen), 0, 255));
-      }
-    return out;
-  }();
+  static const std::vector<std::uint8_t> rgb = makePhoto({kWidth, kHeight, 5, 4, 211.0, 137.0});
   return rgb;
 }
 
