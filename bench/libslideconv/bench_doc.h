@@ -1,6 +1,7 @@
 // The benchmarks' document: a graphics model with its conversion record, made ready for
-// converting and freed with everything it holds; the graphics text written from it; and the
-// reader's walk over records in memory timed in a fresh import state of the filter.
+// converting and freed with everything it holds; the graphics text written from it, and that
+// writing timed; and the reader's walk over records in memory timed in a fresh import state of
+// the filter.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,28 @@ inline std::string writeGraphicsText(BenchDoc& doc) {
   std::string text(buf, std::size_t(len));
   gfree(doc.ge, buf);
   return text;
+}
+
+// The graphics text of a document that `build` fills.
+template <class Build>
+std::string graphicsTextOf(Build build) {
+  BenchDoc doc;
+  build(doc);
+  return writeGraphicsText(doc);
+}
+
+// Times writing a document that `build` fills (outside the timing) as graphics text.
+template <class Build>
+void timeGraphicsTextWrite(benchmark::State& state, Build build) {
+  BenchDoc doc;
+  build(doc);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = writeGraphicsText(doc);
+    bytes += text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
 }
 
 // Times the reader's walk over `records` (a container given whole), each iteration in a new import

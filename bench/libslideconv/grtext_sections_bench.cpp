@@ -91,26 +91,11 @@ void build(BenchDoc& doc) {
   }
 }
 
-void BM_TextBoxesAndImagesWrite(benchmark::State& state) {
-  BenchDoc doc;
-  build(doc);
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string text = writeGraphicsText(doc);
-    bytes += text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
-}
+void BM_TextBoxesAndImagesWrite(benchmark::State& state) { timeGraphicsTextWrite(state, build); }
 BENCHMARK(BM_TextBoxesAndImagesWrite)->Unit(benchmark::kMillisecond);
 
 void BM_TextBoxesAndImagesRead(benchmark::State& state) {
-  std::string text;
-  {
-    BenchDoc doc;
-    build(doc);
-    text = writeGraphicsText(doc);
-  }
+  const std::string text = graphicsTextOf(build);
   std::size_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
