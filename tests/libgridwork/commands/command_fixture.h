@@ -1,11 +1,16 @@
 // A sheet context bound to the test's task, which poses as a sheet task, and
 // a way to issue MoxbSSCall as a macro does: through a registered macro
-// function, so that its reported error comes back as the call's status.
+// function, so that its reported error comes back as the call's status. The
+// file commands' tests also get a temporary folder, removed at tear-down.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <initializer_list>
+#include <string>
 
 #include "commands/mox_dispatch.h"
 #include "host/interpreter.h"
@@ -72,6 +77,25 @@ class CommandTest : public ::testing::Test {
   int16_t savedType_ = 0;
   SSContext* ctx_ = nullptr;
   int32_t uid_ = 0;
+};
+
+class CommandFolderTest : public CommandTest {
+ protected:
+  void SetUp() override {
+    CommandTest::SetUp();
+    char pattern[] = "/tmp/gw-commands-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    CommandTest::TearDown();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+
+  std::string Path(const char* name) const { return dir_ + "/" + name; }
+
+  std::string dir_;
 };
 
 }  // namespace gridwork::testing

@@ -22,21 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class DocCommandsTest : public CommandTest {
+class DocCommandsTest : public CommandFolderTest {
  protected:
-  void SetUp() override {
-    CommandTest::SetUp();
-    char tmpl[] = "/tmp/cr2docXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    CommandTest::TearDown();
-    fs::remove_all(dir_);
-  }
-
-  std::string Path(const char* name) const { return dir_ + "/" + name; }
-
   static MoxData Strings(std::initializer_list<const char*> texts) {
     MoxData a = WqMakeArray(0);
     int i = 0;
@@ -60,8 +47,6 @@ class DocCommandsTest : public CommandTest {
     for (const auto& e : fs::directory_iterator(dir_)) n += e.is_regular_file() ? 1 : 0;
     return n;
   }
-
-  std::string dir_;
 };
 
 TEST_F(DocCommandsTest, SaveWritesTheFileAndKeepsNoBackup) {

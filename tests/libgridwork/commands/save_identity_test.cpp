@@ -26,19 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SaveTest : public CommandTest {
+class SaveTest : public CommandFolderTest {
  protected:
-  void SetUp() override {
-    CommandTest::SetUp();
-    char tmpl[] = "/tmp/gwsaveXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override {
-    CommandTest::TearDown();
-    fs::remove_all(dir_);
-  }
-  std::string Path(const char* name) const { return dir_ + "/" + name; }
   void PutNumbers(int rows) {
     for (int row = 0; row < rows; ++row) {
       MoxData v = WqMakeIntData(row * 1000);
@@ -56,7 +45,6 @@ class SaveTest : public CommandTest {
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
     return names;
   }
-  std::string dir_;
 };
 
 // The process's file-size limit for the scope.
