@@ -217,15 +217,25 @@ int NewDspStr(SSContext* ctx, uint32_t cellIndex, SSCell* cell, int width, char*
   return static_cast<int>(std::strlen(out));
 }
 
-int getDateStr(SSContext* ctx, double value, int dateFormat, char* out, int plainOnFailure) {
-  const int done = ssGetDateStr(ctx, value, dateFormat, out, plainOnFailure);
-  if (done != 0) return done;
+namespace {
+
+// What a date or time that cannot be shown becomes: the plain number, or
+// hashes; a space follows either.
+void failedDateOrTime(SSContext* ctx, double value, char* out, int plainOnFailure) {
   if (plainOnFailure != 0)
     FmtNumber(&ctx->numFormat, value, numstyle::kGeneral, numstyle::kAsNeeded, out, kDspTextSize,
               0);
   else
     Copy(out, "########");
   Append(out, ' ');
+}
+
+}  // namespace
+
+int getDateStr(SSContext* ctx, double value, int dateFormat, char* out, int plainOnFailure) {
+  const int done = ssGetDateStr(ctx, value, dateFormat, out, plainOnFailure);
+  if (done != 0) return done;
+  failedDateOrTime(ctx, value, out, plainOnFailure);
   return 0;
 }
 
@@ -241,12 +251,7 @@ int getTimeStr(SSContext* ctx, double value, int timeFormat, char* out, int plai
   }
   const int done = ssGetTimeStr(ctx, value, timeFormat, out, sep, decimal, am, pm);
   if (done != 0) return done;
-  if (plainOnFailure != 0)
-    FmtNumber(&ctx->numFormat, value, numstyle::kGeneral, numstyle::kAsNeeded, out, kDspTextSize,
-              0);
-  else
-    Copy(out, "########");
-  Append(out, ' ');
+  failedDateOrTime(ctx, value, out, plainOnFailure);
   return 0;
 }
 
