@@ -30,18 +30,17 @@ SSContext* freshContext() {
 // Cells go row by row, 500 to a row.
 SSCoord addrOf(int i) { return SSCoord{i / 500, static_cast<int16_t>(i % 500), 0}; }
 
-void BM_PutNumbers(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
+// Times n puts (put(ctx, i) for each i) into a fresh context, made and freed
+// outside the timing, and counts the heap bytes each cell took.
+template <class Put>
+void timePuts(benchmark::State& state, int n, Put put) {
   double bytesPerCell = 0;
   for (auto _ : state) {
     state.PauseTiming();
     SSContext* ctx = freshContext();
     const size_t before = heapInUse();
     state.ResumeTiming();
-    for (int i = 0; i < n; ++i) {
-      SSCoord a = addrOf(i);
-      PutCell(ctx, kPutCheckLimit, &a, 200, i * 0.5, 0, 0, 0);
-    }
+    for (int i = 0; i < n; ++i) put(ctx, i);
     state.PauseTiming();
     bytesPerCell = static_cast<double>(heapInUse() - before) / n;
     ssFreeSSXObj(ctx);
@@ -49,6 +48,13 @@ void BM_PutNumbers(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * n);
   state.counters["bytes_per_cell"] = bytesPerCell;
+}
+
+void BM_PutNumbers(benchmark::State& state) {
+  timePuts(state, static_cast<int>(state.range(0)), [](SSContext* ctx, int i) {
+    SSCoord a = addrOf(i);
+    PutCell(ctx, kPutCheckLimit, &a, 200, i * 0.5, 0, 0, 0);
+  });
 }
 BENCHMARK(BM_PutNumbers)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -64,26 +70,12 @@ std::vector<std::string> distinctTexts(int n) {
 }
 
 void BM_PutDistinctTexts(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const std::vector<std::string> texts = distinctTexts(n);
-  double bytesPerCell = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    SSContext* ctx = freshContext();
-    const size_t before = heapInUse();
-    state.ResumeTiming();
-    for (int i = 0; i < n; ++i) {
-      SSCoord a = addrOf(i);
-      PutCell(ctx, kPutCheckLimit, &a, 201, 0.0,
-              static_cast<int32_t>(mkshared(ctx, texts[i].c_str())), 0, 0);
-    }
-    state.PauseTiming();
-    bytesPerCell = static_cast<double>(heapInUse() - before) / n;
-    ssFreeSSXObj(ctx);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * n);
-  state.counters["bytes_per_cell"] = bytesPerCell;
+  const std::vector<std::string> texts = distinctTexts(static_cast<int>(state.range(0)));
+  timePuts(state, static_cast<int>(texts.size()), [&](SSContext* ctx, int i) {
+    SSCoord a = addrOf(i);
+    PutCell(ctx, kPutCheckLimit, &a, 201, 0.0,
+            static_cast<int32_t>(mkshared(ctx, texts[i].c_str())), 0, 0);
+  });
 }
 BENCHMARK(BM_PutDistinctTexts)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -88,6 +88,19 @@ void BM_RegisterSharedRange(benchmark::State& state) {
 }
 BENCHMARK(BM_RegisterSharedRange)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// Times the sense scan from the input cell over its `dependents` (the queued
+// cells drained outside the timing), then frees the context.
+void timeSenseScans(benchmark::State& state, SSContext* ctx, uint32_t input, int dependents) {
+  for (auto _ : state) {
+    ssSenseScan(ctx, input);
+    state.PauseTiming();
+    drain(ctx);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * dependents);
+  freeContext(ctx);
+}
+
 void BM_SenseScanChain(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   SSContext* ctx = freshContext();
@@ -100,14 +113,7 @@ void BM_SenseScanChain(benchmark::State& state) {
     CellPtr(ctx, prev)->flags |= cellflag::kInlineDependent;
     prev = id;
   }
-  for (auto _ : state) {
-    ssSenseScan(ctx, input);
-    state.PauseTiming();
-    drain(ctx);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * n);
-  freeContext(ctx);
+  timeSenseScans(state, ctx, input, n);
 }
 BENCHMARK(BM_SenseScanChain)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -123,14 +129,7 @@ void BM_SenseScanOverlappingRanges(benchmark::State& state) {
     ssAddRngToGrid(ctx, &r);
     ssAddRngBackPtr(ctx, f, &r);
   }
-  for (auto _ : state) {
-    ssSenseScan(ctx, input);
-    state.PauseTiming();
-    drain(ctx);
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(state.iterations() * k);
-  freeContext(ctx);
+  timeSenseScans(state, ctx, input, k);
 }
 BENCHMARK(BM_SenseScanOverlappingRanges)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

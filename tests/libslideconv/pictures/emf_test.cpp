@@ -135,21 +135,11 @@ TEST(EmfRead, LibreOfficeDrawing) {
   doc.useFixture("drawing.emf");
   ASSERT_EQ(EMFRead(doc.ge, doc.rec), 0);
   ASSERT_NE(doc.group(), nullptr);
-  bool red = false, blue = false, green = false, text = false;
-  for (int i = 0; i < doc.shapes(); ++i) {
-    const Thing* t = doc.shape(i);
-    const image::Rgb fill = doc.entryColour(0, t->attrs.fillFore);
-    if (t->attrs.fillType == 5) {
-      red |= fill.r == 255 && fill.g == 0 && fill.b == 0;
-      blue |= fill.r == 0 && fill.g == 0 && fill.b == 255;
-      green |= fill.r == 0 && fill.g == 0xC0 && fill.b == 0;
-    }
-    text |= t->kind == ThingKind::TEXTBOX;
-  }
-  EXPECT_TRUE(red);
-  EXPECT_TRUE(blue);  // the ellipse, drawn as a filled path
-  EXPECT_TRUE(green);
-  EXPECT_TRUE(text);
+  const MetafileDoc::DrawingParts seen = doc.drawingParts();
+  EXPECT_TRUE(seen.red);
+  EXPECT_TRUE(seen.blue);  // the ellipse, drawn as a filled path
+  EXPECT_TRUE(seen.green);
+  EXPECT_TRUE(seen.text);
   EXPECT_GE(doc.shapes(), 5);
 }
 

@@ -32,6 +32,26 @@ class MetafileDoc : public PictureDoc {
   int shapes() { return group() ? groupData(group())->count : 0; }
   Thing* shape(int i) { return groupData(group())->members[i]; }
 
+  // What the group shows of the LibreOffice drawing fixture: its solid red, blue and green
+  // fills and a text box.
+  struct DrawingParts {
+    bool red = false, blue = false, green = false, text = false;
+  };
+  DrawingParts drawingParts() {
+    DrawingParts seen;
+    for (int i = 0; i < shapes(); ++i) {
+      const Thing* t = shape(i);
+      const image::Rgb fill = entryColour(0, t->attrs.fillFore);
+      if (t->attrs.fillType == 5) {
+        seen.red |= fill.r == 255 && fill.g == 0 && fill.b == 0;
+        seen.blue |= fill.r == 0 && fill.g == 0 && fill.b == 255;
+        seen.green |= fill.r == 0 && fill.g == 0xC0 && fill.b == 0;
+      }
+      seen.text |= t->kind == ThingKind::TEXTBOX;
+    }
+    return seen;
+  }
+
   // A path point less the drawing origin offset.
   GEpoint point(const Thing* t, int i, int path = 0) {
     const GEpoint& p = t->paths[path].points[i];

@@ -204,21 +204,11 @@ TEST(WmfRead, LibreOfficeDrawing) {
   ASSERT_NE(doc.group(), nullptr);
   // The rectangle, ellipse, line, triangle and text, with their frames.
   EXPECT_GE(doc.shapes(), 5);
-  bool red = false, blue = false, green = false, text = false;
-  for (int i = 0; i < doc.shapes(); ++i) {
-    const Thing* t = doc.shape(i);
-    const image::Rgb fill = doc.entryColour(0, t->attrs.fillFore);
-    if (t->attrs.fillType == 5) {
-      red |= fill.r == 255 && fill.g == 0 && fill.b == 0;
-      blue |= fill.r == 0 && fill.g == 0 && fill.b == 255;
-      green |= fill.r == 0 && fill.g == 0xC0 && fill.b == 0;
-    }
-    text |= t->kind == ThingKind::TEXTBOX;
-  }
-  EXPECT_TRUE(red);
-  EXPECT_TRUE(blue);
-  EXPECT_TRUE(green);
-  EXPECT_TRUE(text);
+  const MetafileDoc::DrawingParts seen = doc.drawingParts();
+  EXPECT_TRUE(seen.red);
+  EXPECT_TRUE(seen.blue);
+  EXPECT_TRUE(seen.green);
+  EXPECT_TRUE(seen.text);
   // The group's corner is the drawing origin.
   EXPECT_EQ(doc.group()->bounds.x1, doc.ge->origin_x);
 }
