@@ -20,18 +20,6 @@ namespace gridwork {
 
 namespace {
 
-bool IsZero(double x) { return dbl_equal(x, 0.0) != 0; }
-
-double Fail(int16_t* status, int16_t code) {
-  *status = code;
-  return 0.0;
-}
-
-double Done(int16_t* status, double value) {
-  *status = FinChecked(value);
-  return *status == kBltOk ? value : 0.0;
-}
-
 // Three required numbers under the rule.
 int16_t ThreeArgs(SSContext* ctx, FinRule rule, double* a, double* b, double* c) {
   double* const outs[] = {a, b, c};
@@ -53,21 +41,21 @@ int16_t RateFirst(SSContext* ctx, FinRule rule, double* const* required, int cou
 GW_BUILTIN_HANDLER(bltPV) {
   double pmt = 0, r = 0, n = 0;
   if ((*status = ThreeArgs(ctx, FinRule::kPropagate, &pmt, &r, &n)) != kBltOk) return 0.0;
-  if (IsZero(r)) return Done(status, pmt * n);
+  if (FinIsZero(r)) return FinDone(status, pmt * n);
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   double t = 0;
-  if (do_ss_pow(ctx, 1 + r, -n, &t)) return Fail(status, kBltNum);
-  return Done(status, (1 - t) / r * pmt);
+  if (do_ss_pow(ctx, 1 + r, -n, &t)) return FinFail(status, kBltNum);
+  return FinDone(status, (1 - t) / r * pmt);
 }
 
 GW_BUILTIN_HANDLER(bltFV) {
   double pmt = 0, r = 0, n = 0;
   if ((*status = ThreeArgs(ctx, FinRule::kPropagate, &pmt, &r, &n)) != kBltOk) return 0.0;
-  if (IsZero(r)) return Done(status, pmt * n);
+  if (FinIsZero(r)) return FinDone(status, pmt * n);
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   double t = 0;
-  if (do_ss_pow(ctx, 1 + r, n, &t)) return Fail(status, kBltNum);
-  return Done(status, (t - 1) / r * pmt);
+  if (do_ss_pow(ctx, 1 + r, n, &t)) return FinFail(status, kBltNum);
+  return FinDone(status, (t - 1) / r * pmt);
 }
 
 namespace {
@@ -77,12 +65,12 @@ double Payment(SSContext* ctx, int16_t* status, bool due) {
   double principal = 0, r = 0, n = 0;
   if ((*status = ThreeArgs(ctx, FinRule::kPropagate, &principal, &r, &n)) != kBltOk) return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (IsZero(n)) return Done(status, principal);
-  if (IsZero(r)) return Done(status, principal / n);
+  if (FinIsZero(n)) return FinDone(status, principal);
+  if (FinIsZero(r)) return FinDone(status, principal / n);
   double t = 0;
-  if (do_ss_pow(ctx, 1 + r, -n, &t)) return Fail(status, kBltNum);
+  if (do_ss_pow(ctx, 1 + r, -n, &t)) return FinFail(status, kBltNum);
   const double pmt = principal * r / (1 - t);
-  return Done(status, due ? pmt / (1 + r) : pmt);
+  return FinDone(status, due ? pmt / (1 + r) : pmt);
 }
 
 }  // namespace
@@ -102,15 +90,15 @@ GW_BUILTIN_HANDLER(bltNPV) {
     const int16_t type = getArg(ctx, &v);
     if (type == kArgNone) break;
     if (type < kArgNumber) {
-      return Fail(status, IsSplError(ctx, type) ? type : kBltWrongType);
+      return FinFail(status, IsSplError(ctx, type) ? type : kBltWrongType);
     }
     if (type > kArgNumber) continue;  // a value left by an arithmetic fault
     double t = 0;
-    if (do_ss_pow(ctx, 1 + rate, k, &t)) return Fail(status, kBltIllegal);
+    if (do_ss_pow(ctx, 1 + rate, k, &t)) return FinFail(status, kBltIllegal);
     sum += v / t;
     k += 1;
   }
-  return Done(status, sum);
+  return FinDone(status, sum);
 }
 
 GW_BUILTIN_HANDLER(bltPVAL) {
@@ -119,10 +107,10 @@ GW_BUILTIN_HANDLER(bltPVAL) {
   if ((*status = RateFirst(ctx, FinRule::kPropagate, req, 3, kBltWrongType, &fv, &type)) != kBltOk)
     return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (IsZero(r)) return Fail(status, kBltNum);
+  if (FinIsZero(r)) return FinFail(status, kBltNum);
   double t = 0;
-  if (do_ss_pow(ctx, 1 + r, nper, &t)) return Fail(status, kBltNum);
-  return Done(status, -(pmt * (1 + r * type) * (t - 1) / r + fv) / t);
+  if (do_ss_pow(ctx, 1 + r, nper, &t)) return FinFail(status, kBltNum);
+  return FinDone(status, -(pmt * (1 + r * type) * (t - 1) / r + fv) / t);
 }
 
 GW_BUILTIN_HANDLER(bltFVAL) {
@@ -130,11 +118,11 @@ GW_BUILTIN_HANDLER(bltFVAL) {
   double* const req[] = {&r, &nper, &pmt};
   if ((*status = RateFirst(ctx, FinRule::kPropagate, req, 3, kBltWrongType, &pv, &type)) != kBltOk)
     return 0.0;
-  if (IsZero(r)) return Fail(status, kBltNum);  // before the check for one too many
+  if (FinIsZero(r)) return FinFail(status, kBltNum);  // before the check for one too many
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   double t = 0;
-  if (do_ss_pow(ctx, 1 + r, nper, &t)) return Fail(status, kBltIllegal);
-  return Done(status, -(pv * t + pmt * (1 + r * type) * (t - 1) / r));
+  if (do_ss_pow(ctx, 1 + r, nper, &t)) return FinFail(status, kBltIllegal);
+  return FinDone(status, -(pv * t + pmt * (1 + r * type) * (t - 1) / r));
 }
 
 GW_BUILTIN_HANDLER(bltPAYMT) {
@@ -144,10 +132,10 @@ GW_BUILTIN_HANDLER(bltPAYMT) {
     return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   double t = 0;
-  if (do_ss_pow(ctx, 1 + r, nper, &t)) return Fail(status, kBltNum);
+  if (do_ss_pow(ctx, 1 + r, nper, &t)) return FinFail(status, kBltNum);
   const double d = (t - 1) * (1 + r * type);
-  if (IsZero(d)) return Fail(status, kBltNum);
-  return Done(status, -(pv * t + fv) * r / d);
+  if (FinIsZero(d)) return FinFail(status, kBltNum);
+  return FinDone(status, -(pv * t + fv) * r / d);
 }
 
 GW_BUILTIN_HANDLER(bltIPAYMT) {
@@ -157,10 +145,10 @@ GW_BUILTIN_HANDLER(bltIPAYMT) {
     return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   double a = 0, b = 0;
-  if (do_ss_pow(ctx, 1 + r, per + type - 1, &a)) return Fail(status, kBltNum);
-  if (do_ss_pow(ctx, 1 + r, nper, &b)) return Fail(status, kBltNum);
-  if (IsZero(b - 1)) return Fail(status, kBltNum);
-  return Done(status, r * ((a - 1) * fv + (a - b) * pv) / (b - 1));
+  if (do_ss_pow(ctx, 1 + r, per + type - 1, &a)) return FinFail(status, kBltNum);
+  if (do_ss_pow(ctx, 1 + r, nper, &b)) return FinFail(status, kBltNum);
+  if (FinIsZero(b - 1)) return FinFail(status, kBltNum);
+  return FinDone(status, r * ((a - 1) * fv + (a - b) * pv) / (b - 1));
 }
 
 GW_BUILTIN_HANDLER(bltPPAYMT) {
@@ -170,27 +158,27 @@ GW_BUILTIN_HANDLER(bltPPAYMT) {
     return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   const double k = 1 + r * type;
-  if (IsZero(k)) return Fail(status, kBltNum);
-  if (type != 0.0 && type != 1.0) return Fail(status, kBltNum);
+  if (FinIsZero(k)) return FinFail(status, kBltNum);
+  if (type != 0.0 && type != 1.0) return FinFail(status, kBltNum);
   double a = 0, b = 0;
-  if (do_ss_pow(ctx, 1 + r, per - 1, &a)) return Fail(status, kBltNum);
-  if (do_ss_pow(ctx, 1 + r, nper, &b)) return Fail(status, kBltNum);
-  if (IsZero(b - 1)) return Fail(status, kBltNum);
+  if (do_ss_pow(ctx, 1 + r, per - 1, &a)) return FinFail(status, kBltNum);
+  if (do_ss_pow(ctx, 1 + r, nper, &b)) return FinFail(status, kBltNum);
+  if (FinIsZero(b - 1)) return FinFail(status, kBltNum);
   double interest = r * ((a - 1) * fv + (a - b) * pv) / (k * (b - 1));
   if (type == 1.0 && per == 1.0) interest = 0;
   const double payment = -(pv * b + fv) * r / (k * (b - 1));
-  return Done(status, payment - interest);
+  return FinDone(status, payment - interest);
 }
 
 GW_BUILTIN_HANDLER(bltRATE) {
   double fv = 0, pv = 0, term = 0;
   if ((*status = ThreeArgs(ctx, FinRule::kPass, &fv, &pv, &term)) != kBltOk) return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (IsZero(pv)) return Fail(status, kBltDiv0);
-  if (IsZero(term)) return Fail(status, kBltDiv0);
+  if (FinIsZero(pv)) return FinFail(status, kBltDiv0);
+  if (FinIsZero(term)) return FinFail(status, kBltDiv0);
   double t = 0;
-  if (do_ss_pow(ctx, fv / pv, 1 / term, &t)) return Fail(status, kBltNum);
-  return Done(status, t - 1);
+  if (do_ss_pow(ctx, fv / pv, 1 / term, &t)) return FinFail(status, kBltNum);
+  return FinDone(status, t - 1);
 }
 
 GW_BUILTIN_HANDLER(bltNPER) {
@@ -200,28 +188,28 @@ GW_BUILTIN_HANDLER(bltNPER) {
     return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   const double k = 1 + r * type;
-  return Done(status, std::log((k * pmt - r * fv) / (r * pv + k * pmt)) / std::log(1 + r));
+  return FinDone(status, std::log((k * pmt - r * fv) / (r * pv + k * pmt)) / std::log(1 + r));
 }
 
 GW_BUILTIN_HANDLER(bltTERM) {
   double pmt = 0, r = 0, fv = 0;
   if ((*status = ThreeArgs(ctx, FinRule::kPass, &pmt, &r, &fv)) != kBltOk) return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (IsZero(pmt)) return Fail(status, kBltDiv0);
-  if (r <= -1) return Fail(status, kBltNum);
-  return Done(status, std::log(1 + fv * r / pmt) / std::log(1 + r));
+  if (FinIsZero(pmt)) return FinFail(status, kBltDiv0);
+  if (r <= -1) return FinFail(status, kBltNum);
+  return FinDone(status, std::log(1 + fv * r / pmt) / std::log(1 + r));
 }
 
 GW_BUILTIN_HANDLER(bltCTERM) {
   double r = 0, fv = 0, pv = 0;
   if ((*status = ThreeArgs(ctx, FinRule::kPass, &r, &fv, &pv)) != kBltOk) return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (IsZero(pv)) return Fail(status, kBltDiv0);
-  if (IsZero(r)) return Fail(status, kBltNum);
-  if (r <= -1) return Fail(status, kBltNum);
+  if (FinIsZero(pv)) return FinFail(status, kBltDiv0);
+  if (FinIsZero(r)) return FinFail(status, kBltNum);
+  if (r <= -1) return FinFail(status, kBltNum);
   const double q = fv / pv;
-  if (q < 0) return Fail(status, kBltNum);
-  return Done(status, std::log(q) / std::log(1 + r));
+  if (q < 0) return FinFail(status, kBltNum);
+  return FinDone(status, std::log(q) / std::log(1 + r));
 }
 
 }  // namespace gridwork

@@ -21,22 +21,6 @@
 
 namespace gridwork {
 
-namespace {
-
-bool IsZero(double x) { return dbl_equal(x, 0.0) != 0; }
-
-double Fail(int16_t* status, int16_t code) {
-  *status = code;
-  return 0.0;
-}
-
-double Done(int16_t* status, double value) {
-  *status = FinChecked(value);
-  return *status == kBltOk ? value : 0.0;
-}
-
-}  // namespace
-
 double FindDDB(SSContext* ctx, double cost, double salvage, double life, double period,
                double factor, int16_t* status) {
   const double d = factor / life;
@@ -45,14 +29,14 @@ double FindDDB(SSContext* ctx, double cost, double salvage, double life, double 
   if (period <= 1) period = 1;
   if (period <= t) {
     double p = 0;
-    if (do_ss_pow(ctx, 1 - d, period - 1, &p)) return Fail(status, kBltIllegal);
+    if (do_ss_pow(ctx, 1 - d, period - 1, &p)) return FinFail(status, kBltIllegal);
     return cost * d * p;
   }
   if (period > t + 1) return 0.0;
   // The crossing period (also whenever t is not a number): the book value
   // at the start of the period less the salvage.
   double p = 0;
-  if (do_ss_pow(ctx, 1 - d, period - 1, &p)) return Fail(status, kBltIllegal);
+  if (do_ss_pow(ctx, 1 - d, period - 1, &p)) return FinFail(status, kBltIllegal);
   return (cost - salvage) - cost * (1 - std::pow(1 - d, period - 1));
 }
 
@@ -61,8 +45,8 @@ GW_BUILTIN_HANDLER(bltSLN) {
   double* const req[] = {&cost, &salvage, &life};
   if ((*status = FinRequired(ctx, FinRule::kPass, req, 3)) != kBltOk) return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (IsZero(life)) return Fail(status, kBltDiv0);
-  return Done(status, (cost - salvage) / life);
+  if (FinIsZero(life)) return FinFail(status, kBltDiv0);
+  return FinDone(status, (cost - salvage) / life);
 }
 
 GW_BUILTIN_HANDLER(bltSYD) {
@@ -70,10 +54,10 @@ GW_BUILTIN_HANDLER(bltSYD) {
   double* const req[] = {&cost, &salvage, &life, &period};
   if ((*status = FinRequired(ctx, FinRule::kPass, req, 4)) != kBltOk) return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (period > life) return Fail(status, kBltNum);
+  if (period > life) return FinFail(status, kBltNum);
   const double sum = life * (life + 1) / 2;
-  if (IsZero(sum)) return Fail(status, kBltDiv0);
-  return Done(status, (cost - salvage) / sum * (life - period + 1));
+  if (FinIsZero(sum)) return FinFail(status, kBltDiv0);
+  return FinDone(status, (cost - salvage) / sum * (life - period + 1));
 }
 
 GW_BUILTIN_HANDLER(bltDDB) {
@@ -82,21 +66,21 @@ GW_BUILTIN_HANDLER(bltDDB) {
   if ((*status = FinRequired(ctx, FinRule::kPass, req, 4)) != kBltOk) return 0.0;
   if ((*status = FinOptional(ctx, kFinTypeItself, &factor)) != kBltOk) return 0.0;
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
-  if (IsZero(life)) return Fail(status, kBltDiv0);
-  if (period > life) return Fail(status, kBltNum);
+  if (FinIsZero(life)) return FinFail(status, kBltDiv0);
+  if (period > life) return FinFail(status, kBltNum);
   const double result = FindDDB(ctx, cost, salvage, life, period, factor, status);
   if (*status != kBltOk) return 0.0;
-  return Done(status, result);
+  return FinDone(status, result);
 }
 
 double VdbAmount(double cost, double salvage, double life, double s, double e, double factor,
                  bool noSwitch, int16_t* status) {
   *status = kBltOk;
   const bool switching = !noSwitch;
-  if (e - s > life) return Fail(status, kBltNum);
-  if (s > e) return Fail(status, kBltNum);
+  if (e - s > life) return FinFail(status, kBltNum);
+  if (s > e) return FinFail(status, kBltNum);
   if (s == e) return 0.0;
-  if (s > life) return Fail(status, kBltNum);  // a start beyond the life
+  if (s > life) return FinFail(status, kBltNum);  // a start beyond the life
   if (e > life) e = life;
 
   double fr = s - std::floor(s);
@@ -129,7 +113,7 @@ double VdbAmount(double cost, double salvage, double life, double s, double e, d
   bool haveSl = false;
   double slAmount = 0;
   for (;;) {
-    if (!(k <= periodLimit) || k == INT32_MAX) return Fail(status, kBltNum);
+    if (!(k <= periodLimit) || k == INT32_MAX) return FinFail(status, kBltNum);
     ++k;
     double decl = bv * d;
     haveSl = remLife != 0;
@@ -184,7 +168,7 @@ GW_BUILTIN_HANDLER(bltVDB) {
   if ((*status = FinNoMore(ctx)) != kBltOk) return 0.0;
   const double result = VdbAmount(cost, salvage, life, start, end, factor, noSwitch != 0.0, status);
   if (*status != kBltOk) return 0.0;
-  return Done(status, result);
+  return FinDone(status, result);
 }
 
 }  // namespace gridwork

@@ -25,11 +25,6 @@ constexpr double kIrrStartRate = 0.2;
 constexpr double kNewtonTolerance = 1e-7;
 constexpr int kNewtonSteps = 100;
 
-double Fail(int16_t* status, int16_t code) {
-  *status = code;
-  return 0.0;
-}
-
 }  // namespace
 
 double doSumMatrix(SSContext*, const double* v, int32_t count) {
@@ -49,7 +44,7 @@ double ssCalcIRR(SSContext* ctx, const double* flows, int32_t count, double star
     for (int32_t k = 0; k < count; ++k) {
       double p1 = 0, p0 = 0;
       if (do_ss_pow(ctx, v, k + 1, &p1) || do_ss_pow(ctx, v, k, &p0)) {
-        return Fail(status, kBltNum);
+        return FinFail(status, kBltNum);
       }
       fTerms[k] = flows[k] * p1;
       gTerms[k] = k * flows[k] * p0;
@@ -72,7 +67,7 @@ GW_BUILTIN_HANDLER(bltIRR) {
   double ignored = 0;
   const int16_t type = getArg(ctx, &ignored);
   if (type != kArgRange) {
-    return Fail(status, type == kArgNone || IsSplError(ctx, type) ? type : kBltWrongType);
+    return FinFail(status, type == kArgNone || IsSplError(ctx, type) ? type : kBltWrongType);
   }
   const SSRange range = desc.range;
   desc.rangeWalk = 0;
@@ -83,7 +78,7 @@ GW_BUILTIN_HANDLER(bltIRR) {
   const int16_t firstColumn = range.firstColumn < 0 ? int16_t{0} : range.firstColumn;
   const int64_t cells = int64_t{range.lastSheet - range.firstSheet + 1} *
                         (range.lastColumn - firstColumn + 1) * (range.lastRow - firstRow + 1);
-  if (cells <= 0) return Fail(status, kBltNum);
+  if (cells <= 0) return FinFail(status, kBltNum);
   auto* flows = static_cast<double*>(ssCalcCalloc(ctx, static_cast<size_t>(cells), sizeof(double)));
   int32_t count = 0;
   int32_t positive = 0;
@@ -105,7 +100,7 @@ GW_BUILTIN_HANDLER(bltIRR) {
       }
     }
   }
-  if (positive == 0 || negative == 0) return Fail(status, kBltNum);
+  if (positive == 0 || negative == 0) return FinFail(status, kBltNum);
   const double result = ssCalcIRR(ctx, flows, count, rate, status);
   if (*status != kBltOk) return 0.0;
   *status = FinChecked(result);
@@ -127,24 +122,24 @@ GW_BUILTIN_HANDLER(bltMIRR) {
     const int16_t type = getArg(ctx, &v);
     if (type == kArgNone) break;
     if (type < kArgNumber) {
-      return Fail(status, IsSplError(ctx, type) ? type : kBltWrongType);
+      return FinFail(status, IsSplError(ctx, type) ? type : kBltWrongType);
     }
     if (type > kArgNumber) continue;
     k += 1;
     double t = 0;
     if (v > 0) {
       ++positives;
-      if (do_ss_pow(ctx, 1 + rrate, k, &t)) return Fail(status, kBltNum);
+      if (do_ss_pow(ctx, 1 + rrate, k, &t)) return FinFail(status, kBltNum);
       positiveSum += v / t;
     } else {
       ++others;
-      if (do_ss_pow(ctx, 1 + frate, k, &t)) return Fail(status, kBltNum);
+      if (do_ss_pow(ctx, 1 + frate, k, &t)) return FinFail(status, kBltNum);
       otherSum += v / t;
     }
   }
-  if (positives == 0 || others == 0) return Fail(status, kBltNum);
+  if (positives == 0 || others == 0) return FinFail(status, kBltNum);
   double t = 0;
-  if (do_ss_pow(ctx, 1 + rrate, k, &t)) return Fail(status, kBltNum);
+  if (do_ss_pow(ctx, 1 + rrate, k, &t)) return FinFail(status, kBltNum);
   const double result = std::pow(-positiveSum * t / ((1 + frate) * otherSum), 1 / (k - 1)) - 1;
   *status = FinChecked(result);
   return *status == kBltOk ? result : 0.0;
