@@ -14,6 +14,7 @@
 #include "host/memory.h"
 #include "host/x11.h"
 #include "model/ss_context.h"
+#include "model/task_text.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
@@ -43,13 +44,6 @@ std::string CurrentViewText(SSContext* ctx) {
   const auto* view =
       static_cast<const SSView*>(ObjPtr(ctx, static_cast<uint32_t>(ctx->curWin->view)));
   return view ? xgetviewstr(ctx, view, false, false) : std::string();
-}
-
-char* CopyText(SSContext* ctx, const char* text) {
-  const size_t n = std::strlen(text) + 1;
-  auto* copy = static_cast<char*>(TaskAlloc(OwnerTask(ctx), n));
-  if (copy) std::memcpy(copy, text, n);
-  return copy;
 }
 
 // The first index of the page that ends at `last`, as many tabs as fit
@@ -164,7 +158,7 @@ void SSDrawPlatesButtons(SSContext* ctx) {
     WqWidget tab = SSCreatePlatesTabs(strip, 0, current == text ? 1 : 0, 0, text, x + 7, t + 10,
                                       &PPushed, task);
     if (!tab) break;
-    data->tabs[count] = SSPlateTab{CopyText(ctx, text), tab};
+    data->tabs[count] = SSPlateTab{TaskText(ctx, text), tab};
     ++count;
     x += tab->width + 14;
   }

@@ -10,19 +10,9 @@
 #include "host/memory.h"
 #include "model/fault_hook.h"
 #include "model/ss_context.h"
+#include "model/task_text.h"
 
 namespace gridwork {
-
-namespace {
-
-char* copyText(SSContext* ctx, const char* text) {
-  const size_t n = std::strlen(text);
-  auto* p = static_cast<char*>(TaskAlloc(OwnerTask(ctx), n + 1));
-  std::memcpy(p, text, n + 1);
-  return p;
-}
-
-}  // namespace
 
 int ssGridNameHash(const char* name) {
   return ssRngHash(reinterpret_cast<const uint8_t*>(name), static_cast<int>(std::strlen(name)));
@@ -42,7 +32,7 @@ SSGridNameRec* ssGridAddName(SSContext* ctx, const char* name, const SSRange* ra
   if (!ctx->rngHash.names || !name) return nullptr;
   if (SSGridNameRec* rec = ssGetNameHashBlock(ctx, name)) return rec;
   auto* rec = static_cast<SSGridNameRec*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSGridNameRec)));
-  rec->name = copyText(ctx, name);
+  rec->name = TaskText(ctx, name);
   rec->entry.range = *range;
   ssGridBucketAppend(ctx, ctx->rngHash.names, ssGridNameHash(name), rec);
   ++ctx->rngHash.nameRecords;
@@ -98,7 +88,7 @@ int ssChangeName(SSContext* ctx, const char* oldName, const char* newName) {
     break;
   }
   TaskFree(OwnerTask(ctx), rec->name);
-  rec->name = copyText(ctx, newName);
+  rec->name = TaskText(ctx, newName);
   ssGridBucketAppend(ctx, ctx->rngHash.names, ssGridNameHash(rec->name), rec);
   return 1;
 }

@@ -19,19 +19,13 @@
 #include "model/object_heap.h"
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
+#include "model/task_text.h"
 #include "model/zarray.h"
 #include "restructure/range_clear.h"
 
 namespace gridwork {
 
 namespace {
-
-char* copyText(SSContext* ctx, const char* text) {
-  const size_t n = std::strlen(text);
-  auto* p = static_cast<char*>(TaskAlloc(OwnerTask(ctx), n + 1));
-  std::memcpy(p, text, n + 1);
-  return p;
-}
 
 uint32_t nameList(SSContext* ctx) {
   SSDocGlobals* g = ctx->docGlobals;
@@ -87,7 +81,7 @@ uint32_t ssAppendNameEntry(SSContext* ctx, const char* text) {
   if (id == 0) return 0;
   auto* e = static_cast<SSNameEntry*>(ObjPtr(ctx, id));
   std::memset(e, 0, sizeof(*e));
-  e->name = copyText(ctx, text);
+  e->name = TaskText(ctx, text);
   e->hash = static_cast<int32_t>(HashName(ctx, text));
   e->dependents = static_cast<int32_t>(xMakeArray(ctx, 4, 0, 0, 0, 1));
   e->flags = nameflag::kUndefined;

@@ -13,6 +13,7 @@
 #include "model/preferences.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "model/task_text.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
 
@@ -29,13 +30,6 @@ bool Listed(SSContext* ctx, const SSView* v) {
   if (SSShowNamedViews != 0) return true;
   const char* name = v->name ? SharedText(ctx, static_cast<uint32_t>(v->name)) : "";
   return name == nullptr || name[0] == '\0';
-}
-
-char* CopyText(SSContext* ctx, const char* text) {
-  const size_t n = std::strlen(text);
-  auto* copy = static_cast<char*>(TaskAlloc(OwnerTask(ctx), n + 1));
-  if (copy != nullptr) std::memcpy(copy, text, n + 1);
-  return copy;
 }
 
 void Sort(SSViewName* list, int32_t count) {
@@ -64,7 +58,7 @@ SSViewName* addViewNameToViewStrs(SSContext* ctx, SSViewName* list, int32_t n, c
                                   uint32_t view) {
   const SSView* v = ViewOf(ctx, view);
   if (!Listed(ctx, v) || n < 0 || (n > 0 && list == nullptr) || text == nullptr) return list;
-  char* copy = CopyText(ctx, text);
+  char* copy = TaskText(ctx, text);
   if (copy == nullptr) return list;
   auto* grown = static_cast<SSViewName*>(
       n == 0 ? TaskCalloc(OwnerTask(ctx), 1, sizeof(SSViewName))
@@ -117,7 +111,7 @@ SSViewName* ssReCreateViewNameStrs(SSContext* ctx, SSViewName* list, int32_t cou
     const auto id = static_cast<uint32_t>(zReadArray(ctx, views, nullptr, i, nullptr));
     const SSView* v = ViewOf(ctx, id);
     if (!Listed(ctx, v)) continue;
-    char* text = CopyText(ctx, xgetviewstr(ctx, v, false, false).c_str());
+    char* text = TaskText(ctx, xgetviewstr(ctx, v, false, false).c_str());
     if (text == nullptr) break;
     fresh[filled++] = SSViewName{v->sheet, text};
   }

@@ -10,6 +10,7 @@
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
+#include "model/task_text.h"
 #include "model/zarray.h"
 #include "objects/chart_record.h"
 
@@ -19,13 +20,6 @@ namespace {
 constexpr const char* kGroupTypeStrs[kGroupTypeCount] = {
     "Main Title",     "Sub Title",  "Footer",      "Legend Title",
     "Legend Strings", "Axis Title", "Axis Labels", "Data Group"};
-
-char* Copy(SSContext* ctx, const char* text) {
-  const size_t n = std::strlen(text != nullptr ? text : "");
-  auto* p = static_cast<char*>(TaskAlloc(OwnerTask(ctx), n + 1));
-  if (p != nullptr) std::memcpy(p, text != nullptr ? text : "", n + 1);
-  return p;
-}
 
 bool SameName(const char* a, const char* b) {
   return std::strcmp(a != nullptr ? a : "", b != nullptr ? b : "") == 0;
@@ -83,8 +77,8 @@ uint32_t SSInitBG(SSContext* ctx, const char* name, const char* path, const SSRe
   if (id == 0 || list == 0) return 0;
   auto* chart = static_cast<SSChart*>(ObjPtr(ctx, id));
   std::memset(chart, 0, sizeof *chart);
-  chart->name = Copy(ctx, name);
-  chart->path = Copy(ctx, path);
+  chart->name = TaskText(ctx, name);
+  chart->path = TaskText(ctx, path);
   if (rect != nullptr) chart->createRect = *rect;
   chart->row = zSizeArray(ctx, list);
   const auto entry = static_cast<int32_t>(id);
@@ -117,7 +111,7 @@ __attribute__((weak)) int GrphDef(SSContext* ctx, uint32_t chartId, const char* 
     *group = SSChartGroup{};
     group->type = type;
     group->number = chart->groupCount++;
-    group->name = groupName != nullptr && groupName[0] != '\0' ? Copy(ctx, groupName) : nullptr;
+    group->name = groupName != nullptr && groupName[0] != '\0' ? TaskText(ctx, groupName) : nullptr;
   }
   for (int32_t i = 0; i < WqArraySize(series); ++i)
     if (!AddSeries(ctx, group, WqStrPtrFromArray(series, i))) return 0;
