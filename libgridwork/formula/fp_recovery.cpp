@@ -155,6 +155,10 @@ void set_sigs(SSContext* ctx) {
   tHandlerInstalled = THIMsignal(SIGFPE, install ? &sigCatch : nullptr, ctx) == 0 && install;
 }
 
+void ssFpContextGone(const SSContext* ctx) {
+  if (ctx != nullptr && ctx == tTaskCtx) set_sigs(nullptr);
+}
+
 void WqSSSetMathErr(SSContext* ctx, SSMathErrCallback callback) {
   if (ctx) ssFormulaLang(ctx).mathErrCallback = callback;
 }

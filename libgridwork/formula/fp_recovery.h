@@ -150,6 +150,10 @@ inline void ssFpCheckArith() {
 // context as its data; the context is also the task's for SStmatherr. A
 // null context removes both, for a task that goes on without its context.
 void set_sigs(SSContext* ctx);
+// A context that goes stops being this task's handler data: set_sigs
+// (nullptr) when it is the one set_sigs was given (an opened document or a
+// windowless instance may have named it on the task that frees it).
+void ssFpContextGone(const SSContext* ctx);
 // The SIGFPE handler: marks the context's math-error flag and the armed
 // point's fault; any other signal goes to the fault hook.
 void sigCatch(void* taskData, int signo);

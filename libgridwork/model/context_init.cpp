@@ -16,6 +16,7 @@
 #include "display/window_regions.h"
 #include "files/font_faces.h"
 #include "files/window_info.h"
+#include "formula/fp_recovery.h"
 #include "formula/function_table.h"
 #include "formula/vocabulary.h"
 #include "host/macro_values.h"
@@ -236,6 +237,7 @@ void ssFreeSSXObjContents(SSContext* ctx) {
 
 void ssFreeSSXObj(SSContext* ctx) {
   if (!ctx) return;
+  ssFpContextGone(ctx);
   ssFreeSSXObjContents(ctx);
   TaskFree(OwnerTask(ctx), ctx);
 }

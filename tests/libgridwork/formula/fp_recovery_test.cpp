@@ -14,6 +14,7 @@
 
 #include "formula_fixture.h"
 #include "host/tasks.h"
+#include "model/context_init.h"
 #include "model/fault_hook.h"
 
 namespace gridwork::testing {
@@ -117,6 +118,19 @@ TEST_F(FpRecoveryTest, AnEvaluationScopeSetsAsideTheEnclosingFault) {
     EXPECT_FALSE(ssFpCalcArmed(ctx()));
     EXPECT_EQ(fegetexcept(), 0);
   }
+}
+
+// Opening a document names its context to the handler on the task that
+// opens it; once that context is freed a fault is charged to the armed
+// point's context, never written into the freed one.
+TEST_F(FpRecoveryTest, AFreedContextIsNoLongerTheHandlersData) {
+  SSContext* opened = initSS(task_);
+  ASSERT_NE(opened, nullptr);
+  set_sigs(opened);
+  ssFreeSSXObj(opened);
+  ssFormulaLang(ctx()).mathError = 0;
+  EXPECT_EQ(RunPoint<SSCalcFpFault>(ctx(), kFpCalculation, &Divide), 1);
+  EXPECT_EQ(ssFormulaLang(ctx()).mathError, 1);
 }
 
 TEST_F(FpRecoveryTest, WithoutAHandlerTheRaisedFlagsAreChecked) {
