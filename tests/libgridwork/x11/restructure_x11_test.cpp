@@ -2,17 +2,13 @@
 // range cut with the cut key and pasted with the paste key moves its cells
 // and what refers to them, and the insert-rows command arriving on the
 // macro channel moves the cells below the insertion.
-#include <gtest/gtest.h>
-
-#include "../../support/x11_fixture.h"
-
+#include "loop_task_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include <functional>
 #include <string>
 
-#include "../model/sheet_task_fixture.h"
 #include "commands/mox_dispatch.h"
 #include "formula/formula_print.h"
 #include "host/interpreter.h"
@@ -26,25 +22,19 @@
 #include "model/export_table.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
-#include "sheet_window_fixture.h"
 
 namespace gridwork {
 namespace {
 
-class RestructureWindowTest : public testing::SheetTaskTest {
+class RestructureWindowTest : public testing::LoopTaskTest {
  protected:
   void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    testing::UseBuildInstallFolder();
-    SheetTaskTest::SetUp();
-    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
+    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
     MoxRegisterFunction("SS_RESTRUCTURE_CALL", &CallEntry);
   }
   void TearDown() override {
     MoxRegisterFunction("SS_RESTRUCTURE_CALL", nullptr);
-    SheetTaskTest::TearDown();
-    if (test_) XCloseDisplay(test_);
+    LoopTaskTest::TearDown();
   }
   static MoxData CallEntry(int32_t count, const MoxData* args) {
     return count > 0 ? MoxbSSCall(args[0]) : 0;
@@ -63,27 +53,6 @@ class RestructureWindowTest : public testing::SheetTaskTest {
     WqFreeData(out);
     return status;
   }
-  int16_t WindowOf(const Run& run) {
-    for (int16_t w : hosttest::HostWindows())
-      if (hosttest::HostWindowOf(w)->owner == run.task) return w;
-    return 0;
-  }
-  bool WaitFor(const Run& run, const std::function<bool(SSContext*)>& done) {
-    for (int waited = 0; waited < 5000; waited += 10) {
-      bool ok = false;
-      InTask(run, [&](SSContext* ctx) { ok = done(ctx); });
-      if (ok) return true;
-      WqDelay(10);
-    }
-    return false;
-  }
-  void Settle(const Run& run) {
-    WaitFor(run, [&](SSContext* ctx) {
-      return hosttest::QueuedMessages(run.task) == 0 && !TestFlag(ctx, ctxflag::kDisplayWanted);
-    });
-    WqDelay(50);
-    WqSync();
-  }
   static std::string FormulaAt(SSContext* ctx, int column, int row) {
     const uint32_t id = GetCell(ctx, column, row, 0);
     if (id == 0 || !CellIsFormula(ctx, CellPtr(ctx, id)->kind)) return "";
@@ -99,8 +68,6 @@ class RestructureWindowTest : public testing::SheetTaskTest {
     PutMark(ctx, &r);
     DspMarked(ctx);
   }
-
-  Display* test_ = nullptr;
 };
 
 TEST_F(RestructureWindowTest, CutAndPasteKeysMoveCellsAndTheCommandInsertsRows) {
@@ -122,8 +89,7 @@ TEST_F(RestructureWindowTest, CutAndPasteKeysMoveCellsAndTheCommandInsertsRows) 
   const Window work = hosttest::HostWindowOf(window)->work;
   const gwtest::Shot before = gwtest::Grab(test_, work, 0, 0, 720, 120);
   gwtest::WritePng(before, gwtest::ShotPath("restructure_before_cut"));
-  XSetInputFocus(test_, hosttest::HostWindowOf(window)->frame, RevertToParent, CurrentTime);
-  XSync(test_, False);
+  Focus(window);
 
   gwtest::PressKey(test_, XK_x, XK_Control_L);
   ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->docGlobals->clipState == 2; }));
