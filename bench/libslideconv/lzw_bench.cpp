@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/libslideconv/graphics/stream_fixture.h"
 #include "graphics/bit6_coder.h"
 #include "graphics/char_input.h"
 #include "graphics/char_output.h"
@@ -60,18 +61,6 @@ const std::vector<uint8_t>& Input() {
   return data;
 }
 
-struct Record {
-  Record() : rec(std::make_unique<CvtFileRec>()) {
-    CvtBiggerBuffer(nullptr, rec.get(), 1);
-    rec->flags |= kCvtOutputToMemory;
-  }
-  ~Record() {
-    gfree(nullptr, rec->text_buf);
-    gfree(nullptr, rec->mem_out_start);
-  }
-  std::unique_ptr<CvtFileRec> rec;
-};
-
 // The bare code stream: every byte kept, no characters reported, so no line
 // breaks either.
 std::string* bare_out = nullptr;
@@ -90,10 +79,10 @@ std::string Compress(CvtByteEncoder enc) {
   std::string bare;
   bare_out = &bare;
   std::vector<uint8_t> data = Input();
-  Record r;
-  ReadWriteLZW(nullptr, r.rec.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(), enc,
+  testing::StreamRecord r;
+  ReadWriteLZW(nullptr, r.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(), enc,
                0);
-  return enc == BareOut ? bare : std::string(r.rec->mem_out_start, r.rec->mem_out_pos);
+  return enc == BareOut ? bare : std::string(r->mem_out_start, r->mem_out_pos);
 }
 
 void BM_LzwCompress(benchmark::State& state, CvtByteEncoder enc) {
@@ -103,10 +92,10 @@ void BM_LzwCompress(benchmark::State& state, CvtByteEncoder enc) {
   size_t out = 0;
   for (auto _ : state) {
     bare.clear();
-    Record r;
-    ReadWriteLZW(nullptr, r.rec.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(),
+    testing::StreamRecord r;
+    ReadWriteLZW(nullptr, r.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(),
                  enc, 0);
-    out = enc == BareOut ? bare.size() : size_t(r.rec->mem_out_pos - r.rec->mem_out_start);
+    out = enc == BareOut ? bare.size() : size_t(r->mem_out_pos - r->mem_out_start);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
   state.counters["output_bytes"] = double(out);
@@ -116,11 +105,11 @@ void BM_LzwExpand(benchmark::State& state, CvtByteEncoder enc, CvtByteDecoder de
   const std::string text = Compress(enc);
   std::vector<uint8_t> out(kInputBytes);
   for (auto _ : state) {
-    Record r;
-    r.rec->mem_in_start = r.rec->mem_in_pos = text.data();
-    r.rec->mem_in_size = int32_t(text.size());
-    r.rec->get_char = bgetc;
-    ReadWriteLZW(nullptr, r.rec.get(), 0, int(out.size() / kRowBytes), kRowBytes, out.data(), dec,
+    testing::StreamRecord r;
+    r->mem_in_start = r->mem_in_pos = text.data();
+    r->mem_in_size = int32_t(text.size());
+    r->get_char = bgetc;
+    ReadWriteLZW(nullptr, r.get(), 0, int(out.size() / kRowBytes), kRowBytes, out.data(), dec,
                  1);
     benchmark::DoNotOptimize(out.data());
   }
