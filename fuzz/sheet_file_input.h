@@ -28,7 +28,7 @@ class SheetFileInput {
     close(fd);
     if (!written) return;
     uid_ = ::SSCreateSSX(Task(task), 1);
-    if (uid_ != 0 && (::SSGetSSXFromUid(uid_, &ctx_) != 0 || ctx_ == nullptr)) ctx_ = nullptr;
+    if (uid_ != 0 && ::SSGetSSXFromUid(uid_, &ctx_) != 0) ctx_ = nullptr;
   }
   ~SheetFileInput() {
     if (uid_ != 0) ::SSFreeSSXbyUID(uid_);

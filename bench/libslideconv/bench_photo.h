@@ -15,8 +15,8 @@ namespace slideconv {
 struct PhotoShape {
   int width, height;
   unsigned seed;
-  int grain;                  // the grain's amplitude, either way
-  double waveX, waveY;        // the waves' lengths across and down
+  int grain;            // the grain's amplitude, either way
+  double waveX, waveY;  // the waves' lengths across and down
 };
 
 inline std::vector<std::uint8_t> makePhoto(const PhotoShape& p) {

@@ -80,8 +80,7 @@ std::string Compress(CvtByteEncoder enc) {
   bare_out = &bare;
   std::vector<uint8_t> data = Input();
   testing::StreamRecord r;
-  ReadWriteLZW(nullptr, r.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(), enc,
-               0);
+  ReadWriteLZW(nullptr, r.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(), enc, 0);
   return enc == BareOut ? bare : std::string(r->mem_out_start, r->mem_out_pos);
 }
 
@@ -93,8 +92,7 @@ void BM_LzwCompress(benchmark::State& state, CvtByteEncoder enc) {
   for (auto _ : state) {
     bare.clear();
     testing::StreamRecord r;
-    ReadWriteLZW(nullptr, r.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(),
-                 enc, 0);
+    ReadWriteLZW(nullptr, r.get(), 0, int(data.size() / kRowBytes), kRowBytes, data.data(), enc, 0);
     out = enc == BareOut ? bare.size() : size_t(r->mem_out_pos - r->mem_out_start);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
@@ -109,8 +107,7 @@ void BM_LzwExpand(benchmark::State& state, CvtByteEncoder enc, CvtByteDecoder de
     r->mem_in_start = r->mem_in_pos = text.data();
     r->mem_in_size = int32_t(text.size());
     r->get_char = bgetc;
-    ReadWriteLZW(nullptr, r.get(), 0, int(out.size() / kRowBytes), kRowBytes, out.data(), dec,
-                 1);
+    ReadWriteLZW(nullptr, r.get(), 0, int(out.size() / kRowBytes), kRowBytes, out.data(), dec, 1);
     benchmark::DoNotOptimize(out.data());
   }
   if (out != Input()) state.SkipWithError("expanded data differs from the input");

@@ -55,8 +55,8 @@ void BindOwnContext(TaskId task, int32_t ownUid) {
 // Runs the command in the sheet's context; errors come back as exceptions.
 // The yield after the command may see the context shut down: the command's
 // result and deferred error go with it, and `gone` is set.
-MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code,
-                   const MoxData* args, bool* gone) {
+MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code, const MoxData* args,
+                   bool* gone) {
   const int32_t uid = ctx->instanceUid;
   ssInitMoxErrorVars(ctx);
   ctx->display.pendingError.commandRunning = 1;

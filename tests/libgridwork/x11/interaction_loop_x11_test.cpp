@@ -72,9 +72,8 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
                                                              : w->numScrRows - 2];
   });
   for (int32_t row = 1; row <= lastWhole; ++row) gwtest::PressKey(test_, XK_Down);
-  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) {
-    return ctx->curWin->currentCell.row == lastWhole + 1;
-  }));
+  ASSERT_TRUE(
+      WaitFor(run_, [&](SSContext* ctx) { return ctx->curWin->currentCell.row == lastWhole + 1; }));
   Settle(run_);
   InTask(run_, [&](SSContext* ctx) {
     EXPECT_GT(ctx->curWin->topLeft.row, 0);

@@ -92,8 +92,9 @@ class LoopTaskTest : public SheetTaskTest {
   // screenshot folder when named.
   gwtest::Shot WorkArea(int16_t window, const std::string& name = "") {
     const auto info = hosttest::HostWindowOf(window);
-    gwtest::Shot shot = gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
-                                     static_cast<unsigned>(info->workHeight));
+    gwtest::Shot shot =
+        gwtest::Grab(test_, info->work, 0, 0, static_cast<unsigned>(info->workWidth),
+                     static_cast<unsigned>(info->workHeight));
     if (!name.empty()) gwtest::WritePng(shot, gwtest::ShotPath(name));
     return shot;
   }
