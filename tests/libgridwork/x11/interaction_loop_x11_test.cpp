@@ -12,9 +12,6 @@
 #include <X11/keysym.h>
 
 #include <chrono>
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -29,7 +26,6 @@
 #include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
 #include "model/cell_store.h"
-#include "model/export_table.h"
 #include "model/window_record.h"
 #include "loop_task_fixture.h"
 

@@ -19,7 +19,6 @@
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/export_table.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
 

@@ -11,7 +11,6 @@
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "model/cell_store.h"
-#include "model/export_table.h"
 #include "model/units.h"
 #include "model/window_record.h"
 

@@ -15,7 +15,6 @@
 #include "interaction/column_widths.h"
 #include "interaction/edit_state.h"
 #include "model/cell_store.h"
-#include "model/export_table.h"
 #include "model/shared_strings.h"
 #include "model/window_record.h"
 
