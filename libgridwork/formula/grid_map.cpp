@@ -105,18 +105,28 @@ void ssDoAddRngToGrid(SSContext* ctx, const SSRange* range, SSGridRangeRec* rec)
   }
 }
 
-// Frees every block of every map; the maps and their sizes stay.
-void ssFreeGridBlocks(SSContext* ctx) {
+namespace {
+
+// Visits every block pointer of every sheet's map.
+template <class Visit>
+void forEachGridBlock(SSContext* ctx, Visit visit) {
   SSDocGlobals* g = ctx->docGlobals;
   for (int s = 0; g && g->sheets && s < g->sheetCount; ++s) {
     SSPlateRec* p = &g->sheets[s];
     if (!p->gridMap) continue;
     const int n = p->gridMapHeight * p->gridMapWidth;
-    for (int i = 0; i < n; ++i) {
-      TaskFree(OwnerTask(ctx), p->gridMap[i]);
-      p->gridMap[i] = nullptr;
-    }
+    for (int i = 0; i < n; ++i) visit(p->gridMap[i]);
   }
+}
+
+}  // namespace
+
+// Frees every block of every map; the maps and their sizes stay.
+void ssFreeGridBlocks(SSContext* ctx) {
+  forEachGridBlock(ctx, [ctx](void*& block) {
+    TaskFree(OwnerTask(ctx), block);
+    block = nullptr;
+  });
 }
 
 void SSFreePlateGridMap(SSContext* ctx) {
@@ -131,16 +141,10 @@ void SSFreePlateGridMap(SSContext* ctx) {
 }
 
 void ssSortGridMap(SSContext* ctx) {
-  SSDocGlobals* g = ctx->docGlobals;
-  for (int s = 0; g && g->sheets && s < g->sheetCount; ++s) {
-    SSPlateRec* p = &g->sheets[s];
-    if (!p->gridMap) continue;
-    const int n = p->gridMapHeight * p->gridMapWidth;
-    for (int i = 0; i < n; ++i) {
-      auto* b = static_cast<SSGridBlock*>(p->gridMap[i]);
-      if (GridBlockCount(b) > 1) std::sort(b + 1, b + 1 + GridBlockCount(b));
-    }
-  }
+  forEachGridBlock(ctx, [](void*& block) {
+    auto* b = static_cast<SSGridBlock*>(block);
+    if (GridBlockCount(b) > 1) std::sort(b + 1, b + 1 + GridBlockCount(b));
+  });
 }
 
 }  // namespace gridwork
