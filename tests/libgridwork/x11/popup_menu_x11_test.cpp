@@ -33,12 +33,8 @@ TEST_F(PopupMenuX11Test, RightButtonOpensTheMenuAndAnItemStartsItsMacro) {
     ++copies;
     return 0;
   });
-  Run run = Start({"-f", Example()});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  ASSERT_GT(window, 0);
-  Settle(run);
-  const auto info = hosttest::HostWindowOf(window);
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  const auto info = hosttest::HostWindowOf(window_);
   int rx = 0, ry = 0;
   Window child = 0;
   XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 160, 120, &rx, &ry, &child);
@@ -46,7 +42,7 @@ TEST_F(PopupMenuX11Test, RightButtonOpensTheMenuAndAnItemStartsItsMacro) {
   gwtest::Click(test_, 3);
   ASSERT_TRUE(WaitUntil([] { return hosttest::LastPopupMenu().shown; }));
   const hosttest::PopupMenuInfo menu = hosttest::LastPopupMenu();
-  EXPECT_EQ(menu.window, window);
+  EXPECT_EQ(menu.window, window_);
   ASSERT_GE(menu.labels.size(), 6u);
   EXPECT_EQ(std::vector<std::string>(menu.labels.begin(), menu.labels.begin() + 6),
             (std::vector<std::string>{"Cut", "Copy", "Paste", "Paste Values Only", "Numbers... ",
@@ -77,7 +73,7 @@ TEST_F(PopupMenuX11Test, RightButtonOpensTheMenuAndAnItemStartsItsMacro) {
   gwtest::Click(test_, 1);
   EXPECT_TRUE(WaitUntil([&] { return copies.load() == 1; }));
   EXPECT_TRUE(WaitUntil([] { return !hosttest::LastPopupMenu().shown; }));
-  InTask(run, [&](SSContext* ctx) { EXPECT_EQ(ctx->ui.macroLaunchWin, window); });
+  InTask(run_, [&](SSContext* ctx) { EXPECT_EQ(ctx->ui.macroLaunchWin, window_); });
 
   // A press elsewhere closes a menu without starting anything.
   gwtest::MovePointer(test_, rx, ry);
