@@ -137,6 +137,11 @@ HOST_API MoxData WqInsetStrToMoxData(const char* text);
 HOST_API void* MoxWriteDataToBuf(MoxData value, int32_t* length);
 HOST_API MoxData MoxReadDataFromBuffer(const void* buffer, int32_t length);
 HOST_API void MoxDestroyDataBuf(void* buffer);
+// Reads a macro-data file (a file holding one value's buffer form) and
+// leaves the value, the calling task's, in MoxRetData, which the caller then
+// owns. 0, or an error code (ErrnoErr's numbers; EINVAL for a file that is
+// not a macro-data file) with MoxRetData null.
+HOST_API int32_t MoxbReadDataFile(const char* path);
 
 // ---- Ending a task with data ----
 // Ends the calling task (THIMexit with `code`, never returns), handing the

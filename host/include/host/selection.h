@@ -2,12 +2,14 @@
 // CLIPBOARD to other clients with a list of typed-data ids; when another
 // client takes it, the offering task gets a transfer message of sub-kind
 // WQ_TRANSFER_LOST. Requests for the data are refused until the
-// conversions of the typed data are built.
+// conversions of the typed data are built. The data of a transfer is a file
+// object named by the word and area of the transfer record.
 #pragma once
 
 #include <stdint.h>
 
 #include "host/api.h"
+#include "host/macro_values.h"
 
 // Selections.
 #define WqXA_PRIMARY 0
@@ -18,14 +20,36 @@
 #define WqXA_SS_FILE 40
 #define WqXA_WP_FILE 41
 #define WqXA_MOX_DATA 42
+#define WqXA_MOX_TABLE 43
+#define WqXA_QUERY_DATA 44
+#define WqXA_GEGE_FILE 45
 #define WqXA_INSET 46
+#define WqXA_EQN_FILE 47
 #define WqXA_LENGTH 50
 
-// The transfer message: a body of WQ_TRANSFER_BODY bytes whose first 32-bit
-// word is the sub-kind.
+// The transfer message: a body of WQ_TRANSFER_BODY bytes, a WqTransferRecord.
 #define WQ_MSG_TRANSFER 184
 #define WQ_TRANSFER_BODY 1048
-#define WQ_TRANSFER_LOST 3
+#define WQ_TRANSFER_REQUEST 0  // data requested from the owning task
+#define WQ_TRANSFER_IN 1       // data arriving
+#define WQ_TRANSFER_PASTE 2    // a paste requested
+#define WQ_TRANSFER_LOST 3     // the selection went to another client
+
+// File-object words: how the area of a transfer record names its data.
+#define WQ_FILEOBJ_PATH 0    // the area holds the path of a file
+#define WQ_FILEOBJ_MEMORY 1  // the area's first 32-bit word is a host data block
+
+#define WQ_FILEOBJ_AREA 1028
+
+// The transfer record (a host wire format, 1,048 bytes).
+typedef struct WqTransferRecord {
+  int32_t kind;           // WQ_TRANSFER_*
+  int32_t type;           // typed-data id; 0 none, and in an answer "refused"
+  int32_t fileObjWord;    // WQ_FILEOBJ_*
+  unsigned char fileObjArea[WQ_FILEOBJ_AREA];
+  int32_t exitClipboard;  // non-zero: asked through the exit clipboard
+  int32_t selection;      // of a request: WqXA_PRIMARY or WqXA_CLIPBOARD
+} WqTransferRecord;
 
 extern "C" {
 
@@ -38,4 +62,25 @@ HOST_API int WqRegisterSelectionAndConverters(int32_t selection, int16_t window,
 // 1 when the host window holds the offer of the selection, else 0.
 HOST_API int WqIAmSelectionOwner(int32_t selection, int16_t window);
 
+// ---- File objects ----
+// Writes the object's data to the file at path, created with the permission
+// bits when new, truncated when it exists (links are not followed). 0 or an
+// error code.
+HOST_API int FSWriteFileObjAsFile(const char* path, int32_t permission, int32_t word,
+                                  const void* area);
+// Reads the file into the object's data. 0 or an error code.
+HOST_API int FSReadFileIntoFileObj(const char* path, int32_t word, void* area);
+
+// ---- Macro data through a transfer ----
+// Writes the value (MoxWriteDataToBuf form) into the record's file object;
+// 0 or an error code.
+HOST_API int WqWriteMoxDataToClipboard(void* record, MoxData value);
+// Reads an inset description from the record's file object into *value (the
+// caller frees it); `path` (WQ_PATH_MAX + 1 bytes) receives the file of
+// embedded data the host wrote, or an empty text when there is none. 0 or an
+// error code.
+HOST_API int WqInsetMoxDataFromClipboard(const void* record, MoxData* value, char* path);
+
 }  // extern "C"
+
+static_assert(sizeof(WqTransferRecord) == WQ_TRANSFER_BODY, "the transfer record is a wire format");

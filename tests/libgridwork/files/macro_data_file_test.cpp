@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -116,6 +117,32 @@ TEST_F(MacroDataTest, ConversionsByDocumentType) {
   // No import macro installed: the conversion fails, the temporary goes
   // with the task.
   EXPECT_EQ(ConvertToWq(ctx(), "/x.wk", temp, 100, nullptr), kMsgCannotConvertLink);
+}
+
+TEST_F(MacroDataTest, AMacroDataFileConvertsToASheetFile) {
+  MoxData v = WqAddIntToArray(0, 0, 1);
+  v = WqAddStrToArray(v, 1, "a");
+  v = WqWriteArray(WqMakeArray(0), 0, v);
+  int32_t length = 0;
+  void* bytes = MoxWriteDataToBuf(v, &length);
+  WqFreeData(v);
+  std::ofstream(path_, std::ios::binary).write(static_cast<const char*>(bytes), length);
+  MoxDestroyDataBuf(bytes);
+
+  char temp[WQ_PATH_MAX + 1] = "";
+  ASSERT_EQ(ConvertToWq(ctx(), path_.c_str(), temp, 210, nullptr), 0);
+  std::ifstream in(temp);
+  const std::string text(std::istreambuf_iterator<char>(in), {});
+  EXPECT_NE(text.find("Bottom Right Corner A:B1\n"), std::string::npos);
+  EXPECT_NE(text.find("(DN||) A!A1: 1\n('||) A!B1: a\n*END SPREADSHEETS"), std::string::npos);
+  WqDeleteTempfile(temp);
+
+  // A file that is no macro-data file fails with the read's error and
+  // leaves no converted file.
+  std::ofstream(path_, std::ios::trunc) << "not a value";
+  EXPECT_EQ(ConvertToWq(ctx(), path_.c_str(), temp, 210, nullptr), 10252 + EINVAL);
+  EXPECT_STREQ(temp, "");
+  EXPECT_EQ(ConvertToWq(ctx(), "/nonexistent/data", temp, 210, nullptr), 10252 + ENOENT);
 }
 
 }  // namespace
