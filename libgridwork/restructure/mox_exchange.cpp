@@ -118,7 +118,7 @@ void rmvTabsAndNewLines(SSContext*, const char* source, char* dest, int limit) {
 int ssDoLoadMoxDataInCell(SSContext* ctx, const char* text, int columnType) {
   char entry[kMoxTextLimit + 2];
   rmvTabsAndNewLines(ctx, text, entry + 1, kMoxTextLimit);
-  // A formula or a number never comes in through a table cell of this kind.
+  // What would read as a formula, and every value of a text column, stays a label.
   const bool label = entry[1] == '+' || entry[1] == '=' || columnType == kMoxTextColumn;
   entry[0] = '\'';
   if (LoadCell(ctx, label ? entry : entry + 1) == 0 && ctx->cells.errorCode != 0) return 0;
