@@ -59,25 +59,30 @@ int ReadDataFile(const char* path, MoxData* value) {
   return *value != 0 ? 0 : ErrnoErrOf(EINVAL);
 }
 
-int WriteDataFile(const char* path, MoxData value) {
-  int32_t length = 0;
-  void* buffer = MoxWriteDataToBuf(value, &length);
-  if (buffer == nullptr) return ErrnoErrOf(ENOMEM);
+int WriteFileBytes(const char* path, const void* bytes, size_t length) {
   const int fd = ::open(path, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-  int rc = fd < 0 ? ErrnoErr() : 0;
-  const char* p = static_cast<const char*>(buffer);
-  size_t left = static_cast<size_t>(length);
-  while (rc == 0 && left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+  if (fd < 0) return ErrnoErr();
+  int rc = 0;
+  const char* p = static_cast<const char*>(bytes);
+  while (length > 0) {
+    const ssize_t n = ::write(fd, p, length);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       rc = ErrnoErrOf(n < 0 ? errno : EIO);
       break;
     }
     p += n;
-    left -= static_cast<size_t>(n);
+    length -= static_cast<size_t>(n);
   }
-  if (fd >= 0 && ::close(fd) != 0 && rc == 0) rc = ErrnoErr();
+  if (::close(fd) != 0 && rc == 0) rc = ErrnoErr();
+  return rc;
+}
+
+int WriteDataFile(const char* path, MoxData value) {
+  int32_t length = 0;
+  void* buffer = MoxWriteDataToBuf(value, &length);
+  if (buffer == nullptr) return ErrnoErrOf(ENOMEM);
+  const int rc = WriteFileBytes(path, buffer, static_cast<size_t>(length));
   MoxDestroyDataBuf(buffer);
   return rc;
 }

@@ -3,9 +3,6 @@
 // own (exclusive, 0600) that goes when the call returns. An inset
 // description may carry an embedded object's data (element 11), which the
 // reader hands on as a file of its own.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -31,20 +28,7 @@ struct CarryFile {
 // Writes the bytes to a new temporary file of the calling task; its path to out.
 int WriteEmbedded(const char* bytes, int32_t length, char* out) {
   if (WqTempFile("wqin%%%%%%", out) == nullptr) return ErrnoErr();
-  const int fd = ::open(out, O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-  int rc = fd < 0 ? ErrnoErr() : 0;
-  size_t left = static_cast<size_t>(length);
-  while (rc == 0 && left > 0) {
-    const ssize_t n = ::write(fd, bytes, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      rc = ErrnoErrOf(n < 0 ? errno : EIO);
-      break;
-    }
-    bytes += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (fd >= 0 && ::close(fd) != 0 && rc == 0) rc = ErrnoErr();
+  const int rc = WriteFileBytes(out, bytes, static_cast<size_t>(length));
   if (rc != 0) {
     WqDeleteTempfile(out);
     out[0] = '\0';
