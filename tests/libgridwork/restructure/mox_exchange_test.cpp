@@ -11,6 +11,7 @@
 #include "files/macro_data_file.h"
 #include "host/files.h"
 #include "host/interpreter.h"
+#include "host/testing/texts_testing.h"
 #include "model/sheet_utils.h"
 #include "model/window_record.h"
 #include "restructure/undo_journal.h"
@@ -204,6 +205,19 @@ TEST_F(MoxExchangeTest, ARangeGoesOutAsRowsOfDisplayTexts) {
   EXPECT_STREQ(WqStrPtrFromArray(WqArrayElement(rows, 1), 0), "");  // a missing cell
   EXPECT_STREQ(WqStrPtrFromArray(WqArrayElement(rows, 1), 1), "24");
   WqFreeData(rows);
+
+  // A file object the host cannot write: the error is shown and returned,
+  // and such a record brings no table in.
+  hosttest::ClearShownMessages();
+  WqTransferRecord bad{};
+  bad.fileObjWord = 99;
+  EXPECT_NE(SSWriteAsMoxData(ctx(), &bad, &range), 0);
+  ASSERT_EQ(hosttest::ShownMessages().size(), 1u);
+  EXPECT_NE(hosttest::ShownMessages()[0].shown.find("Error copying as MOX data from Spreadsheet"),
+            std::string::npos);
+  At("D1");
+  EXPECT_EQ(SSReadMoxData(ctx(), &bad, 0), 0);
+  EXPECT_EQ(CellOf("D1"), 0u);
 }
 
 }  // namespace
