@@ -1,8 +1,8 @@
 // Sources of external links that are not sheets, turned into small native
 // files the link loader and the summary reader take: a macro value written
-// as cells under the name "data_range", the result of a macro call, a query
-// document run through the data macros; and the choice among them by the
-// source's document type.
+// as cells under the name "data_range", a saved macro-data file, the result
+// of a macro call, a query document run through the data macros; and the
+// choice among them by the source's document type.
 #pragma once
 
 #include "host/macro_values.h"
