@@ -181,33 +181,6 @@ int MoxDataToSSFile(SSContext* ctx, MoxData value, const char* path) {
   return 0;
 }
 
-namespace {
-
-// The read's error, or 0 with the value (the caller's).
-int ReadMoxDataFile(const char* path, MoxData* value) {
-  const int rc = MoxbReadDataFile(path);
-  *value = MoxRetData;
-  MoxRetData = 0;  // the value is the caller's now
-  return rc;
-}
-
-}  // namespace
-
-MoxData ssGetMoxData(SSContext*, const char* path) {
-  MoxData value = 0;
-  ReadMoxDataFile(path, &value);
-  return value;
-}
-
-int MoxDataToSS(SSContext* ctx, const char* path, const char* outPath) {
-  MoxData value = 0;
-  // A file that cannot be read converts to nothing rather than to an empty sheet.
-  if (const int rc = ReadMoxDataFile(path, &value); rc != 0) return rc;
-  const int rc = MoxDataToSSFile(ctx, value, outPath);
-  WqFreeData(value);
-  return rc;
-}
-
 int MoxCallToSS(SSContext* ctx, const char* function, const char* outPath, const char* argument) {
   const MoxData arg = WqMakeStrData(static_cast<int32_t>(std::strlen(argument)), argument);
   MoxData result = 0;
@@ -271,7 +244,30 @@ int Convert(SSContext* ctx, const char* sourcePath, const char* tempPath, int do
   return answer;
 }
 
+// The read's error, or 0 with the value (the caller's).
+int ReadMoxDataFile(const char* path, MoxData* value) {
+  const int rc = MoxbReadDataFile(path);
+  *value = MoxRetData;
+  MoxRetData = 0;  // the value is the caller's now
+  return rc;
+}
+
 }  // namespace
+
+MoxData ssGetMoxData(SSContext*, const char* path) {
+  MoxData value = 0;
+  ReadMoxDataFile(path, &value);
+  return value;
+}
+
+int MoxDataToSS(SSContext* ctx, const char* path, const char* outPath) {
+  MoxData value = 0;
+  // A file that cannot be read converts to nothing rather than to an empty sheet.
+  if (const int rc = ReadMoxDataFile(path, &value); rc != 0) return rc;
+  const int rc = MoxDataToSSFile(ctx, value, outPath);
+  WqFreeData(value);
+  return rc;
+}
 
 int ConvertToWq(SSContext* ctx, const char* sourcePath, char* tempPath, int docType,
                 const char* sourceName) {
