@@ -21,7 +21,11 @@
 #include "interaction/view_spans.h"
 #include "host/memory.h"
 #include "runtime/font_metrics.h"
+#include "host/testing/files_testing.h"
 #include "host/testing/shlib_testing.h"
+#include "host/selection.h"
+#include "host/tasks.h"
+#include "restructure/mox_exchange.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/context_flags.h"
@@ -296,6 +300,25 @@ TEST_F(WpExportTest, MissingWordProcessorWritesNothingAndReportsZero) {
   Put(0, 0, "x");
   EXPECT_EQ(ExportRange(SSRange{0, 0, 0, 0, 0, 0}), 0);
   EXPECT_FALSE(fs::exists(out_));
+}
+
+// A request for the selection as a word-processor file gets the range's
+// export in the record's file object, and no temporary file stays behind.
+TEST_F(WpExportTest, ATransferRequestGetsTheRangeAsAWordProcessorFile) {
+  Put(0, 0, "north");
+  PutNumber(1, 0, 12);
+  const SSRange range{0, 0, 0, 0, 1, 0};
+  ASSERT_EQ(ExportRange(range), 0);
+  const std::vector<std::string> direct = Listing();
+  ASSERT_FALSE(direct.empty());
+  fs::remove(out_);
+  const size_t temps = hosttest::TaskTempFiles(DezoMyPid()).size();
+  WqTransferRecord record{};
+  ASSERT_EQ(SSWriteBeads(ctx_, &record, &range), 0);
+  // The file object holds a file of its own; what the export wrote is gone.
+  EXPECT_EQ(hosttest::TaskTempFiles(DezoMyPid()).size(), temps + 1);
+  ASSERT_EQ(FSWriteFileObjAsFile(out_.c_str(), 0600, record.fileObjWord, record.fileObjArea), 0);
+  EXPECT_EQ(Listing(), direct);
 }
 
 }  // namespace
