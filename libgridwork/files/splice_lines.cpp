@@ -143,10 +143,9 @@ int ClipboardLine(SSContext* ctx, SSSpliceState& st, const std::string& l) {
   ins.lastSheet = static_cast<int16_t>(std::min(lastSheet, kMaxSheets - 1));
   MarksKill(ctx);
   PutMark(ctx, &ins);
-  // The restructuring's clear reports no refusal: a locked sheet or
-  // protected cells are its own to show.
-  ClearOrDelete(ctx, st.useAttrs ? kClearAll : kClearContents);
-  return 1;
+  // A locked sheet or protected cells refuse the clear (which says why) and
+  // with it the whole paste.
+  return ClearOrDelete(ctx, st.useAttrs ? kClearAll : kClearContents);
 }
 
 // A row (isRow) or column format line at its position moved by the

@@ -37,7 +37,7 @@
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
-#include "restructure/cell_moves.h"
+#include "restructure/ref_adjust.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
 
@@ -267,8 +267,8 @@ bool Place(SSContext* ctx, SSSpliceState& st, SSLinkSortRecord& rec, const SplCe
   }
   if (st.useAttrs) CellPtr(ctx, id)->attr = c.attr;
   if (formulaLine && compiled && !st.valuesOnly && st.clipKind != 2) {
-    const SSRange none{};
-    MvFixForm(ctx, id, &t, &none, &none, &none);
+    const SSRange at{t.row, t.row, t.column, t.sheet, t.column, t.sheet};
+    ssCheckPastedForm(ctx, id, &t, &at);
   }
   return true;
 }

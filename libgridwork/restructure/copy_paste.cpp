@@ -19,6 +19,7 @@
 #include "display/pointer_shapes.h"
 #include "display/sheet_locks.h"
 #include "files/dump_reader.h"
+#include "files/splice_loader.h"
 #include "formula/array_formulas.h"
 #include "formula/evaluator.h"
 #include "formula/tokens.h"
@@ -41,6 +42,7 @@
 #include "model/window_record.h"
 #include "restructure/cell_moves.h"
 #include "restructure/range_overlap.h"
+#include "restructure/ref_adjust.h"
 #include "restructure/undo_journal.h"
 
 namespace gridwork {
@@ -105,20 +107,6 @@ void clearTouched(SSContext* ctx) {
   ctx->moves.touchedSet = 0;
 }
 
-// Checks a pasted formula where it now stands: references off the grid
-// become invalid.
-void checkPasted(SSContext* ctx, uint32_t id, const SSCoord& at, const SSRange* target) {
-  SSMoveState& m = ctx->moves;
-  const int32_t suspended = ctx->undo.undoSuspended;
-  m.checkOnly = 1;
-  ctx->undo.undoSuspended = 1;
-  m.parkedFormulas = 0;
-  MvFixForm(ctx, id, &at, target, target, target);
-  if (m.parkedFormulas) m.touchedSet = 1;
-  m.checkOnly = 0;
-  ctx->undo.undoSuspended = suspended;
-}
-
 void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord& from,
                const SSCoord& to, int mode, int transpose, bool rowCol) {
   const uint32_t id = GetCell(ctx, from.column, from.row, from.sheet);
@@ -174,7 +162,7 @@ void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord
     else
       setSlot(ctx, to, rec.attr);
   }
-  if (formula && put != 0 && mode != 2) checkPasted(ctx, put, to, t);
+  if (formula && put != 0 && mode != 2) ssCheckPastedForm(ctx, put, &to, t);
 }
 
 }  // namespace
@@ -469,10 +457,19 @@ int SSPasteSelection(SSContext* ctx, int textOnly) {
   return 1;
 }
 
-int LoadFromClipBoard(SSContext* ctx, const char*, SSRange*, int, int, int, int, int, int) {
-  // The splice of a sheet file waits for the sheet-file splice loader: say
-  // so rather than paste nothing silently.
-  SSBellMsg(ctx, kMsgNotAllowed, nullptr, XLT("Pasting a sheet file is not available"));
+int LoadFromClipBoard(SSContext* ctx, const char* path, SSRange* range, int, int,
+                      int useCopiedAttributes, int, int a, int b) {
+  clearTouched(ctx);
+  // The loader puts a converted copy's path into its buffer for a while.
+  char buffer[1026] = "";
+  if (path == nullptr || std::strlen(path) >= sizeof buffer) return 0;
+  std::strcpy(buffer, path);
+  SSLinkSortRecord request{};
+  request.target = *range;
+  request.useExtAttrs = static_cast<uint8_t>(useCopiedAttributes != 0 ? 1 : 0);
+  SplLoadWimbel(ctx, buffer, &request, 1, a, b);
+  *range = request.target;
+  runTouched(ctx);
   return 0;
 }
 

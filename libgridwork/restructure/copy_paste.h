@@ -30,7 +30,9 @@ int getThisArrayRange(SSContext* ctx, uint32_t cellId, SSRange* range);
 int SSPasteSelection(SSContext* ctx, int textOnly);
 // The window's selection as one range; 0 when it has more than one.
 int ssGetSelectionFromWinDex(SSContext* ctx, int window, SSRange* range);
-// Splices a sheet file in at the range; 0.
+// Splices the sheet file at path in at the range's start (a transposes, b
+// pastes values only); the range then covers what was placed. The caller
+// opens the journal. x1, x2 and x3 are not used; 0.
 int LoadFromClipBoard(SSContext* ctx, const char* path, SSRange* range, int x1, int x2,
                       int useCopiedAttributes, int x3, int a, int b);
 

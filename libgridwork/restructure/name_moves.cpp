@@ -53,8 +53,10 @@ bool absoluteInPlay(SSContext* ctx, const SSNameEntry* e, SSRange* r) {
   return r->firstSheet >= 0 && r->firstSheet <= 255;
 }
 
+// The whole entry: the heap's size of a name (88, its size in the file
+// formats) stops short of its flags.
 void noteName(SSContext* ctx, uint32_t id) {
-  NoteObject(ctx, kNameRecord, id, ObjPtr(ctx, id), getObjSize(ctx, id));
+  NoteObject(ctx, kNameRecord, id, ObjPtr(ctx, id), static_cast<int32_t>(sizeof(SSNameEntry)));
 }
 
 void undefine(SSContext* ctx, uint32_t id, SSNameEntry* e) {
@@ -280,11 +282,9 @@ int Mv2RNames(SSContext* ctx, const SSRange*, const SSRange*, int force) {
   if ((ctx->undo.undoReplaying && force == 0) || ctx->docGlobals == nullptr) return 1;
   forEachName(ctx, [&](uint32_t id, SSNameEntry* e) {
     if (!relative(e) || !defined(e) || (e->flags & nameflag::kPreMoveValid) == 0) return true;
-    const int32_t size = getObjSize(ctx, id);
-    std::string image(static_cast<size_t>(size), '\0');
-    std::memcpy(image.data(), e, static_cast<size_t>(size));
+    const SSNameEntry image = *e;
     e->flags &= ~nameflag::kPreMoveValid;
-    NoteObject(ctx, kNameRecord, id, image.data(), size);
+    NoteObject(ctx, kNameRecord, id, &image, static_cast<int32_t>(sizeof image));
     return true;
   });
   return 1;

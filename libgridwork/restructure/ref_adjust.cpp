@@ -345,6 +345,18 @@ void MvFixForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr, const SSRan
   FormulaFixer(ctx, cellId, *addr, source, target, deleted).run();
 }
 
+void ssCheckPastedForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr, const SSRange* target) {
+  SSMoveState& m = ctx->moves;
+  const int32_t suspended = ctx->undo.undoSuspended;
+  m.checkOnly = 1;
+  ctx->undo.undoSuspended = 1;
+  m.parkedFormulas = 0;
+  MvFixForm(ctx, cellId, addr, target, target, target);
+  if (m.parkedFormulas) m.touchedSet = 1;
+  m.checkOnly = 0;
+  ctx->undo.undoSuspended = suspended;
+}
+
 int MvFixAll(SSContext* ctx, uint32_t cellId, SSCoord* addr, void*) {
   const SSMoveState& m = ctx->moves;
   MvFixForm(ctx, cellId, addr, m.moveSource, m.moveTarget, m.moveDeleted);

@@ -26,6 +26,10 @@ int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange
 // Adjusts the formula of the cell at addr for the move.
 void MvFixForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr, const SSRange* source,
                const SSRange* target, const SSRange* deleted);
+// The check-only fix of a formula pasted at addr, journalling suppressed: a
+// formula whose references fell off the grid is parked with touchedSet, for
+// the paste's touched action to make it a formula again.
+void ssCheckPastedForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr, const SSRange* target);
 // Walker callbacks (always 1): every formula of an insertion or deletion;
 // the kind-119 formulas of a cut-move; the scan of a cut-move's source.
 int MvFixAll(SSContext* ctx, uint32_t cellId, SSCoord* addr, void* data);

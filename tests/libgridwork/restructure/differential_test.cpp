@@ -4,7 +4,8 @@
 // cell the step did not delete is still there with its format, and every
 // formula shows the text and the value the model expects. The model holds
 // each reference as the cell it points at, so it needs none of the sheet's
-// relative arithmetic.
+// relative arithmetic. Every step runs in its own journal, as its command
+// does; it is undone, the sheet must be as before it, and it runs again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,12 @@
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
+#include "model/cell_store.h"
+#include "display/cell_formats.h"
 #include "restructure/cell_moves.h"
 #include "restructure/copy_paste.h"
 #include "restructure/insert_delete.h"
+#include "restructure/undo_journal.h"
 #include "restructure_fixture.h"
 
 namespace gridwork::testing {
@@ -131,9 +136,27 @@ class RestructureScriptTest : public RestructureTest {
         if (r.valid) fn(r);
   }
 
+  // Runs the operation in its own journal as its command does: the range and
+  // count for the undo, then the kind; a refused one leaves nothing to undo.
+  template <typename Operation>
+  int Journalled(int kind, const SSRange& r, int count, Operation operation) {
+    ctx()->undo.undoStructRange = r;
+    ctx()->undo.undoStructCount = count;
+    UndoStart(ctx(), kind);
+    const int done = operation();
+    if (done == 0) UndoStart(ctx(), 0);
+    UndoEnd(ctx());
+    return done;
+  }
+  void Select(int c1, int r1, int c2, int r2) {
+    MarksKill(ctx());
+    const SSRange r{r1, r2, static_cast<int16_t>(c1), 0, static_cast<int16_t>(c2), 0};
+    PutMark(ctx(), &r);
+  }
+
   void InsertRowsStep(int at, int n) {
     SSRange r{at, at, 0, 0, 0, 0};
-    ASSERT_EQ(InsertRows(ctx(), &r, n), 1);
+    ASSERT_EQ(Journalled(8, r, n, [&] { return InsertRows(ctx(), &r, n); }), 1);
     Cells next;
     for (auto& [p, c] : model) next[{p.first, p.second >= at ? p.second + n : p.second}] = c;
     model = next;
@@ -141,7 +164,7 @@ class RestructureScriptTest : public RestructureTest {
   }
   void InsertColsStep(int at, int n) {
     SSRange r{0, 0, static_cast<int16_t>(at), 0, static_cast<int16_t>(at), 0};
-    ASSERT_EQ(InsertCols(ctx(), &r, n), 1);
+    ASSERT_EQ(Journalled(9, r, n, [&] { return InsertCols(ctx(), &r, n); }), 1);
     Cells next;
     for (auto& [p, c] : model) next[{p.first >= at ? p.first + n : p.first, p.second}] = c;
     model = next;
@@ -149,7 +172,7 @@ class RestructureScriptTest : public RestructureTest {
   }
   void DeleteRowsStep(int first, int last) {
     SSRange r{first, last, 0, 0, 0, 0};
-    ASSERT_EQ(DeleteRows(ctx(), &r), 1);
+    ASSERT_EQ(Journalled(13, r, 0, [&] { return DeleteRows(ctx(), &r); }), 1);
     const int n = last - first + 1;
     Cells next;
     for (auto& [p, c] : model)
@@ -162,7 +185,7 @@ class RestructureScriptTest : public RestructureTest {
   }
   void DeleteColsStep(int first, int last) {
     SSRange r{0, 0, static_cast<int16_t>(first), 0, static_cast<int16_t>(last), 0};
-    ASSERT_EQ(DeleteCols(ctx(), &r), 1);
+    ASSERT_EQ(Journalled(14, r, 0, [&] { return DeleteCols(ctx(), &r); }), 1);
     const int n = last - first + 1;
     Cells next;
     for (auto& [p, c] : model)
@@ -177,9 +200,11 @@ class RestructureScriptTest : public RestructureTest {
     return p.first >= c1 && p.first <= c2 && p.second >= r1 && p.second <= r2;
   }
   void CutMoveStep(int c1, int r1, int c2, int r2, int tc, int tr) {
-    const SSRange source{r1, r2, static_cast<int16_t>(c1), 0, static_cast<int16_t>(c2), 0};
-    SSRange target{tr, tr, static_cast<int16_t>(tc), 0, static_cast<int16_t>(tc), 0};
-    if (DoPasteCut(ctx(), &source, &target, 0) == 0) return;
+    g()->clipState = 2;
+    g()->clipRange = SSRange{r1, r2, static_cast<int16_t>(c1), 0, static_cast<int16_t>(c2), 0};
+    Select(tc, tr, tc, tr);
+    PasteAtMark(ctx(), 0, 0);
+    if (g()->clipState != 0) return;  // refused or nothing to do: the cut stays pending
     const int dc = tc - c1, dr = tr - r1;
     eachRef([&](Ref& r) {
       if (in({r.col, r.row}, c1, r1, c2, r2)) r.col += dc, r.row += dr;
@@ -194,8 +219,8 @@ class RestructureScriptTest : public RestructureTest {
   void CopyPasteStep(int c1, int r1, int c2, int r2, int tc, int tr) {
     g()->clipState = 1;
     g()->clipRange = SSRange{r1, r2, static_cast<int16_t>(c1), 0, static_cast<int16_t>(c2), 0};
-    const SSRange target{tr, tr, static_cast<int16_t>(tc), 0, static_cast<int16_t>(tc), 0};
-    ASSERT_EQ(MultiPaste(ctx(), &target, 0, 0), 1);
+    Select(tc, tr, tc, tr);
+    PasteAtMark(ctx(), 0, 0);
     const int dc = tc - c1, dr = tr - r1;
     Cells next = model;
     for (int c = c1; c <= c2; ++c)
@@ -214,10 +239,10 @@ class RestructureScriptTest : public RestructureTest {
     model = next;
   }
   void ClearStep(int c1, int r1, int c2, int r2, bool formats) {
-    MarksKill(ctx());
-    const SSRange r{r1, r2, static_cast<int16_t>(c1), 0, static_cast<int16_t>(c2), 0};
-    PutMark(ctx(), &r);
+    Select(c1, r1, c2, r2);
+    UndoStart(ctx(), formats ? 4 : 15);
     ASSERT_EQ(ClearOrDelete(ctx(), formats ? 999 : 997), 1);
+    UndoEnd(ctx());
     for (auto it = model.begin(); it != model.end();)
       it = in(it->first, c1, r1, c2, r2) ? model.erase(it) : std::next(it);
   }
@@ -253,30 +278,106 @@ class RestructureScriptTest : public RestructureTest {
     }
   }
 
+  // The whole state the steps touch, a line per cell, name and format entry.
+  // A formula in or over a cycle or an error shows no value or kind: the
+  // model gives it none, and its last result depends on the order of work.
+  static constexpr int kBoxColumns = 40, kBoxRows = 260;
+  std::vector<std::string> Snapshot(const Cells& cells) {
+    ReCalc(ctx());
+    EXPECT_LT(g()->lastRow, kBoxRows);
+    EXPECT_LT(g()->lastColumn, kBoxColumns);
+    std::vector<std::string> lines;
+    for (int r = 0; r < kBoxRows; ++r)
+      for (int c = 0; c < kBoxColumns; ++c) {
+        const uint32_t id = GetCell(ctx(), c, r, 0);
+        if (id == 0) continue;
+        const SSCell* cell = CellPtr(ctx(), id);
+        std::ostringstream line;
+        line << columnName(c) << r + 1 << " attr " << cell->attr;
+        std::set<Pos> open;
+        const bool formula = CellIsFormula(ctx(), cell->kind) != 0;
+        if (!formula || valueOf(cells, {c, r}, open))
+          line << " kind " << cell->kind << " value " << cell->value;
+        if (formula)
+          line << " " << GetDspForm(ctx(), static_cast<uint32_t>(cell->objId), int16_t(c), r, 0);
+        lines.push_back(line.str());
+      }
+    for (int isRow : {0, 1})
+      for (int n = 0; n < (isRow ? kBoxRows : kBoxColumns); ++n) {
+        const SSRowColFormat* e = ssGetRowColFormat(ctx(), 0, n, isRow);
+        if (e == nullptr) continue;
+        std::ostringstream line;
+        line << (isRow ? "row " : "column ") << n << " attr " << e->attr << " slots";
+        for (int k = 0; k < e->slotCount; ++k) line << " " << e->slots[k];
+        lines.push_back(line.str());
+      }
+    const SSNameEntry* e = NameEntry(ctx(), nameId);
+    std::ostringstream line;
+    line << "total flags " << e->flags;
+    if ((e->flags & nameflag::kUndefined) == 0) {
+      SSRange r{};
+      getRngFromNameId(ctx(), nameId, &r, SSCoord{0, 0, 0});
+      line << " at " << columnName(r.firstColumn) << r.firstRow + 1;
+    }
+    lines.push_back(line.str());
+    return lines;
+  }
+  // The first line where the two differ, "" when none does.
+  static std::string FirstDifference(const std::vector<std::string>& want,
+                                     const std::vector<std::string>& got) {
+    for (size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
+      const std::string w = i < want.size() ? want[i] : "(nothing)";
+      const std::string g = i < got.size() ? got[i] : "(nothing)";
+      if (w != g) return "want " + w + ", got " + g;
+    }
+    return "";
+  }
+
   void Script(unsigned seed) {
     rng.seed(seed);
     Build();
     ASSERT_EQ(model.size(), 320u);
     Check("build");
-    int steps = 0;
+    int steps = 0, undone = 0;
     for (int step = 0; step < 40 && !HasFatalFailure(); ++step) {
       const int c1 = Rand(8), r1 = Rand(40), c2 = c1 + Rand(3), r2 = r1 + Rand(6);
       const int tc = Rand(10), tr = Rand(45);
+      const int choice = Rand(8), n = Rand(6);
       std::string what;
-      switch (Rand(8)) {
-        case 0: InsertRowsStep(r1, 1 + Rand(3)); what = "insert rows"; break;
-        case 1: InsertColsStep(c1, 1 + Rand(2)); what = "insert columns"; break;
-        case 2: DeleteRowsStep(r1, r1 + Rand(3)); what = "delete rows"; break;
-        case 3: DeleteColsStep(c1, c1 + Rand(2)); what = "delete columns"; break;
-        case 4: CutMoveStep(c1, r1, c2, r2, tc, tr); what = "cut-move"; break;
-        case 5: CopyPasteStep(c1, r1, c2, r2, tc, tr); what = "copy"; break;
-        case 6: ClearStep(c1, r1, c2, r2, Rand(2) == 0); what = "clear"; break;
-        default: CopyPasteStep(c1, r1, c2, r2, std::max(0, c1 - 2), std::max(0, r1 - 3)); what = "copy up"; break;
+      auto run = [&] {
+        switch (choice) {
+          case 0: InsertRowsStep(r1, 1 + n % 3); what = "insert rows"; break;
+          case 1: InsertColsStep(c1, 1 + n % 2); what = "insert columns"; break;
+          case 2: DeleteRowsStep(r1, r1 + n % 4); what = "delete rows"; break;
+          case 3: DeleteColsStep(c1, c1 + n % 3); what = "delete columns"; break;
+          case 4: CutMoveStep(c1, r1, c2, r2, tc, tr); what = "cut-move"; break;
+          case 5: CopyPasteStep(c1, r1, c2, r2, tc, tr); what = "copy"; break;
+          case 6: ClearStep(c1, r1, c2, r2, n % 2 == 0); what = "clear"; break;
+          default: CopyPasteStep(c1, r1, c2, r2, std::max(0, c1 - 2), std::max(0, r1 - 3)); what = "copy up"; break;
+        }
+      };
+      const std::string at = "seed " + std::to_string(seed) + " step " + std::to_string(step) + " (" +
+                             columnName(c1) + std::to_string(r1 + 1) + ".." + columnName(c2) +
+                             std::to_string(r2 + 1) + " to " + columnName(tc) + std::to_string(tr + 1) +
+                             ", n " + std::to_string(n) + ") ";
+      const Cells modelBefore = model;
+      const Ref nameBefore = name;
+      const std::vector<std::string> before = Snapshot(model);
+      run();
+      Check(at + what);
+      if (g()->undoKind != 0 && !HasFatalFailure()) {
+        ASSERT_EQ(Undo(ctx()), 1) << at << what;
+        ASSERT_EQ(FirstDifference(before, Snapshot(modelBefore)), "") << at << what << " undone";
+        ++undone;
+        model = modelBefore;
+        name = nameBefore;
+        run();
+        Check(at + what + " again");
       }
-      Check("seed " + std::to_string(seed) + " step " + std::to_string(step) + " " + what);
       ++steps;
     }
     EXPECT_EQ(steps, 40);
+    EXPECT_GT(undone, 30) << "few steps were refused";
   }
 };
 

@@ -1,7 +1,8 @@
 // Restructuring in a live sheet window, driven through the X server: a
-// range cut with the cut key and pasted with the paste key moves its cells
-// and what refers to them, and the insert-rows command arriving on the
-// macro channel moves the cells below the insertion.
+// range dragged over with the pointer, cut with the cut key and pasted with
+// the paste key over another dragged range moves its cells and what refers
+// to them; the insert-rows command arriving on the macro channel moves the
+// cells below the insertion; the undo key takes each back.
 #include "loop_task_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
@@ -10,12 +11,10 @@
 #include <string>
 
 #include "commands/mox_dispatch.h"
+#include "display/painter_services.h"
 #include "formula/formula_print.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
-#include "host/testing/x11_testing.h"
-#include "host/x11.h"
-#include "display/selection_highlight.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -39,18 +38,28 @@ class RestructureWindowTest : public testing::LoopTaskTest {
     return count > 0 ? MoxbSSCall(args[0]) : 0;
   }
   // A macro command sent to the sheet: [instance, uid, code, arguments].
-  int32_t Call(const Run& run, int32_t code, std::initializer_list<MoxData> arguments) {
+  int32_t Call(int32_t code, std::initializer_list<MoxData> arguments, MoxData* result = nullptr) {
     MoxData args = WqMakeArray(0);
     args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run.uid);
+    args = WqAddIntToArray(args, 1, run_.uid);
     args = WqAddIntToArray(args, 2, code);
     int i = 3;
     for (MoxData a : arguments) args = WqAddDataToArray(args, i++, a);
     MoxData out = 0;
     const int32_t status = MoxCallByName("SS_RESTRUCTURE_CALL", &out, 1, args);
     WqFreeData(args);
-    WqFreeData(out);
+    if (result != nullptr) *result = out;
+    else WqFreeData(out);
     return status;
+  }
+  // The value of a cell as the macro channel reads it (code 1290); -1 when
+  // it is not a number.
+  double ValueAt(const char* cell) {
+    MoxData out = 0;
+    EXPECT_EQ(Call(1290, {WqMakeStrData(-1, cell)}, &out), 0) << cell;
+    const double v = out != 0 && WqIsFloat(out) ? WqFloatFromDataPtr(out) : -1;
+    WqFreeData(out);
+    return v;
   }
   static std::string FormulaAt(SSContext* ctx, int column, int row) {
     const uint32_t id = GetCell(ctx, column, row, 0);
@@ -62,56 +71,86 @@ class RestructureWindowTest : public testing::LoopTaskTest {
     ctx->curWin->currentCell = SSCoord{row, static_cast<int16_t>(column), 0};
     LoadCell(ctx, text);
   }
-  static void Select(SSContext* ctx, SSRange r) {
-    MarksKill(ctx);
-    PutMark(ctx, &r);
-    DspMarked(ctx);
+  // The pointer pressed in the middle of screen cell (c, r0), moved down to
+  // (c, r1) and released there; waits for the selection.
+  bool DragDown(int c, int r0, int r1) {
+    int x = 0, y0 = 0, y1 = 0;
+    InTask(run_, [&](SSContext* ctx) {
+      x = ScrColX(ctx, c) + ScrColPixelWidth(ctx, c) / 2;
+      y0 = ScrRowY(ctx, r0) + ScrRowPixelHeight(ctx, r0) / 2;
+      y1 = ScrRowY(ctx, r1) + ScrRowPixelHeight(ctx, r1) / 2;
+    });
+    MoveTo(x, y0);
+    gwtest::PressButton(test_, 1);
+    MoveTo(x, (y0 + y1) / 2);
+    MoveTo(x, y1);
+    gwtest::ReleaseButton(test_, 1);
+    return WaitFor(run_, [&](SSContext* ctx) {
+      SSRange r{};
+      return InfoMarks(ctx, 1) == 1 && GetMark(ctx, 0, 0, &r) == 0 && r.firstRow == r0 &&
+             r.lastRow == r1 && r.firstColumn == c && r.lastColumn == c;
+    });
   }
+  void MoveTo(int x, int y) {
+    gwtest::MovePointer(test_, ox_ + x, oy_ + y);
+    XSync(test_, False);
+  }
+  gwtest::Shot Shot(const char* name) {
+    Settle(run_);
+    const gwtest::Shot s = gwtest::Grab(test_, hosttest::HostWindowOf(window_)->work, 0, 0, 720, 120);
+    gwtest::WritePng(s, gwtest::ShotPath(name));
+    return s;
+  }
+
+  int ox_ = 0, oy_ = 0;
 };
 
-TEST_F(RestructureWindowTest, CutAndPasteKeysMoveCellsAndTheCommandInsertsRows) {
-  Run run = Start({"-f", PathOf("moves.ms")});
-  ASSERT_TRUE(run.ready);
-  const int16_t window = WindowOf(run);
-  ASSERT_GT(window, 0);
-  InTask(run, [](SSContext* ctx) {
+TEST_F(RestructureWindowTest, CutPasteAndInsertChangeTheSheetAndTheUndoKeyTakesEachBack) {
+  ASSERT_NO_FATAL_FAILURE(Open(PathOf("moves.ms")));
+  InTask(run_, [](SSContext* ctx) {
     Type(ctx, 0, 0, "11");
     Type(ctx, 0, 1, "22");
     Type(ctx, 0, 2, "33");
     Type(ctx, 5, 0, "=A2");
     Type(ctx, 2, 19, "7");
     ctx->curWin->currentCell = SSCoord{0, 0, 0};
-    Select(ctx, SSRange{0, 2, 0, 0, 0, 0});
     SetFlag(ctx, ctxflag::kDisplayWanted);
   });
-  Settle(run);
-  const Window work = hosttest::HostWindowOf(window)->work;
-  const gwtest::Shot before = gwtest::Grab(test_, work, 0, 0, 720, 120);
-  gwtest::WritePng(before, gwtest::ShotPath("restructure_before_cut"));
-  Focus(window);
+  const gwtest::Shot before = Shot("restructure_before_cut");
+  Focus(window_);
+  Window child = 0;
+  XTranslateCoordinates(test_, hosttest::HostWindowOf(window_)->work, DefaultRootWindow(test_), 0, 0,
+                        &ox_, &oy_, &child);
 
+  ASSERT_TRUE(DragDown(0, 0, 2)) << "A1:A3 selected";
   gwtest::PressKey(test_, XK_x, XK_Control_L);
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return ctx->docGlobals->clipState == 2; }));
-  InTask(run, [](SSContext* ctx) { Select(ctx, SSRange{0, 2, 3, 0, 3, 0}); });
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->docGlobals->clipState == 2; }));
+  ASSERT_TRUE(DragDown(3, 0, 2)) << "D1:D3 selected";
   gwtest::PressKey(test_, XK_v, XK_Control_L);
-  ASSERT_TRUE(WaitFor(run, [](SSContext* ctx) { return FormulaAt(ctx, 5, 0) == "=D2"; }));
-  InTask(run, [](SSContext* ctx) {
-    EXPECT_EQ(GetCell(ctx, 0, 1, 0), 0u);
-    ASSERT_NE(GetCell(ctx, 3, 1, 0), 0u);
-    EXPECT_EQ(CellPtr(ctx, GetCell(ctx, 3, 1, 0))->value, 22.0);
-    EXPECT_EQ(ctx->docGlobals->clipState, 0);
-  });
-  Settle(run);
-  const gwtest::Shot after = gwtest::Grab(test_, work, 0, 0, 720, 120);
-  gwtest::WritePng(after, gwtest::ShotPath("restructure_after_paste"));
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return FormulaAt(ctx, 5, 0) == "=D2"; }));
+  EXPECT_EQ(ValueAt("D2"), 22.0);
+  EXPECT_EQ(ValueAt("A2"), -1.0) << "A2 is empty";
+  InTask(run_, [](SSContext* ctx) { EXPECT_EQ(ctx->docGlobals->clipState, 0); });
+  const gwtest::Shot after = Shot("restructure_after_paste");
   EXPECT_NE(before.rgb, after.rgb);
 
-  ASSERT_EQ(Call(run, 1141, {WqMakeStrData(-1, "A6"), WqMakeIntData(2), WqMakeIntData(0)}), 0);
-  InTask(run, [](SSContext* ctx) {
-    EXPECT_EQ(GetCell(ctx, 2, 19, 0), 0u);
-    ASSERT_NE(GetCell(ctx, 2, 21, 0), 0u);
-    EXPECT_EQ(CellPtr(ctx, GetCell(ctx, 2, 21, 0))->value, 7.0);
-  });
+  gwtest::PressKey(test_, XK_z, XK_Control_L);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return FormulaAt(ctx, 5, 0) == "=A2"; }));
+  EXPECT_EQ(ValueAt("A1"), 11.0);
+  EXPECT_EQ(ValueAt("A2"), 22.0);
+  EXPECT_EQ(ValueAt("A3"), 33.0);
+  EXPECT_EQ(ValueAt("F1"), 22.0);
+  for (const char* cell : {"D1", "D2", "D3"}) EXPECT_EQ(ValueAt(cell), -1.0) << cell;
+  const gwtest::Shot undone = Shot("restructure_after_undo");
+  EXPECT_NE(undone.rgb, after.rgb);
+
+  ASSERT_EQ(Call(1141, {WqMakeStrData(-1, "A6"), WqMakeIntData(2), WqMakeIntData(0)}), 0);
+  EXPECT_EQ(ValueAt("C22"), 7.0);
+  EXPECT_EQ(ValueAt("C20"), -1.0);
+  gwtest::PressKey(test_, XK_z, XK_Control_L);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return GetCell(ctx, 2, 21, 0) == 0; }));
+  EXPECT_EQ(ValueAt("C20"), 7.0);
+  EXPECT_EQ(ValueAt("F1"), 22.0);
 }
 
 }  // namespace
