@@ -1,16 +1,35 @@
 // The insert and delete commands through MoxbSSCall: rows inserted and
 // deleted move the cells, and each command keeps its range and count for
-// undo.
+// undo; an inserted sheet is undone, a deleted one cannot be.
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
+#include "formula/formula_print.h"
+#include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/row_table.h"
 #include "model/ss_context.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork::testing {
 namespace {
 
-using StructureCommandTest = CommandTest;
+class StructureCommandTest : public CommandTest {
+ protected:
+  void Type(const char* cell, const char* text) {
+    MoxData a = WqMakeArray(0);
+    a = WqAddStrToArray(a, 0, cell);
+    a = WqAddStrToArray(a, 1, text);
+    ASSERT_EQ(Call(1036, {a}), 0) << cell << " " << text;
+    WqFreeData(a);
+  }
+  std::string FormulaOfA1() {
+    const uint32_t id = GetCell(ctx_, 0, 0, 0);
+    if (id == 0 || !CellIsFormula(ctx_, CellPtr(ctx_, id)->kind)) return "";
+    return GetDspForm(ctx_, static_cast<uint32_t>(CellPtr(ctx_, id)->objId), 0, 0, 0);
+  }
+};
 
 TEST_F(StructureCommandTest, InsertAndDeleteRowsMoveTheCellsAndKeepTheRangeForUndo) {
   const SSCoord a10{9, 0, 0};
@@ -30,6 +49,26 @@ TEST_F(StructureCommandTest, InsertAndDeleteRowsMoveTheCellsAndKeepTheRangeForUn
 TEST_F(StructureCommandTest, DeletingEveryRowIsRefusedWithItsText) {
   const int32_t status = Call(1142, {WqMakeStrData(-1, "A1..A32767"), WqMakeIntData(32767), WqMakeIntData(0)});
   EXPECT_EQ(status, 27700);
+}
+
+TEST_F(StructureCommandTest, AnInsertedSheetIsUndoneAndADeletedOneCannotBe) {
+  mkplate(ctx_, 1);
+  Type("B:A1", "4");
+  Type("A:A1", "=B:A1*2");
+  ASSERT_EQ(Call(1141, {WqMakeStrData(-1, "B:A1"), WqMakeIntData(1), WqMakeIntData(2)}), 0);
+  EXPECT_EQ(ctx_->docGlobals->sheetCount, 3);
+  EXPECT_EQ(FormulaOfA1(), "=C:A1*2");
+  EXPECT_EQ(ctx_->docGlobals->undoKind, 30);
+  ASSERT_EQ(Undo(ctx_), 1);
+  EXPECT_EQ(ctx_->docGlobals->sheetCount, 2);
+  EXPECT_EQ(FormulaOfA1(), "=B:A1*2");
+  ASSERT_NE(GetCell(ctx_, 0, 0, 1), 0u);
+  EXPECT_EQ(CellPtr(ctx_, GetCell(ctx_, 0, 0, 1))->value, 4.0);
+
+  ASSERT_EQ(Call(1142, {WqMakeStrData(-1, "B:A1"), WqMakeIntData(1), WqMakeIntData(2)}), 0);
+  EXPECT_EQ(ctx_->docGlobals->sheetCount, 1);
+  EXPECT_EQ(ctx_->docGlobals->undoKind, 0);
+  EXPECT_EQ(Undo(ctx_), 0);
 }
 
 }  // namespace
