@@ -13,13 +13,6 @@ namespace {
 
 class CalcStatusTest : public CommandTest {
  protected:
-  void Type(const char* cell, const char* text) {
-    MoxData a = WqMakeArray(0);
-    a = WqAddStrToArray(a, 0, cell);
-    a = WqAddStrToArray(a, 1, text);
-    ASSERT_EQ(Call(1036, {a}), 0) << cell << " " << text;
-    WqFreeData(a);
-  }
   double Value(int column, int row, int sheet = 0) {
     const uint32_t id = GetCell(ctx_, column, row, sheet);
     return id == 0 ? -1.0 : CellPtr(ctx_, id)->value;

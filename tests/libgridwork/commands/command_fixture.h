@@ -69,6 +69,15 @@ class CommandTest : public ::testing::Test {
     return Call(DezoUIDPid(task_), code, arguments, result);
   }
 
+  // Types the text into the cell as the entry command (1036) does.
+  void Type(const char* cell, const char* text) {
+    MoxData a = WqMakeArray(0);
+    a = WqAddStrToArray(a, 0, cell);
+    a = WqAddStrToArray(a, 1, text);
+    ASSERT_EQ(Call(1036, {a}), 0) << cell << " " << text;
+    WqFreeData(a);
+  }
+
   // The text of the error array MoxCallByName returns.
   static std::string ErrorText(MoxData error) { return WqStrFromArray(error, 0); }
   static std::string ErrorArgument(MoxData error) { return WqStrFromArray(error, 1); }

@@ -17,13 +17,6 @@ namespace {
 
 class StructureCommandTest : public CommandTest {
  protected:
-  void Type(const char* cell, const char* text) {
-    MoxData a = WqMakeArray(0);
-    a = WqAddStrToArray(a, 0, cell);
-    a = WqAddStrToArray(a, 1, text);
-    ASSERT_EQ(Call(1036, {a}), 0) << cell << " " << text;
-    WqFreeData(a);
-  }
   std::string FormulaOfA1() {
     const uint32_t id = GetCell(ctx_, 0, 0, 0);
     if (id == 0 || !CellIsFormula(ctx_, CellPtr(ctx_, id)->kind)) return "";
