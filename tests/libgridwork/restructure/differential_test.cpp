@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "display/cell_formats.h"
 #include "formula/ref_parse.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
-#include "display/cell_formats.h"
 #include "restructure/cell_moves.h"
 #include "restructure/copy_paste.h"
 #include "restructure/insert_delete.h"
@@ -327,8 +327,8 @@ class RestructureScriptTest : public RestructureTest {
                                      const std::vector<std::string>& got) {
     for (size_t i = 0; i < std::max(want.size(), got.size()); ++i) {
       const std::string w = i < want.size() ? want[i] : "(nothing)";
-      const std::string g = i < got.size() ? got[i] : "(nothing)";
-      if (w != g) return "want " + w + ", got " + g;
+      const std::string h = i < got.size() ? got[i] : "(nothing)";
+      if (w != h) return "want " + w + ", got " + h;
     }
     return "";
   }
