@@ -16,44 +16,25 @@
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
-#include "model/zarray.h"
+#include "restructure/db_registry.h"
 
 namespace gridwork {
-
-// A database entry (object type 16): five texts of 30 characters.
-struct SSDatabaseEntry {
-  char range[31];
-  char criteria[31];
-  char extract[31];
-  char name[31];
-  char lastExtract[31];
-};
 
 namespace dump {
 namespace {
 
-constexpr size_t kFieldMax = 30;
 constexpr const char* kNoteNameTooLong = "Name too long";
 constexpr const char* kNoteNotRange = "Not a range";
 
-SSDatabaseEntry* Entry(SSContext* ctx, uint32_t id) {
-  return id != 0 && IsValidObj(ctx, id) ? static_cast<SSDatabaseEntry*>(ObjPtr(ctx, id)) : nullptr;
-}
-
-void Set(char (&field)[31], const std::string& text) {
-  std::memset(field, 0, sizeof field);
-  std::memcpy(field, text.data(), std::min(text.size(), kFieldMax));
-}
-
 struct RangeField {
   const char* text;
-  char (SSDatabaseEntry::*field)[31];
+  char (SSDbEntry::*field)[kDbFieldMax + 1];
 };
 constexpr RangeField kRangeFields[] = {
-    {"Database Range: ", &SSDatabaseEntry::range},
-    {"Criteria Range: ", &SSDatabaseEntry::criteria},
-    {"Extract Range: ", &SSDatabaseEntry::extract},
-    {"Last Extract Range: ", &SSDatabaseEntry::lastExtract},
+    {"Database Range: ", &SSDbEntry::range},
+    {"Criteria Range: ", &SSDbEntry::criteria},
+    {"Extract Range: ", &SSDbEntry::extract},
+    {"Last Extract Range: ", &SSDbEntry::lastExtract},
 };
 
 }  // namespace
@@ -62,36 +43,32 @@ void DatabaseLine(Loader& ld, const std::string& l) {
   SSContext* ctx = ld.ctx;
   std::string text;
   if (StartsWith(l, "Database, Name: ")) {
-    const bool fits = TildeField(After(l, "Database, Name: "), kFieldMax, &text);
+    const bool fits = TildeField(After(l, "Database, Name: "), kDbFieldMax, &text);
     if (text.empty()) return;
-    const uint32_t id = objAlloc(ctx, sizeof(SSDatabaseEntry), uint16_t(OMType::kDataExtract));
+    const uint32_t id = objAlloc(ctx, sizeof(SSDbEntry), uint16_t(OMType::kDataExtract));
     if (id == 0) return;
-    std::memset(ObjPtr(ctx, id), 0, sizeof(SSDatabaseEntry));
+    std::memset(ObjPtr(ctx, id), 0, sizeof(SSDbEntry));
     ld.sec.database = id;
     if (!fits) ld.Note(kNoteNameTooLong, l);
-    Set(Entry(ctx, id)->name, text);
+    SetDbField(DbEntry(ctx, id)->name, text.c_str());
     return;
   }
-  SSDatabaseEntry* e = Entry(ctx, ld.sec.database);
+  SSDbEntry* e = DbEntry(ctx, ld.sec.database);
   if (e == nullptr) return;
   if (StartsWith(l, "End Database, Name: ")) {
-    const bool fits = TildeField(After(l, "End Database, Name: "), kFieldMax, &text);
+    const bool fits = TildeField(After(l, "End Database, Name: "), kDbFieldMax, &text);
     if (text.empty()) return;
     if (!fits) {
       ld.Note(kNoteNameTooLong, l);
     } else {
-      auto& registry = ctx->docGlobals->handles[handle::kDataExtracts];
-      if (registry == 0) registry = static_cast<int32_t>(xMakeArray(ctx, 4, 0, 16, 16, 1));
-      const auto list = static_cast<uint32_t>(registry);
-      const auto id = static_cast<int32_t>(ld.sec.database);
-      zWriteArray(ctx, list, zSizeArray(ctx, list), &id);
+      ssAppendDbEntry(ctx, ld.sec.database);
     }
     ld.sec.database = 0;
     return;
   }
   for (const RangeField& f : kRangeFields) {
     if (!StartsWith(l, f.text)) continue;
-    const bool fits = TildeField(After(l, f.text), kFieldMax, &text);
+    const bool fits = TildeField(After(l, f.text), kDbFieldMax, &text);
     if (text.empty()) return;
     if (!fits) {
       ld.Note(kNoteNameTooLong, l);
@@ -104,16 +81,14 @@ void DatabaseLine(Loader& ld, const std::string& l) {
     }
     char full[64];
     getfullrngstr(ctx, full, sizeof full, r);
-    Set(Entry(ctx, ld.sec.database)->*f.field, full);
+    SetDbField(DbEntry(ctx, ld.sec.database)->*f.field, full);
     return;
   }
 }
 
 void DumpDb(SSContext* ctx, DumpOut* out) {
-  const auto list = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kDataExtracts]);
-  for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i) {
-    const SSDatabaseEntry* e =
-        Entry(ctx, static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr)));
+  for (int32_t i = 0; i < ssDbCount(ctx); ++i) {
+    const SSDbEntry* e = DbEntry(ctx, ssDbIdAt(ctx, i));
     if (e == nullptr) continue;
     out->Linef("Database, Name: ~%s~", e->name);
     out->Linef("Database Range: ~%s~", e->range);

@@ -168,8 +168,4 @@ int VerifyDbRng(SSContext* ctx, const SSRange* database, const SSRange* range, i
   return 1;
 }
 
-// Least body (weak) until the database registry lands: there is no
-// registered range to give back.
-__attribute__((weak)) int RedefDb(SSContext*, const char*, const void*) { return 0; }
-
 }  // namespace gridwork

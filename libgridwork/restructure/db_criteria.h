@@ -70,8 +70,5 @@ inline constexpr int kDbRangeOutput = 2;
 // range each of them names a field of the database; else 0.
 int VerifyDbRng(SSContext* ctx, const SSRange* database, const SSRange* range, int kind,
                 int calculate, int allowBlanks);
-// Gives the database range of that name back the state of its 155-byte
-// image (the undo of a move); 0 when there is no such range.
-int RedefDb(SSContext* ctx, const char* name, const void* image);
 
 }  // namespace gridwork

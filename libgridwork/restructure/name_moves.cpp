@@ -65,32 +65,6 @@ void undefine(SSContext* ctx, uint32_t id, SSNameEntry* e) {
   DelName(ctx, text.c_str());
 }
 
-// Cuts the deleted part off a range that has one corner in the deleted
-// block; true when the range ends before the block (and needs no further
-// adjustment).
-bool cutDeleted(const SSContext* ctx, SSRange* r, const SSRange* d) {
-  if (ctx->moves.deleteRows) {
-    if (r->firstRow < d->firstRow) {
-      r->lastRow = d->firstRow - 1;
-      return true;
-    }
-    r->firstRow = d->lastRow + 1;
-  } else if (ctx->moves.deleteCols) {
-    if (r->firstColumn < d->firstColumn) {
-      r->lastColumn = static_cast<int16_t>(d->firstColumn - 1);
-      return true;
-    }
-    r->firstColumn = static_cast<int16_t>(d->lastColumn + 1);
-  } else {
-    if (r->firstSheet < d->firstSheet) {
-      r->lastSheet = static_cast<int16_t>(d->firstSheet - 1);
-      return true;
-    }
-    r->firstSheet = static_cast<int16_t>(d->lastSheet + 1);
-  }
-  return false;
-}
-
 // An insertion that would push the range past the grid's far edge.
 bool pushedOff(const SSContext* ctx, const SSRange& r, const SSRange* source) {
   if (ctx->moves.insertRows) return r.lastRow > source->lastRow;
@@ -139,7 +113,7 @@ int Mv1Names(SSContext* ctx, const SSRange* source, const SSRange* target, const
         undefine(ctx, id, e);
         return true;
       }
-      if (corners == 1 && cutDeleted(ctx, &r, deleted)) {
+      if (corners == 1 && CutDeletedPart(ctx, &r, deleted)) {
         BksName(ctx, id);
         storeMoved(ctx, id, r);
         return true;

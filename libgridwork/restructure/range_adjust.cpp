@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/preferences.h"
+#include "model/ss_context.h"
 #include "restructure/range_overlap.h"
 
 namespace gridwork {
@@ -131,6 +132,29 @@ int MvAdjRangeBySides(SSContext* ctx, SSRange* range, const SSRange* source, int
   }
   *range = r;
   return overlap;
+}
+
+bool CutDeletedPart(const SSContext* ctx, SSRange* r, const SSRange* d) {
+  if (ctx->moves.deleteRows) {
+    if (r->firstRow < d->firstRow) {
+      r->lastRow = d->firstRow - 1;
+      return true;
+    }
+    r->firstRow = d->lastRow + 1;
+  } else if (ctx->moves.deleteCols) {
+    if (r->firstColumn < d->firstColumn) {
+      r->lastColumn = static_cast<int16_t>(d->firstColumn - 1);
+      return true;
+    }
+    r->firstColumn = static_cast<int16_t>(d->lastColumn + 1);
+  } else {
+    if (r->firstSheet < d->firstSheet) {
+      r->lastSheet = static_cast<int16_t>(d->firstSheet - 1);
+      return true;
+    }
+    r->firstSheet = static_cast<int16_t>(d->lastSheet + 1);
+  }
+  return false;
 }
 
 }  // namespace gridwork

@@ -6,6 +6,7 @@
 // read bounded (names and ranges 30 characters, paths 255). Pointers held
 // in a record's image were the writer's and are never used: a name keeps
 // its current texts and dependents.
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -26,7 +27,7 @@
 #include "objects/chart_record.h"
 #include "objects/sheet_object.h"
 #include "restructure/cell_moves.h"
-#include "restructure/db_criteria.h"
+#include "restructure/db_registry.h"
 #include "restructure/external_links.h"
 #include "restructure/insert_delete.h"
 #include "restructure/undo_journal.h"
@@ -37,8 +38,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr size_t kDbImageSize = 155;
-constexpr size_t kDbNameOffset = 93;
 constexpr int kChartNameMax = 1024;
 
 SSCoord currentCell(SSContext* ctx) { return ctx->curWin ? ctx->curWin->currentCell : SSCoord{}; }
@@ -153,9 +152,9 @@ void ssUndoObject(SSUndoReplay& r, const SSUndoRead& rec) {
 }
 
 void ssUndoDbRange(SSUndoReplay& r, const SSUndoRead& rec) {
-  if (rec.payload.size() < kDbImageSize) return r.fault();
-  char name[kDbImageSize - kDbNameOffset + 1] = {};
-  std::memcpy(name, rec.payload.data() + kDbNameOffset, kDbImageSize - kDbNameOffset);
+  if (rec.payload.size() < sizeof(SSDbEntry)) return r.fault();
+  char name[kDbFieldMax + 1] = {};
+  std::memcpy(name, rec.payload.data() + offsetof(SSDbEntry, name), kDbFieldMax);
   RedefDb(r.ctx, name, rec.payload.data());
 }
 
