@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/named_views.h"
 #include "formula/formula_links.h"
+#include "formula/named_views.h"
 #include "formula/ref_parse.h"
 #include "formula/ref_text.h"
 #include "interaction/view_spans.h"

@@ -86,6 +86,7 @@ TEST_F(DbCriteriaTest, TextConditions) {
       {"E2", "=\"Jones\"", 0, {4}},
       {"E2", "  jones  ", 1, {4}},  // trimmed, no operator: equality
       {"F2", ">\"b\"", 0, {6}},     // rome only: Oslo and Bern order before b by bytes
+      {"E2", ">\"b\"", 0, {3}},     // smith: Dodd and Smith order before b by bytes
       {"F2", ">\"b\"", 1, {2, 3, 4, 5, 6}},
       {"F2", "<=\"Oslo\"", 0, {2, 4, 5}},
       {"F2", "<=I1", 0, {2, 4, 5}},  // I1 holds the text Oslo
