@@ -85,7 +85,8 @@ SSDbEntry entryOf(SSContext* ctx, const std::string& name, uint32_t* id, bool na
 SSRange storedRange(SSContext* ctx, const char* text, int32_t msg, bool cellOrRange,
                     bool textArgument) {
   SSRange r{};
-  if (!readRange(ctx, text, cellOrRange, &r)) SSMoxAbort(ctx, msg, textArgument ? text : nullptr, nullptr);
+  if (!readRange(ctx, text, cellOrRange, &r))
+    SSMoxAbort(ctx, msg, textArgument ? text : nullptr, nullptr);
   return r;
 }
 
@@ -183,8 +184,7 @@ void SSMoxDbExtract(SSContext* ctx, MoxData a) {
   int clear = intArg(a, 2);
   const std::string clearText = textArg(a, 3);
   SSRange cleared{};
-  if (clear && !clearText.empty() &&
-      !readRange(ctx, clearText, true, &cleared))
+  if (clear && !clearText.empty() && !readRange(ctx, clearText, true, &cleared))
     SSMoxAbort(ctx, kMsgBadClearRange, clearText.c_str(), nullptr);
   verify(ctx, db, db, kDbRangeDatabase, kMsgBadDatabase);
   verify(ctx, db, criteria, kDbRangeCriteria, kMsgBadCriteria);
@@ -231,7 +231,8 @@ void SSMoxDbView(SSContext* ctx, MoxData a) {
   const SSRange criteria = storedRange(ctx, e.criteria, kMsgBadCriteria, false, true);
   const std::string columns = textArg(a, 1);
   if (!columns.empty()) {
-    if (const int32_t msg = VfyPrompt(ctx, static_cast<int>(SSPromptKind::kColumns), columns.c_str(), 0))
+    if (const int32_t msg =
+            VfyPrompt(ctx, static_cast<int>(SSPromptKind::kColumns), columns.c_str(), 0))
       SSMoxAbort(ctx, msg, nullptr, nullptr);
   }
   verify(ctx, db, db, kDbRangeDatabase, kMsgBadDatabase);

@@ -35,7 +35,8 @@ int32_t indexOf(SSContext* ctx, const char* name) {
 }  // namespace
 
 SSDbEntry* DbEntry(SSContext* ctx, uint32_t id) {
-  if (id == 0 || !IsValidObj(ctx, id) || getObjSize(ctx, id) < static_cast<int32_t>(sizeof(SSDbEntry)))
+  if (id == 0 || !IsValidObj(ctx, id) ||
+      getObjSize(ctx, id) < static_cast<int32_t>(sizeof(SSDbEntry)))
     return nullptr;
   return static_cast<SSDbEntry*>(ObjPtr(ctx, id));
 }

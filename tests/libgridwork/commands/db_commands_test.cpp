@@ -9,10 +9,10 @@
 
 #include "command_fixture.h"
 #include "commands/mox_errors.h"
+#include "interaction/view_spans.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
-#include "interaction/view_spans.h"
 #include "model/shared_strings.h"
 
 namespace gridwork::testing {

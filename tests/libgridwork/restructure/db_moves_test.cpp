@@ -38,7 +38,7 @@ class DbMovesTest : public RestructureTest {
 };
 
 TEST_F(DbMovesTest, TheRegistryFindsMakesRemovesAndRedefinesByExactName) {
-  const uint32_t a = Db("Stock", "A:A1..A:B5", "A:D1..A:D2", "");
+  Db("Stock", "A:A1..A:B5", "A:D1..A:D2", "");
   const uint32_t b = Db("Sales", "A:A10..A:B15", "A:D1..A:D2", "");
   EXPECT_EQ(GetDbId(ctx(), "Sales"), b);
   EXPECT_EQ(GetDbId(ctx(), "sales"), 0u);
@@ -47,7 +47,6 @@ TEST_F(DbMovesTest, TheRegistryFindsMakesRemovesAndRedefinesByExactName) {
   EXPECT_EQ(GetDbId(ctx(), "Stock"), 0u);
   ASSERT_EQ(ssDbCount(ctx()), 1);
   EXPECT_EQ(ssDbIdAt(ctx(), 0), b);
-  (void)a;
 
   SSDbEntry image{};
   SetDbField(image.name, "Stock");
@@ -72,8 +71,7 @@ TEST_F(DbMovesTest, RangeTextsFollowInsertedAndDeletedRowsAndColumns) {
       {"insert rows inside", true, true, 9, 9, "A:A5..A:D21 A:F1..A:G2 A:I1..A:K1 A:M31"},
       {"delete the criteria rows", true, false, 0, 1, "A:A3..A:D18 deleted ?? deleted ?? A:M28"},
       {"delete rows inside", true, false, 9, 11, "A:A5..A:D17 A:F1..A:G2 A:I1..A:K1 A:M27"},
-      {"delete the top of the range", true, false, 3, 5,
-       "A:A4..A:D17 A:F1..A:G2 A:I1..A:K1 A:M27"},
+      {"delete the top of the range", true, false, 3, 5, "A:A4..A:D17 A:F1..A:G2 A:I1..A:K1 A:M27"},
       {"delete its end", true, false, 17, 25, "A:A5..A:D17 A:F1..A:G2 A:I1..A:K1 A:M21"},
       {"insert a column", false, true, 1, 1, "A:A5..A:E20 A:G1..A:H2 A:J1..A:L1 A:N30"},
       {"delete columns", false, false, 9, 10, "A:A5..A:D20 A:F1..A:G2 A:I1 A:K30"},
@@ -81,9 +79,9 @@ TEST_F(DbMovesTest, RangeTextsFollowInsertedAndDeletedRowsAndColumns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const uint32_t id = Db("Stock", "A:A5..A:D20", "A:F1..A:G2", "A:I1..A:K1", "A:M30");
-    SSRange r = c.rows ? SSRange{c.first, c.last, 0, 0, 0, 0}
-                       : SSRange{0, 0, static_cast<int16_t>(c.first), 0,
-                                 static_cast<int16_t>(c.last), 0};
+    SSRange r =
+        c.rows ? SSRange{c.first, c.last, 0, 0, 0, 0}
+               : SSRange{0, 0, static_cast<int16_t>(c.first), 0, static_cast<int16_t>(c.last), 0};
     const int32_t n = (c.rows ? c.last - c.first : r.lastColumn - r.firstColumn) + 1;
     int done = 0;
     if (c.insert)
