@@ -189,7 +189,15 @@ void SSMoxDbExtract(SSContext* ctx, MoxData a) {
   verify(ctx, db, db, kDbRangeDatabase, kMsgBadDatabase);
   verify(ctx, db, criteria, kDbRangeCriteria, kMsgBadCriteria);
   verify(ctx, db, output, kDbRangeOutput, kMsgBadOutput);
-  SetDbField(DbEntry(ctx, id)->lastExtract, cut(clearText).c_str());
+  // The cleared range is kept as a range text with its sheet, like the
+  // others, so that it reads back on its own sheet and follows moves.
+  std::string kept = cut(clearText);
+  if (clear && !clearText.empty()) {
+    char full[64];
+    getfullrngstr(ctx, full, sizeof full, cleared);
+    kept = full;
+  }
+  SetDbField(DbEntry(ctx, id)->lastExtract, kept.c_str());
   if (clearText.empty()) clear = 0;
   const int limited =
       DbExtract(ctx, &db, &criteria, &output, id, unique, clear, clear ? &cleared : nullptr);

@@ -122,7 +122,7 @@ TEST_F(DatabaseCommandTest, ExtractReportsAFullOutputAndUnusableCriteria) {
   // Clearing with no range given clears nothing and forgets the cleared range.
   Text(6, 1, ">35");
   ASSERT_EQ(Run(1070, {S("People"), I(0), I(1), S("I2..I3")}), 0);
-  EXPECT_EQ(Info("People")[4], "I2..I3");
+  EXPECT_EQ(Info("People")[4], "A:I2..A:I3");
   EXPECT_EQ(Shown(8, 1), "dee");
   EXPECT_EQ(Shown(8, 2), "");
   Text(8, 5, "keep");
