@@ -13,11 +13,8 @@
 #include "formula/ref_parse.h"
 #include "formula/ref_text.h"
 #include "interaction/view_spans.h"
-#include "model/doc_globals.h"
-#include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
-#include "model/zarray.h"
 #include "restructure/db_criteria.h"
 #include "restructure/db_records.h"
 
@@ -61,9 +58,7 @@ void SaveCurViewForDb(SSContext* ctx) {
   const int i = GetTempView(ctx, name.c_str(), sheet);
   if (i < 0) return;
   std::memcpy(st.savedView, full.c_str(), full.size() + 1);
-  const auto list = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kTempViews]);
-  const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
-  if (IsValidObj(ctx, id)) static_cast<SSView*>(ObjPtr(ctx, id))->viewFlags |= kViewNotWritten;
+  if (SSView* v = ssViewOf(ctx, ssViewIdAt(ctx, i, true))) v->viewFlags |= kViewNotWritten;
 }
 
 }  // namespace gridwork

@@ -115,10 +115,9 @@ TEST_F(DbRecordsTest, TheKeptViewIsATemporaryViewAndASecondOneReplacesIt) {
   SaveCurViewForDb(ctx());
   EXPECT_EQ(TempViews(), before + 1);
   EXPECT_STREQ(ctx()->db.savedView, "A:zzz1");
-  const auto id = static_cast<uint32_t>(
-      zReadArray(ctx(), static_cast<uint32_t>(g()->handles[handle::kTempViews]), nullptr,
-                 GetTempView(ctx(), "zzz1", sheet), nullptr));
-  EXPECT_TRUE(static_cast<SSView*>(ObjPtr(ctx(), id))->viewFlags & kViewNotWritten);
+  const SSView* kept = ssViewOf(ctx(), ssViewIdAt(ctx(), GetTempView(ctx(), "zzz1", sheet), true));
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->viewFlags & kViewNotWritten);
 }
 
 }  // namespace
