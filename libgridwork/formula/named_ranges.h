@@ -25,6 +25,9 @@ inline constexpr uint32_t kUseExtAttrs = 1u << 0;
 inline constexpr uint32_t kRelative = 1u << 1;
 inline constexpr uint32_t kUndefined = 1u << 2;
 inline constexpr uint32_t kPreMoveValid = 1u << 3;
+// In memory only: the link's last load failed, so its stamp stays until a
+// good load and the poll retries it.
+inline constexpr uint32_t kLoadFailed = 1u << 4;
 }  // namespace nameflag
 
 struct SSNameEntry {

@@ -139,6 +139,7 @@ struct SSDocGlobals {
   char* callbackMacros[4];     // double-click, load-cell, Return and select macros
   int16_t windowCount;         // window placements read from the file
   int16_t extLinkCount;        // names with a source path (external links)
+  int32_t linkSerialCounter;   // the last link serial given (CrtISR)
   int16_t gridValue;           // the grid-line pattern of the "Symbols" line
   // The last row and column that sheet objects cover (SSUpdateObjBounds).
   int32_t objLastRow;

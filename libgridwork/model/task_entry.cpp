@@ -13,6 +13,7 @@
 #include "display/colour_table.h"
 #include "display/display_pass.h"
 #include "display/grid_painting.h"
+#include "display/pointer_shapes.h"
 #include "files/dump_file.h"
 #include "files/font_faces.h"
 #include "files/wp_export.h"
@@ -49,6 +50,7 @@
 #include "model/window_record.h"
 #include "model/window_road.h"
 #include "model/zarray.h"
+#include "restructure/external_links.h"
 
 namespace gridwork {
 
@@ -132,15 +134,9 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
     return 0;
   }
   // Without relinking: the window. Page breaks, the named view and the
-  // first paint come with the interaction and display subsystems; the
-  // update of external links with the link code.
-  if (ctx->startup.relink) {
-    DoBackISRs(ctx);
-    DelTemps(ctx);
-    return 0;
-  }
+  // first paint come with the interaction and display subsystems.
   // A task started where no display answers goes on without a window.
-  if (!noWindow && ctx->windows && WqXOpenDisplay() != nullptr) {
+  if (!ctx->startup.relink && !noWindow && ctx->windows && WqXOpenDisplay() != nullptr) {
     const int16_t start = ctx->startup.startWindow > 0 ? ctx->startup.startWindow : 0;
     ctx->windows[0].hostWindow = TestFlag(ctx, ctxflag::kReloading) ? window : start;
     mkwindow(ctx, ctx->startup.showState, ssDocText(ctx, textbuf::kFullPath), ctx->startup.batch);
@@ -156,6 +152,19 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
       SSUpdateDisplay(ctx);
       WqSync();
     }
+  }
+  // The links load from their sources as the document opens (URL sources
+  // wait for an explicit update).
+  if (TestFlag(ctx, ctxflag::kHasFile) && !TestFlag(ctx, ctxflag::kEmbedded)) {
+    if (ctx->windows != nullptr && ctx->windows[0].hostWindow > 0)
+      SSStatusMessage(ctx, XLT("Updating external links..."));
+    UpdtISRs(ctx, 0, 1);
+    UpdateLinkTimeStamps(ctx);
+  }
+  if (ctx->startup.relink) {
+    DoBackISRs(ctx);
+    DelTemps(ctx);
+    return 0;
   }
   if (runHook) SSExecuteHookMacro(ctx);
   // An instance with a window: the timers, object regions and charts come

@@ -97,10 +97,27 @@ HOST_API char* WqMergePaths(const char* folder, const char* path);
 // at least WQ_PATH_MAX + 1 bytes; a result that does not fit is the link path
 // cut to WQ_PATH_MAX. Returns out.
 HOST_API char* AFGetLinkPath(const char* documentPath, const char* linkPath, char* out);
+// Non-zero when the text is a URL: "scheme://..." with a scheme of letters.
+HOST_API int WqIsURL(const char* text);
+// Fetches a file, http or https URL into a new temporary file of the calling
+// task (WqTempFile, mode 0600) whose path goes to localPath (at least
+// WQ_PATH_MAX + 1 bytes); the caller deletes it (WqDeleteTempfile). A file URL
+// ("file:///path", "file://localhost/path", %XX escapes decoded) is copied;
+// an http URL is fetched by the program curl, started with an argument
+// vector, following redirects only to http and https, for at most 120
+// seconds; an HTTP error status is a failure. The last argument is not read.
+// 0, or the suite's code of the system error (errno is set; EIO for a failed
+// fetch, EPROTONOSUPPORT for another scheme), with no file left and
+// localPath empty.
+HOST_API int WqFetchURL(const char* url, char* localPath, int flags);
 // The document type code of the file's first line when it is a suite document
-// header (203 spreadsheets, 201 graphics, 211 query data, ...), 0 for a file
-// of any other content (a data file) or one that cannot be read. Opens through
-// AFTaskfopen, so a FIFO or a device is never waited on.
+// header (203 spreadsheets, 201 graphics, 210 macro data, 211 query data,
+// ...); for a file without one, the foreign spreadsheet formats the import
+// converter reads, by their leading bytes: 100 Lotus WKS/WK1, 109 Lotus
+// WK3/WK4, 101 SYLK, 102 DIF, 107 an Excel workbook in a compound file, 108 a
+// bare Excel BIFF stream; 0 for a file of any other content (a data file) or
+// one that cannot be read. Opens through AFTaskfopen, so a FIFO or a device is
+// never waited on.
 HOST_API int RecognizeFile(const char* path);
 
 // ---- Hexadecimal documents (type 219) ----

@@ -5,7 +5,6 @@
 // relative path written by AFGetLinkPath merges back to the same file.
 #include <unistd.h>
 
-#include <cctype>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -16,13 +15,7 @@
 
 namespace {
 
-bool IsUrl(const std::string& path) {
-  const size_t colon = path.find("://");
-  if (colon == std::string::npos || colon == 0) return false;
-  for (size_t i = 0; i < colon; ++i)
-    if (!std::isalpha(static_cast<unsigned char>(path[i]))) return false;
-  return true;
-}
+bool IsUrl(const std::string& path) { return WqIsURL(path.c_str()) != 0; }
 
 std::string Slashes(const char* text) {
   std::string s = text != nullptr ? text : "";
