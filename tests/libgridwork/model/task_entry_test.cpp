@@ -94,6 +94,35 @@ TEST_F(TaskEntryTest, ReadOnlySwitchOpensReadOnlyWithLockModeZero) {
   AFTaskUnlockFile(path.c_str(), self_, 0);
 }
 
+// Opening loads the links from their sources (the one in the same folder
+// by its relative path) but fetches no URL: the file URL's target keeps
+// the value the document stored.
+TEST_F(TaskEntryTest, OpeningLoadsTheLinksButFetchesNoUrl) {
+  const std::string source =
+      Write("src.ms",
+            "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+            "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+            "Named Range, Name: .Src. Coordinate: A:A1..A:A2\n"
+            "(DN||) A!A1: 7\n(DN||) A!A2: 8\n*END SPREADSHEETS\n");
+  const std::string path = Write(
+      "doc.ms", "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                "Shadow Name, Spreadsheet: ~src.ms~ DocId: 1 Name: .Src. Alias: .Here. "
+                "Coordinate: A:C3..A:C3 UseExtAttrs: 0\n"
+                "Shadow Name, Spreadsheet: ~file://" + source + "~ DocId: 2 Name: .Src. "
+                "Alias: .There. Coordinate: A:E3..A:E3 UseExtAttrs: 0\n"
+                "(DN||) A!C3: 1\n(DN||) A!E3: 2\n*END SPREADSHEETS\n");
+  Run run = Start({"-B", "-f", path});
+  ASSERT_TRUE(run.ready);
+  InTask(run, [&](SSContext* ctx) {
+    EXPECT_EQ(ValueAt(ctx, 2, 2), 7.0);
+    EXPECT_EQ(ValueAt(ctx, 2, 3), 8.0);
+    EXPECT_EQ(ValueAt(ctx, 4, 2), 2.0);
+    EXPECT_EQ(ValueAt(ctx, 4, 3), -1.0);
+  });
+  EXPECT_EQ(ShutDown(run), 0);
+}
+
 TEST_F(TaskEntryTest, AMissingPathGivesANewDocumentOfFourSheets) {
   const std::string path = PathOf("new.ms");
   const mode_t old = umask(022);
