@@ -30,7 +30,8 @@ struct SSNameEntry;
 int CrtISR(SSContext* ctx, const char* source, const char* path, const char* name, int replace,
            const SSCoord* first, int option);
 // Loads the run of count records that share one source file: 1 when loaded,
-// 0 when up to date, refused or failed (reported through SSBellMsg). Any of
+// 0 when up to date, refused or failed (reported through SSBellMsg, but
+// only once while a failed link is polled again unforced). Any of
 // force, forceQuery and forceAll loads an up-to-date link; forceQuery goes
 // on to the query converter. fetch lets a URL source be fetched (an
 // explicit create, change or update); without it a URL run is skipped.

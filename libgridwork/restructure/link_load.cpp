@@ -158,6 +158,7 @@ int ISRLoad(SSContext* ctx, SSLinkSortRecord* records, int count, int force, int
   const std::string sourceText = lead->sourceText != nullptr ? lead->sourceText : "";
   const std::string linkName = lead->name != nullptr ? lead->name : "";
   const bool undefined = (lead->flags & nameflag::kUndefined) != 0;
+  const bool failedBefore = (lead->flags & nameflag::kLoadFailed) != 0;
   const uint32_t stamp = static_cast<uint32_t>(lead->timeStamp);
   std::string path = shown;
   TempFile fetched, converted;
@@ -177,8 +178,11 @@ int ISRLoad(SSContext* ctx, SSLinkSortRecord* records, int count, int force, int
   const uint32_t time = getDocTime(ctx, path.c_str());
   if (force == 0 && forceQuery == 0 && forceAll == 0 && stamp >= time) return 0;
 
+  // The poll tries a failed link again at every round, but tells of the
+  // failure only once; an asked-for load always reports.
+  const bool quiet = failedBefore && force == 0 && forceQuery == 0 && forceAll == 0;
   const auto fail = [&](int code, const std::string& argument) {
-    SSBellMsg(ctx, code, argument.c_str(), nullptr);
+    if (!quiet) SSBellMsg(ctx, code, argument.c_str(), nullptr);
     MarkFailed(ctx, records, count);
     return 0;
   };

@@ -164,13 +164,16 @@ TEST_F(ExternalLinksTest, AFailingConverterKeepsTheOldDataAndTheNextPollRetries)
   EXPECT_EQ(Shown("D10"), "11");
   EXPECT_EQ(Shown("E12"), "32");
   EXPECT_TRUE(Protected("E12"));
+  // The next round tries again but tells of the failure only once.
+  EXPECT_EQ(ssLinksUpdated(ctx()), 0);
+  EXPECT_EQ(Message(), 0);
   // Opening the document stamps the links it loaded, never a failed one.
   UpdateLinkTimeStamps(ctx());
 
   g_convertFails = false;
   EXPECT_EQ(ssLinksUpdated(ctx()), 1) << "retried without another touch";
   EXPECT_EQ(Shown("D10"), "111");
-  EXPECT_EQ(g_conversions, 3);
+  EXPECT_EQ(g_conversions, 4);
 }
 
 TEST_F(ExternalLinksTest, LinksToOneSheetFileLoadInOneRun) {
