@@ -47,6 +47,7 @@ class ExternalLinksTest : public RestructureTest {
     MoxRegisterFunction("SS_IMPORT_BY_EXT_LINK$", &Import);
     g_convertFails = false;
     g_conversions = 0;
+    gettimeofday(&base_, nullptr);
   }
   void TearDown() override {
     MoxRegisterFunction("SS_IMPORT_BY_EXT_LINK$", nullptr);
@@ -57,16 +58,17 @@ class ExternalLinksTest : public RestructureTest {
   static std::string Fixture(const char* name) {
     return std::string(GW_SOURCE_DIR) + "/tests/libgridwork/restructure/fixtures/" + name;
   }
-  // Copies the fixture to sources/<as>, dated `age` seconds from now.
+  // Copies the fixture to sources/<as>, dated `age` seconds from the test's
+  // start (one base, so a copy made a second later is not newer).
   std::string Source(const char* fixture, const char* as, int age = -100) {
     const fs::path to = dir_ / "sources" / as;
     fs::copy_file(Fixture(fixture), to, fs::copy_options::overwrite_existing);
     Date(to.string(), age);
     return to.string();
   }
-  static void Date(const std::string& path, int age) {
+  void Date(const std::string& path, int age) {
     struct timeval t[2];
-    gettimeofday(&t[0], nullptr);
+    t[0] = base_;
     t[0].tv_sec += age;
     t[0].tv_usec = 0;
     t[1] = t[0];
@@ -93,6 +95,7 @@ class ExternalLinksTest : public RestructureTest {
   }
 
   fs::path dir_;
+  struct timeval base_ {};
 };
 
 TEST_F(ExternalLinksTest, ALinkFillsItsTargetAtTheSourceSizeProtected) {
