@@ -31,6 +31,7 @@
 #include "model/window_record.h"
 #include "model/window_road.h"
 #include "objects/sheet_object.h"
+#include "restructure/transfers.h"
 #include "runtime/error_codes.h"
 
 namespace gridwork {

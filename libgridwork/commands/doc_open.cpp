@@ -23,6 +23,7 @@
 #include "model/task_entry.h"
 #include "model/window_record.h"
 #include "model/window_road.h"
+#include "restructure/transfers.h"
 #include "runtime/paths.h"
 
 namespace gridwork {

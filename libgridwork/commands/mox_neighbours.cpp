@@ -23,33 +23,12 @@
 #include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "restructure/transfers.h"
 
 namespace gridwork {
 
 // LoadCell: model/typed_input.cpp.
 
-__attribute__((weak)) void SSExitClipboard(SSContext* /*ctx*/) {}
-
-__attribute__((weak)) int docIsValid(SSContext* /*ctx*/, const char* path, int32_t* kind) {
-  if (access(path, R_OK) != 0) return 20561;
-  *kind = RecognizeFile(path);
-  switch (*kind) {
-    case 0: case 100: case 101: case 102: case 107: case 108: case 109:
-    case 203: case 205: case 210: case 211:
-      return 0;
-    default: return 20562;
-  }
-}
-__attribute__((weak)) int docTypeIsValidWq(SSContext* /*ctx*/, int32_t kind) {
-  return kind == 110 || kind == 203 || kind == 205 || kind == 210 || kind == 211 ? 1 : 0;
-}
-__attribute__((weak)) int ssIOwnSelection(SSContext* ctx) {
-  for (int i = 0; i < ctx->winCount; ++i)
-    if (ctx->windows[i].hostWindow > 0 &&
-        WqIAmSelectionOwner(WqXA_CLIPBOARD, ctx->windows[i].hostWindow))
-      return 1;
-  return 0;
-}
 __attribute__((weak)) int ssPasteSpecialAllowed(SSContext* ctx) {
   const int mode = ctx->docGlobals ? ctx->docGlobals->clipState : 0;
   return mode == 1 && ssIOwnSelection(ctx) ? 1 : 0;

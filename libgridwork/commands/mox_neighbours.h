@@ -24,15 +24,6 @@ int LoadCell(SSContext* ctx, const char* text);
 // LoadCell; the cursor stays unless goTo; 0, or 20580 for a bad reference.
 int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo, int unused);
 
-// restructure/: hands the clipboard over before the document changes.
-void SSExitClipboard(SSContext* ctx);
-// restructure/ (transfers): 20561 when the file cannot be read, else 0 with
-// the host's file kind in *kind for the kinds a sheet reads, 20562 for
-// others; whether a kind is one of the suite's own data kinds; whether a
-// window of the document owns the clipboard.
-int docIsValid(SSContext* ctx, const char* path, int32_t* kind);
-int docTypeIsValidWq(SSContext* ctx, int32_t kind);
-int ssIOwnSelection(SSContext* ctx);
 // commands/: 1 when something was copied (not cut) and the document still
 // owns the clipboard, else 0.
 int ssPasteSpecialAllowed(SSContext* ctx);

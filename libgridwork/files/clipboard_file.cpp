@@ -27,6 +27,7 @@
 #include "files/rowcol_format_lines.h"
 #include "formula/ref_text.h"
 #include "host/files.h"
+#include "host/selection.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -122,13 +123,13 @@ void SSDumpRange(SSContext* ctx, dump::DumpSession* s, const SSRange* range, dou
   }
 }
 
-int SSWriteToClipBoard(SSContext* ctx, int kind, void* target, const SSRange* range) {
-  if (kind != kClipTargetPath || target == nullptr || range == nullptr) return ErrnoErrOf(ENOSYS);
-  auto* path = static_cast<char*>(target);
-  if (WqTempFile(nullptr, path) == nullptr) return ErrnoErr();
+namespace {
+
+// Writes the range's clipboard file into the fresh temporary file at path.
+int writeClipboardFile(SSContext* ctx, const char* path, const SSRange& range) {
   std::string text;
   try {
-    text = ClipboardText(ctx, *range);
+    text = ClipboardText(ctx, range);
   } catch (const std::bad_alloc&) {
     return ErrnoErrOf(ENOMEM);
   }
@@ -142,6 +143,21 @@ int SSWriteToClipBoard(SSContext* ctx, int kind, void* target, const SSRange* ra
   if (!written) return ErrnoErrOf(saved);
   if (!closed) return ErrnoErr();
   return 0;
+}
+
+}  // namespace
+
+int SSWriteToClipBoard(SSContext* ctx, int kind, void* target, const SSRange* range) {
+  if (target == nullptr || range == nullptr) return ErrnoErrOf(EINVAL);
+  char own[WQ_PATH_MAX + 1];
+  char* path = kind == kClipTargetPath ? static_cast<char*>(target) : own;
+  if (WqTempFile(nullptr, path) == nullptr) return ErrnoErr();
+  const int result = writeClipboardFile(ctx, path, *range);
+  if (kind == kClipTargetPath) return result;
+  // A host file object takes the file's bytes; the file was only a carrier.
+  const int filled = result == 0 ? FSReadFileIntoFileObj(path, kind, target) : result;
+  WqDeleteTempfile(path);
+  return filled;
 }
 
 }  // namespace gridwork

@@ -19,11 +19,11 @@ struct DumpSession;
 inline constexpr int kClipTargetPath = 0;
 
 // Writes the clipboard file of the range and hands it over: 0, or the suite's
-// error code. Only path targets are served (other kinds name host file
-// objects, which the host cannot fill yet: refused with the code of ENOSYS,
-// nothing written). The file is a new temporary file (exclusive, 0600); a
-// failure after it was made leaves it for a path target, as the requester
-// owns it.
+// error code. A path target receives the path of the file; any other kind
+// is a host file object (the file-object word and area of a transfer,
+// host/selection.h), which gets the file's bytes, and the file goes. The
+// file is a new temporary file (exclusive, 0600); a failure after it was
+// made leaves it for a path target, as the requester owns it.
 int SSWriteToClipBoard(SSContext* ctx, int kind, void* target, const SSRange* range);
 
 // The column formats (whole columns), row formats (whole rows, or rows with

@@ -30,6 +30,7 @@
 #include "model/doc_names.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "restructure/transfers.h"
 
 namespace gridwork {
 namespace {

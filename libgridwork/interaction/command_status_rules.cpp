@@ -21,6 +21,7 @@
 #include "model/zarray.h"
 #include "objects/object_counts.h"
 #include "objects/object_screen.h"
+#include "restructure/transfers.h"
 
 namespace gridwork {
 namespace {

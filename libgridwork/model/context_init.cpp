@@ -33,6 +33,7 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "printing/print_setup.h"
+#include "restructure/transfers.h"
 
 namespace gridwork {
 
@@ -224,6 +225,7 @@ void ssFreeSSXObjContents(SSContext* ctx) {
   SSFreeDocSpecificStuff(ctx);
   ssFreeRefDepCellLists(ctx);
   ssFreePendingMacroError(ctx);
+  ssForgetCopiedData(ctx);
   SSFreeSSStructStrs(ctx);
   if (ctx->windows) ssFreeWindowBuffers(ctx, &ctx->windows[0]);
   TaskFree(OwnerTask(ctx), ctx->windows);

@@ -38,6 +38,7 @@
 #include "printing/print_state.h"
 #include "restructure/cell_moves.h"
 #include "restructure/db_state.h"
+#include "restructure/transfer_state.h"
 #include "restructure/undo_state.h"
 
 namespace gridwork {
@@ -220,6 +221,7 @@ struct SSContext {
   SSCallState calls;               // macro call-through, charts, real-time requests
   SSVerifyState verify;            // the structure checker's report
   SSInteractionState ui;           // the message loop, keys and point mode
+  SSTransferState transfer;        // what a copy noted for transfers
   int32_t heapReady;  // result of the heap's initialization
   void* pointerCursor;
 };

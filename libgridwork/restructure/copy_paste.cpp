@@ -43,6 +43,7 @@
 #include "restructure/cell_moves.h"
 #include "restructure/range_overlap.h"
 #include "restructure/ref_adjust.h"
+#include "restructure/transfers.h"
 #include "restructure/undo_journal.h"
 
 namespace gridwork {
@@ -174,6 +175,7 @@ void CopyMarked(SSContext* ctx, int cut) {
     return;
   }
   NoteMarks(ctx);
+  ssForgetCopiedData(ctx);
   SSDocGlobals* g = ctx->docGlobals;
   g->clipState = static_cast<int16_t>(cut ? 2 : 1);
   ssVfyRange(ctx, &r);
@@ -429,8 +431,8 @@ int SSPasteSelection(SSContext* ctx, int textOnly) {
     if (ctx->windows[i].hostWindow >= 1 &&
         WqIAmSelectionOwner(WqXA_PRIMARY, ctx->windows[i].hostWindow) != 0)
       owner = i;
-  // Data that another task offers arrives through the transfer service.
-  if (owner < 0 || textOnly != 0) return 0;
+  if (owner < 0) return ssPasteOtherSelection(ctx, textOnly);
+  if (textOnly != 0) return 0;
   SSRange source{};
   if (ssGetSelectionFromWinDex(ctx, owner, &source) == 0) {
     RingTheBell();

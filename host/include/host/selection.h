@@ -1,9 +1,13 @@
 // The selection service: a window offers the X PRIMARY selection or the
 // CLIPBOARD to other clients with a list of typed-data ids; when another
 // client takes it, the offering task gets a transfer message of sub-kind
-// WQ_TRANSFER_LOST. Requests for the data are refused until the
-// conversions of the typed data are built. The data of a transfer is a file
-// object named by the word and area of the transfer record.
+// WQ_TRANSFER_LOST. A request of another client reaches the owning task as a
+// transfer message of sub-kind WQ_TRANSFER_REQUEST whose record names the
+// type and a file object to write; the task answers it exactly once with
+// WqDoneConvert. Plain text (31) travels as STRING and UTF8_STRING, every
+// other type as an atom of its own ("WQ_SS_FILE", ...), and TARGETS lists
+// them. Data moves as one property (no incremental transfers): data larger
+// than the server takes in one request is refused.
 #pragma once
 
 #include <stdint.h>
@@ -43,15 +47,25 @@
 
 // The transfer record (a host wire format, 1,048 bytes).
 typedef struct WqTransferRecord {
-  int32_t kind;           // WQ_TRANSFER_*
-  int32_t type;           // typed-data id; 0 none, and in an answer "refused"
-  int32_t fileObjWord;    // WQ_FILEOBJ_*
+  int32_t kind;         // WQ_TRANSFER_*
+  int32_t type;         // typed-data id; 0 none, and in an answer "refused"
+  int32_t fileObjWord;  // WQ_FILEOBJ_*
   unsigned char fileObjArea[WQ_FILEOBJ_AREA];
   int32_t exitClipboard;  // non-zero: asked through the exit clipboard
   int32_t selection;      // of a request: WqXA_PRIMARY or WqXA_CLIPBOARD
 } WqTransferRecord;
 
+// A converter of the exit clipboard: answers the request record (the first
+// argument is the host window the clipboard came from, which may be gone).
+typedef void (*WqSelectionConverter)(int32_t hostWindow, void* record);
+
+// A stream on a file object (OpenFileObjFmode).
+typedef struct WqFileObjectStream WqFileObjectStream;
+
 extern "C" {
+
+// The answer to a WqXA_LENGTH request, read by WqDoneConvert.
+HOST_API extern int32_t WqSelectionLength;
 
 // Offers the selection (WqXA_PRIMARY or WqXA_CLIPBOARD) from the host
 // window with the 0-ended list of typed-data ids (copied); the window's
@@ -61,8 +75,39 @@ HOST_API int WqRegisterSelectionAndConverters(int32_t selection, int16_t window,
                                               const int32_t* types);
 // 1 when the host window holds the offer of the selection, else 0.
 HOST_API int WqIAmSelectionOwner(int32_t selection, int16_t window);
+// Non-zero when one of the host windows of the 0-ended list holds the offer.
+HOST_API int WqIOwnSelection(int32_t selection, const int32_t* windows);
+// Asks the owner of the selection for its data, as the first type of the
+// 0-ended preference list it can give, into the 1,048-byte record (type 0:
+// nothing it could give). The work window of the host window receives the
+// data; the caller waits (letting other tasks run) for at most a few seconds.
+// The record's data block lives until the task's next WqGetSelection or its
+// end. 0 on failure (no display, no owner, no answer), else 1.
+HOST_API int WqGetSelection(int32_t selection, int16_t window, const int32_t* types, void* record);
+// Completes a request: the record's type says what its file object holds
+// (0: refused; WqXA_LENGTH: WqSelectionLength). Returns 0, -1 for a record
+// that names no open request.
+HOST_API int WqDoneConvert(void* record);
+// Hands the window's clipboard offer to the exit clipboard, which outlives
+// the window and its task: the converter is called now, in the calling
+// task, once for each offered type with the exit-clipboard flag set, and
+// later requests are answered from what it gave, until another client
+// takes the clipboard. Returns 0, -1 when the window holds no clipboard
+// offer.
+HOST_API int WqMoveClipboardToExitClipboard(int16_t window, WqSelectionConverter converter);
 
 // ---- File objects ----
+// Opens a stream on the file object with a stdio mode ("r", "w", "a"): a
+// path object opens its file (for writing: a new temporary file of the
+// task, exclusively, mode 0600, whose path goes into the area); a memory
+// object reads or replaces its data block. Null on failure.
+HOST_API WqFileObjectStream* OpenFileObjFmode(int32_t word, void* area, const char* mode);
+// Writes a text; 0, or -1 when it cannot.
+HOST_API int FSfputs(const char* text, WqFileObjectStream* stream);
+// Reads a line (with its newline) of at most size - 1 bytes; null at the end.
+HOST_API char* FSfgets(char* buffer, int32_t size, WqFileObjectStream* stream);
+// Closes the stream (a written memory object takes its data now); 0 or -1.
+HOST_API int CloseFileObject(WqFileObjectStream* stream);
 // Writes the object's data to the file at path, created with the permission
 // bits when new, truncated when it exists (links are not followed). 0 or an
 // error code.

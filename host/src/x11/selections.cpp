@@ -1,14 +1,18 @@
 // Offers of the X selections. An offer makes the window's work window the
 // owner of PRIMARY or CLIPBOARD at the server and keeps the typed-data ids;
 // the server's SelectionClear ends the offer and sends the owning task the
-// transfer message "selection lost". Requests (SelectionRequest) are
-// answered with a refusal until the typed data can be converted, so that
-// no requesting client waits.
+// transfer message "selection lost". The exit clipboard keeps a clipboard
+// offer alive after its window and its task: the offering task's converter
+// gives the data of every type when the offer is handed over, and a small
+// unmapped window of the host owns the selection and answers from it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <cstring>
+#include <vector>
 
+#include "../files/data_blocks.h"
+#include "../internal/task_hooks.h"
 #include "host/selection.h"
 #include "host/tasks.h"
 #include "host/testing/x11_testing.h"
@@ -17,53 +21,94 @@
 namespace host::x11 {
 namespace {
 
-Atom AtomOf(int32_t selection) {
-  return selection == WqXA_PRIMARY ? XA_PRIMARY : XInternAtom(Dpy, "CLIPBOARD", False);
-}
+using host::files::DropDataBlock;
+using host::files::NewDataBlock;
 
 void TellLost(TaskId task) {
-  unsigned char body[WQ_TRANSFER_BODY] = {};
-  const int32_t kind = WQ_TRANSFER_LOST;
-  std::memcpy(body, &kind, sizeof kind);
-  WqSendMes(task, body, sizeof body, WQ_MSG_TRANSFER);
+  WqTransferRecord body{};
+  body.kind = WQ_TRANSFER_LOST;
+  WqSendMes(task, &body, sizeof body, WQ_MSG_TRANSFER);
 }
 
+// The exit clipboard's window, made on first use.
+Window ExitWindowLocked() {
+  Layer& layer = L();
+  if (layer.exitWindow == 0 && Dpy) {
+    layer.exitWindow = XCreateSimpleWindow(Dpy, DefaultRootWindow(Dpy), 0, 0, 1, 1, 0, 0, 0);
+    OwnLocked(layer.exitWindow, Owner{0, 0, WinRole::kWork, nullptr});
+  }
+  return layer.exitWindow;
+}
+
+// Requests a task did not answer before it ended are refused, so that no
+// requestor waits for them.
+void ReleaseTask(TaskId task) {
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  for (auto it = layer.serving.begin(); it != layer.serving.end();) {
+    if (it->second.task != task) {
+      ++it;
+      continue;
+    }
+    AnswerLocked(it->second, 0, {}, 0);
+    it = layer.serving.erase(it);
+  }
+}
+
+struct Registration {
+  Registration() { host::RegisterTaskEndHook(&ReleaseTask); }
+} gRegistration;
+
 }  // namespace
+
+Atom SelectionAtom(int32_t selection) {
+  return selection == WqXA_PRIMARY ? XA_PRIMARY : XInternAtom(Dpy, "CLIPBOARD", False);
+}
 
 bool SelectionEventLocked(const XEvent& ev) {
   Layer& layer = L();
   if (ev.type == SelectionClear) {
     const XSelectionClearEvent& c = ev.xselectionclear;
     for (auto it = layer.offers.begin(); it != layer.offers.end(); ++it) {
-      if (it->second.xWindow != c.window || AtomOf(it->first) != c.selection) continue;
+      if (it->second.xWindow != c.window || SelectionAtom(it->first) != c.selection) continue;
       const TaskId task = it->second.task;
-      layer.offers.erase(it);
-      TellLost(task);
+      const bool exitClipboard = it->second.exitClipboard;
+      EraseOfferLocked(it);
+      if (!exitClipboard) TellLost(task);
       break;
     }
     return true;
   }
   if (ev.type == SelectionRequest) {
     const XSelectionRequestEvent& r = ev.xselectionrequest;
-    XEvent reply{};
-    reply.xselection.type = SelectionNotify;
-    reply.xselection.display = r.display;
-    reply.xselection.requestor = r.requestor;
-    reply.xselection.selection = r.selection;
-    reply.xselection.target = r.target;
-    reply.xselection.property = None;
-    reply.xselection.time = r.time;
-    XSendEvent(Dpy, r.requestor, False, NoEventMask, &reply);
-    XFlush(Dpy);
+    for (const auto& [selection, offer] : layer.offers)
+      if (offer.xWindow == r.owner && SelectionAtom(selection) == r.selection &&
+          ServeRequestLocked(offer, selection, r))
+        return true;
+    // Nothing offered of that kind: refused, so that no requestor waits.
+    AnswerLocked(SelectionServe{0, r.requestor, r.selection, r.target, r.property, r.time}, 0, {},
+                 0);
+    return true;
+  }
+  if (ev.type == SelectionNotify) {
+    FetchAnsweredLocked(ev.xselection);
     return true;
   }
   return false;
 }
 
+void EraseOfferLocked(std::map<int32_t, SelectionOffer>::iterator it) {
+  for (const auto& [type, block] : it->second.exitData) DropDataBlock(block);
+  L().offers.erase(it);
+}
+
 void DropOffersLocked(int16_t window) {
   Layer& layer = L();
-  for (auto it = layer.offers.begin(); it != layer.offers.end();)
-    it = it->second.window == window ? layer.offers.erase(it) : std::next(it);
+  for (auto it = layer.offers.begin(); it != layer.offers.end();) {
+    const auto next = std::next(it);
+    if (it->second.window == window && !it->second.exitClipboard) EraseOfferLocked(it);
+    it = next;
+  }
 }
 
 }  // namespace host::x11
@@ -83,9 +128,10 @@ extern "C" HOST_API int WqRegisterSelectionAndConverters(int32_t selection, int1
   for (const int32_t* t = types; t && *t != 0; ++t) offer.types.push_back(*t);
   if (Dpy && w->work && w->work->window) {
     offer.xWindow = w->work->window;
-    XSetSelectionOwner(Dpy, AtomOf(selection), offer.xWindow, CurrentTime);
+    XSetSelectionOwner(Dpy, SelectionAtom(selection), offer.xWindow, CurrentTime);
     XFlush(Dpy);
   }
+  if (auto old = layer.offers.find(selection); old != layer.offers.end()) EraseOfferLocked(old);
   layer.offers[selection] = std::move(offer);
   return 0;
 }
@@ -94,7 +140,71 @@ extern "C" HOST_API int WqIAmSelectionOwner(int32_t selection, int16_t window) {
   Layer& layer = L();
   Guard guard(layer.mu);
   auto it = layer.offers.find(selection);
-  return it != layer.offers.end() && it->second.window == window ? 1 : 0;
+  return it != layer.offers.end() && !it->second.exitClipboard && it->second.window == window ? 1
+                                                                                              : 0;
+}
+
+extern "C" HOST_API int WqIOwnSelection(int32_t selection, const int32_t* windows) {
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  auto it = layer.offers.find(selection);
+  if (it == layer.offers.end() || it->second.exitClipboard) return 0;
+  for (const int32_t* w = windows; w && *w != 0; ++w)
+    if (*w == it->second.window) return 1;
+  return 0;
+}
+
+extern "C" HOST_API int WqMoveClipboardToExitClipboard(int16_t window,
+                                                       WqSelectionConverter converter) {
+  if (converter == nullptr) return -1;
+  Layer& layer = L();
+  std::vector<int32_t> types;
+  {
+    Guard guard(layer.mu);
+    auto it = layer.offers.find(WqXA_CLIPBOARD);
+    if (it == layer.offers.end() || it->second.exitClipboard || it->second.window != window)
+      return -1;
+    types = it->second.types;
+  }
+  // Every type is converted now, in the offering task: the data must
+  // outlive the task, whose document is about to go.
+  std::map<int32_t, int32_t> data;
+  int32_t length = 0;
+  for (const int32_t type : types) {
+    WqTransferRecord r{};
+    r.kind = WQ_TRANSFER_REQUEST;
+    r.type = type;
+    r.fileObjWord = WQ_FILEOBJ_MEMORY;
+    r.exitClipboard = 1;
+    r.selection = WqXA_CLIPBOARD;
+    const int32_t block = NewDataBlock(0);
+    std::memcpy(r.fileObjArea, &block, sizeof block);
+    converter(window, &r);
+    if (type == WqXA_LENGTH && r.type != 0) length = WqSelectionLength;
+    if (r.type == 0 || type == WqXA_LENGTH) {
+      DropDataBlock(block);
+      data[type] = 0;
+    } else {
+      data[type] = block;
+    }
+  }
+  Guard guard(layer.mu);
+  auto it = layer.offers.find(WqXA_CLIPBOARD);
+  if (it == layer.offers.end() || it->second.window != window) {
+    for (const auto& [type, block] : data) DropDataBlock(block);
+    return -1;  // another client took it meanwhile
+  }
+  SelectionOffer& offer = it->second;
+  offer.exitClipboard = true;
+  offer.exitData = std::move(data);
+  offer.exitLength = length;
+  offer.window = 0;
+  if (offer.xWindow) {
+    offer.xWindow = ExitWindowLocked();
+    XSetSelectionOwner(Dpy, SelectionAtom(WqXA_CLIPBOARD), offer.xWindow, CurrentTime);
+    XFlush(Dpy);
+  }
+  return 0;
 }
 
 namespace hosttest {

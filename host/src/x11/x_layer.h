@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/selection.h"
 #include "host/widgets.h"
 #include "host/x11.h"
 
@@ -101,12 +102,36 @@ struct SelectionOffer {
   TaskId task = 0;
   Window xWindow = 0;  // the work window that owns it at the server; 0 without display
   std::vector<int32_t> types;
+  // The exit clipboard: the data of each type (a data block; 0 refused),
+  // converted when the window handed it over, owned by the host's window.
+  bool exitClipboard = false;
+  std::map<int32_t, int32_t> exitData;
+  int32_t exitLength = 0;  // the answer to a length request
+};
+
+// A request of another client being answered by the owning task.
+struct SelectionServe {
+  TaskId task = 0;
+  Window requestor = 0;
+  Atom selection = 0, target = 0, property = 0;
+  Time time = 0;
+};
+
+// A request of a task waiting for another owner's data.
+struct SelectionFetch {
+  Atom target = 0;  // what was asked for: a late answer to an earlier ask is not taken
+  bool done = false;
+  bool ok = false;
+  std::string bytes;
 };
 
 struct Layer {
   std::mutex mu;
-  std::map<int32_t, SelectionOffer> offers;  // by selection
-  std::condition_variable mapped;  // a frame became mapped
+  std::map<int32_t, SelectionOffer> offers;   // by selection
+  std::map<int32_t, SelectionServe> serving;  // by the data block of the request
+  std::map<Window, SelectionFetch> fetching;  // by the requesting work window
+  Window exitWindow = 0;                      // the exit clipboard's owner window
+  std::condition_variable mapped;             // a frame became mapped
   std::map<int16_t, std::unique_ptr<HostWindow>> windows;
   std::unordered_map<Window, Owner> owners;
   std::vector<std::unique_ptr<WqWidgetRec>> widgets;
@@ -169,15 +194,27 @@ void* ModuleExportLocked(int16_t appType, const char* name);
 // The event reader, started with the connection.
 void StartEventReader();
 
-// Selection events of a work window: a lost offer tells its task, a request
-// is answered. True when the event was one.
+// Selection events of a work window (or the exit clipboard's): a lost offer
+// tells its task, a request goes to the owning task, the answer to a fetch
+// is kept for its waiting task. True when the event was one.
 bool SelectionEventLocked(const XEvent& ev);
 // The popup menu's events (and a press elsewhere, which closes it); true
 // when the event was taken. A right-button press in a work window whose
 // module fills popups asks that module for one; true when it did.
 bool PopupEventLocked(const XEvent& ev);
 bool PopupAskLocked(const XEvent& ev, const Owner& owner);
-// The offers of a window go with it.
+// The offers of a window go with it (not the exit clipboard's). An offer
+// that ends takes the exit clipboard's data with it.
+void EraseOfferLocked(std::map<int32_t, SelectionOffer>::iterator it);
 void DropOffersLocked(int16_t window);
+// The X atom of a selection, and of a typed-data id (31: STRING).
+Atom SelectionAtom(int32_t selection);
+// Passes a request to the owner of the offer: false when none was sent.
+bool ServeRequestLocked(const SelectionOffer& offer, int32_t selection,
+                        const XSelectionRequestEvent& r);
+// Answers a request with the type's data (type 0: refused).
+void AnswerLocked(const SelectionServe& s, int32_t type, std::string bytes, int32_t length);
+// Keeps the answer of a fetch (SelectionNotify on the requesting window).
+void FetchAnsweredLocked(const XSelectionEvent& e);
 
 }  // namespace host::x11

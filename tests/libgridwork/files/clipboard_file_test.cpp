@@ -130,11 +130,11 @@ TEST_F(ClipboardTest, AnotherLanguageStillWritesTheFilesCharacters) {
             "=MAX(1;2,5)");
 }
 
-TEST_F(ClipboardTest, OnlyPathTargetsAreServed) {
-  char path[WQ_PATH_MAX + 1] = "";
+TEST_F(ClipboardTest, AFileObjectThatNamesNoDataIsRefused) {
+  char area[WQ_PATH_MAX + 1] = "";
   const SSRange r{0, 0, 0, 0, 0, 0};
-  EXPECT_NE(SSWriteToClipBoard(ctx(), 1, path, &r), 0);
-  EXPECT_STREQ(path, "") << "no file for a host file object";
+  EXPECT_NE(SSWriteToClipBoard(ctx(), 1, area, &r), 0);
+  EXPECT_STREQ(area, "") << "no path is handed to a host file object";
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ HOST_API void FailNextOpens(size_t count, int error = 5 /* EIO */);
 // The next `count` AFTaskLockFile calls fail with the error number.
 HOST_API void FailNextLocks(size_t count, int error = WQ_ERR_FILE_LOCKED);
 
+// A memory file object of the task (host/selection.h), as a request for
+// data carries: its area gets the block's id. The block's bytes, "" for
+// none.
+HOST_API void NewMemoryFileObject(TaskId task, void* area, const std::string& bytes = "");
+HOST_API std::string MemoryFileObjectBytes(const void* area);
+
 // Releases everything the task holds (what task end does).
 HOST_API void ReleaseTaskFiles(TaskId task);
 
