@@ -39,6 +39,7 @@
 #include "restructure/external_links.h"
 #include "restructure/mox_exchange.h"
 #include "restructure/range_clear.h"
+#include "restructure/transfers.h"
 #include "runtime/error_codes.h"
 
 namespace gridwork {
