@@ -188,9 +188,13 @@ HOST_API int MoxbIsFileOpen(const char* path);
 // WqChangeDocLinksInfo hands the host the document at the path for that
 // handle so that the links it keeps follow the document: 0, or an error
 // (an unknown handle, a document that cannot be read). WqLocalizeDocLinks
-// writes a copy of the document at path to out with its links made local
-// (the stand-in copies the document as it is; its documents keep no links
-// of their own): 0 or an error; out is left alone on failure.
+// writes a copy of the document at path to out with its links made local:
+// a spreadsheet (RecognizeFile 203) is read into a windowless instance of
+// the spreadsheet module registered with WqSetModuleExports, its links made
+// local (SSLocalizeLinks, against the sheet's own folder, or base when path
+// and out are one file) and written to out; any other document is copied as
+// it is. 0 or an error (ENOSYS without the module, ELOOP for a sheet that
+// is being localized already on this task); out is left alone on failure.
 HOST_API int32_t WqGetDocLinksInfo(const void* entry);
 HOST_API int WqChangeDocLinksInfo(const char* path, int32_t handle);
 HOST_API int WqLocalizeDocLinks(const char* path, int flags, const char* out, const char* base);

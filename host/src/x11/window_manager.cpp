@@ -165,6 +165,11 @@ void* ModuleExportLocked(int16_t appType, const char* name) {
   return nullptr;
 }
 
+void* ModuleExport(int16_t appType, const char* name) {
+  Guard guard(L().mu);
+  return ModuleExportLocked(appType, name);
+}
+
 }  // namespace host::x11
 
 using namespace host::x11;

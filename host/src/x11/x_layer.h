@@ -190,6 +190,8 @@ void QueueCallbackLocked(WqWidget widget);
 
 // The module export of the task's application type, null when none.
 void* ModuleExportLocked(int16_t appType, const char* name);
+// The same for callers that do not hold the layer's mutex.
+void* ModuleExport(int16_t appType, const char* name);
 
 // The event reader, started with the connection.
 void StartEventReader();

@@ -1,6 +1,8 @@
 // The link lists the host reads and changes: external links and linked
 // objects listed with their merged paths, changed paths applied, and every
-// link made local, an object keeping its data when a host step fails.
+// link made local, an object keeping its data when a host step fails; the
+// host's localized copy of a document, a sheet read through a windowless
+// instance.
 #include "files/link_lists.h"
 
 #include <unistd.h>
@@ -11,7 +13,12 @@
 
 #include "dump_fixture.h"
 #include "formula/named_ranges.h"
+#include "host/files.h"
 #include "host/memory.h"
+#include "host/x11.h"
+#include "model/export_table.h"
+#include "model/instance_registry.h"
+#include "model/instances.h"
 #include "model/doc_names.h"
 #include "model/object_lists.h"
 #include "model/zarray.h"
@@ -114,6 +121,97 @@ TEST_F(LinkListsTest, AnObjectWhoseSourceIsGoneStaysLinkedWithItsData) {
   const SSObject* chart = GetNamedObj(ctx(), "Chart");
   EXPECT_NE(chart->flags & objflag::kLinked, 0u);
   EXPECT_NE(chart->path[0], '\0');
+}
+
+
+// The host's copy of a document with its links made local: a sheet goes
+// through a windowless instance of the registered module, anything else is
+// copied.
+class LocalizeDocTest : public DumpTest {
+ protected:
+  void SetUp() override {
+    DumpTest::SetUp();
+    WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
+    dir_ = std::filesystem::temp_directory_path() / ("localize-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_ / "from");
+    std::filesystem::create_directories(dir_ / "to");
+  }
+  void TearDown() override {
+    WqSetModuleExports(WQ_APP_SPREADSHEET, nullptr);
+    std::filesystem::remove_all(dir_);
+    DumpTest::TearDown();
+  }
+  // A sheet holding an external link and a chart linked by the path given.
+  void WriteSheet(const std::filesystem::path& at, const std::string& chartPath) {
+    std::ofstream(at) << Doc(Wrapped(
+        "Shadow Name, Spreadsheet: ~/elsewhere/s.ms~ DocId: 1 Name: .Src. Alias: .One. "
+        "Coordinate: A:B2 UseExtAttrs: 1\n"
+        "Graphic Obj Start: ~Chart~\nObject Type: Chart\nObject Attrs: Hidden:0, Locked:0, "
+        "Print:1, Link:1, NoBorder:0\nObject Path: " + chartPath +
+        "\nGraphic Obj End: ~Chart~\n"));
+  }
+  // Reads the file into a fresh windowless instance and hands it to check.
+  template <typename Check>
+  void ReadBack(const std::filesystem::path& at, Check check) {
+    const int32_t uid = SSCreateSSX(task_, 0);
+    ASSERT_NE(uid, 0);
+    SSContext* sheet = nullptr;
+    ASSERT_EQ(SSXReadFile(uid, at.c_str(), at.c_str()), 0);
+    ASSERT_EQ(SSGetSSXFromUid(uid, &sheet), 0);
+    check(sheet);
+    SSFreeSSXbyUID(uid);
+  }
+  static std::string Slurp(const std::filesystem::path& at) {
+    std::ifstream in(at, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(LocalizeDocTest, ASheetIsWrittenWithItsLinksMadeLocalAgainstItsOwnFolder) {
+  std::ofstream(dir_ / "from" / "chart.ch") << "chart data";
+  WriteSheet(dir_ / "from" / "doc.ms", "chart.ch");
+  const auto out = dir_ / "to" / "copy.ms";
+  ASSERT_EQ(WqLocalizeDocLinks((dir_ / "from" / "doc.ms").c_str(), 0, out.c_str(),
+                               (dir_ / "to").c_str()),
+            0);
+  ReadBack(out, [&](SSContext* sheet) {
+    EXPECT_EQ(sheet->docGlobals->extLinkCount, 0);
+    EXPECT_EQ(NameEntry(sheet, NameLookup(sheet, "One"))->sourcePath, nullptr);
+    const SSObject* chart = GetNamedObj(sheet, "Chart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->flags & objflag::kLinked, 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(chart + 1),
+                          static_cast<size_t>(chart->dataLength)),
+              "chart data")
+        << "the file beside the sheet, not beside the copy, was read in";
+  });
+}
+
+TEST_F(LocalizeDocTest, ASheetLinkedToItselfIsWrittenOnceWithThatLinkKept) {
+  const auto doc = dir_ / "from" / "self.ms";
+  WriteSheet(doc, doc.string());
+  const auto out = dir_ / "to" / "copy.ms";
+  ASSERT_EQ(WqLocalizeDocLinks(doc.c_str(), 0, out.c_str(), ""), 0);
+  ReadBack(out, [&](SSContext* sheet) {
+    const SSObject* chart = GetNamedObj(sheet, "Chart");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_NE(chart->flags & objflag::kLinked, 0u) << "the sheet is not opened into itself";
+    EXPECT_EQ(NameEntry(sheet, NameLookup(sheet, "One"))->sourcePath, nullptr);
+  });
+}
+
+TEST_F(LocalizeDocTest, OtherDocumentsAreCopiedByteForByteAndAMissingOneFails) {
+  const std::string bytes("graphic\0\r\n\xff data", 18);
+  std::ofstream(dir_ / "from" / "pic.gr", std::ios::binary) << bytes;
+  const auto out = dir_ / "to" / "pic.gr";
+  std::ofstream(out) << "old";
+  ASSERT_EQ(WqLocalizeDocLinks((dir_ / "from" / "pic.gr").c_str(), 0, out.c_str(), ""), 0);
+  EXPECT_EQ(Slurp(out), bytes);
+
+  std::ofstream(out) << "kept";
+  EXPECT_NE(WqLocalizeDocLinks((dir_ / "from" / "gone.ms").c_str(), 0, out.c_str(), ""), 0);
+  EXPECT_EQ(Slurp(out), "kept");
 }
 
 }  // namespace
