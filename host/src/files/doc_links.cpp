@@ -31,7 +31,6 @@ constexpr int kSheetDocument = 203;
 
 bool Readable(const char* path) { return path != nullptr && ::access(path, R_OK) == 0; }
 
-
 bool SameFile(const char* a, const char* b) {
   struct stat x {}, y {};
   return ::stat(a, &x) == 0 && ::stat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
@@ -75,7 +74,6 @@ int CopyDocument(const char* path, const char* out) {
   if (::close(fd) != 0 && rc == 0) rc = ErrnoErr();
   return rc;
 }
-
 
 // The spreadsheet module's entries a windowless instance needs, found in the
 // export table the launcher registered (WqSetModuleExports).
@@ -136,18 +134,19 @@ int LocalizeSheet(const char* path, const char* out, const char* base) {
   if (open.cycle) return ErrnoErrOf(ELOOP);
   const int32_t uid = m.create(DezoMyPid(), 0);
   if (uid == 0) return ErrnoErrOf(ENOMEM);
-  int rc = m.read(uid, path, path);
-  void* ctx = nullptr;
-  if (rc == 0 && m.get(uid, &ctx) != 0) rc = ErrnoErrOf(EINVAL);
-  if (rc == 0) {
-    const std::string folder = SameFile(path, out) ? std::string(base != nullptr ? base : "")
-                                                   : FolderOf(path);
-    try {
+  int rc = 0;
+  try {
+    rc = m.read(uid, path, path);
+    void* ctx = nullptr;
+    if (rc == 0 && m.get(uid, &ctx) != 0) rc = ErrnoErrOf(EINVAL);
+    if (rc == 0) {
+      const std::string folder =
+          SameFile(path, out) ? std::string(base != nullptr ? base : "") : FolderOf(path);
       m.localize(ctx, folder.c_str());
       rc = m.write(uid, out);
-    } catch (const host::MoxAbortError& e) {
-      rc = e.number() != 0 ? e.number() : -1;  // the writer raises its failures
     }
+  } catch (const host::MoxAbortError& e) {
+    rc = e.number() != 0 ? e.number() : -1;  // the sheet's file code raises its failures
   }
   m.release(uid);
   return rc;
