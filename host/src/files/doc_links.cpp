@@ -20,6 +20,12 @@
 #include "host/tasks.h"
 #include "runtime/error_codes.h"
 
+// A sheet instance's context, opaque to the host; named only so that calls
+// through the module's table have the entries' exact types.
+namespace gridwork {
+struct SSContext;
+}
+
 namespace {
 
 std::mutex g_mu;
@@ -79,9 +85,9 @@ int CopyDocument(const char* path, const char* out) {
 // export table the launcher registered (WqSetModuleExports).
 struct SheetModule {
   int32_t (*create)(TaskId, int32_t) = nullptr;
-  int (*get)(int32_t, void**) = nullptr;
+  int (*get)(int32_t, gridwork::SSContext**) = nullptr;
   int (*read)(int32_t, const char*, const char*) = nullptr;
-  int (*localize)(void*, const char*) = nullptr;
+  int (*localize)(gridwork::SSContext*, const char*) = nullptr;
   int (*write)(int32_t, const char*) = nullptr;
   int32_t (*release)(int32_t) = nullptr;
 
@@ -137,7 +143,7 @@ int LocalizeSheet(const char* path, const char* out, const char* base) {
   int rc = 0;
   try {
     rc = m.read(uid, path, path);
-    void* ctx = nullptr;
+    gridwork::SSContext* ctx = nullptr;
     if (rc == 0 && m.get(uid, &ctx) != 0) rc = ErrnoErrOf(EINVAL);
     if (rc == 0) {
       const std::string folder =

@@ -202,7 +202,8 @@ TEST_F(LocalizeDocTest, ASheetLinkedToItselfIsWrittenOnceWithThatLinkKept) {
 }
 
 TEST_F(LocalizeDocTest, OtherDocumentsAreCopiedByteForByteAndAMissingOneFails) {
-  const std::string bytes("graphic\0\r\n\xff data", 18);
+  static constexpr char kBytes[] = "graphic\0\r\n\xff data";
+  const std::string bytes(kBytes, sizeof kBytes - 1);
   std::ofstream(dir_ / "from" / "pic.gr", std::ios::binary) << bytes;
   const auto out = dir_ / "to" / "pic.gr";
   std::ofstream(out) << "old";
