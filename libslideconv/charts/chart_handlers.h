@@ -61,6 +61,8 @@ int doChartAreaFmt(GEstate* ge, CvtFileRec* rec, GEchart* chart, std::uint32_t f
 
 // The chart's name text.
 const char* getChartName(GEstate* ge, CvtFileRec* rec, GEchart* chart);
+// The chart of that name, or null.
+GEchart* pptSetCurrentChart(GEstate* ge, CvtFileRec* rec, const char* name);
 // 1 when the series index of the group info fits the chart's data sheet.
 int validateChartGroup(GEchart* chart, const pptChartGroupInfo* info);
 

@@ -69,6 +69,12 @@ const char* getChartName(GEstate*, CvtFileRec*, GEchart* chart) {
   return chart ? chart->name : "";
 }
 
+GEchart* pptSetCurrentChart(GEstate* ge, CvtFileRec*, const char* name) {
+  GEchart* chart = nullptr;
+  bgGetChartIndexFromName(ge, name, &chart, nullptr);
+  return chart;
+}
+
 void pptStartChart(pptInfo* info) {
   info->curChart = doChartBOF(info->ge, info->doc, info->chartWindow);
   delete[] info->chartName;

@@ -119,4 +119,6 @@ int ppt_get_color(GEstate* ge, CvtFileRec* rec, const PSR_GrColorAtom* color) {
   return get_cscheme_color(ge, rec, color->index);
 }
 
+int ppt_scheme_found() { return ppt->schemeRead; }
+
 }  // namespace slideconv

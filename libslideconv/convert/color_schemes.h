@@ -22,5 +22,7 @@ int get_cscheme_color(GEstate* ge, CvtFileRec* rec, int index);
 int ppt_get_color(GEstate* ge, CvtFileRec* rec, const PSR_GrColorAtom* color);
 // An RGB colour of colour map 0, reused when it is there.
 int ppt_rgb_color(GEstate* ge, CvtFileRec* rec, int red, int green, int blue, int transparent);
+// 1 once the colour scheme in use has been applied.
+int ppt_scheme_found();
 
 }  // namespace slideconv

@@ -71,6 +71,7 @@ int MfReadWmfFile(MfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t firstDw
                   MfReader& in) {
   MfReadHeader(s, ge, rec, firstDword, in);
   if (in.ended()) return kMfFailed;
+  if (rec->trace) MfTraceHeader(s);
   return MfReadRecordList(s, ge, rec, in);
 }
 
@@ -91,6 +92,7 @@ void MfTerminate(MfState* s, GEstate*) {
 int MfProcessRecordList(MfState* s, GEstate* ge, CvtFileRec* rec) {
   for (const MfRecord& r : s->records) {
     MfUpdateGEState(s, ge, rec);
+    if (rec->trace) MfTraceRecord(r);
     if (const int failed = MfProcessRecord(s, ge, rec, r)) {
       std::fprintf(stderr, "wmf: the %s record ends the picture (%d)\n",
                    MfGetFunc(r.function).name, failed);
@@ -123,6 +125,7 @@ int wmfRead(GEstate* ge, CvtFileRec* rec, MfByteSource source, const MfPlacement
       s->checksum = static_cast<std::uint16_t>(MfReadUWord(in));
       // No units at all would make every coordinate infinite: the scale stays the default.
       if (s->unitsPerInch > 0) s->scale = 1000.0f / s->unitsPerInch;
+      if (rec->trace && !in.ended()) MfTracePlaceable(s.get());
     } else {
       s->key = 0xFFFFFFFF;
     }

@@ -47,4 +47,12 @@ int wmfPolygon(MfState* s, GEstate* ge, CvtFileRec* rec, const MfRecord& r, bool
 int wmfArc(MfState* s, GEstate* ge, CvtFileRec* rec, const MfRecord& r);
 void wmfIntersectClipRect(MfState* s, const MfRecord& r);
 
+// Trace output (the conversion record's trace flag), to standard output: the
+// record's parameters as value(name) pairs, or its wrong size; a record's
+// whole line; the header's two lines; the placeable header's line.
+void MfPrintParams(const MfRecord* r);
+void MfTraceRecord(const MfRecord& r);
+void MfTraceHeader(const MfState* s);
+void MfTracePlaceable(const MfState* s);
+
 }  // namespace slideconv

@@ -118,6 +118,9 @@ void chartSetName(char* field, const char* text);
 // The current token's text, widened, owned (an empty text for a token without one).
 char* chartTokenText(GEstate* ge, CvtFileRec* rec, int k);
 
+// The name of the document's first chart, or null without charts (a debugging aid).
+const char* dump_chart0(GEstate* ge);
+
 // Writers.
 void mlOutChartData(GEstate* ge, CvtFileRec* rec, GEchart* chart);
 void mlOutChartLegendType(GEstate* ge, CvtFileRec* rec, GElegend* legend);

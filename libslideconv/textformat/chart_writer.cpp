@@ -141,4 +141,8 @@ void mlOutChartData(GEstate* ge, CvtFileRec* rec, GEchart* c) {
   outColumn(rec) = 0;
 }
 
+const char* dump_chart0(GEstate* ge) {
+  return ge->chart_count > 0 && ge->charts ? ge->charts[0].name : nullptr;
+}
+
 }  // namespace slideconv

@@ -7,6 +7,7 @@
 
 #include "graphics/char_output.h"
 #include "graphics/colormap.h"
+#include "graphics/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/image_pixels.h"
@@ -85,6 +86,13 @@ void mlOldStyleImgCmap(GEstate* ge, CvtFileRec* rec) {
     LoadRGBCmapEntry(ge, rec, before, 0, kLevels[i / 25], kLevels[(i / 5) % 5], kLevels[i % 5], 0,
                      name);
   }
+}
+
+void mlCmap256(GEstate* ge, CvtFileRec* rec) {
+  const int before = ge->colormaps.count;
+  if (MakeNewCmap(ge, rec) == before) return;  // no memory: no map, nothing marked
+  mlLoadWqImDefCmap(ge, rec, before);
+  rec->flags |= kCvtColormapsRead;
 }
 
 }  // namespace slideconv

@@ -23,6 +23,8 @@ void mlOutImage21(GEstate* ge, CvtFileRec* rec, Thing* image);
 void mlMapTo125(GEstate* ge, CvtFileRec* rec, Thing* source, Thing* destination);
 // Appends the 125-colour map of version-1 images.
 void mlOldStyleImgCmap(GEstate* ge, CvtFileRec* rec);
+// Appends a map of the 256 default image colours and marks colour maps present.
+void mlCmap256(GEstate* ge, CvtFileRec* rec);
 
 // Reading (image_reader.cpp): 0 or error 28.
 int checkImg(GEstate* ge, CvtFileRec* rec, Thing* image, int* status);

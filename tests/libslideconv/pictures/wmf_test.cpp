@@ -27,6 +27,77 @@ TEST(WmfRead, ScaleWithAndWithoutThePlaceableHeader) {
   EXPECT_EQ(r->bounds.y2 - r->bounds.y1, 500);
 }
 
+// A WMF of 16-bit words: the header (no placeable header), the records given as
+// {function, parameters...}, the end record.
+std::vector<std::uint8_t> wmfOf(const std::vector<std::vector<int>>& records) {
+  std::vector<int> words;
+  for (const auto& r : records) {
+    const int size = static_cast<int>(r.size()) + 2;  // the size's two words and the function
+    words.push_back(size & 0xFFFF);
+    words.push_back(size >> 16);
+    words.insert(words.end(), r.begin(), r.end());
+  }
+  words.insert(words.end(), {3, 0, 0});
+  const int total = 9 + static_cast<int>(words.size());
+  std::vector<int> all = {1, 9, 0x300, total & 0xFFFF, total >> 16, 2, 12, 0, 0};
+  all.insert(all.end(), words.begin(), words.end());
+  std::vector<std::uint8_t> bytes;
+  for (int w : all) {
+    bytes.push_back(static_cast<std::uint8_t>(w));
+    bytes.push_back(static_cast<std::uint8_t>(w >> 8));
+  }
+  return bytes;
+}
+
+TEST(WmfRead, TheTraceFlagPrintsEveryRecord) {
+  MetafileDoc placed;
+  placed.rec->trace = 1;
+  ::testing::internal::CaptureStdout();
+  ASSERT_EQ(placed.readWmf("wmf_placeable.wmf"), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "Aldus placeable Metafile : Bounding box:[0,0][1440,720]\n"
+            "Metafile Header: Type = 1, \t HeaderSize: 9 \t Version:768 \n"
+            "Filesize: 19 \t NoObjects: 8 \t MaxRecord Len: 7 \n"
+            "function: Rectangle -> 0(x1),0(y1), 1440(x2),720(y2)\n"
+            "function: Unknown -> (0)\n");
+  EXPECT_EQ(placed.shapes(), 1);  // traced and drawn
+
+  const std::vector<std::uint8_t> wmf = wmfOf({
+      {0x0201, 0x3456, 0x12},                       // SetBkColor
+      {0x020B, 20, 10},                             // SetWindowOrg: y, x
+      {0x0102, 1, 99},                              // SetBkMode, one word too many
+      {0x02FA, 0, 3, 0, 0xFF, 0},                   // CreatePenIndirect
+      {0x0324, 2, 1, 2, 3, 4},                      // Polygon of two points
+      {0x0538, 2, 2, 1, 5, 6, 7, 8, 9, 10},         // PolyPolygon: 2 + 1 points
+      {0x0817, 1, 2, 3, 4, 5, 6, 7, 8, 0},          // Arc with an extra word
+      {0x0626, 15, 3, 0x4241, 0x43},                // Escape of 3 bytes
+      {0x06FF, 4, 3, 2, 1},                         // CreateRegion: no parameters shown
+      {0x1234, 7},                                  // no such function
+  });
+  MetafileDoc doc;
+  doc.rec->trace = 1;
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  wmfReadFromBufferForPPT(doc.ge, doc.rec, wmf.data(), std::int32_t(wmf.size()), 0,
+                          std::int32_t(wmf.size()), 0);
+  ::testing::internal::GetCapturedStderr();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.substr(out.find("function:")),
+            "function: SetBkColor -> 0x123456(color)\n"
+            "function: SetWindowOrg -> 10(x),20(y)\n"
+            "function: SetBkMode -> Wrong rec size (5), expecting (4)\n"
+            "function: CreatePenIndirect -> 0(style), 3(x),0(y), 0xFF(color)\n"
+            "function: Polygon -> 2(count),1(x),2(y) 3(x),4(y) \n"
+            "function: PolyPolygon -> 2(count), 2(pl1), 1(pl2), 5, 6, 7, 8, 9, 10, \n"
+            "function: Arc -> Wrong rec size (12), expecting (11)"
+            "8(x1),7(y1), 6(x2),5(y2), 4(x3),3(y3), 2(x4),1(y4)\n"
+            "function: Escape -> 15(number), 3(count), 65,66, 67,0, \n"
+            "function: CreateRegion -> \n"
+            "function: Unknown -> (4660)\n"
+            "function: Unknown -> (0)\n")
+      << out;
+}
+
 TEST(WmfRead, NegativeWindowExtentFlipsTheAxis) {
   MfState s;
   s.scale = 1.7638f;

@@ -13,7 +13,9 @@ TEST(GraphicsTextCharts, FrameLines) {
   TextDoc doc;
   doc.page();
   EXPECT_EQ(doc.write().find("CHART"), std::string::npos);
+  EXPECT_EQ(dump_chart0(doc.ge), nullptr);
   GEchart* c = addChart(doc, "Sales");
+  EXPECT_STREQ(dump_chart0(doc.ge), "Sales");
   kNullFormat.set(c->chartFlags, 3);
   c->threeDA[0] = 5;  // no Z axis: still no depth grid blocks
   EXPECT_EQ(doc.writeOld().find("CHART"), std::string::npos);

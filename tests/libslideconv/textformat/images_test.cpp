@@ -10,6 +10,7 @@
 #include "graphics/colormap.h"
 #include "graphics/image_pixels.h"
 #include "text_fixture.h"
+#include "textformat/image_rows.h"
 #include "textformat/run_packing.h"
 
 namespace slideconv::testing {
@@ -192,6 +193,20 @@ TEST(GraphicsTextImages, OldFormWritesThe125Colours) {
   const GEcolormap& map = doc.ge->colormaps.maps[back->cmap];
   ASSERT_EQ(map.count, 256);
   EXPECT_STREQ(map.entries[59].name, "color059");
+}
+
+TEST(GraphicsTextImages, TheDefaultImageMapOf256Colours) {
+  TextDoc doc;
+  const int before = doc.ge->colormaps.count;
+  doc.rec->flags &= ~kCvtColormapsRead;
+  mlCmap256(doc.ge, doc.rec);
+  ASSERT_EQ(doc.ge->colormaps.count, before + 1);
+  EXPECT_NE(doc.rec->flags & kCvtColormapsRead, 0u);
+  const GEcolormap& map = doc.ge->colormaps.maps[before];
+  ASSERT_EQ(map.count, 256);
+  EXPECT_STREQ(map.entries[0].name, "Transparent");
+  EXPECT_STREQ(map.entries[1].name, "Black");
+  EXPECT_STREQ(map.entries[255].name, "color255");
 }
 
 TEST(GraphicsTextImages, LzwDataIsACompressFile) {
