@@ -40,6 +40,11 @@ int ssRCCompare(const void* a, const void* b) {
 
 int ssFormatCompare(const void* a, const void* b) { return ssRCCompare(a, b); }
 
+int key_compare(const void*, const void* a, const void* b) {
+  return static_cast<int>(*static_cast<const int16_t*>(a)) -
+         static_cast<int>(*static_cast<const int16_t*>(b));
+}
+
 SSRowColTable* ssRowColTable(SSContext* ctx, int sheet, int isRow) {
   SSDocGlobals* g = ctx->docGlobals;
   if (sheet < 0 || sheet >= kMaxSheets || sheet >= g->sheetCount) return nullptr;

@@ -101,5 +101,8 @@ void ssFreeRowColTable(SSContext* ctx, SSRowColTable* table, bool withSlots);
 // (the search): first minus second.
 int ssRCCompare(const void* a, const void* b);
 int ssFormatCompare(const void* a, const void* b);
+// Two signed 16-bit numbers: first minus second (the first argument is not
+// used).
+int key_compare(const void* unused, const void* a, const void* b);
 
 }  // namespace gridwork

@@ -69,5 +69,10 @@ int SSFileHasLinks(const char* path);
 // set when its second word begins with neither "0000" nor "1000".
 int docIsRev2(SSContext* ctx, const char* firstLine, int* flag);
 int DocIsRev2(SSContext* ctx, const char* path, int* flag);
+// Converts graphics of a revision-2 file through the host's graphics
+// converter: 1 with the two output words, 0 (outputs untouched) when the
+// converter fails or is absent. The first argument is not used (exported;
+// no caller here).
+int SSCvtRev2Graphic(void* unused, int32_t in1, int32_t in2, int32_t* out1, int32_t* out2);
 
 }  // namespace gridwork

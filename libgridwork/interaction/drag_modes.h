@@ -12,8 +12,10 @@ namespace gridwork {
 
 struct SSContext;
 struct SSObject;
+struct SSRange;
 struct SSRect;
 struct SSStrokeState;
+struct SSView;
 
 // Row-height and column-width steps: 0 when a press is refused because a
 // cell is being edited, else 1; on a locked sheet *locked is set and
@@ -43,5 +45,14 @@ int getDocWidth(SSContext* ctx);
 int getDocHeight(SSContext* ctx);
 // Keeps an object rectangle inside the view's document area; 1.
 int PtInViewDocWinBounds(SSContext* ctx, int unused1, int unused2, SSRect* rect);
+// The placement of an object anchored to a range in the view's frozen titles,
+// with the fractions of the start and end columns and rows it covers: x and
+// y as negative offsets from the end of the title columns and rows, width
+// and height in pixels. 1, or 0 with all four 0 when the range does not
+// start in a title column and a title row (exported; no caller here).
+int ssPosFromRngForTitleObj(SSContext* ctx, SSView* view, const SSRange* range,
+                            double startColFraction, double startRowFraction,
+                            double endColFraction, double endRowFraction, int* x, int* y,
+                            int* width, int* height);
 
 }  // namespace gridwork

@@ -8,12 +8,14 @@
 #include "commands/mox_dispatch.h"
 #include "commands/support_services.h"
 #include "display/sheet_tabs.h"
+#include "files/ext_doc_summary.h"
 #include "files/link_lists.h"
 #include "formula/addin_dates.h"
 #include "formula/addin_registry.h"
 #include "formula/fp_recovery.h"
 #include "formula/func_categories.h"
 #include "interaction/command_status.h"
+#include "interaction/drag_modes.h"
 #include "interaction/popup_menu.h"
 #include "model/instance_registry.h"
 #include "model/instances.h"
@@ -45,6 +47,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSChangeLinks", Fn(&::SSChangeLinks)},
     {"SSCmdStatus", Fn(&::SSCmdStatus)},
     {"SSCreateSSX", Fn(&::SSCreateSSX)},
+    {"SSCvtRev2Graphic", Fn(&SSCvtRev2Graphic)},
     {"SSFreeSSXbyUID", Fn(&::SSFreeSSXbyUID)},
     {"SSGetEditTypeFaceStr", Fn(&::SSGetEditTypeFaceStr)},
     {"SSGetLinks", Fn(&::SSGetLinks)},
@@ -76,6 +79,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"ssMeasureInsetObject", Fn(&::ssMeasureInsetObject)},
     {"ssNETWORKDAYS", Fn(&::ssNETWORKDAYS)},
     {"ssPackageInsetObject", Fn(&::ssPackageInsetObject)},
+    {"ssPosFromRngForTitleObj", Fn(&ssPosFromRngForTitleObj)},
     {"ssRenderAssociatedGraphic", Fn(&::ssRenderAssociatedGraphic)},
     {"ssTIMEVALUE", Fn(&::ssTIMEVALUE)},
     {"ssWEEKDAY", Fn(&::ssWEEKDAY)},

@@ -205,4 +205,10 @@ HOST_API int WqLocalizeDocLinks(const char* path, int flags, const char* out, co
 // revisions: out receives the same path and the answer is 0.
 HOST_API int FSFilterDocToCurRev(const char* path, char* out);
 
+// The graphics converter of the suite (graphics of revision-2 documents): a
+// conversion state and a file record of the converter's own, a mode and a
+// word that is 0. 0 on success. The stand-in has no converter: every call
+// answers ENOSYS and changes nothing.
+HOST_API int GCruzudid(void* state, void* record, int mode, int zero);
+
 }  // extern "C"

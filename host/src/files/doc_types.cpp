@@ -1,7 +1,9 @@
 // The suite's document type of a file name, a file's time, and the
-// conversion of a document of a later revision.
+// conversion of a document of a later revision; the graphics converter,
+// which the stand-in does not have.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "host/files.h"
@@ -28,3 +30,5 @@ extern "C" HOST_API int FSFilterDocToCurRev(const char* path, char* out) {
   if (path != nullptr && std::strlen(path) < 1026) std::strcpy(out, path);
   return 0;
 }
+
+extern "C" HOST_API int GCruzudid(void*, void*, int, int) { return ENOSYS; }

@@ -166,6 +166,16 @@ TEST_F(FormatStoreTest, LettersToNumbers) {
   }
 }
 
+TEST_F(FormatStoreTest, NumberOrders) {
+  const uint16_t low = 5, high = 40000;  // above 32767: unsigned in the table's orders
+  EXPECT_LT(ssRCCompare(&low, &high), 0);
+  EXPECT_GT(ssFormatCompare(&high, &low), 0);
+  const int16_t minus = -3, plus = 4;  // signed in key_compare, whose first argument is unused
+  EXPECT_EQ(key_compare(nullptr, &minus, &plus), -7);
+  EXPECT_EQ(key_compare(&plus, &plus, &minus), 7);
+  EXPECT_EQ(key_compare(nullptr, &plus, &plus), 0);
+}
+
 TEST_F(FormatStoreTest, ReaderEntries) {
   CurRowColFormatInfo cur{};
   EXPECT_EQ(LoadRowFormat(ctx(), "A", 0, 2, &cur), nullptr);

@@ -33,6 +33,19 @@ TEST(ExportTableTest, SortedInByteOrderEndedByNullPairAndSearchable) {
   EXPECT_STREQ(found->name, "SSruzudid");
 }
 
+TEST(ExportTableTest, RevisionTwoGraphicsFailWithoutTheHostsConverter) {
+  WqShlibFunc* table = SSGetExportTable();
+  void* entry = nullptr;
+  for (size_t i = 0; table[i].name; ++i)
+    if (std::strcmp(table[i].name, "SSCvtRev2Graphic") == 0) entry = table[i].func;
+  ASSERT_NE(entry, nullptr);
+  using Convert = int (*)(void*, int32_t, int32_t, int32_t*, int32_t*);
+  int32_t out1 = 7, out2 = 9;
+  EXPECT_EQ(reinterpret_cast<Convert>(entry)(nullptr, 1, 2, &out1, &out2), 0);
+  EXPECT_EQ(out1, 7);
+  EXPECT_EQ(out2, 9);
+}
+
 TEST(ExportTableTest, SecondCallNeitherRebuildsNorRebinds) {
   WqShlibFunc* first = SSGetExportTable();
   EXPECT_EQ(GEEXPORT_gloc, &gloc);
