@@ -1,5 +1,5 @@
 // Making a cell's display text: hidden cells, zero suppression and stale
-// values first, then the text by kind and number style, fitting to the
+// values (obsolete cells and the outputs of an obsolete array) first, then the text by kind and number style, fitting to the
 // width, and the repeat alignment. The text is built in a buffer of the
 // display size and copied out once.
 #include "display/display_text.h"
@@ -10,6 +10,7 @@
 
 #include "display/number_format.h"
 #include "display/user_formats.h"
+#include "formula/array_formulas.h"
 #include "formula/special_values.h"
 #include "formula/vocabulary.h"
 #include "host/texts.h"
@@ -159,7 +160,27 @@ void Repeat(char* out, int width, int screen, bool textKind, bool graph) {
   out[std::min(len, limit)] = '\0';
 }
 
-bool Obsolete(const SSCell* cell) { return (cell->flags & cellflag::kObsolete) != 0; }
+// Obsolete itself, or an output cell of an array formula whose result is
+// stale: the output waits for the array and the array's formula is
+// obsolete. (Outputs also wait after a load, when the formula itself is
+// not obsolete: their values from the file are the result.)
+bool Obsolete(SSContext* ctx, const SSCell* cell) {
+  if ((cell->flags & cellflag::kObsolete) != 0) return true;
+  if (cell->arrayForm == 0 || CellIsFormula(ctx, cell->kind) ||
+      (cell->flags & cellflag::kArrayPending) == 0)
+    return false;
+  SSRange r{};
+  if (!ssReadArrayEntry(ctx, cell->arrayForm, &r)) return false;
+  const uint32_t anchor = GetCell(ctx, r.firstColumn, r.firstRow, r.firstSheet);
+  return anchor != 0 && (CellPtr(ctx, anchor)->flags & cellflag::kObsolete) != 0;
+}
+
+// A cell placed from a file and not computed since has no value to show,
+// except to the file reader and writer themselves.
+bool NotComputedYet(SSContext* ctx, const SSCell* cell) {
+  return (cell->flags & cellflag::kLoadedNotComputed) != 0 && ctx->fileReading == 0 &&
+         ctx->file.fileInProgress == 0;
+}
 
 }  // namespace
 
@@ -179,7 +200,7 @@ void ssNewDspStr(SSContext* ctx, uint32_t cellIndex, SSCell* cell, int width, ch
   if (showZeroValues == 0 && (screen != 0 || (options & dspopt::kSuppressZerosAlways) != 0) &&
       (kind == 100 || kind == 200) && cell->value == 0)
     return;
-  if (ctx->docGlobals->calcMode != 1 && Obsolete(cell) && SSCalcShowObsVals == 0) {
+  if (ctx->docGlobals->calcMode != 1 && Obsolete(ctx, cell) && SSCalcShowObsVals == 0) {
     Copy(out, ObsolStr);
     return;
   }
@@ -196,7 +217,7 @@ void ssNewDspStr(SSContext* ctx, uint32_t cellIndex, SSCell* cell, int width, ch
   } else if (const char* word = StateWord(ctx, kind)) {
     Copy(out, word);
     return;  // never fitted, repeated or suppressed
-  } else if (cell->value == sSPLNOTHING) {
+  } else if (cell->value == sSPLNOTHING || NotComputedYet(ctx, cell)) {
     return;
   } else {
     if (NoStyle(style)) style = SS_GET_DEF_NUM_STYLE(ctx);

@@ -17,6 +17,7 @@
 #include "files/dump_reader.h"
 #include "files/dump_values.h"
 #include "formula/compiler.h"
+#include "formula/dependency_grid.h"
 #include "formula/formula_cells.h"
 #include "formula/ref_parse.h"
 #include "formula/ref_text.h"
@@ -199,6 +200,7 @@ bool Loader::CellLine(std::string_view l) {
   // Formula lines.
   double value = 0.0;
   bool isText = false;
+  bool noValue = false;  // the formula's value is not in the file
   std::string text;
   size_t after = 0;
   if (rest[0] == '"') {
@@ -219,7 +221,9 @@ bool Loader::CellLine(std::string_view l) {
     }
     const std::string_view vt = rest.substr(0, two);
     const size_t used = ParseDouble(vt, &value);
-    if (used == 0 && value == 0.0) {
+    if (vt.empty()) {
+      noValue = true;
+    } else if (used == 0 && value == 0.0) {
       isText = true;
       text = vt;
       value = kTextMarker;
@@ -255,7 +259,7 @@ bool Loader::CellLine(std::string_view l) {
   const std::string_view formula = rest.substr(after < rest.size() ? after : rest.size());
 
   if (valuesOnly) {
-    if (isText)
+    if (isText || noValue)
       StoreCell(at, 201, 0.0, Intern(text), 0, a);
     else
       StoreCell(at, 200, value, 0, 0, a);
@@ -306,6 +310,11 @@ bool Loader::CellLine(std::string_view l) {
     StoreCell(at, 100, value, static_cast<int32_t>(fid), arrayIndex, a);
   }
   lastCid = GetCell(ctx, at.column, at.row, at.sheet);
+  if (noValue) {
+    // Nothing to show until it is computed: queued, and shown empty meanwhile.
+    CellPtr(ctx, lastCid)->flags |= cellflag::kLoadedNotComputed;
+    ssMakeCellObs(ctx, lastCid, 1);
+  }
   return true;
 }
 

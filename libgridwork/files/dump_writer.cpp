@@ -124,7 +124,9 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
   const bool shared = mode != kDumpFullFormulas && written != s->sharedFormulas.end();
   line += shared ? ". " : "; ";
   if (kind == 100) {
-    AppendBestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0, &line);
+    // A formula read without its value and not computed since has none to write.
+    if ((cell->flags & cellflag::kLoadedNotComputed) == 0)
+      AppendBestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0, &line);
   } else if (kind == 101) {
     std::string text = SharedText(ctx, static_cast<uint32_t>(cell->value));
     if (text.size() > dump::kResultTextMax) text.resize(dump::kResultTextMax);

@@ -75,6 +75,9 @@ inline constexpr int kListCountShift = 24;  // bits 24-25: obsolete lists holdin
 inline constexpr uint32_t kListCountMask = 3u << kListCountShift;
 inline constexpr uint32_t kWalkMark = 1u << 26;
 inline constexpr uint32_t kRepaintAfterCalc = 1u << 27;
+// The same bit: a formula placed from a file without its value and not
+// computed since; it shows empty, and its computation repaints it.
+inline constexpr uint32_t kLoadedNotComputed = kRepaintAfterCalc;
 }  // namespace cellflag
 
 // Grid limits.

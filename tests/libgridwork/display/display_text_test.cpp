@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/number_format.h"
+#include "files/dump_reader.h"
 #include "display_fixture.h"
 #include "formula/special_values.h"
 #include "model/attr_pool.h"
@@ -144,6 +145,46 @@ TEST_F(DisplayTextTest, StaleValuesWithoutAutomaticCalculation) {
   EXPECT_EQ(Text(id), "OBSOLETE");
   SSCalcShowObsVals = 1;
   EXPECT_EQ(Text(id), "42 ");
+}
+
+TEST_F(DisplayTextTest, OutputsOfAnObsoleteArrayAreStale) {
+  // A2..A3 = {=...}: the anchor A2 and the output A3.
+  const uint32_t anchor = PutNumber(0, 1, 0, 2), output = PutNumber(0, 2, 0, 6);
+  Cell(anchor)->kind = 100;
+  SSRange r{1, 2, 0, 0, 0, 0};
+  const int index = addArrayFormulaRange(ctx(), &r);
+  ASSERT_GT(index, 0);
+  for (uint32_t id : {anchor, output}) Cell(id)->arrayForm = static_cast<uint16_t>(index);
+  Cell(output)->flags |= cellflag::kArrayPending;
+  g()->calcMode = 0;
+  EXPECT_EQ(Text(output), "6 ");  // waiting, as after a load, but its array is not obsolete
+  Cell(anchor)->flags |= cellflag::kObsolete;
+  EXPECT_EQ(Text(output), "OBSOLETE");
+  Cell(output)->flags &= ~cellflag::kArrayPending;
+  EXPECT_EQ(Text(output), "6 ");  // stored since: its own value
+  Cell(output)->flags |= cellflag::kArrayPending;
+  SSCalcShowObsVals = 1;
+  EXPECT_EQ(Text(output), "6 ");
+  g()->calcMode = 1;
+  SSCalcShowObsVals = 0;
+  EXPECT_EQ(Text(output), "6 ");
+}
+
+TEST_F(DisplayTextTest, AFormulaLoadedWithoutItsValueShowsNothingUntilComputed) {
+  const uint32_t id = WithKind(100, 0);
+  Cell(id)->flags |= cellflag::kLoadedNotComputed;
+  Align(id, 4);
+  EXPECT_EQ(Text(id), "");
+  EXPECT_EQ(Text(id, 5, 0), "");
+  // The file reader and writer see the value as it is.
+  ctx()->file.fileInProgress = 1;
+  EXPECT_EQ(Text(id, -1, 0), "0");
+  ctx()->file.fileInProgress = 0;
+  ctx()->fileReading = 1;
+  EXPECT_EQ(Text(id, -1, 0), "0");
+  ctx()->fileReading = 0;
+  Cell(id)->flags &= ~cellflag::kLoadedNotComputed;
+  EXPECT_EQ(Text(id, -1, 0), "0");
 }
 
 TEST_F(DisplayTextTest, TheDocumentsDecimalCharacterGuidesFitting) {

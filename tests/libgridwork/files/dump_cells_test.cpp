@@ -4,7 +4,11 @@
 #include <fstream>
 
 #include "dump_fixture.h"
+#include "display/display_text.h"
 #include "files/attr_strings.h"
+#include "formula/recalc.h"
+#include "model/cell_kinds.h"
+#include "model/preferences.h"
 #include "model/attr_accessors.h"
 #include "model/shared_formulas.h"
 
@@ -141,6 +145,29 @@ TEST_F(DumpTest, PrefixesShareOnePooledAttribute) {
   ctx_ = initSS(task_);
   ASSERT_EQ(Load(saved), 0);
   EXPECT_EQ(RenumberFormulas(Save()), RenumberFormulas(saved));
+}
+
+TEST_F(DumpTest, AFormulaWithoutItsValueWaitsToBeComputed) {
+  // The value before the two blanks is missing: nothing cached to show.
+  ASSERT_EQ(Load(Doc("Calculation On Command\n(DN||) A!A1: 4\n(DN||) A!B1;   =A1*2\n")), 0);
+  const uint32_t id = At(1, 0);
+  ASSERT_NE(id, 0u);
+  EXPECT_EQ(Cell(id)->kind, 100);
+  EXPECT_NE(Cell(id)->flags & cellflag::kLoadedNotComputed, 0u);
+  EXPECT_NE(Cell(id)->flags & cellflag::kObsolete, 0u);  // the next recalculation computes it
+  char shown[kDspTextSize];
+  const int16_t showObsolete = SSCalcShowObsVals;
+  SSCalcShowObsVals = 1;  // even with stale values shown there is none
+  NewDspStr(ctx(), id, nullptr, -1, shown, 1);
+  EXPECT_STREQ(shown, "");
+  SSCalcShowObsVals = showObsolete;
+  // Saved before it is computed, it is written without a value again.
+  EXPECT_NE(Save(kDumpFullFormulas).find("(DN||) A!B1;   =A1*2\n"), std::string::npos);
+  ReCalc(ctx());
+  EXPECT_EQ(Cell(id)->flags & cellflag::kLoadedNotComputed, 0u);
+  NewDspStr(ctx(), id, nullptr, -1, shown, 1);
+  EXPECT_STREQ(shown, "8 ");
+  EXPECT_NE(Save(kDumpFullFormulas).find("(DN||) A!B1; 8  =A1*2\n"), std::string::npos);
 }
 
 TEST_F(DumpTest, ArrayFormulaRangeRoundTrips) {
