@@ -81,10 +81,11 @@ function(gw_test_binary name)
   elseif(T_LABEL STREQUAL "feed")
     set(extra FIXTURES_REQUIRED feed ENVIRONMENT GW_FEED_FIXTURE_DIR=${GW_FEED_FIXTURE_DIR})
   endif()
-  # Sanitized code runs several times slower, and more so on a loaded machine.
-  set(timeout 120)
+  # Sanitized code runs several times slower, and a machine shared with other builds
+  # slows it several times again: the million-cell chains take minutes there.
+  set(timeout 300)
   if(GW_SANITIZE)
-    set(timeout 300)
+    set(timeout 900)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${T_LABEL} TIMEOUT ${timeout} ${T_PROPERTIES} ${extra}
