@@ -21,7 +21,7 @@ constexpr int kLastFittedLayout = 8;
 // Lays the box's text out again (at its width) and writes it back.
 void layOut(GEstate* ge, Thing* box) {
   WqText text{};
-  gInstantiateTxt(ge, box, &text, 0, 0, 0);
+  gInstantiateTxt(ge, box, &text, 0, 0, 1);
   dwqtext(&text);
 }
 

@@ -8,7 +8,8 @@
 //              order, each as long as its value
 //
 // A complex entry longer than what is left of the buffer ends the entries there, and every read
-// of complex data stays inside that entry's data.
+// of complex data stays inside that entry's data, but for the vertices: some writers give their
+// length without the array's 6-byte header, so their points are read as far as the buffer holds.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ std::string unitText(ppt_iobuf& r) {
   return s;
 }
 
+// The array's count of (x, y) pairs of 16-bit values, as many as the reader holds.
 void decodeVertices(GEstate* ge, CvtFileRec* rec, ppt_iobuf& r) {
   const int count = r.read_uint2();
   const int allocated = r.read_uint2();
@@ -85,8 +87,10 @@ void decodeVertices(GEstate* ge, CvtFileRec* rec, ppt_iobuf& r) {
   doConvertShape(ge, rec, points.data(), static_cast<int>(points.size()));
 }
 
-void decodeComplex(GEstate* ge, CvtFileRec* rec, const ComplexEntry& e, std::uint8_t* data) {
-  ppt_iobuf r(data, e.length);
+// The entry's data at `data`, `left` bytes from there to the end of the buffer.
+void decodeComplex(GEstate* ge, CvtFileRec* rec, const ComplexEntry& e, std::uint8_t* data,
+                   std::uint32_t left) {
+  ppt_iobuf r(data, e.id == kVertices ? left : e.length);
   switch (e.id) {
     case kGtextText:
       doGtextBytes(ge, rec, unitText(r).c_str());
@@ -154,7 +158,7 @@ int processOPTBuf(GEstate* ge, CvtFileRec* rec) {
   }
   std::uint32_t at = r.index();
   for (const ComplexEntry& e : complex) {
-    decodeComplex(ge, rec, e, buffer + at);
+    decodeComplex(ge, rec, e, buffer + at, length - at);
     at += e.length;
   }
   std::free(ppt->optBuffer);

@@ -1,9 +1,9 @@
 // EMF graphics objects, stock objects and the attribute update. See emf_reader.h.
 //
-// Stock objects (the handle's high bit set) live in the slot of their number, made when first
-// selected: 0 to 4 solid brushes of white, light grey, grey, dark grey and black, 5 the hollow
-// brush, 6 and 7 white and black pens, 8 the null pen, 13 a font of height 8 in "Helvetica". A
-// slot outside the table is ignored; creating, selecting and deleting never fail.
+// Stock objects (the handle's high bit set, mfStockObject) live in the slot of their number, made
+// when first selected. A slot outside the table is ignored; creating, selecting and deleting never
+// fail. An object deleted (or overwritten by a new one in its slot) while a state of the device
+// context selects it leaves that state with the stock default of its kind, as the format defines.
 #include <cstdlib>
 #include <memory>
 
@@ -17,30 +17,6 @@ namespace slideconv {
 namespace {
 
 constexpr int kMostFaceCharacters = 32;
-constexpr int kStockFont = 13;
-
-std::unique_ptr<MfObject> stockObject(int id) {
-  auto o = std::make_unique<MfObject>();
-  static constexpr std::int32_t kBrushColours[] = {0xFFFFFF, 0xC0C0C0, 0xA0A0A0, 0x808080, 0};
-  if (id >= 0 && id <= 4) {
-    o->kind = MfObjectKind::BRUSH;
-    o->colour = kBrushColours[id];
-  } else if (id == 5) {
-    o->kind = MfObjectKind::BRUSH;
-    o->style = 1;
-  } else if (id >= 6 && id <= 8) {
-    o->kind = MfObjectKind::PEN;
-    o->style = id == 8 ? 5 : 0;
-    o->colour = id == 6 ? 0xFFFFFF : 0;
-  } else if (id == kStockFont) {
-    o->kind = MfObjectKind::FONT;
-    o->height = 8;
-    o->face = "Helvetica";
-  } else {
-    return nullptr;
-  }
-  return o;
-}
 
 std::uint8_t byteOf(std::int32_t word, int i) {
   return static_cast<std::uint8_t>((static_cast<std::uint32_t>(word) >> (8 * i)) & 0xFF);
@@ -61,6 +37,14 @@ std::string faceName(const EMfRecord& r, std::size_t from) {
 
 bool inTable(const EMfState* s, std::int64_t slot) {
   return slot >= 0 && slot < static_cast<std::int64_t>(s->objects.size());
+}
+
+// The slot's object is going: the states that select it take the stock defaults.
+void forget(EMfState* s, GEstate* ge, std::int64_t slot) {
+  if (!s->objects[static_cast<std::size_t>(slot)]) return;
+  mfForgetSelection(s, slot, get_stock_object(s, ge, kMfStockBlackPen),
+                    get_stock_object(s, ge, kMfStockWhiteBrush),
+                    get_stock_object(s, ge, kMfStockFont));
 }
 
 }  // namespace
@@ -120,6 +104,7 @@ int EMfCreateObject(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& 
     default:
       return 0;
   }
+  forget(s, ge, at);
   s->objects[static_cast<std::size_t>(at)] = std::move(o);
   return 0;
 }
@@ -127,7 +112,7 @@ int EMfCreateObject(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& 
 int get_stock_object(EMfState* s, GEstate*, int stockId) {
   const int slot = stockId & 0x7FFFFFFF;
   if (inTable(s, slot) && !s->objects[static_cast<std::size_t>(slot)])
-    s->objects[static_cast<std::size_t>(slot)] = stockObject(slot);
+    s->objects[static_cast<std::size_t>(slot)] = mfStockObject(slot);
   return slot;
 }
 
@@ -158,9 +143,11 @@ int EMfSelectObject(EMfState* s, GEstate* ge, std::int32_t handle) {
   return select_object(s, ge, std::int64_t{handle} + kEmfHandleSlot);
 }
 
-int EMfDeleteObject(EMfState* s, GEstate*, std::int32_t handle) {
+int EMfDeleteObject(EMfState* s, GEstate* ge, std::int32_t handle) {
   const std::int64_t slot = std::int64_t{handle} + kEmfHandleSlot;
-  if (handle >= 0 && inTable(s, slot)) s->objects[static_cast<std::size_t>(slot)].reset();
+  if (handle < 0 || !inTable(s, slot)) return 0;
+  forget(s, ge, slot);
+  s->objects[static_cast<std::size_t>(slot)].reset();
   return 0;
 }
 

@@ -59,12 +59,10 @@ int replayPath(EMfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t flags) {
   return result;
 }
 
-void placeWindow(EMfState* s) {
-  const MfDCState& dc = s->current();
-  if (!s->place) return;
-  if (dc.windowExtX != 0) s->xfactor = static_cast<float>(s->place->width) / (s->scale * dc.windowExtX);
-  if (dc.windowExtY != 0)
-    s->yfactor = static_cast<float>(s->place->height) / (s->scale * dc.windowExtY);
+// extent x numerator / denominator, truncated; a denominator of 0 leaves the extent alone.
+std::int32_t scaled(std::int32_t extent, std::int32_t numerator, std::int32_t denominator) {
+  if (denominator == 0) return extent;
+  return mfAdd(std::int64_t{extent} * numerator / denominator, 0);
 }
 
 // A destination of the pattern-copy raster operation: a rectangle of the brush, without line.
@@ -116,7 +114,7 @@ int EMfProcessRecord(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord&
     case EmrType::SETWINDOWEXTEX:
       dc.windowExtX = r.p(0);
       dc.windowExtY = r.p(1);
-      placeWindow(s);
+      EMfPlaceWindow(s);
       return 0;
     case EmrType::SETWINDOWORGEX:
       dc.windowOrgX = r.p(0);
@@ -129,6 +127,14 @@ int EMfProcessRecord(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord&
     case EmrType::SETVIEWPORTORGEX:
       dc.viewportOrgX = r.p(0);
       dc.viewportOrgY = r.p(1);
+      return 0;
+    case EmrType::SCALEVIEWPORTEXTEX:
+      dc.viewportExtX = scaled(dc.viewportExtX, r.p(0), r.p(1));
+      dc.viewportExtY = scaled(dc.viewportExtY, r.p(2), r.p(3));
+      return 0;
+    case EmrType::SCALEWINDOWEXTEX:
+      dc.windowExtX = scaled(dc.windowExtX, r.p(0), r.p(1));
+      dc.windowExtY = scaled(dc.windowExtY, r.p(2), r.p(3));
       return 0;
     case EmrType::SETMAPMODE:
       dc.mapMode = r.p(0);
@@ -172,7 +178,7 @@ int EMfProcessRecord(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord&
       return 0;
     case EmrType::ROUNDRECT:
       CvtRoundRect(ge, rec, emfxgemils(s, r.p(0)), emfygemils(s, r.p(1)), emfxgemils(s, r.p(2)),
-                   emfygemils(s, r.p(3)), emfgemils(s, r.p(4)), emfgemils(s, r.p(5)));
+                   emfygemils(s, r.p(3)), emfgemils(s, r.p(4)), emfgemilsY(s, r.p(5)));
       return 0;
     case EmrType::ELLIPSE:
       return EMfDoEllipse(s, ge, rec, r);

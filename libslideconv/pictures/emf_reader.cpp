@@ -12,12 +12,6 @@
 
 namespace slideconv {
 
-namespace {
-
-constexpr float kEmfScale = 10.0f;  // mils per logical unit
-
-}  // namespace
-
 int EMfReadHeader(EMfState* s, GEstate*, CvtFileRec*, MfReader& in) {
   const auto u32 = [&] { return static_cast<std::uint32_t>(MfReadDWord(in)); };
   s->recordType = u32();
@@ -83,6 +77,7 @@ void EMfInit(EMfState* s, GEstate* ge, CvtFileRec* rec) {
   s->objects.clear();
   s->objects.resize(std::max<std::uint64_t>(records, kEmfHandleSlot + std::uint64_t{s->handleCount}));
   EMfInitColorMap(&s->colours, ge, rec, s->records);
+  EMfInitMapping(s);
 }
 
 void EMfTerminate(EMfState* s, GEstate*) {
@@ -100,7 +95,6 @@ int emfRead(GEstate* ge, CvtFileRec* rec, MfByteSource source, const MfPlacement
   int result = 0;
   try {
     auto s = std::make_unique<EMfState>();
-    s->scale = kEmfScale;
     rec->attrs.shadowColor = 1;
     rec->attrs.tagWord |= 0x8000;
     s->place = place;

@@ -46,8 +46,20 @@ void EMfUpdateGEState(EMfState* s, GEstate* ge, CvtFileRec* rec);
 // Colour-map index of a colour of the file, 0 when the table lacks it.
 int EMfGetColor(const EMfState* s, std::int32_t colour);
 
-inline int emfxgemils(const EMfState* s, std::int64_t v) { return xgemils(s, v); }
-inline int emfygemils(const EMfState* s, std::int64_t v) { return ygemils(s, v); }
+// The mapping of logical units to mils (emf_mapping.cpp): set up from the header before playback;
+// a window extent under a placement rectangle whose file has no frame makes the window span it.
+void EMfInitMapping(EMfState* s);
+void EMfPlaceWindow(EMfState* s);
+// Signed mils of one logical unit along each axis at the current device context (y grows downward
+// on the page), the placement factor included.
+double emfMilsPerUnitX(const EMfState* s);
+double emfMilsPerUnitY(const EMfState* s);
+// A logical coordinate to mils: origins, extents and map mode, then the reference device.
+int emfxgemils(const EMfState* s, std::int64_t v);
+int emfygemils(const EMfState* s, std::int64_t v);
+// A logical size to mils along x (pen widths, widths of ellipses and corners) or y.
+int emfgemils(const EMfState* s, std::int64_t v);
+int emfgemilsY(const EMfState* s, std::int64_t v);
 // A 16-bit coordinate mapped and cut to 16 bits.
 int short_emfxgemils(const EMfState* s, int v);
 int short_emfygemils(const EMfState* s, int v);

@@ -1,6 +1,7 @@
 // EMF polygons, poly-polygons, arcs, ellipses and the clip of lines. See emf_reader.h. Counts are
 // read only inside their record: a record whose counts promise more points than it holds draws
-// nothing. Coordinates are mapped without the window origin.
+// nothing. An arc's angles are those of its points on the page, so that a flipped or stretched
+// mapping turns them as it turns the ellipse.
 #include <cmath>
 #include <vector>
 
@@ -89,17 +90,19 @@ int EMfDoArcs(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
   const MfArcKind kind = type == EmrType::CHORD ? MfArcKind::CHORD
                          : type == EmrType::PIE ? MfArcKind::PIE
                                                 : MfArcKind::ARC;  // EMR_ARC, EMR_ARCTO
+  const GEpoint centre = mapped(s, cx, cy), start = mapped(s, r.p(4), r.p(5)),
+                end = mapped(s, r.p(6), r.p(7));
   mfDrawArc(ge, rec,
-            {kind, cx, cy, r.p(4), r.p(5), r.p(6), r.p(7), mapped(s, cx, cy),
-             mapped(s, r.p(4), r.p(5)), mapped(s, r.p(6), r.p(7)),
-             emfgemils(s, std::abs(right - left)), emfgemils(s, std::abs(bottom - top))});
+            {kind, centre.x, centre.y, start.x, start.y, end.x, end.y, centre, start, end,
+             emfgemils(s, std::abs(right - left)), emfgemilsY(s, std::abs(bottom - top))});
   return 0;
 }
 
 int EMfDoEllipse(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
   const std::int64_t left = r.p(0), top = r.p(1), right = r.p(2), bottom = r.p(3);
   CvtEllipse(ge, rec, mapped(s, (left + right) / 2, (top + bottom) / 2),
-             emfgemils(s, std::abs(right - left)), emfgemils(s, std::abs(bottom - top)), 0, 3600);
+             emfgemils(s, std::abs(right - left)), emfgemilsY(s, std::abs(bottom - top)), 0,
+             3600);
   return 0;
 }
 

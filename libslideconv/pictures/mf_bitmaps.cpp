@@ -7,6 +7,7 @@
 //                      size (p23, p24)
 // The image is made at the destination's corner and stretched onto the destination. The source
 // rectangle and the raster operation are not used.
+#include <algorithm>
 #include <cstdlib>
 
 #include "graphics/colormap.h"
@@ -90,13 +91,15 @@ int wmfImage(MfState* s, GEstate* ge, CvtFileRec* rec, const MfRecord& r, int fi
 int emfImage(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r, int header,
              std::int32_t width, std::int32_t height) {
   const MfDib dib = emfDib(r, header);
-  const MfDCState& dc = s->current();
-  const GEpoint corner{emfxgemils(s, std::int64_t{r.p(4)} - dc.windowOrgX),
-                       emfygemils(s, std::int64_t{r.p(5)} - dc.windowOrgY)};
+  // The destination's corners on the page; a flipped mapping turns which one is the top.
+  const std::int64_t x = r.p(4), y = r.p(5);
+  const GEpoint a{emfxgemils(s, x), emfygemils(s, y)};
+  const GEpoint b{emfxgemils(s, x + width), emfygemils(s, y + height)};
+  const GEpoint corner{std::min(a.x, b.x), std::min(a.y, b.y)};
   const std::vector<std::int32_t> palette = emfPalette(r, dib.paletteAt, dibColours(dib));
   const std::vector<std::uint8_t> data = emfBytes(r, emfDataStart(r, dib), dibDataSize(dib));
   if (Thing* t = bitmapImage(s, ge, rec, dib, corner, palette, data, kEmfDefaultDpi))
-    stretch(ge, t, corner, emfxgemils(s, width), emfygemils(s, height));
+    stretch(ge, t, corner, b.x - a.x, b.y - a.y);
   return 0;
 }
 

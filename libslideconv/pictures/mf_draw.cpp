@@ -80,13 +80,41 @@ int ygemils(const MfContext* s, std::int64_t v) {
   return mapAxis(s, v, s->yfactor, s->current().windowExtY);
 }
 
-int emfgemils(const MfContext* s, std::int64_t v) {
-  return mfMils(static_cast<double>(s->scale) * static_cast<double>(v));
-}
-
 MfObject* mfObjectAt(MfContext* s, std::int64_t slot) {
   if (slot < 0 || slot >= static_cast<std::int64_t>(s->objects.size())) return nullptr;
   return s->objects[static_cast<std::size_t>(slot)].get();
+}
+
+std::unique_ptr<MfObject> mfStockObject(int id) {
+  auto o = std::make_unique<MfObject>();
+  static constexpr std::int32_t kBrushColours[] = {0xFFFFFF, 0xC0C0C0, 0xA0A0A0, 0x808080, 0};
+  if (id >= 0 && id <= 4) {
+    o->kind = MfObjectKind::BRUSH;
+    o->colour = kBrushColours[id];
+  } else if (id == 5) {
+    o->kind = MfObjectKind::BRUSH;
+    o->style = 1;
+  } else if (id >= 6 && id <= 8) {
+    o->kind = MfObjectKind::PEN;
+    o->style = id == 8 ? 5 : 0;
+    o->colour = id == 6 ? 0xFFFFFF : 0;
+  } else if (id == kMfStockFont) {
+    o->kind = MfObjectKind::FONT;
+    o->height = 8;
+    o->face = "Helvetica";
+  } else {
+    return nullptr;
+  }
+  return o;
+}
+
+void mfForgetSelection(MfContext* s, std::int64_t slot, std::int32_t defaultPen,
+                       std::int32_t defaultBrush, std::int32_t defaultFont) {
+  for (MfDCState& dc : s->dc) {
+    if (dc.pen == slot) dc.pen = defaultPen;
+    if (dc.brush == slot) dc.brush = defaultBrush;
+    if (dc.font == slot) dc.font = defaultFont;
+  }
 }
 
 void mfNoFill(GEattrs* a) {

@@ -36,13 +36,24 @@ inline constexpr std::int32_t kMfMostMils = 1 << 29;
 // extent of that axis is negative.
 int xgemils(const MfContext* s, std::int64_t v);
 int ygemils(const MfContext* s, std::int64_t v);
-// scale x v rounded half away from zero: sizes, without factor and extent.
-int emfgemils(const MfContext* s, std::int64_t v);
 // A value in mils, rounded half away from zero and kept within kMfMostMils.
 int mfMils(double v);
 
 // The slot's object, or null for an empty slot or one outside the table.
 MfObject* mfObjectAt(MfContext* s, std::int64_t slot);
+
+// The stock objects, by the EMF numbering: 0 to 4 solid brushes of white, light grey, grey, dark
+// grey and black, 5 the hollow brush, 6 and 7 white and black pens, 8 the null pen, 13 a font of
+// height 8 in "Helvetica"; null for any other number. The defaults of a device context are the
+// black pen, the white brush and the font.
+std::unique_ptr<MfObject> mfStockObject(int id);
+inline constexpr int kMfStockWhiteBrush = 0, kMfStockBlackPen = 7, kMfStockFont = 13;
+
+// The slot's object is gone: every state of the device context, saved ones too, that selects it
+// selects the default object of that kind (the slot given for it) instead. A state thus keeps the
+// object it selected, never whatever later takes the slot.
+void mfForgetSelection(MfContext* s, std::int64_t slot, std::int32_t defaultPen,
+                       std::int32_t defaultBrush, std::int32_t defaultFont);
 
 // Attribute-block pieces (tagWord bits: 0x1 fillValue, 0x2 fillType, 0x4 fillFore, 0x8
 // fillBack, 0x40 lineFore, 0x80 lineBack, 0x200 lineStyle, 0x400 thickness).
@@ -74,8 +85,8 @@ bool mfPolyPolygon(GEstate* ge, CvtFileRec* rec, const std::vector<std::vector<G
 // ends) or a pie (closed through the centre).
 enum class MfArcKind { ARC, CHORD, PIE };
 // Part of an ellipse, counter-clockwise from the start point to the end point; the angles are
-// those of the logical points around the logical centre (y growing down), the shape is drawn in
-// mils.
+// those of the points (cx, cy, start, end) taken with y growing down (the WMF reader gives its
+// logical points, the EMF reader its points in mils), the shape is drawn in mils.
 struct MfArc {
   MfArcKind kind;
   std::int64_t cx, cy, startX, startY, endX, endY;

@@ -134,6 +134,9 @@ struct EMfState : MfContext {
   std::vector<EMfRecord> records;
   std::vector<EMfRecord> savedPath;
   bool replaying = false;  // the saved path is being drawn
+  // Mils of a pixel of the reference device, and whether the frame spans the placement.
+  double pixelMilsX = 10.0, pixelMilsY = 10.0;
+  bool framePlaced = false;
 };
 
 }  // namespace slideconv

@@ -109,9 +109,10 @@ int EMfDrawText(EMfState* s, GEstate* ge, CvtFileRec* rec, std::int64_t x, std::
   if (count <= 0 || !text || !*text || !font) return 1;
   const MfDCState& dc = s->current();
   const int h = std::abs(int{font->height});
-  if (!(dc.textAlign & kAlignBaseline)) y += dc.windowExtY < 0 ? -h : h;
+  // Down the page by the height: against the logical y axis where the mapping turns it upward.
+  if (!(dc.textAlign & kAlignBaseline)) y += emfMilsPerUnitY(s) < 0 ? -h : h;
   const GEattrs t = textAttrs(ge, rec, *font, EMfGetColor(s, dc.textColour),
-                              pointsOf(emfygemils(s, h)), dc.textAlign);
+                              pointsOf(emfgemilsY(s, h)), dc.textAlign);
   const int px = emfxgemils(s, x), py = emfygemils(s, y);
   Thing* made = CvtTextWithPntSize(ge, rec, px, py, &t, withoutNewline(count, text), text, 0, 0);
   if (made && made->bounds.x1 == ge->origin_x && made->bounds.y1 == ge->origin_y)

@@ -1,8 +1,10 @@
 // WMF graphics objects, the device-context stack and the attribute update. See wmf_reader.h.
 //
 // Objects go into the first empty slot of the table; selecting one makes it the device context's
-// pen, brush or font by slot, and deleting it empties the slot without clearing the selection, so
-// that a later object created in the same slot is selected from then on.
+// pen, brush or font by slot. Deleting it empties the slot, and every state of the device context
+// (saved ones too) that selected it selects the default object of its kind instead (the black pen,
+// the white brush, the stock font: kept in slots after the file's), so that a state restored later
+// never takes up whatever object was created in that slot since.
 #include <memory>
 
 #include "graphics/cvt_file_rec.h"
@@ -35,6 +37,20 @@ std::uint8_t lowByte(int word) { return static_cast<std::uint8_t>(word & 0xFF); 
 std::uint8_t highByte(int word) { return static_cast<std::uint8_t>((word >> 8) & 0xFF); }
 
 bool indexInTable(const MfState* s, int index) { return index >= 0 && index < s->objectCount; }
+
+// The slot of a default object of the device context, made the first time it is needed, after the
+// file's slots (which no record can select).
+std::int32_t defaultSlot(MfState* s, int stockId) {
+  static constexpr int kDefaults[] = {kMfStockBlackPen, kMfStockWhiteBrush, kMfStockFont};
+  const std::size_t first = static_cast<std::size_t>(s->objectCount > 0 ? s->objectCount : 0) + 1;
+  if (s->objects.size() < first + 3) {
+    s->objects.resize(first + 3);
+    for (std::size_t i = 0; i < 3; ++i) s->objects[first + i] = mfStockObject(kDefaults[i]);
+  }
+  for (std::size_t i = 0; i < 3; ++i)
+    if (kDefaults[i] == stockId) return static_cast<std::int32_t>(first + i);
+  return -1;
+}
 
 }  // namespace
 
@@ -132,6 +148,9 @@ int MfSelectObject(MfState* s, GEstate* ge, int index) {
 
 int MfDeleteObject(MfState* s, GEstate* ge, int index) {
   if (!indexInTable(s, index)) return MfErrorFunc(ge, kMfBadObject);
+  if (!s->objects[static_cast<std::size_t>(index)]) return 0;
+  mfForgetSelection(s, index, defaultSlot(s, kMfStockBlackPen), defaultSlot(s, kMfStockWhiteBrush),
+                    defaultSlot(s, kMfStockFont));
   s->objects[static_cast<std::size_t>(index)].reset();
   return 0;
 }

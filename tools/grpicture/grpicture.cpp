@@ -80,6 +80,22 @@ int readPicture(Document& doc, Kind kind) {
   }
 }
 
+// The fonts of a reading or rendering: started before the file is read, so that the reader lays
+// out and measures its text boxes; their glyphs need the display of DISPLAY (without one they are
+// left blank, and only measuring needs no display).
+struct RenderFonts {
+  explicit RenderFonts(Document& d) : doc(d) {
+    static char system[] = GW_INSTALL_DIR;
+    DezoMorvexDir = system;
+    doc.rec->display_name = std::getenv("DISPLAY");
+    cvtInitFonts(doc.rec);
+  }
+  ~RenderFonts() { cvt_close_font_cache(doc.ge, doc.rec); }
+  RenderFonts(const RenderFonts&) = delete;
+  RenderFonts& operator=(const RenderFonts&) = delete;
+  Document& doc;
+};
+
 int pictureToText(const char* in, const char* out) {
   const Kind kind = kindOf(in);
   if (kind == Kind::UNKNOWN) {
@@ -87,6 +103,7 @@ int pictureToText(const char* in, const char* out) {
     return 1;
   }
   Document doc;
+  RenderFonts fonts(doc);  // a metafile's texts are laid out as they are read
   cvtAppendPage(doc.ge, doc.rec, &doc.ge->def_attrs);
   doc.usePath(in);
   if (const int failed = readPicture(doc, kind)) return fail("reading", in, failed);
@@ -143,21 +160,6 @@ int imageOut(const char* in, const char* out, int quality, bool png) {
   }
   return failed ? fail("writing", out, failed) : 0;
 }
-
-// The fonts of a rendering: started before the file is read, so that the reader measures its
-// text boxes; their glyphs need the display of DISPLAY (without one they are left blank).
-struct RenderFonts {
-  explicit RenderFonts(Document& d) : doc(d) {
-    static char system[] = GW_INSTALL_DIR;
-    DezoMorvexDir = system;
-    doc.rec->display_name = std::getenv("DISPLAY");
-    cvtInitFonts(doc.rec);
-  }
-  ~RenderFonts() { cvt_close_font_cache(doc.ge, doc.rec); }
-  RenderFonts(const RenderFonts&) = delete;
-  RenderFonts& operator=(const RenderFonts&) = delete;
-  Document& doc;
-};
 
 int render(int dpi, const char* in, const char* out) {
   Document doc;

@@ -1,7 +1,9 @@
 // EMF reader: the header, 16- and 32-bit points, fills of polygons and polylines, paths, stock
-// objects, record sizes, the colour table, bitmaps and pattern brushes, text, and the drawing
-// LibreOffice exported.
+// objects and deleted selections, record sizes, the colour table, bitmaps and pattern brushes,
+// text, the map modes and the frame, and the drawings LibreOffice exported.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "graphics/colormap_builtin.h"
 #include "metafile_fixture.h"
@@ -141,6 +143,91 @@ TEST(EmfRead, LibreOfficeDrawing) {
   EXPECT_TRUE(seen.green);
   EXPECT_TRUE(seen.text);
   EXPECT_GE(doc.shapes(), 5);
+}
+
+// A Thing's bounds less the drawing origin offset.
+GEbox offPage(const MetafileDoc& doc, const Thing* t) {
+  const GEbox& b = t->bounds;
+  return {b.x1 - doc.ge->origin_x, b.y1 - doc.ge->origin_y, b.x2 - doc.ge->origin_x,
+          b.y2 - doc.ge->origin_y};
+}
+
+TEST(EmfMapping, MapModesOriginsAndExtentsTakeUnitsToTheirSize) {
+  // The fixtures' reference device: 1000 pixels in 254 mm, 10 mils a pixel.
+  struct Case {
+    const char* file;
+    GEbox want;  // the rectangle's bounds, mils
+  };
+  const Case cases[] = {
+      {"emf_himetric.emf", {1000, 1000, 2000, 3000}},   // 0.01 mm a unit, y upward
+      {"emf_loenglish.emf", {1000, 1000, 2000, 1500}},  // 0.01 inch a unit, y upward
+      {"emf_anisotropic.emf", {50, -900, 1050, 100}},   // origins, extents, y turned
+      {"emf_isotropic.emf", {0, 0, 1000, 1000}},        // the smaller scale on both axes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    MetafileDoc doc;
+    ASSERT_EQ(doc.readEmf(c.file), 0);
+    ASSERT_GE(doc.shapes(), 1);
+    ASSERT_EQ(doc.shape(0)->kind, ThingKind::RECTANGLE);
+    const GEbox got = offPage(doc, doc.shape(0));
+    EXPECT_EQ(got.x1, c.want.x1);
+    EXPECT_EQ(got.y1, c.want.y1);
+    EXPECT_EQ(got.x2, c.want.x2);
+    EXPECT_EQ(got.y2, c.want.y2);
+  }
+  // The text of height 635 hundredths of a millimetre: 250 mils, 18 points.
+  MetafileDoc text;
+  ASSERT_EQ(text.readEmf("emf_himetric.emf"), 0);
+  ASSERT_EQ(text.shapes(), 2);
+  EXPECT_EQ(text.shape(1)->kind, ThingKind::TEXTBOX);
+  EXPECT_EQ(text.shape(1)->attrs.size, 18 * 10000);
+}
+
+TEST(EmfMapping, LibreOfficeDrawingKeepsItsSizeAndItsFrameSpansThePlacement) {
+  // page.emf: 10 cm x 6 cm (3937 x 2362 mils) covered by white, the red rectangle 3 cm x 2 cm at
+  // 1 cm, 1 cm; written in hundredths of a millimetre.
+  const auto near = [](int got, int want) { return std::abs(got - want) <= 3; };
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readEmf("page.emf"), 0);
+  ASSERT_EQ(doc.shapes(), 2);
+  const GEbox page = offPage(doc, doc.shape(0)), red = offPage(doc, doc.shape(1));
+  EXPECT_TRUE(near(page.x2 - page.x1, 3937)) << page.x2 - page.x1;
+  EXPECT_TRUE(near(page.y2 - page.y1, 2362)) << page.y2 - page.y1;
+  EXPECT_TRUE(near(red.x1 - page.x1, 394)) << red.x1 - page.x1;
+  EXPECT_TRUE(near(red.y1 - page.y1, 394)) << red.y1 - page.y1;
+  EXPECT_TRUE(near(red.x2 - red.x1, 1181)) << red.x2 - red.x1;
+  EXPECT_EQ(doc.entryColour(0, doc.shape(1)->attrs.fillFore).r, 255);
+  // Placed: the frame is stretched onto the placement rectangle, half as wide and as high.
+  MetafileDoc placed;
+  placed.rec->placement[0] = 500;
+  placed.rec->placement[1] = 800;
+  placed.rec->placement[2] = 500 + 3937 / 2;
+  placed.rec->placement[3] = 800 + 2362 / 2;
+  ASSERT_EQ(placed.readEmf("page.emf", 1), 0);
+  const GEbox all = offPage(placed, placed.group());
+  EXPECT_EQ(all.x1, 500);
+  EXPECT_EQ(all.y1, 800);
+  EXPECT_TRUE(near(all.x2, 500 + 3937 / 2)) << all.x2;
+  EXPECT_TRUE(near(all.y2, 800 + 2362 / 2)) << all.y2;
+}
+
+TEST(EmfObjects, ADeletedSelectionLeavesItsStateTheStockDefault) {
+  // The saved state's pen and brush are deleted and a red brush takes the pen's handle before
+  // the state is restored: the rectangle after it has the black pen and the white brush.
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readEmf("emf_saved_pen.emf"), 0);
+  ASSERT_EQ(doc.shapes(), 2);
+  const Thing* inside = doc.shape(0);
+  EXPECT_EQ(doc.entryColour(0, inside->attrs.fillFore).r, 255);
+  EXPECT_EQ(doc.entryColour(0, inside->attrs.fillFore).g, 0);
+  const Thing* after = doc.shape(1);
+  const image::Rgb line = doc.entryColour(0, after->attrs.lineFore);
+  EXPECT_EQ(line.r + line.g + line.b, 0);
+  EXPECT_GE(after->attrs.thickness, 1);
+  const image::Rgb fill = doc.entryColour(0, after->attrs.fillFore);
+  EXPECT_EQ(fill.r & fill.g & fill.b, 255);
+  EXPECT_EQ(after->attrs.fillType, 5);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// WMF reader: mapping and placement, shapes, objects and the device-context stack, failures,
-// text, bitmaps, pattern brushes, colours, and the drawing LibreOffice exported.
+// WMF reader: mapping and placement, shapes, objects and the device-context stack (a deleted
+// selection of a saved state), failures, text, bitmaps, pattern brushes, colours, and the
+// drawings LibreOffice exported.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "graphics/colormap.h"
 #include "graphics/colormap_builtin.h"
@@ -312,6 +315,45 @@ TEST(MetafileArcs, ArcPieAndChordInBothFormats) {
     EXPECT_EQ(start.y, centre.y);
     EXPECT_EQ(end.x, centre.x);
   }
+}
+
+TEST(WmfObjects, ARestoredStateKeepsWhatItSelectedNotItsSlot) {
+  // The saved state's black pen is deleted and a red brush made in its slot, its white brush
+  // deleted too, before the state comes back: what it selected is gone, so the rectangles after
+  // it are outlined by the default black pen, the first filled by the default white brush.
+  MetafileDoc doc;
+  ASSERT_EQ(doc.readWmf("wmf_saved_pen.wmf"), 0);
+  ASSERT_EQ(doc.shapes(), 3);
+  EXPECT_EQ(doc.entryColour(0, doc.shape(0)->attrs.fillFore).r, 255);
+  EXPECT_EQ(doc.entryColour(0, doc.shape(0)->attrs.fillFore).g, 0);
+  for (int i : {1, 2}) {
+    const image::Rgb line = doc.entryColour(0, doc.shape(i)->attrs.lineFore);
+    EXPECT_EQ(line.r + line.g + line.b, 0) << i;
+    EXPECT_GE(doc.shape(i)->attrs.thickness, 1) << i;
+  }
+  const image::Rgb fill = doc.entryColour(0, doc.shape(1)->attrs.fillFore);
+  EXPECT_EQ(fill.r & fill.g & fill.b, 255);
+  EXPECT_EQ(doc.shape(2)->attrs.fillValue, 0);  // the hollow brush selected after it
+}
+
+TEST(WmfRead, LibreOfficePageTakesTheSamePlacesAsItsEmfTwin) {
+  // page.wmf and page.emf are one drawing: 10 cm x 6 cm of white with a red rectangle at 1 cm,
+  // 1 cm, 3 cm x 2 cm; both readers put its parts on the same mils.
+  MetafileDoc wmf, emf;
+  ASSERT_EQ(wmf.readWmf("page.wmf"), 0);
+  ASSERT_EQ(emf.readEmf("page.emf"), 0);
+  ASSERT_EQ(wmf.shapes(), 2);
+  ASSERT_EQ(emf.shapes(), 2);
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i);
+    const GEbox& a = wmf.shape(i)->bounds;
+    const GEbox& b = emf.shape(i)->bounds;
+    EXPECT_LE(std::abs(a.x1 - b.x1), 3);
+    EXPECT_LE(std::abs(a.y1 - b.y1), 3);
+    EXPECT_LE(std::abs(a.x2 - b.x2), 3);
+    EXPECT_LE(std::abs(a.y2 - b.y2), 3);
+  }
+  EXPECT_EQ(wmf.shape(1)->bounds.x1 - wmf.shape(0)->bounds.x1, 394);  // 1 cm
 }
 
 }  // namespace
