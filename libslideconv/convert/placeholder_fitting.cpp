@@ -18,7 +18,7 @@ namespace {
 constexpr int kCentred = 1, kRight = 2;
 constexpr int kLastFittedLayout = 8;
 
-// Lays the box's text out again (at its width) and writes it back.
+// Lays the box's text out again where the box stands (at its width) and writes it back.
 void layOut(GEstate* ge, Thing* box) {
   WqText text{};
   gInstantiateTxt(ge, box, &text, 0, 0, 1);

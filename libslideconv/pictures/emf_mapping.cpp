@@ -32,12 +32,18 @@ enum MapMode : std::int32_t {
 // Mils of one logical unit of a fixed map mode, 0 for the others.
 double fixedUnitMils(std::int32_t mode) {
   switch (mode) {
-    case MM_LOMETRIC: return 0.1 * kMilsPerMillimetre;
-    case MM_HIMETRIC: return 0.01 * kMilsPerMillimetre;
-    case MM_LOENGLISH: return 10.0;
-    case MM_HIENGLISH: return 1.0;
-    case MM_TWIPS: return 1000.0 / 1440.0;
-    default: return 0.0;
+    case MM_LOMETRIC:
+      return 0.1 * kMilsPerMillimetre;
+    case MM_HIMETRIC:
+      return 0.01 * kMilsPerMillimetre;
+    case MM_LOENGLISH:
+      return 10.0;
+    case MM_HIENGLISH:
+      return 1.0;
+    case MM_TWIPS:
+      return 1000.0 / 1440.0;
+    default:
+      return 0.0;
   }
 }
 
@@ -108,13 +114,9 @@ void EMfPlaceWindow(EMfState* s) {
   if (height > 0) s->yfactor = static_cast<float>(s->place->height / height);
 }
 
-double emfMilsPerUnitX(const EMfState* s) {
-  return pixelScale(s).x * s->pixelMilsX * s->xfactor;
-}
+double emfMilsPerUnitX(const EMfState* s) { return pixelScale(s).x * s->pixelMilsX * s->xfactor; }
 
-double emfMilsPerUnitY(const EMfState* s) {
-  return pixelScale(s).y * s->pixelMilsY * s->yfactor;
-}
+double emfMilsPerUnitY(const EMfState* s) { return pixelScale(s).y * s->pixelMilsY * s->yfactor; }
 
 int emfxgemils(const EMfState* s, std::int64_t v) {
   const MfDCState& dc = s->current();

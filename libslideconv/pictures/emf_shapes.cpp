@@ -101,8 +101,7 @@ int EMfDoArcs(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
 int EMfDoEllipse(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
   const std::int64_t left = r.p(0), top = r.p(1), right = r.p(2), bottom = r.p(3);
   CvtEllipse(ge, rec, mapped(s, (left + right) / 2, (top + bottom) / 2),
-             emfgemils(s, std::abs(right - left)), emfgemilsY(s, std::abs(bottom - top)), 0,
-             3600);
+             emfgemils(s, std::abs(right - left)), emfgemilsY(s, std::abs(bottom - top)), 0, 3600);
   return 0;
 }
 

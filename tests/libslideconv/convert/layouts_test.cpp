@@ -107,6 +107,31 @@ TEST_F(Layouts, ATitleIsAnchoredByItsAlignment) {
   }
 }
 
+TEST_F(Layouts, BodyAndNotesTextsLandOnTheAnchorOfTheirPlaceholder) {
+  // The placeholder's rectangle is on the page (the drawing origin included); the text, laid out
+  // again at its width, keeps the place the fitting gave it.
+  const GEbox r{ge->origin_x + 826, ge->origin_y + 5550, ge->origin_x + 7440, ge->origin_y + 10810};
+  ge->paint_group = &page(0).root;
+  for (auto [type, block] :
+       {std::pair{2, &ge->templ->body_attrs[0]}, std::pair{6, &ge->templ->notes_attrs[0]}}) {
+    SCOPED_TRACE(type);
+    Thing* ph = tCreateTemplate(ge, 3, type);
+    ASSERT_NE(ph, nullptr);
+    GEattrs a = *block;
+    a.horJust = 0;
+    Thing* box = CvtCreateTextObject(ge, rec, 300, 400, &a, -1, "Notes", 1, 0);
+    ASSERT_NE(box, nullptr);
+    placeholderData(ph)->rect = r;
+    placeholderData(ph)->content = box;
+    pptApplyTemplateToChild(ge, rec, ph);
+    const GEtextbox* tb = textboxData(box);
+    EXPECT_EQ(box->bounds.x1 + tb->text_off_x, r.x1);
+    EXPECT_EQ(box->bounds.y1 + tb->text_off_y, r.y1 + block->lineSpace);
+    EXPECT_LT(box->bounds.x2, r.x2);
+    EXPECT_LT(box->bounds.y2, r.y2);
+  }
+}
+
 TEST_F(Layouts, A95TitleStringTakesTheTitleSizeAndTheTextColour) {
   ge->paint_group = &page(0).root;
   rec->text_box = CvtCreateTextObject(ge, rec, 0, 0, &ge->def_attrs, -1, "x", 1, 0);

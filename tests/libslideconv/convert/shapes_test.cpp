@@ -68,6 +68,14 @@ TEST_F(Shapes, VerticesMakeAPointListExceptForAnArc) {
   const Bytes shortList = Cat({U16s({50, 50, 0xFFF0}), U16s({0, 0, 576, 576})});
   Decoded(0, Opt({{325, static_cast<std::int32_t>(shortList.size()), true}}, shortList));
   EXPECT_EQ(rec->point_list.point_count, 2);
+  // A length given without the array's 6-byte header, the segments after it: every point is read,
+  // as far as the buffer holds.
+  const Bytes segments = U16s({2, 2, 2, 0x4000, 0x8000});
+  Decoded(0, Opt({{325, static_cast<std::int32_t>(vertices.size() - 6), true},
+                  {326, static_cast<std::int32_t>(segments.size()), true}},
+                 Cat({vertices, segments})));
+  ASSERT_EQ(rec->point_list.point_count, 3);
+  EXPECT_EQ(rec->point_list.points[2].y - rec->point_list.points[0].y, 1000);
 }
 
 TEST_F(Shapes, ShapeCodesAndAdjustValues) {

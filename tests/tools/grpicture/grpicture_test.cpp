@@ -1,9 +1,15 @@
 // The picture front end end to end: metafiles onto a page and into graphics text files that
-// grRead reads back, pictures through the text file and out again, the page rendered without a
-// display, and the result codes of failures.
-#include "grpicture_fixture.h"
-
+// grRead reads back (LibreOffice's drawings at their size, their texts laid out where they stand),
+// pictures through the text file and out again, the page rendered without a display, and the
+// result codes of failures.
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "grpicture_fixture.h"
 
 namespace slideconv {
 namespace {
@@ -46,6 +52,57 @@ TEST_F(GrpictureTest, MetafilesBecomeGroupsThatReadBack) {
       text += back.group()->members[i]->kind == ThingKind::TEXTBOX;
     EXPECT_EQ(text, 1);
   }
+}
+
+// A page of 10 cm x 6 cm from LibreOffice, as EMF and as WMF: rendered at 96 dpi it is 378 x 227
+// pixels with the red 3 cm x 2 cm rectangle's corner at 1 cm, 1 cm, pixel (38, 38).
+TEST_F(GrpictureTest, LibreOfficeDrawingsRenderAtTheirSize) {
+  for (const char* drawing : {"page.emf", "page.wmf"}) {
+    SCOPED_TRACE(drawing);
+    const std::string gr = out(std::string(drawing) + ".gr");
+    const std::string png = out(std::string(drawing) + ".png");
+    ASSERT_EQ(run({fixture(drawing), gr}), 0);
+    std::string said;
+    ASSERT_EQ(run({"--render", "96", gr, png}, &said), 0) << said;
+    int width = 0;
+    const std::vector<std::uint8_t> px = pngPixels(png, &width);
+    ASSERT_FALSE(px.empty());
+    const int height = static_cast<int>(px.size() / 4 / width);
+    EXPECT_NEAR(width, 378, 2);
+    EXPECT_NEAR(height, 227, 2);
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const std::uint8_t* c = &px[(static_cast<std::size_t>(y) * width + x) * 4];
+        if (c[0] != 255 || c[1] != 0 || c[2] != 0 || c[3] != 255) continue;
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x), bottom = std::max(bottom, y);
+      }
+    EXPECT_NEAR(left, 38, 2);
+    EXPECT_NEAR(top, 38, 2);
+    EXPECT_NEAR(right - left + 1, 113, 2);
+    EXPECT_NEAR(bottom - top + 1, 76, 2);
+  }
+}
+
+// A text frame at 1 cm, 3.5 cm of a LibreOffice WMF: read into the text file, its text box is laid
+// out where the record's reference point is (1.25 cm, and the baseline at 4.20 cm, as LibreOffice
+// wrote it), not at the page's corner.
+TEST_F(GrpictureTest, AMetafileTextIsLaidOutWhereItStands) {
+  const std::string gr = out("text_at.gr");
+  ASSERT_EQ(run({fixture("text_at.wmf"), gr}), 0);
+  std::ifstream in(gr);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The text box as written: its corner, the offset of its reference point and its outline.
+  const std::regex box(R"(\.TXT AT \((-?\d+),(-?\d+)\)\n(?:.*\n)*? *TXTXYOFF <(-?\d+) (-?\d+)>\n)"
+                       R"( *T_PNTS \(0,-?\d+\)\(0,0\)\((\d+),0\))");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(text, m, box)) << text;
+  const int x = std::stoi(m[1]), y = std::stoi(m[2]);
+  const int dx = std::stoi(m[3]), dy = std::stoi(m[4]), width = std::stoi(m[5]);
+  EXPECT_GT(width, 500);         // the frame holds the laid-out text
+  EXPECT_NEAR(x + dx, 492, 2);   // 1.25 cm
+  EXPECT_NEAR(y + dy, 1654, 2);  // the baseline, 4.20 cm
 }
 
 std::vector<std::uint8_t> bytesOf(const std::string& path) {

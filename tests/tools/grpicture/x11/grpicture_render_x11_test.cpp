@@ -1,13 +1,14 @@
 // The page rendered end to end on the shared X server: grpicture --render at 300 dpi draws the
 // shapes and the text box's glyphs, and the same file rendered at depth 1 sets exactly the bits of
-// the pixels the 24-bit rendering paints.
-#include "../grpicture_fixture.h"
-
-#include "../../../support/x11_fixture.h"
-
+// the pixels the 24-bit rendering paints; a metafile's text read by grpicture sits on its
+// baseline.
 #include <X11/Xlib.h>
 
+#include <algorithm>
+
 #include "../../../libslideconv/pictures/raster_fixture.h"
+#include "../../../support/x11_fixture.h"
+#include "../grpicture_fixture.h"
 #include "graphics/extents.h"
 #include "pictures/font_access.h"
 
@@ -138,6 +139,36 @@ TEST_F(GrpictureRender, ADepthOneRenderingSetsTheBitsOfThePaintedPixels) {
     }
   EXPECT_GT(set, 0);
   EXPECT_GT(text, 100);  // the glyphs are among them
+}
+
+TEST_F(GrpictureRender, AMetafileTextSitsOnItsBaseline) {
+  // text_at.wmf: LibreOffice's 18-point "Baseline Hx" (no descenders) of a frame at 1 cm, 3.5 cm,
+  // its baseline at 4.20 cm of the 10 cm x 6 cm page: pixel row 158.8 at 96 dpi.
+  const std::string gr = out("text_at.gr"), png = out("text_at.png");
+  std::string said;
+  ASSERT_EQ(
+      run({std::string(GW_SOURCE_DIR) + "/tests/libslideconv/pictures/fixtures/text_at.wmf", gr},
+          &said),
+      0)
+      << said;
+  ASSERT_EQ(run({"--render", "96", gr, png}, &said), 0) << said;
+  int width = 0;
+  const std::vector<std::uint8_t> pixels = pngPixels(png, &width);
+  ASSERT_FALSE(pixels.empty());
+  const int height = static_cast<int>(pixels.size() / 4 / width);
+  int top = height, bottom = -1, dark = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t* c = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+      if (c[3] == 0 || c[0] + c[1] + c[2] > 3 * 128) continue;
+      top = std::min(top, y), bottom = std::max(bottom, y);
+      ++dark;
+    }
+  EXPECT_GT(dark, 100);
+  EXPECT_NEAR(bottom + 1, 4.2 / 2.54 * 96, 1.0);  // the glyphs stand on the baseline
+  EXPECT_GT(top, 3.5 / 2.54 * 96);                // below the frame's top
+  const std::string shot = gwtest::ShotPath("grpicture_metafile_text_96");
+  std::rename(png.c_str(), shot.c_str());
 }
 
 }  // namespace
