@@ -2,13 +2,15 @@
 // shapes and the text box's glyphs, and the same file rendered at depth 1 sets exactly the bits of
 // the pixels the 24-bit rendering paints; a metafile's text read by grpicture sits on its
 // baseline.
-#include <X11/Xlib.h>
+#include "../grpicture_fixture.h"
 
 #include <algorithm>
 
-#include "../../../libslideconv/pictures/raster_fixture.h"
 #include "../../../support/x11_fixture.h"
-#include "../grpicture_fixture.h"
+
+#include <X11/Xlib.h>
+
+#include "../../../libslideconv/pictures/raster_fixture.h"
 #include "graphics/extents.h"
 #include "pictures/font_access.h"
 
