@@ -6,6 +6,7 @@
 // their record and hold at most the record's character count.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "graphics/cvt_file_rec.h"
@@ -27,9 +28,12 @@ constexpr std::int32_t kAlignBaseline = 0x8;
 
 const MfObject* selectedFont(MfContext* s) { return mfObjectAt(s, s->current().font); }
 
+// Points of a height in mils; the size the attribute block holds (points x 10000) stays in 32 bits.
 int pointsOf(int mils) {
-  const int points = static_cast<int>(std::abs(mils) * 72 / 1000.0 + 0.5);
-  return points < 1 ? kDefaultPoints : points;
+  constexpr double kMostPoints = std::numeric_limits<std::int32_t>::max() / 10000;
+  const double points =
+      std::min(std::abs(static_cast<double>(mils)) * 72 / 1000.0 + 0.5, kMostPoints);
+  return points < 1 ? kDefaultPoints : static_cast<int>(points);
 }
 
 // The attribute blocks of a text: the current block painted in the colour with the font's face
