@@ -1,8 +1,14 @@
-// Throughput of macro values as the sheet uses them: a range's values built
-// into nested arrays element by element, deep-copied to the caller, freed.
+// Throughput of macro values as the sheet uses them: a cell description (an
+// array of 14 elements) made, filled and freed; a range's values built into
+// nested arrays element by element, deep-copied to the caller, freed; and the
+// memory a million live handles take.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <vector>
 
 #include "host/macro_values.h"
+#include "host/testing/macro_testing.h"
 
 namespace {
 
@@ -25,6 +31,57 @@ void BM_MakeFree(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_MakeFree);
+
+// An array of 14 numbers, as the cell commands fill their results.
+void BM_Array14(benchmark::State& state) {
+  for (auto _ : state) {
+    MoxData a = WqMakeArray(14);
+    for (int32_t j = 0; j < 13; ++j) a = WqAddIntToArray(a, j, j);
+    a = WqAddFloatToArray(a, 13, 2.5);
+    benchmark::DoNotOptimize(a);
+    WqFreeData(a);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Array14);
+
+// The cell description itself: ten integers, three texts, one float.
+void BM_CellDescription(benchmark::State& state) {
+  for (auto _ : state) {
+    MoxData a = WqMakeArray(14);
+    a = WqAddIntToArray(a, 0, 7);
+    a = WqAddIntToArray(a, 1, 2);
+    a = WqAddIntToArray(a, 2, 200);
+    a = WqAddStrToArray(a, 3, "1234.5");
+    a = WqAddStrToArray(a, 4, "1234.5");
+    a = WqAddStrToArray(a, 5, "");
+    for (int32_t j = 6; j < 11; ++j) a = WqAddIntToArray(a, j, 0);
+    a = WqAddFloatToArray(a, 11, 1234.5);
+    a = WqAddIntToArray(a, 12, 0);
+    a = WqAddIntToArray(a, 13, 0);
+    benchmark::DoNotOptimize(a);
+    WqFreeData(a);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CellDescription);
+
+// Bytes of the heap per live handle: a million integers made at once.
+void BM_MillionHandles(benchmark::State& state) {
+  constexpr int kHandles = 1000000;
+  std::vector<MoxData> handles(kHandles);
+  double bytes = 0;
+  for (auto _ : state) {
+    const size_t before = mallinfo2().uordblks + mallinfo2().hblkhd;
+    for (int i = 0; i < kHandles; ++i) handles[i] = WqMakeIntData(i);
+    const size_t after = mallinfo2().uordblks + mallinfo2().hblkhd;
+    if (bytes == 0) bytes = double(after - before) / kHandles;  // the first round grows the table
+    for (MoxData h : handles) WqFreeData(h);
+  }
+  state.counters["bytes/handle"] = bytes;
+  state.SetItemsProcessed(state.iterations() * kHandles);
+}
+BENCHMARK(BM_MillionHandles)->Iterations(3);
 
 void BM_BuildRangeValues(benchmark::State& state) {
   int n = static_cast<int>(state.range(0));

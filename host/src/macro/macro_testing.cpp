@@ -13,25 +13,30 @@ using namespace host::values;
 
 namespace {
 
-ValueView Snapshot(MoxData handle) {
+ValueView Snapshot(const Cell* v) {
   ValueView view;
-  const Value* v = Find(handle);
   if (!v) return view;
   switch (v->kind) {
-    case Kind::kInt: view.kind = ValueKind::kInt; view.i = v->i; break;
-    case Kind::kFloat: view.kind = ValueKind::kFloat; view.f = v->f; break;
-    case Kind::kString: view.kind = ValueKind::kString; view.bytes = v->bytes; break;
+    case Kind::kInt: view.kind = ValueKind::kInt; view.i = IntField(*v); break;
+    case Kind::kFloat: view.kind = ValueKind::kFloat; view.f = FloatField(*v); break;
+    case Kind::kString:
+      view.kind = ValueKind::kString;
+      view.bytes.assign(v->u.bytes->text(), v->u.bytes->length);
+      break;
     case Kind::kBinary:
-      view.kind = v->special == Special::kError ? ValueKind::kError
-                  : v->special == Special::kNa  ? ValueKind::kNa
-                                                : ValueKind::kBinary;
-      view.bytes = v->bytes;
+      view.kind = SpecialOf(*v) == Special::kError ? ValueKind::kError
+                  : SpecialOf(*v) == Special::kNa  ? ValueKind::kNa
+                                                   : ValueKind::kBinary;
+      view.bytes.assign(v->u.bytes->text(), v->u.bytes->length);
       break;
     case Kind::kArray:
       view.kind = ValueKind::kArray;
-      for (MoxData e : v->elements) view.elements.push_back(Snapshot(e));
+      for (uint32_t j = 0; j < SizeOf(*v); ++j) {
+        Cell& e = BlockOf(*v)->cells()[j];
+        view.elements.push_back(Snapshot(e.kind == Kind::kFree ? nullptr : Content(e)));
+      }
       break;
-    case Kind::kFree: break;
+    default: break;
   }
   return view;
 }
@@ -82,7 +87,7 @@ using Guard = std::lock_guard<host::SpinLock>;
 
 ValueView InspectValue(MoxData value) {
   Guard guard(ValuesLock());
-  return Snapshot(value);
+  return Snapshot(Find(value));
 }
 
 std::string Describe(const ValueView& value) {
@@ -110,14 +115,13 @@ bool IsLiveValue(MoxData value) {
 
 bool IsElementValue(MoxData value) {
   Guard guard(ValuesLock());
-  const Value* v = Find(value);
-  return v && v->parent != 0;
+  const Cell* s = FindSlot(value);
+  return s && (s->bits & kElement) != 0;
 }
 
 TaskId ValueOwner(MoxData value) {
   Guard guard(ValuesLock());
-  const Value* v = Find(value);
-  return v ? v->owner : 0;
+  return FindSlot(value) ? OwnerOf(IndexOf(value)) : 0;
 }
 
 void ReleaseTaskValues(TaskId task) { host::values::ReleaseTask(task); }

@@ -1,10 +1,11 @@
 // Storing into arrays: copies (WqAdd*ToArray), take-over (WqWriteArray) and
 // truncation. A store into a null array makes the array first; a store into
 // anything that is not a live array is refused and returns the handle as it
-// was given, so that chained calls keep the caller's handle.
+// was given, so that chained calls keep the caller's handle. The calling task
+// is read only when an array has to be made.
+#include <cstring>
 #include <mutex>
 #include <new>
-#include <string>
 
 #include "../memory/task_link.h"
 #include "value_table.h"
@@ -12,15 +13,31 @@
 namespace host::values {
 namespace {
 
-// The array to store into (made when `array` is null), or 0 when refused.
-MoxData Target(const char* call, MoxData array, TaskId owner) {
-  if (array == 0) return MakeArrayLocked(owner, 0);
-  Value* a = Find(array);
-  if (!a || a->kind != Kind::kArray) {
-    NoteMisuse(call, array);
+using Guard = std::lock_guard<SpinLock>;
+
+// Who owns an array that a store makes: the given task, or the calling one.
+struct Owner {
+  TaskId task;
+  bool given;
+  TaskId operator()() const { return given ? task : CurrentTask(); }
+};
+
+constexpr Owner kCaller{0, false};
+Owner TaskOwner(TaskId task) { return Owner{task, true}; }
+
+// The slot of the array to store into, made when `*array` is null (and
+// `*array` set to it); 0 when refused.
+uint32_t Target(const char* call, MoxData* array, Owner owner) {
+  if (*array == 0) {
+    *array = MakeArrayLocked(owner(), 0);
+    return IndexOf(*array);
+  }
+  const Cell* a = FindSlot(*array);
+  if (a == nullptr || a->kind != Kind::kArray) {
+    NoteMisuse(call, *array);
     return 0;
   }
-  return array;
+  return IndexOf(*array);
 }
 
 bool IndexUsable(const char* call, MoxData target, int32_t index) {
@@ -32,145 +49,188 @@ bool IndexUsable(const char* call, MoxData target, int32_t index) {
   return true;
 }
 
-// Lengthens the array to hold `index` and frees the element there.
-void ClearElement(MoxData array, int32_t index) {
-  std::vector<MoxData>& elements = Find(array)->elements;
-  size_t at = static_cast<size_t>(index);
-  try {
-    if (at >= elements.size()) elements.resize(at + 1, 0);
-  } catch (const std::bad_alloc&) {
+// Stores the scalar `value` (its contents the array's once stored) at the
+// index; false when nothing was stored, and the caller keeps the contents.
+bool StoreCell(uint32_t slot, int32_t index, const Cell& value) {
+  Cell* e = PrepareElement(slot, index);
+  if (e == nullptr) return false;
+  *e = value;
+  e->link = 0;
+  CountLive(+1);
+  return true;
+}
+
+// The cell of a plain store: element `index` of the live array `array`
+// when it is null now or a number or shared text with no handle (dropped
+// here), or one past the end with room to append; else null, and the
+// general path decides.
+[[gnu::always_inline]] inline Cell* QuickElement(MoxData array, int32_t index) {
+  const Cell* a = FindSlot(array);
+  if (a == nullptr || a->kind != Kind::kArray || index < 0) return nullptr;
+  ArrayBlock* b = a->u.array;
+  if (b == nullptr) return nullptr;
+  const auto at = static_cast<uint32_t>(index);
+  if (at < b->size) {
+    Cell& e = b->cells()[at];
+    if (e.kind == Kind::kFree) return &e;
+    if (e.link != 0 || !OwnsNothing(e)) return nullptr;
+    CountLive(-1);
+    return &e;
+  }
+  if (at != b->size || at >= b->capacity) return nullptr;
+  b->size = at + 1;
+  return &b->cells()[at];
+}
+
+// The general store of a scalar, which the array then owns; out of line so
+// that the quick path below needs no frame.
+[[gnu::noinline]] MoxData StoreScalar(const char* call, Owner owner, MoxData array,
+                                      int32_t index, Cell value) {
+  Guard guard(ValuesLock());
+  if (Cell* e = QuickElement(array, index)) {
+    *e = value;
+    CountLive(+1);
+    return array;
+  }
+  const uint32_t slot = Target(call, &array, owner);
+  if (slot != 0 && IndexUsable(call, array, index) && StoreCell(slot, index, value)) return array;
+  FreeContents(value);
+  return array;
+}
+
+// A store that the quick path takes when it can.
+[[gnu::always_inline]] inline MoxData Store(const char* call, Owner owner, MoxData array, int32_t index, Cell value) {
+  ValuesLock().lock();
+  if (Cell* e = QuickElement(array, index)) {
+    *e = value;
+    CountLive(+1);
+    ValuesLock().unlock();
+    return array;
+  }
+  ValuesLock().unlock();
+  return StoreScalar(call, owner, array, index, value);
+}
+
+// A copy of `value` (a live cell) stored at the index.
+void StoreCopyOf(uint32_t slot, int32_t index, const Cell& value, Owner owner) {
+  if (value.kind == Kind::kArray) {
+    const MoxData copy = CopyTree(value, owner());
+    if (copy != 0 && !AdoptElement(slot, index, IndexOf(copy))) FreeTopLevel(IndexOf(copy));
     return;
   }
-  if (elements[at] != 0) FreeTree(elements[at]);
-  elements[at] = 0;
+  // Copied before the store, which may move the block that holds `value`.
+  Cell copy{};
+  if (!CopyContents(value, copy)) return;
+  if (!StoreCell(slot, index, copy)) FreeContents(copy);
 }
 
-// Makes a scalar of the kind, lets `fill` set it, and stores it.
-template <typename Fill>
-MoxData StoreScalar(const char* call, TaskId owner, MoxData array, int32_t index, Kind kind, Fill fill) {
-  std::lock_guard<SpinLock> guard(ValuesLock());
-  MoxData target = Target(call, array, owner);
-  if (target == 0) return array;
-  if (!IndexUsable(call, target, index)) return target;
-  // Made as the array's child at once, not as a top-level value moved in.
-  MoxData h;
-  Value* v = MakeElement(kind, target, index, &h);
-  if (!v) return target;
-  try {
-    fill(*v);
-  } catch (const std::bad_alloc&) {
-    FreeTree(h);
-    return target;
-  }
-  PlaceElement(target, index, h);
-  return target;
+MoxData StoreCopy(const char* call, Owner owner, MoxData array, int32_t index, MoxData value) {
+  Guard guard(ValuesLock());
+  const uint32_t slot = Target(call, &array, owner);
+  if (slot == 0 || !IndexUsable(call, array, index)) return array;
+  if (const Cell* v = Find(value)) StoreCopyOf(slot, index, *v, owner);
+  else PrepareElement(slot, index);  // null or stale: a null element
+  return array;
 }
 
-MoxData StoreCopy(const char* call, TaskId owner, MoxData array, int32_t index, MoxData value) {
-  std::lock_guard<SpinLock> guard(ValuesLock());
-  MoxData target = Target(call, array, owner);
-  if (target == 0) return array;
-  if (!IndexUsable(call, target, index)) return target;
-  MoxData copy = value == 0 ? 0 : CopyTree(value, owner);
-  if (copy == 0) {
-    if (value == 0 || !Find(value)) ClearElement(target, index);
-    return target;
-  }
-  if (!StoreElement(target, index, copy)) FreeTree(copy);
-  return target;
-}
-
-// True when `value` is `array` or contains it.
-bool Encloses(MoxData value, MoxData array) {
-  for (uint32_t at = IndexOf(array); at != 0; at = At(at).parent)
+// True when the array `value` is the array in `slot` or contains it.
+bool Encloses(MoxData value, uint32_t slot) {
+  for (uint32_t at = slot;; at = Slot(at).link) {
     if (at == IndexOf(value)) return true;
-  return false;
+    if ((Slot(at).bits & kElement) == 0) return false;
+  }
 }
 
-MoxData Write(const char* call, TaskId owner, MoxData array, int32_t index, MoxData value) {
-  std::lock_guard<SpinLock> guard(ValuesLock());
-  MoxData target = Target(call, array, owner);
-  if (target == 0) return array;
-  if (!IndexUsable(call, target, index)) return target;
-  Value* v = Find(value);
-  if (!v) {
+MoxData Write(const char* call, Owner owner, MoxData array, int32_t index, MoxData value) {
+  Guard guard(ValuesLock());
+  const uint32_t slot = Target(call, &array, owner);
+  if (slot == 0 || !IndexUsable(call, array, index)) return array;
+  const Cell* v = FindSlot(value);
+  if (v == nullptr) {
     if (value != 0) NoteMisuse(call, value);
-    ClearElement(target, index);
-    return target;
+    PrepareElement(slot, index);  // a null element
+    return array;
   }
-  MoxData element = value;
-  if (v->parent != 0 || Encloses(value, target)) {
-    element = CopyTree(value, owner);  // already owned elsewhere: store a copy
-    if (element == 0) return target;
-  }
-  if (!StoreElement(target, index, element) && element != value) FreeTree(element);
-  return target;
+  // Already owned elsewhere, or holding the array: a copy is stored.
+  if ((v->bits & kElement) != 0 || (v->kind == Kind::kArray && Encloses(value, slot)))
+    StoreCopyOf(slot, index, *Find(value), owner);
+  else
+    AdoptElement(slot, index, IndexOf(value));
+  return array;
 }
 
 MoxData Truncate(MoxData array, int32_t count) {
-  std::lock_guard<SpinLock> guard(ValuesLock());
-  Value* a = Find(array);
-  if (!a || a->kind != Kind::kArray) return array;
-  size_t keep = count < 0 ? 0 : static_cast<size_t>(count);
-  std::vector<MoxData>& elements = a->elements;
-  if (keep >= elements.size()) return array;
-  for (size_t j = keep; j < elements.size(); ++j)
-    if (elements[j] != 0) FreeTree(elements[j]);
-  elements.resize(keep);
+  Guard guard(ValuesLock());
+  const Cell* a = FindSlot(array);
+  if (a != nullptr && a->kind == Kind::kArray)
+    TruncateElements(IndexOf(array), count < 0 ? 0 : static_cast<uint32_t>(count));
   return array;
+}
+
+Cell IntCell(int32_t value) {
+  Cell c{Kind::kInt, 0, 0, 0, 0, {}};
+  c.u.i = value;
+  return c;
+}
+
+Cell FloatCell(double value) {
+  Cell c{Kind::kFloat, 0, 0, 0, 0, {}};
+  c.u.f = value;
+  return c;
 }
 
 }  // namespace
 }  // namespace host::values
 
 using namespace host::values;
-using host::CurrentTask;
 
 extern "C" {
 
 MoxData WqTaskAddIntToArray(TaskId task, MoxData array, int32_t index, int32_t value) {
-  return StoreScalar("WqAddIntToArray", task, array, index, Kind::kInt, [&](Value& v) { v.i = value; });
+  return Store("WqAddIntToArray", TaskOwner(task), array, index, IntCell(value));
 }
 
 MoxData WqTaskAddFloatToArray(TaskId task, MoxData array, int32_t index, double value) {
-  return StoreScalar("WqAddFloatToArray", task, array, index, Kind::kFloat, [&](Value& v) { v.f = value; });
+  return Store("WqAddFloatToArray", TaskOwner(task), array, index, FloatCell(value));
 }
 
 MoxData WqTaskAddArrayToArray(TaskId task, MoxData array, int32_t index, MoxData value) {
-  return StoreCopy("WqAddArrayToArray", task, array, index, value);
+  return StoreCopy("WqAddArrayToArray", TaskOwner(task), array, index, value);
 }
 
 MoxData WqTaskWriteArray(TaskId task, MoxData array, int32_t index, MoxData value) {
-  return Write("WqWriteArray", task, array, index, value);
+  return Write("WqWriteArray", TaskOwner(task), array, index, value);
 }
 
 MoxData WqAddIntToArray(MoxData array, int32_t index, int32_t value) {
-  return WqTaskAddIntToArray(CurrentTask(), array, index, value);
+  return Store("WqAddIntToArray", kCaller, array, index, IntCell(value));
 }
 
 MoxData WqAddFloatToArray(MoxData array, int32_t index, double value) {
-  return WqTaskAddFloatToArray(CurrentTask(), array, index, value);
+  return Store("WqAddFloatToArray", kCaller, array, index, FloatCell(value));
 }
 
 MoxData WqAddDblToArray(MoxData array, int32_t index, double value) {
-  return WqTaskAddFloatToArray(CurrentTask(), array, index, value);
+  return Store("WqAddFloatToArray", kCaller, array, index, FloatCell(value));
 }
 
 MoxData WqAddStrToArray(MoxData array, int32_t index, const char* text) {
-  return StoreScalar("WqAddStrToArray", CurrentTask(), array, index, Kind::kString,
-                     [&](Value& v) { v.bytes.assign(text ? text : ""); });
+  Cell c{Kind::kString, 0, 0, 0, 0, {}};
+  c.u.bytes = NewBytes(text ? text : "", text ? std::strlen(text) : 0);
+  if (c.u.bytes == nullptr) return array;
+  return Store("WqAddStrToArray", kCaller, array, index, c);
 }
 
 MoxData WqAddArrayToArray(MoxData array, int32_t index, MoxData value) {
-  return StoreCopy("WqAddArrayToArray", CurrentTask(), array, index, value);
+  return StoreCopy("WqAddArrayToArray", kCaller, array, index, value);
 }
 
 MoxData WqAddDataToArray(MoxData array, int32_t index, MoxData value) {
-  return StoreCopy("WqAddDataToArray", CurrentTask(), array, index, value);
+  return StoreCopy("WqAddDataToArray", kCaller, array, index, value);
 }
 
 MoxData WqWriteArray(MoxData array, int32_t index, MoxData value) {
-  return Write("WqWriteArray", CurrentTask(), array, index, value);
+  return Write("WqWriteArray", kCaller, array, index, value);
 }
 
 MoxData WqTruncArray(MoxData array, int32_t count) { return Truncate(array, count); }

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "../memory/task_link.h"
 #include "value_table.h"
 
 namespace host::values {
@@ -27,55 +28,64 @@ enum Tag : uint8_t { kNull, kIntTag, kFloatTag, kStringTag, kBinaryTag, kErrorTa
 void put(std::string& out, const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
 
 // REQUIRES: ValuesLock() held.
-void writeValue(std::string& out, MoxData handle) {
-  const Value* v = Find(handle);
+void writeValue(std::string& out, const Cell* v) {
   uint8_t tag = kNull;
   if (!v) {
     put(out, &tag, 1);
     return;
   }
   switch (v->kind) {
-    case Kind::kInt:
+    case Kind::kInt: {
       tag = kIntTag;
       put(out, &tag, 1);
-      put(out, &v->i, 4);
+      const int32_t i = IntField(*v);
+      put(out, &i, 4);
       return;
-    case Kind::kFloat:
+    }
+    case Kind::kFloat: {
       tag = kFloatTag;
       put(out, &tag, 1);
-      put(out, &v->f, 8);
+      const double f = FloatField(*v);
+      put(out, &f, 8);
       return;
+    }
     case Kind::kString:
     case Kind::kBinary: {
-      tag = v->special == Special::kError ? kErrorTag
-            : v->special == Special::kNa  ? kNaTag
-            : v->kind == Kind::kString    ? kStringTag
-                                          : kBinaryTag;
+      const Special special = SpecialOf(*v);
+      tag = special == Special::kError ? kErrorTag
+            : special == Special::kNa  ? kNaTag
+            : v->kind == Kind::kString ? kStringTag
+                                       : kBinaryTag;
       put(out, &tag, 1);
       if (tag == kErrorTag || tag == kNaTag) return;
-      const auto n = static_cast<uint32_t>(v->bytes.size());
+      const uint32_t n = v->u.bytes->length;
       put(out, &n, 4);
-      put(out, v->bytes.data(), n);
+      put(out, v->u.bytes->text(), n);
       return;
     }
     case Kind::kArray: {
       tag = kArrayTag;
       put(out, &tag, 1);
-      const auto n = static_cast<uint32_t>(v->elements.size());
+      const uint32_t n = SizeOf(*v);
       put(out, &n, 4);
-      const std::vector<MoxData> elements = v->elements;
-      for (MoxData e : elements) writeValue(out, e);
+      for (uint32_t j = 0; j < n; ++j) {
+        Cell& e = BlockOf(*v)->cells()[j];
+        writeValue(out, e.kind == Kind::kFree ? nullptr : Content(e));
+      }
       return;
     }
-    case Kind::kFree:
+    default:
       break;
   }
   put(out, &tag, 1);
 }
 
+// Builds the value in the table as it reads, scalars straight into their
+// arrays' cells. REQUIRES: ValuesLock() held.
 struct Reader {
   const uint8_t* p;
   size_t left;
+  TaskId owner;
   bool ok = true;
 
   bool take(void* out, size_t n) {
@@ -86,44 +96,92 @@ struct Reader {
     return true;
   }
 
-  MoxData value(int depth) {
+  // One value into `out`: a scalar's contents, or an array as the slot of
+  // a new top-level array (kind kArray, link its slot); kind kFree for null.
+  void value(int depth, Cell* out) {
+    *out = Cell{};
     uint8_t tag;
-    if (!take(&tag, 1)) return 0;
+    if (!take(&tag, 1)) return;
     switch (tag) {
-      case kNull: return 0;
+      case kNull: return;
       case kIntTag: {
         int32_t i;
-        return take(&i, 4) ? WqMakeIntData(i) : 0;
+        if (take(&i, 4)) out->kind = Kind::kInt, out->u.i = i;
+        return;
       }
       case kFloatTag: {
         double f;
-        return take(&f, 8) ? WqMakeFloatData(f) : 0;
+        if (take(&f, 8)) out->kind = Kind::kFloat, out->u.f = f;
+        return;
       }
-      case kErrorTag: return WqSSMakeErrorData();
-      case kNaTag: return WqSSMakeNaData();
+      case kErrorTag:
+      case kNaTag: {
+        const Special special = tag == kErrorTag ? Special::kError : Special::kNa;
+        out->kind = Kind::kBinary;
+        out->bits = static_cast<uint8_t>(special);
+        out->u.bytes = SpecialBytes(special);
+        return;
+      }
       case kStringTag:
       case kBinaryTag: {
         uint32_t n;
-        if (!take(&n, 4) || n > left || n > INT32_MAX) return ok = false, 0;
-        const auto* bytes = reinterpret_cast<const char*>(p);
+        if (!take(&n, 4) || n > left || n > INT32_MAX) return void(ok = false);
+        Bytes* b = NewBytes(p, n);
+        if (b == nullptr) return void(ok = false);
         p += n;
         left -= n;
-        return tag == kStringTag ? WqMakeStrData(static_cast<int32_t>(n), bytes)
-                                 : WqMakeBinaryData(static_cast<int32_t>(n), bytes);
+        out->kind = tag == kStringTag ? Kind::kString : Kind::kBinary;
+        out->u.bytes = b;
+        return;
       }
       case kArrayTag: {
         uint32_t n;
         // Every element takes at least its tag byte.
         if (depth >= kMaxDepth || !take(&n, 4) || n > left || n > uint32_t(kMaxArrayLength))
-          return ok = false, 0;
-        const MoxData array = WqMakeArray(static_cast<int32_t>(n));
-        if (array == 0) return ok = false, 0;
-        for (uint32_t i = 0; i < n && ok; ++i)
-          if (const MoxData e = value(depth + 1); e != 0) WqWriteArray(array, static_cast<int32_t>(i), e);
-        return array;
+          return void(ok = false);
+        const MoxData array = MakeArrayLocked(owner, static_cast<int32_t>(n));
+        if (array == 0) return void(ok = false);
+        const uint32_t slot = IndexOf(array);
+        for (uint32_t i = 0; i < n && ok; ++i) {
+          Cell e;
+          value(depth + 1, &e);
+          if (e.kind == Kind::kFree) continue;
+          const auto at = static_cast<int32_t>(i);
+          if (e.kind == Kind::kArray) {
+            if (!AdoptElement(slot, at, e.link)) FreeTopLevel(e.link), ok = false;
+          } else if (Cell* c = PrepareElement(slot, at)) {
+            *c = e;
+            CountLive(+1);
+          } else {
+            FreeContents(e);
+            ok = false;
+          }
+        }
+        out->kind = Kind::kArray;
+        out->link = slot;
+        return;
       }
-      default: return ok = false, 0;
+      default: ok = false;
     }
+  }
+
+  // The value read as a top-level value of the owner; 0 for null or a bad buffer.
+  MoxData top() {
+    Cell v;
+    value(0, &v);
+    if (v.kind == Kind::kFree) return 0;
+    const uint32_t slot = v.kind == Kind::kArray ? v.link : NewTopLevel(v.kind, owner);
+    if (slot == 0) {
+      FreeContents(v);
+      return 0;
+    }
+    if (v.kind != Kind::kArray) {
+      Slot(slot).bits = v.bits;
+      Slot(slot).u = v.u;
+    }
+    if (ok && left == 0) return HandleOf(slot);
+    FreeTopLevel(slot);
+    return 0;
   }
 };
 
@@ -138,7 +196,7 @@ HOST_API void* MoxWriteDataToBuf(MoxData value, int32_t* length) {
   std::string out(kMagic, sizeof kMagic);
   {
     std::lock_guard<host::SpinLock> guard(ValuesLock());
-    writeValue(out, value);
+    writeValue(out, Find(value));
   }
   if (out.size() > INT32_MAX) return nullptr;
   void* buffer = std::malloc(out.size());
@@ -151,11 +209,10 @@ HOST_API void* MoxWriteDataToBuf(MoxData value, int32_t* length) {
 HOST_API MoxData MoxReadDataFromBuffer(const void* buffer, int32_t length) {
   if (!buffer || length < int32_t(sizeof kMagic) || std::memcmp(buffer, kMagic, sizeof kMagic) != 0)
     return 0;
-  Reader r{static_cast<const uint8_t*>(buffer) + sizeof kMagic, size_t(length) - sizeof kMagic};
-  const MoxData value = r.value(0);
-  if (r.ok && r.left == 0) return value;
-  WqFreeData(value);
-  return 0;
+  const TaskId owner = host::CurrentTask();
+  std::lock_guard<host::SpinLock> guard(ValuesLock());
+  Reader r{static_cast<const uint8_t*>(buffer) + sizeof kMagic, size_t(length) - sizeof kMagic, owner};
+  return r.top();
 }
 
 HOST_API void MoxDestroyDataBuf(void* buffer) { std::free(buffer); }

@@ -16,28 +16,31 @@ struct WqCubeRec {
 namespace host::values {
 namespace {
 
-bool IsArray(const Value* v) { return v && v->kind == Kind::kArray; }
+// The value at `index` of a level: an array's element, a non-array value
+// stands for itself at index 0. Null outside.
+const Cell* Below(const Cell* v, int32_t index) {
+  if (v == nullptr || index < 0) return nullptr;
+  if (!IsArray(v)) return index == 0 ? v : nullptr;
+  if (static_cast<uint32_t>(index) >= SizeOf(*v)) return nullptr;
+  Cell& e = BlockOf(*v)->cells()[index];
+  return e.kind == Kind::kFree ? nullptr : Content(e);
+}
 
 // Elements at a level: an array's own, a non-array value stands for itself.
-int32_t Extent(const Value* v) {
+int32_t Extent(const Cell* v) {
   if (!v) return 0;
-  return IsArray(v) ? static_cast<int32_t>(v->elements.size()) : 1;
+  return IsArray(v) ? static_cast<int32_t>(SizeOf(*v)) : 1;
 }
 
-MoxData At(MoxData container, int32_t index) {
-  const Value* v = Find(container);
-  if (!v || index < 0) return 0;
-  if (!IsArray(v)) return index == 0 ? container : 0;
-  return static_cast<size_t>(index) < v->elements.size() ? v->elements[static_cast<size_t>(index)] : 0;
-}
-
-bool AnyArrayElement(const Value* v) {
-  return IsArray(v) && std::any_of(v->elements.begin(), v->elements.end(),
-                                   [](MoxData e) { return IsArray(Find(e)); });
+bool AnyArrayElement(const Cell* v) {
+  if (!IsArray(v)) return false;
+  for (int32_t j = 0; j < Extent(v); ++j)
+    if (IsArray(Below(v, j))) return true;
+  return false;
 }
 
 void Measure(WqCubeRec& cube) {
-  const Value* top = Find(cube.value);
+  const Cell* top = Find(cube.value);
   cube.planes = cube.rows = cube.columns = 0;
   cube.depth = 0;
   if (!top) return;
@@ -48,8 +51,8 @@ void Measure(WqCubeRec& cube) {
   cube.depth = 1;
   if (AnyArrayElement(top)) {
     cube.depth = 2;
-    for (MoxData e : top->elements)
-      if (AnyArrayElement(Find(e))) cube.depth = 3;
+    for (int32_t j = 0; j < Extent(top); ++j)
+      if (AnyArrayElement(Below(top, j))) cube.depth = 3;
   }
   if (cube.depth == 1) {
     cube.planes = cube.rows = 1;
@@ -57,15 +60,25 @@ void Measure(WqCubeRec& cube) {
   } else if (cube.depth == 2) {
     cube.planes = 1;
     cube.rows = Extent(top);
-    for (MoxData row : top->elements) cube.columns = std::max(cube.columns, Extent(Find(row)));
+    for (int32_t r = 0; r < cube.rows; ++r) cube.columns = std::max(cube.columns, Extent(Below(top, r)));
   } else {
     cube.planes = Extent(top);
-    for (MoxData plane : top->elements) {
-      cube.rows = std::max(cube.rows, Extent(Find(plane)));
-      for (int32_t r = 0; r < Extent(Find(plane)); ++r)
-        cube.columns = std::max(cube.columns, Extent(Find(At(plane, r))));
+    for (int32_t p = 0; p < cube.planes; ++p) {
+      const Cell* plane = Below(top, p);
+      cube.rows = std::max(cube.rows, Extent(plane));
+      for (int32_t r = 0; r < Extent(plane); ++r)
+        cube.columns = std::max(cube.columns, Extent(Below(plane, r)));
     }
   }
+}
+
+// The handle of element `index` of the array `container` (a non-array
+// value at index 0 is itself); 0 outside.
+MoxData At(MoxData container, int32_t index) {
+  const Cell* s = FindSlot(container);
+  if (s == nullptr || index < 0) return 0;
+  if (s->kind != Kind::kArray) return index == 0 ? container : 0;
+  return ElementHandle(IndexOf(container), static_cast<uint32_t>(index));
 }
 
 }  // namespace

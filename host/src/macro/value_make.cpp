@@ -1,5 +1,5 @@
 // Making values: scalars, arrays and the sheet's special values, in the
-// calling task or in a given one.
+// calling task or in a given one. Texts are copied before the lock is taken.
 #include <cstring>
 #include <mutex>
 
@@ -9,32 +9,44 @@
 namespace host::values {
 namespace {
 
+using Guard = std::lock_guard<SpinLock>;
+
+MoxData MakeNumber(TaskId owner, Kind kind, Payload payload) {
+  Guard guard(ValuesLock());
+  const uint32_t slot = NewTopLevel(kind, owner);
+  if (slot == 0) return 0;
+  Slot(slot).u = payload;
+  return HandleOf(slot);
+}
+
 MoxData MakeInt(TaskId owner, int32_t value) {
-  std::lock_guard<SpinLock> guard(ValuesLock());
-  MoxData h;
-  if (Value* v = Make(Kind::kInt, owner, &h)) v->i = value;
-  return h;
+  Payload p{};
+  p.i = value;
+  return MakeNumber(owner, Kind::kInt, p);
 }
 
 MoxData MakeBytes(Kind kind, Special special, int32_t length, const void* bytes) {
   size_t n = 0;
   if (bytes) n = length < 0 ? std::strlen(static_cast<const char*>(bytes)) : static_cast<size_t>(length);
-  std::lock_guard<SpinLock> guard(ValuesLock());
-  MoxData h;
-  Value* v = Make(kind, CurrentTask(), &h);
-  if (!v) return 0;
-  v->special = special;
-  try {
-    v->bytes.assign(static_cast<const char*>(bytes ? bytes : ""), n);
-  } catch (const std::bad_alloc&) {
-    FreeTree(h);
+  Bytes* b = special != Special::kNone ? SpecialBytes(special) : NewBytes(bytes, n);
+  if (b == nullptr) return 0;
+  const TaskId owner = CurrentTask();
+  Guard guard(ValuesLock());
+  const uint32_t slot = NewTopLevel(kind, owner);
+  if (slot == 0) {
+    Cell c{kind, 0, 0, 0, 0, {}};
+    c.u.bytes = b;
+    FreeContents(c);
     return 0;
   }
-  return h;
+  Cell& s = Slot(slot);
+  s.bits = static_cast<uint8_t>(special);
+  s.u.bytes = b;
+  return HandleOf(slot);
 }
 
 MoxData MakeArray(TaskId owner, int32_t count) {
-  std::lock_guard<SpinLock> guard(ValuesLock());
+  Guard guard(ValuesLock());
   return MakeArrayLocked(owner, count);
 }
 
@@ -50,10 +62,9 @@ MoxData WqMakeIntData(int32_t value) { return MakeInt(CurrentTask(), value); }
 MoxData WqTaskMakeIntData(TaskId task, int32_t value) { return MakeInt(task, value); }
 
 MoxData WqMakeFloatData(double value) {
-  std::lock_guard<host::SpinLock> guard(ValuesLock());
-  MoxData h;
-  if (Value* v = Make(Kind::kFloat, CurrentTask(), &h)) v->f = value;
-  return h;
+  Payload p{};
+  p.f = value;
+  return MakeNumber(CurrentTask(), Kind::kFloat, p);
 }
 
 MoxData WqMakeStrData(int32_t length, const char* text) {

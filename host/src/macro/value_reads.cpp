@@ -1,6 +1,7 @@
 // Reading values: elements, conversions to int, double and text, kinds, and
-// copy and free. Texts point into the value's slot and stay valid while the
-// value lives; a number's text is made on first request and kept.
+// copy and free. Texts point into the value's bytes and stay valid while the
+// value lives; a number's text is made on first request and kept in its box.
+// An element's handle is made on the first WqArrayElement.
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -14,19 +15,18 @@
 namespace host::values {
 namespace {
 
-const char kEmpty[] = "";
-const uint16_t kEmptyWide[] = {0};
-
-Value* Element(MoxData array, int32_t index) {
-  Value* a = Find(array);
-  if (!a || a->kind != Kind::kArray || index < 0 || static_cast<size_t>(index) >= a->elements.size())
+// The value of element `index` of the array, or null.
+Cell* Element(MoxData array, int32_t index) {
+  Cell* a = FindSlot(array);
+  if (a == nullptr || a->kind != Kind::kArray || index < 0 ||
+      static_cast<uint32_t>(index) >= SizeOf(*a))
     return nullptr;
-  return Find(a->elements[static_cast<size_t>(index)]);
+  Cell& e = BlockOf(*a)->cells()[index];
+  return e.kind == Kind::kFree ? nullptr : Content(e);
 }
 
 // The number a whole text spells (spaces around allowed); false when it spells none.
-bool ParseNumber(const std::string& text, double* out) {
-  const char* begin = text.c_str();
+bool ParseNumber(const char* begin, double* out) {
   char* end = nullptr;
   errno = 0;
   double d = std::strtod(begin, &end);
@@ -44,72 +44,40 @@ int32_t Truncated(double d) {
   return static_cast<int32_t>(d);
 }
 
-double FloatOf(const Value* v) {
+double FloatOf(const Cell* v) {
   if (!v) return 0.0;
   double d = 0.0;
   switch (v->kind) {
-    case Kind::kInt: return v->i;
-    case Kind::kFloat: return v->f;
-    case Kind::kString: return ParseNumber(v->bytes, &d) ? d : 0.0;
+    case Kind::kInt: return IntField(*v);
+    case Kind::kFloat: return FloatField(*v);
+    case Kind::kString: return ParseNumber(v->u.bytes->text(), &d) ? d : 0.0;
     default: return 0.0;
   }
 }
 
-int32_t IntOf(const Value* v) {
-  if (v && v->kind == Kind::kInt) return v->i;
+int32_t IntOf(const Cell* v) {
+  if (v && v->kind == Kind::kInt) return IntField(*v);
   return Truncated(FloatOf(v));
 }
 
-const char* TextOf(Value* v) {
-  if (!v) return kEmpty;
-  switch (v->kind) {
-    case Kind::kString:
-    case Kind::kBinary:
-      return v->bytes.c_str();
-    case Kind::kInt:
-    case Kind::kFloat:
-      if (!v->textCached) {
-        char buffer[40];
-        if (v->kind == Kind::kInt) std::snprintf(buffer, sizeof buffer, "%d", v->i);
-        else std::snprintf(buffer, sizeof buffer, "%.15g", v->f);
-        v->bytes = buffer;
-        v->textCached = true;
-      }
-      return v->bytes.c_str();
-    default:
-      return kEmpty;
-  }
-}
-
-const uint16_t* WideOf(Value* v) {
-  const char* text = TextOf(v);
-  if (text == kEmpty) return kEmptyWide;
-  if (v->wide.empty()) {
-    v->wide.reserve(v->bytes.size() + 1);
-    for (unsigned char c : v->bytes) v->wide.push_back(c);
-    v->wide.push_back(0);
-  }
-  return v->wide.data();
-}
-
 bool IsKind(MoxData value, Kind kind) {
-  const Value* v = Find(value);
+  const Cell* v = Find(value);
   return v && v->kind == kind;
 }
 
 bool IsSpecial(MoxData value, Special special) {
-  const Value* v = Find(value);
-  return v && v->kind == Kind::kBinary && v->special == special;
+  const Cell* v = Find(value);
+  return v && v->kind == Kind::kBinary && SpecialOf(*v) == special;
 }
 
 void Free(const char* call, MoxData value) {
   if (value == 0) return;
-  Value* v = Find(value);
-  if (!v || v->parent != 0) {
+  const Cell* s = FindSlot(value);
+  if (!s || (s->bits & kElement) != 0) {
     NoteMisuse(call, value);  // stale, or an element that belongs to its array
     return;
   }
-  FreeTree(value);
+  FreeTopLevel(IndexOf(value));
 }
 
 using Guard = std::lock_guard<SpinLock>;
@@ -124,16 +92,15 @@ extern "C" {
 
 int32_t WqArraySize(MoxData array) {
   Guard guard(ValuesLock());
-  const Value* a = Find(array);
-  return a && a->kind == Kind::kArray ? static_cast<int32_t>(a->elements.size()) : 0;
+  const Cell* a = FindSlot(array);
+  return a && a->kind == Kind::kArray ? static_cast<int32_t>(SizeOf(*a)) : 0;
 }
 
 MoxData WqArrayElement(MoxData array, int32_t index) {
   Guard guard(ValuesLock());
-  const Value* a = Find(array);
-  if (!a || a->kind != Kind::kArray || index < 0 || static_cast<size_t>(index) >= a->elements.size())
-    return 0;
-  return a->elements[static_cast<size_t>(index)];
+  const Cell* a = FindSlot(array);
+  if (!a || a->kind != Kind::kArray || index < 0) return 0;
+  return ElementHandle(IndexOf(array), static_cast<uint32_t>(index));
 }
 
 MoxData WqArrayFromArray(MoxData array, int32_t index) { return WqArrayElement(array, index); }
@@ -187,9 +154,9 @@ const char* StrFromDataPtr(MoxData value) { return WqStrPtrFromDataPtr(value); }
 
 int32_t WqDataLength(MoxData value) {
   Guard guard(ValuesLock());
-  const Value* v = Find(value);
+  const Cell* v = Find(value);
   if (!v || (v->kind != Kind::kString && v->kind != Kind::kBinary)) return 0;
-  return static_cast<int32_t>(v->bytes.size());
+  return static_cast<int32_t>(v->u.bytes->length);
 }
 
 int WqIsArray(MoxData value) {
@@ -214,10 +181,10 @@ int WqIsNumber(MoxData value) {
 
 int WqIsFloatable(MoxData value) {
   Guard guard(ValuesLock());
-  const Value* v = Find(value);
+  const Cell* v = Find(value);
   if (!v) return 0;
   double ignored;
-  if (v->kind == Kind::kString) return ParseNumber(v->bytes, &ignored) ? 1 : 0;
+  if (v->kind == Kind::kString) return ParseNumber(v->u.bytes->text(), &ignored) ? 1 : 0;
   return v->kind == Kind::kInt || v->kind == Kind::kFloat;
 }
 
@@ -243,8 +210,8 @@ int WqSSIsNa(MoxData value) {
 
 MoxData WqTaskCopyData(TaskId task, MoxData value) {
   Guard guard(ValuesLock());
-  EnsureTaskEndHook();
-  return CopyTree(value, task);
+  const Cell* v = Find(value);
+  return v ? CopyTree(*v, task) : 0;
 }
 
 MoxData WqCopyData(MoxData value) { return WqTaskCopyData(CurrentTask(), value); }
@@ -260,8 +227,8 @@ void WqTaskFreeMoxData(TaskId task, MoxData value) { WqFreeData(value); }
 
 void WqFreeArrayButNotContents(MoxData array) {
   Guard guard(ValuesLock());
-  Value* a = Find(array);
-  if (a && a->kind == Kind::kArray && a->parent == 0) DetachElements(array);
+  const Cell* a = FindSlot(array);
+  if (a && a->kind == Kind::kArray && (a->bits & kElement) == 0) DetachElements(IndexOf(array));
   Free("WqFreeArrayButNotContents", array);
 }
 

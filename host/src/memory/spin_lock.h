@@ -16,13 +16,19 @@ class SpinLock {
   SpinLock& operator=(const SpinLock&) = delete;
 
   void lock() {
-    while (held_.exchange(true, std::memory_order_acquire)) {
-      while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
-    }
+    if (held_.exchange(true, std::memory_order_acquire)) Wait();
   }
   void unlock() { held_.store(false, std::memory_order_release); }
 
  private:
+  // The contended case, out of line so that the callers' quick paths need
+  // no frame.
+  [[gnu::noinline]] void Wait() {
+    do {
+      while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
+    } while (held_.exchange(true, std::memory_order_acquire));
+  }
+
   std::atomic<bool> held_{false};
 };
 

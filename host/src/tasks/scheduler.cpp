@@ -3,7 +3,7 @@
 
 namespace host::tasks {
 
-constinit thread_local Task* tls_self = nullptr;
+constinit thread_local Task* tls_self __attribute__((tls_model("initial-exec"))) = nullptr;
 
 Runtime& Runtime::Get() {
   static Runtime* runtime = new Runtime();  // deliberately never destroyed

@@ -160,8 +160,10 @@ class Runtime {
 int32_t SendMessage(TaskId to, const void* body, int32_t length, int32_t type,
                     const std::function<void(int32_t id, std::vector<unsigned char>& body)>& stamp);
 
-// The calling thread's task, null on a thread that is not a task.
-extern constinit thread_local Task* tls_self;
+// The calling thread's task, null on a thread that is not a task. The host
+// library is loaded with the program, so its thread-locals take the
+// initial-exec model: a read is one load, without __tls_get_addr.
+extern constinit thread_local Task* tls_self __attribute__((tls_model("initial-exec")));
 inline Task* Self() { return tls_self; }
 
 // Deadline `ms` from now; none for a negative value.

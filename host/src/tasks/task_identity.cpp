@@ -3,8 +3,18 @@
 // other tasks is read under the runtime's mutex.
 #include "scheduler.h"
 #include "task_pend.h"
+#include "../memory/task_link.h"
 
 using namespace host::tasks;
+
+namespace host {
+
+TaskId CallingTaskContext() {
+  const Task* self = tasks::Self();
+  return self ? self->context : 0;
+}
+
+}  // namespace host
 
 namespace host::tasks {
 
@@ -27,10 +37,7 @@ PendScope::~PendScope() {
 
 extern "C" {
 
-HOST_API TaskId DezoMyPid(void) {
-  Task* self = Self();
-  return self ? self->context : 0;
-}
+HOST_API TaskId DezoMyPid(void) { return host::CallingTaskContext(); }
 
 HOST_API TaskId WqInTask(void) {
   Task* self = Self();
