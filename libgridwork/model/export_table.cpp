@@ -1,6 +1,6 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: SSJVGetCurwinId, SSMoxInstall, ssDrawButtonAsBitmap,
+// missing: SSJVGetCurwinId, ssDrawButtonAsBitmap,
 // ssGetNonFontAttrValues, ssJavaGetChart.
 #include "model/export_table.h"
 
@@ -17,6 +17,7 @@
 #include "interaction/command_status.h"
 #include "interaction/drag_modes.h"
 #include "interaction/popup_menu.h"
+#include "macros/mox_install.h"
 #include "model/instance_registry.h"
 #include "model/instances.h"
 #include "model/object_lists.h"
@@ -54,6 +55,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSGetSSXFromUid", Fn(&::SSGetSSXFromUid)},
     {"SSLocalizeLinks", Fn(&::SSLocalizeLinks)},
     {"SSMoxExtDocInfo", Fn(&SSMoxExtDocInfo)},
+    {"SSMoxInstall", Fn(&::SSMoxInstall)},
     {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
     {"SSPlatesHeight", Fn(&::SSPlatesHeight)},
     {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},

@@ -34,9 +34,11 @@ void OMailMoxInstall();
 // The five module headers in installation order, then the "@(#)" texts.
 extern const void* const openmail_mox_packages[OM_MODULE_COUNT + OM_PACKAGE_TEXTS];
 
-// The headers, named for their modules.
+}  // namespace mailpack
+
+// The headers, named for their modules, compiled from macros/<module>.mox.
+extern "C" {
 #define OM_MODULE(module) extern const MoxModuleHeader MOX_BIN_##module;
 #include "connector/mail_modules.def"
 #undef OM_MODULE
-
-}  // namespace mailpack
+}

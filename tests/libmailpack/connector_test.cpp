@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/exported_symbols.h"
+#include "../support/mox_image_checker.h"
 #include "connector/connector.h"
 #include "host/suite_libs.h"
 #include "host/testing/interpreter_testing.h"
@@ -45,15 +46,17 @@ TEST_F(ConnectorTest, InstallingHandsTheFiveModulesToTheHostInOrder) {
   mailpack::OMailMoxInstall();
   const auto installed = hosttest::InstalledModules();
   ASSERT_EQ(InstalledNames(), kModules);
-  const MoxModuleHeader* headers[] = {&mailpack::MOX_BIN_mailx, &mailpack::MOX_BIN_omclient,
-                                      &mailpack::MOX_BIN_omdlg, &mailpack::MOX_BIN_omlib,
-                                      &mailpack::MOX_BIN_xutils};
+  const MoxModuleHeader* headers[] = {&MOX_BIN_mailx, &MOX_BIN_omclient,
+                                      &MOX_BIN_omdlg, &MOX_BIN_omlib,
+                                      &MOX_BIN_xutils};
   for (size_t i = 0; i < kModules.size(); ++i) {
     EXPECT_EQ(installed[i].header, headers[i]);
     EXPECT_EQ(mailpack::openmail_mox_packages[i], headers[i]);
     EXPECT_EQ(installed[i].sourcePath, "pgms/wqomail/" + kModules[i]);
     EXPECT_TRUE(installed[i].functions.empty());
   }
+  EXPECT_EQ(gwtest::CheckModuleImages({headers[0], headers[1], headers[2], headers[3], headers[4]}),
+            std::vector<std::string>{});
   EXPECT_EQ(std::string(static_cast<const char*>(mailpack::openmail_mox_packages[5])).rfind("@(#)Version: ", 0), 0u);
   EXPECT_EQ(std::string(static_cast<const char*>(mailpack::openmail_mox_packages[6])).rfind("@(#)Machine: ", 0), 0u);
   // Installing again replaces the modules in place.

@@ -1,16 +1,18 @@
 // Compiled macro modules and their installation into the interpreter.
 //
-// A module is a read-only image in a library's data: a header of sixteen
-// words that points to the code array and the tables below it. On this
-// platform every word is pointer-sized, so the pointers the loader relocates
-// keep their places: word i lies at byte i * sizeof(void*).
+// A module is a read-only image in a library's data, written by the macro
+// compiler (tools/moxc): a header of sixteen words that points to the code
+// array and the tables below it (docs/formats/macro-module-image.md). On this
+// platform every word that holds a pointer is pointer-sized, so the pointers
+// the loader relocates keep their places: header word i lies at byte
+// i * sizeof(void*).
 //
 // MoxInstallModule(count, headers) checks each header and installs the
 // modules in array order into the interpreter's module table; a module whose
 // name is installed already takes that module's place. The functions of the
 // installed modules' directories resolve by name (without regard to case)
 // in MoxCallByName, after the functions registered in C and the host's
-// builtins. Compiled code is not run here: a call of a module function
+// builtins. Compiled code is not run here yet: a call of a module function
 // answers MOX_ERR_COMPILED_CODE with the text "Compiled macro code cannot be
 // run" and the name as its argument, never success.
 #pragma once
@@ -28,6 +30,9 @@
 #define MOX_CODE_FIRST_WORD 0x0019
 // Tag word of the record-type list.
 #define MOX_RECORD_TYPES_TAG 8
+// Words of the code array: the end of a function and the padding after it.
+#define MOX_CODE_END_WORD 0x0068
+#define MOX_CODE_PAD_WORD 0x0069
 
 // One entry of the function directory.
 typedef struct MoxFunctionRec {
@@ -62,7 +67,7 @@ typedef struct MoxModuleHeader {
   const uintptr_t* unused;                   // 6: an empty list (one null word)
   const MoxVariableRec* const* globals;      // 7: null-ended
   const char* namePool;                      // 8: names of locals with their type tags
-  const uintptr_t* recordTypes;              // 9: {MOX_RECORD_TYPES_TAG, count, pointers...}
+  const uint32_t* recordTypes;               // 9: {MOX_RECORD_TYPES_TAG, count}, then count pointers
   const char* name;                          // 10: module name
   const char* sourcePath;                    // 11: source path
   uintptr_t zero[3];                         // 12-14

@@ -21,7 +21,7 @@ const MoxVariableRec* const kNoVariables[] = {nullptr};
 const MoxImportRec* const kNoImports[] = {nullptr};
 const uintptr_t kConstants[] = {0, 0};
 const uintptr_t kEmpty[] = {0};
-const uintptr_t kRecordTypes[] = {MOX_RECORD_TYPES_TAG, 0};
+const uint32_t kRecordTypes[] = {MOX_RECORD_TYPES_TAG, 0};
 
 MoxModuleHeader Module(const char* name, const MoxFunctionRec* const* functions = kTwo) {
   return MoxModuleHeader{kCode, reinterpret_cast<const uint32_t*>(kCode + 2), kNoVariables, functions,
@@ -66,7 +66,7 @@ TEST_F(ModuleTableTest, DamagedHeadersAreRefusedOneByOne) {
   static const MoxFunctionRec kNameless{kCode, 1, 1, nullptr};
   static const MoxFunctionRec* const kBadDirectory[] = {&kNameless, nullptr};
   static const uintptr_t kBadConstants[] = {1, 0};
-  static const uintptr_t kBadTypes[] = {7, 0};
+  static const uint32_t kBadTypes[] = {7, 0};
   std::vector<MoxModuleHeader> bad(9, Module("bad"));
   bad[0].name = "";
   bad[1].code = kBadCode;

@@ -30,7 +30,7 @@ const MoxVariableRec* const kNoVariables[] = {nullptr};
 const MoxImportRec* const kNoImports[] = {nullptr};
 const uintptr_t kConstants[] = {0, 0};
 const uintptr_t kEmpty[] = {0};
-const uintptr_t kRecordTypes[] = {MOX_RECORD_TYPES_TAG, 0};
+const uint32_t kRecordTypes[] = {MOX_RECORD_TYPES_TAG, 0};
 const MoxModuleHeader kModule{kCode,        reinterpret_cast<const uint32_t*>(kCode + 2),
                               kNoVariables, kFunctions,
                               kNoImports,   kConstants,

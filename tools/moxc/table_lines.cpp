@@ -1,0 +1,100 @@
+// The table lines of a module expanded into functions:
+//   command NAME(P...) = CODE(A...)  returns MOXBSSCALL([inst, MACRO_SHEET_TASK@(), CODE, A...]),
+//                                    inst the first parameter when it is named SSX, else null
+//   twin SS_X = SSX_X                returns SSX_X(null, P2...), P the twin's parameters
+//   forward NAME(P...) = CALLEE(A...) returns CALLEE(A...)
+#include "table_lines.h"
+
+#include <map>
+
+namespace moxc {
+namespace {
+
+constexpr const char* kSheetCall = "MOXBSSCALL";
+constexpr const char* kSheetTask = "MACRO_SHEET_TASK@";
+
+ExprPtr Node(ExprKind kind, int line) {
+  auto e = std::make_unique<Expr>();
+  e->kind = kind;
+  e->line = line;
+  return e;
+}
+
+ExprPtr Clone(const Expr& e) {
+  auto c = std::make_unique<Expr>();
+  c->kind = e.kind;
+  c->line = e.line;
+  c->integer = e.integer;
+  c->number = e.number;
+  c->text = e.text;
+  for (const ExprPtr& child : e.children) c->children.push_back(Clone(*child));
+  return c;
+}
+
+ExprPtr NameRef(const std::string& name, int line) {
+  ExprPtr e = Node(ExprKind::kName, line);
+  e->text = name;
+  return e;
+}
+
+Function ReturningFunction(const std::string& name, const SourcePos& at, std::vector<TypedName> params,
+                           ExprPtr value) {
+  Function f;
+  f.name = name;
+  f.file = at.file;
+  f.line = at.line;
+  f.params = std::move(params);
+  auto s = std::make_unique<Stmt>();
+  s->kind = StmtKind::kReturn;
+  s->line = at.line;
+  s->value = std::move(value);
+  f.body.push_back(std::move(s));
+  return f;
+}
+
+}  // namespace
+
+std::vector<Function> ExpandTableLines(const ModuleAst& ast) {
+  std::vector<Function> out;
+  std::map<std::string, const std::vector<TypedName>*> params;
+  for (const Function& f : ast.functions) params[f.name] = &f.params;
+
+  for (const CommandLine& c : ast.commands) {
+    if (c.code < 0 || c.code > 65535) Fail(c.at, "a command code is a number from 0 to 65535");
+    if (c.args.size() > 5) Fail(c.at, "a command takes at most five arguments");
+    const int line = c.at.line;
+    ExprPtr array = Node(ExprKind::kArray, line);
+    const bool instance = !c.params.empty() && c.params[0].name == "SSX";
+    array->children.push_back(instance ? NameRef("SSX", line) : Node(ExprKind::kNull, line));
+    ExprPtr task = Node(ExprKind::kCall, line);
+    task->text = kSheetTask;
+    array->children.push_back(std::move(task));
+    ExprPtr code = Node(ExprKind::kInt, line);
+    code->integer = c.code;
+    array->children.push_back(std::move(code));
+    for (const ExprPtr& a : c.args) array->children.push_back(Clone(*a));
+    ExprPtr call = Node(ExprKind::kCall, line);
+    call->text = kSheetCall;
+    call->children.push_back(std::move(array));
+    out.push_back(ReturningFunction(c.name, c.at, c.params, std::move(call)));
+    params[c.name] = &c.params;
+  }
+  for (const ForwardLine& fw : ast.forwards) {
+    out.push_back(ReturningFunction(fw.name, fw.at, fw.params, Clone(*fw.call)));
+    params[fw.name] = &fw.params;
+  }
+  for (const TwinLine& t : ast.twins) {
+    auto it = params.find(t.target);
+    if (it == params.end()) Fail(t.at, "the twin's procedure '" + t.target + "' is not defined in this module");
+    if (it->second->empty()) Fail(t.at, "'" + t.target + "' has no instance parameter to fill");
+    std::vector<TypedName> own(it->second->begin() + 1, it->second->end());
+    ExprPtr call = Node(ExprKind::kCall, t.at.line);
+    call->text = t.target;
+    call->children.push_back(Node(ExprKind::kNull, t.at.line));
+    for (const TypedName& p : own) call->children.push_back(NameRef(p.name, t.at.line));
+    out.push_back(ReturningFunction(t.name, t.at, std::move(own), std::move(call)));
+  }
+  return out;
+}
+
+}  // namespace moxc
