@@ -18,5 +18,9 @@ function(gw_mox_modules target)
       DEPENDS moxc ${src} DEPFILE ${dep}
       COMMENT "Compiling macro module ${name}")
     target_sources(${target} PRIVATE ${out})
+    # The target's C++ options reach the assembler too, which clang would
+    # report as unused.
+    set_source_files_properties(${out} PROPERTIES
+      COMPILE_OPTIONS "$<$<COMPILE_LANG_AND_ID:ASM,Clang>:-Wno-unused-command-line-argument>")
   endforeach()
 endfunction()
