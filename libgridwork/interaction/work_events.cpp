@@ -88,7 +88,7 @@ int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
   }
   if (k.logical) {
     SetFlag(ctx, ctxflag::kKeyTyped, false);
-    return ssLogicalKey(ctx, k.code);
+    return ssLogicalKey(ctx, EditIsOpen(ctx->edit) ? k.editCode : k.code);
   }
   return HandleEditLineEvent(ctx, EditingEditor(ctx), &key, 1, k.text);
 }

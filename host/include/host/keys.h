@@ -4,14 +4,12 @@
 // and may ask for the bell.
 //
 // The stand-in has one key table for every window (kKeyTable in
-// host/src/x11/key_translation.cpp, listed in the README):
-//   Right 9, Left 10, Up 48, Down 49 (also on the keypad)
-//   Page Down 37, Page Up 36 (also on the keypad)
-//   Return and keypad Enter 47, Escape 43, F9 44 (recalculate),
-//   Control+W 35 (close the window)
-//   Shift+F11 starts the macro "ss_new_sheet@"
-// Other keys with a printable character (without Control or Alt) are typed
-// text; modifier keys alone mean nothing; anything else rings the bell.
+// host/src/x11/key_translation.cpp, listed in the README). A logical key may
+// mean another code while a cell is open (Delete removes the selected cells,
+// but deletes the character at the text cursor in an open cell): the sheet
+// takes `editCode` then. Other keys with a printable character (without
+// Control or Alt) are typed text; modifier keys alone mean nothing; anything
+// else rings the bell.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -29,6 +27,7 @@ typedef struct WqKeyTranslation {
   int32_t bell;                  // the key means nothing and wants the bell
   char macro[WQ_KEY_MACRO_MAX];  // non-empty: the macro to start
   char text[WQ_KEY_TEXT_MAX];    // the typed text (neither logical nor macro)
+  int32_t editCode;              // the logical code while a cell is open
 } WqKeyTranslation;
 
 extern "C" {

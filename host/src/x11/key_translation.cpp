@@ -20,6 +20,7 @@ struct KeyRow {
   KeySym key;
   unsigned mods;      // exactly these of Shift, Control and Alt
   int32_t code;       // a logical key, or 0 for a macro
+  int32_t editCode;   // while a cell is open, when it differs from code
   const char* macro;  // the macro a key starts
 };
 
@@ -27,41 +28,68 @@ struct KeyRow {
 // table (9 right, 10 left, 48 up, 49 down, 36/37 a page up/down, 47 Return,
 // 43 Escape, 44 accept or recalculate, 35 close the window, 69 cut, 70
 // copy, 71 paste, 68 delete the selected cells, 8 clear them keeping their
-// formats, 82 undo, 72 and 73 narrow and widen the current column; the
-// go-to rows: 13/14/62/63 the data edge right, left, up and down, 3300-3303
-// the end of the line up, down, left and right, 66/61 the next and previous
+// formats, 82 undo, 72 and 73 narrow and widen the current column, 4 open
+// the current cell; the go-to rows: 13/14/62/63 the data edge right, left,
+// up and down, 17/18 right and left extending the selection, 3300-3303 the
+// end of the line up, down, left and right, 66/61 the next and previous
 // selected range, 85 go to again, 95 back; 50-53 scroll a row up or down, a
-// column left or right).
+// column left or right). While a cell is open the edit line takes 3 (delete
+// forward), 4 (delete backward), 5 and 6 (delete the word), 7 (delete to
+// the end), 8 (delete to the start), 13 (the end), 14 (the start), 9 and 10
+// (a character right and left once the text cursor was placed) and 43
+// (cancel); a key whose open-cell meaning differs gives that code instead.
 constexpr KeyRow kKeyTable[] = {
-    {XK_Right, 0, 9, nullptr},        {XK_KP_Right, 0, 9, nullptr},
-    {XK_Left, 0, 10, nullptr},        {XK_KP_Left, 0, 10, nullptr},
-    {XK_Up, 0, 48, nullptr},          {XK_KP_Up, 0, 48, nullptr},
-    {XK_Down, 0, 49, nullptr},        {XK_KP_Down, 0, 49, nullptr},
-    {XK_Prior, 0, 36, nullptr},       {XK_KP_Prior, 0, 36, nullptr},
-    {XK_Next, 0, 37, nullptr},        {XK_KP_Next, 0, 37, nullptr},
-    {XK_Return, 0, 47, nullptr},      {XK_KP_Enter, 0, 47, nullptr},
-    {XK_Escape, 0, 43, nullptr},      {XK_F9, 0, 44, nullptr},
-    {XK_w, ControlMask, 35, nullptr}, {XK_F11, ShiftMask, 0, "ss_new_sheet@"},
-    {XK_x, ControlMask, 69, nullptr}, {XK_c, ControlMask, 70, nullptr},
-    {XK_v, ControlMask, 71, nullptr}, {XK_Delete, 0, 68, nullptr},
-    {XK_BackSpace, ControlMask, 8, nullptr}, {XK_z, ControlMask, 82, nullptr},
-    {XK_minus, ControlMask, 72, nullptr}, {XK_equal, ControlMask, 73, nullptr},
-    {XK_Right, ControlMask, 13, nullptr},
-    {XK_Left, ControlMask, 14, nullptr},
-    {XK_Up, ControlMask, 62, nullptr},
-    {XK_Down, ControlMask, 63, nullptr},
-    {XK_Up, ControlMask | Mod1Mask, 3300, nullptr},
-    {XK_Down, ControlMask | Mod1Mask, 3301, nullptr},
-    {XK_Left, ControlMask | Mod1Mask, 3302, nullptr},
-    {XK_Right, ControlMask | Mod1Mask, 3303, nullptr},
-    {XK_Next, ControlMask, 66, nullptr},
-    {XK_Prior, ControlMask, 61, nullptr},
-    {XK_F5, 0, 85, nullptr},
-    {XK_F5, ShiftMask, 95, nullptr},
-    {XK_Up, Mod1Mask, 50, nullptr},
-    {XK_Down, Mod1Mask, 51, nullptr},
-    {XK_Left, Mod1Mask, 52, nullptr},
-    {XK_Right, Mod1Mask, 53, nullptr},
+    {XK_Right, 0, 9, 0, nullptr},
+    {XK_KP_Right, 0, 9, 0, nullptr},
+    {XK_Left, 0, 10, 0, nullptr},
+    {XK_KP_Left, 0, 10, 0, nullptr},
+    {XK_Up, 0, 48, 0, nullptr},
+    {XK_KP_Up, 0, 48, 0, nullptr},
+    {XK_Down, 0, 49, 0, nullptr},
+    {XK_KP_Down, 0, 49, 0, nullptr},
+    {XK_Prior, 0, 36, 0, nullptr},
+    {XK_KP_Prior, 0, 36, 0, nullptr},
+    {XK_Next, 0, 37, 0, nullptr},
+    {XK_KP_Next, 0, 37, 0, nullptr},
+    {XK_Home, 0, 14, 0, nullptr},
+    {XK_KP_Home, 0, 14, 0, nullptr},
+    {XK_End, 0, 13, 0, nullptr},
+    {XK_KP_End, 0, 13, 0, nullptr},
+    {XK_Home, ShiftMask, 18, 8, nullptr},
+    {XK_End, ShiftMask, 17, 7, nullptr},
+    {XK_Return, 0, 47, 0, nullptr},
+    {XK_KP_Enter, 0, 47, 0, nullptr},
+    {XK_Escape, 0, 43, 0, nullptr},
+    {XK_F9, 0, 44, 0, nullptr},
+    {XK_w, ControlMask, 35, 0, nullptr},
+    {XK_F11, ShiftMask, 0, 0, "ss_new_sheet@"},
+    {XK_x, ControlMask, 69, 0, nullptr},
+    {XK_c, ControlMask, 70, 0, nullptr},
+    {XK_v, ControlMask, 71, 0, nullptr},
+    {XK_BackSpace, 0, 4, 0, nullptr},
+    {XK_Delete, 0, 68, 3, nullptr},
+    {XK_KP_Delete, 0, 68, 3, nullptr},
+    {XK_BackSpace, ControlMask, 8, 6, nullptr},
+    {XK_Delete, ControlMask, 5, 0, nullptr},
+    {XK_z, ControlMask, 82, 0, nullptr},
+    {XK_minus, ControlMask, 72, 0, nullptr},
+    {XK_equal, ControlMask, 73, 0, nullptr},
+    {XK_Right, ControlMask, 13, 0, nullptr},
+    {XK_Left, ControlMask, 14, 0, nullptr},
+    {XK_Up, ControlMask, 62, 0, nullptr},
+    {XK_Down, ControlMask, 63, 0, nullptr},
+    {XK_Up, ControlMask | Mod1Mask, 3300, 0, nullptr},
+    {XK_Down, ControlMask | Mod1Mask, 3301, 0, nullptr},
+    {XK_Left, ControlMask | Mod1Mask, 3302, 0, nullptr},
+    {XK_Right, ControlMask | Mod1Mask, 3303, 0, nullptr},
+    {XK_Next, ControlMask, 66, 0, nullptr},
+    {XK_Prior, ControlMask, 61, 0, nullptr},
+    {XK_F5, 0, 85, 0, nullptr},
+    {XK_F5, ShiftMask, 95, 0, nullptr},
+    {XK_Up, Mod1Mask, 50, 0, nullptr},
+    {XK_Down, Mod1Mask, 51, 0, nullptr},
+    {XK_Left, Mod1Mask, 52, 0, nullptr},
+    {XK_Right, Mod1Mask, 53, 0, nullptr},
 };
 
 // The one menu bar every window shares.
@@ -87,8 +115,9 @@ HOST_API int ProcessKeyEvent(void* menuBar, const XKeyEvent* event, WqKeyTransla
   char text[WQ_KEY_TEXT_MAX] = {};
   KeySym key = NoSymbol;
   const int length = XLookupString(&copy, text, sizeof text - 1, &key, nullptr);
-  // The table holds keys by their unshifted symbol.
-  const KeySym plain = XLookupKeysym(&copy, 0);
+  // The table holds keys by their unshifted symbol; a keypad key that types
+  // a digit (Num Lock on) is that digit, not the cursor key beneath it.
+  const KeySym plain = IsKeypadKey(key) && length > 0 ? key : XLookupKeysym(&copy, 0);
   const unsigned mods = event->state & kMods;
   for (const KeyRow& row : kKeyTable) {
     if ((row.key != key && row.key != plain) || row.mods != mods) continue;
@@ -98,6 +127,7 @@ HOST_API int ProcessKeyEvent(void* menuBar, const XKeyEvent* event, WqKeyTransla
     } else {
       out->logical = 1;
       out->code = row.code;
+      out->editCode = row.editCode != 0 ? row.editCode : row.code;
     }
     return 1;
   }

@@ -10,9 +10,13 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "host/interpreter.h"
+#include "host/testing/x11_testing.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
@@ -196,6 +200,32 @@ void RouteLocked(XEvent& ev) {
   }
 }
 
+// The mark of a reader sync (hosttest::SyncXEvents): a client message to
+// the host's own window, numbered; once the reader meets it, every event the
+// server made before it has been routed.
+struct SyncMark {
+  std::mutex mu;
+  std::condition_variable met;
+  uint64_t sent = 0, seen = 0;
+  Atom atom = 0;
+};
+
+SyncMark& Mark() {
+  static SyncMark* mark = new SyncMark();  // never destroyed: the reader may outlive main
+  return *mark;
+}
+
+bool SyncMarkEvent(const XEvent& ev) {
+  SyncMark& m = Mark();
+  if (ev.type != ClientMessage || m.atom == 0 || ev.xclient.message_type != m.atom) return false;
+  {
+    std::lock_guard<std::mutex> guard(m.mu);
+    m.seen = static_cast<uint64_t>(ev.xclient.data.l[0]);
+  }
+  m.met.notify_all();
+  return true;
+}
+
 void Read() {
   Display* d = Dpy;
   pollfd fd{ConnectionNumber(d), POLLIN, 0};
@@ -206,15 +236,56 @@ void Read() {
     while (XPending(d) > 0) {
       XEvent ev;
       XNextEvent(d, &ev);
+      if (SyncMarkEvent(ev)) continue;
       Layer& layer = L();
       Guard guard(layer.mu);
       RouteLocked(ev);
+      ++layer.routedEvents;
     }
   }
 }
 
 }  // namespace
 
-void StartEventReader() { std::thread(Read).detach(); }
+void StartEventReader() {
+  Mark().atom = XInternAtom(Dpy, "WQ_HOST_EVENT_SYNC", False);
+  std::thread(Read).detach();
+}
 
 }  // namespace host::x11
+
+namespace hosttest {
+
+HOST_API bool SyncXEvents(int timeoutMs) {
+  using namespace host::x11;
+  Display* d = Dpy;
+  SyncMark& m = Mark();
+  if (!d || m.atom == 0 || HostWin == 0) return false;
+  uint64_t number = 0;
+  {
+    std::lock_guard<std::mutex> guard(m.mu);
+    number = ++m.sent;
+  }
+  // The host's requests go out first, so what they cause comes before the mark.
+  XSync(d, False);
+  XEvent ev{};
+  ev.xclient.type = ClientMessage;
+  ev.xclient.window = HostWin;
+  ev.xclient.message_type = m.atom;
+  ev.xclient.format = 32;
+  ev.xclient.data.l[0] = static_cast<long>(number);
+  XSendEvent(d, HostWin, False, NoEventMask, &ev);
+  XSync(d, False);
+  std::unique_lock<std::mutex> lock(m.mu);
+  return m.met.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                        [&] { return m.seen >= number; });
+}
+
+HOST_API size_t RoutedXEvents() {
+  using namespace host::x11;
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  return layer.routedEvents;
+}
+
+}  // namespace hosttest

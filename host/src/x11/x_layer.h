@@ -143,6 +143,7 @@ struct Layer {
   std::atomic<size_t> bells{0};
   std::atomic<size_t> windowManagerCalls{0};  // TmInq and TmModify
   int screenWidthMils = 0, screenHeightMils = 0;
+  size_t routedEvents = 0;  // events the reader has routed
 };
 
 Layer& L();

@@ -52,25 +52,35 @@ class LoopTaskTest : public SheetTaskTest {
   }
 
   // Waits (releasing the baton) until the task's context satisfies the
-  // condition, up to five seconds.
+  // condition, up to twenty seconds (a bound for a loaded machine, not a
+  // delay: the wait ends as soon as the condition holds).
   bool WaitFor(const Run& run, const std::function<bool(SSContext*)>& done) {
-    for (int waited = 0; waited < 5000; waited += 10) {
+    for (int waited = 0; waited < 20000; waited += 5) {
       bool ok = false;
       InTask(run, [&](SSContext* ctx) { ok = done(ctx); });
       if (ok) return true;
-      WqDelay(10);
+      WqDelay(5);
     }
     return false;
   }
 
-  // Waits until the task has drawn everything its messages asked for: no
-  // message queued and the display pass done.
-  void Settle(const Run& run) {
-    WaitFor(run, [&](SSContext* ctx) {
-      return hosttest::QueuedMessages(run.task) == 0 && !TestFlag(ctx, ctxflag::kDisplayWanted);
-    });
-    WqDelay(50);
+  // Waits until the task has drawn everything it was asked for: every event
+  // the server made so far (input sent through XTest included) has reached
+  // the task, no message is queued and the display pass is done; and again,
+  // until what the task drew made no further events (exposures of windows
+  // it mapped). The task's drawing is then at the server.
+  bool Settle(const Run& run) {
+    for (int round = 0; round < 50; ++round) {
+      const size_t before = hosttest::RoutedXEvents();
+      if (!hosttest::SyncXEvents()) return false;
+      const bool idle = WaitFor(run, [&](SSContext* ctx) {
+        return hosttest::QueuedMessages(run.task) == 0 && !TestFlag(ctx, ctxflag::kDisplayWanted);
+      });
+      if (!idle) return false;
+      if (round > 0 && hosttest::RoutedXEvents() == before) break;
+    }
     WqSync();
+    return true;
   }
 
   void Focus(int16_t window) {
@@ -85,7 +95,7 @@ class LoopTaskTest : public SheetTaskTest {
     ASSERT_TRUE(run_.ready);
     window_ = WindowOf(run_);
     ASSERT_GT(window_, 0);
-    Settle(run_);
+    ASSERT_TRUE(Settle(run_));
   }
 
   // The window's whole work area as the server shows it, written to the

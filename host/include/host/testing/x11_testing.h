@@ -19,6 +19,14 @@ HOST_API size_t XErrors();
 HOST_API std::vector<std::string> XErrorTexts();
 HOST_API void ClearXErrors();
 
+// Waits until the event reader has routed every event the server made
+// before the call (the host's own requests flushed first), up to timeoutMs;
+// false without a display or when the reader did not get there. Input sent
+// through XTest and synced is routed to its task when this returns.
+HOST_API bool SyncXEvents(int timeoutMs = 10000);
+// Events the reader has routed since the process started.
+HOST_API size_t RoutedXEvents();
+
 // RingTheBell calls since the process started.
 HOST_API size_t Bells();
 
