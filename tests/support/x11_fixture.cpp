@@ -13,17 +13,17 @@
 
 namespace gwtest {
 
-std::string FixtureDisplayName() {
+std::string FixtureDisplayName(int dpi) {
   const char* dir = std::getenv("GW_X11_FIXTURE_DIR");
   if (!dir || !*dir) return "";
-  std::ifstream in(std::string(dir) + "/display");
+  std::ifstream in(std::string(dir) + (dpi == 75 ? "/display75" : "/display"));
   std::string name;
   in >> name;
   return name;
 }
 
-Display* OpenFixtureDisplay() {
-  std::string name = FixtureDisplayName();
+Display* OpenFixtureDisplay(int dpi) {
+  std::string name = FixtureDisplayName(dpi);
   if (name.empty()) {
     std::fprintf(stderr, "x11 fixture: no display (GW_X11_FIXTURE_DIR unset or server not started)\n");
     return nullptr;

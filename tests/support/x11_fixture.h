@@ -17,12 +17,16 @@ namespace gwtest {
 
 using Drawable = unsigned long;
 
-// ":N" of the fixture's server, or "" when no fixture runs.
-std::string FixtureDisplayName();
+// ":N" of the fixture's server, or "" when no fixture runs. The main server
+// has 100 dots per inch; a dpi of 75 names the fixture's second server, of
+// that resolution.
+std::string FixtureDisplayName(int dpi = 100);
 
 // Sets DISPLAY to the fixture's server and opens a connection to it;
-// nullptr (with the reason on stderr) when there is no fixture.
-Display* OpenFixtureDisplay();
+// nullptr (with the reason on stderr) when there is no fixture. The host
+// opens DISPLAY once per process: a test of the 75-dpi server runs alone
+// in its process (as ctest runs every test).
+Display* OpenFixtureDisplay(int dpi = 100);
 
 // An area of a drawable as 0xRRGGBB pixels, row by row.
 struct Shot {

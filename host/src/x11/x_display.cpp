@@ -132,6 +132,12 @@ void Open() {
                                          &WqTopWinNeverMapped, &WqDlgMainFont};
   wqtSetDisplayGlobals(&globals);
   if (!EnsureFontMap() && WQTrace) WQTracer("%s: %s\n", "X display", "the font map could not be read");
+  // The text runtime turns mils into pixels at ScreenRes, the sheet at the
+  // scale of TmDchar: both are the display's resolution, or a text lands
+  // away from the place the sheet measured for it. Reading the font map set
+  // the runtime's default, so this comes after it.
+  if (const int mm = DisplayHeightMM(d, screen); mm > 0)
+    ScreenRes = (DisplayHeight(d, screen) * 254 + mm * 5) / (mm * 10);
   StartEventReader();
 }
 

@@ -23,6 +23,10 @@ RT_API int wqtScalableFontName(const char* name);
 RT_API const char* wqtXLFDencodingName(const char* name);
 RT_API int pixelHeight(const char* name);
 RT_API int wqtDecipointSize(const char* name);
+// The point size, in decipoints, that the raster font of the name shows on
+// the screen at ScreenRes: its own where its vertical resolution is
+// ScreenRes (or not given), else scaled by the two resolutions.
+RT_API int wqtScreenDecipointSize(const char* name);
 RT_API int samePointsize(int points, const char* name);
 RT_API int wildCardsPresent(const char* name);
 // Writes the scalable name at a size and resolution into `destination` (257 bytes;

@@ -26,7 +26,7 @@ const char* NearestScreenName(const FontRecord& record, int target) {
   int belowDistance = 0, aboveDistance = 0;
   for (int32_t i = 0; i < record.screenNameCount; ++i) {
     const char* name = record.screenNames[i];
-    const int d = wqtDecipointSize(name) - target;
+    const int d = wqtScreenDecipointSize(name) - target;
     if (d == 0) return name;
     if (d < 0 && (below == nullptr || -d < belowDistance)) {
       below = name;
@@ -112,7 +112,7 @@ RT_API char* wqGetXLFD(const char* family, int bold, int italic, int pointSize, 
   int belowSize = 0, smallestSize = 0;
   for (int32_t i = 0; i < screen->screenNameCount; ++i) {
     char* name = screen->screenNames[i];
-    const int size = wqtDecipointSize(name);
+    const int size = wqtScreenDecipointSize(name);
     if (size == target) {
       *exact = 1;
       return name;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parse_int.h"
+#include "runtime/font_cache.h"
 #include "runtime/font_units.h"
 
 namespace wqrt::fonts {
@@ -63,6 +64,15 @@ RT_API const char* wqtXLFDencodingName(const char* name) {
 RT_API int pixelHeight(const char* name) { return FieldValue(name, 7); }
 
 RT_API int wqtDecipointSize(const char* name) { return FieldValue(name, 8); }
+
+RT_API int wqtScreenDecipointSize(const char* name) {
+  const int decipoints = FieldValue(name, 8);
+  // A raster font is made for the resolution in its name: its pixels show
+  // that many points only on a screen of that resolution.
+  const int resolution = FieldValue(name, 10);
+  if (resolution <= 0 || ScreenRes <= 0 || resolution == ScreenRes) return decipoints;
+  return (decipoints * resolution + ScreenRes / 2) / ScreenRes;
+}
 
 RT_API int samePointsize(int points, const char* name) {
   return 10 * points == wqtDecipointSize(name) ? 1 : 0;

@@ -119,7 +119,7 @@ RT_API char* wqtGetClosestRasterName(const FontRecord* record, double points, do
   int below_d = 0, above_d = 0;
   for (int i = 0; i < record->screenNameCount; ++i) {
     char* name = record->screenNames[i];
-    const int d = wqtDecipointSize(name) - target;
+    const int d = wqtScreenDecipointSize(name) - target;
     if (scale == 1.0 && d == 0) return name;
     if (d < 0 && (below == nullptr || -d < below_d)) below = name, below_d = -d;
     if (d >= 0 && (above == nullptr || d < above_d)) above = name, above_d = d;

@@ -40,7 +40,7 @@ inline void UseBuildInstallFolder() {
 class SheetWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
+    test_ = gwtest::OpenFixtureDisplay(Dpi());
     ASSERT_NE(test_, nullptr);
     UseBuildInstallFolder();
     task_ = WqHostStart("sheet-window-test");
@@ -84,6 +84,9 @@ class SheetWindowTest : public ::testing::Test {
     if (test_) XCloseDisplay(test_);
     SSShowEditline = savedEditLine_;
   }
+
+  // The resolution of the fixture's server the window goes to (100 or 75).
+  virtual int Dpi() const { return 100; }
 
   // A fixture whose context is registered and attached to the task, as
   // start-up attaches it, so that the host's callbacks (the tab strip, the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "display/row_heights.h"
 #include "display/window_fit.h"
@@ -31,6 +32,9 @@ TEST_F(ZoomedTextTest, TextAwayFromTheScreenFontsIsDrawnInItsCell) {
   Pass();
   const auto zoomed = Shot("zoomed_text");
   EXPECT_GT(BoxInk(zoomed, 1, 0), 20);
+  // Drawn at the sheet's own scale: nothing above or below its cell.
+  EXPECT_EQ(BoxInk(zoomed, 0, 0), 0);
+  EXPECT_EQ(BoxInk(zoomed, 2, 0), 0);
   g()->zoom = 100;
 
   // Wrapped text is drawn line by line down its cell.
@@ -47,7 +51,9 @@ TEST_F(ZoomedTextTest, TextAwayFromTheScreenFontsIsDrawnInItsCell) {
   const int middle = Ink(wrapped, X(1), Y(2) + H(2) / 3, W(1), H(2) / 3);
   EXPECT_GT(top, 20);
   EXPECT_GT(middle, 20);
-  EXPECT_EQ(BoxInk(wrapped, 2, 2), 0);  // wrapped text does not run over its neighbour
+  // Wrapped text does not run over its neighbours, and lands in its own box.
+  for (const auto& [r, c] : {std::pair{2, 2}, {2, 0}, {1, 1}, {1, 2}, {3, 1}})
+    EXPECT_EQ(BoxInk(wrapped, r, c), 0) << "row " << r << " column " << c;
   for (const std::string& line : hosttest::TracedLines())
     EXPECT_NE(line.find("drawing text: "), 0u) << line;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "runtime/font_cache.h"
 #include "runtime/font_units.h"
 
 namespace {
@@ -24,6 +25,21 @@ TEST(XlfdNames, FieldsAndScalableNames) {
   EXPECT_EQ(wqtXLFDencodingName(thirteen), nullptr);
   EXPECT_EQ(wildCardsPresent("-*-times-*"), 1);
   EXPECT_EQ(wildCardsPresent(kTimes12), 0);
+}
+
+// A raster font shows its points only at the resolution it was made for: on
+// a 100-dpi screen the 12-point font of 75 dpi shows 9 points.
+TEST(XlfdNames, ARasterFontsPointsOnTheScreen) {
+  const int saved = ScreenRes;
+  ScreenRes = 75;
+  EXPECT_EQ(wqtScreenDecipointSize(kTimes12), 120);
+  ScreenRes = 100;
+  EXPECT_EQ(wqtScreenDecipointSize(kTimes12), 90);
+  EXPECT_EQ(wqtScreenDecipointSize("-adobe-times-medium-r-normal--17-120-100-100-p-88-iso8859-1"),
+            120);
+  // Without a resolution in the name its own size counts.
+  EXPECT_EQ(wqtScreenDecipointSize("-adobe-times-medium-r-normal--12-120-*-*-p-64-iso8859-1"), 120);
+  ScreenRes = saved;
 }
 
 TEST(XlfdNames, FormingAScalableName) {
