@@ -4,6 +4,7 @@
 #include <string>
 
 #include "display/drawing_contexts.h"
+#include "display/header_highlight.h"
 #include "display/screen_arrays.h"
 #include "formula/ref_text.h"
 #include "host/widgets.h"
@@ -27,6 +28,17 @@ int FontSize(SSContext* ctx) {
 }
 
 int Flat(SSContext* ctx) { return TestFlag(ctx, ctxflag::kHeaderButtonStyle) ? 0 : 1; }
+
+// The buttons were just drawn raised. When the current cell's button was
+// among them and was shown pressed (its plain flag clear), it is pressed
+// again, so that no redraw of the headers (a first exposure, a scroll, a
+// new width) leaves the current cell's row or column raised.
+void RepressCurrent(SSContext* ctx, bool current, SSWinFlag plain, int rowForm) {
+  SSWindowRec* w = ctx->curWin;
+  if (!current || WinFlag(w, plain)) return;
+  SetWinFlag(w, plain);
+  ssHighlightCellDesc(ctx, &w->currentCell, 0, rowForm);
+}
 
 }  // namespace
 
@@ -59,13 +71,16 @@ int NewColDesc(SSContext* ctx, int first, int count) {
     SSDrawWorkAreaLine(ctx, w->xWindow, 0, w->gridTop - 1, w->gridLeft - 1, w->gridTop - 1);
   }
   int32_t x = x0;
+  bool current = false;
   for (int c = first; c < last; ++c) {
     const std::string text = getcolstr(ctx, w->scrColSheetCol[c]);
     SSDrawWorkAreaButton(ctx, header, size, 0, x, 0, ScrColPixels(ctx, w, c), height, nullptr, 0,
                          1, text.c_str(), Flat(ctx), 0, nullptr);
     x += ScrColPixels(ctx, w, c);
+    current = current || w->scrColSheetCol[c] == w->currentCell.column;
   }
   SetFlag(ctx, ctxflag::kColHdrStale, false);
+  RepressCurrent(ctx, current, SSWinFlag::kColHeaderPlain, 0);
   return 1;
 }
 
@@ -76,6 +91,7 @@ int NewRowDesc(SSContext* ctx, int first, int count, int force) {
   int32_t y = 0;
   for (int r = 0; r < first && r < w->numScrRows; ++r) y += ScrRowPixels(ctx, w, r);
   const int size = FontSize(ctx);
+  bool current = false;
   for (int r = first; r < first + count && r < w->numScrRows; ++r) {
     const int32_t h = ScrRowPixels(ctx, w, r);
     if (force || !w->rowHdrDrawn[r]) {
@@ -83,9 +99,11 @@ int NewRowDesc(SSContext* ctx, int first, int count, int force) {
       SSDrawWorkAreaButton(ctx, w->rowHdr.window, size, 0, 0, y, w->gridLeft, h, nullptr, 0, 1,
                            text.c_str(), Flat(ctx), 0, nullptr);
       w->rowHdrDrawn[r] = 1;
+      current = current || w->scrRowSheetRow[r] == w->currentCell.row;
     }
     y += h;
   }
+  RepressCurrent(ctx, current, SSWinFlag::kRowHeaderPlain, 1);
   return 1;
 }
 

@@ -240,11 +240,13 @@ int ssExportToHTML(SSContext* ctx, MoxData request) {
     const std::string templatePath = Element(request, 3, kPageTextMax);
     const std::string marker = Element(request, 4, kMarkerMax);
     int error = 0;
+    // The open's own error: unlocking after a failed open changes errno.
     FILE* file = SSReadOnlyfopen(ctx, templatePath.c_str(), &error);
-    if (file == nullptr) SSMoxAbort(ctx, ErrnoErr(), nullptr, nullptr);
+    if (file == nullptr) SSMoxAbort(ctx, error, nullptr, nullptr);
     const bool read = ReadLines(file, lines);
+    const int readError = read ? 0 : ErrnoErr();
     SSReadOnlyfclose(ctx, templatePath.c_str(), file);
-    if (!read) SSMoxAbort(ctx, ErrnoErr(), nullptr, nullptr);
+    if (!read) SSMoxAbort(ctx, readError, nullptr, nullptr);
     for (; rest < lines.size(); ++rest) {
       if (lines[rest].compare(0, marker.size(), marker) == 0) {
         ++rest;  // the marker line is dropped

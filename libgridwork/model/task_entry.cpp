@@ -14,6 +14,7 @@
 #include "display/display_pass.h"
 #include "display/grid_painting.h"
 #include "display/pointer_shapes.h"
+#include "display/sheet_tabs.h"
 #include "files/dump_file.h"
 #include "files/font_faces.h"
 #include "files/wp_export.h"
@@ -172,6 +173,9 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
   if (!TestFlag(ctx, ctxflag::kWindowless)) {
     ctx->viewNames = ssReCreateViewNameStrs(ctx, ctx->viewNames, ctx->viewNameCount);
     ctx->viewNameCount = getViewStrSize(ctx);
+    // The first paint laid the tab strip out before there were names: the
+    // next display pass lays it out again with a tab for each.
+    SSPlatesDisplayIsOutOfDate(ctx, -1);
   }
   SetFlag(ctx, ctxflag::kReloading, false);
   SetModifiedState(ctx, 0);

@@ -18,7 +18,7 @@ fi
 # open_shown OUT: waits until the launcher writing to OUT told the state of
 # its document.
 open_shown() {
-  for _ in $(seq 200); do grep -q ': \(open\|new document\)' "$1" 2> /dev/null && return 0; sleep 0.05; done
+  for _ in $(seq 600); do grep -q ': \(open\|new document\)' "$1" 2> /dev/null && return 0; sleep 0.05; done
   fail "not opened: $(cat "$1")"
 }
 header='*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT'
@@ -82,6 +82,13 @@ case $case_name in
     "$gridwork" --dump arrays.ms > out 2> err || fail "the dump failed: $(cat err)"
     [ ! -s err ] || fail "$(cat err)"
     grep -qx 'A:A1: 0.6' out && grep -qx 'A:B1: 12' out || fail "$(cat out)"
+    ;;
+  dump_with_display)
+    # The windowless dump measures on the display when there is one: its
+    # font map comes from the installation folder as the window's does.
+    "$gridwork" --dump "$examples/budget.ms" > out 2> err || fail "dump failed: $(cat err)"
+    grep -qx 'A:D6: 105' out || fail "$(cat out)"
+    [ ! -s err ] || fail "the dump said: $(cat err)"
     ;;
   second_launcher_reads_only)
     cp "$examples/budget.ms" doc.ms

@@ -180,6 +180,9 @@ void PrintError(const std::string& path, int32_t code) {
 }
 
 int Dump(const char* path) {
+  // With DISPLAY set the windowless sheet still measures on the display,
+  // whose font map comes from the installation folder.
+  UseInstallFolder();
   const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
   std::string why;

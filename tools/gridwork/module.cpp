@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "host/shlib.h"
@@ -29,6 +30,8 @@ bool Bind(const WqShlibFunc* table, const char* name, F** out, std::string* erro
 }
 
 }  // namespace
+
+void UseInstallFolder() { ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0); }
 
 bool LoadGridwork(GridworkModule* module, std::string* error) {
   void* handle = ::dlopen(GW_GRIDWORK_MODULE, RTLD_NOW | RTLD_LOCAL);

@@ -19,6 +19,11 @@ struct GridworkModule {
   MoxData (*MoxbSSCall)(MoxData args) = nullptr;
 };
 
+// Both roads take the fonts of this build's installation folder unless the
+// environment names one (WQ_INSTALL_DIR); called before the host starts,
+// which reads it.
+void UseInstallFolder();
+
 // Loads the module and binds the entries; false with the reason in *error.
 bool LoadGridwork(GridworkModule* module, std::string* error);
 

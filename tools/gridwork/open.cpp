@@ -82,9 +82,7 @@ int Ended(const hosttest::TaskEnd& end, const std::string& path) {
 }  // namespace
 
 int RunSheetTask(int argc, char** argv) {
-  // The window's fonts come from this build's installation folder unless
-  // the environment names one.
-  ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0);
+  UseInstallFolder();
   const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
   std::string why;

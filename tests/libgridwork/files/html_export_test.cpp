@@ -154,7 +154,7 @@ TEST_F(HtmlExportTest, TemplatesAndTheirMarker) {
   std::ofstream(dir_ + "/c.html") << "old";
   MoxData r = request("<!--HERE", dir_ + "/c.html");
   r = WqAddStrToArray(r, 3, (dir_ + "/missing.html").c_str());
-  EXPECT_NE(Export(r), 0);
+  EXPECT_EQ(Export(r), 10254) << "the missing file's own error";
   EXPECT_EQ(Read(dir_ + "/c.html"), "old");
   EXPECT_EQ(Files(), before + 1);
 }
