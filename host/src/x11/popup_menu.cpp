@@ -82,6 +82,7 @@ void DrawLocked() {
     XDrawString(d, gPopup.window, gc, 8, base, label.c_str(), static_cast<int>(label.size()));
   }
   XFlush(d);
+  ++gLastPopup.paints;
 }
 
 void StartMacro(const void* body, int32_t length) {
@@ -179,7 +180,7 @@ HOST_API int xmSetRmInfo(void* menu, int32_t count, char** labels, char** macros
     p.enabled.push_back(enabled ? enabled[i] : 1);
   }
   FreeArrays(count, labels, macros, zeros, enabled);
-  gLastPopup = hosttest::PopupMenuInfo{p.hostWindow, p.labels, p.macros, p.enabled, false, 0};
+  gLastPopup = hosttest::PopupMenuInfo{p.hostWindow, p.labels, p.macros, p.enabled, false, 0, 0};
   if (!d || !request || p.labels.empty() || !FindWindowLocked(p.hostWindow)) return 0;
   XFontStruct* font = HostFont(12, false);
   p.width = 60;

@@ -55,7 +55,7 @@ class HostWindowTest : public ::testing::Test {
   }
 
   // The next message of the given type for this task within rounds x 20 ms.
-  bool Next(int32_t wanted, std::string* body, int rounds = 300) {
+  bool Next(int32_t wanted, std::string* body, int rounds = 1000) {
     for (int i = 0; i < rounds; ++i) {
       void* data = nullptr;
       int32_t length = 0, type = 0;
@@ -68,6 +68,13 @@ class HostWindowTest : public ::testing::Test {
       WqMessageAbsorbed();
     }
     return false;
+  }
+
+  // Takes every queued message; the host's own (button callbacks) run
+  // inside the wait.
+  void Drain() {
+    while (WqTimedGetMessage(0, nullptr, nullptr, nullptr, nullptr, nullptr) == 0)
+      WqMessageAbsorbed();
   }
 
   void ClickAt(Window w, int x, int y) {
@@ -242,13 +249,16 @@ TEST_F(HostWindowTest, PushButtonCallbackRunsInTheOwningTask) {
   PaintWidget(b);
   gPressed = 0;
   ClickAt(b->window, 5, 5);
-  std::string body;
-  Next(-1, &body, 25);  // waits; the callback runs inside the wait
+  // Once the reader has routed the click its callback is queued; it runs
+  // inside the next wait.
+  ASSERT_TRUE(hosttest::SyncXEvents());
+  Drain();
   EXPECT_EQ(gPressed, 1);
   EXPECT_EQ(gPressedIn, DezoMyPid());
   WqXtSetSensitive(b, 0);
   ClickAt(b->window, 5, 5);
-  Next(-1, &body, 25);
+  ASSERT_TRUE(hosttest::SyncXEvents());
+  Drain();
   EXPECT_EQ(gPressed, 1);
   const size_t before = hosttest::LiveWidgets();
   WqXtDestroyWidget(strip);

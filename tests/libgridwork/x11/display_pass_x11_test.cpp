@@ -86,7 +86,7 @@ TEST_F(DisplayPassTest, AKeyPressSentThroughTheServerCounts) {
   gwtest::MovePointer(test_, x, y);
   gwtest::PressKey(test_, XK_a);
   int found = 0;
-  for (int waited = 0; waited < 3000 && !found; waited += 10) {
+  for (int waited = 0; waited < 20000 && !found; waited += 10) {
     found = ssHasXInput(ctx());
     if (!found) WqDelay(10);
   }

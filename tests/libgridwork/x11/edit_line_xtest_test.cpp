@@ -11,6 +11,7 @@
 
 #include "formula/recalc.h"
 #include "host/tasks.h"
+#include "host/testing/x11_testing.h"
 #include "host/window_desc.h"
 
 namespace gridwork {
@@ -36,25 +37,35 @@ class EditLineInputTest : public testing::EditLineTest {
     }
     EditLineTest::TearDown();
   }
-  // Hands the task's X events on until none comes for a while.
+  // Hands the task's X events on until every event the server made has
+  // been handled: the reader has routed them all (hosttest::SyncXEvents),
+  // the queue is empty, and handling them made no further events.
   void Pump() {
     XSync(test_, False);
-    for (;;) {
-      void* data = nullptr;
-      int32_t length = 0, type = 0;
-      if (WqTimedGetMessage(300, &data, &length, &type, nullptr, nullptr) != 0) break;
-      if (type == WQ_MSG_X_EVENT && data) {
-        XEvent ev;
-        std::memcpy(&ev, data, sizeof ev);
-        char text[8] = {};
-        int n = 0;
-        if (ev.type == KeyPress) n = XLookupString(&ev.xkey, text, sizeof text - 1, nullptr, nullptr);
-        if (ev.type == KeyPress && n == 1 && text[0] == '\r')
-          AutoClose(ctx(), Line());
-        else
-          ssEditStripXEvent(ctx(), &ev, n > 0, text);
+    for (int round = 0; round < 50; ++round) {
+      const size_t before = hosttest::RoutedXEvents();
+      ASSERT_TRUE(hosttest::SyncXEvents());
+      bool handled = false;
+      for (;;) {
+        void* data = nullptr;
+        int32_t length = 0, type = 0;
+        if (WqTimedGetMessage(0, &data, &length, &type, nullptr, nullptr) != 0) break;
+        handled = true;
+        if (type == WQ_MSG_X_EVENT && data) {
+          XEvent ev;
+          std::memcpy(&ev, data, sizeof ev);
+          char text[8] = {};
+          int n = 0;
+          if (ev.type == KeyPress)
+            n = XLookupString(&ev.xkey, text, sizeof text - 1, nullptr, nullptr);
+          if (ev.type == KeyPress && n == 1 && text[0] == '\r')
+            AutoClose(ctx(), Line());
+          else
+            ssEditStripXEvent(ctx(), &ev, n > 0, text);
+        }
+        WqMessageAbsorbed();
       }
-      WqMessageAbsorbed();
+      if (!handled && round > 0 && hosttest::RoutedXEvents() == before) break;
     }
   }
   void ClickButton(int b) {

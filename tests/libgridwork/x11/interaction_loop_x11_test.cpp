@@ -115,11 +115,9 @@ TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {
   XSync(test_, False);
   XDestroyWindow(test_, cover);
   XSync(test_, False);
-  gwtest::Shot after = shot();
-  for (int i = 0; i < 100 && after.rgb != before.rgb; ++i) {
-    WqDelay(20);
-    after = shot();
-  }
+  // The exposures reach the task and are painted before the picture.
+  ASSERT_TRUE(Settle(run_));
+  const gwtest::Shot after = shot();
   gwtest::WritePng(after, gwtest::ShotPath("loop_exposed_again"));
   EXPECT_EQ(after.rgb, before.rgb);
 }

@@ -14,7 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -95,6 +97,35 @@ class LauncherWindowTest : public ::testing::Test {
                         static_cast<unsigned>(a.height));
   }
 
+  // Where the pressed column header begins: the leftmost start of a run of
+  // the pressed buttons' grey as wide as a column (the row header's pressed
+  // button starts at the frame's left edge, the frame's shadow lines run
+  // across it); -1 when none is drawn.
+  static int PressedColumn(const gwtest::Shot& s) {
+    constexpr uint32_t kPressed = 0x777777;
+    int best = -1;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width;) {
+        int end = x;
+        while (end < s.width && s.at(end, y) == kPressed) ++end;
+        const int length = end - x;
+        if (length >= 80 && length <= 200 && x > 10 && (best < 0 || x < best)) best = x;
+        x = end + 1;
+      }
+    return best;
+  }
+
+  // Waits (twenty seconds at most: the launcher is another process, drawing
+  // on a loaded machine) until the window's picture passes the test.
+  gwtest::Shot WaitForPicture(Window w, const std::function<bool(const gwtest::Shot&)>& done) {
+    gwtest::Shot shot = Shot(w);
+    for (auto start = std::chrono::steady_clock::now();
+         !done(shot) && std::chrono::steady_clock::now() - start < 20s;
+         std::this_thread::sleep_for(20ms))
+      shot = Shot(w);
+    return shot;
+  }
+
   Display* test_ = nullptr;
   std::string dir_;
   pid_t pid_ = 0;
@@ -104,19 +135,20 @@ TEST_F(LauncherWindowTest, KeysMoveTheCursorAndTheWindowManagersCloseEndsTheProg
   Launch();
   const Window frame = FindWindow();
   ASSERT_NE(frame, 0u);
-  std::this_thread::sleep_for(300ms);  // the first paint
-  const gwtest::Shot before = Shot(frame);
+  // The first paint is done once A1's column header is drawn pressed.
+  const gwtest::Shot before =
+      WaitForPicture(frame, [](const gwtest::Shot& s) { return PressedColumn(s) >= 0; });
+  const int a = PressedColumn(before);
+  ASSERT_GE(a, 0);
   XSetInputFocus(test_, frame, RevertToParent, CurrentTime);
   gwtest::PressKey(test_, XK_Right);
   gwtest::PressKey(test_, XK_Right);
   gwtest::PressKey(test_, XK_Down);
-  gwtest::Shot after = before;
-  for (int i = 0; i < 100 && after.rgb == before.rgb; ++i) {
-    std::this_thread::sleep_for(20ms);
-    after = Shot(frame);
-  }
+  // C2 is current: its column header, two columns on, is pressed.
+  const gwtest::Shot after =
+      WaitForPicture(frame, [&](const gwtest::Shot& s) { return PressedColumn(s) > a + 100; });
   gwtest::WritePng(after, gwtest::ShotPath("launcher_cursor_moved"));
-  EXPECT_NE(after.rgb, before.rgb);
+  EXPECT_GT(PressedColumn(after), a + 100);
 
   XEvent close{};
   close.xclient.type = ClientMessage;

@@ -20,7 +20,7 @@ namespace {
 using PopupMenuX11Test = testing::LoopTaskTest;
 
 bool WaitUntil(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 5000; waited += 10) {
+  for (int waited = 0; waited < 20000; waited += 10) {
     if (done()) return true;
     WqDelay(10);
   }
@@ -40,7 +40,12 @@ TEST_F(PopupMenuX11Test, RightButtonOpensTheMenuAndAnItemStartsItsMacro) {
   XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 160, 120, &rx, &ry, &child);
   gwtest::MovePointer(test_, rx, ry);
   gwtest::Click(test_, 3);
-  ASSERT_TRUE(WaitUntil([] { return hosttest::LastPopupMenu().shown; }));
+  // Shown is set when the menu is mapped; its rows are drawn at its first
+  // exposure, which the picture below waits for.
+  ASSERT_TRUE(WaitUntil([] {
+    const hosttest::PopupMenuInfo m = hosttest::LastPopupMenu();
+    return m.shown && m.paints > 0;
+  }));
   const hosttest::PopupMenuInfo menu = hosttest::LastPopupMenu();
   EXPECT_EQ(menu.window, window_);
   ASSERT_GE(menu.labels.size(), 6u);

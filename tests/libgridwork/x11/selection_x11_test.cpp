@@ -24,12 +24,8 @@ class SelectionTest : public testing::PaintTest {
   // exposures asked for: on a loaded machine it may still be drawing (its
   // own parts of the frame) while a test counts the sheet's requests.
   void Quiet() {
+    ASSERT_TRUE(hosttest::SyncXEvents());
     WqSync();
-    for (unsigned long last = Requests(), i = 0; i < 50; ++i) {
-      WqDelay(20);
-      if (Requests() == last) return;
-      last = Requests();
-    }
   }
   // Grid line left of screen column c, above screen row r.
   int32_t LineLeft(int c) { return X(c) - 2; }

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "display/sheet_tabs.h"
@@ -82,8 +83,18 @@ class SheetTabsTest : public PaintTest {
   // True when a push message came.
   // Other messages (timer items) may come first: wait by the clock, not by
   // a count of messages, so a loaded machine still sees the push.
+  // Lets the host run the callbacks queued for this task (inside message
+  // waits) until done holds, twenty seconds at most.
+  bool PumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < end)
+      if (WqTimedGetMessage(20, nullptr, nullptr, nullptr, nullptr, nullptr) == 0)
+        WqMessageAbsorbed();
+    return done();
+  }
+
   bool RunPush() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < end) {
       void* data = nullptr;
       int32_t length = 0, type = 0;
@@ -192,9 +203,7 @@ TEST_F(SheetTabsTest, TheNewSheetButtonCallsTheSuitesMacro) {
     return 0;
   });
   PushThroughServer(Data()->newSheet);
-  for (int i = 0; i < 50 && calls == 0; ++i)
-    if (WqTimedGetMessage(20, nullptr, nullptr, nullptr, nullptr, nullptr) == 0)
-      WqMessageAbsorbed();
+  EXPECT_TRUE(PumpUntil([&] { return calls > 0; }));
   EXPECT_EQ(calls, 1);
   hosttest::UnregisterMoxFunction("ss_new_sheet@");
 }
@@ -220,12 +229,15 @@ TEST_F(SheetTabsTest, TwoQuickPushesStartTheRenameDialogWithTheNameQuoted) {
                                     received = WqStrPtrFromDataPtr(args[0]);
                                   return 0;
                                 });
+  // Quick is within the double-click time, long enough here that a loaded
+  // machine does not part the two pushes.
+  const uint32_t savedDouble = DoubleMillisec;
+  DoubleMillisec = 10000;
   PushThroughServer(Tab(tab));
   ASSERT_TRUE(RunPush());
   PushThroughServer(Tab(tab));
-  for (int i = 0; i < 100 && received.empty(); ++i)
-    if (WqTimedGetMessage(20, nullptr, nullptr, nullptr, nullptr, nullptr) == 0)
-      WqMessageAbsorbed();
+  EXPECT_TRUE(PumpUntil([&] { return !received.empty(); }));
+  DoubleMillisec = savedDouble;
   hosttest::UnregisterMoxFunction("ss_change_sheet_name_dlg$");
   // The text in double quotes, its quote and backslash escaped: unquoted,
   // it is the tab's text again.

@@ -112,7 +112,7 @@ class TransferXTest : public testing::LoopTaskTest {
     const Atom property = XInternAtom(test_, "TEST_TRANSFER", False);
     XConvertSelection(test_, selection, target, property, client_, CurrentTime);
     XFlush(test_);
-    for (int waited = 0; waited < 5000; waited += 10) {
+    for (int waited = 0; waited < 20000; waited += 10) {
       XEvent ev;
       if (XCheckTypedWindowEvent(test_, client_, SelectionNotify, &ev)) {
         if (ev.xselection.property == None) return false;
@@ -132,7 +132,7 @@ class TransferXTest : public testing::LoopTaskTest {
   }
   // Serves the client's PRIMARY selection (as STRING) until done holds.
   bool ServePrimaryUntil(const std::string& text, const std::function<bool(SSContext*)>& done) {
-    for (int waited = 0; waited < 5000; waited += 10) {
+    for (int waited = 0; waited < 20000; waited += 10) {
       XEvent ev;
       while (XCheckTypedEvent(test_, SelectionRequest, &ev)) {
         const XSelectionRequestEvent& r = ev.xselectionrequest;

@@ -59,7 +59,7 @@ TEST_F(WindowRoadX11Test, ResizeIsReadBackAndLaidOut) {
   XResizeWindow(test_, before->frame, 700, 500);
   XSync(test_, False);
   bool resized = false;
-  for (int i = 0; i < 200 && !resized; ++i) {
+  for (int i = 0; i < 1000 && !resized; ++i) {
     int32_t type = 0;
     if (WqTimedGetMessage(20, nullptr, nullptr, &type, nullptr, nullptr) == 0) {
       resized = type == WQ_MSG_SYSTEM_EVENT;

@@ -59,13 +59,15 @@ struct SelectionOfferInfo {
 HOST_API std::optional<SelectionOfferInfo> OfferedSelection(int32_t selection);
 
 // The last popup menu handed to xmSetRmInfo (host/menus.h): its window, its
-// items, whether it is still shown and its X window while it is.
+// items, whether it is still shown and its X window while it is, and how
+// often it was painted (counted once its drawing went to the server).
 struct PopupMenuInfo {
   int16_t window = 0;
   std::vector<std::string> labels, macros;
   std::vector<int32_t> enabled;
   bool shown = false;
   Window xWindow = 0;
+  int paints = 0;
 };
 HOST_API PopupMenuInfo LastPopupMenu();
 
