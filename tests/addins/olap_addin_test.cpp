@@ -2,17 +2,18 @@
 // loads libcubefuncs by its full path and registers its 23 functions with
 // the interpreter and the sheet; a formula naming one compiles to the macro
 // row; and a call by name, as the macro row makes it, goes through the
-// library's function and the front end's macro to the OLAP client and the
-// server stand-in, failures coming back with the client's texts.
+// library's function and the front end's compiled macro (kd5_func) to the
+// OLAP client and the server stand-in, failures coming back with the
+// client's texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "../libgridwork/formula/compiler_fixture.h"
-#include "../support/kd5_func_standins.h"
 #include "../support/kd5_server_fixture.h"
 #include "../support/mox_call_text.h"
+#include "../support/sslib_standins.h"
 #include "formula/builtin_table.h"
 #include "formula/func_categories.h"
 #include "formula/function_table.h"
@@ -20,6 +21,7 @@
 #include "host/suite_libs.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/prefs_testing.h"
+#include "macros/mox_install.h"
 #include "model/export_table.h"
 
 namespace gridwork::testing {
@@ -32,6 +34,7 @@ class OlapAddinTest : public CompilerTest {
   void SetUp() override {
     CompilerTest::SetUp();
     hosttest::ResetInterpreter();
+    hosttest::SetMoxCallRecording(true);
     WqAddSuiteLibrary("libgridwork", SSGetExportTable());
     MoxData path = WqMakeStrData(-1, CUBEFUNCS_LIBRARY), count = 0;
     ASSERT_EQ(MoxCallByName("INSTALL_C_LIBRARY@", &count, 1, path), 0) << DescribeValue(count);
@@ -89,7 +92,8 @@ TEST_F(OlapAddinTest, ACallByNameReachesTheServerThroughTheLibraryAndTheFrontEnd
   gwtest::Kd5Server server(gwtest::Kd5CubeFile());
   ASSERT_NE(server.port(), 0) << server.error();
   hosttest::SetPreferenceByName("kd5ServerPort", std::to_string(server.port()));
-  gwtest::RegisterKd5FuncStandIns();
+  ASSERT_EQ(SSMoxInstall(), 0);
+  gwtest::RegisterSslibStandIns();
   hosttest::ClearRecordedMoxCalls();
   EXPECT_EQ(CallByName("KD_DBR", {"Sales", "2024", "East"}), "0 125.0");
   const auto calls = hosttest::RecordedMoxCalls();
@@ -100,7 +104,10 @@ TEST_F(OlapAddinTest, ACallByNameReachesTheServerThroughTheLibraryAndTheFrontEnd
   EXPECT_EQ(calls[2].name, "KD_DBR@");
   EXPECT_EQ(calls[2].args.size(), 17u);
   EXPECT_EQ(CallByName("kd_dimsiz", {"Region"}), "0 4.0");
+  hosttest::ClearRecordedMoxCalls();
   EXPECT_EQ(CallByName("KD_DIMNM", {"Region", "3"}), "0 \"North\"");
+  ASSERT_EQ(hosttest::RecordedMoxCalls().size(), 4u);
+  EXPECT_EQ(hosttest::RecordedMoxCalls()[3].name, "ss_set_local_dbl_click_callback@");
 
   server.Stop();
   MoxInit();

@@ -1,7 +1,8 @@
 // The OLAP add-in end to end: a sheet task opened from a committed document
 // whose formulas call the add-in's functions computes them against the
 // server stand-in, through the sheet's macro row, the library's function,
-// the front end's macro and the host's OLAP client; with the server
+// the front end's compiled macro (kd5_func, installed by SSMoxInstall; no
+// forwarder registered) and the host's OLAP client; with the server
 // stopped, a recalculation shows the error in those cells and the client's
 // texts reach the sheet as the call's error.
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <string>
 
 #include "../libgridwork/model/sheet_task_fixture.h"
-#include "../support/kd5_func_standins.h"
 #include "../support/kd5_server_fixture.h"
+#include "../support/sslib_standins.h"
 #include "commands/mox_dispatch.h"
 #include "functions/call_state.h"
 #include "host/interpreter.h"
@@ -18,6 +19,7 @@
 #include "host/suite_libs.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
+#include "macros/mox_install.h"
 #include "model/context_init.h"
 #include "model/export_table.h"
 
@@ -34,8 +36,8 @@ MoxData SheetCall(int32_t count, const MoxData* args) {
 }
 
 // The spreadsheet module's add-in installer (a procedure of its compiled
-// library module, which does not run yet): the host's installer with the
-// add-in's full path.
+// library module, whose code is still to come): the host's installer with
+// the add-in's full path.
 MoxData InstallAddins(int32_t, const MoxData*) {
   MoxData path = WqMakeStrData(-1, CUBEFUNCS_LIBRARY), count = 0;
   MoxCallByName("INSTALL_C_LIBRARY@", &count, 1, path);
@@ -48,10 +50,12 @@ class OlapSheetTest : public SheetTaskTest {
   void SetUp() override {
     SheetTaskTest::SetUp();
     hosttest::ResetInterpreter();
+    hosttest::SetMoxCallRecording(true);
     WqAddSuiteLibrary("libgridwork", SSGetExportTable());
     MoxRegisterFunction("MoxbSSCall", &SheetCall);
+    ASSERT_EQ(SSMoxInstall(), 0);
     MoxRegisterFunction("ss_install_addin_functions@", &InstallAddins);
-    gwtest::RegisterKd5FuncStandIns();
+    gwtest::RegisterSslibStandIns();
     // The first sheet context of the process runs the installer; when an
     // earlier test made that context, it is run here as start-up would.
     if (SSLoadedStrings) MoxCallByName("ss_install_addin_functions@", nullptr, 0);
@@ -101,10 +105,15 @@ TEST_F(OlapSheetTest, ASheetComputesTheCubeFunctionsAndShowsErrorsWithoutTheServ
       Write("olap.ms", Read(std::string(GW_SOURCE_DIR) + "/tests/addins/fixtures/olap_sheet.ms"));
   Run run = Start({"-f", doc});
   ASSERT_TRUE(run.ready);
+  hosttest::ClearRecordedMoxCalls();
   ASSERT_EQ(Command(run.uid, kRangeCalc, "A1..A3", 1), 0);
   EXPECT_EQ(Shown(run.uid, "A1"), std::to_string(4.0));
   EXPECT_EQ(Shown(run.uid, "A2"), std::to_string(125.0));
   EXPECT_EQ(Shown(run.uid, "A3"), "East");  // the first element of Region in the file
+  int callbacks = 0;
+  for (const hosttest::RecordedMoxCall& c : hosttest::RecordedMoxCalls())
+    if (c.name == "ss_set_local_dbl_click_callback@") ++callbacks;
+  EXPECT_EQ(callbacks, 1) << "KD_DIMNM gives its cell the double-click action at each computing";
 
   server.Stop();
   hosttest::ClearRecordedMoxCalls();

@@ -31,7 +31,7 @@ class ForwarderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     hosttest::ResetInterpreter();
-    hosttest::ClearRecordedMoxCalls();
+    hosttest::SetMoxCallRecording(true);
   }
   void TearDown() override { hosttest::ResetInterpreter(); }
 };

@@ -15,7 +15,6 @@
 
 #include "host/macro_values.h"
 #include "host/tasks.h"
-#include "host/testing/interpreter_testing.h"
 #include "host/texts.h"
 #include "launcher.h"
 #include "module.h"
@@ -191,7 +190,6 @@ int Dump(const char* path) {
     return 1;
   }
   WQTrace = 1;  // the load's notes
-  hosttest::SetMoxCallRecording(false);  // hundreds of thousands of calls, never read back
   const int32_t uid = module.SSCreateSSX(self, 0);
   if (uid == 0) {
     std::fprintf(stderr, "gridwork: no sheet instance could be made\n");

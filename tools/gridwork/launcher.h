@@ -1,5 +1,6 @@
-// The launcher's two roads: --dump (a windowless sheet read, recalculated
-// and printed) and a sheet task started with the suite's start-up switches.
+// The launcher's roads: --dump (a windowless sheet read, recalculated and
+// printed), --macro (a macro run in a macro task, on a document's sheet when
+// one is given) and a sheet task started with the suite's start-up switches.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@ namespace launcher {
 // Exit statuses: 0, or 1 when the document could not be used.
 int Dump(const char* path);
 int RunSheetTask(int argc, char** argv);
+// argv: the macro's name, its arguments and maybe the document; 0, or 1
+// when the macro failed (its error printed).
+int RunMacro(int argc, char** argv);
 
 // "gridwork: PATH: error N TEXT" on standard error, with the text of the
 // suite's message N.

@@ -4,6 +4,8 @@
 //
 //   gridwork --dump FILE   prints every non-empty cell of the computed
 //                          document; exit status 0, or 1 with the error
+//   gridwork --macro NAME [ARG ...] [FILE]
+//                          runs a macro and prints its result
 //   gridwork FILE          opens the document in a window (as -f FILE)
 //   gridwork SWITCHES      starts a sheet task with the start-up switches
 #include <cstdio>
@@ -16,11 +18,18 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: gridwork --dump FILE\n"
+               "       gridwork --macro NAME [ARG ...] [FILE]\n"
                "       gridwork FILE\n"
                "       gridwork [SWITCHES] -f FILE\n"
                "  --dump FILE  load FILE, compute every formula and print each non-empty cell\n"
                "               as \"SHEET:CELL: text as shown\"; what the load noted goes to\n"
                "               standard error with its line number\n"
+               "  --macro NAME [ARG ...] [FILE]\n"
+               "               run the macro NAME in a macro task and print its result (an\n"
+               "               error as \"error N: text: argument\", exit status 1); each ARG\n"
+               "               is a text, or an array of texts written [a,b,...]; a last\n"
+               "               argument that names an existing file is the document, opened\n"
+               "               in a sheet task the macro works on (in a window with DISPLAY)\n"
                "  FILE         open FILE in a window on the X display (DISPLAY); the program\n"
                "               returns when the window is closed\n"
                "  SWITCHES     a sheet task's start-up switches (-f FILE, -r, -z, -B, -d, ...);\n"
@@ -36,6 +45,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
     return Usage();
   if (std::strcmp(argv[1], "--dump") == 0) return argc == 3 ? launcher::Dump(argv[2]) : Usage();
+  if (std::strcmp(argv[1], "--macro") == 0) return argc >= 3 ? launcher::RunMacro(argc - 2, argv + 2) : Usage();
   // A lone argument that is no switch is the document to open.
   if (argc == 2 && argv[1][0] != '-') {
     char open[] = "-f";

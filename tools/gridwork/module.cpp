@@ -1,13 +1,19 @@
 // Loading the module (module.h). The library is the one this build made
 // (GW_GRIDWORK_MODULE); the table is searched by name, as the host does.
+// The suite's compiled macro modules are installed as the suite does it:
+// the spreadsheet's through its exported SSMoxInstall, the mail
+// connector's through OMailMoxInstall in the table of its library
+// (GW_MAILPACK_MODULE), when that library is there.
 #include "module.h"
 
 #include <dlfcn.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "host/shlib.h"
+#include "host/suite_libs.h"
 #include "host/tasks.h"
 #include "host/x11.h"
 
@@ -54,9 +60,19 @@ bool LoadGridwork(GridworkModule* module, std::string* error) {
       !Bind(table, "SSXReadFile", &m.SSXReadFile, error) ||
       !Bind(table, "MoxbSSCall", &m.MoxbSSCall, error))
     return false;
+  int32_t (*install)(void) = nullptr;
+  if (!Bind(table, "SSMoxInstall", &install, error)) return false;
   // The host's window manager reaches the module's window exports (the
-  // sheet-tab strip, the zoom button) through the same table.
+  // sheet-tab strip, the zoom button) through the same table, and the
+  // macro builtins its entries (MoxbSSCall, ssXUtil, the date functions).
   WqSetModuleExports(WQ_APP_SPREADSHEET, table);
+  WqAddSuiteLibrary("libgridwork", table);
+  if (const int32_t refused = install(); refused != 0) {
+    *error = std::to_string(refused) + " of the spreadsheet's macro modules were refused";
+    return false;
+  }
+  if (const WqShlibFunc* mail = WqLoadSuiteLibrary(GW_MAILPACK_MODULE, "OMGetExportTable"))
+    if (auto mailInstall = reinterpret_cast<void (*)()>(WqFindExport(mail, "OMailMoxInstall"))) mailInstall();
   *module = g_module = m;
   return true;
 }

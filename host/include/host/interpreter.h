@@ -2,17 +2,19 @@
 //
 // Calls by name. MoxCallByName runs a macro function registered under that
 // name (MoxRegisterFunction, or a test), else the host's builtin of that name
-// (the add-in installer, the OLAP client), else answers for a function of an
-// installed module (host/modules.h); names match without regard to case
-// ("some_fn$" reaches "SOME_FN$"). Arguments stay the caller's. It returns 0
-// and the function's result, or a non-zero status and, as the result, a new
-// array [text, argument] describing the error (both strings, "" when the
-// error had none):
+// (the macro language's numbered builtins, the add-in installer, the OLAP
+// client, the feed connector), else the function of an installed module
+// (host/modules.h) in the interpreter; names match without regard to case
+// ("some_fn$" reaches "SOME_FN$"). Compiled code calls other functions by
+// name in the same order (its import records and call()). Arguments stay the
+// caller's. It returns 0 and the function's result, or a non-zero status and,
+// as the result, a new array [text, argument] describing the error (both
+// strings, "" when the error had none):
 //   - MOX_ERR_UNDEFINED_FUNCTION (4106), text "Undefined macro function",
 //     argument the name as given, when no function has that name;
 //   - the error's number when the function raised a macro error
-//     (MoxAbort, MoxStrAbort; number 0 is reported as -1) or reported one
-//     with WqError;
+//     (MoxAbort, MoxStrAbort, ERROR@ and the interpreter's own errors;
+//     number 0 is reported as -1) or reported one with WqError;
 //   - MOX_ERR_MACRO_FAILED (4135), text "Macro function failed", argument the
 //     reason, when the function threw a C++ exception.
 // A null result pointer discards the result. Each failure is also kept as
@@ -122,8 +124,13 @@ HOST_API void WqRejectMoxMessage(int32_t messageId);
 
 // Starts the named macro as a macro task of its own, which calls it with
 // the argument text as its one argument (an empty text passes none) and
-// ends. Returns the new task, 0 when it could not start.
+// ends. The task works on the sheet of the task that started it (that task
+// when it is a sheet task). Returns the new task, 0 when it could not start.
 HOST_API TaskId MoxbNewTask(const char* name, const char* argument);
+// The calling task's macros work on the sheet task of that uid (what
+// MACRO_SHEET_TASK@ answers, and so where the modules' command procedures
+// send their commands); 0 unbinds.
+HOST_API void MoxbSetMacroSheet(int32_t sheetUid);
 
 // ---- Interpreter state ----
 // Makes the task the interpreter's controlling task (the one whose macros it

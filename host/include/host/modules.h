@@ -12,16 +12,20 @@
 // name is installed already takes that module's place. The functions of the
 // installed modules' directories resolve by name (without regard to case)
 // in MoxCallByName, after the functions registered in C and the host's
-// builtins. Compiled code is not run here yet: a call of a module function
-// answers MOX_ERR_COMPILED_CODE with the text "Compiled macro code cannot be
-// run" and the name as its argument, never success.
+// builtins, and run in the interpreter (host/interpreter.h). The image is
+// never written: the interpreter keeps the modules' variables and the
+// bindings of their imports itself, and checks each function's code before
+// it first runs it; code that would leave its image answers
+// MOX_ERR_BAD_CODE with the text "Bad macro code" and, as its argument,
+// "module: function: what is wrong".
 #pragma once
 
 #include <stdint.h>
 
 #include "host/api.h"
 
-#define MOX_ERR_COMPILED_CODE 4107
+// The error of code that cannot run.
+#define MOX_ERR_BAD_CODE 4135
 
 // Longest module name wqMoxGetSourceName writes.
 #define WQ_MOX_SOURCE_NAME_MAX 255

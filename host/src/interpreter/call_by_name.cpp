@@ -1,8 +1,8 @@
 // MoxCallByName and its array form: find the function by upper-cased name
 // (registered in C, else a host builtin, else a function of an installed
-// module), record the call, run the function as the innermost trap of macro
-// errors, and turn every failure into a status and an error array [text,
-// argument].
+// module, which the interpreter runs), record the call while the recorder
+// is on, run the function as the innermost trap of macro errors, and turn
+// every failure into a status and an error array [text, argument].
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -10,10 +10,12 @@
 #include <map>
 #include <mutex>
 
+#include "call_targets.h"
 #include "function_registry.h"
 #include "host/modules.h"
 #include "host/testing/macro_testing.h"
 #include "host_builtins.h"
+#include "interpreter_run.h"
 #include "interpreter_state.h"
 #include "module_table.h"
 
@@ -27,45 +29,17 @@ struct Registry {
   std::map<std::string, std::shared_ptr<const Callable>> functions;
   std::deque<hosttest::RecordedMoxCall> calls;
   uint64_t firstCall = 0;  // sequence number of calls.front()
-  std::atomic<bool> recording{true};
+  std::atomic<bool> recording{false};
 };
-
-constexpr uint64_t kNotRecorded = ~uint64_t{0};
 
 Registry& R() {
   static auto* registry = new Registry();  // never destroyed
   return *registry;
 }
 
+std::atomic<uint64_t> g_generation{1};
+
 using Guard = std::lock_guard<SpinLock>;
-
-std::shared_ptr<const Callable> Lookup(const std::string& key) {
-  Guard guard(InterpreterLock());
-  auto it = R().functions.find(key);
-  return it == R().functions.end() ? nullptr : it->second;
-}
-
-uint64_t RecordCall(const char* name, int32_t count, const MoxData* args) {
-  if (!R().recording.load(std::memory_order_relaxed)) return kNotRecorded;
-  hosttest::RecordedMoxCall call;
-  call.name = name ? name : "";
-  for (int32_t j = 0; j < count; ++j) call.args.push_back(hosttest::InspectValue(args[j]));
-  Guard guard(InterpreterLock());
-  Registry& r = R();
-  if (r.calls.size() == kRecordedCallLimit) {
-    r.calls.pop_front();
-    ++r.firstCall;
-  }
-  r.calls.push_back(std::move(call));
-  return r.firstCall + r.calls.size() - 1;
-}
-
-void RecordStatus(uint64_t seq, int32_t status) {
-  if (seq == kNotRecorded) return;
-  Guard guard(InterpreterLock());
-  Registry& r = R();
-  if (seq >= r.firstCall && seq - r.firstCall < r.calls.size()) r.calls[seq - r.firstCall].status = status;
-}
 
 MoxData ErrorResult(const std::string& text, const std::string& argument) {
   MoxData array = WqMakeArray(2);
@@ -107,32 +81,26 @@ class CallScope {
   std::string outerArgument_;
 };
 
-// A failure found before anything ran: the status and [text, name].
-int32_t Refuse(int32_t status, const char* text, const char* name, MoxData* value) {
-  SetLastError(status, text, name);
-  *value = ErrorResult(text, name ? name : "");
-  return status;
-}
-
 int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* args) {
   if (result) *result = 0;
   if (count < 0) count = 0;
-  const std::string key = NameKey(name);
-  std::shared_ptr<const Callable> fn = Lookup(key);
-  MoxFunction builtin = fn ? nullptr : FindHostBuiltin(key);
-  uint64_t seq = RecordCall(name, count, args);
+  const CallTarget target = ResolveTarget(NameKey(name));
+  const uint64_t seq = RecordCall(name, count, args);
   int32_t status = 0;
   MoxData value = 0;
-  if (!fn && !builtin) {
-    if (ModuleOfFunction(key))
-      status = Refuse(MOX_ERR_COMPILED_CODE, "Compiled macro code cannot be run", name, &value);
-    else
-      status = Refuse(MOX_ERR_UNDEFINED_FUNCTION, "Undefined macro function", name, &value);
+  if (target.kind == CallTarget::Kind::kUndefined) {
+    status = MOX_ERR_UNDEFINED_FUNCTION;
+    SetLastError(status, "Undefined macro function", name);
+    value = ErrorResult("Undefined macro function", name ? name : "");
   } else {
     ThreadState& ts = Thread();
     CallScope scope(ts);
     try {
-      value = fn ? (*fn)(count, args) : builtin(count, args);
+      switch (target.kind) {
+        case CallTarget::Kind::kCallable: value = (*target.callable)(count, args); break;
+        case CallTarget::Kind::kBuiltin: value = target.builtin(count, args); break;
+        default: value = RunModuleFunction({target.module, target.function}, count, args); break;
+      }
       if (ts.reported) {
         status = StatusOf(ts.reportedNumber);
         WqFreeData(value);
@@ -149,23 +117,80 @@ int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* ar
     }
   }
   RecordStatus(seq, status);
-  if (result) *result = value;
-  else WqFreeData(value);
+  if (result)
+    *result = value;
+  else
+    WqFreeData(value);
   return status;
 }
 
 }  // namespace
 
+std::shared_ptr<const Callable> FindCallable(const std::string& key) {
+  Guard guard(InterpreterLock());
+  auto it = R().functions.find(key);
+  return it == R().functions.end() ? nullptr : it->second;
+}
+
+CallTarget ResolveTarget(const std::string& key) {
+  CallTarget t;
+  if ((t.callable = FindCallable(key))) {
+    t.kind = CallTarget::Kind::kCallable;
+  } else if ((t.builtin = FindHostBuiltin(key))) {
+    t.kind = CallTarget::Kind::kBuiltin;
+  } else if (const std::optional<FunctionRef> f = FindModuleFunction(key)) {
+    t.kind = CallTarget::Kind::kModule;
+    t.module = f->module;
+    t.function = f->function;
+  }
+  return t;
+}
+
+uint64_t BindingGeneration() { return g_generation.load(std::memory_order_acquire); }
+void BumpBindingGeneration() { g_generation.fetch_add(1, std::memory_order_acq_rel); }
+
+bool CallRecordingOn() { return R().recording.load(std::memory_order_relaxed); }
+
+uint64_t RecordCall(const char* name, int32_t count, const MoxData* args) {
+  if (!CallRecordingOn()) return kNotRecorded;
+  hosttest::RecordedMoxCall call;
+  call.name = name ? name : "";
+  for (int32_t j = 0; j < count; ++j) call.args.push_back(hosttest::InspectValue(args[j]));
+  Guard guard(InterpreterLock());
+  Registry& r = R();
+  if (r.calls.size() == kRecordedCallLimit) {
+    r.calls.pop_front();
+    ++r.firstCall;
+  }
+  r.calls.push_back(std::move(call));
+  return r.firstCall + r.calls.size() - 1;
+}
+
+void RecordStatus(uint64_t seq, int32_t status) {
+  if (seq == kNotRecorded) return;
+  Guard guard(InterpreterLock());
+  Registry& r = R();
+  if (seq >= r.firstCall && seq - r.firstCall < r.calls.size()) r.calls[seq - r.firstCall].status = status;
+}
+
 void RegisterCallable(const char* name, Callable fn) {
   std::string key = NameKey(name);
-  Guard guard(InterpreterLock());
-  if (fn) R().functions[key] = std::make_shared<const Callable>(std::move(fn));
-  else R().functions.erase(key);
+  {
+    Guard guard(InterpreterLock());
+    if (fn)
+      R().functions[key] = std::make_shared<const Callable>(std::move(fn));
+    else
+      R().functions.erase(key);
+  }
+  BumpBindingGeneration();
 }
 
 void ClearCallables() {
-  Guard guard(InterpreterLock());
-  R().functions.clear();
+  {
+    Guard guard(InterpreterLock());
+    R().functions.clear();
+  }
+  BumpBindingGeneration();
 }
 
 std::vector<hosttest::RecordedMoxCall> RecordedCalls() {
@@ -188,12 +213,18 @@ using namespace host::interp;
 extern "C" {
 
 int32_t MoxCallByName(const char* name, MoxData* result, int32_t count, ...) {
-  std::vector<MoxData> args(count > 0 ? static_cast<size_t>(count) : 0);
+  MoxData small[16];
+  std::vector<MoxData> large;
+  MoxData* args = small;
+  if (count > 16) {
+    large.resize(static_cast<size_t>(count));
+    args = large.data();
+  }
   va_list ap;
   va_start(ap, count);
-  for (MoxData& arg : args) arg = va_arg(ap, MoxData);
+  for (int32_t j = 0; j < count; ++j) args[j] = va_arg(ap, MoxData);
   va_end(ap);
-  return Call(name, result, count, args.data());
+  return Call(name, result, count, args);
 }
 
 int32_t MoxCallByNameMoxArgArray(const char* name, MoxData* result, MoxData args) {

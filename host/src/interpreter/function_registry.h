@@ -1,7 +1,9 @@
 // The registry of macro functions that MoxCallByName reaches, keyed by the
-// upper-cased name, and the recorder of the calls made. Entries are held by
-// shared pointer so that a call runs without the lock and a function may
-// register, replace or call others meanwhile.
+// upper-cased name, and the recorder of the calls made by name (through
+// MoxCallByName, import records and call()). Entries are held by shared
+// pointer so that a call runs without the lock and a function may register,
+// replace or call others meanwhile. The recorder keeps every argument, so it
+// records only while a test switches it on.
 #pragma once
 
 #include <cstdint>
@@ -23,5 +25,15 @@ void ClearCallables();
 std::vector<hosttest::RecordedMoxCall> RecordedCalls();
 void ClearRecordedCalls();
 void SetCallRecording(bool on);
+bool CallRecordingOn();
+
+// Records a call when the recorder is on: its sequence number, or
+// kNotRecorded; RecordStatus sets the status of a recorded call.
+constexpr uint64_t kNotRecorded = ~uint64_t{0};
+uint64_t RecordCall(const char* name, int32_t count, const MoxData* args);
+void RecordStatus(uint64_t seq, int32_t status);
+
+// The function registered under the upper-cased name, or null.
+std::shared_ptr<const Callable> FindCallable(const std::string& key);
 
 }  // namespace host::interp

@@ -1,8 +1,10 @@
-// The index of the host's builtins, built once from the families' tables.
+// The index of the host's builtins, built once from the families' tables
+// and the macro language's numbered builtins.
 #include "host_builtins.h"
 
 #include <map>
 
+#include "builtin_table.h"
 #include "interpreter_state.h"
 
 namespace host::interp {
@@ -10,7 +12,7 @@ namespace host::interp {
 MoxFunction FindHostBuiltin(const std::string& key) {
   static const auto* index = [] {
     auto* built = new std::map<std::string, MoxFunction>();  // never destroyed
-    for (auto family : {host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
+    for (auto family : {NumberedBuiltins(), host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
                         host::feeds::FeedBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;

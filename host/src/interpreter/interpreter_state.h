@@ -35,6 +35,12 @@ void SetLastError(int32_t number, const char* text, const char* argument);
 // ASCII upper case: the key under which names are matched.
 std::string NameKey(const char* name);
 
+// The interpreter's controlling task (MoxbSetTaskMaster), 0 when none.
+TaskId TaskMaster();
+
+// Sets a system variable to a copy of the value (null removes it).
+void StoreSystemVariable(const std::string& name, MoxData value);
+
 // Drops what the interpreter keeps for a task (its abort handler).
 void ReleaseTask(TaskId task);
 void EnsureTaskEndHook();

@@ -5,6 +5,7 @@
 
 #include "../memory/task_indexed.h"
 #include "function_registry.h"
+#include "interpreter_run.h"
 #include "interpreter_state.h"
 #include "module_table.h"
 
@@ -32,11 +33,15 @@ void ClearRecordedMoxCalls() { ClearRecordedCalls(); }
 
 void SetMoxCallRecording(bool on) { SetCallRecording(on); }
 
+void SetMoxStepLimit(uint64_t steps) { SetStepLimit(steps); }
+
+void SetMoxBuiltinFilter(bool (*allowed)(uint32_t number)) { SetBuiltinFilter(allowed); }
+
 void ResetInterpreter() {
   ClearCallables();
   ClearModules();
   ClearRecordedCalls();
-  SetCallRecording(true);
+  SetCallRecording(false);
   SetLearnMode(false);
   ClearRecordedLines();
   ClearMoxSymbols();

@@ -1,12 +1,16 @@
 // Macro tasks: a named macro started as a task of its own (MoxbNewTask), as
 // a key, a menu or a run-macro request starts one. The task calls the macro
 // by name through the interpreter and ends when it returns; a failing call
-// ends it with the call's status.
+// ends it with the call's status. It works on the sheet of the task that
+// started it (that task, when it is a sheet task, else its own sheet), and
+// KILL_TASK@ may end it.
 #include <cstring>
 
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
+#include "interpreter_run.h"
+#include "macro_sheets.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ constexpr int16_t kMacroTaskType = 0;
 
 void RunMacro(int argc, char** argv) {
   if (argc < 1) return;
+  host::interp::MarkMacroTask();
   const char* argument = argc > 1 ? argv[1] : "";
   MoxData text = 0;
   int32_t count = 0;
@@ -34,5 +39,9 @@ void RunMacro(int argc, char** argv) {
 extern "C" HOST_API TaskId MoxbNewTask(const char* name, const char* argument) {
   if (!name || name[0] == '\0') return 0;
   const char* argv[] = {name, argument ? argument : "", nullptr};
-  return WqStartTask(name, &RunMacro, 2, argv, kMacroTaskType);
+  const int32_t sheet = host::interp::MacroSheetOf(DezoMyPid());
+  const TaskId task = WqStartTask(name, &RunMacro, 2, argv, kMacroTaskType);
+  // The new task runs first when this one blocks, so it is bound before.
+  if (task) host::interp::BindMacroSheet(task, sheet);
+  return task;
 }

@@ -2,7 +2,8 @@
 // of it is taken: the words that must point somewhere do, the code array
 // starts with its first word, the constant table and record-type list carry
 // their fixed first words and the reserved words are zero. A directory walk
-// is bounded, so a list that lost its end cannot run away.
+// is bounded, so a list that lost its end cannot run away. The functions'
+// code is checked later, before each first runs (code_verifier.h).
 #include "module_table.h"
 
 #include <algorithm>
@@ -11,24 +12,21 @@
 #include <mutex>
 #include <vector>
 
+#include "host/mox_code.h"
 #include "host/testing/modules_testing.h"
 #include "interpreter_state.h"
 
 namespace host::interp {
 namespace {
 
-// More functions than any module holds: a directory without its end.
+// More entries than any module holds: a list without its end.
 constexpr size_t kMaxDirectory = 65536;
 
-struct Module {
-  const MoxModuleHeader* header;
-  std::string name;
-  std::vector<std::string> functions;
-};
-
 struct Table {
-  std::vector<Module> modules;
-  std::map<std::string, size_t> functions;  // upper-cased name -> module index
+  std::vector<ModuleRt*> modules;                  // installation order
+  std::map<std::string, FunctionRef> functions;   // upper-cased name
+  std::vector<std::unique_ptr<ModuleRt>> records;  // every module ever installed
+  std::map<std::string, std::unique_ptr<GlobalCell>> globals;
 };
 
 Table& T() {
@@ -38,55 +36,141 @@ Table& T() {
 
 using Guard = std::lock_guard<SpinLock>;
 
-// The function names of a sound header's directory; false for a bad header.
-bool Check(const MoxModuleHeader* h, std::vector<std::string>* functions) {
-  if (!h || !h->name || !*h->name || !h->sourcePath) return false;
-  if (!h->code || !h->codeLast || *h->code != MOX_CODE_FIRST_WORD) return false;
-  if (reinterpret_cast<uintptr_t>(h->codeLast) < reinterpret_cast<uintptr_t>(h->code)) return false;
-  if (!h->variables || !h->functions || !h->imports || !h->unused || !h->globals) return false;
-  if (!h->namePool || !h->constants || h->constantCount < 1 || h->constants[0] != 0) return false;
-  if (!h->recordTypes || h->recordTypes[0] != MOX_RECORD_TYPES_TAG) return false;
-  if (h->zero[0] || h->zero[1] || h->zero[2]) return false;
-  for (size_t i = 0;; ++i) {
-    if (i == kMaxDirectory) return false;
+size_t Count(const void* const* list) {
+  size_t n = 0;
+  while (n < kMaxDirectory && list[n]) ++n;
+  return n;
+}
+
+// The module record of a sound header; null for a bad header.
+std::unique_ptr<ModuleRt> Check(const MoxModuleHeader* h) {
+  if (!h || !h->name || !*h->name || !h->sourcePath) return nullptr;
+  if (!h->code || !h->codeLast || *h->code != MOX_CODE_FIRST_WORD) return nullptr;
+  const auto first = reinterpret_cast<uintptr_t>(h->code), last = reinterpret_cast<uintptr_t>(h->codeLast);
+  if (last < first || (last - first) % 4 != 0) return nullptr;
+  if (!h->variables || !h->functions || !h->imports || !h->unused || !h->globals) return nullptr;
+  if (!h->namePool || !h->constants || h->constantCount < 1 || h->constants[0] != 0) return nullptr;
+  if (h->constantCount > kMaxDirectory) return nullptr;
+  if (!h->recordTypes || h->recordTypes[0] != MOX_RECORD_TYPES_TAG) return nullptr;
+  if (h->zero[0] || h->zero[1] || h->zero[2]) return nullptr;
+  auto m = std::make_unique<ModuleRt>();
+  m->header = h;
+  m->name = h->name;
+  m->codeWords = static_cast<size_t>((last + 4 - first) / 2);
+  m->entryIndex.assign(m->codeWords / 4 + 1, -1);
+  m->constantCount = h->constantCount;
+  const size_t functions = Count(reinterpret_cast<const void* const*>(h->functions));
+  if (functions == kMaxDirectory) return nullptr;
+  for (size_t i = 0; i < functions; ++i) {
     const MoxFunctionRec* f = h->functions[i];
-    if (!f) break;
-    if (!f->name || !*f->name || !f->entry) return false;
-    functions->push_back(f->name);
+    if (!f->name || !*f->name || !f->entry) return nullptr;
+    m->functionNames.push_back(f->name);
+    FunctionRt& rt = m->functions.emplace_back();
+    rt.name = f->name;
+    rt.entry = f->entry;
+    rt.line = f->line;
+    // An entry outside the code, or off the 8-byte grid, makes the function
+    // refuse to run; the others install.
+    const auto at = reinterpret_cast<uintptr_t>(f->entry);
+    if (at < first || at >= last + 4 || (at - first) % mox::kEntryAlign != 0) {
+      rt.state = 2;
+      rt.fault = "its entry is not at a multiple of 8 bytes inside the code";
+      continue;
+    }
+    rt.entryWord = static_cast<uint32_t>((at - first) / 2);
+    m->entryIndex[rt.entryWord / 4] = static_cast<int32_t>(i);
   }
-  return true;
+  const size_t imports = Count(reinterpret_cast<const void* const*>(h->imports));
+  if (imports == kMaxDirectory) return nullptr;
+  for (size_t i = 0; i < imports; ++i) {
+    if (!h->imports[i]->name) return nullptr;
+    m->imports.push_back(h->imports[i]->name);
+  }
+  m->bindings.resize(imports);
+  const size_t variables = Count(reinterpret_cast<const void* const*>(h->variables));
+  const size_t globals = Count(reinterpret_cast<const void* const*>(h->globals));
+  if (variables == kMaxDirectory || globals == kMaxDirectory) return nullptr;
+  for (size_t i = 0; i < globals; ++i)
+    if (!h->globals[i]->name) return nullptr;
+  m->variables.resize(variables);
+  return m;
+}
+
+GlobalCell* GlobalLocked(const std::string& key) {
+  auto& cell = T().globals[key];
+  if (!cell) cell = std::make_unique<GlobalCell>();
+  return cell.get();
 }
 
 // Installs the module, in place of one of the same name; the index is made
 // afresh, a name held by several modules standing for the one last in the
 // table.
-void Install(const MoxModuleHeader* header, std::vector<std::string> functions) {
+void Install(std::unique_ptr<ModuleRt> module) {
   Guard guard(InterpreterLock());
   Table& t = T();
+  const size_t globals = Count(reinterpret_cast<const void* const*>(module->header->globals));
+  for (size_t i = 0; i < globals; ++i)
+    module->globals.push_back(GlobalLocked(NameKey(module->header->globals[i]->name)));
+  ModuleRt* m = module.get();
+  t.records.push_back(std::move(module));
   size_t at = t.modules.size();
   for (size_t i = 0; i < t.modules.size(); ++i)
-    if (NameKey(t.modules[i].name.c_str()) == NameKey(header->name)) at = i;
-  if (at == t.modules.size()) t.modules.push_back({header, header->name, {}});
-  t.modules[at].header = header;
-  t.modules[at].functions = std::move(functions);
+    if (NameKey(t.modules[i]->name.c_str()) == NameKey(m->name.c_str())) at = i;
+  if (at == t.modules.size())
+    t.modules.push_back(m);
+  else
+    t.modules[at] = m;
   t.functions.clear();
-  for (size_t i = 0; i < t.modules.size(); ++i)
-    for (const std::string& name : t.modules[i].functions) t.functions[NameKey(name.c_str())] = i;
+  for (ModuleRt* mod : t.modules)
+    for (size_t f = 0; f < mod->functionNames.size(); ++f)
+      t.functions[NameKey(mod->functionNames[f].c_str())] = {mod, static_cast<uint32_t>(f)};
 }
 
 }  // namespace
+
+std::optional<FunctionRef> FindModuleFunction(const std::string& key) {
+  Guard guard(InterpreterLock());
+  auto it = T().functions.find(key);
+  if (it == T().functions.end()) return std::nullopt;
+  return it->second;
+}
 
 std::optional<std::string> ModuleOfFunction(const std::string& key) {
   Guard guard(InterpreterLock());
   auto it = T().functions.find(key);
   if (it == T().functions.end()) return std::nullopt;
-  return T().modules[it->second].name;
+  return it->second.module->name;
+}
+
+GlobalCell* GlobalOf(const std::string& key) {
+  Guard guard(InterpreterLock());
+  return GlobalLocked(key);
 }
 
 void ClearModules() {
-  Guard guard(InterpreterLock());
-  T().modules.clear();
-  T().functions.clear();
+  std::vector<Slot> values;
+  {
+    Guard guard(InterpreterLock());
+    Table& t = T();
+    for (ModuleRt* m : t.modules) {
+      for (Slot& v : m->variables) {
+        values.push_back(v);
+        v = Slot();
+      }
+      for (MoxData& text : m->texts) {
+        values.push_back(Slot::Owned(text));
+        text = 0;
+      }
+    }
+    for (auto& [name, cell] : t.globals) {
+      values.push_back(cell->value);
+      cell->value = Slot();
+    }
+    t.modules.clear();
+    t.functions.clear();
+  }
+  for (Slot& v : values) Drop(v);
+  BumpBindingGeneration();
 }
 
 }  // namespace host::interp
@@ -95,14 +179,14 @@ extern "C" int32_t MoxInstallModule(int32_t count, const void* const* headers) {
   if (!headers || count < 0) return -1;
   int32_t refused = 0;
   for (int32_t i = 0; i < count; ++i) {
-    const auto* header = static_cast<const MoxModuleHeader*>(headers[i]);
-    std::vector<std::string> functions;
-    if (!host::interp::Check(header, &functions)) {
+    auto module = host::interp::Check(static_cast<const MoxModuleHeader*>(headers[i]));
+    if (!module) {
       ++refused;
       continue;
     }
-    host::interp::Install(header, std::move(functions));
+    host::interp::Install(std::move(module));
   }
+  host::interp::BumpBindingGeneration();
   return refused;
 }
 
@@ -125,8 +209,8 @@ std::vector<InstalledModule> InstalledModules() {
   using namespace host::interp;
   std::lock_guard<host::SpinLock> guard(InterpreterLock());
   std::vector<InstalledModule> out;
-  for (const Module& m : T().modules)
-    out.push_back({m.name, m.header->sourcePath, m.functions, m.header});
+  for (const ModuleRt* m : T().modules)
+    out.push_back({m->name, m->header->sourcePath, m->functionNames, m->header});
   return out;
 }
 

@@ -23,6 +23,24 @@ std::map<std::string, MoxData>& Variables() {
 using Guard = std::lock_guard<SpinLock>;
 
 }  // namespace
+
+void StoreSystemVariable(const std::string& name, MoxData value) {
+  MoxData copy = value ? WqTaskCopyData(0, value) : 0;
+  MoxData old = 0;
+  {
+    Guard guard(InterpreterLock());
+    if (copy) {
+      MoxData& slot = Variables()[NameKey(name.c_str())];
+      old = slot;
+      slot = copy;
+    } else if (auto it = Variables().find(NameKey(name.c_str())); it != Variables().end()) {
+      old = it->second;
+      Variables().erase(it);
+    }
+  }
+  WqFreeData(old);
+}
+
 }  // namespace host::interp
 
 using namespace host::interp;
@@ -40,29 +58,9 @@ MoxData MoxGetSysVar(const char* name) {
 
 namespace hosttest {
 
-void SetSystemVariable(const std::string& name, MoxData value) {
-  MoxData copy = WqTaskCopyData(0, value);
-  MoxData old = 0;
-  {
-    Guard guard(InterpreterLock());
-    MoxData& slot = Variables()[NameKey(name.c_str())];
-    old = slot;
-    slot = copy;
-  }
-  WqFreeData(old);
-}
+void SetSystemVariable(const std::string& name, MoxData value) { StoreSystemVariable(name, value); }
 
-void ClearSystemVariable(const std::string& name) {
-  MoxData old = 0;
-  {
-    Guard guard(InterpreterLock());
-    auto it = Variables().find(NameKey(name.c_str()));
-    if (it == Variables().end()) return;
-    old = it->second;
-    Variables().erase(it);
-  }
-  WqFreeData(old);
-}
+void ClearSystemVariable(const std::string& name) { StoreSystemVariable(name, 0); }
 
 void ClearSystemVariables() {
   std::map<std::string, MoxData> old;

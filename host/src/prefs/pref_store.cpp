@@ -149,6 +149,10 @@ void NoteRead(Store& store, int32_t code) {
 }
 
 }  // namespace
+
+void SetByCode(int32_t code, const std::string& text) { Set(TheStore(), code, text); }
+void SetByName(const std::string& key, const std::string& text) { SetNamed(TheStore(), key, text); }
+
 }  // namespace host::prefs
 
 using namespace host::prefs;

@@ -35,8 +35,9 @@ TEST_F(InterpreterTest, NamesMatchWithoutRegardToCase) {
   WqFreeData(b);
 }
 
-// A program that never reads the recorder turns it off; the calls still run.
-TEST_F(InterpreterTest, RecorderCanBeTurnedOff) {
+// The recorder keeps every argument: it records only while a test has it
+// on, and is off again after a reset; the calls run either way.
+TEST_F(InterpreterTest, TheRecorderRecordsOnlyWhileSwitchedOn) {
   hosttest::RegisterMoxFunction("SOME_FN$", SumOfInts);
   MoxData a = WqMakeIntData(2);
   hosttest::SetMoxCallRecording(false);
@@ -48,6 +49,10 @@ TEST_F(InterpreterTest, RecorderCanBeTurnedOff) {
   hosttest::SetMoxCallRecording(true);
   EXPECT_EQ(MoxCallByName("SOME_FN$", nullptr, 1, a), 0);
   EXPECT_EQ(hosttest::RecordedMoxCalls().size(), 1u);
+  hosttest::ResetInterpreter();
+  hosttest::RegisterMoxFunction("SOME_FN$", SumOfInts);
+  EXPECT_EQ(MoxCallByName("SOME_FN$", nullptr, 1, a), 0);
+  EXPECT_TRUE(hosttest::RecordedMoxCalls().empty());
   WqFreeData(a);
 }
 

@@ -13,6 +13,7 @@ class InterpreterTest : public ::testing::Test {
   void SetUp() override {
     hosttest::ResetInterpreter();
     hosttest::ClearRecordedMoxCalls();
+    hosttest::SetMoxCallRecording(true);
     base_ = hosttest::LiveValues();
   }
   void TearDown() override {

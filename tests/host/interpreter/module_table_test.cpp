@@ -1,6 +1,7 @@
 // MoxInstallModule: sound headers install in order and their functions
-// resolve by name, answering the compiled-code error; each kind of damaged
-// header is refused alone; a module installed again replaces the first.
+// resolve by name (these hand-made images have no code to run, so a call
+// answers the bad-code error); each kind of damaged header is refused
+// alone; a module installed again replaces the first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,15 +38,15 @@ std::vector<std::string> Names() {
 
 using ModuleTableTest = InterpreterTest;
 
-TEST_F(ModuleTableTest, FunctionsOfInstalledModulesResolveButDoNotRun) {
+TEST_F(ModuleTableTest, FunctionsOfInstalledModulesResolve) {
   const MoxModuleHeader first = Module("first"), second = Module("second", kOne);
   const void* headers[] = {&first, &second};
   EXPECT_EQ(MoxInstallModule(2, headers), 0);
   EXPECT_EQ(Names(), (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(hosttest::InstalledModules()[0].functions, (std::vector<std::string>{"OM_CLOSE$", "OM_OPEN@"}));
   MoxData result = 0;
-  EXPECT_EQ(MoxCallByName("om_close$", &result, 0), MOX_ERR_COMPILED_CODE);
-  EXPECT_EQ(ErrorTexts(result), "Compiled macro code cannot be run|om_close$");
+  EXPECT_EQ(MoxCallByName("om_close$", &result, 0), MOX_ERR_BAD_CODE);
+  EXPECT_EQ(ErrorTexts(result), "Bad macro code|first: OM_CLOSE$: its entry lies in the code array's first 8 bytes");
   WqFreeData(result);
   EXPECT_EQ(MoxCallByName("om_missing$", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION);
   // The module named for a function is the one that answers for it.
@@ -97,13 +98,13 @@ TEST_F(ModuleTableTest, InstallingAModuleAgainReplacesIt) {
   const auto installed = hosttest::InstalledModules();
   ASSERT_EQ(installed.size(), 2u);
   EXPECT_EQ(installed[0].header, &after);
-  EXPECT_EQ(MoxCallByName("OM_CLOSE$", nullptr, 0), MOX_ERR_COMPILED_CODE) << "still in omlib";
+  EXPECT_EQ(MoxCallByName("OM_CLOSE$", nullptr, 0), MOX_ERR_BAD_CODE) << "still in omlib";
   const void* onlyOne[] = {&other};
   const MoxModuleHeader otherOne = Module("omlib", kOne);
   onlyOne[0] = &otherOne;
   ASSERT_EQ(MoxInstallModule(1, onlyOne), 0);
   EXPECT_EQ(MoxCallByName("OM_CLOSE$", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION);
-  EXPECT_EQ(MoxCallByName("OM_OPEN@", nullptr, 0), MOX_ERR_COMPILED_CODE);
+  EXPECT_EQ(MoxCallByName("OM_OPEN@", nullptr, 0), MOX_ERR_BAD_CODE);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class RealTimeTest : public RecalcTest {
                              "ss_rt_contrib$", "ss_mv_contrib$"})
       hosttest::RegisterMoxFunction(name, [](std::span<const MoxData>) -> MoxData { return 0; });
     hosttest::ClearRecordedMoxCalls();
+    hosttest::SetMoxCallRecording(true);
   }
   void TearDown() override {
     for (const char* name : {"ss_rt_register_all$", "ss_rt_unregister$", "ss_rt_uncontrib$",
@@ -178,6 +179,7 @@ TEST_F(RealTimeFrameTest, AttrsStoresSlotsAndClampsTheShadeStyle) {
 
 TEST_F(RealTimeFrameTest, ReleasingADocumentDropsTheTaskItems) {
   hosttest::ClearRecordedMoxCalls();
+  hosttest::SetMoxCallRecording(true);
   SSContext* other = initSS(task_);
   ssFreeSSXObj(other);
   int tossed = 0;

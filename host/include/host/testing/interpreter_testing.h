@@ -33,13 +33,21 @@ struct RecordedMoxCall {
   std::vector<ValueView> args;
   int32_t status = -2;
 };
-// The calls since the last clear, oldest first (the latest 4,096 are kept).
+// The calls by name since the last clear (MoxCallByName, and the import
+// records and call() of compiled code), oldest first (the latest 4,096 are
+// kept). The recorder keeps every argument, passwords typed into dialogs
+// included, so it records only while a test switches it on; it is off from
+// the start and after ResetInterpreter.
 HOST_API std::vector<RecordedMoxCall> RecordedMoxCalls();
 HOST_API void ClearRecordedMoxCalls();
-// The recorder is on from the start; a program of the stand-in that makes
-// many calls and never reads them (the launcher) turns it off, sparing every
-// call the snapshots of its arguments.
 HOST_API void SetMoxCallRecording(bool on);
+
+// Bounds of compiled code for fuzzing on this thread: the most steps (calls
+// and backward jumps) a run may take before it raises "The macro ran too
+// long" (0: no bound; set again before each run), and the builtins it may
+// call (null: all; others raise a macro error).
+HOST_API void SetMoxStepLimit(uint64_t steps);
+HOST_API void SetMoxBuiltinFilter(bool (*allowed)(uint32_t number));
 
 // Learn mode: while on, MoxRecord appends lines.
 struct RecordedLine {
@@ -68,8 +76,9 @@ HOST_API TaskId MoxTaskMaster();
 HOST_API MoxAbortHandler AbortHandlerOf(TaskId task);
 
 // Back to a fresh interpreter: no functions or installed modules (the host's
-// builtins stay), no recorded calls or lines, learn mode off, no symbols or
-// system variables, no last error on this thread.
+// builtins stay) and no values of their variables, no recorded calls or
+// lines, the recorder and learn mode off, no symbols or system variables, no
+// last error on this thread.
 HOST_API void ResetInterpreter();
 
 }  // namespace hosttest

@@ -1,0 +1,34 @@
+// What a name resolves to when it is called, in MoxCallByName's order: a
+// function registered in C, a host builtin (the numbered ones included), a
+// function of an installed module. Registrations and installations bump one
+// generation counter, which the modules' import bindings compare with theirs
+// to bind again after a change.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "function_registry.h"
+#include "host/interpreter.h"
+
+namespace host::interp {
+
+struct ModuleRt;
+
+struct CallTarget {
+  enum class Kind : uint8_t { kUndefined, kCallable, kBuiltin, kModule } kind = Kind::kUndefined;
+  std::shared_ptr<const Callable> callable;
+  MoxFunction builtin = nullptr;
+  ModuleRt* module = nullptr;
+  uint32_t function = 0;  // index in the module's directory
+};
+
+// `key` is the upper-cased name.
+CallTarget ResolveTarget(const std::string& key);
+
+uint64_t BindingGeneration();
+void BumpBindingGeneration();
+
+}  // namespace host::interp

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# End-to-end cases of gridwork --macro, each in a folder of its own:
+#   gridwork_macro.sh CASE LAUNCHER KD5SERVER SOURCE_DIR
+# None needs a display.
+set -euo pipefail
+case_name=$1 gridwork=$2 kd5server=$3 source=$4
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2> /dev/null && wait "$server_pid" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+unset DISPLAY
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+case $case_name in
+  builtin_on_a_sheet)
+    # A document given: the macro task works on its sheet task, whose uid is
+    # no other task's.
+    cp "$source/examples/budget.ms" doc.ms
+    "$gridwork" --macro MACRO_SHEET_TASK@ doc.ms > out 2> err || fail "$(cat err)"
+    uid=$(cat out)
+    [[ "$uid" =~ ^[1-9][0-9]*$ ]] || fail "no sheet uid: $uid"
+    "$gridwork" --macro task_id@ doc.ms > mine 2> err || fail "$(cat err)"
+    [ "$(cat mine)" != "$uid" ] || fail "the macro ran in the sheet task"
+    # Without a document it works on no sheet.
+    [ "$("$gridwork" --macro macro_sheet_task@)" = 0 ] || fail "a sheet without a document"
+    ;;
+  date_macro)
+    # ssfuncs' EDATE@ over the exported date function; an array argument.
+    [ "$("$gridwork" --macro edate@ 36191 1)" = 36219 ] || fail "EDATE@"
+    [ "$("$gridwork" --macro array_size@ '[a,b,c]')" = 3 ] || fail "an array argument"
+    [ "$("$gridwork" --macro subarray@ '[a,b,c]' 1)" = '[b,c]' ] || fail "an array result"
+    ;;
+  errors)
+    if "$gridwork" --macro no_such_macro@ > out 2> err; then fail "an unknown macro succeeded"; fi
+    grep -qx 'error 4106: Undefined macro function: no_such_macro@' err || fail "$(cat err)"
+    if "$gridwork" --macro error@ 4193 'a text' 'an argument' 2> err; then fail "ERROR@ succeeded"; fi
+    grep -qx 'error 4193: a text: an argument' err || fail "$(cat err)"
+    ;;
+  olap_body)
+    # The compiled OLAP body against the server stand-in on the committed cube.
+    "$kd5server" "$source/tests/support/kd5/sales.cube" port &
+    server_pid=$!
+    for _ in $(seq 200); do [ -s port ] && break; sleep 0.05; done
+    [ -s port ] || fail "the server reported no port"
+    echo "kd5ServerPort $(cat port)" > prefs
+    export WQ_PREFS_FILE=$work/prefs
+    [ "$("$gridwork" --macro kd5_func_dbr$ '[Sales,2024,East]')" = 125 ] || fail "KD_DBR"
+    [ "$("$gridwork" --macro kd5_func_dimsiz$ '[Region]')" = 4 ] || fail "KD_DIMSIZ"
+    kill "$server_pid"; wait "$server_pid" 2> /dev/null || true; server_pid=
+    if "$gridwork" --macro kd5_func_dbr$ '[Sales,2024,East]' 2> err; then fail "no server succeeded"; fi
+    grep -q '^error 4193: Cannot execute KD5 operations without a server connection.: ' err || fail "$(cat err)"
+    ;;
+  *) fail "unknown case $case_name" ;;
+esac
