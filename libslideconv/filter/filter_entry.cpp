@@ -5,7 +5,8 @@
 // written, and everything the import made is released (the driver unloads the
 // library after every run). Results: 0 written, 1 when the input is no
 // presentation (not a compound file, no document stream, no Document
-// container), 25604 when the output cannot be written. The byte forms of the
+// container), 25604 when the output cannot be written, the code of an ending
+// routine that stopped the conversion (filter_runtime.h). The byte forms of the
 // paths are their UTF-8 form, as in the driver.
 #include <sys/stat.h>
 
@@ -23,6 +24,7 @@
 #include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
+#include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "records/picture_records.h"
 #include "records/ppt_atom.h"
@@ -163,6 +165,10 @@ extern "C" __attribute__((visibility("default"))) int wqppt_main(const compdoc::
   int result = kNotAPresentation;
   try {
     result = RunImport(InitPPT(services), input, output);
+  } catch (const FilterAbort& e) {
+    // A routine the filter must never reach ended the conversion (reported
+    // where it was called).
+    result = e.code();
   } catch (const std::exception& e) {
     // Only the allocator throws here; the import ends as a failure, with the reason logged.
     const std::string line = std::string("Import stopped: ") + e.what();

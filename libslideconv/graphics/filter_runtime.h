@@ -1,7 +1,11 @@
 // The filter library's own versions of the host services that the graphics
 // engine and the text runtime are written against: the engine allocator
 // (gloc, regloc, gfree), process and task blocks, environment lookup, the
-// message translator, widget drawables and the preference lookup.
+// message translator, widget drawables and the preference lookup; and the
+// routines that end a filter run (placeholders of graphics-engine operations
+// the filter does not provide, an abort, an assertion, handlers of fatal
+// signals), which end the conversion in progress with an error, never the
+// process that runs the filter (filter_aborts.cpp).
 //
 // All blocks are plain heap blocks, so blocks from any of these allocators may
 // be freed by any of them; the state, task and handle arguments are accepted
@@ -10,10 +14,27 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
+#include <string>
 
 namespace slideconv {
 
 struct GEstate;
+struct CvtFileRec;
+
+// The result of a conversion that one of the ending routines stopped.
+inline constexpr int kFilterAborted = 25619;
+
+// Thrown by the ending routines; the filter entry catches it and answers its
+// code (kFilterAborted, or a handler's status).
+class FilterAbort : public std::runtime_error {
+ public:
+  FilterAbort(int code, const std::string& what);
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
 
 // An X drawable id. In this library the widget that callers pass around is
 // itself the drawable.
@@ -46,6 +67,30 @@ FilterDrawable WqGetDrawableFromWidget(FilterWidget widget, int* x, int* y);
 FilterDrawable WqSetDrawableOfWidget(FilterWidget widget, FilterDrawable drawable);
 // There are no host preferences here: every lookup answers null.
 char* UPbyName(const char* name);
+
+// Ending routines. Each reports its text on the error output and in the
+// driver's log and throws FilterAbort; they are called only inside a
+// conversion. filtabort reports "<name> called"; the four placeholders call
+// it with their own names.
+[[noreturn]] void filtabort(const char* name);
+[[noreturn]] void badAssert();
+[[noreturn]] void getFlags();
+[[noreturn]] void mlInMatrix();
+[[noreturn]] void mlOutMatrix();
+// When the condition is 0: closes the record's open stream and ends the
+// conversion (nothing printed); otherwise nothing.
+void GECVT_assert(int condition, CvtFileRec* rec);
+// Reports the message and ends the conversion.
+[[noreturn]] void taskAbort(const char* message);
+// Reports the message and ends the conversion with the status (0 gives
+// kFilterAborted). The three handlers below call it with 11 "Segmentation
+// Violation", 10 "Bus Error" and 5 "Trace/BPT trap". They are provided for
+// the engine's callers and installed by nothing: a handler that throws must
+// never be installed for a real signal.
+[[noreturn]] void HardErrhandler(int status, const char* message);
+[[noreturn]] void Segvhandler();
+[[noreturn]] void Bushandler();
+[[noreturn]] void Traphandler();
 
 }  // extern "C"
 

@@ -6,8 +6,8 @@
 // type and a file object to write; the task answers it exactly once with
 // WqDoneConvert. Plain text (31) travels as STRING and UTF8_STRING, every
 // other type as an atom of its own ("WQ_SS_FILE", ...), and TARGETS lists
-// them. Data moves as one property (no incremental transfers): data larger
-// than the server takes in one request is refused.
+// them. Data larger than one X request moves in pieces (INCR) both ways; a
+// transfer whose peer falls silent for ten seconds ends.
 #pragma once
 
 #include <stdint.h>

@@ -3,8 +3,9 @@
 // owning task; its WqDoneConvert puts the data on the requestor's property
 // and tells the requestor. A task's WqGetSelection asks the owner through
 // the server and waits, letting other tasks run, for the answer on its work
-// window. Text is 8-bit Latin-1 inside the suite: UTF8_STRING is converted
-// both ways, STRING and TEXT travel as they are.
+// window. Data larger than one X request goes in pieces both ways
+// (selection_incr.cpp). Text is 8-bit Latin-1 inside the suite: UTF8_STRING
+// is converted both ways, STRING and TEXT travel as they are.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -104,7 +105,9 @@ std::string Utf8ToLatin1(const std::string& in) {
   return out;
 }
 
-void Notify(const SelectionServe& s, Atom property) {
+}  // namespace
+
+void NotifyRequestorLocked(const SelectionServe& s, Atom property) {
   XEvent reply{};
   reply.xselection.type = SelectionNotify;
   reply.xselection.display = Dpy;
@@ -117,14 +120,28 @@ void Notify(const SelectionServe& s, Atom property) {
   XFlush(Dpy);
 }
 
-// Bytes one property change may carry.
-size_t MaxPropertyBytes() {
-  long words = XExtendedMaxRequestSize(Dpy);
-  if (words == 0) words = XMaxRequestSize(Dpy);
-  return static_cast<size_t>(words) * 4 - 64;
+bool TakePropertyLocked(Window window, Atom property, Atom* type, std::string* bytes) {
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  bytes->clear();
+  if (XGetWindowProperty(Dpy, window, property, 0, 0x7fffffff, True, AnyPropertyType, type,
+                         &format, &count, &after, &data) != Success)
+    return false;
+  if (*type != None && data != nullptr) {
+    if (format == 32) {
+      // 32-bit items arrive as longs.
+      for (unsigned long i = 0; i < count; ++i) {
+        const auto item = static_cast<int32_t>(reinterpret_cast<const long*>(data)[i]);
+        bytes->append(reinterpret_cast<const char*>(&item), sizeof item);
+      }
+    } else {
+      bytes->assign(reinterpret_cast<const char*>(data), count * static_cast<size_t>(format / 8));
+    }
+  }
+  if (data) XFree(data);
+  return *type != None;
 }
-
-}  // namespace
 
 bool ServeRequestLocked(const SelectionOffer& offer, int32_t selection,
                         const XSelectionRequestEvent& r) {
@@ -138,7 +155,7 @@ bool ServeRequestLocked(const SelectionOffer& offer, int32_t selection,
     XChangeProperty(Dpy, s.requestor, s.property, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(targets.data()),
                     static_cast<int>(targets.size()));
-    Notify(s, s.property);
+    NotifyRequestorLocked(s, s.property);
     return true;
   }
   const int32_t type = TypeOfAtom(r.target);
@@ -168,22 +185,23 @@ bool ServeRequestLocked(const SelectionOffer& offer, int32_t selection,
 void AnswerLocked(const SelectionServe& s, int32_t type, std::string bytes, int32_t length) {
   if (!Dpy) return;
   if (type == 0) {
-    Notify(s, None);
+    NotifyRequestorLocked(s, None);
   } else if (type == WqXA_LENGTH) {
     const long value = length;
     XChangeProperty(Dpy, s.requestor, s.property, XA_INTEGER, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&value), 1);
-    Notify(s, s.property);
+    NotifyRequestorLocked(s, s.property);
   } else {
     if (s.target == Intern("UTF8_STRING")) bytes = Latin1ToUtf8(bytes);
-    if (bytes.size() > MaxPropertyBytes()) {
-      Notify(s, None);
+    const Atom as = s.target == Intern("TEXT") ? XA_STRING : s.target;
+    if (bytes.size() > IncrPieceBytes()) {
+      StartIncrSendLocked(s, as, std::move(bytes));
       return;
     }
-    XChangeProperty(Dpy, s.requestor, s.property, s.target == Intern("TEXT") ? XA_STRING : s.target,
-                    8, PropModeReplace, reinterpret_cast<const unsigned char*>(bytes.data()),
+    XChangeProperty(Dpy, s.requestor, s.property, as, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(bytes.data()),
                     static_cast<int>(bytes.size()));
-    Notify(s, s.property);
+    NotifyRequestorLocked(s, s.property);
   }
 }
 
@@ -191,29 +209,26 @@ void FetchAnsweredLocked(const XSelectionEvent& e) {
   auto it = L().fetching.find(e.requestor);
   if (it == L().fetching.end() || it->second.done || it->second.target != e.target) return;
   SelectionFetch& f = it->second;
-  f.done = true;
-  if (e.property == None) return;
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(Dpy, e.requestor, e.property, 0, 0x7fffffff, True, AnyPropertyType, &type,
-                         &format, &count, &after, &data) != Success)
+  if (e.property == None) {
+    f.done = true;
     return;
-  if (type != Intern("INCR") && type != None) {
-    f.ok = true;
-    const size_t bytes =
-        format == 32 ? count * sizeof(long) : count * static_cast<size_t>(format / 8);
-    if (format == 32 && count > 0) {
-      // 32-bit items arrive as longs; the suite's length answer is one item.
-      const long first = reinterpret_cast<const long*>(data)[0];
-      const int32_t value = static_cast<int32_t>(first);
-      f.bytes.assign(reinterpret_cast<const char*>(&value), sizeof value);
-    } else if (data) {
-      f.bytes.assign(reinterpret_cast<const char*>(data), bytes);
-    }
   }
-  if (data) XFree(data);
+  Atom type = 0;
+  if (!TakePropertyLocked(e.requestor, e.property, &type, &f.bytes)) {
+    f.done = true;
+    return;
+  }
+  if (type == Intern("INCR")) {
+    // Deleting INCR asked for the first piece; the pieces come as property
+    // changes of the work window (watched since the request).
+    f.bytes.clear();
+    f.incr = true;
+    f.property = e.property;
+    f.lastPiece = std::chrono::steady_clock::now();
+    return;
+  }
+  f.done = true;
+  f.ok = true;
 }
 
 }  // namespace host::x11
@@ -257,18 +272,23 @@ extern "C" HOST_API int WqGetSelection(int32_t selection, int16_t window, const 
       {
         Guard guard(layer.mu);
         if (XGetSelectionOwner(Dpy, SelectionAtom(selection)) == None) return 0;
+        WatchPropertiesLocked(requestor);  // before the answer: its pieces may follow at once
         layer.fetching[requestor] = SelectionFetch{target};
         XConvertSelection(Dpy, SelectionAtom(selection), target, Intern("WQ_TRANSFER"), requestor,
                           CurrentTime);
         XFlush(Dpy);
       }
+      // The answer within a few seconds; pieces of an incremental one each
+      // within the transfer time-out of the one before.
       const auto until = std::chrono::steady_clock::now() + kFetchWait;
       SelectionFetch got;
       for (;;) {
         {
           Guard guard(layer.mu);
           auto it = layer.fetching.find(requestor);
-          if (it->second.done || std::chrono::steady_clock::now() >= until) {
+          const auto now = std::chrono::steady_clock::now();
+          const SelectionFetch& f = it->second;
+          if (f.done || (f.incr ? now - f.lastPiece >= IncrTimeout() : now >= until)) {
             got = std::move(it->second);
             layer.fetching.erase(it);
             break;

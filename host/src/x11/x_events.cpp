@@ -170,6 +170,8 @@ void ButtonEventLocked(WqWidget b, const XEvent& ev) {
 void RouteLocked(XEvent& ev) {
   Layer& layer = L();
   if (PopupEventLocked(ev)) return;
+  // Another client's window too: an incremental answer goes there.
+  if (IncrPropertyLocked(ev)) return;
   auto it = layer.owners.find(ev.xany.window);
   if (it == layer.owners.end()) return;
   const Owner owner = it->second;
@@ -242,6 +244,9 @@ void Read() {
       RouteLocked(ev);
       ++layer.routedEvents;
     }
+    Layer& layer = L();
+    Guard guard(layer.mu);
+    IncrTimeoutsLocked();
   }
 }
 

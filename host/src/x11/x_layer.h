@@ -10,11 +10,13 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -117,19 +119,44 @@ struct SelectionServe {
   Time time = 0;
 };
 
-// A request of a task waiting for another owner's data.
+// A request of a task waiting for another owner's data. Data too large for
+// one request comes in pieces (INCR): each piece the owner puts on the
+// property is read and deleted, until an empty one ends the data.
 struct SelectionFetch {
   Atom target = 0;  // what was asked for: a late answer to an earlier ask is not taken
   bool done = false;
   bool ok = false;
   std::string bytes;
+  bool incr = false;        // the answer comes in pieces
+  Atom property = 0;        // where the pieces arrive
+  std::chrono::steady_clock::time_point lastPiece;
 };
+
+// An answer too large for one request, going to its requestor in pieces
+// (INCR): each time the requestor deletes the property the next piece is
+// put there; an empty piece ends the data. A requestor that deletes nothing
+// for IncrTimeout() ends the transfer, and its data is freed.
+struct IncrSend {
+  Window requestor = 0;
+  Atom property = 0;
+  Atom type = 0;
+  std::string bytes;
+  size_t sent = 0;
+  bool foreign = false;  // another client's window: our events on it are ours to drop
+  std::chrono::steady_clock::time_point deadline;
+};
+
+// How long an incremental transfer waits for its peer: ten seconds, or
+// what a test set (hosttest::SetIncrTimeout).
+std::chrono::milliseconds IncrTimeout();
 
 struct Layer {
   std::mutex mu;
   std::map<int32_t, SelectionOffer> offers;   // by selection
   std::map<int32_t, SelectionServe> serving;  // by the data block of the request
   std::map<Window, SelectionFetch> fetching;  // by the requesting work window
+  std::vector<IncrSend> incrSends;            // answers going out in pieces
+  std::set<Window> propertyWatched;           // work windows that hear property changes
   Window exitWindow = 0;                      // the exit clipboard's owner window
   std::condition_variable mapped;             // a frame became mapped
   std::map<int16_t, std::unique_ptr<HostWindow>> windows;
@@ -219,5 +246,24 @@ bool ServeRequestLocked(const SelectionOffer& offer, int32_t selection,
 void AnswerLocked(const SelectionServe& s, int32_t type, std::string bytes, int32_t length);
 // Keeps the answer of a fetch (SelectionNotify on the requesting window).
 void FetchAnsweredLocked(const XSelectionEvent& e);
+// The property changes of incremental transfers, both ways: a requestor
+// that deleted a piece gets the next one, a fetch reads the piece that
+// arrived. True when the event was one (every property change of a work
+// window is taken here).
+bool IncrPropertyLocked(const XEvent& ev);
+// Ends the incremental answers whose requestor stopped taking pieces.
+void IncrTimeoutsLocked();
+// Answers a request with data too large for one request: INCR on the
+// property, then the pieces as the requestor takes them.
+void StartIncrSendLocked(const SelectionServe& s, Atom type, std::string bytes);
+// The largest piece of data one property change carries.
+size_t IncrPieceBytes();
+// Tells the requestor of a request where its answer is (None: refused).
+void NotifyRequestorLocked(const SelectionServe& s, Atom property);
+// Reads and deletes a property of a window: its type and its bytes (32-bit
+// items as 4 bytes each); false when there is none.
+bool TakePropertyLocked(Window window, Atom property, Atom* type, std::string* bytes);
+// Makes a work window hear its property changes (once).
+void WatchPropertiesLocked(Window window);
 
 }  // namespace host::x11

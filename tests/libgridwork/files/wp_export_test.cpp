@@ -213,9 +213,10 @@ TEST_F(WpExportTest, LongLeftTextSpillsOverEmptyNeighboursUpToAFilledOne) {
 
 TEST_F(WpExportTest, ZeroIsEmptyUnlessZeroValuesShow) {
   PutNumber(0, 0, 0);
+  const int16_t saved = showZeroValues;
+  showZeroValues = 0;
   ASSERT_EQ(ExportRange(SSRange{0, 0, 0, 0, 0, 0}), 0);
   EXPECT_NE(Beads(1).at(0).find("text \"\""), std::string::npos);
-  const int16_t saved = showZeroValues;
   showZeroValues = 1;
   ASSERT_EQ(ExportRange(SSRange{0, 0, 0, 0, 0, 0}), 0);
   showZeroValues = saved;

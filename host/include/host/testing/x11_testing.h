@@ -71,6 +71,12 @@ struct PopupMenuInfo {
 };
 HOST_API PopupMenuInfo LastPopupMenu();
 
+// Incremental selection transfers (INCR): answers still going out in
+// pieces, and the time a transfer waits for its peer (ten seconds; 0 puts
+// that back).
+HOST_API size_t IncrTransfersGoing();
+HOST_API void SetIncrTimeout(int milliseconds);
+
 // Live widgets and cursors kept by name.
 HOST_API size_t LiveWidgets();
 HOST_API size_t BoundCursors();
