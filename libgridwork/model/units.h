@@ -2,9 +2,10 @@
 // (1/72 inch, heights only) for the sheet window.
 //
 // They read the context's screen scale (xMils of length are xPixels across,
-// yMils are yPixels down) and change nothing. Products are 32-bit and
-// division truncates toward zero, so negative values round toward zero as
-// well. They sit on the hottest paths (painting, hit testing), hence inline.
+// yMils are yPixels down) and change nothing. Products are 64-bit (a whole
+// sheet's height in pixels times the scale passes 32 bits) and division
+// truncates toward zero, so negative values round toward zero as well. They
+// sit on the hottest paths (painting, hit testing), hence inline.
 #pragma once
 
 #include <cmath>
@@ -16,22 +17,22 @@ namespace gridwork {
 
 // Pixels to mils, rounded up.
 inline int32_t SSxpixtomil(const SSContext* ctx, int32_t value) {
-  const int32_t xm = ctx->units.xMils;
-  const int32_t xp = ctx->units.xPixels;
-  return (value * xm + xp - 1) / xp;
+  const int64_t xm = ctx->units.xMils;
+  const int64_t xp = ctx->units.xPixels;
+  return static_cast<int32_t>((value * xm + xp - 1) / xp);
 }
 inline int32_t SSypixtomil(const SSContext* ctx, int32_t value) {
-  const int32_t ym = ctx->units.yMils;
-  const int32_t yp = ctx->units.yPixels;
-  return (value * ym + yp - 1) / yp;
+  const int64_t ym = ctx->units.yMils;
+  const int64_t yp = ctx->units.yPixels;
+  return static_cast<int32_t>((value * ym + yp - 1) / yp);
 }
 
 // Mils to pixels, rounded down.
 inline int32_t SSxmiltopix(const SSContext* ctx, int32_t value) {
-  return value * ctx->units.xPixels / ctx->units.xMils;
+  return static_cast<int32_t>(int64_t{value} * ctx->units.xPixels / ctx->units.xMils);
 }
 inline int32_t SSymiltopix(const SSContext* ctx, int32_t value) {
-  return value * ctx->units.yPixels / ctx->units.yMils;
+  return static_cast<int32_t>(int64_t{value} * ctx->units.yPixels / ctx->units.yMils);
 }
 
 // Points to pixels, rounded up; pixels to points, rounded down.

@@ -114,8 +114,11 @@ void checkOlin(GEstate* ge, CvtFileRec* rec, Thing* image, const int* option) {
   const int opt = option ? *option : 0;
   // Each extent by its own direction's resolution.
   if (!(opt & 0x4) && (opt & 0x200) && rec->res_x > 0 && rec->res_y > 0) {
-    const int width = static_cast<int>(std::ceil(rec->image_columns * 1000.0 / rec->res_x));
-    const int height = static_cast<int>(std::ceil(rec->image_rows * 1000.0 / rec->res_y));
+    // A resolution of a pixel or so an inch makes miles of mils: held to a
+    // size the model's coordinates can still add up.
+    const auto mils = [](double v) { return static_cast<int>(std::min(std::ceil(v), 1.0e8)); };
+    const int width = mils(rec->image_columns * 1000.0 / rec->res_x);
+    const int height = mils(rec->image_rows * 1000.0 / rec->res_y);
     image->bounds.x2 = image->bounds.x1 + width - 1;
     image->bounds.y2 = image->bounds.y1 + height - 1;
   }
