@@ -80,7 +80,8 @@ HOST_API int WqIOwnSelection(int32_t selection, const int32_t* windows);
 // Asks the owner of the selection for its data, as the first type of the
 // 0-ended preference list it can give, into the 1,048-byte record (type 0:
 // nothing it could give). The work window of the host window receives the
-// data; the caller waits (letting other tasks run) for at most a few seconds.
+// data; the caller waits (letting other tasks run) at most ten seconds for
+// the answer and for each piece of an incremental one.
 // The record's data block lives until the task's next WqGetSelection or its
 // end. 0 on failure (no display, no owner, no answer), else 1.
 HOST_API int WqGetSelection(int32_t selection, int16_t window, const int32_t* types, void* record);

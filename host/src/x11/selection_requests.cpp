@@ -28,8 +28,6 @@ using host::files::DropDataBlock;
 using host::files::NewDataBlock;
 using host::files::SetDataBlockBytes;
 
-// How long a task waits for another owner's answer.
-constexpr auto kFetchWait = std::chrono::seconds(3);
 
 struct TypeAtom {
   int32_t type;
@@ -278,9 +276,10 @@ extern "C" HOST_API int WqGetSelection(int32_t selection, int16_t window, const 
                           CurrentTime);
         XFlush(Dpy);
       }
-      // The answer within a few seconds; pieces of an incremental one each
-      // within the transfer time-out of the one before.
-      const auto until = std::chrono::steady_clock::now() + kFetchWait;
+      // The answer, and each piece of an incremental one, within the
+      // transfer time-out (a large selection takes its owner a while to
+      // convert).
+      const auto until = std::chrono::steady_clock::now() + IncrTimeout();
       SelectionFetch got;
       for (;;) {
         {

@@ -293,7 +293,11 @@ TEST_F(IncrTransferXTest, ALargeSelectionOfOneSheetPastesIntoAnotherOfTheProcess
                         &ox, &oy, &child);
   gwtest::MovePointer(test_, ox + x, oy + y);
   gwtest::Click(test_, 2);
-  ASSERT_TRUE(WaitFor(second, [](SSContext* ctx) { return GetCell(ctx, 2, kRows - 1, 0) != 0; }));
+  // 90,000 entries take their time under the sanitizers: up to a minute.
+  bool pasted = false;
+  for (int i = 0; i < 12 && !pasted; ++i)
+    pasted = WaitFor(second, [](SSContext* ctx) { return GetCell(ctx, 2, kRows - 1, 0) != 0; });
+  ASSERT_TRUE(pasted);
   InTask(second, [](SSContext* ctx) {
     EXPECT_EQ(CellPtr(ctx, GetCell(ctx, 0, 0, 0))->value, 1.0);
     EXPECT_EQ(CellPtr(ctx, GetCell(ctx, 2, kRows - 1, 0))->value, kRows * 3.0);
@@ -302,7 +306,7 @@ TEST_F(IncrTransferXTest, ALargeSelectionOfOneSheetPastesIntoAnotherOfTheProcess
 }
 
 TEST_F(IncrTransferXTest, ATransferWhosePeerFallsSilentEndsAfterTheTimeOut) {
-  hosttest::SetIncrTimeout(300);
+  hosttest::SetIncrTimeout(500);
   std::string cells;
   for (int r = 0; r < 12000; ++r)
     for (int c = 0; c < 3; ++c)
@@ -331,9 +335,12 @@ TEST_F(IncrTransferXTest, ATransferWhosePeerFallsSilentEndsAfterTheTimeOut) {
   gwtest::PressKey(test_, XK_Right);  // read once the paste gave up
   std::string text;
   for (int l = 0; l < 20000; ++l) text += "1\t2\t3\n";
-  EXPECT_EQ(ServePrimaryInPieces(
-                text, 4096, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 5; }, 1),
-            1);
+  // The client falls silent after its first piece (or, on a slow machine,
+  // before it: then the answer itself came too late).
+  const int pieces = ServePrimaryInPieces(
+      text, 4096, [](SSContext* ctx) { return ctx->curWin->currentCell.column == 5; }, 1);
+  EXPECT_GE(pieces, 0);
+  EXPECT_LE(pieces, 1);
   InTask(run_, [](SSContext* ctx) { EXPECT_EQ(GetCell(ctx, 4, 0, 0), 0u); });  // nothing pasted
 }
 
