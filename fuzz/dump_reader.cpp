@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "files/dump_writer.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/tasks.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "formula/compiler.h"
-#include "formula/formula_print.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"

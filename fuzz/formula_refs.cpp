@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "formula/command_prompt.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "host/tasks.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"

@@ -10,11 +10,11 @@
 #include "formula/addin_dates.h"
 #include "host/memory.h"
 #include "host/tasks.h"
-#include "model/chart_series.h"
-#include "model/context_init.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "objects/chart_record.h"
+#include "objects/chart_series.h"
+#include "shell/context_init.h"
 
 namespace {
 

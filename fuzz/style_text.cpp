@@ -4,16 +4,16 @@
 // FmtNumber with the next bytes as value, type, precision, size and flag.
 // Every position handed back must lie inside the text; every formatted text
 // must fit the size it was given.
-#include "display/style_text.h"
+#include "display/formats/style_text.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "display/attr_text.h"
-#include "display/border_text.h"
-#include "display/number_format.h"
+#include "display/borders/border_text.h"
+#include "display/formats/attr_text.h"
+#include "display/formats/number_format.h"
 #include "host/tasks.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"

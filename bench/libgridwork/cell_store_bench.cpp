@@ -13,9 +13,9 @@
 #include "host/tasks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/compiler.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/tasks.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"

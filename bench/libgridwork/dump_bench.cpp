@@ -15,13 +15,13 @@
 
 #include "files/dump_reader.h"
 #include "files/dump_writer.h"
-#include "formula/compiler.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/x11.h"
-#include "interaction/edit_layout.h"
-#include "interaction/edit_session.h"
-#include "interaction/edit_text.h"
+#include "interaction/edit_line/edit_layout.h"
+#include "interaction/edit_line/edit_session.h"
+#include "interaction/edit_line/edit_text.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "sheet_window_bench.h"

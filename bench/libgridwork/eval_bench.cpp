@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "formula/compiler.h"
-#include "formula/evaluator.h"
+#include "formula/compiler/compiler.h"
+#include "formula/eval/evaluator.h"
 #include "formula/formula_links.h"
 #include "host/tasks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "display/colour_table.h"
-#include "display/display_text.h"
-#include "display/number_format.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/display_text.h"
+#include "display/formats/number_format.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

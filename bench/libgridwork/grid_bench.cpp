@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "formula/dependency_grid.h"
+#include "formula/recalc/dependency_grid.h"
 #include "host/tasks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

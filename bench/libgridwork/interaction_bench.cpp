@@ -11,16 +11,16 @@
 
 #include "host/tasks.h"
 #include "interaction/key_bindings.h"
-#include "interaction/used_bounds.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
+#include "model/used_bounds.h"
 #include "model/window_record.h"
 #include "restructure/range_walks.h"
 #include "sheet_window_bench.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -6,14 +6,14 @@
 // store, twice with statistics). One context serves every run.
 #include <benchmark/benchmark.h>
 
-#include "formula/calc_stack.h"
-#include "formula/fp_recovery.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/fp_recovery.h"
 #include "functions/call_frame.h"
 #include "functions/linear_algebra.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -12,25 +12,25 @@
 #include <fstream>
 #include <string>
 
-#include "display/display_pass.h"
-#include "display/grid_painting.h"
-#include "display/selection_highlight.h"
+#include "display/paint/display_pass.h"
+#include "display/paint/grid_painting.h"
+#include "display/paint/selection_highlight.h"
 #include "host/shlib.h"
 #include "host/tasks.h"
 #include "host/x11.h"
-#include "interaction/current_window.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
+#include "model/current_window.h"
 #include "model/doc_names.h"
-#include "model/export_table.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "model/window_road.h"
 #include "model/zarray.h"
 #include "runtime/font_metrics.h"
 #include "sheet_window_bench.h"
+#include "shell/context_init.h"
+#include "shell/export_table.h"
+#include "shell/host_windows.h"
 
 // Rectangle fills of the module's own code (the link wraps XFillRectangle).
 long gFills = 0;

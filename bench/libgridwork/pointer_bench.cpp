@@ -9,13 +9,13 @@
 
 #include <cstring>
 
-#include "display/painter_services.h"
+#include "display/paint/painter_services.h"
 #include "host/x11.h"
-#include "interaction/interaction_state.h"
 #include "interaction/work_events.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "sheet_window_bench.h"
+#include "state/interaction_state.h"
 
 namespace gridwork {
 namespace {

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "commands/macro_state.h"
-#include "formula/compiler.h"
-#include "formula/dependency_grid.h"
-#include "formula/named_ranges.h"
-#include "formula/recalc.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/vocabulary.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/recalc.h"
 #include "host/tasks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "shell/context_init.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

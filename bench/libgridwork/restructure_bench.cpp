@@ -9,22 +9,22 @@
 #include <vector>
 
 #include "commands/support_services.h"
-#include "display/format_ranges.h"
-#include "formula/compiler.h"
-#include "formula/dependency_grid.h"
-#include "formula/named_ranges.h"
-#include "formula/recalc.h"
-#include "formula/vocabulary.h"
+#include "display/formats/format_ranges.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/vocabulary.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/recalc.h"
 #include "host/tasks.h"
 #include "interaction/range_state.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "restructure/cell_moves.h"
 #include "restructure/copy_paste.h"
 #include "restructure/insert_delete.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

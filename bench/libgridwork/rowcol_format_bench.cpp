@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "commands/support_services.h"
-#include "display/cell_formats.h"
-#include "display/format_ranges.h"
-#include "display/range_borders.h"
+#include "display/borders/range_borders.h"
+#include "display/formats/cell_formats.h"
+#include "display/formats/format_ranges.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -14,12 +14,12 @@
 #include "interaction/scroll_repaint.h"
 #include "interaction/scroll_steps.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/glob_match.h"
 #include "sheet_window_bench.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

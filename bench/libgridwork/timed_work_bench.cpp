@@ -10,16 +10,16 @@
 #include <string>
 
 #include "display/timer_list.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/tasks.h"
-#include "interaction/interaction_state.h"
 #include "interaction/timed_activities.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "restructure/db_extract.h"
+#include "shell/context_init.h"
+#include "state/interaction_state.h"
 
 namespace gridwork {
 namespace {

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "restructure/transfers.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include "host/tasks.h"
-#include "interaction/view_spans.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "restructure/undo_journal.h"
+#include "shell/context_init.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

@@ -4,14 +4,14 @@
 #include "commands/command_table.h"
 #include "commands/mox_errors.h"
 #include "formula/command_prompt.h"
-#include "formula/evaluator.h"
-#include "formula/fp_recovery.h"
-#include "formula/recalc.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/eval/evaluator.h"
+#include "formula/eval/fp_recovery.h"
+#include "formula/recalc/recalc.h"
 #include "host/macro_values.h"
-#include "model/context_flags.h"
 #include "model/ss_context.h"
 #include "restructure/range_walks.h"
+#include "state/context_flags.h"
 
 namespace gridwork {
 

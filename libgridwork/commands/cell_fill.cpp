@@ -6,20 +6,20 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
+#include "display/formats/typed_values.h"
 #include "display/sheet_locks.h"
-#include "display/typed_values.h"
 #include "formula/command_prompt.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
-#include "formula/what_if.h"
-#include "interaction/range_state.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/whatif/what_if.h"
 #include "host/texts.h"
-#include "model/sheet_utils.h"
+#include "interaction/range_state.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

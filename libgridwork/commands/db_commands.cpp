@@ -11,18 +11,17 @@
 
 #include "commands/command_table.h"
 #include "commands/mox_errors.h"
-#include "formula/array_formulas.h"
+#include "formula/arrays/array_formulas.h"
 #include "formula/command_prompt.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/named_views.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/names/named_ranges.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "interaction/key_bindings.h"
 #include "model/doc_globals.h"
-#include "model/sheet_utils.h"
+#include "model/range_names.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
@@ -31,6 +30,7 @@
 #include "restructure/db_records.h"
 #include "restructure/db_registry.h"
 #include "restructure/undo_journal.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 

@@ -5,26 +5,26 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "interaction/edit_session.h"
 #include "commands/doc_commands.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "host/files.h"
 #include "host/tasks.h"
 #include "host/texts.h"
-#include "interaction/current_window.h"
-#include "model/context_init.h"
+#include "interaction/edit_line/edit_session.h"
+#include "model/current_window.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
-#include "model/doc_release.h"
 #include "model/ss_context.h"
-#include "model/task_entry.h"
 #include "model/window_record.h"
-#include "model/window_road.h"
 #include "restructure/transfers.h"
 #include "runtime/paths.h"
+#include "shell/context_init.h"
+#include "shell/doc_release.h"
+#include "shell/host_windows.h"
+#include "shell/task_entry.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

@@ -17,9 +17,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "interaction/edit_session.h"
 #include "commands/doc_commands.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
@@ -28,13 +26,15 @@
 #include "host/prefs.h"
 #include "host/tasks.h"
 #include "host/texts.h"
+#include "interaction/edit_line/edit_session.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
-#include "model/doc_teardown.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
+#include "shell/doc_teardown.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

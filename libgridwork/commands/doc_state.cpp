@@ -4,15 +4,15 @@
 // structure check.
 #include "commands/command_table.h"
 #include "commands/mox_neighbours.h"
-#include "display/colour_table.h"
+#include "display/formats/colour_table.h"
 #include "formula/doc_scan.h"
 #include "host/macro_values.h"
 #include "interaction/point_mode.h"
-#include "interaction/used_bounds.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/structure_check.h"
+#include "model/used_bounds.h"
 #include "model/window_record.h"
 
 namespace gridwork {

@@ -3,10 +3,10 @@
 // tell of windows and variables.
 #include "commands/java_notes.h"
 
-#include "commands/macro_state.h"
 #include "host/tasks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 

@@ -21,8 +21,8 @@
 #include "interaction/message_loop.h"
 #include "model/instance_registry.h"
 #include "model/preferences.h"
-#include "model/shutdown.h"
 #include "model/ss_context.h"
+#include "shell/shutdown.h"
 
 namespace gridwork {
 namespace {

@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "commands/mox_neighbours.h"
-#include "model/instance_registry.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/texts.h"
-#include "interaction/current_window.h"
+#include "model/current_window.h"
+#include "model/instance_registry.h"
 #include "model/window_record.h"
 
 namespace gridwork {

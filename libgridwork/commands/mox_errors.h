@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "commands/macro_state.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 

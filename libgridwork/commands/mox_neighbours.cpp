@@ -9,8 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "commands/macro_state.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "host/files.h"
 #include "host/selection.h"
 #include "host/texts.h"
@@ -20,10 +19,10 @@
 #include "model/doc_globals.h"
 #include "model/doc_open.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/transfers.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 

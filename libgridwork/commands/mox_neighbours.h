@@ -9,8 +9,8 @@
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "interaction/dialog_pokes.h"
-#include "model/cell.h"
 #include "restructure/undo_journal.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

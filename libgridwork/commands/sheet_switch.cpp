@@ -8,14 +8,14 @@
 
 #include "commands/command_table.h"
 #include "commands/mox_neighbours.h"
-#include "display/sheet_tabs.h"
-#include "formula/named_views.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "display/tabs/sheet_tabs.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "interaction/key_bindings.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/structure_commands.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
+#include "commands/structure_commands.h"
 #include "commands/support_services.h"
 #include "display/sheet_locks.h"
-#include "display/sheet_tabs.h"
+#include "display/tabs/sheet_tabs.h"
 #include "formula/command_prompt.h"
 #include "host/macro_values.h"
 #include "interaction/range_state.h"

@@ -4,13 +4,12 @@
 #include <cstring>
 
 #include "commands/command_table.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
-#include "formula/array_formulas.h"
-#include "formula/calc_stack.h"
+#include "formula/arrays/array_formulas.h"
 #include "formula/command_prompt.h"
+#include "formula/eval/calc_stack.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/tasks.h"
@@ -18,8 +17,9 @@
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
-#include "model/task_entry.h"
 #include "model/zarray.h"
+#include "shell/task_entry.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/ss_context.h"

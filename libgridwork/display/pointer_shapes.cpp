@@ -5,7 +5,7 @@
 
 #include "host/widgets.h"
 #include "host/x11.h"
-#include "interaction/current_window.h"
+#include "model/current_window.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

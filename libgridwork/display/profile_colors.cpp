@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/colour_table.h"
+#include "display/formats/colour_table.h"
 #include "host/prefs.h"
 #include "host/texts.h"
 #include "host/x11.h"

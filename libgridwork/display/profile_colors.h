@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "display/display_context.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

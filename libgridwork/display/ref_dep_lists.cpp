@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "formula/dependency_grid.h"
-#include "formula/formula_cells.h"
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
-#include "formula/tokens.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/tokens.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/formula_cells.h"
 #include "host/memory.h"
 #include "interaction/work_events.h"
 #include "model/cell_kinds.h"

@@ -8,25 +8,25 @@
 #include <cstring>
 #include <string>
 
-#include "display/cell_formats.h"
+#include "display/formats/cell_formats.h"
+#include "display/paint/wrap_lines.h"
 #include "display/row_col_geometry.h"
-#include "display/wrap_lines.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/recalc/dependency_grid.h"
 #include "host/host_text.h"
-#include "interaction/view_spans.h"
-#include "formula/dependency_grid.h"
-#include "formula/formula_print.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/range_arith.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
 #include "printing/cell_text_measure.h"
 #include "runtime/mb_strings.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -2,11 +2,11 @@
 #include "display/screen_regions.h"
 
 #include "display/screen_arrays.h"
-#include "interaction/view_spans.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

@@ -4,10 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "display/display_context.h"
 #include "display/window_fit.h"
 #include "display/window_regions.h"
-#include "interaction/view_spans.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"
 #include "model/object_lists.h"
@@ -15,6 +13,8 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "objects/object_screen.h"
+#include "state/display_context.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

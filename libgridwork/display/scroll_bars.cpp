@@ -13,17 +13,17 @@
 #include "interaction/message_loop.h"
 #include "interaction/scroll_steps.h"
 #include "interaction/scroll_thumbs.h"
-#include "interaction/used_bounds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/instance_registry.h"
 #include "model/units.h"
+#include "model/used_bounds.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "model/window_road.h"
 #include "objects/doc_position_cache.h"
 #include "printing/print_preview.h"
+#include "shell/host_windows.h"
 
 namespace gridwork {
 

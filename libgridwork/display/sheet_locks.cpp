@@ -6,7 +6,7 @@
 #include "commands/mox_errors.h"
 #include "commands/support_services.h"
 #include "display/messages.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/plate_record.h"

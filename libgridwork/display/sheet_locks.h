@@ -4,7 +4,7 @@
 // lock password is the macro commands' and is never read here.
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -11,9 +11,8 @@
 #include "display/ref_dep_lists.h"
 #include "display/row_col_geometry.h"
 #include "display/screen_arrays.h"
-#include "formula/dependency_grid.h"
-#include "interaction/in_cell_editor.h"
-#include "interaction/view_spans.h"
+#include "formula/recalc/dependency_grid.h"
+#include "interaction/edit_line/in_cell_editor.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
@@ -23,6 +22,7 @@
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

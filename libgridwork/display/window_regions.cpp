@@ -1,11 +1,11 @@
 // The window regions and context clipping (window_regions.h).
 #include "display/window_regions.h"
 
-#include "display/display_context.h"
 #include "host/x11.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 namespace {

@@ -8,7 +8,7 @@
 #include "host/default_fonts.h"
 #include "host/memory.h"
 #include "host/x11.h"
-#include "interaction/edit_strip.h"
+#include "interaction/edit_line/edit_strip.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "display/attr_text.h"
-#include "display/colour_table.h"
-#include "display/style_text.h"
+#include "display/formats/attr_text.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/style_text.h"
 #include "files/dump_format.h"
 #include "files/dump_lines.h"
 #include "files/splice_loader.h"

@@ -5,7 +5,7 @@
 // row and column formats and its cells, every formula in full.
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

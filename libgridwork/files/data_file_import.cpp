@@ -11,11 +11,10 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "display/messages.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/doc_open.h"
@@ -24,6 +23,7 @@
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

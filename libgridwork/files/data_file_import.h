@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/macro_values.h"
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -19,16 +19,16 @@
 #include <vector>
 
 #include "files/dump_sections.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
-#include "model/chart_series.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_record.h"
+#include "objects/chart_series.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "files/dump_sections.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"

@@ -19,8 +19,8 @@
 #include <cstring>
 #include <string>
 
-#include "display/colour_table.h"
-#include "display/typeface_table.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
 #include "host/memory.h"

@@ -11,12 +11,12 @@
 #include <cstring>
 #include <string>
 
-#include "commands/macro_state.h"
 #include "files/dump_sections.h"
 #include "files/hook_lines.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

@@ -5,14 +5,14 @@
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
 #include "files/window_info.h"
-#include "formula/vocabulary.h"
-#include "interaction/view_spans.h"
+#include "formula/compiler/vocabulary.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_load.h"
 #include "objects/object_screen.h"
+#include "views/view_spans.h"
 
 namespace gridwork::dump {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "files/attr_strings.h"
 #include "files/dump_lines.h"
-#include "files/file_state.h"
 #include "files/rowcol_format_lines.h"
-#include "model/cell.h"
 #include "runtime/file_header.h"
+#include "state/cell.h"
+#include "state/file_state.h"
 
 namespace gridwork {
 

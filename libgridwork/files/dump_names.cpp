@@ -13,23 +13,22 @@
 #include <cstring>
 #include <string>
 
-#include "display/range_attrs.h"
+#include "display/formats/range_attrs.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
 #include "files/name_lines.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/names/named_ranges.h"
 #include "host/files.h"
 #include "host/memory.h"
-#include "model/context_flags.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/object_heap.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "state/context_flags.h"
 
 namespace gridwork {
 namespace {

@@ -28,8 +28,8 @@
 
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "host/files.h"
 #include "host/macro_values.h"
 #include "host/memory.h"

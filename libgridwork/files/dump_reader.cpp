@@ -38,15 +38,14 @@
 #include "files/dump_sections.h"
 #include "files/file_access.h"
 #include "files/hook_lines.h"
-#include "formula/array_formulas.h"
-#include "formula/formula_cells.h"
-#include "formula/vocabulary.h"
+#include "formula/arrays/array_formulas.h"
+#include "formula/compiler/vocabulary.h"
+#include "formula/recalc/formula_cells.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_placement.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
@@ -55,6 +54,7 @@
 #include "model/window_record.h"
 #include "runtime/error_codes.h"
 #include "runtime/text_escape.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -15,7 +15,7 @@
 
 #include "files/dump_sections.h"
 #include "files/dump_values.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "formula/rt_items.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -16,7 +16,7 @@
 
 #include "files/dump_loader.h"
 #include "files/dump_writer.h"
-#include "formula/named_ranges.h"
+#include "formula/names/named_ranges.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"

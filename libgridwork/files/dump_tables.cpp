@@ -16,13 +16,13 @@
 #include <string_view>
 #include <vector>
 
-#include "display/colour_table.h"
+#include "display/formats/colour_table.h"
 #include "files/dump_sections.h"
 #include "files/font_faces.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
-#include "model/doc_teardown.h"
 #include "model/ss_context.h"
+#include "shell/doc_teardown.h"
 
 namespace gridwork {
 

@@ -26,19 +26,19 @@
 
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
-#include "formula/named_views.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
+#include "views/named_views.h"
 
 namespace gridwork::dump {
 namespace {

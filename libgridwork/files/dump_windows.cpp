@@ -17,17 +17,17 @@
 
 #include "files/dump_sections.h"
 #include "files/window_info.h"
-#include "formula/named_views.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "host/memory.h"
-#include "interaction/line_editor.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "state/line_editor.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 

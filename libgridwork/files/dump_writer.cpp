@@ -11,7 +11,7 @@
 #include <cstring>
 #include <new>
 
-#include "display/display_text.h"
+#include "display/formats/display_text.h"
 #include "files/dump_file.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
@@ -19,15 +19,14 @@
 #include "files/file_access.h"
 #include "files/file_replace.h"
 #include "files/rowcol_format_lines.h"
-#include "formula/array_formulas.h"
-#include "formula/formula_print.h"
-#include "formula/ref_text.h"
+#include "formula/arrays/array_formulas.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/compiler/ref_text.h"
 #include "host/memory.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_lookup.h"
 #include "model/cell_store.h"
-#include "model/context_flags.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -35,6 +34,7 @@
 #include "model/zarray.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
+#include "state/context_flags.h"
 
 namespace gridwork {
 

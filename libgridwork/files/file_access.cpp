@@ -3,7 +3,7 @@
 // words.
 #include "files/file_access.h"
 
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/print_profile.h"

@@ -6,8 +6,8 @@
 // heap (ssDocLocale), where the file's "Symbols" line reads and writes it.
 #pragma once
 
-#include "display/display_context.h"
 #include "host/texts.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

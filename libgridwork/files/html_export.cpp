@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/support_services.h"
-#include "display/display_text.h"
-#include "display/typeface_table.h"
+#include "display/formats/display_text.h"
+#include "display/formats/typeface_table.h"
 #include "files/file_replace.h"
 #include "host/files.h"
 #include "host/interpreter.h"
@@ -25,11 +24,12 @@
 #include "model/doc_globals.h"
 #include "model/doc_open.h"
 #include "model/object_lists.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "objects/object_load.h"
 #include "objects/sheet_object.h"
 #include "runtime/error_codes.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/texts.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

@@ -12,14 +12,15 @@
 #include <cstring>
 #include <string>
 
-#include "display/range_attrs.h"
+#include "display/formats/range_attrs.h"
 #include "files/dump_sections.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/formula_links.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "model/object_lists.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "objects/sheet_object.h"
 

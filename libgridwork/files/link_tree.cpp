@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "files/dump_sections.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/formula_links.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"

@@ -17,8 +17,8 @@
 
 #include "files/dump_lines.h"
 #include "files/dump_writer.h"
-#include "formula/ref_text.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "model/preferences.h"

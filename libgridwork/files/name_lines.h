@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "formula/ref_types.h"
+#include "formula/compiler/ref_types.h"
 
 namespace gridwork {
 

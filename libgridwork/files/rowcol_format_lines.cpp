@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "display/cell_formats.h"
+#include "display/formats/cell_formats.h"
 #include "files/attr_strings.h"
 #include "files/dump_file.h"
 #include "files/dump_format.h"
@@ -14,9 +14,9 @@
 #include "files/dump_sections.h"
 #include "files/dump_values.h"
 #include "files/dump_writer.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 #include "model/doc_globals.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

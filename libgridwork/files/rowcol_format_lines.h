@@ -16,7 +16,7 @@
 #include <functional>
 #include <string_view>
 
-#include "display/format_loading.h"
+#include "display/formats/format_loading.h"
 
 namespace gridwork {
 

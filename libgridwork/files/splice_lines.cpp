@@ -18,23 +18,23 @@
 #include <string>
 #include <vector>
 
-#include "display/cell_formats.h"
-#include "display/colour_table.h"
-#include "display/format_ranges.h"
-#include "display/typeface_table.h"
+#include "display/formats/cell_formats.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/format_ranges.h"
+#include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
 #include "files/splice_loader.h"
 #include "files/splice_state.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
-#include "model/doc_teardown.h"
+#include "model/range_names.h"
 #include "model/row_table.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
+#include "shell/doc_teardown.h"
 
 namespace gridwork {
 

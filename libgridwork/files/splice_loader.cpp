@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "display/typed_values.h"
+#include "display/formats/typed_values.h"
 #include "files/dump_file.h"
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
@@ -22,10 +22,10 @@
 #include "files/dump_values.h"
 #include "files/file_access.h"
 #include "files/splice_state.h"
-#include "formula/compiler.h"
-#include "formula/ref_parse.h"
-#include "formula/special_values.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/vocabulary.h"
+#include "formula/eval/special_values.h"
 #include "host/files.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
@@ -33,7 +33,7 @@
 #include "model/doc_open.h"
 #include "model/preferences.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"

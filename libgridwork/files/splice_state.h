@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "display/display_context.h"
-#include "display/format_loading.h"
+#include "display/formats/format_loading.h"
 #include "files/attr_strings.h"
 #include "files/font_faces.h"
-#include "model/cell.h"
+#include "state/cell.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "display/pointer_shapes.h"
 #include "host/prefs.h"
@@ -20,6 +19,7 @@
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

@@ -2,8 +2,8 @@
 // paragraph alignment, vertical alignment, shading and borders translated
 // into the passed document's records. Colour and typeface names point into
 // the document's own colour map and typeface table, which outlive the export.
-#include "display/cell_formats.h"
-#include "display/range_borders.h"
+#include "display/borders/range_borders.h"
+#include "display/formats/cell_formats.h"
 #include "files/attr_strings.h"
 #include "files/wp_export.h"
 #include "host/texts.h"
@@ -11,7 +11,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
-#include "model/sibling_stubs.h"
+#include "shell/sibling_stubs.h"
 
 namespace gridwork {
 namespace {

@@ -14,24 +14,19 @@
 #include <string>
 #include <vector>
 
-#include "display/display_text.h"
+#include "display/formats/display_text.h"
 #include "display/row_col_geometry.h"
 #include "files/link_lists.h"
+#include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/named_views.h"
-#include "formula/ref_parse.h"
+#include "formula/names/named_ranges.h"
 #include "host/memory.h"
-#include "interaction/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_flags.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
-#include "model/sibling_stubs.h"
 #include "model/ss_context.h"
-#include "model/task_entry.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
@@ -40,6 +35,11 @@
 #include "printing/cell_text_measure.h"
 #include "printing/print_range.h"
 #include "runtime/paths.h"
+#include "shell/sibling_stubs.h"
+#include "shell/task_entry.h"
+#include "state/context_flags.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

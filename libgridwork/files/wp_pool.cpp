@@ -6,8 +6,8 @@
 #include "files/wp_export.h"
 #include "host/memory.h"
 #include "host/texts.h"
-#include "model/sibling_stubs.h"
 #include "model/ss_context.h"
+#include "shell/sibling_stubs.h"
 
 namespace gridwork {
 

@@ -11,11 +11,11 @@
 #include <cstring>
 #include <utility>
 
-#include "display/typed_values.h"
+#include "display/formats/typed_values.h"
 #include "formula/addin_registry.h"
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "host/texts.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 
 namespace gridwork {
 

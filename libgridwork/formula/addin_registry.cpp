@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "formula/function_table.h"
+#include "formula/compiler/function_table.h"
 #include "host/memory.h"
 
 namespace {

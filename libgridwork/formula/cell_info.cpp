@@ -9,10 +9,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "formula/builtin_table.h"
-#include "formula/ref_text.h"
-#include "formula/value_access.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/builtin_table.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/compiler/vocabulary.h"
+#include "formula/eval/value_access.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/memory.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
-#include "formula/ref_parse.h"
 
 namespace gridwork {
 

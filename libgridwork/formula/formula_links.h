@@ -13,26 +13,15 @@
 
 #include <cstdint>
 
-#include "formula/ref_types.h"
-#include "model/cell.h"
+#include "formula/compiler/ref_types.h"
+#include "state/cell.h"
+#include "state/formula_lang_state.h"
 
 namespace gridwork {
 
 struct SSContext;
 struct SSNameEntry;
 struct SSMathErrRec;
-
-// The math-error callback that a macro can install (WqSSSetMathErr).
-using SSMathErrCallback = int (*)(SSMathErrRec* record);
-
-struct SSFormulaLangState {
-  // One-shot: the next reference a prompt reads takes its selection mark away.
-  int32_t unmarkOnce;
-  // Set by a floating-point fault or an unhandled math error; cleared by the
-  // evaluator before it computes a cell.
-  int32_t mathError;
-  SSMathErrCallback mathErrCallback;
-};
 
 SSFormulaLangState& ssFormulaLang(SSContext* ctx);
 void ssForgetFormulaLang(SSContext* ctx);

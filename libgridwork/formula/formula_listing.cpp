@@ -10,13 +10,12 @@
 #include <cstring>
 #include <string>
 
-#include "display/display_text.h"
-#include "display/number_format.h"
+#include "display/formats/display_text.h"
+#include "display/formats/number_format.h"
 #include "files/dump_values.h"
-#include "formula/formula_print.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/compiler/ref_text.h"
 #include "host/files.h"
-#include "interaction/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -28,6 +27,7 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "runtime/error_codes.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <vector>
 
-#include "formula/builtin_table.h"
+#include "formula/compiler/builtin_table.h"
+#include "formula/compiler/function_table.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/compiler/tokens.h"
 #include "formula/doc_scan.h"
-#include "formula/function_table.h"
-#include "formula/ref_text.h"
-#include "formula/tokens.h"
 #include "host/memory.h"
 #include "host/modules.h"
 #include "model/doc_globals.h"

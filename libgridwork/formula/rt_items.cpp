@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "formula/formula_cells.h"
+#include "formula/recalc/formula_cells.h"
 #include "host/interpreter.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "formula/value_access.h"
+#include "formula/eval/value_access.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/tasks.h"

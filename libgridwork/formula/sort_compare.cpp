@@ -4,9 +4,9 @@
 // whatever the directions, so no two entries ever compare equal.
 #include <cstring>
 
-#include "formula/evaluator.h"
+#include "formula/eval/evaluator.h"
+#include "formula/eval/special_values.h"
 #include "formula/sort_range.h"
-#include "formula/special_values.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "commands/mox_neighbours.h"
-#include "display/cell_formats.h"
+#include "display/formats/cell_formats.h"
 #include "formula/sort_range.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/messages.h"
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -14,22 +14,12 @@
 
 #include <cstdint>
 
-#include "model/cell.h"
+#include "state/cell.h"
+#include "state/sort_state.h"
 
 namespace gridwork {
 
 struct SSContext;
-
-// The sort state of the context, read by the comparison.
-struct SSSortState {
-  uint8_t* entries;
-  int32_t count;
-  int32_t keyCount;       // 1-3
-  int32_t keys[3];        // key columns (row sort) or rows (column sort); -1 none
-  int32_t directions[3];  // non-zero ascending
-  int32_t byRows;
-  int32_t caseSensitive;
-};
 
 // Bytes of one entry: u32 index, i16 sheet, then the key values from byte 8.
 inline constexpr int32_t kSortEntryHead = 8;

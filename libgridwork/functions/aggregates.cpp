@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "formula/calc_stack.h"
+#include "formula/eval/calc_stack.h"
 #include "functions/aggregates.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/macro_values.h"
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "formula/array_values.h"
-#include "formula/calc_stack.h"
-#include "formula/value_access.h"
+#include "formula/arrays/array_values.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/value_access.h"
 #include "functions/aggregates.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"

@@ -9,7 +9,7 @@
 // A handler that fails returns 0 with the status.
 #include <cmath>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/financial_args.h"

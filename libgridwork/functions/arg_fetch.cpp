@@ -10,10 +10,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "formula/array_values.h"
-#include "formula/calc_stack.h"
-#include "formula/evaluator.h"
-#include "formula/special_values.h"
+#include "formula/arrays/array_values.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/evaluator.h"
+#include "formula/eval/special_values.h"
 #include "functions/host_values.h"
 #include "model/cell_kinds.h"
 #include "model/cell_lookup.h"

@@ -20,10 +20,10 @@
 
 #include <cstdint>
 
-#include "formula/value_access.h"  // ssGetRangeVals, ssGetCellValue
-#include "functions/builtin_args.h"
+#include "formula/eval/value_access.h"  // ssGetRangeVals, ssGetCellValue
 #include "host/macro_values.h"
-#include "model/cell.h"
+#include "state/builtin_args.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -2,8 +2,8 @@
 // attributes for the calculating cell; CURRENT, the value the formula has
 // computed so far; PREVIOUS, the value the cell held before this
 // calculation.
-#include "formula/calc_stack.h"
-#include "formula/special_values.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "model/cell_store.h"

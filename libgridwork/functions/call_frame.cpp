@@ -15,9 +15,9 @@
 #include <cstring>
 #include <optional>
 
-#include "formula/calc_stack.h"
-#include "formula/fp_recovery.h"
-#include "formula/special_values.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/fp_recovery.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "host/tasks.h"
 #include "model/shared_strings.h"

@@ -2,7 +2,7 @@
 // evaluator runs a worksheet function, the handler status codes, the
 // calculation trap and the calculation scratch memory.
 //
-// Dispatch: the rows of Zbuiltins come from formula/builtin_functions.def,
+// Dispatch: the rows of Zbuiltins come from formula/compiler/builtin_functions.def,
 // which names each row's handler; builtin_table.h declares every handler
 // weak, so a row whose body is not linked in has a null handler. A function
 // family plugs a body in by defining it under the .def's name with
@@ -31,9 +31,9 @@
 #include <cstdint>
 #include <exception>
 
-#include "formula/builtin_table.h"
+#include "formula/compiler/builtin_table.h"
 #include "host/macro_values.h"
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

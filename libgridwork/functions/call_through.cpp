@@ -6,11 +6,12 @@
 #include <string>
 
 #include "commands/support_services.h"
+#include "formula/compiler/function_table.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/special_values.h"
+#include "formula/eval/value_access.h"
 #include "formula/formula_links.h"
-#include "formula/function_table.h"
-#include "formula/ref_text.h"
-#include "formula/special_values.h"
-#include "formula/value_access.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/interpreter.h"
@@ -19,7 +20,7 @@
 #include "model/fault_hook.h"
 #include "model/object_heap.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "objects/chart_groups.h"
 

@@ -4,17 +4,17 @@
 // not-available ends the formula before IF runs.
 #include <algorithm>
 
-#include "display/typed_values.h"
-#include "formula/array_values.h"
-#include "formula/special_values.h"
-#include "formula/value_access.h"
-#include "formula/vocabulary.h"
+#include "display/formats/typed_values.h"
+#include "formula/arrays/array_values.h"
+#include "formula/compiler/vocabulary.h"
+#include "formula/eval/special_values.h"
+#include "formula/eval/value_access.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/text_results.h"
 #include "host/texts.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "runtime/string_compare.h"
 

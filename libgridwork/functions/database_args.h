@@ -11,8 +11,8 @@
 
 #include <cstdint>
 
-#include "formula/value_access.h"
-#include "model/cell.h"
+#include "formula/eval/value_access.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

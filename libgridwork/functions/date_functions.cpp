@@ -15,8 +15,8 @@
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/texts.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "display/number_format.h"
+#include "display/formats/number_format.h"
 
 namespace gridwork {
 

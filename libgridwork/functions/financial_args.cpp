@@ -1,7 +1,7 @@
 // The shared argument rules of the financial functions (see the header).
 #include "functions/financial_args.h"
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 

@@ -1,5 +1,5 @@
 // The function library's task memory: task blocks in the context's owner
-// task. The shapes of macro arrays are formula/array_values.h.
+// task. The shapes of macro arrays are formula/arrays/array_values.h.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The information functions ISBLANK, ISNUMBER, ISSTRING, ISERROR and ISNA.
 // ISBLANK and ISNA take a single cell reference, which the compiler passes
 // as the cell's address; the others see the argument's value and kind.
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/text_results.h"

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "formula/goal_seek.h"
+#include "formula/whatif/goal_seek.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/financial_args.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/text_results.h"

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/texts.h"

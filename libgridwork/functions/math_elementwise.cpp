@@ -10,8 +10,8 @@
 #include <cerrno>
 #include <cmath>
 
-#include "formula/array_values.h"
-#include "formula/calc_stack.h"
+#include "formula/arrays/array_values.h"
+#include "formula/eval/calc_stack.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/guarded_math.h"

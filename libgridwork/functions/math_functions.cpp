@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/guarded_math.h"
 #include "functions/math_helpers.h"
-#include "functions/math_state.h"
 #include "model/ss_context.h"
+#include "state/math_state.h"
 
 namespace gridwork {
 

@@ -9,15 +9,15 @@
 // one plane, which the evaluator owns.
 #include <memory>
 
-#include "formula/array_values.h"
-#include "formula/calc_stack.h"
+#include "formula/arrays/array_values.h"
+#include "formula/eval/calc_stack.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/linear_algebra.h"
-#include "functions/math_state.h"
 #include "functions/matrix_ops.h"
 #include "functions/result_arrays.h"
 #include "model/ss_context.h"
+#include "state/math_state.h"
 
 namespace gridwork {
 

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "display/display_text.h"
-#include "display/number_format.h"
-#include "formula/array_values.h"
-#include "formula/vocabulary.h"
+#include "display/formats/display_text.h"
+#include "display/formats/number_format.h"
+#include "formula/arrays/array_values.h"
+#include "formula/compiler/vocabulary.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/texts.h"

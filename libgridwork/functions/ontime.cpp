@@ -10,9 +10,9 @@
 // arguments are wrong, so a cell with wrong arguments never fires.
 #include <cmath>
 
+#include "display/formats/typed_values.h"
 #include "display/timer_list.h"
-#include "display/typed_values.h"
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/date_functions.h"
@@ -21,7 +21,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

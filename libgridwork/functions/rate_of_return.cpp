@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-#include "formula/value_access.h"
+#include "formula/eval/value_access.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/financial_args.h"

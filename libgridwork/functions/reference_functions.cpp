@@ -8,10 +8,10 @@
 #include <cmath>
 #include <string>
 
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
-#include "formula/special_values.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/eval/special_values.h"
+#include "formula/names/named_ranges.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/lookup_args.h"

@@ -4,17 +4,17 @@
 
 #include <cmath>
 
-#include "formula/compiler.h"
-#include "formula/special_values.h"
-#include "formula/value_access.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/vocabulary.h"
+#include "formula/eval/special_values.h"
+#include "formula/eval/value_access.h"
 #include "functions/call_frame.h"
 #include "functions/guarded_math.h"
 #include "functions/linear_algebra.h"
-#include "functions/math_state.h"
 #include "host/texts.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
+#include "state/math_state.h"
 
 namespace gridwork {
 

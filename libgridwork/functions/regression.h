@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

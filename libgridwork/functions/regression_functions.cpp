@@ -10,16 +10,16 @@
 // only while it runs and are put back as the enclosing call had them.
 #include <cmath>
 
-#include "formula/array_values.h"
-#include "formula/special_values.h"
-#include "formula/value_access.h"
+#include "formula/arrays/array_values.h"
+#include "formula/eval/special_values.h"
+#include "formula/eval/value_access.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "functions/linear_algebra.h"
-#include "functions/math_state.h"
 #include "functions/regression.h"
 #include "functions/result_arrays.h"
 #include "model/ss_context.h"
+#include "state/math_state.h"
 
 namespace gridwork {
 

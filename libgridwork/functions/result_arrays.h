@@ -1,5 +1,5 @@
 // Array results of the mathematical, matrix and regression functions: a
-// cube made by ssMakeMoxArray (formula/array_values.h) is filled row by row.
+// cube made by ssMakeMoxArray (formula/arrays/array_values.h) is filled row by row.
 //
 // The array belongs to the calling task. A handler keeps its working array
 // in the call's result-data slot (freed by CallBuiltin, also after a trap)

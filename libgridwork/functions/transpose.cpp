@@ -1,9 +1,9 @@
 // TRANSPOSE: a range or a macro array as a three-level array in which two of
 // sheet, row and column have changed places (type 1 rows and columns, 2
 // sheets and rows, 3 sheets and columns).
-#include "formula/array_values.h"
-#include "formula/special_values.h"
-#include "formula/value_access.h"
+#include "formula/arrays/array_values.h"
+#include "formula/eval/special_values.h"
+#include "formula/eval/value_access.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "model/ss_context.h"

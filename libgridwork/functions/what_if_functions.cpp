@@ -2,10 +2,10 @@
 // The compiler passes their cell references as addresses; both refuse to
 // start while nine what-if or goal-seek runs are in progress, and neither
 // changes a cell: the runs put every touched cell back.
-#include "formula/goal_seek.h"
-#include "formula/restore_slots.h"
-#include "formula/special_values.h"
-#include "formula/what_if.h"
+#include "formula/eval/special_values.h"
+#include "formula/whatif/goal_seek.h"
+#include "formula/whatif/restore_slots.h"
+#include "formula/whatif/what_if.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/texts.h"

@@ -12,8 +12,8 @@
 #include "host/texts.h"
 #include "interaction/timed_activities.h"
 #include "model/doc_names.h"
-#include "model/doc_teardown.h"
 #include "model/ss_context.h"
+#include "shell/doc_teardown.h"
 
 namespace gridwork {
 

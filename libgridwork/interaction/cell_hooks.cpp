@@ -9,28 +9,28 @@
 #include <cstring>
 #include <string>
 
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
-#include "display/display_text.h"
+#include "display/formats/display_text.h"
 #include "files/dump_sections.h"
-#include "formula/named_ranges.h"
-#include "formula/formula_print.h"
-#include "model/attr_accessors.h"
-#include "model/cell_kinds.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/names/named_ranges.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/texts.h"
-#include "interaction/cell_entry_text.h"
+#include "interaction/edit_line/cell_entry_text.h"
+#include "model/attr_accessors.h"
+#include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/transfers.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

@@ -7,17 +7,15 @@
 #include <string>
 
 #include "commands/mox_neighbours.h"
-#include "display/display_text.h"
-#include "display/grid_headers.h"
+#include "display/formats/display_text.h"
 #include "display/messages.h"
+#include "display/paint/grid_headers.h"
 #include "display/row_col_geometry.h"
-#include "formula/formula_print.h"
+#include "formula/compiler/formula_print.h"
 #include "host/interpreter.h"
-#include "interaction/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_flags.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
@@ -28,6 +26,8 @@
 #include "objects/object_screen.h"
 #include "printing/cell_text_measure.h"
 #include "restructure/range_walks.h"
+#include "state/context_flags.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -12,8 +12,7 @@
 #include "host/menus.h"
 #include "host/tasks.h"
 #include "interaction/command_status.h"
-#include "interaction/edit_session.h"
-#include "interaction/view_spans.h"
+#include "interaction/edit_line/edit_session.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -22,6 +21,7 @@
 #include "objects/object_counts.h"
 #include "objects/object_screen.h"
 #include "restructure/transfers.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

@@ -3,18 +3,18 @@
 #include <cstring>
 #include <string>
 
-#include "display/display_text.h"
-#include "display/number_format.h"
-#include "formula/array_formulas.h"
-#include "formula/formula_print.h"
+#include "display/formats/display_text.h"
+#include "display/formats/number_format.h"
+#include "formula/arrays/array_formulas.h"
+#include "formula/compiler/formula_print.h"
 #include "interaction/find_replace.h"
 #include "model/attr_accessors.h"
+#include "model/byte_text.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "restructure/glob_match.h"
 #include "runtime/string_compare.h"

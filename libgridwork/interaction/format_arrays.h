@@ -4,8 +4,8 @@
 // than cell by cell).
 #pragma once
 
-#include "display/display_context.h"
-#include "model/cell.h"
+#include "state/cell.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -9,17 +9,17 @@
 #include "commands/java_notes.h"
 #include "commands/mox_neighbours.h"
 #include "display/messages.h"
-#include "display/sheet_tabs.h"
-#include "formula/named_views.h"
-#include "formula/ref_text.h"
+#include "display/tabs/sheet_tabs.h"
+#include "formula/compiler/ref_text.h"
 #include "interaction/goto_moves.h"
 #include "interaction/scroll_steps.h"
-#include "interaction/view_spans.h"
 #include "interaction/work_events.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

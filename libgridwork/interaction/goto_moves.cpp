@@ -9,17 +9,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "formula/evaluator.h"
+#include "formula/eval/evaluator.h"
 #include "interaction/find_replace.h"
 #include "interaction/scroll_steps.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
+#include "model/byte_text.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "display/window_clearing.h"
+#include "display/paint/window_clearing.h"
 #include "host/x11.h"
-#include "interaction/edit_neighbours.h"
-#include "interaction/edit_text.h"
+#include "interaction/edit_line/edit_neighbours.h"
+#include "interaction/edit_line/edit_text.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

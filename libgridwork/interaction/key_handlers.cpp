@@ -5,18 +5,18 @@
 #include <string>
 
 #include "commands/mox_neighbours.h"
-#include "display/cell_cursor.h"
 #include "display/cell_picks.h"
 #include "display/messages.h"
-#include "display/selection_highlight.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/selection_highlight.h"
 #include "display/window_sizing.h"
 #include "formula/cell_info.h"
-#include "formula/recalc.h"
-#include "formula/volatile_lists.h"
+#include "formula/recalc/recalc.h"
+#include "formula/recalc/volatile_lists.h"
 #include "host/interpreter.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/cell_hooks.h"
-#include "interaction/edit_session.h"
+#include "interaction/edit_line/edit_session.h"
 #include "interaction/goto_moves.h"
 #include "interaction/key_bindings.h"
 #include "interaction/point_mode.h"
@@ -29,12 +29,12 @@
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
-#include "model/window_road.h"
 #include "model/zarray.h"
 #include "objects/chart_updates.h"
 #include "objects/object_screen.h"
 #include "restructure/copy_paste.h"
 #include "restructure/undo_journal.h"
+#include "shell/host_windows.h"
 
 namespace gridwork {
 

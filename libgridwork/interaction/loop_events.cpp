@@ -5,24 +5,24 @@
 #include <cstring>
 
 #include "commands/mox_neighbours.h"
-#include "display/cell_cursor.h"
-#include "display/grid_headers.h"
-#include "display/selection_highlight.h"
-#include "display/sheet_tabs.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/grid_headers.h"
+#include "display/paint/selection_highlight.h"
+#include "display/tabs/sheet_tabs.h"
 #include "host/widgets.h"
 #include "host/x11.h"
-#include "interaction/current_window.h"
-#include "interaction/edit_session.h"
-#include "interaction/edit_text.h"
+#include "interaction/edit_line/edit_session.h"
+#include "interaction/edit_line/edit_text.h"
 #include "interaction/message_loop.h"
 #include "interaction/selection_marks.h"
 #include "interaction/timed_activities.h"
 #include "interaction/work_events.h"
+#include "model/current_window.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "model/window_road.h"
 #include "model/zarray.h"
 #include "printing/print_preview.h"
+#include "shell/host_windows.h"
 
 namespace gridwork {
 

@@ -3,7 +3,7 @@
 #include "commands/doc_commands.h"
 #include "commands/java_notes.h"
 #include "commands/mox_errors.h"
-#include "display/cell_formats.h"
+#include "display/formats/cell_formats.h"
 #include "display/messages.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"

@@ -9,11 +9,10 @@
 #include <cstdlib>
 
 #include "commands/support_services.h"
-#include "display/cell_cursor.h"
-#include "display/display_context.h"
-#include "display/grid_painting.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/grid_painting.h"
+#include "display/paint/selection_highlight.h"
 #include "display/pointer_shapes.h"
-#include "display/selection_highlight.h"
 #include "display/window_regions.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -24,17 +23,18 @@
 #include "interaction/pointer_hotspots.h"
 #include "interaction/selection_marks.h"
 #include "interaction/stroke_events.h"
-#include "interaction/stroke_state.h"
-#include "interaction/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
-#include "model/task_entry.h"
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_hits.h"
 #include "objects/object_screen.h"
 #include "objects/sheet_object.h"
+#include "shell/task_entry.h"
+#include "state/display_context.h"
+#include "state/stroke_state.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -7,10 +7,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 #include "host/memory.h"
 #include "host/texts.h"
-#include "interaction/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
@@ -19,6 +18,7 @@
 #include "model/view_record.h"
 #include "model/zarray.h"
 #include "printing/pagination.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

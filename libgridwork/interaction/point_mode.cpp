@@ -6,16 +6,16 @@
 #include <cstring>
 #include <string>
 
-#include "display/selection_highlight.h"
-#include "display/window_clearing.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
-#include "interaction/current_window.h"
-#include "interaction/edit_session.h"
-#include "interaction/edit_text.h"
-#include "interaction/in_cell_editor.h"
+#include "display/paint/selection_highlight.h"
+#include "display/paint/window_clearing.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
+#include "interaction/edit_line/edit_session.h"
+#include "interaction/edit_line/edit_text.h"
+#include "interaction/edit_line/in_cell_editor.h"
 #include "interaction/key_bindings.h"
-#include "model/sheet_utils.h"
+#include "model/current_window.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

@@ -7,11 +7,11 @@
 #include "display/screen_arrays.h"
 #include "display/screen_regions.h"
 #include "host/x11.h"
-#include "interaction/stroke_state.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
 #include "objects/object_hits.h"
+#include "state/stroke_state.h"
 
 namespace gridwork {
 

@@ -9,7 +9,7 @@
 
 #include "commands/mox_neighbours.h"
 #include "display/sheet_locks.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "host/memory.h"
 #include "host/menus.h"
 #include "host/tasks.h"

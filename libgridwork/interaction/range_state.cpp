@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "commands/support_services.h"
-#include "display/cell_formats.h"
-#include "display/display_context.h"
-#include "display/format_queries.h"
-#include "display/format_ranges.h"
+#include "display/formats/cell_formats.h"
+#include "display/formats/format_queries.h"
+#include "display/formats/format_ranges.h"
 #include "display/messages.h"
 #include "host/memory.h"
 #include "interaction/format_arrays.h"
@@ -25,6 +24,7 @@
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "model/cell.h"
+#include "state/cell.h"
+#include "state/common_attrs.h"
 
 namespace gridwork {
 
@@ -13,25 +14,6 @@ struct SSContext;
 struct SSColorEntry;
 struct SSRangeList;
 struct SSRowColFormat;
-
-struct SSRangeState {
-  int32_t reserved0[5];
-  int32_t bold;
-  int32_t italic;
-  int32_t underline;
-  int32_t face;  // 0 the document default
-  int32_t size;
-  int32_t numStyle;
-  int32_t precision;
-  int32_t hAlign;
-  int32_t vAlign;
-  int32_t reserved14[2];
-  int32_t wrap;
-  int32_t colour;
-  int32_t protection;
-  int32_t visibility;
-};
-static_assert(sizeof(SSRangeState) == 80);
 
 // The attributes common to the counted list of ranges.
 void ssGetRangeState(SSContext* ctx, const SSRangeList* list, SSRangeState* out);

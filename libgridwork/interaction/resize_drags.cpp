@@ -9,8 +9,8 @@
 
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
-#include "display/cell_cursor.h"
-#include "display/drawing_contexts.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/drawing_contexts.h"
 #include "display/pointer_shapes.h"
 #include "display/screen_regions.h"
 #include "display/sheet_locks.h"
@@ -20,18 +20,18 @@
 #include "host/x11.h"
 #include "interaction/column_widths.h"
 #include "interaction/drag_modes.h"
-#include "interaction/edit_buttons.h"
-#include "interaction/edit_session.h"
+#include "interaction/edit_line/edit_buttons.h"
+#include "interaction/edit_line/edit_session.h"
 #include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "interaction/stroke_events.h"
-#include "interaction/stroke_state.h"
 #include "model/doc_globals.h"
 #include "model/preferences.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
+#include "state/stroke_state.h"
 
 namespace gridwork {
 

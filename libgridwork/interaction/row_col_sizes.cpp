@@ -4,25 +4,25 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/area_regen.h"
-#include "display/display_pass.h"
-#include "display/grid_headers.h"
+#include "display/paint/area_regen.h"
+#include "display/paint/display_pass.h"
+#include "display/paint/grid_headers.h"
 #include "display/row_col_geometry.h"
 #include "display/row_heights.h"
 #include "display/screen_regions.h"
 #include "interaction/page_breaks.h"
-#include "interaction/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

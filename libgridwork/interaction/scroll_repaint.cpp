@@ -9,25 +9,25 @@
 #include <cstring>
 #include <vector>
 
-#include "display/border_painting.h"
-#include "display/cell_cursor.h"
-#include "display/display_context.h"
-#include "display/drawing_contexts.h"
-#include "display/grid_headers.h"
-#include "display/grid_painting.h"
-#include "display/header_highlight.h"
-#include "display/painter_services.h"
+#include "display/borders/border_painting.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/drawing_contexts.h"
+#include "display/paint/grid_headers.h"
+#include "display/paint/grid_painting.h"
+#include "display/paint/header_highlight.h"
+#include "display/paint/painter_services.h"
+#include "display/paint/screen_shading.h"
 #include "display/screen_arrays.h"
-#include "display/screen_shading.h"
 #include "display/window_fit.h"
 #include "display/window_regions.h"
-#include "interaction/edit_strip.h"
-#include "interaction/edit_text.h"
+#include "interaction/edit_line/edit_strip.h"
+#include "interaction/edit_line/edit_text.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_redisplay.h"
 #include "objects/object_screen.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 namespace {

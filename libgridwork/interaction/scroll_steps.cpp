@@ -5,18 +5,18 @@
 
 #include <algorithm>
 
-#include "display/cell_cursor.h"
+#include "display/paint/cell_cursor.h"
 #include "display/window_fit.h"
-#include "interaction/current_window.h"
 #include "interaction/scroll_repaint.h"
-#include "interaction/view_spans.h"
 #include "interaction/work_events.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
-#include "model/units.h"
 #include "model/ss_context.h"
+#include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

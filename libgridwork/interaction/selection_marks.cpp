@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "commands/java_notes.h"
-#include "display/format_queries.h"
+#include "display/formats/format_queries.h"
 #include "host/selection.h"
-#include "interaction/edit_text.h"
+#include "interaction/edit_line/edit_text.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"

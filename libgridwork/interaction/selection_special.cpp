@@ -6,15 +6,15 @@
 
 #include "display/messages.h"
 #include "interaction/selection_marks.h"
-#include "interaction/used_bounds.h"
-#include "interaction/view_spans.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "model/used_bounds.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

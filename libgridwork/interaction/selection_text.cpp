@@ -8,7 +8,7 @@
 #include <string>
 
 #include "display/messages.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"

@@ -7,7 +7,7 @@
 // the grid. A press and release on one cell is not a stroke but a pick.
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -3,17 +3,17 @@
 // extending, shrinking or replacing the last mark.
 #include <algorithm>
 
-#include "display/cell_cursor.h"
-#include "display/selection_highlight.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/selection_highlight.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/selection_marks.h"
 #include "interaction/stroke_events.h"
-#include "interaction/stroke_state.h"
 #include "model/preferences.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/range_overlap.h"
+#include "state/stroke_state.h"
 
 namespace gridwork {
 

@@ -5,18 +5,18 @@
 
 #include <cstring>
 
-#include "display/cell_cursor.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/selection_highlight.h"
 #include "display/row_col_geometry.h"
 #include "display/screen_regions.h"
-#include "display/selection_highlight.h"
 #include "host/x11.h"
 #include "interaction/key_bindings.h"
 #include "interaction/stroke_events.h"
-#include "interaction/stroke_state.h"
 #include "interaction/timed_activities.h"
-#include "interaction/view_spans.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/stroke_state.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -8,14 +8,14 @@
 #include "interaction/timed_activities.h"
 
 #include "display/timer_list.h"
-#include "formula/recalc.h"
+#include "formula/recalc/recalc.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
-#include "interaction/interaction_state.h"
 #include "interaction/timed_work.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "restructure/external_links.h"
+#include "state/interaction_state.h"
 
 namespace gridwork {
 

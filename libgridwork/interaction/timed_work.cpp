@@ -6,8 +6,8 @@
 #include <ctime>
 
 #include "display/timer_list.h"
-#include "formula/dependency_grid.h"
-#include "formula/evaluator.h"
+#include "formula/eval/evaluator.h"
+#include "formula/recalc/dependency_grid.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -11,12 +11,12 @@
 
 #include "display/row_col_geometry.h"
 #include "interaction/drag_modes.h"
-#include "model/cell.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "state/cell.h"
 
 namespace gridwork {
 namespace {

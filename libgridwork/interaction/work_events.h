@@ -5,7 +5,7 @@
 // the editors.
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "model/attr_pool.h"
-#include "model/cell.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

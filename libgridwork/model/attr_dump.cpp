@@ -7,14 +7,14 @@
 // it, and TossAttrPool frees it.
 #include <cstring>
 
-#include "display/attr_desc.h"
-#include "display/format_attr_walk.h"
+#include "display/formats/attr_desc.h"
+#include "display/formats/format_attr_walk.h"
 #include "model/attr_pool.h"
-#include "model/cell.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "state/cell.h"
 
 namespace gridwork {
 namespace {

@@ -3,7 +3,7 @@
 // as the record resolves it; every part the set holds becomes local.
 #include <cstring>
 
-#include "display/font_face_index.h"
+#include "display/formats/font_face_index.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"

@@ -8,8 +8,8 @@
 
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
-#include "model/cell.h"
 #include "model/ss_context.h"
+#include "state/cell.h"
 
 namespace gridwork {
 namespace {

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "model/cell.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -5,8 +5,8 @@
 // refused with the limit's message while the load goes on.
 #include "model/cell_placement.h"
 
-#include "display/cell_formats.h"
-#include "formula/dependency_grid.h"
+#include "display/formats/cell_formats.h"
+#include "formula/recalc/dependency_grid.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

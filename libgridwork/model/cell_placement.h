@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

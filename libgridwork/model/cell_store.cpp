@@ -12,7 +12,6 @@
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
-#include "model/cell.h"
 #include "model/cell_kinds.h"
 #include "model/cell_lookup.h"
 #include "model/doc_globals.h"
@@ -24,6 +23,7 @@
 #include "model/window_record.h"
 #include "objects/chart_record.h"
 #include "restructure/range_walks.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "formula/ref_text.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/compiler/vocabulary.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 

@@ -5,21 +5,21 @@
 // attributes.
 #include <cstring>
 
-#include "formula/dependency_grid.h"
-#include "formula/obsolete_queues.h"
+#include "formula/recalc/dependency_grid.h"
 #include "host/memory.h"
 #include "model/attr_pool.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/preferences.h"
 #include "model/print_profile.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "runtime/file_header.h"
+#include "shell/context_init.h"
+#include "state/obsolete_queues.h"
 
 namespace gridwork {
 

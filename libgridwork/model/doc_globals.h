@@ -10,11 +10,11 @@
 
 #include <cstdint>
 
-#include "display/display_context.h"
 #include "files/font_faces.h"
-#include "model/cell.h"
 #include "model/plate_record.h"
 #include "model/print_profile.h"
+#include "state/cell.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "host/memory.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "formula/array_formulas.h"
-#include "formula/dependency_grid.h"
+#include "formula/arrays/array_formulas.h"
+#include "formula/recalc/dependency_grid.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"

@@ -10,16 +10,16 @@
 #include <cstring>
 #include <string>
 
-#include "commands/macro_state.h"
 #include "display/profile_colors.h"
-#include "display/sheet_tabs.h"
-#include "formula/recalc.h"
+#include "display/tabs/sheet_tabs.h"
+#include "formula/recalc/recalc.h"
 #include "host/memory.h"
 #include "host/prefs.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 

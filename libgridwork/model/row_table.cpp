@@ -5,13 +5,13 @@
 
 #include <cstring>
 
-#include "formula/named_views.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 

@@ -11,7 +11,7 @@
 
 #include <cstring>
 
-#include "formula/tokens.h"
+#include "formula/compiler/tokens.h"
 #include "model/bucket_table.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"

@@ -5,6 +5,8 @@
 // A view's row-height list is an array of 6-byte entries ascending by row
 // that holds only rows whose height differs from the view's default or whose
 // mark is set.
+#include "model/sheet_cells.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,7 +23,6 @@
 #include "model/cell_store.h"
 #include "model/fault_hook.h"
 #include "model/object_heap.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"

@@ -3,11 +3,12 @@
 //
 // The cache is filled on first use (or on refresh) and lives for the
 // process; documents keep their own byte copy of it.
+#include "model/sheet_locale.h"
+
 #include <cstring>
 
 #include "host/texts.h"
 #include "model/doc_globals.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "formula/dependency_grid.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "formula/formula_links.h"
-#include "formula/formula_print.h"
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/dependency_grid.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

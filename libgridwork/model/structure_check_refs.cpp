@@ -3,13 +3,13 @@
 // formula it should be; the dependent iterators and the texts of ids.
 #include <cstdarg>
 
-#include "formula/dependency_grid.h"
-#include "formula/formula_cells.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/compiler/tokens.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
-#include "formula/tokens.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/formula_cells.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

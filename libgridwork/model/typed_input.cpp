@@ -10,16 +10,15 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/support_services.h"
+#include "display/formats/typed_values.h"
 #include "display/messages.h"
-#include "display/typed_values.h"
 #include "files/dump_reader.h"
-#include "formula/array_formulas.h"
-#include "formula/compiler.h"
-#include "formula/ref_text.h"
-#include "formula/vocabulary.h"
+#include "formula/arrays/array_formulas.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
 #include "interaction/cell_hooks.h"
@@ -32,9 +31,9 @@
 #include "model/plate_record.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 

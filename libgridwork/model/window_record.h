@@ -14,9 +14,9 @@
 #include <cstdint>
 
 #include "host/window_desc.h"
-#include "interaction/line_editor.h"
-#include "model/cell.h"
 #include "model/window_flags.h"
+#include "state/cell.h"
+#include "state/line_editor.h"
 
 struct _XGC;
 struct _XRegion;

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/display_context.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
@@ -13,6 +12,7 @@
 #include "model/task_text.h"
 #include "model/zarray.h"
 #include "objects/chart_record.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 namespace {

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "display/display_context.h"
-#include "model/cell.h"
+#include "state/cell.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -3,7 +3,6 @@
 #include "objects/doc_position_cache.h"
 
 #include "display/row_col_geometry.h"
-#include "interaction/view_spans.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
@@ -12,6 +11,7 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

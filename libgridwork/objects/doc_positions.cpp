@@ -6,7 +6,6 @@
 
 #include "display/row_col_geometry.h"
 #include "host/memory.h"
-#include "interaction/view_spans.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
@@ -15,6 +14,7 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/doc_position_cache.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

@@ -4,7 +4,7 @@
 // maps to the document one to one.
 #include "objects/object_hits.h"
 
-#include "display/display_context.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

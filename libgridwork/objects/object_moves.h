@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -4,11 +4,11 @@
 // screen yet, so nothing is laid out, selected, marked or covered.
 #include "objects/object_screen.h"
 
-#include "display/display_context.h"
-#include "display/drawing_contexts.h"
+#include "display/paint/drawing_contexts.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

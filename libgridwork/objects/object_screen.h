@@ -4,7 +4,7 @@
 // origin, and restoring the drawing context after object drawing.
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

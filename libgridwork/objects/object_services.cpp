@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "host/memory.h"
-#include "interaction/view_spans.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -15,6 +14,7 @@
 #include "objects/doc_position_cache.h"
 #include "objects/sheet_object.h"
 #include "runtime/file_header.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

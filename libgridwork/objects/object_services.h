@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "display/display_context.h"
 #include "host/macro_values.h"
-#include "model/cell.h"
+#include "state/cell.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -11,9 +11,10 @@
 
 #include <cstdint>
 
-#include "display/display_context.h"
 #include "host/macro_values.h"
-#include "model/cell.h"
+#include "state/cell.h"
+#include "state/display_context.h"
+#include "state/object_text.h"
 
 namespace gridwork {
 
@@ -63,9 +64,6 @@ inline constexpr uint32_t kUpdateRequested = 1u << 28;
 inline constexpr uint32_t kSelected = 1u << 29;
 inline constexpr uint32_t kLinked = 1u << 30;
 }  // namespace objflag
-
-// Texts of the record hold at most this many characters.
-inline constexpr int kObjTextMax = 1025;
 
 struct SSObject {
   int32_t type;             // objtype bit value

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <vector>
 
-#include "display/colour_table.h"
-#include "display/drawing_contexts.h"
-#include "display/text_extent.h"
+#include "display/formats/colour_table.h"
+#include "display/paint/drawing_contexts.h"
+#include "display/paint/text_extent.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "host/x11.h"

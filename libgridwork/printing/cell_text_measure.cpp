@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "display/text_extent.h"
-#include "display/typeface_table.h"
+#include "display/formats/typeface_table.h"
+#include "display/paint/text_extent.h"
 #include "files/font_faces.h"
 #include "host/host_text.h"
 #include "model/attr_pool.h"

@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <set>
 
-#include "display/display_pass.h"
+#include "display/paint/display_pass.h"
 #include "display/row_col_geometry.h"
-#include "interaction/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -9,11 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "display/cell_formats.h"
+#include "display/formats/cell_formats.h"
 #include "display/row_col_geometry.h"
-#include "formula/named_views.h"
-#include "formula/ref_parse.h"
-#include "interaction/view_spans.h"
+#include "formula/compiler/ref_parse.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -21,6 +19,8 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

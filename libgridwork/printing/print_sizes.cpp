@@ -2,11 +2,11 @@
 #include "printing/print_sizes.h"
 
 #include "display/row_col_geometry.h"
-#include "interaction/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "printing/cell_text_measure.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -1,11 +1,12 @@
 // Shading blocks and the screen fill (shade_blocks.h).
 #include "printing/shade_blocks.h"
 
-#include "display/colour_table.h"
-#include "display/screen_shading.h"
+#include "display/formats/colour_table.h"
+#include "display/paint/screen_shading.h"
 #include "host/x11.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "printing/draw_attrs.h"
 
 namespace gridwork {
 namespace {

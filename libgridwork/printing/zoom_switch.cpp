@@ -4,14 +4,14 @@
 #include "display/pointer_shapes.h"
 #include "display/window_fit.h"
 #include "host/tasks.h"
-#include "interaction/current_window.h"
 #include "interaction/message_loop.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "model/window_road.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
+#include "shell/host_windows.h"
 
 namespace gridwork {
 

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "model/cell.h"
 #include "restructure/range_clear.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -4,11 +4,11 @@
 // evaluated once per record as if it stood that many rows below its own
 // place, and a record stays when the result is a number other than 0. The
 // cell gets its own value and kind back afterwards.
-#include "formula/dependency_grid.h"
-#include "formula/evaluator.h"
-#include "formula/formula_cells.h"
-#include "formula/special_values.h"
-#include "formula/tokens.h"
+#include "formula/compiler/tokens.h"
+#include "formula/eval/evaluator.h"
+#include "formula/eval/special_values.h"
+#include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/formula_cells.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"
 #include "model/shared_formulas.h"

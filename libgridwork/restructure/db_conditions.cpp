@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "display/typed_values.h"
-#include "formula/ref_parse.h"
+#include "display/formats/typed_values.h"
+#include "formula/compiler/ref_parse.h"
 #include "host/texts.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "restructure/db_criteria.h"
 #include "restructure/db_criteria_internal.h"

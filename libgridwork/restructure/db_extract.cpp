@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "commands/mox_neighbours.h"
-#include "formula/value_access.h"
+#include "formula/eval/value_access.h"
 #include "host/texts.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"

@@ -9,9 +9,9 @@
 
 #include <cstring>
 
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/names/named_ranges.h"
 #include "host/texts.h"
 #include "model/ss_context.h"
 #include "restructure/db_registry.h"

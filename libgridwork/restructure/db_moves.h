@@ -1,7 +1,7 @@
 // Database ranges follow a move of cells, an insertion or a deletion.
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

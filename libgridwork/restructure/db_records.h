@@ -4,7 +4,7 @@
 // leave the database error code of a failed selection (db_criteria.h).
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "formula/formula_links.h"
-#include "formula/named_views.h"
-#include "formula/ref_parse.h"
-#include "formula/ref_text.h"
-#include "interaction/view_spans.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "restructure/db_criteria.h"
 #include "restructure/db_records.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

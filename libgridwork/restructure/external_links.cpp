@@ -12,19 +12,19 @@
 #include "commands/mox_errors.h"
 #include "files/dump_sections.h"
 #include "files/link_tree.h"
+#include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
+#include "formula/names/named_ranges.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
-#include "model/zarray.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 
 namespace gridwork {
 namespace {

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "files/splice_loader.h"
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -13,20 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "commands/macro_state.h"
-#include "commands/mox_neighbours.h"
 #include "commands/mox_errors.h"
+#include "commands/mox_neighbours.h"
+#include "display/formats/range_attrs.h"
 #include "display/pointer_shapes.h"
-#include "display/range_attrs.h"
 #include "files/data_file_import.h"
 #include "files/ext_doc_summary.h"
 #include "files/link_tree.h"
 #include "files/macro_data_file.h"
 #include "files/splice_state.h"
+#include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/recalc.h"
-#include "formula/ref_parse.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/recalc.h"
 #include "host/files.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
@@ -41,6 +40,7 @@
 #include "restructure/range_clear.h"
 #include "restructure/transfers.h"
 #include "runtime/error_codes.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "display/display_text.h"
+#include "display/formats/display_text.h"
 #include "files/macro_data_file.h"
 #include "files/wp_export.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
-#include "interaction/edit_session.h"
+#include "interaction/edit_line/edit_session.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/recalc.h"
-#include "formula/ref_parse.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/recalc.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"

@@ -8,8 +8,8 @@
 // names and the passes leave them alone.
 #pragma once
 
-#include "formula/ref_types.h"
-#include "model/cell.h"
+#include "formula/compiler/ref_types.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -12,7 +12,7 @@
 #include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"

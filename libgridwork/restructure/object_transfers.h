@@ -8,7 +8,7 @@
 
 #include "host/macro_values.h"
 #include "host/selection.h"
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

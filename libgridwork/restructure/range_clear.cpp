@@ -10,26 +10,25 @@
 #include <vector>
 
 #include "commands/mox_neighbours.h"
-#include "display/cell_formats.h"
-#include "display/display_context.h"
-#include "display/format_ranges.h"
+#include "display/formats/cell_formats.h"
+#include "display/formats/format_ranges.h"
 #include "display/messages.h"
 #include "display/sheet_locks.h"
-#include "formula/array_formulas.h"
+#include "formula/arrays/array_formulas.h"
 #include "host/texts.h"
 #include "interaction/format_arrays.h"
 #include "interaction/range_state.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/cell_kinds.h"
 #include "model/doc_globals.h"
+#include "model/range_arith.h"
 #include "model/row_table.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "restructure/range_walks.h"
 #include "restructure/undo_journal.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -5,7 +5,7 @@
 // real index, so callers wanting whole rows or columns pass real ends.
 #pragma once
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

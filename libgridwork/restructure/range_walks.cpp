@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
-#include "display/cell_formats.h"
-#include "display/display_context.h"
+#include "display/formats/cell_formats.h"
 #include "model/doc_globals.h"
+#include "model/range_arith.h"
 #include "model/row_table.h"
-#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

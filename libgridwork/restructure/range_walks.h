@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

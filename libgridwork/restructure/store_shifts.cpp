@@ -9,19 +9,19 @@
 #include <cstring>
 #include <vector>
 
-#include "formula/named_views.h"
+#include "formula/recalc/formula_cells.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
-#include "model/doc_teardown.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
-#include "formula/formula_cells.h"
-#include "model/view_names.h"
 #include "objects/sheet_object.h"
+#include "shell/doc_teardown.h"
+#include "views/named_views.h"
+#include "views/view_names.h"
 
 namespace gridwork {
 

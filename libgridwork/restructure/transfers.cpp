@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/display_text.h"
-#include "display/selection_highlight.h"
+#include "display/formats/display_text.h"
+#include "display/paint/selection_highlight.h"
 #include "display/timer_list.h"
 #include "files/clipboard_file.h"
 #include "host/files.h"
@@ -19,7 +19,6 @@
 #include "host/tasks.h"
 #include "interaction/column_widths.h"
 #include "interaction/key_bindings.h"
-#include "interaction/line_editor.h"
 #include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
@@ -27,13 +26,14 @@
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
 #include "model/preferences.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "restructure/mox_exchange.h"
 #include "restructure/range_clear.h"
 #include "restructure/undo_journal.h"
+#include "state/line_editor.h"
 
 namespace gridwork {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "host/selection.h"
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -15,8 +15,7 @@
 #include <cstring>
 
 #include "commands/java_notes.h"
-#include "display/cell_formats.h"
-#include "display/display_context.h"
+#include "display/formats/cell_formats.h"
 #include "display/messages.h"
 #include "host/files.h"
 #include "host/memory.h"
@@ -26,6 +25,7 @@
 #include "model/zarray.h"
 #include "objects/sheet_object.h"
 #include "restructure/undo_records.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

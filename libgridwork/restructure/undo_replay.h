@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork {
 

@@ -12,8 +12,8 @@
 
 #include "commands/java_notes.h"
 #include "commands/mox_neighbours.h"
-#include "formula/named_ranges.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/names/named_ranges.h"
 #include "host/macro_values.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/sheet_tabs.h"
-#include "formula/named_views.h"
-#include "interaction/current_window.h"
-#include "interaction/view_spans.h"
+#include "display/tabs/sheet_tabs.h"
 #include "model/cell_kinds.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
@@ -19,6 +17,8 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "restructure/undo_journal.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

@@ -14,15 +14,15 @@
 #include "../support/kd5_server_fixture.h"
 #include "../support/mox_call_text.h"
 #include "../support/sslib_standins.h"
-#include "formula/builtin_table.h"
-#include "formula/func_categories.h"
-#include "formula/function_table.h"
-#include "formula/tokens.h"
+#include "formula/compiler/builtin_table.h"
+#include "formula/compiler/func_categories.h"
+#include "formula/compiler/function_table.h"
+#include "formula/compiler/tokens.h"
 #include "host/suite_libs.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/prefs_testing.h"
 #include "macros/mox_install.h"
-#include "model/export_table.h"
+#include "shell/export_table.h"
 
 namespace gridwork::testing {
 namespace {

@@ -13,15 +13,15 @@
 #include "../support/kd5_server_fixture.h"
 #include "../support/sslib_standins.h"
 #include "commands/mox_dispatch.h"
-#include "functions/call_state.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/suite_libs.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
 #include "macros/mox_install.h"
-#include "model/context_init.h"
-#include "model/export_table.h"
+#include "shell/context_init.h"
+#include "shell/export_table.h"
+#include "state/call_state.h"
 
 namespace gridwork::testing {
 namespace {

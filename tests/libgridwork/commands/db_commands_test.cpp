@@ -9,11 +9,11 @@
 
 #include "command_fixture.h"
 #include "commands/mox_errors.h"
-#include "interaction/view_spans.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "../model/sheet_task_fixture.h"
 #include "commands/mox_dispatch.h"
-#include "formula/formula_cells.h"
+#include "formula/recalc/formula_cells.h"
 #include "host/interpreter.h"
 #include "model/cell_store.h"
 #include "model/structure_check.h"

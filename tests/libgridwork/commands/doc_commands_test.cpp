@@ -12,10 +12,10 @@
 #include "command_fixture.h"
 #include "commands/cell_values.h"
 #include "commands/doc_commands.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "model/cell_store.h"
 #include "model/doc_names.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
-#include "formula/formula_print.h"
+#include "formula/compiler/formula_print.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
-#include "commands/macro_state.h"
 #include "commands/mox_errors.h"
 #include "commands/support_services.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

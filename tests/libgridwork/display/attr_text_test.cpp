@@ -1,12 +1,12 @@
 // The attribute text written and read back, and the typeface table.
-#include "display/attr_text.h"
+#include "display/formats/attr_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "display/font_face_index.h"
-#include "display/typeface_table.h"
+#include "display/formats/font_face_index.h"
+#include "display/formats/typeface_table.h"
 #include "display_fixture.h"
 #include "model/attr_pool.h"
 

@@ -1,6 +1,6 @@
 // Border parts of blocks and of whole rows and columns, and the font-word
 // utilities.
-#include "display/border_parts.h"
+#include "display/borders/border_parts.h"
 
 #include <gtest/gtest.h>
 

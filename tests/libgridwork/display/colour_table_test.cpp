@@ -1,6 +1,6 @@
 // The colour table, its lookups and conversions, the default colours and
 // the pixels of profile colours.
-#include "display/colour_table.h"
+#include "display/formats/colour_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "display/profile_colors.h"
-#include "host/x11.h"
 #include "display_fixture.h"
 #include "host/testing/prefs_testing.h"
+#include "host/x11.h"
 #include "model/attr_accessors.h"
 
 namespace gridwork::testing {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "../model/sheet_fixture.h"
-#include "display/colour_table.h"
-#include "display/display_text.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/display_text.h"
 #include "display/messages.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"

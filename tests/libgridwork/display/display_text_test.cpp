@@ -1,15 +1,15 @@
 // Cell display text in the user's words: put a cell, read what the sheet
 // shows for it, on the screen or in a file, in a column width.
-#include "display/display_text.h"
+#include "display/formats/display_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "display/number_format.h"
+#include "display/formats/number_format.h"
 #include "files/dump_reader.h"
 #include "display_fixture.h"
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "model/attr_pool.h"
 
 namespace gridwork::testing {

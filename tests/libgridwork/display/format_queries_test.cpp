@@ -1,6 +1,6 @@
 // Queries over the row and column formats of a range: gathering over
 // several calls, mixed markers, protection and the attributes record.
-#include "display/format_queries.h"
+#include "display/formats/format_queries.h"
 
 #include <gtest/gtest.h>
 

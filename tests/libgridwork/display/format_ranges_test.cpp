@@ -1,6 +1,6 @@
 // Row and column formats over ranges: kinds of ranges, setting with
 // crossings, clearing, deleting, copying and the insert and delete fix-ups.
-#include "display/format_ranges.h"
+#include "display/formats/format_ranges.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // slots and the cell store's use of them.
 #include <gtest/gtest.h>
 
-#include "display/cell_formats.h"
-#include "display/format_loading.h"
+#include "display/formats/cell_formats.h"
+#include "display/formats/format_loading.h"
 #include "format_fixture.h"
 #include "model/cell_store.h"
 

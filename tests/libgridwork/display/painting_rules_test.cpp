@@ -4,21 +4,21 @@
 // state a selection leaves, and what the display pass reads and drops.
 #include <gtest/gtest.h>
 
-#include "display/border_painting.h"
-#include "display/colour_table.h"
-#include "display/display_pass.h"
-#include "display/grid_painting.h"
-#include "display/painter_services.h"
-#include "display/partial_repaint.h"
+#include "display/borders/border_painting.h"
+#include "display/formats/colour_table.h"
+#include "display/paint/display_pass.h"
+#include "display/paint/grid_painting.h"
+#include "display/paint/painter_services.h"
+#include "display/paint/partial_repaint.h"
+#include "display/paint/selection_highlight.h"
+#include "display/paint/window_clearing.h"
 #include "display/screen_regions.h"
-#include "display/selection_highlight.h"
-#include "display/window_clearing.h"
+#include "host/testing/texts_testing.h"
+#include "host/texts.h"
 #include "layout_fixture.h"
 #include "model/attr_pool.h"
 #include "model/zarray.h"
 #include "printing/cell_text_draw.h"
-#include "host/testing/texts_testing.h"
-#include "host/texts.h"
 
 namespace gridwork {
 namespace {

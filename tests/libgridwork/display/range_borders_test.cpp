@@ -1,6 +1,6 @@
 // The border and shading state of range lists: cells, empty positions,
 // formats beyond the used area, mixed fields and automatic colours.
-#include "display/range_borders.h"
+#include "display/borders/range_borders.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "commands/support_services.h"
-#include "display/typeface_table.h"
+#include "display/formats/typeface_table.h"
 #include "format_fixture.h"
 
 namespace gridwork::testing {

@@ -8,9 +8,9 @@
 
 #include "../functions/sheet_words.h"
 #include "display/window_fit.h"
-#include "formula/formula_cells.h"
-#include "formula/named_ranges.h"
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/formula_cells.h"
 #include "model/view_record.h"
 
 namespace gridwork::testing {

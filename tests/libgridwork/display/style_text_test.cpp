@@ -1,11 +1,11 @@
 // The style text and its border text.
-#include "display/style_text.h"
+#include "display/formats/style_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "display/border_text.h"
+#include "display/borders/border_text.h"
 #include "display_fixture.h"
 #include "model/attr_pool.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
-#include "display/user_formats.h"
+#include "display/formats/user_formats.h"
 #include "display_fixture.h"
 #include "model/attr_accessors.h"
 

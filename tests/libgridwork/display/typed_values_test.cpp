@@ -1,12 +1,12 @@
 // Typed values: numbers, truth words, dates and times typed into the current
 // cell, the styles they give, and range attributes and protection.
-#include "display/typed_values.h"
+#include "display/formats/typed_values.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "display/range_attrs.h"
+#include "display/formats/range_attrs.h"
 #include "format_fixture.h"
 #include "host/testing/prefs_testing.h"
 #include "model/typed_input.h"

@@ -1,13 +1,13 @@
 // User formats X and Y through registered macro functions, macro style
 // arrays on cells, and merging style arrays.
-#include "display/user_formats.h"
+#include "display/formats/user_formats.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "display/number_format.h"
-#include "display/typeface_table.h"
+#include "display/formats/number_format.h"
+#include "display/formats/typeface_table.h"
 #include "display_fixture.h"
 #include "host/interpreter.h"
 #include "model/attr_accessors.h"

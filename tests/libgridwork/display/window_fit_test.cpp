@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "display/paint/drawing_contexts.h"
 #include "display/row_col_geometry.h"
-#include "display/drawing_contexts.h"
-#include "interaction/view_spans.h"
 #include "layout_fixture.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

@@ -15,8 +15,8 @@
 #include "host/tasks.h"
 #include "host/testing/tasks_testing.h"
 #include "model/instance_registry.h"
-#include "model/shutdown.h"
-#include "model/task_entry.h"
+#include "shell/shutdown.h"
+#include "shell/task_entry.h"
 
 namespace gridwork::testing {
 namespace {

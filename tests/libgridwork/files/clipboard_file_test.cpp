@@ -8,13 +8,13 @@
 #include <fstream>
 #include <iterator>
 
-#include "display/format_ranges.h"
+#include "display/formats/format_ranges.h"
 #include "dump_fixture.h"
-#include "formula/formula_print.h"
+#include "formula/compiler/formula_print.h"
 #include "host/files.h"
 #include "model/attr_pool.h"
-#include "model/context_init.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
+#include "shell/context_init.h"
 
 namespace gridwork::testing {
 namespace {

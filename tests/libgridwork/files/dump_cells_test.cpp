@@ -3,13 +3,13 @@
 // whole document through save, load and save.
 #include <fstream>
 
+#include "display/formats/display_text.h"
 #include "dump_fixture.h"
-#include "display/display_text.h"
 #include "files/attr_strings.h"
-#include "formula/recalc.h"
+#include "formula/recalc/recalc.h"
+#include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/preferences.h"
-#include "model/attr_accessors.h"
 #include "model/shared_formulas.h"
 
 namespace gridwork::testing {

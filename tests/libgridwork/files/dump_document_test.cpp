@@ -7,18 +7,18 @@
 #include <filesystem>
 
 #include "../model/sheet_task_fixture.h"
-#include "commands/macro_state.h"
 #include "dump_fixture.h"
-#include "formula/named_ranges.h"
-#include "formula/named_views.h"
+#include "formula/names/named_ranges.h"
 #include "model/attr_accessors.h"
-#include "model/chart_series.h"
 #include "model/object_lists.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/chart_record.h"
+#include "objects/chart_series.h"
 #include "objects/sheet_object.h"
+#include "state/macro_state.h"
+#include "views/named_views.h"
 
 namespace gridwork::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "files/dump_lines.h"
 #include "files/dump_reader.h"
 #include "files/dump_writer.h"
-#include "formula/compiler.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/vocabulary.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 

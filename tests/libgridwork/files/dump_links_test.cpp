@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "commands/macro_state.h"
 #include "dump_fixture.h"
-#include "formula/named_ranges.h"
+#include "formula/names/named_ranges.h"
 #include "model/attr_accessors.h"
 #include "model/doc_names.h"
 #include "model/zarray.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

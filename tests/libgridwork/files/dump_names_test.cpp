@@ -8,9 +8,9 @@
 
 #include "dump_fixture.h"
 #include "files/name_lines.h"
-#include "formula/dependency_grid.h"
-#include "formula/named_ranges.h"
-#include "formula/recalc.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/recalc.h"
 
 namespace gridwork::testing {
 namespace {

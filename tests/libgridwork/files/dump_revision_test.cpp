@@ -4,7 +4,7 @@
 
 #include "dump_fixture.h"
 #include "files/dump_file.h"
-#include "formula/tokenizer.h"
+#include "formula/compiler/tokenizer.h"
 #include "model/doc_globals.h"
 
 namespace gridwork::testing {

@@ -1,9 +1,9 @@
 // The status block: calculation settings, the "Symbols" record, the default
 // number style, the window geometry and the visible-cells option.
-#include "commands/macro_state.h"
 #include "dump_fixture.h"
 #include "model/attr_accessors.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

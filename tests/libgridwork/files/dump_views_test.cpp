@@ -1,11 +1,11 @@
 // Views, window records and the sheets table of the native file.
 #include "dump_fixture.h"
-#include "formula/named_views.h"
 #include "model/row_table.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/named_views.h"
 
 namespace gridwork::testing {
 namespace {

@@ -12,17 +12,17 @@
 #include <string>
 
 #include "dump_fixture.h"
-#include "formula/named_ranges.h"
+#include "formula/names/named_ranges.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/x11.h"
 #include "model/doc_names.h"
-#include "model/export_table.h"
 #include "model/instance_registry.h"
-#include "model/instances.h"
 #include "model/object_lists.h"
 #include "model/zarray.h"
 #include "objects/sheet_object.h"
+#include "shell/export_table.h"
+#include "shell/instances.h"
 
 namespace gridwork::testing {
 namespace {

@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <fstream>
 
-#include "display/cell_formats.h"
-#include "display/colour_table.h"
-#include "display/typeface_table.h"
+#include "display/formats/cell_formats.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/typeface_table.h"
 #include "dump_fixture.h"
 #include "files/clipboard_file.h"
-#include "formula/formula_print.h"
+#include "formula/compiler/formula_print.h"
 #include "host/files.h"
 #include "model/attr_accessors.h"
 #include "model/preferences.h"

@@ -12,10 +12,10 @@
 #include <random>
 #include <vector>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "host/testing/clock_testing.h"
 #include "host/texts.h"
-#include "model/export_table.h"
+#include "shell/export_table.h"
 
 namespace gridwork {
 namespace {

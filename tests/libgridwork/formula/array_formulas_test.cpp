@@ -2,20 +2,20 @@
 // input, spread over their output cells, recomputed before a stale output is
 // read, freed and compacted, guarded by the range tests, and checked by the
 // consistency tests.
-#include "formula/array_formulas.h"
+#include "formula/arrays/array_formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "commands/macro_state.h"
-#include "formula/evaluator.h"
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/eval/evaluator.h"
 #include "interaction/selection_marks.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "recalc_fixture.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

@@ -2,7 +2,7 @@
 // to a shape, pouring into an array formula's range, and the element-wise
 // operators, shown as compact texts ([1, 2] lists, NA and ERR for the
 // special values, quoted texts, _ for a missing element).
-#include "formula/array_values.h"
+#include "formula/arrays/array_values.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "formula/special_values.h"
-#include "formula/tokens.h"
+#include "formula/compiler/tokens.h"
+#include "formula/eval/special_values.h"
 #include "host/testing/macro_testing.h"
 #include "mox_value_text.h"
 

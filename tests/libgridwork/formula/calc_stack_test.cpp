@@ -1,8 +1,8 @@
 // The calculation stack: pushes with the overflow check, pops of whole
 // items, operand pairs, status pushes and growth to the stack's limit.
 #include "../model/sheet_fixture.h"
-#include "formula/calc_stack.h"
-#include "formula/special_values.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/special_values.h"
 #include "model/fault_hook.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "formula/builtin_table.h"
+#include "formula/compiler/builtin_table.h"
 #include "host/testing/interpreter_testing.h"
 #include "model/calc_depth.h"
 #include "recalc_fixture.h"

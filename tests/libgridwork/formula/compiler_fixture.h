@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "formula/compiler.h"
-#include "formula/formula_print.h"
-#include "formula/tokenizer.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/compiler/tokenizer.h"
+#include "formula/compiler/vocabulary.h"
 #include "formula_fixture.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "compiler_fixture.h"
-#include "formula/builtin_table.h"
+#include "formula/compiler/builtin_table.h"
 
 namespace gridwork::testing {
 namespace {

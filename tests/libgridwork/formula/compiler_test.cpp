@@ -3,8 +3,8 @@
 #include <string>
 
 #include "compiler_fixture.h"
-#include "formula/builtin_table.h"
-#include "formula/function_table.h"
+#include "formula/compiler/builtin_table.h"
+#include "formula/compiler/function_table.h"
 
 namespace gridwork::testing {
 namespace {

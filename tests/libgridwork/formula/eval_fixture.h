@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "formula/compiler.h"
-#include "formula/evaluator.h"
+#include "formula/compiler/compiler.h"
+#include "formula/eval/evaluator.h"
 #include "formula/formula_links.h"
 #include "model/shared_strings.h"
 

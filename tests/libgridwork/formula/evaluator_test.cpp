@@ -6,7 +6,7 @@
 #include <string>
 
 #include "eval_fixture.h"
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "host/testing/macro_testing.h"
 #include "model/calc_depth.h"
 #include "model/doc_globals.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "eval_fixture.h"
-#include "formula/formula_cells.h"
+#include "formula/recalc/formula_cells.h"
 #include "model/doc_globals.h"
 #include "model/zarray.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "../model/heap_fixture.h"
+#include "formula/compiler/ref_types.h"
 #include "formula/formula_links.h"
-#include "formula/ref_types.h"
 #include "model/doc_globals.h"
 #include "model/plate_record.h"
 #include "model/ss_context.h"

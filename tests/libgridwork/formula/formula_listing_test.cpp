@@ -15,7 +15,7 @@
 #include <sstream>
 #include <string>
 
-#include "formula/formula_print.h"
+#include "formula/compiler/formula_print.h"
 #include "model/doc_names.h"
 #include "model/view_record.h"
 #include "model/window_record.h"

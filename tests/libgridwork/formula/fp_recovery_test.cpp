@@ -2,7 +2,7 @@
 // catch (calculation, compiler), with the math-error flag set, through the
 // signal on a task that installed the handler and through the raised flags
 // elsewhere; and it works again the second time in the same process.
-#include "formula/fp_recovery.h"
+#include "formula/eval/fp_recovery.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 
 #include "formula_fixture.h"
 #include "host/tasks.h"
-#include "model/context_init.h"
 #include "model/fault_hook.h"
+#include "shell/context_init.h"
 
 namespace gridwork::testing {
 namespace {

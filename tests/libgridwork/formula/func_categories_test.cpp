@@ -1,13 +1,13 @@
 // The category table: user and add-in registration, names first met in a
 // formula, removal, listings for the dialogs and separator normalisation.
-#include "formula/func_categories.h"
+#include "formula/compiler/func_categories.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "formula/builtin_table.h"
-#include "formula/function_table.h"
+#include "formula/compiler/builtin_table.h"
+#include "formula/compiler/function_table.h"
 #include "formula_fixture.h"
 #include "host/macro_values.h"
 #include "model/print_profile.h"

@@ -1,14 +1,14 @@
 // The function-name table: hashing, chains that run across buckets, names
 // met in formulas, remote-calculation names, the English table and the
 // built-in rows generated from the one list.
-#include "formula/function_table.h"
+#include "formula/compiler/function_table.h"
 
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "formula/builtin_table.h"
+#include "formula/compiler/builtin_table.h"
 #include "formula_fixture.h"
 #include "model/print_profile.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "formula/dependency_grid.h"
+#include "formula/recalc/dependency_grid.h"
 #include "model/doc_globals.h"
 #include "model/plate_record.h"
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "host/macro_values.h"
 
 namespace gridwork::testing {

@@ -6,7 +6,7 @@
 
 #include "../functions/sheet_words.h"
 #include "formula/cell_info.h"
-#include "formula/named_ranges.h"
+#include "formula/names/named_ranges.h"
 #include "host/testing/interpreter_testing.h"
 
 namespace gridwork::testing {

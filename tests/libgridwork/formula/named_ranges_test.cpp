@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "formula/named_ranges.h"
-#include "formula/ref_types.h"
+#include "formula/compiler/ref_types.h"
+#include "formula/names/named_ranges.h"
 #include "host/testing/texts_testing.h"
 #include "recalc_fixture.h"
 

@@ -4,7 +4,7 @@
 // depth limit of nested evaluations.
 #include <string>
 
-#include "formula/recalc.h"
+#include "formula/recalc/recalc.h"
 #include "recalc_fixture.h"
 
 namespace gridwork::testing {

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "formula/compiler.h"
-#include "formula/dependency_grid.h"
+#include "formula/compiler/compiler.h"
+#include "formula/compiler/tokenizer.h"
+#include "formula/compiler/vocabulary.h"
 #include "formula/formula_links.h"
-#include "formula/named_ranges.h"
-#include "formula/recalc.h"
-#include "formula/tokenizer.h"
-#include "formula/vocabulary.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/recalc.h"
 #include "model/plate_record.h"
 
 namespace gridwork::testing {

@@ -3,10 +3,10 @@
 // background slices; a floating-point fault inside a drain.
 #include <cfenv>
 
-#include "formula/evaluator.h"
-#include "formula/fp_recovery.h"
-#include "formula/recalc.h"
-#include "formula/special_values.h"
+#include "formula/eval/evaluator.h"
+#include "formula/eval/fp_recovery.h"
+#include "formula/eval/special_values.h"
+#include "formula/recalc/recalc.h"
 #include "recalc_fixture.h"
 
 namespace gridwork::testing {

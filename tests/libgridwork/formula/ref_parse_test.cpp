@@ -1,6 +1,6 @@
 // Reference parsing: cells, ranges, spans, sheet prefixes, names, "$"
 // markers and the relative-range conversions.
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 // Reference text: letters, rows, sheet prefixes, cells, ranges, relative
 // ranges and views as the user sees them; caller buffers are never overrun.
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 
 #include <string>
 
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "formula_fixture.h"
 #include "model/shared_strings.h"
 #include "model/view_record.h"

@@ -1,6 +1,6 @@
 // Restore slots: what a trial run changes comes back whole, texts with their
 // reference counts, and a second restore changes nothing.
-#include "formula/restore_slots.h"
+#include "formula/whatif/restore_slots.h"
 #include "recalc_fixture.h"
 
 namespace gridwork::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "recalc_fixture.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "formula/special_values.h"
+#include "formula/eval/special_values.h"
 #include "model/fault_hook.h"
 
 namespace gridwork {

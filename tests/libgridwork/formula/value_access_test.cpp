@@ -1,8 +1,8 @@
 // Reading one cell's value, the range-value arrays built from it, and the
 // explanation record.
 #include "../model/sheet_fixture.h"
-#include "formula/calc_stack.h"
-#include "formula/value_access.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/value_access.h"
 #include "host/testing/macro_testing.h"
 
 namespace gridwork::testing {

@@ -1,16 +1,16 @@
 // The vocabulary: English words without a glossary, a translated installation
 // switching to English around file access and back, builtins registered with
 // their translated names, and the reserved-name chunk.
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "formula/builtin_table.h"
-#include "formula/func_categories.h"
-#include "formula/function_table.h"
+#include "formula/compiler/builtin_table.h"
+#include "formula/compiler/func_categories.h"
+#include "formula/compiler/function_table.h"
 #include "formula_fixture.h"
 #include "host/texts.h"
 #include "model/fault_hook.h"

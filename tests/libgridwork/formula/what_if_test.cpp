@@ -2,16 +2,16 @@
 // the trial values the iteration tries, GOAL and PREDICT computed in
 // formulas with the document left as it was, the nesting limit, fills by
 // start, step and stop, and the PREDICT formulas the tables write.
-#include "formula/what_if.h"
+#include "formula/whatif/what_if.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "formula/formula_print.h"
-#include "formula/goal_seek.h"
-#include "formula/restore_slots.h"
-#include "formula/special_values.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/eval/special_values.h"
+#include "formula/whatif/goal_seek.h"
+#include "formula/whatif/restore_slots.h"
 #include "host/testing/texts_testing.h"
 #include "recalc_fixture.h"
 

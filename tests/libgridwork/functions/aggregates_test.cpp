@@ -2,7 +2,7 @@
 // their arguments on the calculation stack.
 #include <cmath>
 
-#include "formula/compiler.h"
+#include "formula/compiler/compiler.h"
 #include "frame_harness.h"
 
 namespace gridwork::testing {

@@ -3,7 +3,7 @@
 // a lambda run by a probe handler passed in place of a row's own.
 #include <functional>
 
-#include "formula/fp_recovery.h"
+#include "formula/eval/fp_recovery.h"
 #include "frame_harness.h"
 #include "host/tasks.h"
 #include "host/testing/memory_testing.h"

@@ -4,7 +4,7 @@
 // the graph pseudo-function.
 #include <string>
 
-#include "formula/function_table.h"
+#include "formula/compiler/function_table.h"
 #include "frame_harness.h"
 #include "host/interpreter.h"
 #include "host/testing/interpreter_testing.h"

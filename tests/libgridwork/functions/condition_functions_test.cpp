@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../formula/mox_value_text.h"
-#include "formula/array_values.h"
+#include "formula/arrays/array_values.h"
 #include "frame_harness.h"
 #include "functions/host_values.h"
 #include "sheet_words.h"

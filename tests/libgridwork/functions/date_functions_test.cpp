@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/timer_list.h"
+#include "formula/recalc/dependency_grid.h"
 #include "frame_harness.h"
 #include "host/testing/clock_testing.h"
 #include "interaction/timed_work.h"

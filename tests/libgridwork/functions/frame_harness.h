@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "formula/calc_stack.h"
+#include "formula/eval/calc_stack.h"
+#include "formula/eval/special_values.h"
 #include "formula/formula_links.h"
-#include "formula/special_values.h"
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
 #include "host/macro_values.h"

@@ -9,8 +9,8 @@
 #include "frame_harness.h"
 #include "functions/guarded_math.h"
 #include "functions/math_helpers.h"
-#include "functions/math_state.h"
 #include "model/cell_store.h"
+#include "state/math_state.h"
 
 namespace gridwork::testing {
 namespace {

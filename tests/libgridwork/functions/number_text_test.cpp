@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../formula/mox_value_text.h"
-#include "formula/array_values.h"
+#include "formula/arrays/array_values.h"
 #include "frame_harness.h"
 #include "model/cell_store.h"
 

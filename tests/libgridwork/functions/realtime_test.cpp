@@ -9,12 +9,12 @@
 
 #include "../formula/recalc_fixture.h"
 #include "commands/cell_values.h"
+#include "display/timer_list.h"
+#include "formula/eval/special_values.h"
 #include "formula/rt_items.h"
-#include "formula/special_values.h"
 #include "frame_harness.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
-#include "display/timer_list.h"
 #include "interaction/timed_activities.h"
 
 namespace gridwork::testing {

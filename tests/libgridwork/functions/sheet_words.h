@@ -9,9 +9,9 @@
 #include <utility>
 
 #include "../formula/eval_fixture.h"
-#include "display/display_text.h"
-#include "formula/recalc.h"
-#include "formula/ref_parse.h"
+#include "display/formats/display_text.h"
+#include "formula/compiler/ref_parse.h"
+#include "formula/recalc/recalc.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
 #include "model/typed_input.h"

@@ -11,10 +11,10 @@
 #include "../model/sheet_fixture.h"
 #include "../restructure/restructure_fixture.h"
 #include "host/testing/interpreter_testing.h"
+#include "host/testing/tasks_testing.h"
 #include "host/testing/texts_testing.h"
 #include "model/shared_strings.h"
-#include "commands/macro_state.h"
-#include "host/testing/tasks_testing.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

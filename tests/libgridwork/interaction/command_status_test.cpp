@@ -8,14 +8,13 @@
 #include <string>
 
 #include "../restructure/restructure_fixture.h"
-#include "display/format_ranges.h"
-#include "formula/named_ranges.h"
+#include "display/formats/format_ranges.h"
+#include "formula/names/named_ranges.h"
 #include "host/interpreter.h"
 #include "host/testing/interpreter_testing.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_pool.h"
 #include "model/plate_record.h"
-#include "model/sheet_utils.h"
 
 namespace gridwork::testing {
 namespace {

@@ -16,11 +16,11 @@
 #include "host/testing/prefs_testing.h"
 #include "host/testing/tasks_testing.h"
 #include "host/testing/texts_testing.h"
-#include "interaction/interaction_state.h"
 #include "interaction/message_loop.h"
 #include "model/doc_globals.h"
 #include "model/window_record.h"
 #include "printing/zoom_switch.h"
+#include "state/interaction_state.h"
 
 namespace gridwork {
 namespace {

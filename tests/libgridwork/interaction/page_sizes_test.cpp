@@ -6,16 +6,14 @@
 
 #include "../model/sheet_fixture.h"
 #include "commands/mox_neighbours.h"
-#include "display/display_pass.h"
+#include "display/paint/display_pass.h"
 #include "display/row_col_geometry.h"
-#include "formula/named_views.h"
 #include "host/memory.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/texts_testing.h"
 #include "interaction/column_widths.h"
 #include "interaction/page_breaks.h"
 #include "interaction/row_col_sizes.h"
-#include "interaction/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/print_profile.h"
@@ -23,6 +21,8 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "../restructure/restructure_fixture.h"
 #include "commands/support_services.h"
-#include "display/format_ranges.h"
+#include "display/formats/format_ranges.h"
 #include "model/attr_pool.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 
 namespace gridwork::testing {
 namespace {

@@ -20,10 +20,10 @@
 #include "host/macro_values.h"
 #include "host/testing/clock_testing.h"
 #include "host/testing/texts_testing.h"
-#include "interaction/interaction_state.h"
 #include "interaction/timed_activities.h"
 #include "model/doc_names.h"
 #include "model/preferences.h"
+#include "state/interaction_state.h"
 
 namespace gridwork::testing {
 namespace {

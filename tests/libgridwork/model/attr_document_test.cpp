@@ -5,9 +5,9 @@
 
 #include "host/testing/prefs_testing.h"
 #include "model/attr_accessors.h"
-#include "model/context_init.h"
 #include "model/print_profile.h"
 #include "sheet_fixture.h"
+#include "shell/context_init.h"
 
 namespace gridwork::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "heap_fixture.h"
 #include "model/attr_pool.h"
-#include "model/cell.h"
+#include "state/cell.h"
 
 namespace gridwork::testing {
 

@@ -2,15 +2,15 @@
 // paths.
 #include <gtest/gtest.h>
 
-#include "formula/named_views.h"
 #include "host/testing/memory_testing.h"
-#include "model/doc_release.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "sheet_fixture.h"
+#include "shell/doc_release.h"
+#include "views/named_views.h"
 
 namespace gridwork::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "heap_fixture.h"
-#include "model/cell.h"
 #include "model/fault_hook.h"
+#include "state/cell.h"
 
 namespace gridwork::testing {
 namespace {

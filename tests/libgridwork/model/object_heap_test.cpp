@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "heap_fixture.h"
-#include "model/cell.h"
 #include "model/cell_store.h"
 #include "model/fault_hook.h"
 #include "model/view_record.h"
+#include "state/cell.h"
 
 namespace gridwork::testing {
 namespace {

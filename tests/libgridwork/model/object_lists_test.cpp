@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "model/export_table.h"
 #include "model/row_table.h"
 #include "objects/sheet_object.h"
 #include "sheet_fixture.h"
+#include "shell/export_table.h"
 
 namespace gridwork::testing {
 namespace {

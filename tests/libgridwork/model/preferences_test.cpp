@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/macro_state.h"
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/testing/prefs_testing.h"
@@ -18,6 +17,7 @@
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {

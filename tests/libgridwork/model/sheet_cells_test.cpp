@@ -18,7 +18,7 @@
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/fault_hook.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "model/view_record.h"
 #include "runtime/file_header.h"
 

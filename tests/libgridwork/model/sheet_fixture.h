@@ -12,11 +12,11 @@
 #include "host/testing/memory_testing.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "shell/context_init.h"
 
 namespace gridwork::testing {
 

@@ -21,9 +21,9 @@
 #include "host/tasks.h"
 #include "host/testing/tasks_testing.h"
 #include "model/instance_registry.h"
-#include "model/shutdown.h"
 #include "model/ss_context.h"
-#include "model/task_entry.h"
+#include "shell/shutdown.h"
+#include "shell/task_entry.h"
 
 namespace gridwork::testing {
 

@@ -1,6 +1,9 @@
 // Sheet utilities: range arithmetic, case-insensitive texts, range-name rules
 // and hash, the locale characters and the unit-symbol cache, date parsing.
-#include "model/sheet_utils.h"
+#include "model/byte_text.h"
+#include "model/range_arith.h"
+#include "model/range_names.h"
+#include "model/sheet_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "formula/reserved_names.h"
+#include "formula/compiler/reserved_names.h"
 #include "host/testing/texts_testing.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"

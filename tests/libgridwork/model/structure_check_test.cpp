@@ -15,8 +15,8 @@
 #include <string>
 
 #include "../formula/recalc_fixture.h"
-#include "formula/formula_cells.h"
-#include "formula/named_ranges.h"
+#include "formula/names/named_ranges.h"
+#include "formula/recalc/formula_cells.h"
 
 namespace gridwork::testing {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "../formula/eval_fixture.h"
-#include "commands/macro_state.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_accessors.h"
@@ -13,6 +12,7 @@
 #include "model/plate_record.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../display/layout_fixture.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 
 namespace gridwork {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "../commands/command_fixture.h"
 #include "commands/cell_values.h"
-#include "formula/named_views.h"
-#include "interaction/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

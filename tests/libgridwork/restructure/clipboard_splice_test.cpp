@@ -13,7 +13,7 @@
 #include "model/cell_store.h"
 #include "model/plate_record.h"
 #include "model/preferences.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "restructure/copy_paste.h"
 #include "restructure/undo_journal.h"
 #include "restructure_fixture.h"

@@ -5,15 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/macro_state.h"
-#include "display/cell_formats.h"
-#include "formula/array_formulas.h"
+#include "display/formats/cell_formats.h"
+#include "formula/arrays/array_formulas.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
-#include "model/sheet_utils.h"
 #include "model/typed_input.h"
 #include "restructure_fixture.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {

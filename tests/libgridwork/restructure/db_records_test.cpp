@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "formula/named_views.h"
-#include "interaction/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
 #include "restructure/db_criteria.h"
 #include "restructure_fixture.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "display/cell_formats.h"
-#include "formula/ref_parse.h"
+#include "display/formats/cell_formats.h"
+#include "formula/compiler/ref_parse.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"

@@ -13,7 +13,7 @@
 #include "host/macro_values.h"
 #include "host/testing/texts_testing.h"
 #include "model/doc_names.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_cells.h"
 #include "restructure_fixture.h"
 
 namespace gridwork::testing {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "commands/macro_state.h"
-#include "interaction/view_spans.h"
 #include "model/typed_input.h"
 #include "model/view_record.h"
 #include "restructure_fixture.h"
+#include "state/macro_state.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

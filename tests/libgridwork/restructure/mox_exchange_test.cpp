@@ -12,7 +12,7 @@
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/testing/texts_testing.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
 #include "model/window_record.h"
 #include "restructure/undo_journal.h"
 #include "restructure_fixture.h"

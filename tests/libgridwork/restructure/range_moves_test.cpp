@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "formula/ref_parse.h"
+#include "formula/compiler/ref_parse.h"
 #include "model/preferences.h"
 #include "restructure/insert_delete.h"
 #include "restructure_fixture.h"

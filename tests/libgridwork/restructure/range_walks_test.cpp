@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "display/cell_formats.h"
-#include "interaction/used_bounds.h"
+#include "display/formats/cell_formats.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
-#include "model/sheet_utils.h"
+#include "model/range_arith.h"
+#include "model/used_bounds.h"
 #include "restructure/range_overlap.h"
 
 namespace gridwork::testing {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../functions/sheet_words.h"
-#include "formula/formula_print.h"
-#include "formula/named_ranges.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/names/named_ranges.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"

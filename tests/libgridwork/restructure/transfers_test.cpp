@@ -13,11 +13,11 @@
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/testing/files_testing.h"
-#include "interaction/line_editor.h"
 #include "interaction/selection_marks.h"
 #include "model/window_record.h"
 #include "restructure/undo_journal.h"
 #include "restructure_fixture.h"
+#include "state/line_editor.h"
 
 namespace gridwork::testing {
 namespace {

@@ -9,18 +9,18 @@
 #include <string>
 
 #include "../commands/command_fixture.h"
-#include "display/cell_formats.h"
-#include "display/display_context.h"
-#include "formula/formula_print.h"
-#include "formula/recalc.h"
+#include "display/formats/cell_formats.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/recalc/recalc.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
-#include "model/shared_formulas.h"
 #include "model/doc_globals.h"
+#include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/window_record.h"
 #include "restructure/undo_journal.h"
+#include "state/display_context.h"
 
 namespace gridwork::testing {
 namespace {

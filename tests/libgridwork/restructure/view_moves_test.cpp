@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "formula/named_views.h"
-#include "interaction/view_spans.h"
 #include "model/object_heap.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "restructure/insert_delete.h"
 #include "restructure_fixture.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include "display/cell_cursor.h"
+#include "display/paint/cell_cursor.h"
 #include "host/window_desc.h"
-#include "interaction/current_window.h"
+#include "model/current_window.h"
 
 namespace gridwork {
 namespace {

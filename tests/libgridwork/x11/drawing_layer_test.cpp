@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "display/grid_headers.h"
+#include "display/paint/grid_headers.h"
 #include "display/pointer_shapes.h"
 #include "display/window_fit.h"
 #include "display/window_regions.h"

@@ -13,13 +13,13 @@
 #include <utility>
 #include <vector>
 
-#include "display/display_text.h"
-#include "display/painter_services.h"
+#include "display/formats/display_text.h"
+#include "display/paint/painter_services.h"
 #include "host/testing/x11_testing.h"
-#include "interaction/edit_state.h"
 #include "loop_task_fixture.h"
 #include "model/cell_store.h"
 #include "model/window_record.h"
+#include "state/edit_state.h"
 
 namespace gridwork {
 namespace {

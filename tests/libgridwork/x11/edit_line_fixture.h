@@ -8,10 +8,10 @@
 #include <string>
 
 #include "host/testing/texts_testing.h"
-#include "interaction/edit_layout.h"
-#include "interaction/edit_session.h"
-#include "interaction/edit_text.h"
-#include "interaction/edit_x.h"
+#include "interaction/edit_line/edit_layout.h"
+#include "interaction/edit_line/edit_session.h"
+#include "interaction/edit_line/edit_text.h"
+#include "interaction/edit_line/edit_x.h"
 
 namespace gridwork::testing {
 

@@ -9,10 +9,10 @@
 
 #include "display/window_sizing.h"
 #include "host/testing/prefs_testing.h"
-#include "interaction/edit_buttons.h"
-#include "interaction/edit_drawing.h"
-#include "interaction/edit_fonts.h"
-#include "interaction/edit_strip.h"
+#include "interaction/edit_line/edit_buttons.h"
+#include "interaction/edit_line/edit_drawing.h"
+#include "interaction/edit_line/edit_fonts.h"
+#include "interaction/edit_line/edit_strip.h"
 #include "model/preferences.h"
 #include "runtime/font_metrics.h"
 

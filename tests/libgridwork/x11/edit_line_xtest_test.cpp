@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "formula/recalc.h"
+#include "formula/recalc/recalc.h"
 #include "host/tasks.h"
 #include "host/testing/x11_testing.h"
 #include "host/window_desc.h"

@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "display/number_format.h"
-#include "formula/formula_print.h"
-#include "formula/ref_text.h"
-#include "formula/vocabulary.h"
+#include "display/formats/number_format.h"
+#include "formula/compiler/formula_print.h"
+#include "formula/compiler/ref_text.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/macro_values.h"
-#include "interaction/cell_entry_text.h"
-#include "interaction/edit_buttons.h"
+#include "interaction/edit_line/cell_entry_text.h"
+#include "interaction/edit_line/edit_buttons.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/preferences.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/text_overflow.h"
+#include "display/paint/text_overflow.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/view_record.h"

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <string>
 
-#include "display/painter_services.h"
+#include "display/paint/painter_services.h"
 #include "host/selection.h"
 #include "host/testing/x11_testing.h"
 #include "interaction/column_widths.h"

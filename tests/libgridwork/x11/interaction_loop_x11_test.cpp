@@ -16,18 +16,18 @@
 #include <thread>
 
 #include "../model/sheet_task_fixture.h"
-#include "display/display_pass.h"
-#include "display/painter_services.h"
+#include "display/paint/display_pass.h"
+#include "display/paint/painter_services.h"
 #include "host/selection.h"
 #include "host/testing/memory_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
-#include "interaction/edit_state.h"
 #include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
+#include "loop_task_fixture.h"
 #include "model/cell_store.h"
 #include "model/window_record.h"
-#include "loop_task_fixture.h"
+#include "state/edit_state.h"
 
 namespace gridwork {
 namespace {

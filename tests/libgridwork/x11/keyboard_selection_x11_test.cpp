@@ -4,7 +4,7 @@
 // selection range at the opposite corner of the cursor.
 #include "pointer_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/point_mode.h"
 #include "model/doc_globals.h"

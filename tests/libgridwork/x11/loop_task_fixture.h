@@ -18,8 +18,8 @@
 #include "../model/sheet_task_fixture.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
-#include "model/export_table.h"
 #include "sheet_window_fixture.h"
+#include "shell/export_table.h"
 
 namespace gridwork::testing {
 

@@ -4,8 +4,8 @@
 #include "edit_line_fixture.h"
 
 #include "host/macro_values.h"
-#include "model/context_flags.h"
 #include "restructure/mox_exchange.h"
+#include "state/context_flags.h"
 
 namespace gridwork {
 namespace {

@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "display/display_pass.h"
-#include "display/grid_painting.h"
-#include "display/painter_services.h"
+#include "display/paint/display_pass.h"
+#include "display/paint/grid_painting.h"
+#include "display/paint/painter_services.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/units.h"
-#include "model/window_road.h"
+#include "shell/host_windows.h"
 
 namespace gridwork::testing {
 

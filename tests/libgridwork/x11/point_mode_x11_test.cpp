@@ -8,9 +8,9 @@
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 
-#include "formula/ref_text.h"
-#include "interaction/edit_session.h"
-#include "interaction/in_cell_editor.h"
+#include "formula/compiler/ref_text.h"
+#include "interaction/edit_line/edit_session.h"
+#include "interaction/edit_line/in_cell_editor.h"
 #include "interaction/key_bindings.h"
 #include "interaction/point_mode.h"
 #include "interaction/scroll_steps.h"

@@ -9,7 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/keysym.h>
 
-#include "formula/ref_text.h"
+#include "formula/compiler/ref_text.h"
 #include "interaction/cell_hooks.h"
 #include "interaction/pointer_hotspots.h"
 #include "interaction/stroke_events.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "interaction/interaction_state.h"
 #include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
+#include "state/interaction_state.h"
 
 namespace gridwork::testing {
 

@@ -11,14 +11,14 @@
 #include "display/row_col_geometry.h"
 #include "interaction/column_widths.h"
 #include "interaction/drag_modes.h"
-#include "interaction/edit_buttons.h"
+#include "interaction/edit_line/edit_buttons.h"
 #include "interaction/pointer_hotspots.h"
 #include "interaction/row_col_sizes.h"
-#include "interaction/view_spans.h"
 #include "model/row_table.h"
 #include "model/view_record.h"
 #include "objects/sheet_object.h"
 #include "restructure/undo_journal.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

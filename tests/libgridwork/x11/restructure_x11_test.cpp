@@ -11,8 +11,8 @@
 #include <string>
 
 #include "commands/mox_dispatch.h"
-#include "display/painter_services.h"
-#include "formula/formula_print.h"
+#include "display/paint/painter_services.h"
+#include "formula/compiler/formula_print.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "interaction/selection_marks.h"

@@ -4,14 +4,14 @@
 // scroll by a whole screen repaints the window.
 #include <vector>
 
-#include "formula/named_views.h"
-#include "interaction/current_window.h"
 #include "interaction/scroll_repaint.h"
 #include "interaction/scroll_steps.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/view_record.h"
 #include "paint_fixture.h"
+#include "views/named_views.h"
 
 namespace gridwork::testing {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <X11/Xlib.h>
 
-#include "display/cell_cursor.h"
-#include "display/header_highlight.h"
-#include "display/selection_highlight.h"
+#include "display/paint/cell_cursor.h"
+#include "display/paint/header_highlight.h"
+#include "display/paint/selection_highlight.h"
 #include "model/zarray.h"
 
 namespace gridwork {

@@ -14,15 +14,15 @@
 #include <functional>
 #include <string>
 
-#include "display/sheet_tabs.h"
+#include "display/tabs/sheet_tabs.h"
 #include "host/testing/interpreter_testing.h"
 #include "interaction/selection_marks.h"
 #include "model/plate_record.h"
 #include "model/row_table.h"
-#include "model/view_names.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
 #include "paint_fixture.h"
+#include "views/view_names.h"
 
 namespace gridwork::testing {
 namespace {

@@ -10,23 +10,23 @@
 
 #include "../../support/x11_fixture.h"
 
-#include "display/drawing_contexts.h"
+#include "display/paint/drawing_contexts.h"
 #include "host/shlib.h"
 #include "host/tasks.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
-#include "runtime/font_metrics.h"
-#include "interaction/current_window.h"
-#include "model/context_init.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
-#include "model/export_table.h"
 #include "model/instance_registry.h"
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "model/window_road.h"
+#include "runtime/font_metrics.h"
+#include "shell/context_init.h"
+#include "shell/export_table.h"
+#include "shell/host_windows.h"
 
 namespace gridwork::testing {
 

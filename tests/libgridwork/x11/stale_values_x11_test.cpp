@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "display/display_text.h"
-#include "display/painter_services.h"
+#include "display/formats/display_text.h"
+#include "display/paint/painter_services.h"
 #include "host/testing/prefs_testing.h"
 #include "loop_task_fixture.h"
 #include "model/cell_kinds.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "commands/mox_dispatch.h"
-#include "display/painter_services.h"
+#include "display/paint/painter_services.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/memory.h"

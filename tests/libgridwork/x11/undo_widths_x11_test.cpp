@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "display/painter_services.h"
+#include "display/paint/painter_services.h"
 #include "host/testing/texts_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "interaction/column_widths.h"
-#include "interaction/edit_state.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/window_record.h"
+#include "state/edit_state.h"
 
 namespace gridwork {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "display/painter_services.h"
-#include "display/sheet_tabs.h"
+#include "display/paint/painter_services.h"
+#include "display/tabs/sheet_tabs.h"
 #include "host/widgets.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -1,0 +1,408 @@
+// The evaluator's entry points: CalcCell, which cuts chains deeper than the
+// depth limit into slices, and ComputeCell, one evaluation of one cell with
+// its circularity test, its calculation trap and the storing of the result.
+// The trap's floating-point point is armed once by the outermost caller
+// (a recalculation drain, or CalcCell called alone); each evaluation only
+// checks for a fault of its own.
+//
+// Every evaluation saves the context fields it changes (current cell, IF
+// position list, array-formula state) and puts them back on every path; the
+// stack top it found is restored whatever the formula left on the stack.
+#include "formula/eval/evaluator.h"
+
+#include <cstring>
+#include <vector>
+
+#include "display/formats/number_format.h"
+#include "formula/arrays/array_formulas.h"
+#include "formula/arrays/array_grid.h"
+#include "formula/arrays/array_values.h"
+#include "formula/eval/evaluator_internal.h"
+#include "formula/eval/fp_recovery.h"
+#include "formula/eval/special_values.h"
+#include "formula/eval/value_access.h"
+#include "formula/recalc/dependency_grid.h"
+#include "functions/call_frame.h"
+#include "host/macro_values.h"
+#include "host/tasks.h"
+#include "model/attr_accessors.h"
+#include "model/attr_pool.h"
+#include "model/calc_depth.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/preferences.h"
+#include "model/shared_formulas.h"
+#include "model/shared_strings.h"
+#include "model/ss_context.h"
+
+namespace gridwork {
+
+namespace {
+
+constexpr int kChartSheet = 256;
+
+// What one evaluation saves and puts back.
+struct Saved {
+  SSCalcCurrent current;
+  int32_t* ifIndexes;
+  int32_t ifCount;
+  int32_t ifLast;
+  int32_t arrayEval;
+  SSRange arrayRange;
+};
+
+Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  SSCalcLists& l = ctx->calcLists;
+  Saved s{ctx->calcStack.current,
+          l.indexes,
+          l.indexCount,
+          l.indexLast,
+          ctx->formula.eval.arrayEval,
+          ctx->formula.eval.arrayRange};
+  l.indexes = l.spareIndexes;
+  l.indexCount = l.spareCount;
+  l.spareIndexes = nullptr;
+  l.spareCount = 0;
+  l.indexLast = -1;
+  ctx->calcStack.current.cellId = static_cast<int32_t>(id);
+  ctx->calcStack.current.addr =
+      SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
+  return s;
+}
+
+// The cell record of a formula being computed (the id is known good).
+inline SSCell* cellOf(SSContext* ctx, uint32_t id) { return static_cast<SSCell*>(ObjPtr(ctx, id)); }
+
+void finalRestore(SSContext* ctx, uint32_t id, const Saved& s) {
+  cellOf(ctx, id)->flags &= ~cellflag::kRepaintAfterCalc;
+  SSCalcLists& l = ctx->calcLists;
+  if (l.spareIndexes == nullptr) {
+    l.spareIndexes = l.indexes;
+    l.spareCount = l.indexCount;
+  } else if (l.indexes) {
+    TaskFree(OwnerTask(ctx), l.indexes);
+  }
+  l.indexes = s.ifIndexes;
+  l.indexCount = s.ifCount;
+  l.indexLast = s.ifLast;
+  ctx->calcStack.current = s.current;
+  ctx->formula.eval.arrayEval = s.arrayEval;
+  ctx->formula.eval.arrayRange = s.arrayRange;
+}
+
+void release(SSContext* ctx, eval::Run& run) {
+  for (uint32_t sid : run.strings) strfree(ctx, sid);
+  for (MoxData a : run.arrays) WqFreeData(a);
+  for (MoxData st : run.styles) WqFreeData(st);
+}
+
+// Stores the final value as the cell's value and state; 1, or 2/3 when
+// reducing a range result stopped.
+int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
+  SSContext* ctx = run.ctx;
+  const double r = run.result;
+  int16_t state = getCellStateFromErrorVal(ctx, r);
+  double value = r;
+  bool hasArray = false;
+  MoxData array = 0;
+  int32_t style = 0;
+  if (r == sSPLTEXT) {
+    double sid, marker;
+    doCalcPop(ctx, &sid, &style);
+    doCalcPop(ctx, &marker, &style);
+    strcopy(ctx, static_cast<uint32_t>(sid));
+    value = sid;
+    state = kStateText;
+  } else if (r == sSPLRANGE) {
+    double rows, cols, marker;
+    doCalcPop(ctx, &cols, &style);
+    doCalcPop(ctx, &rows, &style);
+    doCalcPop(ctx, &marker, &style);
+    SSCalcItem item{};
+    item.kind = kItemRange;
+    item.range = ssUnpackRange(rows, cols);
+    const int st = eval::ReduceRange(run, &item);
+    if (st != kCalcDone) return st;
+    if (item.kind == kItemInvalid) {
+      ctx->calcStack.help.code = 6;
+      state = kStateError;
+    } else if (item.kind == kItemArray) {
+      array = item.array;
+      hasArray = true;
+      state = kStateNumber;
+    } else if (item.kind == kItemText) {
+      strcopy(ctx, static_cast<uint32_t>(item.string));
+      value = item.string;
+      state = kStateText;
+    } else {
+      value = item.value;
+      state = getCellStateFromErrorVal(ctx, value);
+    }
+  } else if (r == sSPLMOX) {
+    double handle, marker;
+    doCalcPop(ctx, &handle, &style);
+    doCalcPop(ctx, &marker, &style);
+    // The stack item holds the array; the evaluation's release list owns it.
+    array = ssUnpackHandle(handle);
+    hasArray = true;
+    value = 0.0;
+    state = kStateNumber;
+  } else if (r != sSPLNOTHING && ssIsSpecial(r) && state == kStateNumber) {
+    state = kStateNum;
+    ctx->calcStack.help.code = 1;
+  }
+  if (ctx->formula.eval.arrayEval && !hasArray) {
+    // An array formula's single value becomes a one-element array, spread
+    // over the output range like any other array result.
+    array = ssMakeMoxArray(ctx, 1, 1, 1);
+    run.arrays.push_back(array);
+    MoxData row = WqArrayFromArray(WqArrayFromArray(array, 0), 0);
+    if (state == kStateText) {
+      WqAddStrToArray(row, 0, SharedText(ctx, static_cast<uint32_t>(value)));
+      strfree(ctx, static_cast<uint32_t>(value));
+      state = kStateNumber;
+    } else {
+      WqAddFloatToArray(row, 0, value);
+    }
+    hasArray = true;
+  }
+  SSCell* c = cellOf(ctx, id);
+  const double oldValue = c->value;
+  if (oldKind == kStateText) {
+    if (c->value != 0.0) strfree(ctx, static_cast<uint32_t>(c->value));
+    c->value = 0.0;
+    c->kind = kStateNumber;
+  }
+  if (!hasArray && (state == kStateNumber || state == kStateText)) c->value = value;
+  c->kind = state;
+  ctx->formula.eval.computedCells++;
+  *changed = state == kStateText || c->value != oldValue || hasArray;
+  if (hasArray) {
+    int arrayChanged = 0;
+    ssPutArrayIntoGrid(ctx, array, static_cast<MoxData>(run.resultStyle), id, &run.at,
+                       run.numberStyle[0], run.numberStyle[1], &arrayChanged);
+  }
+  return kCalcDone;
+}
+
+}  // namespace
+
+int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  SSDocGlobals* g = ctx->docGlobals;
+  SSEvalState& ev = ctx->formula.eval;
+  const Saved saved = enter(ctx, id, column, row, sheet);
+  SSCell* c = cellOf(ctx, id);
+  const int oldKind = c->kind;
+  const double oldValue = c->value;
+  if (oldKind >= 200) {
+    const int st = c->arrayForm != 0 && (c->flags & cellflag::kArrayPending)
+                       ? ReCalcArrayFormula(ctx, c->arrayForm)
+                       : kCalcDone;
+    finalRestore(ctx, id, saved);
+    return st;
+  }
+  if (g->calcOrder == 0 && !(c->flags & cellflag::kObsolete) && sheet != kChartSheet &&
+      !forceCalc(ctx, id)) {
+    finalRestore(ctx, id, saved);
+    return kCalcDone;
+  }
+  ev.arrayEval = c->arrayForm != 0 && ssReadArrayEntry(ctx, c->arrayForm, &ev.arrayRange) ? 1 : 0;
+  if (SSCalcDepth < 100) SSSetCalcDepth(ctx);
+  if (++g->calcNesting >= SSCalcDepth) {
+    HelpInfo(ctx, static_cast<int32_t>(id), 38, static_cast<int16_t>(column), row,
+             static_cast<int16_t>(sheet));
+    ev.depthStopped = 1;
+    finalRestore(ctx, id, saved);
+    return kCalcStopped;
+  }
+  ev.deepestRow = row;
+  ev.deepestColumn = column;
+  ev.deepestSheet = sheet;
+  ev.deepestCell = static_cast<int32_t>(id);
+  const int32_t top = ssCalcTop(ctx);
+
+  eval::Run run;
+  run.ctx = ctx;
+  run.id = id;
+  run.at = ctx->calcStack.current.addr;
+  bool noFormula = false;
+  const SSFpCalcArm armed(ctx);
+  const SSFpCellScope faults(g->calcNesting > 1 || ctx->builtinArgs.insideBuiltin != 0);
+  try {
+    if ((c->flags & cellflag::kBeingComputed) && g->calcOrder == 0) {
+      ev.circular = 1;
+      ev.circularOrigin = static_cast<int32_t>(id);
+      eval::Explain(run, 2);
+      run.result = sSPLCIRC;
+    } else {
+      c->flags |= cellflag::kBeingComputed;
+      const uint32_t fid = static_cast<uint32_t>(c->objId);
+      SSFormulaObj* f = fid ? FormulaObj(ctx, fid) : nullptr;
+      if (!f)
+        noFormula = true;
+      else if (const auto* tokens = reinterpret_cast<const uint8_t*>(f);
+               !eval::RunSimple(run, tokens, f->size))
+        eval::RunTokens(run, tokens, f->size);
+    }
+    ssFpCheckEvaluation();
+  } catch (const SSCalcFpFault&) {
+    run.status = 0;
+    eval::Explain(run, 1);
+    ctx->calcStack.help.code = 1;
+    run.result = sSPLMATHERR;
+  } catch (const SSCalcTrap&) {
+    run.status = 0;
+    eval::Explain(run, 1);
+    ctx->calcStack.help.code = 1;
+    run.result = sSPLMATHERR;
+  } catch (const SSCalcStackFull&) {
+    run.status = 0;
+    eval::Explain(run, 7);
+    run.result = sSPLERROR;
+  }
+
+  bool changed = false;
+  if (run.status == 0 && !noFormula) {
+    const int st = storeResult(run, id, oldKind, &changed);
+    if (st != kCalcDone) run.status = st;
+    if (run.numberStyle[0] != 0 &&
+        ssSetCalcNumStyle(ctx, id, run.numberStyle[0], run.numberStyle[1]))
+      changed = true;
+  }
+  if (run.status == 0) {
+    ssMakeCellObs(ctx, id, 0);
+    c = cellOf(ctx, id);
+    c->flags &= ~cellflag::kTagged;
+    if (!changed) {
+      if (c->kind != oldKind || c->value != oldValue)
+        changed = true;
+      else if (g->calcMode == 0 && SSCalcShowObsVals == 0)
+        changed = true;
+      else
+        changed = (c->flags & cellflag::kRepaintAfterCalc) != 0;
+    }
+    if (changed && ev.suppressChanges <= 0) SetChanged(ctx, id, -1);
+  }
+  cellOf(ctx, id)->flags &= ~cellflag::kBeingComputed;
+  ssCalcSetTop(ctx, top);
+  g->calcNesting--;
+  release(ctx, run);
+  finalRestore(ctx, id, saved);
+  return run.status != 0 ? run.status : (ssCalcIsInterruptable(ctx) ? kCalcInterrupted : kCalcDone);
+}
+
+int ssSetCalcNumStyle(SSContext* ctx, uint32_t id, int style, int precision) {
+  SSCell* c = CellPtr(ctx, id);
+  if (style == 0 || SS_CELL_HAS_LOCAL_STYLE(ctx, c)) return 0;
+  if (precision == 0) precision = style == numstyle::kDate ? 4 : style == numstyle::kTime ? 0 : 15;
+  SSAttrSet set{};
+  set.style = static_cast<uint32_t>(style & 0xFF) | (static_cast<uint32_t>(precision & 0xFF) << 8);
+  set.bits = setbit::kStyle;
+  return ssSetCellAllAttrs(ctx, c, &set);
+}
+
+namespace {
+
+// The cells of one CalcCell whose evaluation stopped at the depth limit, the
+// requested cell first and each later one the deepest cell of the one
+// before. They wait for the deeper cells and stay marked as being computed
+// meanwhile, as they would be in one unbroken evaluation: a chain that comes
+// back to one of them is circular, not a chain without end.
+class PendingSlices {
+ public:
+  struct Cell {
+    uint32_t id;
+    int column, row, sheet;
+  };
+  explicit PendingSlices(SSContext* ctx) : ctx_(ctx) {}
+  ~PendingSlices() {
+    for (const Cell& c : cells_) mark(c.id, false);
+  }
+  PendingSlices(const PendingSlices&) = delete;
+  PendingSlices& operator=(const PendingSlices&) = delete;
+
+  bool empty() const { return cells_.empty(); }
+  void push(const Cell& c) {
+    cells_.push_back(c);
+    mark(c.id, true);
+  }
+  // The last cell, to be evaluated again. One that a circle through it
+  // reached meanwhile holds the circle's state; it is made obsolete again so
+  // that its own evaluation goes on, as it would have without the stop, and
+  // computes the cells of its slice.
+  Cell pop() {
+    const Cell c = cells_.back();
+    cells_.pop_back();
+    mark(c.id, false);
+    const SSCell* cell = CellPtr(ctx_, c.id);
+    if (cell && cell->kind == kStateCircular && !(cell->flags & cellflag::kObsolete))
+      ssMakeCellObs(ctx_, c.id, 1);
+    return c;
+  }
+
+ private:
+  void mark(uint32_t id, bool on) {
+    if (SSCell* c = CellPtr(ctx_, id)) {
+      if (on)
+        c->flags |= cellflag::kBeingComputed;
+      else
+        c->flags &= ~cellflag::kBeingComputed;
+    }
+  }
+  SSContext* ctx_;
+  std::vector<Cell> cells_;
+};
+
+}  // namespace
+
+int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  SSDocGlobals* g = ctx->docGlobals;
+  SSEvalState& ev = ctx->formula.eval;
+  const SSFpCalcArm armed(ctx);  // once for the whole chain, slices included
+  // A chain deeper than the depth limit is computed from its deep end: the
+  // stopped cell waits while the deepest cell it reached is computed, then
+  // it is evaluated again. Each slice's cells are computed once, in the
+  // order that evaluating the requested cell again from the start after
+  // every slice would give.
+  PendingSlices pending(ctx);
+  PendingSlices::Cell cell{id, column, row, sheet};
+  bool slice = false;  // the cell is the deepest cell of a stopped slice
+  for (;;) {
+    g->calcNesting = 0;
+    ev.depthStopped = 0;
+    const int st = ComputeCell(ctx, cell.id, cell.column, cell.row, cell.sheet);
+    if (st == kCalcInterrupted) {
+      g->calcNesting = 0;
+      return st;
+    }
+    if (st == kCalcStopped) {
+      if (ev.deepestCell == static_cast<int32_t>(cell.id)) {
+        // A slice that stops at its own start computes nothing: give up.
+        if (slice) {
+          g->calcNesting = 0;
+          return kCalcDone;
+        }
+        slice = true;  // the cell's evaluation reached nothing deeper: once more
+        continue;
+      }
+      pending.push(cell);
+      cell = {static_cast<uint32_t>(ev.deepestCell), ev.deepestColumn, ev.deepestRow,
+              ev.deepestSheet};
+      slice = true;
+      continue;
+    }
+    if (pending.empty()) return st;
+    cell = pending.pop();
+    slice = false;
+  }
+}
+
+int ssCalcCellNested(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  const int16_t depth = ctx->docGlobals->calcNesting;
+  const int st = CalcCell(ctx, id, column, row, sheet);
+  ctx->docGlobals->calcNesting = depth;
+  return st;
+}
+
+}  // namespace gridwork

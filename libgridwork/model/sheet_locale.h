@@ -1,0 +1,21 @@
+// The document's locale characters, the process-wide cache of the host's
+// unit symbols (the only state here), and number and date parsing through
+// the host.
+#pragma once
+
+#include <cstdint>
+
+#include "host/texts.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+void LoadForeignChars(SSContext* ctx);
+UTsymRec* ssGetUTsym(int refresh);
+int SSParseNum(SSContext* ctx, int mode, const char* text, int16_t* style, int16_t* precision,
+               double* value);
+int GetValidDate(SSContext* ctx, const char* text, double* value, int16_t* format);
+int WqIsNan(double value);
+
+}  // namespace gridwork

@@ -1,0 +1,92 @@
+// Window titles, the window-manager requests and the default font's
+// measures (host_windows.h).
+#include <cstdio>
+#include <cstring>
+
+#include "commands/java_notes.h"
+#include "display/window_sizing.h"
+#include "host/texts.h"
+#include "host/widgets.h"
+#include "host/x11.h"
+#include "model/attr_accessors.h"
+#include "model/current_window.h"
+#include "model/doc_names.h"
+#include "model/fault_hook.h"
+#include "model/ss_context.h"
+#include "model/units.h"
+#include "printing/cell_text_measure.h"
+#include "shell/host_windows.h"
+
+namespace gridwork {
+namespace {
+
+constexpr size_t kPrefixMax = 1025;
+
+std::string ShortName(SSContext* ctx) {
+  const char* s = ctx->startup.shortTitle;
+  return s && *s ? s : ssDocText(ctx, textbuf::kDocName);
+}
+
+std::string Numbered(const std::string& text, int n) {
+  char number[16];
+  std::snprintf(number, sizeof number, ":%d", n);
+  return text + number;
+}
+
+}  // namespace
+
+void ssGetWinTitle(SSContext* ctx, int n, std::string* title, std::string* icon) {
+  std::string prefix;
+  if (ctx->startup.writable == 0 || TestFlag(ctx, ctxflag::kReadOnly)) {
+    prefix = XLT("(Read Only) ");
+    if (prefix.size() > kPrefixMax) prefix.resize(kPrefixMax);
+  }
+  const std::string name = ssDocText(ctx, textbuf::kWindowTitle);
+  if (n > 0) {
+    *icon = Numbered(ShortName(ctx), n);
+    *title = Numbered(prefix + name, n);
+  } else {
+    *icon = ShortName(ctx);
+    *title = prefix + name;
+  }
+}
+
+void UpdateWinTitle(SSContext* ctx, int n, int exact) {
+  std::string title, icon;
+  ssGetWinTitle(ctx, n, &title, &icon);
+  const int index = exact ? n : (n > 0 ? n - 1 : 0);
+  if (!ctx->windows || index < 0 || index >= ctx->winCount) return;
+  const int16_t host = ctx->windows[index].hostWindow;
+  if (host < 1) return;
+  TmNewTitle(host, TestFlag(ctx, ctxflag::kEmbedded) ? "" : title.c_str(), icon.c_str());
+}
+
+int SSTmInq(SSContext* ctx, SSHostWinDesc* desc) {
+  if (ssInJavaMode(ctx) || !ctx->curWin) return 0;
+  return TmInq(ctx->curWin->hostWindow, &desc->x, &desc->y, &desc->width, &desc->height,
+               &desc->hThumbValue, &desc->vThumbValue, nullptr, nullptr, nullptr);
+}
+
+int SSTmModify(SSContext* ctx, const SSHostWinDesc* desc, int mode) {
+  if (ssInJavaMode(ctx) || !ctx->curWin) return 0;
+  TmModify(WidgetOfWindow(ctx->curWin->hostWindow), desc, mode);
+  return 0;
+}
+
+void ssUpdateMilPixelHtWidth(SSContext* ctx, int relayout) {
+  SSScreenUnits& u = ctx->units;
+  const SSFontRec* font = SS_GET_DEF_FONT_INFO(ctx);
+  int32_t ascent = 0, descent = 0;
+  u.rowHeightMils = SSImgTextHeight(ctx, font, &ascent, &descent);
+  u.rowHeightPx = SSymiltopix(ctx, u.rowHeightMils);
+  u.charWidthMils = SSImgTextWidth(ctx, font, "0", 1);
+  u.charWidthPx = SSxmiltopix(ctx, u.charWidthMils);
+  u.charWidthUnzoomedPx = SSxmiltopix(ctx, SSNonZoomImgTextWidth(ctx, font, "0", 1));
+  if (!relayout) return;
+  for (int i = 0; i < ctx->winCount; ++i) {
+    SSSetCurWin(ctx, i);
+    GorchWindow(ctx);
+  }
+}
+
+}  // namespace gridwork

@@ -1,0 +1,19 @@
+// What the context keeps of a copy for later transfers: the copy commands
+// note the edit-line text or object copied (the copied range is the
+// document's clipRange), and a paste keeps its mode and overwrite warning.
+#pragma once
+
+#include <cstdint>
+
+#include "state/object_text.h"
+
+namespace gridwork {
+
+struct SSTransferState {
+  char* copiedEditText;  // task block of the edit-line text copied; null when none
+  char copiedObjectName[kObjTextMax + 1];  // the object noted for copying; "" none
+  uint8_t pasteMode;                       // of the paste in progress (0, 2 or 3)
+  int32_t lastOverwriteWarning;            // WarnOverPut after the last paste
+};
+
+}  // namespace gridwork

@@ -1,0 +1,81 @@
+// Instances: uids in order and never reused, freeing by task, and ssXUtil
+// round-tripping a document through memory (code 9, then 10).
+#include <gtest/gtest.h>
+
+#include "host/macro_values.h"
+#include "host/tasks.h"
+#include "model/cell_store.h"
+#include "model/instance_registry.h"
+#include "model/ss_context.h"
+#include "shell/instance_ops.h"
+
+namespace gridwork {
+namespace {
+
+class InstancesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { task_ = WqHostStart("instances-test"); }
+  void TearDown() override { ::WqFreeSSXbyPID(task_); }
+  TaskId task_ = 0;
+};
+
+TEST_F(InstancesTest, UidsFollowEachOtherAndAreNeverReused) {
+  const int32_t before = ssx_uid;
+  const int32_t a = SSCreateSSX(task_, 0);
+  const int32_t b = SSCreateSSX(task_, 0);
+  if (before == 0) {
+    EXPECT_EQ(a, 1);
+  }
+  EXPECT_EQ(b, a + 1);
+  EXPECT_EQ(SSFreeSSXbyUID(a), 0);
+  EXPECT_EQ(SSFreeSSXbyUID(a), -1);
+  EXPECT_EQ(SSCreateSSX(task_, 0), a + 2);
+  EXPECT_EQ(WqGetPIDfromSSX(b), task_);
+  SSContext* ctx = nullptr;
+  ASSERT_EQ(SSGetSSXFromUid(b, &ctx), 0);
+  EXPECT_TRUE(TestFlag(ctx, ctxflag::kWindowless));
+}
+
+TEST_F(InstancesTest, FreeingByTaskFreesAllOfItsInstances) {
+  const int32_t a = SSCreateSSX(task_, 0);
+  const int32_t b = SSCreateSSX(task_, 0);
+  ::WqFreeSSXbyPID(task_);
+  EXPECT_EQ(SSRetrieveSlotIndex(a), -1);
+  EXPECT_EQ(SSRetrieveSlotIndex(b), -1);
+  EXPECT_EQ(n_ssxs, 0);
+}
+
+TEST_F(InstancesTest, XUtilRoundTripsADocumentThroughMemory) {
+  const int32_t from = SSCreateSSX(task_, 0);
+  SSContext* src = nullptr;
+  ASSERT_EQ(SSGetSSXFromUid(from, &src), 0);
+  SSCoord at{2, 1, 0};
+  ASSERT_NE(PutCell(src, kPutCheckLimit, &at, 200, 42.5, 0, 0, 0), 0u);
+
+  MoxData write = WqMakeArray(2);
+  WqAddIntToArray(write, 0, 9);
+  WqAddIntToArray(write, 1, from);
+  MoxData text = ssXUtil(write);
+  ASSERT_NE(text, 0);
+  EXPECT_GT(WqDataLength(text), 0);
+
+  const int32_t to = SSCreateSSX(task_, 0);
+  MoxData read = WqMakeArray(3);
+  WqAddIntToArray(read, 0, 10);
+  WqAddIntToArray(read, 1, to);
+  WqAddDataToArray(read, 2, text);
+  EXPECT_EQ(ssXUtil(read), 0);
+  SSContext* dst = nullptr;
+  ASSERT_EQ(SSGetSSXFromUid(to, &dst), 0);
+  const uint32_t id = GetCell(dst, 1, 2, 0);
+  ASSERT_NE(id, 0u);
+  EXPECT_EQ(CellPtr(dst, id)->value, 42.5);
+
+  MoxData six = WqMakeArray(1);
+  WqAddIntToArray(six, 0, 6);
+  EXPECT_EQ(ssXUtil(six), 0);
+  for (MoxData v : {write, text, read, six}) WqFreeData(v);
+}
+
+}  // namespace
+}  // namespace gridwork
