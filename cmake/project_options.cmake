@@ -23,6 +23,15 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_C_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
+# gw_export_map(target map): the shared library exports the names of its
+# version script and nothing else (template instances of the C++ library and
+# the linker's own symbols stay inside); tests/tools/exports_check.sh holds
+# each deliverable to its map.
+function(gw_export_map target map)
+  target_link_options(${target} PRIVATE -Wl,--version-script=${map})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${map})
+endfunction()
+
 # gw_sources(VAR dir...) collects the C/C++ sources of the given subsystem folders.
 function(gw_sources var)
   set(all)

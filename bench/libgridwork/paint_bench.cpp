@@ -16,6 +16,7 @@
 #include "display/paint/grid_painting.h"
 #include "display/paint/selection_highlight.h"
 #include "host/shlib.h"
+#include "host/suite_libs.h"
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "model/cell_store.h"

@@ -6,7 +6,7 @@
 // cut to kKD5ErrorTextMax characters) and its result is still returned.
 #pragma once
 
-#include "formula/addin_registry.h"
+#include "gridwork/addin_registry.h"
 #include "host/macro_values.h"
 
 #define KD5_EXPORT __attribute__((visibility("default")))

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "display/formats/typed_values.h"
-#include "formula/addin_registry.h"
 #include "formula/eval/special_values.h"
+#include "gridwork/addin_registry.h"
 #include "host/texts.h"
 #include "model/sheet_locale.h"
 

@@ -1,6 +1,6 @@
 // Add-in table filling and the add-in support routines. The joined name is
 // built in a string of its own, so names and aliases of any length fit.
-#include "formula/addin_registry.h"
+#include "gridwork/addin_registry.h"
 
 #include <cmath>
 #include <cstring>

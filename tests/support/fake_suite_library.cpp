@@ -2,7 +2,7 @@
 // export-table entry that counts its calls, and an add-in table of three
 // records (one with an alias, one without, one without a function) that can
 // be switched to a null table.
-#include "formula/addin_registry.h"
+#include "gridwork/addin_registry.h"
 #include "host/macro_values.h"
 #include "host/shlib.h"
 

@@ -44,4 +44,11 @@ HOST_API void* WqFindSuiteExport(const char* name);
 // Why the calling thread's last WqLoadSuiteLibrary failed ("" when it did not).
 HOST_API const char* WqSuiteLibraryError(void);
 
+// The module of an application type, as the host binds it: its export
+// table ({name, function} pairs ended by a null name), borrowed until it is
+// replaced or cleared (null). The window manager calls the module's window
+// exports (WqCreatePlates, SSZoomCallback, SSSetRmInfo) for tasks of that
+// type, the link service and the sheet builtins its document exports.
+HOST_API void WqSetModuleExports(int16_t appType, const WqShlibFunc* table);
+
 }  // extern "C"

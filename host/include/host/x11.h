@@ -121,17 +121,11 @@ HOST_API int16_t WqATMWinFromXWin(Window xWindow);
 
 // The sheet-tab strip of a window: whether it carries one, and adding or
 // removing it. Adding calls the exported WqCreatePlates of the window's
-// module (WqSetModuleExports) in the owning task; returns 0, -1 when the
+// module (WqSetModuleExports, host/suite_libs.h) in the owning task; returns 0, -1 when the
 // window is unknown or the module exports no strip.
 HOST_API int WqWindowHasPlates(int16_t window);
 HOST_API int DezoAddPlates(int16_t window);
 HOST_API int DezoRemovePlates(int16_t window);
-
-// The module of an application type, as the host binds it: its export
-// table ({name, function} pairs ended by a null name). The window manager
-// calls the module's window exports (WqCreatePlates, SSZoomCallback) for
-// tasks of that type.
-HOST_API void WqSetModuleExports(int16_t appType, const WqShlibFunc* table);
 
 // The edit-line, header and in-cell windows of a sheet window, so that the
 // host can route and stack them; cleared when the editors go.

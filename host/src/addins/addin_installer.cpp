@@ -9,7 +9,7 @@
 
 #include "../interpreter/function_registry.h"
 #include "../interpreter/host_builtins.h"
-#include "formula/addin_registry.h"
+#include "gridwork/addin_registry.h"
 #include "host/suite_libs.h"
 #include "library_handles.h"
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "../x11/x_layer.h"
+#include "../addins/module_exports.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -93,7 +93,7 @@ struct SheetModule {
 
   template <typename F>
   static bool Bind(const char* name, F* fn) {
-    *fn = reinterpret_cast<F>(host::x11::ModuleExport(WQ_APP_SPREADSHEET, name));
+    *fn = reinterpret_cast<F>(host::addins::ModuleExport(WQ_APP_SPREADSHEET, name));
     return *fn != nullptr;
   }
   bool Found() {

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-#include "../x11/x_layer.h"
+#include "../addins/module_exports.h"
 #include "builtin_args.h"
 #include "builtin_table.h"
 #include "host/suite_libs.h"
@@ -27,7 +27,7 @@ constexpr double kSheetError = -8.000000001e306;
 
 template <typename F>
 F Export(const char* name) {
-  void* f = host::x11::ModuleExport(WQ_APP_SPREADSHEET, name);
+  void* f = host::addins::ModuleExport(WQ_APP_SPREADSHEET, name);
   if (!f) f = WqFindSuiteExport(name);
   if (!f) RaiseMacroError("The spreadsheet module is not loaded", name);
   return reinterpret_cast<F>(f);

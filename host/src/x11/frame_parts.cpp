@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "../addins/module_exports.h"
 #include "../internal/host_status.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
@@ -134,7 +135,7 @@ HOST_API int DezoAddPlates(int16_t window) {
     HostWindow* w = FindWindowLocked(window);
     if (!w || !Dpy) return -1;
     if (w->plates) return 0;
-    create = ModuleExportLocked(w->appType, "WqCreatePlates");
+    create = host::addins::ModuleExport(w->appType, "WqCreatePlates");
     if (!create) return -1;
     area = NewWidgetLocked(WQ_WIDGET_AREA, w->frame, "plates", w->owner);
     area->width = w->workWidth + TM_SCROLLBAR_WIDTH;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../addins/module_exports.h"
 #include "../internal/host_messages.h"
 #include "../internal/task_hooks.h"
 #include "host/interpreter.h"
@@ -101,7 +102,7 @@ void AskPopup(const void* body, int32_t length) {
     Layer& layer = L();
     Guard guard(layer.mu);
     if (HostWindow* w = FindWindowLocked(request.window))
-      fn = ModuleExportLocked(w->appType, "SSSetRmInfo");
+      fn = host::addins::ModuleExport(w->appType, "SSSetRmInfo");
   }
   if (fn) reinterpret_cast<int (*)(void*)>(fn)(&request);
 }
@@ -152,7 +153,7 @@ bool PopupEventLocked(const XEvent& ev) {
 bool PopupAskLocked(const XEvent& ev, const Owner& owner) {
   if (ev.type != ButtonPress || ev.xbutton.button != Button3) return false;
   HostWindow* w = FindWindowLocked(owner.hostWindow);
-  if (!w || !ModuleExportLocked(w->appType, "SSSetRmInfo")) return false;
+  if (!w || !host::addins::ModuleExport(w->appType, "SSSetRmInfo")) return false;
   const WqPopupRequest request{owner.hostWindow, 0, ev.xbutton.x_root, ev.xbutton.y_root};
   WqSendMes(owner.task, &request, static_cast<int32_t>(sizeof request), kAskPopupMessage);
   return true;

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <cstring>
 
+#include "../addins/module_exports.h"
 #include "../internal/task_hooks.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
@@ -88,7 +89,7 @@ void ZoomPressed(WqWidget widget, TaskId task) {
     Layer& layer = L();
     Guard guard(layer.mu);
     if (HostWindow* hw = WindowOfWidgetLocked(widget))
-      fn = ModuleExportLocked(hw->appType, "SSZoomCallback");
+      fn = host::addins::ModuleExport(hw->appType, "SSZoomCallback");
   }
   if (fn) reinterpret_cast<void (*)(int32_t, TaskId)>(fn)(0, task);
 }
@@ -155,19 +156,6 @@ void DestroyHostWindowLocked(int16_t id) {
     o = o->second.hostWindow == id && !o->second.widget ? layer.owners.erase(o) : std::next(o);
   layer.windows.erase(it);
   layer.mapped.notify_all();
-}
-
-void* ModuleExportLocked(int16_t appType, const char* name) {
-  auto it = L().modules.find(appType);
-  if (it == L().modules.end()) return nullptr;
-  for (const WqShlibFunc* e = it->second; e && e->name; ++e)
-    if (std::strcmp(e->name, name) == 0) return e->func;
-  return nullptr;
-}
-
-void* ModuleExport(int16_t appType, const char* name) {
-  Guard guard(L().mu);
-  return ModuleExportLocked(appType, name);
 }
 
 }  // namespace host::x11
@@ -366,15 +354,6 @@ HOST_API int16_t WqATMWinFromXWin(Window xWindow) {
   Guard guard(layer.mu);
   auto it = layer.owners.find(xWindow);
   return it == layer.owners.end() ? 0 : it->second.hostWindow;
-}
-
-HOST_API void WqSetModuleExports(int16_t appType, const WqShlibFunc* table) {
-  Layer& layer = L();
-  Guard guard(layer.mu);
-  if (table)
-    layer.modules[appType] = table;
-  else
-    layer.modules.erase(appType);
 }
 
 }  // extern "C"

@@ -162,7 +162,6 @@ struct Layer {
   std::map<int16_t, std::unique_ptr<HostWindow>> windows;
   std::unordered_map<Window, Owner> owners;
   std::vector<std::unique_ptr<WqWidgetRec>> widgets;
-  std::map<int16_t, const WqShlibFunc*> modules;
   int16_t lastId = 0;
   std::mutex errorMu;  // guards errors and errorTexts only
   size_t errors = 0;
@@ -215,11 +214,6 @@ XFontStruct* HostFont(int points, bool bold);
 
 // Queues a widget's activate callback to run in its owning task.
 void QueueCallbackLocked(WqWidget widget);
-
-// The module export of the task's application type, null when none.
-void* ModuleExportLocked(int16_t appType, const char* name);
-// The same for callers that do not hold the layer's mutex.
-void* ModuleExport(int16_t appType, const char* name);
 
 // The event reader, started with the connection.
 void StartEventReader();

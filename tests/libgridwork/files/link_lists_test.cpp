@@ -15,6 +15,7 @@
 #include "formula/names/named_ranges.h"
 #include "host/files.h"
 #include "host/memory.h"
+#include "host/suite_libs.h"
 #include "host/x11.h"
 #include "model/doc_names.h"
 #include "model/instance_registry.h"

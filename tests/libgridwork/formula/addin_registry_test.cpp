@@ -1,6 +1,6 @@
 // Add-in tables: filling, the end entry, tables that grow past 60 entries
 // (the caller gets the grown table), long names, and the support routines.
-#include "formula/addin_registry.h"
+#include "gridwork/addin_registry.h"
 
 #include <gtest/gtest.h>
 

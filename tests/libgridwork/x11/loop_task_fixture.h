@@ -16,6 +16,7 @@
 
 #include "../../support/x11_fixture.h"
 #include "../model/sheet_task_fixture.h"
+#include "host/suite_libs.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "sheet_window_fixture.h"

@@ -13,6 +13,7 @@
 #include "display/paint/drawing_contexts.h"
 #include "host/shlib.h"
 #include "host/tasks.h"
+#include "host/suite_libs.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "model/current_window.h"
