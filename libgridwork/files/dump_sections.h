@@ -21,6 +21,14 @@
 #include "model/ss_context.h"
 #include "model/zarray.h"
 
+namespace gridwork {
+
+// Appends a copy of the text to the document's custom-style list; the new
+// count (the old one when memory runs out).
+int ssAddCustomStyle(SSContext* ctx, const char* text);
+
+}  // namespace gridwork
+
 namespace gridwork::dump {
 
 #define X(text, match, reader) void reader(Loader& ld, const std::string& line);

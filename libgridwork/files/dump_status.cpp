@@ -34,6 +34,7 @@
 #include "formula/compiler/ref_text.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/sheet_utils.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 
@@ -42,7 +43,6 @@ namespace {
 
 constexpr const char* kNoteUnknownCalcStyle = "Unknown calculation style";
 constexpr size_t kCellWordMax = 50;
-constexpr int kCurrencyMax = 5;  // the number-character record's currency text
 
 // The option lines: bit of the option word, and whether only bit 0 of the
 // value counts (else any non-zero value sets the bit).
@@ -188,9 +188,8 @@ void SymbolsLine(Loader& ld, const std::string& l) {
   SSDocGlobals* g = ctx->docGlobals;
   if (fields[0] >= 0 && fields[0] < static_cast<int>(currency.size()))
     currency.resize(static_cast<size_t>(fields[0]));
-  if (currency.size() > static_cast<size_t>(kCurrencyMax)) currency.resize(kCurrencyMax);
   if (UTsymRec* sym = ssDocLocale(ctx)) {
-    std::snprintf(sym->currency, sizeof sym->currency, "%s", currency.c_str());
+    ssSetLocaleCurrency(sym, currency.c_str());
     sym->currencyPos = static_cast<char>((sym->currencyPos & ~1) | (fields[4] != 0 ? 0 : 1));
   }
   if (numbers < 6) return;
@@ -287,7 +286,7 @@ const char* LabelStyleToken(int align) {
 void DumpSymbols(SSContext* ctx, DumpOut* out) {
   const SSDocGlobals* g = ctx->docGlobals;
   const UTsymRec* doc = ssDocLocale(ctx);
-  std::string currency = doc != nullptr ? doc->currency : "";
+  std::string currency = doc != nullptr ? ssLocaleCurrency(doc) : "";
   for (char& c : currency)
     if (c == '_') c = ' ';
   const int before = doc != nullptr && (doc->currencyPos & 1) == 0 ? 1 : 0;

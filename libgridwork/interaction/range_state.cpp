@@ -82,6 +82,7 @@ struct Scan {
   SSRangeState mixed{};
   SSRangeState set{};
   SSRangeState first{};
+  int32_t lastCellAttr = -1;
   std::vector<SSRowColFormat*> rows = std::vector<SSRowColFormat*>(kFormatRowSlots);
   std::vector<SSRowColFormat*> cols = std::vector<SSRowColFormat*>(kFormatColumnSlots);
 
@@ -113,8 +114,14 @@ struct Scan {
       for (int32_t c = r.firstColumn; c <= r.lastColumn; ++c) {
         if (hasCells) {
           if (const uint32_t id = GetCell(ctx, c, row, sheet); id != 0) {
-            getCellAttrsAndStyle(ctx, id, &set);
-            take();
+            // A set taken once flags all it can: a run of cells of one
+            // attribute record is compared once.
+            const uint16_t dex = CellPtr(ctx, id)->attr;
+            if (dex != lastCellAttr) {
+              getCellAttrsAndStyle(ctx, id, &set);
+              take();
+              lastCellAttr = dex;
+            }
             continue;
           }
         } else if (cols[static_cast<size_t>(c)] == nullptr && c > g->lastColumn + 1 &&

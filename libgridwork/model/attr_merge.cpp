@@ -1,6 +1,7 @@
 // Merging a change set into an attribute record: the keep values of a set
 // (255 for bytes, 3 for two-bit items, 7 for three-bit items) leave the item
-// as the record resolves it; every part the set holds becomes local.
+// as the record resolves it; every part the set holds becomes local. A
+// border side with a line kind and thickness 255 gives only its colour.
 #include <cstring>
 
 #include "display/formats/font_face_index.h"
@@ -76,7 +77,12 @@ uint16_t ssMergedAttrDex(SSContext* ctx, const SSAttrSet* set, uint16_t index) {
     SSBorderRec b = *ssBordersFor(ctx, index);
     for (int side = 0; side < 4; ++side) {
       const uint8_t* given = set->borders.sides + 4 * side;
-      if (given[0] != 255) std::memcpy(b.sides + 4 * side, given, 4);
+      if (given[0] == 255) continue;
+      // Thickness 255 changes the colour alone, keeping the line.
+      if (given[1] == 255)
+        b.sides[4 * side + 2] = given[2];
+      else
+        std::memcpy(b.sides + 4 * side, given, 4);
     }
     for (int i = 0; i < 3; ++i) {
       if (set->borders.shades[i] != 255) b.shades[i] = set->borders.shades[i];

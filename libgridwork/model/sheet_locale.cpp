@@ -5,6 +5,7 @@
 // process; documents keep their own byte copy of it.
 #include "model/sheet_locale.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "host/texts.h"
@@ -56,6 +57,19 @@ UTsymRec* ssGetUTsym(int refresh) {
   gUTsymCache.timeSep = ':';
   gUTsymCached = true;
   return &gUTsymCache;
+}
+
+std::string ssLocaleCurrency(const UTsymRec* symbols) {
+  return std::string(symbols->currency, strnlen(symbols->currency, sizeof symbols->currency));
+}
+
+void ssSetLocaleCurrency(UTsymRec* symbols, const char* text) {
+  static_assert(sizeof symbols->currency == kLocaleCurrencyMax);
+  static_assert(offsetof(UTsymRec, currencyReplaced) ==
+                offsetof(UTsymRec, currency) + kLocaleCurrencyMax);
+  std::memset(symbols->currency, 0, sizeof symbols->currency);
+  std::memcpy(symbols->currency, text, strnlen(text, kLocaleCurrencyMax));
+  symbols->currencyReplaced = 0;
 }
 
 int SSParseNum(SSContext* ctx, int mode, const char* text, int16_t* style, int16_t* precision,

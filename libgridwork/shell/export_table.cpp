@@ -5,6 +5,7 @@
 #include "shell/export_table.h"
 
 #include "commands/doc_commands.h"
+#include "commands/format_commands.h"
 #include "commands/mox_dispatch.h"
 #include "commands/support_services.h"
 #include "display/tabs/sheet_tabs.h"
@@ -55,6 +56,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSGetSSXFromUid", Fn(&::SSGetSSXFromUid)},
     {"SSLocalizeLinks", Fn(&::SSLocalizeLinks)},
     {"SSMoxExtDocInfo", Fn(&SSMoxExtDocInfo)},
+    {"SSMoxGetRev2Typefaces", Fn(&SSMoxGetRev2Typefaces)},
     {"SSMoxInstall", Fn(&::SSMoxInstall)},
     {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
     {"SSPlatesHeight", Fn(&::SSPlatesHeight)},

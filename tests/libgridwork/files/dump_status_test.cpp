@@ -1,7 +1,9 @@
 // The status block: calculation settings, the "Symbols" record, the default
 // number style, the window geometry and the visible-cells option.
 #include "dump_fixture.h"
+#include "files/file_access.h"
 #include "model/attr_accessors.h"
+#include "model/sheet_utils.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"
 
@@ -79,6 +81,7 @@ TEST_F(DumpTest, SymbolsLineLoadsEveryFieldWhateverTheCurrency) {
       {"Symbols -- - - 0 0 46 44 1 12 12 1 3 3 P12", "", 12, 3, 3},          // empty currency
       {"Symbols -US-$- - - 4 0 46 44 0 10 10 1 2 1 P10", "US-$", 10, 2, 1},  // a "-" in it
       {"Symbols -EUR- - - 2 0 46 44 1 9 9 1 4 2 P9", "EU", 9, 4, 2},         // cut to the length
+      {"Symbols -ABCDEFGH- - - 8 0 46 44 1 10 10 1 2 1 P10", "ABCDEF", 10, 2, 1},  // six kept
       {"Symbols -kr kr- - - 5 0 46 44 0 16 16 2 1 3 P16", "kr kr", 16, 1, 3},
   };
   for (const Case& c : cases) {
@@ -111,6 +114,9 @@ TEST_F(DumpTest, SymbolsAndStylesAsWritten) {
   EXPECT_NE(saved.find("\nSymbols -a b- - - 3 0 46 44 1 14 14 1 5 2 P14,fg\n"), std::string::npos);
   ASSERT_EQ(Load(saved), 0);
   EXPECT_STREQ(ctx()->locale->currency, "a b") << "the blank stays a blank";
+  ssSetLocaleCurrency(ssDocLocale(ctx()), "SIXSIX");
+  ASSERT_EQ(Load(Save()), 0);
+  EXPECT_EQ(ssLocaleCurrency(ctx()->locale), "SIXSIX") << "a currency of six characters";
   ASSERT_EQ(Load(Doc("Default Number Style F2\n")), 0);
   EXPECT_EQ(SS_GET_DEF_NUM_STYLE(ctx()), 3);
   EXPECT_EQ(SS_GET_DEF_NUM_PREC(ctx()), 2);
