@@ -7,12 +7,12 @@
 
 #include "commands/attr_change_set.h"
 #include "commands/format_commands.h"
-#include "display/colour_table.h"
+#include "display/formats/colour_table.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/ss_context.h"
 #include "restructure/undo_journal.h"
+#include "shell/context_init.h"
 
 namespace gridwork {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "commands/mox_errors.h"
-#include "display/colour_table.h"
-#include "display/typeface_table.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/typeface_table.h"
 #include "host/default_fonts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "display/attr_desc.h"
+#include "display/formats/attr_desc.h"
 #include "host/macro_values.h"
 #include "model/attr_pool.h"
 

@@ -50,11 +50,11 @@
 #include "model/doc_names.h"
 #include "model/doc_open.h"
 #include "model/shared_strings.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "runtime/error_codes.h"
 #include "runtime/text_escape.h"
-#include "shell/context_init.h"
 
 namespace gridwork {
 

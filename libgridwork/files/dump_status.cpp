@@ -34,7 +34,7 @@
 #include "formula/compiler/ref_text.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

@@ -129,4 +129,15 @@ int makeSS(SSContext* ctx, int) {
   return 1;
 }
 
+void freeCustomStyles(SSContext* ctx) {
+  SSCustomStyles& styles = ctx->docGlobals->customStyles;
+  for (int32_t i = 0; styles.entries && i < styles.count; ++i) {
+    TaskFree(OwnerTask(ctx), styles.entries[i].name);
+    TaskFree(OwnerTask(ctx), styles.entries[i].definition);
+  }
+  TaskFree(OwnerTask(ctx), styles.entries);
+  styles.entries = nullptr;
+  styles.count = 0;
+}
+
 }  // namespace gridwork

@@ -146,6 +146,11 @@ struct SSDocGlobals {
   int16_t objLastColumn;
 };
 
+struct SSContext;
+
+// Frees the document's custom-style list (its texts too) and empties it.
+void freeCustomStyles(SSContext* ctx);
+
 // The row table of a plate (0-259), 0 when none.
 inline uint32_t RowTableOf(const SSDocGlobals* g, int plate) {
   return static_cast<uint32_t>(g->handles[plate]);

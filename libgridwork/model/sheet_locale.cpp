@@ -72,6 +72,19 @@ void ssSetLocaleCurrency(UTsymRec* symbols, const char* text) {
   symbols->currencyReplaced = 0;
 }
 
+void setNumFormatStruct(SSContext* ctx) {
+  SSNumFormat& f = ctx->numFormat;
+  const UTsymRec* sym = ctx->locale;
+  if (!sym) return;
+  f.currency = sym->currency;
+  f.thousands = sym->thousandsChar;
+  f.decimal = sym->decimalChar;
+  f.fill = '*';
+  f.negative[0] = '(';
+  f.negative[1] = ')';
+  f.flags = (static_cast<uint32_t>(sym->currencyPos) & 1u) | 2u;
+}
+
 int SSParseNum(SSContext* ctx, int mode, const char* text, int16_t* style, int16_t* precision,
                double* value) {
   special_symbols_ptr = ctx->locale;

@@ -13,6 +13,9 @@ namespace gridwork {
 struct SSContext;
 
 void LoadForeignChars(SSContext* ctx);
+// The context's number-format symbols from its locale record (nothing
+// without one).
+void setNumFormatStruct(SSContext* ctx);
 UTsymRec* ssGetUTsym(int refresh);
 // The currency text of a locale record: at most kLocaleCurrencyMax
 // characters in its six bytes. A text of six is ended by the replaced flag,

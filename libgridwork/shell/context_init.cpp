@@ -77,19 +77,6 @@ void SSFreeSSStructStrs(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kTextBuffersAllocated, false);
 }
 
-void setNumFormatStruct(SSContext* ctx) {
-  SSNumFormat& f = ctx->numFormat;
-  const UTsymRec* sym = ctx->locale;
-  if (!sym) return;
-  f.currency = sym->currency;
-  f.thousands = sym->thousandsChar;
-  f.decimal = sym->decimalChar;
-  f.fill = '*';
-  f.negative[0] = '(';
-  f.negative[1] = ')';
-  f.flags = (static_cast<uint32_t>(sym->currencyPos) & 1u) | 2u;
-}
-
 void initBksPools(SSContext* ctx) {
   for (SSBksSlot*& slot : ctx->whatIfSlots) slot = nullptr;
 }

@@ -29,7 +29,6 @@ void SSFreeSSStructStrs(SSContext* ctx);
 void ssFreeSSXObjContents(SSContext* ctx);
 void ssFreeSSXObj(SSContext* ctx);
 
-void setNumFormatStruct(SSContext* ctx);
 void ssInitCalcStylePrecs(SSContext* ctx);
 void initBksPools(SSContext* ctx);
 void SSSetLangVar();

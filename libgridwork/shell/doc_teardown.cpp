@@ -72,16 +72,6 @@ void freeFontFaceTable(SSContext* ctx, SSFaceTable* table) {
   table->count = 0;
 }
 
-void freeCustomStyles(SSContext* ctx) {
-  SSCustomStyles& styles = ctx->docGlobals->customStyles;
-  for (int32_t i = 0; styles.entries && i < styles.count; ++i) {
-    TaskFree(OwnerTask(ctx), styles.entries[i].name);
-    TaskFree(OwnerTask(ctx), styles.entries[i].definition);
-  }
-  freeAndNull(ctx, styles.entries);
-  styles.count = 0;
-}
-
 void SSFreePlate(SSContext* ctx, int n) {
   SSFreeObjsOnPlate(ctx, n);
   SSFreePlateRowColFormat(ctx, n);

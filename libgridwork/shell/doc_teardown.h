@@ -22,7 +22,6 @@ void SSFreePlatesStuff(SSContext* ctx);
 void SSFreePlate(SSContext* ctx, int n);
 void freeColorMap(SSContext* ctx, SSColorTable* table);
 void freeFontFaceTable(SSContext* ctx, SSFaceTable* table);
-void freeCustomStyles(SSContext* ctx);
 
 // Tidies the document before saving: recalculates when asked and the
 // document calculates automatically, in natural order, before saving; drops

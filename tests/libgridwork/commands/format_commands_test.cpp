@@ -10,15 +10,15 @@
 #include "command_fixture.h"
 #include "commands/attr_change_set.h"
 #include "commands/mox_errors.h"
-#include "display/colour_table.h"
-#include "display/display_text.h"
+#include "display/formats/colour_table.h"
+#include "display/formats/display_text.h"
 #include "files/font_faces.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
-#include "model/context_init.h"
 #include "model/doc_globals.h"
 #include "model/preferences.h"
 #include "restructure/undo_journal.h"
+#include "shell/context_init.h"
 
 namespace gridwork::testing {
 namespace {

@@ -10,16 +10,16 @@
 #include "command_fixture.h"
 #include "commands/format_commands.h"
 #include "commands/mox_errors.h"
-#include "display/colour_table.h"
+#include "display/formats/colour_table.h"
 #include "files/file_access.h"
 #include "files/font_faces.h"
-#include "formula/vocabulary.h"
+#include "formula/compiler/vocabulary.h"
 #include "host/default_fonts.h"
 #include "model/doc_globals.h"
-#include "model/export_table.h"
 #include "model/preferences.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "runtime/string_compare.h"
+#include "shell/export_table.h"
 
 namespace gridwork::testing {
 namespace {

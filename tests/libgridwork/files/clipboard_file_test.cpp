@@ -14,7 +14,6 @@
 #include "host/files.h"
 #include "model/attr_pool.h"
 #include "model/sheet_locale.h"
-#include "shell/context_init.h"
 
 namespace gridwork::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include "dump_fixture.h"
 #include "files/file_access.h"
 #include "model/attr_accessors.h"
-#include "model/sheet_utils.h"
+#include "model/sheet_locale.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"
 
