@@ -25,8 +25,10 @@ inline constexpr int32_t kMsgNoSuchFile = 10254;
 inline constexpr int kSpreadsheetFileKind = 203;
 
 // 1010: saves the document over its file, keeping the old file until the
-// new one is written. Errors are raised only with report set.
-void SSwriteTheFile(SSContext* ctx, int report);
+// new one is written; refused while the task holds the document only for
+// reading. Returns 0 or the error number; errors are raised only with report
+// set, and otherwise their text (null: the number's own) goes to failureText.
+int SSwriteTheFile(SSContext* ctx, int report, const char** failureText = nullptr);
 // 1120: prepares a save (no writing).
 void SSMoxSave(SSContext* ctx);
 // 1037: writes a copy to [path, writer mode, relative-links flag].

@@ -27,6 +27,7 @@
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/object_release.h"
 #include "objects/sheet_object.h"
 #include "restructure/transfers.h"
 #include "runtime/error_codes.h"
@@ -235,12 +236,14 @@ MoxData SSMoxObjLoadFile(SSContext* ctx, MoxData name) {
   if ((object->flags & objflag::kLinked) != 0 ||
       (object->type != objtype::kGraphics && object->type != objtype::kChart))
     return 0;
-  // The data file of an embedded object is its path.
-  if (object->path[0] != '\0') ::unlink(object->path);
+  // The data file of an embedded object is its path. Only a file this sheet
+  // made is deleted; a path that came with the document is data.
+  ssDropObjTempFile(ctx, object);
   char path[kMoxPathMax + 2] = {};
   if (WqTempFile("pc%%%%%%.mg", path) == nullptr)
     SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Could not create tempfile"));
   ssCopyCut(object->path, sizeof object->path, path);
+  object->flags |= objflag::kOwnsTempFile;
   return WqMakeStrData(static_cast<int32_t>(std::strlen(object->path)), object->path);
 }
 

@@ -1,12 +1,11 @@
-// Saving: the save over the document's own file (a backup copy of the old
-// file in its folder while the writer runs), the save preparation, writing
-// a copy elsewhere, and the export through the conversion program.
+// Saving: the save over the document's own file, the save preparation,
+// writing a copy elsewhere, and the export through the conversion program.
 //
-// The native writer itself writes a temporary file and renames it over the
-// target, so a failed write never leaves a half-written document and the old
-// file needs no restoring; the backup copy is removed on every path. A file
-// this save created empty is removed again when the writer fails, so a
-// failed save leaves nothing behind.
+// The native writer itself writes a new file and renames it over the target,
+// so a failed or killed write never leaves a half-written document and the
+// old file needs no backup copy or restoring. A file this save created empty
+// is removed again when the writer fails, so a failed save leaves nothing
+// behind.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,48 +55,39 @@ std::string PathArgument(SSContext* ctx, MoxData array, int index) {
   return path;
 }
 
-// The directory part of an absolute path ("" for a file in "/").
-std::string DirectoryOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 }  // namespace
 
-void SSwriteTheFile(SSContext* ctx, int report) {
+int SSwriteTheFile(SSContext* ctx, int report, const char** failureText) {
   const char* path = ssDocText(ctx, textbuf::kFullPath);
   auto fail = [&](int32_t number, const char* argument, const char* text) {
     if (report != 0) SSMoxAbort(ctx, number, argument, text);
+    if (failureText != nullptr) *failureText = text;
+    return number;
   };
-  if (ctx->startup.writable == 0 && TestFlag(ctx, ctxflag::kReadOnly))
+  // A task that holds the document only for reading never writes it, even
+  // where the file itself could be written: another task or program may be
+  // its writer.
+  if (TestFlag(ctx, ctxflag::kReadOnly))
     return fail(kMsgMacroFailed, path, XLT("File not writable"));
-  if (AutoClose(ctx, nullptr) == 0) return;
+  if (AutoClose(ctx, nullptr) == 0) return 0;
   SetDocFlag(ctx, docflag::kRedisplayPending);
 
   char target[kMoxPathMax + 2] = {};
   if (MakeAbsolutePathname(target, path, 1) != 0) return fail(kMsgNoSuchFile, path, nullptr);
   const TaskId task = OwnerTask(ctx);
 
-  std::string backup;
-  if (TestFlag(ctx, ctxflag::kHasFile)) {
-    const std::string tmpl = DirectoryOf(target) + "/ss%%%%%%.ms";
-    char name[kMoxPathMax + 2] = {};
-    if (WqTasklessTempFile(tmpl.c_str(), name) == nullptr)
-      return fail(ErrnoErr(), tmpl.c_str(), nullptr);
-    backup = name;
-    const int copied = ssCopyFile(ctx, target, backup.c_str());
-    if (copied == kMsgNoSuchFile) {
-      SetFlag(ctx, ctxflag::kHasFile, false);
-      WqDeleteTasklessTempfile(backup.c_str());
-      backup.clear();
-    } else if (copied != 0) {
-      WqDeleteTasklessTempfile(backup.c_str());
-      return fail(copied, target, nullptr);
-    }
-  }
+  // The writer keeps the old file until the new one is whole, so no copy of
+  // it is made. A file that went away since it was opened is made anew; a
+  // symbolic link that leads nowhere is not replaced by a file.
+  struct stat st {};
+  const bool present = ::lstat(target, &st) == 0;
+  if (present && S_ISLNK(st.st_mode) && ::stat(target, &st) != 0)
+    return fail(ErrnoErr(), path, nullptr);
+  if (!present && errno == ENOENT) SetFlag(ctx, ctxflag::kHasFile, false);
   bool createdEmpty = false;
   int newLockReadOnly = 0;
-  if (!TestFlag(ctx, ctxflag::kHasFile)) {
+  const bool isNew = !TestFlag(ctx, ctxflag::kHasFile);
+  if (isNew) {
     createdEmpty = ssCreateZeroLengthFile(ctx, target) == 0;
     const int locked = AFTaskLockFile(target, task, &newLockReadOnly, 0);
     if (locked != 0 || newLockReadOnly != 0) {
@@ -110,9 +100,6 @@ void SSwriteTheFile(SSContext* ctx, int report) {
 
   const int written = DumpWimbel(ctx, Revision(ctx), target, kDumpShareFormulas, kDumpLineLength);
   if (written != 0) {
-    // The writer never touched the file: copying the backup back over it
-    // could only fail again (a full disk, the size limit) and lose it.
-    if (!backup.empty()) WqDeleteTasklessTempfile(backup.c_str());
     if (createdEmpty) {
       ::unlink(target);
       AFTaskUnlockFile(target, task, 0);
@@ -120,12 +107,14 @@ void SSwriteTheFile(SSContext* ctx, int report) {
     return fail(written, path, nullptr);
   }
   WqRmBackupFile(path);
-  if (!backup.empty()) WqDeleteTasklessTempfile(backup.c_str());
-  SetModeFromCodes(target, ctx->startup.groupAccess, ctx->startup.othersAccess);
+  // An existing file keeps its mode bits exactly (the writer gave them to the
+  // new file); a file this save made takes the document's access codes.
+  if (isNew) SetModeFromCodes(target, ctx->startup.groupAccess, ctx->startup.othersAccess);
   SetModifiedState(ctx, 0);
   SetFlag(ctx, ctxflag::kHasFile);
   ctx->docVersion = AGetCurrentVersion();
   if (!DocFlag(ctx, docflag::kNoNotice)) FSPokeAll(path, 4);
+  return 0;
 }
 
 void SSMoxSave(SSContext* ctx) {

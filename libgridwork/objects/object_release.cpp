@@ -1,8 +1,10 @@
-// Object release: a sheet's objects with their own blocks and the list, and
-// the blocks a chart record holds. The child tasks and insets of objects
-// come with the object work, which closes them before the records go.
+// Object release: a sheet's objects with their own blocks, the temporary
+// files they made, and the list, and the blocks a chart record holds. The
+// child tasks and insets of objects come with the object work, which closes
+// them before the records go.
 #include "objects/object_release.h"
 
+#include "host/files.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -11,6 +13,12 @@
 
 namespace gridwork {
 
+void ssDropObjTempFile(SSContext*, SSObject* object) {
+  if (object == nullptr || (object->flags & objflag::kOwnsTempFile) == 0) return;
+  object->flags &= ~objflag::kOwnsTempFile;
+  if (object->path[0] != '\0') WqDeleteTempfile(object->path);
+}
+
 void SSFreeObjsOnPlate(SSContext* ctx, int sheet) {
   SSDocGlobals* g = ctx->docGlobals;
   if (!g || sheet < 0 || sheet >= g->sheetCount) return;
@@ -18,6 +26,7 @@ void SSFreeObjsOnPlate(SSContext* ctx, int sheet) {
   for (uint32_t i = 0; p.objects != nullptr && i < p.objectCount; ++i) {
     SSObject* o = p.objects[i];
     if (o == nullptr) continue;
+    ssDropObjTempFile(ctx, o);
     TaskFree(OwnerTask(ctx), o->filterMacro);
     if (o->description != 0) WqTaskFreeData(OwnerTask(ctx), o->description);
     TaskFree(OwnerTask(ctx), o);

@@ -59,6 +59,10 @@ inline constexpr uint32_t kClipModeMask = 0xFu << kClipModeShift;
 inline constexpr uint32_t kIncomplete = 1u << 23;
 inline constexpr uint32_t kNewDocument = 1u << 24;
 inline constexpr uint32_t kChartUpdateDeferred = 1u << 25;
+// The path names a temporary file this sheet made in this run, so releasing
+// the object deletes it. Kept in memory only: a path read from a file is data
+// and never deleted.
+inline constexpr uint32_t kOwnsTempFile = 1u << 26;
 inline constexpr uint32_t kRedraw = 1u << 27;
 inline constexpr uint32_t kUpdateRequested = 1u << 28;
 inline constexpr uint32_t kSelected = 1u << 29;

@@ -25,6 +25,7 @@
 #include "model/zarray.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_record.h"
+#include "objects/object_release.h"
 #include "objects/sheet_object.h"
 #include "restructure/cell_moves.h"
 #include "restructure/db_registry.h"
@@ -209,6 +210,8 @@ void ssFixObjectForUndo(SSContext* ctx, const void* image) {
   object->botXOff = offsets[2];
   object->botYOff = offsets[3];
   std::memcpy(object->name, r.name, sizeof object->name);
+  // A path put back is not the temporary file the object made since.
+  if (std::strcmp(object->path, r.path) != 0) ssDropObjTempFile(ctx, object);
   std::memcpy(object->path, r.path, sizeof object->path);
   std::memcpy(object->buttonText, r.templateText, sizeof object->buttonText);
   constexpr uint32_t kRestored = (0xffu << 1) | (1u << 16) | (1u << 30);

@@ -4,7 +4,10 @@
 // so the starter of a batch task learns of it.
 #include "shell/batch_actions.h"
 
+#include "commands/doc_commands.h"
 #include "files/dump_file.h"
+#include "host/macro_values.h"
+#include "host/texts.h"
 #include "model/doc_names.h"
 #include "model/ss_context.h"
 #include "shell/doc_teardown.h"
@@ -23,10 +26,16 @@ void DoBackISRs(SSContext* ctx) {
   if (!ctx->startup.relink) return;
   if (ModifiedState(ctx) == 0) ctx->exitCode = 0;
   SaveMem(ctx, 1);
-  // The save command's writer (SSwriteTheFile) comes with the command road;
-  // the native writer does the same work for a document with a path.
-  const int result = WriteTo(ctx, ssDocText(ctx, textbuf::kFullPath));
-  ctx->exitCode = result;
+  // The save command's own writer: a task that opened the document only for
+  // reading does not write it. A failure ends the task with its text and the
+  // path, as a failed open does.
+  const char* text = nullptr;
+  ctx->exitCode = SSwriteTheFile(ctx, 0, &text);
+  if (ctx->exitCode == 0) return;
+  MoxData data = WqMakeArray(2);
+  data = WqAddStrToArray(data, 0, text != nullptr ? text : WqGetStr(ctx->exitCode));
+  data = WqAddStrToArray(data, 1, ssDocText(ctx, textbuf::kFullPath));
+  WqExitWithData(ctx->exitCode, data);
 }
 
 void ssChangeLinksAndSave(SSContext* ctx, const std::string&) {

@@ -21,6 +21,7 @@
 #include "convert/pages.h"
 
 #include <utility>
+#include <vector>
 
 #include "convert/container_handlers.h"
 #include "convert/context_marks.h"
@@ -55,6 +56,20 @@ void setPageSize(GEprint& p, std::uint32_t width, std::uint32_t height) {
       ppt_convert_coord(nullptr, nullptr, static_cast<int>(height)) + p.margins[1] + p.margins[3];
 }
 
+// Appends a page. Growing the page array moves every page's root group, so the groups still
+// open keep the enclosing group they return to by its page, not by its old address.
+void appendPage(GEstate* ge, CvtFileRec* rec) {
+  pptConvState* cs = convState(rec);
+  const int open = cs && cs->groups ? cs->group_depth : 0;
+  std::vector<int> roots(static_cast<std::size_t>(open), -1);
+  for (int i = 0; i < open; ++i)
+    for (int p = 0; p < ge->page_count; ++p)
+      if (cs->groups[i].saved_group == &ge->pages[p].root) roots[i] = p;
+  cvtAppendPage(ge, rec, &ge->def_attrs);
+  for (int i = 0; i < open; ++i)
+    if (roots[i] >= 0) cs->groups[i].saved_group = &ge->pages[roots[i]].root;
+}
+
 }  // namespace
 
 int doDocumentAtom(GEstate* ge, CvtFileRec* rec, const PSR_DocumentAtom* atom) {
@@ -77,7 +92,7 @@ int doDocumentAtom(GEstate* ge, CvtFileRec* rec, const PSR_DocumentAtom* atom) {
   // A count beyond any real deck comes from a damaged file: the pages are then
   // made as the slide list names them, as when the count is unknown.
   if (count > 0 && count <= kMaxDeclaredSlides) {
-    for (int i = 0; i < count; ++i) cvtAppendPage(ge, rec, &ge->def_attrs);
+    for (int i = 0; i < count; ++i) appendPage(ge, rec);
   } else {
     convState(rec)->flags |= kConvPageCountUnknown;
   }
@@ -89,7 +104,7 @@ int doSlidePersistAtom(GEstate* ge, CvtFileRec* rec, const PSR_SlidePersistAtom*
                        int) {
   if (!hasMark(rec, Mark::InSlideList)) return 0;
   if (convState(rec)->flags & kConvPageCountUnknown) {
-    cvtAppendPage(ge, rec, &ge->def_attrs);
+    appendPage(ge, rec);
     --ge->current_page;
   }
   if (ge->current_page < ge->page_count - 1) {
@@ -117,7 +132,7 @@ int pptEndSlideListWithText(GEstate* ge, CvtFileRec* rec, int) {
 int pptStartSlide(GEstate* ge, CvtFileRec* rec) {
   setMark(rec, Mark::InSlide);
   // A slide with no page to go to (no slide count and no slide list) gets one of its own.
-  if (ge->page_count == 0) cvtAppendPage(ge, rec, &ge->def_attrs);
+  if (ge->page_count == 0) appendPage(ge, rec);
   if (GEpage* page = currentPageRecord(ge)) ge->paint_group = &page->root;
   convState(rec)->build_counter = 0;
   return 0;

@@ -99,6 +99,11 @@ case $case_name in
     "$gridwork" -f doc.ms > second &
     second=$!
     open_shown second
+    # A launcher that gets the document only for reading does not save it.
+    before=$(md5sum < doc.ms)
+    if "$gridwork" -d -f doc.ms 2> err; then fail "the read-only relink saved"; fi
+    grep -qx 'gridwork: doc.ms: error 4135 File not writable' err || fail "relink: $(cat err)"
+    [ "$(md5sum < doc.ms)" = "$before" ] || fail "the read-only relink changed the document"
     kill -TERM "$second" "$first"
     wait "$second" || fail "the second launcher failed"
     wait "$first" || fail "the first launcher failed"

@@ -172,10 +172,10 @@ std::string CellAddress(int sheet, int column, int32_t row) {
   return SheetLetters(sheet) + ":" + ColumnLetters(column) + std::to_string(row + 1);
 }
 
-void PrintError(const std::string& path, int32_t code) {
+void PrintError(const std::string& path, int32_t code, const std::string& text) {
   // -1: the reader found no line at all.
-  const char* text = WqGetStr(code == -1 ? 20717 : code);
-  std::fprintf(stderr, "gridwork: %s: error %d %s\n", path.c_str(), code, text);
+  const char* shown = !text.empty() ? text.c_str() : WqGetStr(code == -1 ? 20717 : code);
+  std::fprintf(stderr, "gridwork: %s: error %d %s\n", path.c_str(), code, shown);
 }
 
 int Dump(const char* path) {

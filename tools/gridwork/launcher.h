@@ -17,7 +17,9 @@ int RunMacro(int argc, char** argv);
 
 // "gridwork: PATH: error N TEXT" on standard error, with the text of the
 // suite's message N.
-void PrintError(const std::string& path, int32_t code);
+// "gridwork: PATH: error CODE TEXT" on standard error; the text is the
+// catalogue's for the code unless one is given.
+void PrintError(const std::string& path, int32_t code, const std::string& text = "");
 
 // A cell's address as the dump prints it: "A:B2".
 std::string CellAddress(int sheet, int column, int32_t row);

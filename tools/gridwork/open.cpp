@@ -71,11 +71,14 @@ int Close(const SheetRef& doc, TaskId sheet) {
 
 int Ended(const hosttest::TaskEnd& end, const std::string& path) {
   if (end.status == 0) return 0;
-  std::string argument = path;
+  // The task's exit data: [the error's text, its argument].
+  std::string argument = path, text;
   for (const hosttest::ExitData& data : hosttest::TaskExitData())
-    if (data.uid == end.uid && data.data.elements.size() > 1)
+    if (data.uid == end.uid && data.data.elements.size() > 1) {
+      text = data.data.elements[0].bytes;
       argument = data.data.elements[1].bytes;
-  PrintError(argument, end.status);
+    }
+  PrintError(argument, end.status, text);
   return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "commands/mox_errors.h"
 #include "model/cell_store.h"
 #include "model/doc_names.h"
+#include "objects/object_release.h"
 #include "state/macro_state.h"
 
 namespace gridwork::testing {
@@ -62,7 +63,7 @@ TEST_F(DocCommandsTest, SaveWritesTheFileAndKeepsNoBackup) {
   const auto firstSize = fs::file_size(path);
   EXPECT_GT(firstSize, 0u);
 
-  // A second save goes through the backup copy, which does not stay.
+  // A second save replaces the file and leaves nothing else in the folder.
   PutNumber(1, 3, 7);
   ASSERT_EQ(Call(1010, {}), 0);
   EXPECT_EQ(Files(), 1);
@@ -279,6 +280,50 @@ TEST_F(DocCommandsTest, ExportRunsTheConverterWithPathsAsTheirOwnArguments) {
   WqFreeData(error);
   WqFreeData(args);
   DezoMorvexDir = savedDir;
+}
+
+// A path that comes with the document is data: asking for the object's data
+// file, asking again and releasing the sheet's objects delete only the
+// temporary files the sheet made itself.
+TEST_F(DocCommandsTest, ObjectDataFileNeverDeletesAPathFromTheDocument) {
+  const std::string victim = Path("victim");
+  std::ofstream(victim) << "keep me\n";
+  const std::string path = Path("objects.ss");
+  std::ofstream(path) << "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                         "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                         "Graphic Obj Start: ~Pic~\nObject Type: Graphics\nObject Plane: A:\n"
+                         "Object Attrs: Hidden:0, Locked:0, Print:1, Link:0, NoBorder:0\n"
+                         "Object Path: "
+                      << victim
+                      << "\nTop Corner A:A1 xoff = 0.000000 yoff = 0.000000\n"
+                         "Bot Corner A:B2 xoff = 0.000000 yoff = 0.000000\n"
+                         "*BEGIN HEX VERSION=441/320 ENCODING=NONE\n00254A6F\n*END HEX\n"
+                         "Graphic Obj End: ~Pic~\n*END SPREADSHEETS\n";
+  MoxData args = Strings({path.c_str()});
+  ASSERT_EQ(Call(1180, {args}), 0);
+  WqFreeData(args);
+
+  MoxData name = WqMakeStrData(3, "Pic");
+  MoxData first = 0;
+  ASSERT_EQ(Call(1224, {name}, &first), 0);
+  const std::string made = WqStrPtrFromDataPtr(first);
+  WqFreeData(first);
+  EXPECT_NE(made, victim);
+  EXPECT_TRUE(fs::exists(victim));
+  EXPECT_TRUE(fs::exists(made));
+
+  // The second call replaces the sheet's own file.
+  MoxData second = 0;
+  ASSERT_EQ(Call(1224, {name}, &second), 0);
+  const std::string remade = WqStrPtrFromDataPtr(second);
+  WqFreeData(second);
+  WqFreeData(name);
+  EXPECT_FALSE(fs::exists(made));
+  EXPECT_TRUE(fs::exists(remade));
+
+  SSFreeObjsOnPlate(ctx_, 0);
+  EXPECT_FALSE(fs::exists(remade));
+  EXPECT_TRUE(fs::exists(victim));
 }
 
 TEST_F(DocCommandsTest, ObjectDataFileOfAnUnknownObject) {

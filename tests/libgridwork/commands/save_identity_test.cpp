@@ -1,15 +1,19 @@
 // Saving against the process's limits and the file's identity: a save past
 // the file-size limit fails with "File too large" and leaves the old file
-// and nothing else, a symbolic link stays a link, the owner, group and mode
-// stay, and the document's lock follows the file to its new contents.
+// and nothing else, a save killed while it writes leaves the old file and
+// nothing else, a symbolic link stays a link and a dangling one is an error,
+// the owner, group and mode bits stay exactly, and the document's lock
+// follows the file to its new contents.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +22,7 @@
 #include "command_fixture.h"
 #include "commands/cell_values.h"
 #include "commands/doc_commands.h"
+#include "files/file_replace.h"
 #include "model/cell_store.h"
 #include "model/doc_names.h"
 
@@ -82,6 +87,77 @@ TEST_F(SaveTest, APastTheSizeLimitFailsAsFileTooLargeAndLeavesTheOldFile) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"doc.ms"}) << "no temporary or backup file";
   ASSERT_EQ(Call(1010, {}), 0) << "without the limit the same save goes through";
   EXPECT_GT(Read(path).size(), 7000u);
+}
+
+// A process that dies in the middle of writing (here by the file-size
+// signal, as abruptly as kill -9) leaves the old file and nothing else.
+TEST_F(SaveTest, ASaveKilledWhileItWritesLeavesTheOldFileAndNothingElse) {
+  const std::string path = Path("doc.ms");
+  { std::ofstream(path) << "old\n"; }
+  const int probe = ::open(dir_.c_str(), O_TMPFILE | O_RDWR, 0600);
+  if (probe < 0) GTEST_SKIP() << "the file system has no unnamed files";
+  ::close(probe);
+  const std::string text(1 << 20, 'x');
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit limited{65536, 65536};
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    ssReplaceFile(path.c_str(), text);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not stopped mid-file";
+  EXPECT_EQ(Read(path), "old\n");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"doc.ms"});
+}
+
+// The file's mode bits come back exactly, the special ones included, and a
+// read-only file stays read-only.
+TEST_F(SaveTest, TheFilesModeBitsStayExactly) {
+  for (const mode_t mode : {0444, 01777, 02775, 04750, 0600}) {
+    SCOPED_TRACE(mode);
+    const std::string path = Path("mode.ms");
+    fs::remove(path);
+    { std::ofstream(path) << "old\n"; }
+    ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    const mode_t kept = st.st_mode & 07777;  // what this file system lets the file have
+    ssSetDocumentPath(ctx_, path.c_str());
+    SetFlag(ctx_, ctxflag::kHasFile);
+    ctx_->startup.groupAccess = 2;  // codes that would say 0666
+    ctx_->startup.othersAccess = 2;
+    PutNumbers(2);
+    ASSERT_EQ(Call(1010, {}), 0);
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, kept);
+    EXPECT_EQ(Read(path).rfind("*BEGIN SPREADSHEETS", 0), 0u);
+  }
+  EXPECT_EQ(Entries(), std::vector<std::string>{"mode.ms"});
+}
+
+TEST_F(SaveTest, ADanglingSymbolicLinkIsAnErrorNotANewFile) {
+  const std::string link = Path("doc.ms");
+  fs::create_symlink("gone.ms", link);
+  for (const bool existed : {true, false}) {
+    SCOPED_TRACE(existed);
+    ssSetDocumentPath(ctx_, link.c_str());
+    SetFlag(ctx_, ctxflag::kHasFile, existed);
+    PutNumbers(2);
+    MoxData error = 0;
+    EXPECT_EQ(Call(1010, {}, &error), 10254);
+    EXPECT_EQ(ErrorArgument(error), link);
+    WqFreeData(error);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_FALSE(fs::exists(Path("gone.ms")));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"doc.ms"});
+  }
+  // The writer itself refuses it too.
+  EXPECT_EQ(ssReplaceFile(link.c_str(), "text\n"), 10254);
+  EXPECT_TRUE(fs::is_symlink(link));
 }
 
 TEST_F(SaveTest, ASymbolicLinkStaysALinkAndItsTargetGetsTheContents) {

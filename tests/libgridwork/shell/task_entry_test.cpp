@@ -10,8 +10,11 @@
 #include <vector>
 
 #include "../model/sheet_task_fixture.h"
+#include "commands/mox_errors.h"
 #include "host/files.h"
 #include "host/testing/files_testing.h"
+#include "host/testing/macro_testing.h"
+#include "host/texts.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
@@ -92,6 +95,42 @@ TEST_F(TaskEntryTest, ReadOnlySwitchOpensReadOnlyWithLockModeZero) {
     EXPECT_EQ(ShutDown(run), 0);
   }
   AFTaskUnlockFile(path.c_str(), self_, 0);
+}
+
+// A task that holds the document only for reading never writes it, though
+// the file itself could be written: neither the save command nor the relink
+// batch action of a second task touches the first task's document.
+TEST_F(TaskEntryTest, ASecondTaskThatReadsOnlyNeverWritesTheDocument) {
+  const std::string path = Write("shared.ms", kSmallDoc);
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  Run writer = Start({"-B", "-f", path});
+  ASSERT_TRUE(writer.ready);
+  Run reader = Start({"-B", "-f", path});
+  ASSERT_TRUE(reader.ready);
+  InTask(reader, [](SSContext* ctx) { EXPECT_TRUE(TestFlag(ctx, ctxflag::kReadOnly)); });
+  EXPECT_EQ(SaveByCommand(reader), kMsgMacroFailed);
+
+  Run relink = Start({"-d", "-f", path});
+  EXPECT_FALSE(relink.ready);
+  EXPECT_EQ(EndStatus(relink), kMsgMacroFailed);
+  const auto exits = hosttest::TaskExitData();
+  const auto data = std::find_if(exits.begin(), exits.end(),
+                                 [&](const hosttest::ExitData& d) { return d.uid == relink.uid; });
+  ASSERT_NE(data, exits.end());
+  ASSERT_EQ(data->data.elements.size(), 2u);
+  EXPECT_EQ(data->data.elements[0].bytes, XLT("File not writable"));
+  EXPECT_EQ(data->data.elements[1].bytes, path);
+
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Read(path), kSmallDoc);
+  EXPECT_EQ(ShutDown(reader), 0);
+  // The writer still saves.
+  EXPECT_EQ(SaveByCommand(writer), 0);
+  EXPECT_NE(Read(path), kSmallDoc);
+  EXPECT_EQ(ShutDown(writer), 0);
 }
 
 // Opening loads the links from their sources (the one in the same folder
