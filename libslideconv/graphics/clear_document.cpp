@@ -2,6 +2,7 @@
 // 0 and every pointer it owned is null, so the state can be reset for another conversion.
 #include <cstring>
 
+#include "graphics/color_names.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
@@ -118,6 +119,7 @@ void clearGE(GEstate* ge) {
     model::release(ge, ge->udo_names);
   }
   clearList(ge, ge->colormaps.count, ge->colormaps.maps, [&](GEcolormap& m) { freeCmap(ge, &m); });
+  colorNamesFree(ge);
   while (ge->page_count > 0) gClearPage(ge, &ge->pages[--ge->page_count]);
   model::release(ge, ge->pages);
   ge->current_page = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "graphics/color_names.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
@@ -41,17 +42,16 @@ int MakeNewCmap(GEstate* ge, CvtFileRec*) {
 }
 
 char* geVerifyColorNameCollision(GEstate* ge, int map, const char* name) {
-  std::string unique;
+  std::string base;
   if (name) {
-    unique = name;
+    base = name;
   } else {
     char buf[16];
     const GEcolormap* m = mapAt(ge, map);
     std::snprintf(buf, sizeof buf, "Color %d", m ? m->count : 0);
-    unique = buf;
+    base = buf;
   }
-  while (getColormapEntryByName(ge, map, unique.c_str()) >= 0) unique += '+';
-  return model::copyText(ge, unique.c_str());
+  return model::copyText(ge, colorNameUnique(ge, map, base).c_str());
 }
 
 int loadCmapEntry(GEstate* ge, int map, const char* name, int transparent, unsigned value, int cyan,
@@ -73,7 +73,9 @@ int loadCmapEntry(GEstate* ge, int map, const char* name, int transparent, unsig
   e.yellow = static_cast<std::uint8_t>(yellow);
   e.black = static_cast<std::uint8_t>(black);
   e.name = unique;
-  return m->count++;
+  const int index = m->count++;
+  colorNameAppended(ge, map);
+  return index;
 }
 
 int mlLoadCmapEntry(GEstate* ge, int map, const char* name, unsigned value, int cyan, int magenta,
@@ -126,9 +128,7 @@ void ExtractRGBCmapEntry(GEstate* ge, CvtFileRec*, int map, int i, int* r, int* 
 int getColormapEntryByName(GEstate* ge, int map, const char* name) {
   const GEcolormap* m = mapAt(ge, map);
   if (!m || !name) return -1;
-  for (int i = 0; i < m->count; ++i)
-    if (m->entries[i].name && std::strcmp(m->entries[i].name, name) == 0) return i;
-  return -1;
+  return colorNameFind(ge, map, name);
 }
 
 int foundColor(GEstate*, const GEcolor* e, const char* name, int transparent, unsigned value,
@@ -173,6 +173,7 @@ int grGetTempColor(GEstate* ge, int cyan, int magenta, int yellow, int black, in
 void gDeleteColor(GEstate* ge, int map, int i) {
   GEcolormap* m = mapAt(ge, map);
   if (!m || i < 0 || i >= m->count) return;
+  colorNamesChanged(ge, map);
   gfree(ge, m->entries[i].name);
   std::memmove(m->entries + i, m->entries + i + 1, sizeof(GEcolor) * (m->count - i - 1));
   --m->count;
@@ -196,7 +197,7 @@ int foundCmap(GEstate*, const GEcolormap* a, const GEcolormap* b) {
 }
 
 void copyCmap(GEstate* ge, const GEcolormap* src, GEcolormap* dst) {
-  freeCmap(ge, dst);
+  freeCmap(ge, dst);  // which also forgets the names indexed
   GEcolor* entries = model::zeroedArray<GEcolor>(ge, src->count);
   if (!entries) return;
   for (int i = 0; i < src->count; ++i) {
@@ -217,6 +218,7 @@ int addCmap(GEcolormapArray* maps, const GEcolormap* map) {
 }
 
 void freeCmap(GEstate* ge, GEcolormap* map) {
+  colorNamesChanged(ge, -1);  // the map is known only by its address here
   if (map->entries)
     for (int i = 0; i < map->count; ++i) gfree(ge, map->entries[i].name);
   model::release(ge, map->entries);

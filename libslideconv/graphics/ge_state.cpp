@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "graphics/color_names.h"
 #include "graphics/disposal.h"
 #include "graphics/model_alloc.h"
 
@@ -93,6 +94,7 @@ GEstate* mlFreeCMap(GEstate* ge) {
     for (int i = 0; i < ge->colormaps.count; ++i) freeCmap(ge, &ge->colormaps.maps[i]);
   model::release(ge, ge->colormaps.maps);
   ge->colormaps.count = 0;
+  colorNamesFree(ge);
   return ge;
 }
 

@@ -41,6 +41,8 @@ struct GEpointxform {
 };
 static_assert(sizeof(GEpointxform) == 15 * 4, "fifteen scaling words");
 
+struct ColorNameIndex;
+
 struct GEstate {
   std::int32_t alloc_handle;  // handed to every text object of the document
   std::uint32_t change_flags;
@@ -92,6 +94,7 @@ struct GEstate {
   std::int32_t gradient_count;
   GEgradient* gradients;
   GEcolormapArray colormaps;  // map 0 is the document palette
+  ColorNameIndex* color_names;  // the maps' entry names (color_names.h), null until needed
   std::int32_t style_count;
   void* styles;
   std::int32_t callback_count;

@@ -3,6 +3,7 @@
 // objects, the template, named fills and chart pictures. See disposal.h.
 #include <cstring>
 
+#include "graphics/color_names.h"
 #include "graphics/colormap.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
@@ -85,6 +86,7 @@ void gReduceCart(GEstate* ge, int index) {
 }
 
 void gReduceCmap(GEstate* ge, int index) {
+  colorNamesChanged(ge, -1);  // the maps after it are renumbered
   if (removeElement(ge, ge->colormaps.count, ge->colormaps.maps, index))
     compressRefCount(ge, kRefTypeCmap, index);
 }

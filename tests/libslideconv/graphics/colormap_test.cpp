@@ -61,6 +61,40 @@ TEST(Colormap, LoadingThePaletteAgainSuffixesTheNames) {
   EXPECT_STREQ(map(doc, 0).entries[96].name, "Red++");
 }
 
+// The unique names of many entries follow the plus-sign rule exactly, through names that are
+// themselves plus-sign forms, deleted entries and copied maps.
+TEST(Colormap, ManyEntriesOfFewNamesStayUniqueByTheRule) {
+  ModelDoc doc;
+  colormapInit(doc.ge);
+  MakeNewCmap(doc.ge, doc.rec);
+  // The rule, by a scan of the map.
+  auto expected = [&](int m, std::string name) {
+    auto taken = [&](const std::string& n) {
+      for (int i = 0; i < map(doc, m).count; ++i)
+        if (n == map(doc, m).entries[i].name) return true;
+      return false;
+    };
+    while (taken(name)) name += '+';
+    return name;
+  };
+  const char* const names[] = {"Red", "Red+", "", "+", "Blue", "Red++", "Red"};
+  unsigned seed = 7;
+  for (int i = 0; i < 600; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const char* name = names[(seed >> 16) % 7];
+    const int m = (seed >> 8) & 1;
+    const std::string want = expected(m, name);
+    const int index = mlLoadCmapEntry(doc.ge, m, name, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(index, map(doc, m).count - 1);
+    ASSERT_EQ(map(doc, m).entries[index].name, want) << i;
+    ASSERT_EQ(getColormapEntryByName(doc.ge, m, want.c_str()), index);
+    if (i % 97 == 0) gDeleteColor(doc.ge, m, index / 2);
+    if (i == 300) copyCmap(doc.ge, &map(doc, 0), &doc.ge->colormaps.maps[1]);
+  }
+  EXPECT_EQ(getColormapEntryByName(doc.ge, 0, "Red"), 7);
+  EXPECT_EQ(getColormapEntryByName(doc.ge, 1, "Nothing"), -1);
+}
+
 TEST(Colormap, DuplicateChecksCompareInksAndTransparencyOnly) {
   ModelDoc doc;
   colormapInit(doc.ge);
