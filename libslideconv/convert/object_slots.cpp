@@ -48,6 +48,12 @@ void ppt_set_object(GEstate* ge, CvtFileRec* rec, int id, int size, Thing* place
   }
 }
 
+void ppt_forget_placeholder(CvtFileRec* rec, const Thing* placeholder) {
+  for (int i = 0; rec->slots && i < rec->slot_count; ++i)
+    if (!placeholder || rec->slots[i].placeholder == placeholder)
+      rec->slots[i].placeholder = nullptr;
+}
+
 void ppt_free_objects(GEstate* ge, CvtFileRec* rec) {
   for (int i = 0; rec->slots && i < rec->slot_count; ++i) freeNames(ge, rec->slots[i]);
   model::release(ge, rec->slots);

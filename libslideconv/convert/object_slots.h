@@ -32,6 +32,9 @@ struct pptObjectSlot {
 int ppt_add_object(GEstate* ge, CvtFileRec* rec);
 // Fills and selects slot `index`; an index beyond the list selects no slot.
 void ppt_set_object(GEstate* ge, CvtFileRec* rec, int id, int size, Thing* placeholder, int index);
+// Unbinds the placeholder (all of them for null) from every slot that holds it: it is about to go
+// or has gone, and no slot may name a Thing the page no longer owns.
+void ppt_forget_placeholder(CvtFileRec* rec, const Thing* placeholder);
 // Frees the list: no slots, no current slot, current index 0.
 void ppt_free_objects(GEstate* ge, CvtFileRec* rec);
 

@@ -70,6 +70,9 @@ void reportOnPage(GEstate* ge, const char* text) {
   ppt_report_on_page(text, get_current_page_index(ge));
 }
 
+// A picture being read is progress, not an error: it goes to the log.
+void logOnPage(GEstate* ge, const char* text) { ppt_log_on_page(text, get_current_page_index(ge)); }
+
 std::uint32_t u32At(const std::uint8_t* p) {
   return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
@@ -113,7 +116,7 @@ int readMetafile(GEstate* ge, CvtFileRec* rec, const pptAtom* atom, int p, int p
   const std::uint8_t* bytes = atom->data.get() + body;
   const int length = atom->dataLength - body;
   if (atom->type() == kEmf) {
-    reportOnPage(ge, "Reading EMF picture information on page: ");
+    logOnPage(ge, "Reading EMF picture information on page: ");
     return emfReadFromBufferForPPT(ge, rec, bytes, length, size, place);
   }
   const std::uint8_t compression = header[32];
@@ -121,7 +124,7 @@ int readMetafile(GEstate* ge, CvtFileRec* rec, const pptAtom* atom, int p, int p
     ppt_report_error(kUnknownCompression);
     return 1;
   }
-  reportOnPage(ge, "Reading WMF picture information on page: ");
+  logOnPage(ge, "Reading WMF picture information on page: ");
   rec->target_placeholder = rec->slot ? rec->slot->placeholder : nullptr;
   const int result =
       wmfReadFromBufferForPPT(ge, rec, bytes, length, compression == 0 ? 1 : 0, size, place);
@@ -168,21 +171,21 @@ int ppt_convert_blip(GEstate* ge, CvtFileRec* rec, int number, int* type, int pl
       // A JPEG starts with its start-of-image marker; a JFIF segment is optional.
       const int at = findSignature(data, length, kPictureIdLength, kJpegStart, sizeof kJpegStart);
       if (at >= length) break;
-      reportOnPage(ge, "Reading JPEG picture information on page: ");
+      logOnPage(ge, "Reading JPEG picture information on page: ");
       result = jpegReadFromBufferForPPT(ge, rec, data + at, length - at, place);
       break;
     }
     case kPng: {
       const int at = findSignature(data, length, kTagged, kPngStart, sizeof kPngStart);
       if (at >= length) break;
-      reportOnPage(ge, "Reading PNG picture information on page: ");
+      logOnPage(ge, "Reading PNG picture information on page: ");
       result = pngReadFromBufferForPPT(ge, rec, data + at, length - at, place);
       break;
     }
     case kDib: {
       const int at = idBytes(atom) + 1;  // after the ids and the tag
       if (length <= at) break;
-      reportOnPage(ge, "Reading Bitmap  picture information on page: ");
+      logOnPage(ge, "Reading Bitmap  picture information on page: ");
       result = bmpReadFromBufferForPPT(ge, rec, data + at, length - at, place);
       break;
     }

@@ -74,11 +74,14 @@ Thing* pptGetTemplatePlaceHolder(GEstate*, GEpage* page, int kind, int objType) 
   return nullptr;
 }
 
-void ppt_del_from_paintlist(GEstate* ge, CvtFileRec*, GEpage* page, Thing* t) {
+void ppt_del_from_paintlist(GEstate* ge, CvtFileRec* rec, GEpage* page, Thing* t) {
   const GEgroup* g = page && t ? groupData(&page->root) : nullptr;
   for (int i = 0; g && i < g->count; ++i)
     if (g->members[i] == t) {
+      // A placeholder that keeps no content goes, and with it any slot's hold on it.
+      const int before = g->count;
       removeFromGroup(ge, &page->root, i);
+      if (g->count < before) ppt_forget_placeholder(rec, t);
       return;
     }
 }

@@ -60,6 +60,9 @@ void applyLayout(GEstate* ge, CvtFileRec* rec, const SlideGeometry& g, const std
     const int t = is97 ? g.types97[i] : g.types95[i];
     page->body_types[i] = t == kMap ? ppt_map_object(ge, rec, ids[i + 1]) : t;
   }
+  // The page's placeholders are made anew: those of slots bound before (a damaged file's early
+  // placeholder atoms) pass to heirs, go back as plain content or are disposed of.
+  ppt_forget_placeholder(rec, nullptr);
   cvtInitTemplatePageInfo(ge, rec, ge->current_page);
   for (int i = 0; i < g.slots; ++i) ppt_add_object(ge, rec);
 }

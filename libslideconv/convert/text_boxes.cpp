@@ -77,6 +77,29 @@ bool giveToPlaceholder(GEstate* ge, CvtFileRec* rec, Thing* placeholder) {
   return true;
 }
 
+// Whether the Thing is the group or is held by it, at any depth.
+bool holds(const Thing* group, const Thing* t) {
+  if (group == t) return true;
+  const GEgroup* g = groupData(group);
+  for (int i = 0; g && i < g->count; ++i)
+    if (holds(g->members[i], t)) return true;
+  return false;
+}
+
+// A free placeholder filled with text joins the paint list unless it is held there already: it
+// was put on the page, or in the group being built, when it was made, and one Thing has one
+// owner.
+void showFilledPlaceholder(GEstate* ge, CvtFileRec* rec, Thing* placeholder) {
+  if (holds(ge->paint_group, placeholder)) return;
+  if (const GEpage* page = currentPageRecord(ge);
+      page && (holds(&page->root, placeholder) || holds(page->notes, placeholder)))
+    return;
+  const pptConvState* cs = convState(rec);
+  for (int i = 0; cs && cs->groups && i < cs->group_depth; ++i)
+    if (holds(cs->groups[i].group, placeholder)) return;
+  cvtAddToPaintList(ge, placeholder, -1);
+}
+
 enum class Placed { OnObject, OnPage, Disposed };
 
 // Attaches the box to the shape's rectangle or ellipse, else puts it on the paint list; with no
@@ -244,12 +267,12 @@ int pptEndClientTextbox(GEstate* ge, CvtFileRec* rec, int type) {
   if (hasMark(rec, Mark::InSlide) && rec->text_box && isFreePlaceholder(object)) {
     if (giveToPlaceholder(ge, rec, object)) {
       pptApplyTemplateToChild(ge, rec, object);
-      cvtAddToPaintList(ge, object, -1);
+      showFilledPlaceholder(ge, rec, object);
     }
   } else if (hasMark(rec, Mark::InNotes) && rec->text_box && placeholderData(object)) {
     if (giveToPlaceholder(ge, rec, object)) {
       pptApplyTemplateToChild(ge, rec, object);
-      if (isFreePlaceholder(object)) cvtAddToPaintList(ge, object, -1);
+      if (isFreePlaceholder(object)) showFilledPlaceholder(ge, rec, object);
       rec->slot = nullptr;
     }
   }

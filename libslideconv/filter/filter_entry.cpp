@@ -5,9 +5,10 @@
 // written, and everything the import made is released (the driver unloads the
 // library after every run). Results: 0 written, 1 when the input is no
 // presentation (not a compound file, no document stream, no Document
-// container), 25604 when the output cannot be written, the code of an ending
-// routine that stopped the conversion (filter_runtime.h). The byte forms of the
-// paths are their UTF-8 form, as in the driver.
+// container), 25604 when the output cannot be written, 25609 when the
+// document needs more than the model's budget (nothing is written), the code
+// of an ending routine that stopped the conversion (filter_runtime.h). The
+// byte forms of the paths are their UTF-8 form, as in the driver.
 #include <sys/stat.h>
 
 #include <climits>
@@ -39,6 +40,7 @@ pptInfo* ppt = nullptr;
 namespace {
 
 constexpr int kNotAPresentation = 1;
+constexpr int kOutOfMemory = 25609;
 
 std::u16string CopyPath(pptInfo* info, const compdoc::WCHAR16* path) {
   std::u16string copy(static_cast<std::size_t>(info->wcslen(path)), u'\0');
@@ -61,6 +63,7 @@ void DeleteItems(list& items) {
 }
 
 int RunImport(pptInfo* info, const compdoc::WCHAR16* input, const compdoc::WCHAR16* output) {
+  modelBudgetReset();
   info->inPath = CopyPath(info, input);
   info->outPath = CopyPath(info, output);
   info->inputBytes = Bytes(info->inPath);
@@ -76,11 +79,16 @@ int RunImport(pptInfo* info, const compdoc::WCHAR16* input, const compdoc::WCHAR
   if (!info->inputBytes.empty() && ::stat(info->inputBytes.c_str(), &st) == 0)
     info->fileSize = static_cast<int>(std::min<off_t>(st.st_size, INT_MAX));
   int result = pptReadPresentation(info);
+  // A presentation past the model's budget is not written in part: the import fails as out of
+  // memory, and so does a write that could not hold all of it.
+  if (result == 0 && modelBudgetExceeded()) result = kOutOfMemory;
   info->OleReportStatus(info->fileSize, 1000, "Done");
   if (result == 0) {
     std::string path = Bytes(info->outPath);
     result = pptgrWrite(info->ge, info->out, path.c_str(), &info->outputBytes);
   }
+  if (result == kOutOfMemory)
+    info->OleReportError(kOutOfMemory, "Out of memory: the presentation is too large to import");
   return result;
 }
 

@@ -4,6 +4,7 @@
 // next, their controls 0.55 of the way to the corner. An arc starts and ends at points found on
 // its first and last quadrant, with handles shortened in proportion to the part of the quadrant
 // it covers; a closed arc (a pie) runs back through the centre.
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -134,7 +135,7 @@ void ellToPath(GEstate* ge, const GEpoint* f, int start, int end, int closed, GE
 
 void rpolyToPath(GEstate* ge, const GEpoint* f, int start, int sides, GEpath* out) {
   out->point_count = out->ctrl_count = 0;
-  if (sides < 1 || degenerate(f)) return;
+  if (sides < 1 || sides == INT_MAX || degenerate(f)) return;  // the closing point must count
   const Quadrants q = polygonQuadrants(f);
   for (int k = 0; k < sides; ++k) {
     const int a = static_cast<int>(start + 3600.0 / sides * k);

@@ -9,11 +9,20 @@
 //
 // All blocks are plain heap blocks, so blocks from any of these allocators may
 // be freed by any of them; the state, task and handle arguments are accepted
-// and ignored. No routine keeps state. They have C linkage so that the runtime
-// services linked into this library bind to them by their host names.
+// and ignored. They have C linkage so that the runtime services linked into
+// this library bind to them by their host names.
+//
+// Together they keep one budget: at most kModelBudget bytes live in their
+// blocks at once. A large block (64 KiB and more) past it fails as a refused
+// one does (smaller ones are counted but always granted), and the
+// refusal is remembered until the next modelBudgetReset, so that an import or
+// read that met it answers out of memory as a whole instead of writing what
+// was left: each picture is capped by its own size, but a document of many
+// pictures, fills or points is held to this total.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +43,44 @@ class FilterAbort : public std::runtime_error {
 
  private:
   int code_;
+};
+
+inline constexpr std::int64_t kModelBudget = std::int64_t{1} << 30;
+
+// Forgets an earlier refusal; an import or a read calls it as it starts.
+void modelBudgetReset();
+// Whether an allocation was refused for the budget since the last reset.
+bool modelBudgetExceeded();
+// Sets the budget (for tests); answers the one it replaces.
+std::int64_t modelBudgetLimit(std::int64_t bytes);
+
+// Watches one piece of work for refusals: those remembered before it are set aside while it
+// runs and remembered again after it, so that refused() tells of this work alone.
+class BudgetWatch {
+ public:
+  BudgetWatch();
+  ~BudgetWatch();
+  BudgetWatch(const BudgetWatch&) = delete;
+  BudgetWatch& operator=(const BudgetWatch&) = delete;
+  bool refused() const { return modelBudgetExceeded(); }
+
+ private:
+  bool before_;
+};
+
+// A share of the budget held while a block from outside these allocators lives (a decoder's or
+// the rasteriser's work buffer), so that such buffers count too; ok() is false, and the refusal
+// remembered, when it does not fit. The share goes back with the hold.
+class BudgetHold {
+ public:
+  explicit BudgetHold(std::int64_t bytes);
+  ~BudgetHold();
+  BudgetHold(const BudgetHold&) = delete;
+  BudgetHold& operator=(const BudgetHold&) = delete;
+  bool ok() const { return held_ >= 0; }
+
+ private:
+  std::int64_t held_;
 };
 
 // An X drawable id. In this library the widget that callers pass around is

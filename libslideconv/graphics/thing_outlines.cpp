@@ -61,7 +61,8 @@ void ellipseOutline(GEstate* ge, const Thing* t, const GEpoint* frame, GEpath* o
   *out = GEpath{};
   if (!e || !frame) return;
   if (e->sides > 0) {
-    GEpath poly{0, 0, model::resizeArray<GEpoint>(ge, nullptr, e->sides + 1), nullptr};
+    GEpath poly{0, 0, model::resizeArray<GEpoint>(ge, nullptr, std::int64_t{e->sides} + 1),
+                nullptr};
     if (!poly.points) return;
     rpolyToPath(ge, frame, e->start_angle, e->sides, &poly);
     if (poly.point_count == 0) model::release(ge, poly.points);

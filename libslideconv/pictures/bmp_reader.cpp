@@ -237,6 +237,7 @@ int bmp_getColormapEntry(int map, const char* name, int transparent, std::int32_
 }
 
 int bmpRead(GEstate* ge, CvtFileRec* rec, MfByteSource source) {
+  if (!source) modelBudgetReset();  // a file of its own, not a bitmap inside something else
   rec->stream = rec->path && *rec->path ? cvtGetFP(ge, rec->path, "r") : nullptr;
   if (!source && !rec->stream) return 1;
   MfGetByte = source ? source : MfReadByte;
@@ -260,7 +261,7 @@ int bmpRead(GEstate* ge, CvtFileRec* rec, MfByteSource source) {
     }
   }
   cvtCloseFile(ge, rec);
-  return result;
+  return withinModelBudget(result);
 }
 
 int bmpReadFromBufferForPPT(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data,

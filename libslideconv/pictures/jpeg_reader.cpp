@@ -139,12 +139,13 @@ int jpegReadFromBufferForPPT(GEstate* ge, CvtFileRec* rec, const std::uint8_t* d
 }
 
 int jpegRead(GEstate* ge, CvtFileRec* rec) {
+  modelBudgetReset();
   std::uint8_t* data = nullptr;
   std::int32_t length = 0;
   if (const int failed = readWholeFile(ge, rec, &data, &length)) return failed;
   const int result = decodeWithoutFileName(ge, rec, jpegReadFromBuffer, data, length);
   gfree(ge, data);
-  return result;
+  return withinModelBudget(result);
 }
 
 }  // namespace slideconv

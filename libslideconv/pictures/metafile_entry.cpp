@@ -144,8 +144,14 @@ int emfReadFromBufferForPPT(GEstate* ge, CvtFileRec* rec, const std::uint8_t* da
   return result;
 }
 
-int WMFRead(GEstate* ge, CvtFileRec* rec) { return readFile(ge, rec, wmfRead); }
+int WMFRead(GEstate* ge, CvtFileRec* rec) {
+  modelBudgetReset();
+  return withinModelBudget(readFile(ge, rec, wmfRead));
+}
 
-int EMFRead(GEstate* ge, CvtFileRec* rec) { return readFile(ge, rec, emfRead); }
+int EMFRead(GEstate* ge, CvtFileRec* rec) {
+  modelBudgetReset();
+  return withinModelBudget(readFile(ge, rec, emfRead));
+}
 
 }  // namespace slideconv

@@ -15,6 +15,7 @@
 
 #include "graphics/colormap.h"
 #include "graphics/cvt_file_rec.h"
+#include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/image_pixels.h"
 #include "graphics/model_alloc.h"
@@ -68,6 +69,10 @@ bool patternPixels(GEstate* ge, CvtFileRec* rec, const MfDib& dib,
 int addNamedFill(GEstate* ge, CvtFileRec* rec, const MfDib& dib,
                  const std::vector<std::uint8_t>& data, const std::vector<std::int32_t>& palette) {
   if (!dibUsable(dib)) return -1;
+  // The decoding's own rows (a byte a pixel, and three more for the deep ones being reduced)
+  // count against the model's budget beside the fill they become.
+  const BudgetHold hold(std::int64_t{dib.width} * std::abs(dib.height) * (dib.bits > 8 ? 4 : 1));
+  if (!hold.ok()) return -1;
   std::vector<std::uint8_t> pixels;
   std::int32_t cmap = 0;
   if (!patternPixels(ge, rec, dib, data, &pixels, &cmap, palette)) return -1;

@@ -199,6 +199,17 @@ int cvt_digitize_path(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, GE
   const CvtBitmap* b = rec->bitmap;
   if (b == nullptr || npaths <= 0 || paths == nullptr) return 0;
   for (int i = 0; i < npaths; ++i) cvt_adjust_path(ge, &paths[i]);
+  // The flattened outlines are the rasteriser's own blocks: they are held to the model's budget.
+  std::int64_t flattened = 0;
+  for (int i = 0; i < npaths; ++i) {
+    const GEpath& p = paths[i];
+    const std::int64_t n = p.ctrl_count > 0 && p.ctrls != nullptr
+                               ? 26 * std::int64_t{std::min(p.point_count, p.ctrl_count) / 2}
+                               : std::int64_t{p.point_count};
+    flattened += (n + 1) * 2 * std::int64_t{sizeof(int)};
+  }
+  const BudgetHold hold(flattened);
+  if (!hold.ok()) return 0;
   std::vector<int> counts(static_cast<std::size_t>(npaths)), fillCounts(counts);
   std::vector<int*> points(static_cast<std::size_t>(npaths), nullptr);
   convertPols(npaths, paths, counts.data(), points.data(), 0);

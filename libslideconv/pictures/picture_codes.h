@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "graphics/filter_runtime.h"
+
 namespace slideconv {
 
 // PNG, JPEG and BMP.
@@ -22,6 +24,12 @@ inline constexpr int kMfStackDepth = 25670;
 // Pictures of more pixels than this (a square of 8,192) are refused as damaged: their headers
 // promise more than any real picture holds, and an image of them would not fit in memory.
 inline constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 26;
+
+// A reader's result with the model's budget (filter_runtime.h) considered: a read that met it
+// answers out of memory even where it went on without what was refused.
+inline int withinModelBudget(int result) {
+  return result == 0 && modelBudgetExceeded() ? kPicNoMemory : result;
+}
 
 // Whether a picture of this size can be made into an image.
 inline bool pictureSizeFits(std::int64_t columns, std::int64_t rows) {

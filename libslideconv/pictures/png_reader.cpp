@@ -98,12 +98,13 @@ int pngReadFromBufferForPPT(GEstate* ge, CvtFileRec* rec, const std::uint8_t* da
 }
 
 int pngRead(GEstate* ge, CvtFileRec* rec) {
+  modelBudgetReset();
   std::uint8_t* data = nullptr;
   std::int32_t length = 0;
   if (const int failed = readWholeFile(ge, rec, &data, &length)) return failed;
   const int result = decodeWithoutFileName(ge, rec, png_process_buffer, data, length);
   gfree(ge, data);
-  return result;
+  return withinModelBudget(result);
 }
 
 }  // namespace slideconv

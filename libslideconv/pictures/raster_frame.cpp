@@ -157,6 +157,9 @@ int digitizeDrawing(GEstate* ge, CvtFileRec* rec) {
   ge->zoom_x = raster::truncToInt(rec->bitmap->res_x * 1000.0 / 75);
   ge->zoom_y = raster::truncToInt(rec->bitmap->res_y * 1000.0 / 75);
   result = render_bmap(ge, rec, root);
+  // A shape whose outline the model's budget refused was left out: the page is not rendered
+  // without it.
+  if (result == 0 && modelBudgetExceeded()) result = kRasterNoMemory;
   if (result == 0) result = makeImage(ge, rec);
   free_bmap(ge, rec);
   ge->zoom_x = zoomX;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "filter/ole_exports.h"
 #include "filter/ppt_info.h"
 
 namespace slideconv {
@@ -19,6 +20,11 @@ void ppt_report_progress(std::uint32_t bytes, const char* text) {
 }
 
 void ppt_report_error(const char* text) { ppt->OleReportError(0, text); }
+
+void ppt_log_on_page(const char* text, int page) {
+  const std::string line = text + std::to_string(page);
+  if (OFEXPORT_OleLogString != nullptr) OFEXPORT_OleLogString(line.c_str());
+}
 
 void ppt_report_on_page(const char* text, int page) {
   const std::string line = text + std::to_string(page);

@@ -3,6 +3,7 @@
 #include "graphics/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_streams.h"
+#include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "runtime/file_header.h"
 #include "textformat/file_output.h"
@@ -74,6 +75,9 @@ void mlOutEnder(GEstate* ge, CvtFileRec* rec) {
 }
 
 int grWrite(GEstate* ge, CvtFileRec* rec, char** out, std::int32_t* outLength) {
+  // A section left out for want of memory fails the whole text: no part of a document is
+  // written as if it were all of it.
+  const BudgetWatch watch;
   GrFileOutput file;
   if (out) {
     if (cvtInitOutputStream(ge, rec, 1) != 0) return kGrOutOfMemory;
@@ -96,6 +100,14 @@ int grWrite(GEstate* ge, CvtFileRec* rec, char** out, std::int32_t* outLength) {
   mlOutPalet(ge, rec);
   mlOutPages(ge, rec);
   mlOutEnder(ge, rec);
+  if (watch.refused()) {
+    if (out) {  // the memory text is dropped; an unfinished file goes with its output
+      gfree(ge, rec->mem_out_start);
+      rec->mem_out_start = rec->mem_out_pos = rec->mem_out_end = nullptr;
+      rec->flags &= ~kCvtOutputToMemory;
+    }
+    return kGrOutOfMemory;
+  }
   if (!out) return file.finish(ge, rec);
   // The buffer is the caller's from here on.
   *out = rec->mem_out_start;

@@ -37,6 +37,7 @@
 #include "graphics/cvt_streams.h"
 #include "graphics/cvt_text.h"
 #include "graphics/disposal.h"
+#include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "runtime/error_codes.h"
 #include "textformat/gr_text.h"
@@ -203,6 +204,7 @@ void cvtUpdateStatus(GEstate*, CvtFileRec*) {}
 
 int grRead(GEstate* ge, CvtFileRec* rec, const char* buffer, int firstPictureOnly) {
   GrReadScope scope(ge, rec);
+  modelBudgetReset();
   try {
     cvtInitAttrs(ge, &rec->attrs);
     // Reset alone keeps the lists it does not own (properties, links, embedded documents,
@@ -212,6 +214,9 @@ int grRead(GEstate* ge, CvtFileRec* rec, const char* buffer, int firstPictureOnl
     if (const int failed = cvtInitInputStream(ge, rec, buffer)) return failed;
     readDocument(ge, rec, firstPictureOnly);
     mlInFinishUp(ge, rec);
+    // A document past the model's budget ends as a failed allocation does, whatever part of it
+    // was dropped on the way.
+    if (modelBudgetExceeded()) throw CvtReadAbort(kGrReadEnd);
   } catch (const CvtReadAbort& abort) {
     closeInput(ge, rec);
     return abort.code();

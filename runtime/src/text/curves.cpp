@@ -120,7 +120,8 @@ RT_API void convertPols(int npaths, const GEpath* paths, int* counts, int** poin
     points[i] = nullptr;
     if (path.point_count <= 0 || path.points == nullptr) continue;
     if (path.ctrl_count <= 0 || path.ctrls == nullptr) {
-      int* out = static_cast<int*>(std::malloc((path.point_count + 1) * 2 * sizeof(int)));
+      int* out = static_cast<int*>(
+          std::malloc((static_cast<std::size_t>(path.point_count) + 1) * 2 * sizeof(int)));
       if (out == nullptr) continue;
       for (int k = 0; k < path.point_count; ++k) {
         out[2 * k] = path.points[k].x;
@@ -131,7 +132,8 @@ RT_API void convertPols(int npaths, const GEpath* paths, int* counts, int** poin
       continue;
     }
     const int segments = std::min(path.point_count / 2, path.ctrl_count / 2);
-    int* out = static_cast<int*>(std::malloc((26 * segments + 1) * 2 * sizeof(int)));
+    int* out = static_cast<int*>(
+        std::malloc((26 * static_cast<std::size_t>(segments) + 1) * 2 * sizeof(int)));
     if (out == nullptr) continue;
     int n = 0;
     for (int s = 0; s < segments; ++s) {

@@ -3,6 +3,8 @@
 // is anchored by its alignment.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "convert/object_slots.h"
 #include "convert/template_placeholders.h"
 #include "convert_fixture.h"
@@ -82,6 +84,51 @@ TEST_F(Layouts, OddPlacementsBeyondTheLayoutMakeFreePlaceholders) {
     EXPECT_EQ(ph->kind, 3);
     EXPECT_EQ(ph->obj_type, 2);
   });
+}
+
+// A free placeholder is put on the page when it is made; filled with its shape's text it stays
+// there once (a second paint-list entry would be disposed of twice with the page), in the group
+// being built as on the page.
+TEST_F(Layouts, AFreePlaceholderFilledWithTextIsOnThePageOnce) {
+  const Bytes text = Cont97(0xF00D, {Rec97(3999, U32s({4})), Rec97(4008, Bytes{'H', 'i'})});
+  auto shape = [&](int placement) {
+    return Cont97(kSp, {ShapeSp(1, 1025), ClientAnchor(100, 100, 400, 200),
+                        Cont97(kClientData, {Placeholder(placement, 14)}), text});
+  };
+  for (int placement : {-1, 7}) {
+    for (const bool grouped : {false, true}) {
+      SCOPED_TRACE(std::to_string(placement) + (grouped ? " in a group" : ""));
+      const Bytes body = grouped ? Cont97(kSpgr, {shape(placement)}) : shape(placement);
+      Walk(Cont97(kSlide, {SlideAtom(1, {13, 14}), body}));
+      int filled = 0;
+      for (int k = 0; k < paints(0)->count; ++k) {
+        const Thing* m = paints(0)->members[k];
+        for (int j = k + 1; j < paints(0)->count; ++j) EXPECT_NE(paints(0)->members[j], m);
+        const GEplaceholder* ph = placeholderData(m);
+        filled += ph && (ph->flags & 1u) && ph->content ? 1 : 0;
+      }
+      EXPECT_GE(filled, 1);
+    }
+  }
+}
+
+// Placeholder atoms before the slide's layout: the layout makes the page's placeholders anew,
+// and the slots bound before no longer name the placeholders it replaced.
+TEST_F(Layouts, ALayoutAfterPlaceholderAtomsLeavesNoSlotOnAReplacedPlaceholder) {
+  Walk(Cont97(kSlide, {PlaceholderShape(-1, 14), PlaceholderShape(5, 13), SlideAtom(1, {13, 14}),
+                       PlaceholderShape(1, 14)}),
+       [&] {
+         ASSERT_EQ(rec->slot_count, 4);
+         EXPECT_EQ(rec->slots[0].placeholder, nullptr);  // the free one made before the layout
+         EXPECT_NE(rec->slots[1].placeholder, nullptr);  // the layout's body, bound after it
+         for (int i = 0; i < rec->slot_count; ++i) {
+           const Thing* t = rec->slots[i].placeholder;
+           bool onPage = t == nullptr;
+           for (int k = 0; !onPage && k < paints(0)->count; ++k)
+             onPage = paints(0)->members[k] == t;
+           EXPECT_TRUE(onPage) << "slot " << i;
+         }
+       });
 }
 
 TEST_F(Layouts, ATitleIsAnchoredByItsAlignment) {

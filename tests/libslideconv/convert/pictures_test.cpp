@@ -89,6 +89,11 @@ class Pictures : public SlideTest {
   int Reports(const std::string& text) {
     return static_cast<int>(std::count(fx.lines().begin(), fx.lines().end(), "error: " + text));
   }
+  // The reading of a picture is progress, logged and never reported as an error.
+  int Logs(const std::string& text) {
+    EXPECT_EQ(Reports(text), 0) << text;
+    return static_cast<int>(std::count(fx.lines().begin(), fx.lines().end(), "log: " + text));
+  }
   // The anchor of Show's default rectangle on the page.
   GEbox Anchor(int left = 576, int top = 576, int right = 1152, int bottom = 864) {
     return {left * 1000 / 576 + ge->origin_x, top * 1000 / 576 + ge->origin_y,
@@ -119,7 +124,7 @@ TEST_F(Pictures, APngBecomesAnImageInTheAnchorAndASecondUseCopiesIt) {
   EXPECT_EQ(blip_converted(ge, rec, n), 1);
   EXPECT_EQ(cs()->pictures[0]->record_type, kPng);
   EXPECT_EQ(cs()->pictures[0]->width, 1000);
-  EXPECT_EQ(Reports("Reading PNG picture information on page: 0"), 1);
+  EXPECT_EQ(Logs("Reading PNG picture information on page: 0"), 1);
 
   Show(n, 1152, 288, 2304, 1152);
   ASSERT_EQ(Count(), 2);
@@ -129,7 +134,7 @@ TEST_F(Pictures, APngBecomesAnImageInTheAnchorAndASecondUseCopiesIt) {
   EXPECT_EQ(imageData(second)->width, 64);
   ExpectBox(Outline(second), Anchor(1152, 288, 2304, 1152));
   EXPECT_EQ(second->bounds.x1, Anchor(1152, 288, 2304, 1152).x1);
-  EXPECT_EQ(Reports("Reading PNG picture information on page: 0"), 1);  // not read again
+  EXPECT_EQ(Logs("Reading PNG picture information on page: 0"), 1);  // not read again
 }
 
 TEST_F(Pictures, ARepeatedMetafileIsMovedAndScaledProportionally) {
@@ -164,7 +169,7 @@ TEST_F(Pictures, EveryKindConvertsThroughItsReader) {
     int type;
     Bytes afterId;
     ThingKind kind;
-    const char* report;
+    const char* logged;
     int instance = 0;
   } cases[] = {
       {"jpeg", kJpeg, Cat({Bytes{0xFF}, ReaderFixture("colour.jpg")}), ThingKind::IMAGE,
@@ -189,11 +194,11 @@ TEST_F(Pictures, EveryKindConvertsThroughItsReader) {
   for (Case& c : cases) {
     SCOPED_TRACE(c.what);
     const int before = Count();
-    const int reports = Reports(c.report);
+    const int reports = Logs(c.logged);
     Show(Picture(c.type, c.afterId, ++id, c.instance));
     ASSERT_EQ(Count(), before + 1);
     EXPECT_EQ(Last()->kind, c.kind);
-    EXPECT_EQ(Reports(c.report), reports + 1);
+    EXPECT_EQ(Logs(c.logged), reports + 1);
   }
   EXPECT_EQ(imageData(paints(0)->members[1])->width, 24);  // the Exif picture
 }

@@ -12,6 +12,7 @@
 #include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
+#include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "import_fixture.h"
 #include "textformat/gr_text.h"
@@ -91,6 +92,40 @@ TEST_F(FilterEntry, AnOutputThatCannotBeWritten) {
     ImportFixture fx;
     EXPECT_EQ(fx.Import(kFixtures + "/deck3.ppt", out), 25604) << out;
     EXPECT_EQ(fx.Tasks().back(), "Done");  // the whole document was read first
+  }
+}
+
+// A presentation that does not fit in the model's budget (lowered here from 1 GiB to 64 KB)
+// fails as out of memory and writes nothing.
+TEST_F(FilterEntry, APresentationPastTheModelBudgetWritesNothing) {
+  const std::string out = dir + "/deck3.gr";
+  {
+    struct Limit {
+      std::int64_t saved = modelBudgetLimit(64 << 10);
+      ~Limit() { modelBudgetLimit(saved); }
+    } limit;
+    ImportFixture fx;
+    EXPECT_EQ(fx.Import(kFixtures + "/deck3.ppt", out), 25609);
+    EXPECT_TRUE(fx.Has("error: Out of memory: the presentation is too large to import"))
+        << ::testing::PrintToString(fx.lines());
+  }
+  EXPECT_FALSE(std::filesystem::exists(out));
+  ImportFixture fx;
+  EXPECT_EQ(fx.Import(kFixtures + "/deck3.ppt", out), 0);  // within the budget it converts
+}
+
+// Shapes bound to free placeholders (placements -1 and 7, outside the layout), each with text:
+// the deck converts and every text is written once.
+TEST_F(FilterEntry, FreePlaceholdersWithTextConvertWhole) {
+  ImportFixture fx;
+  fx.SetNumSlides(2);
+  const std::string out = dir + "/freeph.gr";
+  ASSERT_EQ(fx.Import(kFixtures + "/freeph.ppt", out), 0);
+  const std::string text = testing::ReadFile(out);
+  for (const char* s : {"\"Free body\"", "\"Free title\"", "\"Another\""}) {
+    const std::size_t at = text.find(s);
+    EXPECT_NE(at, std::string::npos) << s;
+    EXPECT_EQ(text.find(s, at + 1), std::string::npos) << s;
   }
 }
 

@@ -30,6 +30,29 @@ TEST(FilterRuntime, EngineBlocksResizeAndMixWithProcessBlocks) {
   gfree(nullptr, nullptr);
 }
 
+// The budget holds the live blocks of every allocator together: a block past it is refused and
+// the refusal remembered until a reset; blocks given back make room again.
+TEST(FilterRuntime, TheBudgetRefusesBlocksPastItAndRemembers) {
+  modelBudgetReset();
+  const std::int64_t saved = modelBudgetLimit(1 << 20);
+  void* a = gloc(nullptr, 600 << 10);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(TrueMalloc(600 << 10), nullptr);
+  EXPECT_TRUE(modelBudgetExceeded());
+  modelBudgetReset();
+  EXPECT_FALSE(modelBudgetExceeded());
+  EXPECT_EQ(regloc(nullptr, a, 2 << 20), nullptr);  // a refused growth keeps the block
+  EXPECT_TRUE(modelBudgetExceeded());
+  a = regloc(nullptr, a, 100);
+  ASSERT_NE(a, nullptr);
+  void* b = THIMalloc(800 << 10);  // the shrunk block gave its room back
+  EXPECT_NE(b, nullptr);
+  TaskFree(0, b);
+  TrueFree(a);
+  modelBudgetLimit(saved);
+  modelBudgetReset();
+}
+
 TEST(FilterRuntime, TranslatorAndLookupsPassThrough) {
   static const char kText[] = "Transparent";
   EXPECT_EQ(XLT(kText), kText);

@@ -251,6 +251,25 @@ TEST(WmfRead, PatternBrushesBecomeNamedFillsWithEveryPixel) {
   EXPECT_EQ(colour.pixels[1], 1);  // the top row runs 0 1 2 3
 }
 
+// Twenty pattern brushes, each within the picture cap, that together pass the model's budget
+// (lowered here from 1 GiB to 4 MB): the picture fails as out of memory; within the budget it
+// reads whole.
+TEST(WmfRead, PatternBrushesPastTheModelBudgetFailThePicture) {
+  {
+    struct Limit {
+      std::int64_t saved = modelBudgetLimit(4 << 20);
+      ~Limit() { modelBudgetLimit(saved); }
+    } limit;
+    MetafileDoc doc;
+    doc.useFixture("wmf_many_patterns.wmf");
+    EXPECT_EQ(WMFRead(doc.ge, doc.rec), kPicNoMemory);
+  }
+  MetafileDoc doc;
+  doc.useFixture("wmf_many_patterns.wmf");
+  EXPECT_EQ(WMFRead(doc.ge, doc.rec), 0);
+  EXPECT_EQ(doc.ge->fill_count, 20);
+}
+
 TEST(WmfColours, TableOfTheRecordsColours) {
   MetafileDoc doc;
   colormapInit(doc.ge);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "graphics/colormap.h"
+#include "graphics/filter_runtime.h"
 #include "graphics/image_pixels.h"
 #include "text_fixture.h"
 #include "textformat/image_rows.h"
@@ -85,6 +86,25 @@ TEST(GraphicsTextImages, EveryCompressionAndEncodingRoundTrips) {
         }
         EXPECT_EQ(doc.write(c, e), text);
       }
+}
+
+// Images that each fit but together pass the model's budget: the read fails as out of memory
+// (lowered here from 1 GiB to 400 KB), and reads whole within it.
+TEST(GraphicsTextImages, ImagesPastTheModelBudgetFailTheRead) {
+  TextDoc doc;
+  doc.page();
+  for (int i = 0; i < 6; ++i) doc.add(image(doc, 256, 128, 24));
+  const std::string text = doc.write(CvtCompression::RUN, CvtEncoding::BIT6);
+  struct Limit {
+    std::int64_t saved = modelBudgetLimit(400 << 10);
+    ~Limit() { modelBudgetLimit(saved); }
+  } limit;
+  EXPECT_EQ(doc.read(text), kGrReadEnd);
+  EXPECT_TRUE(modelBudgetExceeded());
+  modelBudgetLimit(limit.saved);
+  EXPECT_EQ(doc.read(text), 0) << doc.errors;
+  EXPECT_FALSE(modelBudgetExceeded());
+  EXPECT_EQ(doc.members(0)->count, 6);
 }
 
 TEST(GraphicsTextImages, DefaultsAreOneLzwStream) {

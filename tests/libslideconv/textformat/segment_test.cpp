@@ -1,5 +1,7 @@
 // Object segments in both directions: a page with one segment of every kind round-trips, the
 // writer's geometry memory, and the reader's rules for corners, ellipses, groups and repairs.
+#include "graphics/filter_runtime.h"
+#include "graphics/thing_outlines.h"
 #include "text_fixture.h"
 
 namespace slideconv::testing {
@@ -162,6 +164,23 @@ TEST(GraphicsTextSegments, EllipseAfterARegularPolygonHasNoSides) {
   EXPECT_EQ(g->members[0]->kind, ThingKind::ELLIPSE);
   EXPECT_EQ(ellipseData(g->members[0])->sides, 6);
   EXPECT_EQ(ellipseData(g->members[1])->sides, 0);
+}
+
+// A regular polygon of more sides than memory holds: its outline is counted without overflow
+// and refused by the model's budget, which the rasteriser then answers as out of memory.
+TEST(GraphicsTextSegments, ARegularPolygonOfTooManySidesHasNoOutline) {
+  TextDoc doc;
+  ASSERT_EQ(doc.read(picture(
+                ".RPOL AT (0,0)\n NSIDES 2147483647\n PNTS (0,0)(10,0)(10,10)(0,10)(0,0)\n")),
+            0);
+  const Thing* polygon = doc.members(0)->members[0];
+  ASSERT_EQ(ellipseData(polygon)->sides, 2147483647);
+  GEpath outline{};
+  extractPath(doc.ge, polygon, &outline);
+  EXPECT_EQ(outline.point_count, 0);
+  EXPECT_EQ(outline.points, nullptr);
+  EXPECT_TRUE(modelBudgetExceeded());
+  modelBudgetReset();
 }
 
 TEST(GraphicsTextSegments, CornerWithSame) {
