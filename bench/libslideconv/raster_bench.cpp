@@ -1,6 +1,7 @@
 // Rasteriser and recording speed: a 10 x 7.5 inch page of 500 shapes at 300 dpi (gradient
 // rectangles and ellipses, polylines, 50 page-wide 40-mil strokes, and 20 text boxes when a
-// display is there), one page-wide diagonal stroke with the memory its fill map takes, the bitmap
+// display is there), one page-wide diagonal stroke with the memory its fill map takes, outlines
+// far thicker than the page, the bitmap
 // grown column by column against one sized right, and 100,000 ten-point polylines recorded into
 // an SE file.
 #include <benchmark/benchmark.h>
@@ -131,6 +132,28 @@ void BM_DiagonalStroke(benchmark::State& state) {
   state.counters["bitmap_MB"] = 3001.0 * 2251 * 3 / 1e6;
 }
 BENCHMARK(BM_DiagonalStroke)->Unit(benchmark::kMillisecond);
+
+// A rectangle outlined 2^30 mils thick, at 72 and 300 dpi, twenty times: each square of the
+// brush along the outline is clipped to the bitmap and paints only what the last one did not.
+void BM_ThickRectangle(benchmark::State& state) {
+  PageDoc d(static_cast<int>(state.range(0)));
+  for (int i = 0; i < state.range(1); ++i)
+    stroke(d,
+           d.shape(ThingKind::RECTANGLE,
+                   {{1000, 1000}, {9000, 1000}, {9000, 6500}, {1000, 6500}, {1000, 1000}}),
+           1 << 30, d.black);
+  for (auto _ : state) {
+    if (digitizeDrawing(d.ge, d.rec) != 0) state.SkipWithError("rendering failed");
+    state.PauseTiming();
+    d.clearImages();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ThickRectangle)
+    ->Args({72, 1})
+    ->Args({300, 1})
+    ->Args({300, 20})
+    ->Unit(benchmark::kMillisecond);
 
 // Pixels transferred column by column into a bitmap of width 1 that may grow to 3000 columns,
 // against the same transfers into one of 3000 columns from the start.

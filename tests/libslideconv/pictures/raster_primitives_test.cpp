@@ -1,12 +1,15 @@
 // Scan fill, lines, pixel transfer with brushes and dashes, bitmap growth, and fill maps.
+#include "pictures/raster_primitives.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <utility>
 #include <vector>
 
 #include "pictures/fill_maps.h"
 #include "pictures/pixel_table.h"
-#include "pictures/raster_primitives.h"
 #include "raster_fixture.h"
 
 namespace slideconv {
@@ -63,6 +66,81 @@ TEST(Lines, VisitEveryPixelOnceAndNothingWhenBothColoursAreTransparent) {
   gVisited.clear();
   dline(doc.ge, doc.rec, 0, 0, 9, 9, 1, 0, nullptr, kNoColour, kNoColour, visit);
   EXPECT_TRUE(gVisited.empty());
+}
+
+// The walk from (x0, y0) to (x1, y1) as the midpoint rule makes it, every step.
+std::vector<std::pair<int, int>> wholeWalk(long long x0, long long y0, long long x1, long long y1) {
+  std::vector<std::pair<int, int>> out;
+  const long long kx = 2 * std::llabs(x1 - x0), ky = 2 * std::llabs(y1 - y0);
+  const int sx = (x1 > x0) - (x1 < x0), sy = (y1 > y0) - (y1 < y0);
+  long long x = x0, y = y0, d = kx > ky ? ky - kx / 2 : kx - ky / 2;
+  for (;;) {
+    out.emplace_back(static_cast<int>(x), static_cast<int>(y));
+    if (kx > ky ? x == x1 : y == y1) break;
+    if (d >= 0) {
+      if (kx > ky)
+        y += sy, d -= kx;
+      else
+        x += sx, d -= ky;
+    }
+    if (kx > ky)
+      x += sx, d += ky;
+    else
+      y += sy, d += kx;
+  }
+  return out;
+}
+
+// With a bitmap, a line is walked only where the bitmap can hold its pixels (up to its clip), and
+// there it visits what the whole walk would: lines far longer than the page cost their part.
+TEST(Lines, OnlyThePartOnTheBitmapIsWalkedAndItIsTheWholeWalksPart) {
+  ModelDoc doc;
+  BitmapOnRecord bm(doc, 40, 30, 100, 50, 35);
+  std::mt19937 gen(11);
+  std::uniform_int_distribution<int> near(-120, 170);
+  for (int i = 0; i < 3000; ++i) {
+    const int x0 = near(gen), y0 = near(gen), x1 = near(gen), y1 = near(gen);
+    std::vector<std::pair<int, int>> expected;
+    for (const auto& [x, y] : wholeWalk(x0, y0, x1, y1))
+      if (x >= 0 && x < 50 && y >= 0 && y < 35) expected.emplace_back(x, y);
+    gVisited.clear();
+    dline(doc.ge, doc.rec, x0, y0, x1, y1, 1, 0, nullptr, 0, 0, visit);
+    ASSERT_EQ(gVisited, expected) << x0 << "," << y0 << " to " << x1 << "," << y1;
+  }
+  // From one end of the coordinates to the other: only the pixels on the bitmap.
+  gVisited.clear();
+  dline(doc.ge, doc.rec, -2000000000, -1000000000, 2000000000, 1000000000, 1, 0, nullptr, 0, 0,
+        visit);
+  EXPECT_FALSE(gVisited.empty());
+  EXPECT_LE(gVisited.size(), 50u);
+}
+
+// A square brush paints along its line exactly the union of its squares, each clipped to the
+// bitmap, however wide it is.
+TEST(PixelTransfer, ABrushPaintsTheUnionOfItsSquaresAtAnyWidth) {
+  for (const int size : {3, 8, 25, 1 << 30}) {
+    SCOPED_TRACE(size);
+    ModelDoc doc;
+    BitmapOnRecord bm(doc, 40, 30);
+    const std::vector<std::pair<int, int>> path{{2, 3}, {35, 20}, {10, 28}};
+    for (std::size_t k = 1; k < path.size(); ++k)
+      dline(doc.ge, doc.rec, path[k - 1].first, path[k - 1].second, path[k].first, path[k].second,
+            size, 0, nullptr, 0, 0, transfer_pixel);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        bool covered = false;
+        for (std::size_t k = 1; k < path.size() && !covered; ++k)
+          for (const auto& [cx, cy] :
+               wholeWalk(path[k - 1].first, path[k - 1].second, path[k].first, path[k].second)) {
+            const long long left = cx - size / 2, top = cy - size / 2;
+            if (x >= left && x < left + size && y >= top && y < top + size) {
+              covered = true;
+              break;
+            }
+          }
+        ASSERT_EQ(bm.painted(x, y), covered) << x << "," << y;
+      }
+  }
 }
 
 TEST(PixelTransfer, DashesBrushesAndTheColourWithoutAFillMap) {
