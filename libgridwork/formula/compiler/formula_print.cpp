@@ -26,6 +26,17 @@ namespace {
 
 using T = SSTokenType;
 
+// Whether a name, written as it is, would read back as something else: a name that begins with
+// the words ERR or REF reads as that word and a reference, one that is a special function's word
+// as the call. The name mark in front makes it read as the name again.
+bool NeedsNameMark(const char* name) {
+  for (SSTokenType word : {T::kBadCell, T::kRef})
+    if (PstrcmpNC(name, ZtkStrings[static_cast<int>(word)]) == 0) return true;
+  for (const char* word : ZsplFuncs)
+    if (word && PstrcmpNC(name, word) == 0 && std::strlen(name) == std::strlen(word)) return true;
+  return false;
+}
+
 struct Printer {
   SSContext* ctx;
   int16_t column;
@@ -112,7 +123,9 @@ struct Printer {
         return;
       case T::kRangeName: {
         const char* name = ssCompilerNameHooks().text(ctx, TokLoad<SSNameTok>(at).nameId);
-        if (name) out += name;
+        if (!name) return;
+        if (NeedsNameMark(name) && NoRangeChar != '\0') out += NoRangeChar;
+        out += name;
         return;
       }
       case T::kTextAsWritten:

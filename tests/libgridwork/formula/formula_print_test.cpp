@@ -29,6 +29,30 @@ TEST_F(CompilerTest, PrintsBackAsTyped) {
   }
 }
 
+// A name that would read back as a word (ERR, REF or a special function) and what follows it is
+// printed with the name mark, so that the formula reads back as the same tokens after a save.
+TEST_F(CompilerTest, ANameThatReadsAsAWordIsPrintedWithTheNameMark) {
+  AddName("ERRx");
+  AddName("REFS");
+  AddName("RAND");
+  AddName("RANDS");
+  struct Case {
+    const char* typed;
+    const char* printed;
+  } cases[] = {
+      {"+?ERRx", "+?ERRx"}, {"+?refs*2", "+?REFS*2"},     {"+?rand", "+?RAND"},
+      {"+RANDS", "+RANDS"}, {"+ERR+?ERRx", "+ERR+?ERRx"},
+  };
+  for (const Case& c : cases) {
+    const Compiled r = Compile(c.typed);
+    ASSERT_NE(r.id, 0u) << c.typed << " msg " << r.msg << " at " << r.pos;
+    const std::string printed = Print(r.id);
+    EXPECT_EQ(printed, c.printed) << c.typed;
+    const Compiled again = Compile(printed);
+    EXPECT_EQ(again.id, r.id) << printed;
+  }
+}
+
 TEST_F(CompilerTest, ReferencesFollowTheOrigin) {
   const Compiled r = Compile("+A1+B1", 2, 2, 0);  // typed in A:C3
   EXPECT_EQ(Print(r.id, 3, 4, 0), "+B3+C3");      // shown in A:D5
