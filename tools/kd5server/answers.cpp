@@ -151,7 +151,10 @@ Reply DBR(Args& a) {
   Cube& c = a.CubeAt(0);
   const CellKey key = a.KeyAt(c, 1);
   if (IsStringCell(a.model(), c, key)) Refuse("The cell is a string cell", c.name);
-  return Number(ReadNumber(a.model(), c, key));
+  const double value = ReadNumber(a.model(), c, key);
+  // Only finite numbers travel: a sum past the double range is refused, not sent as inf.
+  if (!std::isfinite(value)) Refuse("The consolidation overflows", c.name);
+  return Number(value);
 }
 
 Reply DBRS(Args& a) {

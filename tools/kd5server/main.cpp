@@ -1,9 +1,11 @@
 // kd5server: the OLAP server stand-in. `kd5server CUBEFILE PORTFILE` reads
 // the cube file, listens on 127.0.0.1 at a port the system chooses, writes
 // that port (a decimal number and a line feed) to PORTFILE once it listens,
-// and answers request lines until it is stopped (SIGTERM). Connections are
-// served one at a time, each until the client closes it. Exit status 2 when
-// the cube file cannot be read, 1 when the socket cannot be set up.
+// and answers request lines until it is stopped (SIGTERM). Each connection is
+// served by a thread of its own until the client closes it, so that a client
+// that is slow to send holds only its own connection; the answers take turns
+// on the one model. Exit status 2 when the cube file cannot be read, 1 when
+// the socket cannot be set up.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -11,12 +13,15 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "answers.h"
 #include "cube_file.h"
@@ -25,6 +30,11 @@ namespace {
 
 // A client that stops sending mid-line is dropped after this long.
 constexpr int kIdleSeconds = 30;
+// Connections served at once; one more is closed at once.
+constexpr int kMaxConnections = 64;
+
+std::mutex gModelLock;  // one answer at a time: writes change the model
+std::atomic<int> gConnections{0};
 constexpr std::streamoff kMaxFileBytes = 64 << 20;
 
 int Fail(const char* what) {
@@ -58,9 +68,10 @@ void Serve(int fd, kd5server::CubeModel& model) {
       kd5wire::Request request;
       kd5wire::Reply reply;
       std::string reason;
-      if (kd5wire::DecodeRequest(std::string_view(pending).substr(0, end), &request, &reason))
+      if (kd5wire::DecodeRequest(std::string_view(pending).substr(0, end), &request, &reason)) {
+        const std::lock_guard<std::mutex> guard(gModelLock);
         reply = kd5server::Answer(model, request);
-      else
+      } else
         reply = {kd5wire::ReplyKind::kError, 0, "Malformed request", kd5server::kRefused, reason};
       if (!SendAll(fd, kd5wire::EncodeReply(reply))) return;
     }
@@ -119,7 +130,15 @@ int main(int argc, char** argv) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return Fail("accept");
     }
-    Serve(client, model);
-    close(client);
+    if (gConnections.fetch_add(1) >= kMaxConnections) {
+      --gConnections;
+      close(client);
+      continue;
+    }
+    std::thread([client, &model] {
+      Serve(client, model);
+      close(client);
+      --gConnections;
+    }).detach();
   }
 }

@@ -3,8 +3,9 @@
 // trailing ones are dropped) to the server named by the preference
 // "kd5ServerPort" and answers the server's number or text. Every failure is
 // a macro error: an unreachable server gives the client's "no connection"
-// error with the reason as its argument; an error the server answers keeps
-// its code and texts.
+// error with the reason as its argument; a refusal the server answers keeps
+// its texts, and an error code the protocol does not have is the client's
+// own error naming it.
 #include <charconv>
 #include <string>
 #include <vector>
@@ -70,7 +71,14 @@ MoxData Run(const char* operation, const char* builtin, int32_t limit, int32_t c
     case kd5wire::ReplyKind::kError:
       break;
   }
-  MoxStrAbort(reply.code != 0 ? reply.code : kOlapFailed, reply.text.c_str(), reply.argument.c_str());
+  // The protocol's refusals carry the client's own code; any other code from the server is not
+  // passed on as the macro's status, but named as the server's.
+  if (reply.code == kOlapFailed)
+    MoxStrAbort(kOlapFailed, reply.text.c_str(), reply.argument.c_str());
+  const std::string what = "error " + std::to_string(reply.code) + ": " + reply.text +
+                           (reply.argument.empty() ? "" : " (" + reply.argument + ")");
+  MoxStrAbort(kOlapFailed, "The KD5 server answered an error this client does not know",
+              what.c_str());
 }
 
 #define KD_CLIENT_FUNCTION(operation, arguments)                   \

@@ -1,7 +1,8 @@
 // One exchange with the OLAP server over loopback TCP: connect to
 // 127.0.0.1 at the port, send one request line, read one reply line, close.
-// Sends and reads are bounded in time, so a server that stops answering
-// fails the call instead of holding the task.
+// The whole exchange has one deadline (kExchangeTimeoutSeconds), so a server
+// that stops answering, or answers a byte at a time, fails the call instead
+// of holding the task.
 #pragma once
 
 #include <string>

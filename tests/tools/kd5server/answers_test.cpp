@@ -94,6 +94,13 @@ TEST_F(AnswersTest, WritesGoToLeafCellsAndShowInConsolidations) {
   EXPECT_EQ(Ask("DBRS\ts:Notes\ts:2023\ts:Comment"), "s:quiet");
 }
 
+// A consolidation whose sum passes the double range is refused: only finite numbers travel.
+TEST_F(AnswersTest, AnOverflowingConsolidationIsRefused) {
+  EXPECT_EQ(Ask("DBS\tn:1e308\ts:Sales\ts:2023\ts:East"), "n:1e+308");
+  EXPECT_EQ(Ask("DBS\tn:1e308\ts:Sales\ts:2024\ts:East"), "n:1e+308");
+  EXPECT_EQ(Ask("DBR\ts:Sales\ts:All years\ts:East"), "e:4193\tThe consolidation overflows\tSales");
+}
+
 TEST_F(AnswersTest, RefusalsSayWhatAndWhere) {
   const Case cases[] = {
       {"DIMSIZ\ts:Nowhere", "e:4193\tUnknown dimension\tNowhere"},
