@@ -14,6 +14,7 @@
 #include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "display/messages.h"
+#include "files/text_import.h"
 #include "formula/compiler/ref_parse.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
@@ -136,6 +137,7 @@ int ReadDataFile(SSContext* ctx, const char* path, int variant, SSRange* range) 
   int lastColumn = 0;
   std::string token;
   std::string field;
+  long long droppedFields = 0, droppedRows = 0;
   auto limitReached = [&]() {
     if (objNumObjs(ctx) < kObjectLimit) return false;
     Enter(ctx, at, buffer.data());
@@ -162,6 +164,7 @@ int ReadDataFile(SSContext* ctx, const char* path, int variant, SSRange* range) 
       for (const char* p = line; (p = GetGridToken(ctx, p, &token, &numeric)) != nullptr;) {
         if (trimFields != 0) token.erase(0, token.find_first_not_of(" \t\n\v\f\r"));
         if (!token.empty() && at.column < kMaxColumns) Enter(ctx, at, token.c_str());
+        if (!token.empty() && at.column >= kMaxColumns) ++droppedFields;
         p = SkipBlanks(p);
         ++at.column;
       }
@@ -188,6 +191,8 @@ int ReadDataFile(SSContext* ctx, const char* path, int variant, SSRange* range) 
             }
           }
           if (!field.empty()) Enter(ctx, at, field.c_str());
+        } else if (p > start) {
+          ++droppedFields;
         }
         ++at.column;
         if (end) break;
@@ -208,6 +213,11 @@ int ReadDataFile(SSContext* ctx, const char* path, int variant, SSRange* range) 
     } else if (sameRow) {
       // the row stays; the next line's fields follow these
     } else if (++at.row >= kMaxRows) {
+      // The lines the sheet has no rows for are counted, not read into it.
+      while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), file) != nullptr) {
+        const size_t n = std::strlen(buffer.data());
+        if (n > 0 && (buffer[n - 1] == '\n' || std::feof(file))) ++droppedRows;
+      }
       break;
     }
   }
@@ -215,6 +225,7 @@ int ReadDataFile(SSContext* ctx, const char* path, int variant, SSRange* range) 
   range->lastRow = at.row > target.row ? at.row - 1 : at.row;
   ctx->curWin->currentCell = target;
   SSReadOnlyfclose(ctx, path, file);
+  ssTellImportDrops(ctx, path, droppedRows, droppedFields);
   return 0;
 }
 

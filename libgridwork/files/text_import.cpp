@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -59,7 +60,31 @@ void RemoveLineEnd(std::string& line) {
   if (!line.empty() && IsLineEnd(line.back())) line.pop_back();
 }
 
+// The lines of the file not read yet, up to the count still asked for (none: all): the rows an
+// import past the sheet's last row leaves out.
+long long LinesLeft(SSContext* ctx, FILE* file, long long asked) {
+  std::string line;
+  long long n = 0;
+  while ((asked <= 0 || n < asked) && get_import_line(ctx, file, line)) ++n;
+  return n;
+}
+
+// The end of an import: its status line, and what it left out.
+void ImportDone(SSContext* ctx, const char* path, long long rows, long long fields) {
+  SSStatusMessage(ctx, XLT("Import complete..."));
+  ssTellImportDrops(ctx, path, rows, fields);
+}
+
 }  // namespace
+
+void ssTellImportDrops(SSContext* ctx, const char* path, long long rows, long long fields) {
+  if (rows == 0 && fields == 0) return;
+  char text[200];
+  std::snprintf(text, sizeof text, "%s %lld %s %lld %s", XLT("The import left out"), rows,
+                XLT("rows past the sheet's last row and"), fields,
+                XLT("fields past its last column."));
+  SSBellMsg(ctx, kMsgMacroFailed, path, text);
+}
 
 bool get_import_line(SSContext* /*ctx*/, FILE* file, std::string& line) {
   line.clear();
@@ -119,9 +144,9 @@ std::string escape_initial_quotes(SSContext* /*ctx*/, const std::string& text) {
   return text;
 }
 
-void ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field, int trimFlag,
+bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field, int trimFlag,
                      const char* qualifiers, char replacement) {
-  if (row >= kMaxRows || column >= kMaxColumns) return;
+  if (row >= kMaxRows || column >= kMaxColumns) return false;
   SetCurrent(ctx, row, column);
   const char qualifier = qualifiers != nullptr ? qualifiers[0] : '\0';
   const int occurred = strip_char(field, qualifier, replacement);
@@ -130,10 +155,11 @@ void ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field,
   // quote from reading as an alignment prefix.
   if (occurred != 0) {
     LoadCell(ctx, ("'" + field).c_str());
-    return;
+    return true;
   }
   const std::string text = escape_initial_quotes(ctx, field);
   if (LoadCell(ctx, text.c_str()) == 0 && !text.empty()) LoadCell(ctx, ("'" + text).c_str());
+  return true;
 }
 
 void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCount,
@@ -158,8 +184,17 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
   int shown = -1;
   std::string line;
   std::string more;
+  long long droppedFields = 0, droppedRows = 0;
+  auto load = [&](std::string field) {
+    const bool data = !field.empty();
+    if (!ASCII_Load_Cell(ctx, row, column, std::move(field), trimFlag, qualifiers, replacement) &&
+        data)
+      ++droppedFields;  // an empty field past the edge loses nothing
+    ++column;
+  };
+  int n = 0;
   if (SkipLines(ctx, file, firstLine)) {
-    for (int n = 0; (lineCount <= 0 || n < lineCount) && row < kMaxRows; ++n) {
+    for (; (lineCount <= 0 || n < lineCount) && row < kMaxRows; ++n) {
       if (!get_import_line(ctx, file, line)) break;
       // A quoted part open at the line end takes the next line into the field.
       if (!lineEndsDelimit && qualifiers != nullptr && qualifiers[0] != '\0') {
@@ -184,17 +219,14 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
         if (runs) {
           if (end || (!delimiter && run >= 2)) {
             const size_t stop = end ? pos : pos - 1;
-            ASCII_Load_Cell(ctx, row, column++, line.substr(start, stop - start), trimFlag,
-                            qualifiers, replacement);
+            load(line.substr(start, stop - start));
             start = pos;
           }
           run = delimiter ? run + 1 : 0;
           continue;
         }
         if (end || (delimiter && !quoted)) {
-          if (!merge || run == 0)
-            ASCII_Load_Cell(ctx, row, column++, line.substr(start, pos - start), trimFlag,
-                            qualifiers, replacement);
+          if (!merge || run == 0) load(line.substr(start, pos - start));
           start = pos + 1;
           run = end ? run : run + 1;
         } else {
@@ -212,9 +244,10 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
         ++row;
       }
     }
+    if (row >= kMaxRows) droppedRows = LinesLeft(ctx, file, lineCount <= 0 ? 0 : lineCount - n);
   }
   SSReadOnlyfclose(ctx, path, file);
-  SSStatusMessage(ctx, XLT("Import complete..."));
+  ImportDone(ctx, path, droppedRows, droppedFields);
 }
 
 void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCount,
@@ -225,13 +258,18 @@ void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCoun
   if (file == nullptr) return;
   std::string line;
   std::string field;
+  long long droppedFields = 0, droppedRows = 0;
   auto store = [&](int32_t row, int column) {
-    if (column >= kMaxColumns) return;
+    if (column >= kMaxColumns) {
+      if (!field.empty()) ++droppedFields;
+      return;
+    }
     SetCurrent(ctx, row, column);
     LoadCell(ctx, trim(field.data(), 2));
   };
+  int32_t row = 0;
   if (SkipLines(ctx, file, firstLine)) {
-    for (int32_t row = 0; (lineCount <= 0 || row < lineCount) && row < kMaxRows; ++row) {
+    for (; (lineCount <= 0 || row < lineCount) && row < kMaxRows; ++row) {
       if (!get_import_line(ctx, file, line)) break;
       size_t start = 0;
       int column = 0;
@@ -247,8 +285,10 @@ void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCoun
         store(row, column);
       }
     }
+    if (row >= kMaxRows) droppedRows = LinesLeft(ctx, file, lineCount <= 0 ? 0 : lineCount - row);
   }
   SSReadOnlyfclose(ctx, path, file);
+  if (droppedRows != 0 || droppedFields != 0) ImportDone(ctx, path, droppedRows, droppedFields);
 }
 
 void SSMoxDelimImport(SSContext* ctx, MoxData options) {

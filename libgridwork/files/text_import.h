@@ -30,18 +30,25 @@ int strip_char(std::string& text, char qualifier, char replacement);
 // The text with "'" in front when it begins with a double or single quote.
 std::string escape_initial_quotes(SSContext* ctx, const std::string& text);
 // Stores one field at the row and column of sheet 0: as typed, or as a text
-// when it held a qualifier or does not enter as typed.
-void ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field, int trimFlag,
+// when it held a qualifier or does not enter as typed. False, storing
+// nothing, for a place past the sheet's last row or column.
+bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field, int trimFlag,
                      const char* qualifiers, char replacement);
 
 // mode 0: every delimiter ends a field; 1: consecutive delimiters count as
-// one; 2: a field ends only at a run of two or more delimiters.
+// one; 2: a field ends only at a run of two or more delimiters. Rows past the
+// sheet's last row and fields past its last column are counted and told in a
+// message at the end (both imports).
 void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCount,
                      const char* delimiters, const char* qualifiers, int mode);
 // Cuts each line at the break positions (offsets from 0); a line count of 0
 // or less reads to the end of the file.
 void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCount,
                    const int* breaks, int breakCount);
+
+// Tells, when an import left rows past the sheet's last row or fields past its last column out,
+// how many (a message, deferred to the command's end while one runs, with the file's path).
+void ssTellImportDrops(SSContext* ctx, const char* path, long long rows, long long fields);
 
 // Functions 34 and 35 of the range utilities: the argument arrays
 // [path, first line, line count, delimiters, qualifiers, mode] and

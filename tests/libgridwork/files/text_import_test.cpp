@@ -10,6 +10,7 @@
 
 #include "../commands/command_fixture.h"
 #include "commands/cell_values.h"
+#include "commands/mox_errors.h"
 #include "files/data_file_import.h"
 #include "host/testing/prefs_testing.h"
 #include "model/preferences.h"
@@ -207,6 +208,74 @@ TEST_F(TextImportTest, FixedColumns) {
   EXPECT_EQ(Row(2, 3), "last1|last2|");
   WqFreeData(number);
   WqFreeData(options);
+}
+
+// Rows past the sheet's last row and fields past its last column are not stored, and the import
+// says how many (while a command runs, as its error), in both forms.
+TEST_F(TextImportTest, WhatPassesTheSheetsEdgeIsCountedAndTold) {
+  std::string text;
+  for (int i = 0; i < 32770; ++i) text += i == 0 ? std::string(704, ',') + "x\n" : "1\n";
+  const std::string path = File(text);
+  auto import = [&](int function, std::initializer_list<int> numbers, std::string* error) {
+    MoxData options = WqMakeArray(0);
+    options = WqAddStrToArray(options, 0, path.c_str());
+    int at = 1;
+    for (int v : numbers) options = WqAddIntToArray(options, at++, v);
+    if (function == 34) {
+      options = WqAddStrToArray(options, 3, ",");
+      options = WqAddStrToArray(options, 4, "");
+      options = WqAddIntToArray(options, 5, 0);
+    }
+    MoxData number = WqMakeIntData(function);
+    MoxData result = 0;
+    const int32_t status = Call(1267, {number, options}, &result);
+    *error = status != 0 ? ErrorText(result) + " | " + ErrorArgument(result) : "";
+    WqFreeData(result);
+    WqFreeData(number);
+    WqFreeData(options);
+    return status;
+  };
+  std::string error;
+  EXPECT_EQ(import(34, {1, 0}, &error), kMsgMacroFailed);
+  EXPECT_EQ(error,
+            "The import left out 3 rows past the sheet's last row and 1 fields past its "
+            "last column. | " +
+                path);
+  EXPECT_EQ(Value(0, 32766), "#1");
+  // Fixed columns at every position: the same rows, and the line's fields past the last column.
+  Fresh();
+  const std::string again = File(text);
+  std::vector<int> breaks{1, 0};
+  for (int i = 1; i <= 703; ++i) breaks.push_back(i);
+  MoxData options = WqMakeArray(0);
+  options = WqAddStrToArray(options, 0, again.c_str());
+  for (size_t i = 0; i < breaks.size(); ++i)
+    options = WqAddIntToArray(options, static_cast<int>(i + 1), breaks[i]);
+  MoxData number = WqMakeIntData(35), result = 0;
+  EXPECT_EQ(Call(1267, {number, options}, &result), kMsgMacroFailed);
+  EXPECT_EQ(ErrorText(result),
+            "The import left out 3 rows past the sheet's last row and 2 fields "
+            "past its last column.");
+  WqFreeData(result);
+  WqFreeData(number);
+  WqFreeData(options);
+  // The data-file import of CSV files (1067, kind 12) too.
+  Fresh();
+  const std::string csv = File(text);
+  MoxData args = WqMakeArray(0);
+  args = WqAddStrToArray(args, 0, csv.c_str());
+  args = WqAddIntToArray(args, 1, 12);
+  result = 0;
+  EXPECT_EQ(Call(1067, {args}, &result), kMsgMacroFailed);
+  EXPECT_EQ(ErrorText(result),
+            "The import left out 3 rows past the sheet's last row and 1 fields "
+            "past its last column.");
+  WqFreeData(result);
+  WqFreeData(args);
+  // Within the edges the import is quiet.
+  Fresh();
+  Delimited(File("a,b\n1,2\n"), ",", "", 0);
+  EXPECT_EQ(Row(1, 2), "#1|#2");
 }
 
 TEST_F(TextImportTest, DataFileKindsAndDelimiters) {
