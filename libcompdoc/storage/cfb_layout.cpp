@@ -124,6 +124,7 @@ HRESULT Layout::Read(int fd) {
   std::size_t needed = static_cast<std::size_t>((mini_size + sector_size_ - 1) >> shift_);
   if (needed > sector_count_) return STG_E_DOCFILECORRUPT;
   if (HRESULT hr = Chain(fat_, root.start, sector_count_, needed, &chain); hr != S_OK) return hr;
+  mini_chain_ = chain;
   if (!chain.empty() && ((static_cast<std::uint64_t>(chain.back()) + 1) << shift_) +
                                 (mini_size - ((needed - 1) << shift_)) > file_size_)
     return STG_E_DOCFILECORRUPT;
@@ -240,19 +241,51 @@ HRESULT Layout::BuildTree() {
 }
 
 HRESULT Layout::CheckStream(std::uint32_t index) const {
-  const DirEntry& e = entries_[index];
-  if (e.size == 0) return S_OK;
   std::vector<std::uint32_t> chain;
+  return StreamChain(index, &chain);
+}
+
+HRESULT Layout::StreamChain(std::uint32_t index, std::vector<std::uint32_t>* chain) const {
+  const DirEntry& e = entries_[index];
+  chain->clear();
+  if (e.size == 0) return S_OK;
   if (e.size < mini_cutoff_) {
     std::size_t needed = static_cast<std::size_t>((e.size + kMiniSector - 1) / kMiniSector);
-    return Chain(mini_fat_, e.start, mini_sector_count_, needed, &chain);
+    return Chain(mini_fat_, e.start, mini_sector_count_, needed, chain);
   }
   if (((e.size + sector_size_ - 1) >> shift_) > sector_count_) return STG_E_DOCFILECORRUPT;
   std::size_t needed = static_cast<std::size_t>((e.size + sector_size_ - 1) >> shift_);
-  if (HRESULT hr = Chain(fat_, e.start, sector_count_, needed, &chain); hr != S_OK) return hr;
+  if (HRESULT hr = Chain(fat_, e.start, sector_count_, needed, chain); hr != S_OK) return hr;
   std::uint64_t tail = e.size - (static_cast<std::uint64_t>(needed - 1) << shift_);
-  if (((static_cast<std::uint64_t>(chain.back()) + 1) << shift_) + tail > file_size_)
+  if (((static_cast<std::uint64_t>(chain->back()) + 1) << shift_) + tail > file_size_)
     return STG_E_DOCFILECORRUPT;
+  return S_OK;
+}
+
+HRESULT Layout::ReadStream(std::uint32_t index, const std::vector<std::uint32_t>& chain,
+                           std::uint64_t offset, void* buffer, std::size_t count) const {
+  const bool mini = entries_[index].size < mini_cutoff_;
+  const std::uint64_t unit = mini ? kMiniSector : sector_size_;
+  auto* out = static_cast<std::uint8_t*>(buffer);
+  while (count > 0) {
+    const std::uint64_t k = offset / unit, inner = offset % unit;
+    if (k >= chain.size()) return STG_E_READFAULT;
+    std::uint64_t at = 0;
+    if (mini) {
+      // A mini sector lies in the mini stream, whose own sectors are the root's chain.
+      const std::uint64_t in_mini = static_cast<std::uint64_t>(chain[k]) * kMiniSector + inner;
+      const std::uint64_t s = in_mini >> shift_;
+      if (s >= mini_chain_.size()) return STG_E_READFAULT;
+      at = ((static_cast<std::uint64_t>(mini_chain_[s]) + 1) << shift_) + (in_mini & (sector_size_ - 1));
+    } else {
+      at = ((static_cast<std::uint64_t>(chain[k]) + 1) << shift_) + inner;
+    }
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(count, unit - inner));
+    if (!ReadAt(fd_, at, out, n)) return STG_E_READFAULT;
+    out += n;
+    offset += n;
+    count -= n;
+  }
   return S_OK;
 }
 

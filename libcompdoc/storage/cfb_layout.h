@@ -52,6 +52,13 @@ class Layout {
   // Checks that the stream's sector chain holds its bytes inside the file,
   // without loops. STG_E_DOCFILECORRUPT otherwise.
   [[nodiscard]] HRESULT CheckStream(std::uint32_t entry) const;
+  // The same, giving the chain: the sectors that hold the stream's bytes in
+  // order (64-byte mini sectors for a stream under the cutoff).
+  [[nodiscard]] HRESULT StreamChain(std::uint32_t entry, std::vector<std::uint32_t>* chain) const;
+  // Reads `count` bytes of the stream from `offset` (offset + count inside
+  // its size) through the chain StreamChain gave.
+  [[nodiscard]] HRESULT ReadStream(std::uint32_t entry, const std::vector<std::uint32_t>& chain,
+                                   std::uint64_t offset, void* buffer, std::size_t count) const;
 
   const DirEntry& entry(std::uint32_t i) const { return entries_[i]; }
   const std::vector<std::uint32_t>& children(std::uint32_t storage) const {
@@ -79,6 +86,7 @@ class Layout {
   std::vector<std::uint32_t> fat_;
   std::vector<std::uint32_t> mini_fat_;
   std::uint64_t mini_sector_count_ = 0;  // 64-byte sectors held by the mini stream
+  std::vector<std::uint32_t> mini_chain_;  // the mini stream's sectors
   std::vector<DirEntry> entries_;
   std::vector<std::vector<std::uint32_t>> children_;
 };

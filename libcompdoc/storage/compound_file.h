@@ -34,9 +34,14 @@ struct CompoundFile {
 
 using FilePtr = std::shared_ptr<CompoundFile>;
 
-// `gsf` is a new reference that the object takes over.
+// `gsf` is a new reference that the object takes over. A storage without one
+// (libgsf lost it under a damaged directory entry) finds its elements in the
+// layout alone and reads its streams through the layout's chains.
 IStorage* NewStorage(FilePtr file, std::uint32_t entry, GsfInfile* gsf, std::uint32_t mode);
 IStream* NewStream(FilePtr file, std::uint32_t entry, GsfInput* gsf, std::uint32_t mode);
+// A stream read through the layout: `chain` is its StreamChain.
+IStream* NewLayoutStream(FilePtr file, std::uint32_t entry, std::vector<std::uint32_t> chain,
+                         std::uint32_t mode);
 IEnumSTATSTG* NewElementEnum(FilePtr file, std::uint32_t storage);
 // The property sets of a storage; it holds a reference to the storage.
 IPropertySetStorage* NewPropertySetStorage(IStorage* storage);

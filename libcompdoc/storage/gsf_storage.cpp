@@ -1,5 +1,9 @@
 // A storage of an opened compound file: elements come from the checked layout
-// (names compared without case, as the format does), their bytes from libgsf.
+// (names compared without case, as the format does), their bytes from libgsf,
+// or from the layout where libgsf does not have the element: libgsf drops
+// every element below a directory entry it finds damaged (a size past its
+// chain), while the layout checks each stream's chain on its own, so a
+// sound stream reads whatever its neighbours in the tree hold.
 // QueryInterface answers IStorage and the storage's property sets
 // (IPropertySetStorage).
 #include <unistd.h>
@@ -54,7 +58,9 @@ class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
   }
 
  private:
-  ~GsfStorage() override { g_object_unref(gsf_); }
+  ~GsfStorage() override {
+    if (gsf_ != nullptr) g_object_unref(gsf_);
+  }
 
   HRESULT DoOpenStream(const WCHAR16* name, std::uint32_t mode, IStream** out) {
     if (out == nullptr) return STG_E_INVALIDPOINTER;
@@ -63,14 +69,14 @@ class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
     if (!ValidChildMode(mode)) return STG_E_INVALIDFLAG;
     std::uint32_t i = 0;
     if (HRESULT hr = Child(name, STGTY_STREAM, &i); hr != S_OK) return hr;
-    if (HRESULT hr = file_->layout.CheckStream(i); hr != S_OK) return hr;
+    std::vector<std::uint32_t> chain;
+    if (HRESULT hr = file_->layout.StreamChain(i, &chain); hr != S_OK) return hr;
     GsfInput* in = GsfChild(i);
-    if (in == nullptr) return STG_E_DOCFILECORRUPT;
-    if (static_cast<std::uint64_t>(gsf_input_size(in)) != StreamSize(i)) {
+    if (in != nullptr && static_cast<std::uint64_t>(gsf_input_size(in)) != StreamSize(i)) {
       g_object_unref(in);
-      return STG_E_DOCFILECORRUPT;
+      in = nullptr;
     }
-    *out = NewStream(file_, i, in, mode);
+    *out = in != nullptr ? NewStream(file_, i, in, mode) : NewLayoutStream(file_, i, std::move(chain), mode);
     return S_OK;
   }
 
@@ -82,11 +88,11 @@ class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
     std::uint32_t i = 0;
     if (HRESULT hr = Child(name, STGTY_STORAGE, &i); hr != S_OK) return hr;
     GsfInput* in = GsfChild(i);
-    if (in == nullptr || !GSF_IS_INFILE(in)) {
-      if (in != nullptr) g_object_unref(in);
-      return STG_E_DOCFILECORRUPT;
+    if (in != nullptr && !GSF_IS_INFILE(in)) {
+      g_object_unref(in);
+      in = nullptr;
     }
-    *out = NewStorage(file_, i, GSF_INFILE(in), mode);
+    *out = NewStorage(file_, i, in != nullptr ? GSF_INFILE(in) : nullptr, mode);
     return S_OK;
   }
 
@@ -97,8 +103,10 @@ class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
     return S_OK;
   }
 
-  // libgsf's object for element i, found by its stored name.
+  // libgsf's object for element i, found by its stored name; null when
+  // libgsf does not have it.
   GsfInput* GsfChild(std::uint32_t i) const {
+    if (gsf_ == nullptr) return nullptr;
     std::optional<std::string> name = Utf16ToUtf8(file_->layout.entry(i).name);
     if (!name) return nullptr;
     return gsf_infile_child_by_name(gsf_, name->c_str());
@@ -108,7 +116,7 @@ class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
 
   FilePtr file_;
   std::uint32_t entry_;
-  GsfInfile* gsf_;
+  GsfInfile* gsf_;  // null: libgsf lost this storage
   std::uint32_t mode_;
 };
 

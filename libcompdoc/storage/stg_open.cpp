@@ -1,7 +1,8 @@
 // StgOpenStorage: the opening of a compound file by 16-bit path. The order of
 // the checks decides the status a caller sees: a missing file, then the share
 // modes (so a locked file is refused before it is read), then the layout
-// check (not a compound file, damaged), then libgsf.
+// check (not a compound file, damaged), then libgsf, which the layout stands
+// in for where it gives up on what the layout found sound.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,8 +83,9 @@ HRESULT OpenCompoundFile(const WCHAR16* path, std::uint32_t mode, IStorage** out
   file->root = gsf_infile_msole_new(input, &err);
   g_object_unref(input);
   if (err != nullptr) g_error_free(err);
-  if (file->root == nullptr) return STG_E_DOCFILECORRUPT;
-  g_object_ref(file->root);  // one for the file state, one for the root storage
+  // A file libgsf refuses after the layout found it sound is read through
+  // the layout alone.
+  if (file->root != nullptr) g_object_ref(file->root);  // one for the file state, one for the root storage
   *out = NewStorage(file, 0, file->root, mode);
   return S_OK;
 }

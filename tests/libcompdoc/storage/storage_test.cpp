@@ -3,12 +3,15 @@
 // status codes of the driver's tests, reading and seeking, and damaged files
 // that must end in a status, never a crash or a hang.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
+#include "storage/cfb_layout.h"
 #include "storage_walk.h"
 
 namespace compdoc::testing {
@@ -181,6 +184,50 @@ INSTANTIATE_TEST_SUITE_P(
       std::string name = info.param.file;
       return name.substr(4, name.size() - 8);
     });
+
+// The layout reads every stream of the sound file as libgsf does (the road
+// of streams libgsf lost), big and mini, from any offset.
+TEST(Layout, ReadsStreamsThroughTheirChains) {
+  const int fd = open(Fixture("nested.cfb").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  cfb::Layout layout;
+  ASSERT_EQ(layout.Read(fd), S_OK);
+  const std::vector<std::pair<std::vector<std::u16string>, std::string>> streams = {
+      {{u"Book"}, "a6ef0828af1f9f25"}, {{u"small"}, "052c9e7cec411035"},
+      {{u"Sub", u"Inner"}, "86380d681c414b1d"}, {{u"Sub", u"Deeper", u"Leaf"}, "cbf29ce484222325"}};
+  for (const auto& [path, fnv] : streams) {
+    std::uint32_t entry = 0;
+    for (const std::u16string& name : path) entry = layout.Find(entry, name);
+    ASSERT_NE(entry, cfb::kNoEntry);
+    std::vector<std::uint32_t> chain;
+    ASSERT_EQ(layout.StreamChain(entry, &chain), S_OK);
+    std::vector<std::uint8_t> bytes(layout.entry(entry).size);
+    // In odd pieces, so that reads begin and end inside sectors.
+    for (std::size_t at = 0; at < bytes.size(); at += 333) {
+      const std::size_t n = std::min<std::size_t>(333, bytes.size() - at);
+      ASSERT_EQ(layout.ReadStream(entry, chain, at, bytes.data() + at, n), S_OK);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(Fnv64(bytes)));
+    EXPECT_EQ(text, fnv);
+  }
+  close(fd);
+}
+
+// One stream's size runs past its chain: that stream alone is damaged; the
+// others, whose own chains are sound, read as in the sound file.
+TEST(Damaged, AStreamLongerThanItsChainLeavesTheOthersReadable) {
+  Ref<IStorage> root;
+  ASSERT_EQ(Open(Fixture("bad_size_past_chain.cfb"), STGM_SHARE_EXCLUSIVE, &root), S_OK);
+  HRESULT status = S_OK;
+  std::vector<std::string> lines = Listing(root.p, &status);
+  EXPECT_EQ(status, STG_E_DOCFILECORRUPT);
+  std::vector<std::string> sound = ReadLines(Fixture("nested.cfb.listing"));
+  sound.erase(std::remove_if(sound.begin(), sound.end(),
+                             [](const std::string& l) { return l.ends_with(" Book"); }),
+              sound.end());
+  EXPECT_EQ(Sorted(lines), Sorted(sound));
+}
 
 }  // namespace
 }  // namespace compdoc::testing
