@@ -20,7 +20,8 @@ void CheckShape(const FontMetrics* metrics) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = fontfuzz::WriteInput(".afm", data, size);
+  const fontfuzz::InputFile input(".afm", data, size);
+  const std::string path = input.path();
   FreeFontCache();
   if (!initFontCache()) return 0;
   FontMetrics* metrics = nullptr;

@@ -1,23 +1,44 @@
 // The font readers take file names: each fuzz input is written to a file of
-// its own process first.
+// its own, made afresh under the temporary folder and removed when the input
+// is done.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
 #include <string>
+
+#include "temp_folder.h"
 
 namespace fontfuzz {
 
-inline std::string WriteInput(const char* suffix, const uint8_t* data, size_t size) {
-  const std::string path = "/tmp/wq-fontfuzz-" + std::to_string(getpid()) + suffix;
-  if (FILE* file = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
+class InputFile {
+ public:
+  InputFile(const char* suffix, const uint8_t* data, size_t size) {
+    std::string name = fuzztemp::Template("wq-fontfuzz-", suffix);
+    const int fd = mkstemps(name.data(), static_cast<int>(std::strlen(suffix)));
+    if (fd < 0) return;
+    path_ = name;
+    for (size_t done = 0; done < size;) {
+      const ssize_t n = write(fd, data + done, size - done);
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    close(fd);
   }
-  return path;
-}
+  ~InputFile() {
+    if (!path_.empty()) unlink(path_.c_str());
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  // Empty when no file could be made (the readers then refuse the name).
+  const char* path() const { return path_.c_str(); }
+
+ private:
+  std::string path_;
+};
 
 inline void Check(bool ok) {
   if (!ok) __builtin_trap();

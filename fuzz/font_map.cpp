@@ -10,7 +10,8 @@
 #include "runtime/font_units.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = fontfuzz::WriteInput(".dir", data, size);
+  const fontfuzz::InputFile input(".dir", data, size);
+  const std::string path = input.path();
   FreeFontCache();
   if (!initFontCache()) return 0;
   freeErrString(wqReadFontMapDirFile(path.c_str(), &ScreenRes, &TargetRes));

@@ -7,7 +7,8 @@
 #include "runtime/font_metrics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = fontfuzz::WriteInput(".tfm", data, size);
+  const fontfuzz::InputFile input(".tfm", data, size);
+  const std::string path = input.path();
   for (const char* set : {"Latin1", "Greek"}) {
     wqrt::fonts::TfmType* record = readTfmFile(path.c_str(), set);
     if (record == nullptr) continue;

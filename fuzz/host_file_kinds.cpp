@@ -11,14 +11,19 @@
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
+#include "temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const TaskId task = WqHostStart("fuzz");
-  static const std::string path = "/tmp/gw-fuzz-kinds-" + std::to_string(::getpid());
-  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-    (void)RecognizeFile(path.c_str());
+  std::string path = fuzztemp::Template("gw-fuzz-kinds-");
+  if (const int fd = ::mkstemp(path.data()); fd >= 0) {
+    if (std::FILE* f = ::fdopen(fd, "wb")) {
+      std::fwrite(data, 1, size, f);
+      std::fclose(f);
+      (void)RecognizeFile(path.c_str());
+    } else {
+      ::close(fd);
+    }
     ::unlink(path.c_str());
   }
   const std::string text(reinterpret_cast<const char*>(data), size);

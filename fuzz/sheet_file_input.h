@@ -10,10 +10,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "host/tasks.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
+#include "temp_folder.h"
 
 namespace sheetfuzz {
 
@@ -22,6 +24,9 @@ class SheetFileInput {
   // `task` names the host task started once for the target; `data` holds
   // at least one byte.
   SheetFileInput(const char* task, const uint8_t* data, size_t size) {
+    const std::string name = fuzztemp::Template("gwsheetfuzz");
+    if (name.size() >= sizeof path_) return;
+    std::memcpy(path_, name.c_str(), name.size() + 1);
     const int fd = mkstemp(path_);
     if (fd < 0) return;
     const bool written = write(fd, data + 1, size - 1) == static_cast<ssize_t>(size - 1);
@@ -32,7 +37,7 @@ class SheetFileInput {
   }
   ~SheetFileInput() {
     if (uid_ != 0) ::SSFreeSSXbyUID(uid_);
-    std::remove(path_);
+    if (path_[0] != '\0') std::remove(path_);
   }
   SheetFileInput(const SheetFileInput&) = delete;
   SheetFileInput& operator=(const SheetFileInput&) = delete;
@@ -52,7 +57,7 @@ class SheetFileInput {
     return task;
   }
 
-  char path_[1026] = "/tmp/gwsheetfuzzXXXXXX";
+  char path_[1026] = "";
   int32_t uid_ = 0;
   gridwork::SSContext* ctx_ = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "pictures/fill_patterns.h"
 #include "pictures/raster_frame.h"
 #include "pictures/raster_records.h"
+#include "temp_folder.h"
 
 using namespace slideconv;
 
@@ -26,17 +27,19 @@ namespace {
 // The language folder of this process, removed with what it holds when the process ends.
 struct Folder {
   Folder() {
-    char tmpl[] = "/tmp/slideconv-glom-XXXXXX";
-    if (mkdtemp(tmpl) != nullptr) top = tmpl;
+    std::string tmpl = fuzztemp::Template("slideconv-glom-");
+    if (mkdtemp(tmpl.data()) == nullptr) return;
+    top = tmpl;
     lang = top + "/eng";
     mkdir(lang.c_str(), 0700);
   }
   ~Folder() {
+    if (top.empty()) return;
     unlink((lang + "/datafile.dat").c_str());
     rmdir(lang.c_str());
     rmdir(top.c_str());
   }
-  std::string top = "/tmp", lang;
+  std::string top, lang;  // empty when no folder could be made
 };
 
 const Folder& folder() {
@@ -47,6 +50,7 @@ const Folder& folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (folder().top.empty()) return 0;
   const std::string file = folder().lang + "/datafile.dat";
   if (std::FILE* f = std::fopen(file.c_str(), "wb")) {
     std::fwrite(data, 1, size, f);

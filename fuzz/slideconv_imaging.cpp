@@ -17,6 +17,7 @@
 #include "graphics/graphics_doc.h"
 #include "graphics/importer_helpers.h"
 #include "graphics/quantise.h"
+#include "temp_folder.h"
 
 using namespace slideconv;
 
@@ -27,8 +28,8 @@ using Doc = GraphicsDoc;
 // A folder of the process's own for the colour file, removed when the process ends.
 struct ColourFolder {
   ColourFolder() {
-    char tmpl[] = "/tmp/fuzz-colours-XXXXXX";
-    if (mkdtemp(tmpl)) path = tmpl;
+    std::string tmpl = fuzztemp::Template("fuzz-colours-");
+    if (mkdtemp(tmpl.data())) path = tmpl;
   }
   ~ColourFolder() {
     if (!path.empty()) rmdir(path.c_str());

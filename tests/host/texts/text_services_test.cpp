@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 
+#include "../../support/scratch_folder.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
 
@@ -138,8 +139,8 @@ TEST(TextServices, TracerWritesFormattedLinesToStandardError) {
 }
 
 TEST(TextServices, TraceFileSettingTakesTheLinesAndTheErrorLog) {
-  const std::string path = ::testing::TempDir() + "/trace_setting.txt";
-  std::remove(path.c_str());
+  const testsupport::ScratchFolder folder("host-trace");
+  const std::string path = folder.File("trace_setting.txt");
   ASSERT_EQ(setenv("WQ_TRACE_FILE", path.c_str(), 1), 0);
   hosttest::ClearTracedLines();
   ::testing::internal::CaptureStderr();

@@ -16,6 +16,7 @@
 #include "interaction/selection_marks.h"
 #include "model/window_record.h"
 #include "restructure/undo_journal.h"
+#include "../../support/scratch_folder.h"
 #include "restructure_fixture.h"
 #include "state/line_editor.h"
 
@@ -50,7 +51,7 @@ class TransferTest : public RestructureTest {
   }
   // Incoming text from a file object naming a file.
   int TextIn(const std::string& text) {
-    const std::string path = std::string(::testing::TempDir()) + "transfer_in.txt";
+    const std::string path = folder_.File("transfer_in.txt");
     std::ofstream(path) << text;
     WqTransferRecord r{};
     r.type = WqXA_STRING;
@@ -59,6 +60,7 @@ class TransferTest : public RestructureTest {
     return SSnewXferIn(ctx(), &r, 0);
   }
   int32_t type_ = 0;
+  const testsupport::ScratchFolder folder_{"gw-transfer"};
 };
 
 TEST_F(TransferTest, TheClipboardGetsTheCopySourceAndPrimaryTheSelection) {
@@ -195,7 +197,8 @@ TEST_F(TransferTest, APasteThatCannotFetchTheClipboardKeepsItsErrorForLater) {
 TEST_F(TransferTest, DocumentKindsALinkCanRead) {
   int kind = -1;
   EXPECT_EQ(docIsValid(ctx(), "/nonexistent/doc.ms", &kind), 20561);
-  const std::string text = std::string(::testing::TempDir()) + "plain.txt";
+  const testsupport::ScratchFolder folder("gw-transfer");
+  const std::string text = folder.File("plain.txt");
   std::ofstream(text) << "1,2\n";
   EXPECT_EQ(docIsValid(ctx(), text.c_str(), &kind), 0);
   EXPECT_EQ(kind, 0);

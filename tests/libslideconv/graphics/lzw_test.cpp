@@ -20,6 +20,7 @@
 #include "graphics/cvt_read_abort.h"
 #include "graphics/hex_coder.h"
 #include "graphics/lzw_state.h"
+#include "../../support/scratch_folder.h"
 #include "stream_fixture.h"
 
 namespace slideconv {
@@ -230,8 +231,9 @@ std::string FindOnPath(const std::string& name) {
 TEST_F(Lzw, CodeStreamIsAcceptedByGzipAsADotZFile) {
   const std::string gzip = FindOnPath("gzip");
   if (gzip.empty()) GTEST_SKIP() << "gzip is not on PATH";
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "slideconv_lzw";
-  std::filesystem::create_directories(dir);
+  const testsupport::ScratchFolder folder("slideconv-lzw");
+  ASSERT_FALSE(folder.path().empty());
+  const std::filesystem::path dir = folder.path();
   const struct {
     Bytes data;
     bool block_mode;
@@ -258,9 +260,9 @@ TEST_F(Lzw, CodeStreamIsAcceptedByGzipAsADotZFile) {
 TEST_F(Lzw, ExpandsStreamsOfTheCompressProgram) {
   const std::string compress = FindOnPath("compress");
   if (compress.empty()) GTEST_SKIP() << "compress is not on PATH";
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "slideconv_lzw";
-  std::filesystem::create_directories(dir);
-  const auto file = dir / "plain.bin";
+  const testsupport::ScratchFolder folder("slideconv-lzw");
+  ASSERT_FALSE(folder.path().empty());
+  const auto file = std::filesystem::path(folder.path()) / "plain.bin";
   for (const Bytes& data : {ImageRows(700, 900, 31), RandomBytes(300000, 32)}) {
     WriteFile(file, data);
     auto z = RunTool({compress, "-c", file.string()});
