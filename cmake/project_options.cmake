@@ -10,6 +10,17 @@ if(GW_SANITIZE)
   target_compile_options(gw_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(gw_options INTERFACE -fsanitize=address,undefined)
+  # The shared runtime, for programs that are not instrumented (the JVM) to
+  # preload before they load an instrumented library; empty when the
+  # compiler has none.
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
+    OUTPUT_VARIABLE runtime OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(IS_ABSOLUTE "${runtime}" AND EXISTS "${runtime}")
+    set(GW_SANITIZER_RUNTIME ${runtime})
+  endif()
+  # Leak checking cannot follow a JVM's threads and signals, and the JVM
+  # handles SIGSEGV itself.
+  set(GW_JVM_SANITIZER_OPTIONS "abort_on_error=1:detect_leaks=0:handle_segv=0:allow_user_segv_handler=1")
 endif()
 
 # In fuzz builds every library carries coverage instrumentation, so fuzzers

@@ -83,6 +83,15 @@ case $case_name in
     [ ! -s err ] || fail "$(cat err)"
     grep -qx 'A:A1: 0.6' out && grep -qx 'A:B1: 12' out || fail "$(cat out)"
     ;;
+  sparse_sheets)
+    # Cells far apart on far sheets, one a formula: the dump walks the cells
+    # the sheet holds, not its extent (sheets times rows).
+    printf '%s\n%s\nA!A1: 1\nC!B7: 2\n(DN||) IV!ZZ32767: 3\n(DN||) IV!A2; 0  =ZZ32767*2\n*END SPREADSHEETS\n' \
+      "$header" "$revision" > sparse.ms
+    "$gridwork" --dump sparse.ms > out 2> err || fail "the dump failed: $(cat err)"
+    [ ! -s err ] || fail "$(cat err)"
+    [ "$(cat out)" = $'A:A1: 1\nC:B7: 2\nIV:A2: 6\nIV:ZZ32767: 3' ] || fail "$(cat out)"
+    ;;
   dump_with_display)
     # The windowless dump measures on the display when there is one: its
     # font map comes from the installation folder as the window's does.

@@ -1,35 +1,48 @@
 // gridwork --dump: the document is loaded into a windowless sheet instance
 // of the launcher's own task (SSCreateSSX, SSXReadFile), every formula is
-// computed afresh (command 1283 over the used sheets), and the used area of
-// each sheet, as the computing leaves it, is read through the cell commands:
-// the values of a row (1291) show which cells exist, the cell description
-// (1000) gives each one's text as shown. What the load noted reaches standard
-// error through the host's tracer, one line each with the file's line
-// number. The lines are gathered in one buffer that goes out in large blocks.
+// computed afresh (command 1283 over the used sheets), and the cells the
+// computing leaves are read through the cell commands. Which cells exist
+// comes from the sheet's own walk of its stored cells: it writes the document
+// (values only, command 1037) to a temporary file of the task, whose cell
+// lines name them in order, so that a sparse sheet costs its cells and not
+// its extent. Of each row holding cells, the values (1291) show which cells
+// have content and the cell description (1000) gives each one's text as
+// shown. What the load noted reaches standard error through the host's
+// tracer, one line each with the file's line number. The lines are gathered
+// in one buffer that goes out in large blocks.
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host/files.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "launcher.h"
 #include "module.h"
 #include "sheet_call.h"
+#include "stored_cells.h"
 
 namespace launcher {
 namespace {
 
 constexpr int32_t kGiveCell = 1000;
 constexpr int32_t kStatus = 1001;
+constexpr int32_t kWriteLocal = 1037;
 constexpr int32_t kRangeCalc = 1283;
 constexpr int32_t kRangeData = 1291;
 constexpr int kLastColumn = 6, kLastRow = 7, kLastSheet = 24;  // status elements
 constexpr int kCellKind = 2, kCellText = 3;                     // cell elements
+constexpr int kLastColumnOfSheet = 701;                         // ZZ
 constexpr int kFormattedEmpty = 204;
+constexpr int kValuesOnly = 2;  // writer mode of 1037
 
 std::string SheetLetters(int sheet) {
   std::string s;
@@ -73,12 +86,12 @@ std::string ColumnLetters(int column) {
   return s;
 }
 
-// Prints the existing cells of one row of a sheet; false when a command
-// failed (its error printed).
+// Prints the cells with content of one row of a sheet between two columns;
+// false when a command failed (its error printed).
 bool PrintRow(const SheetRef& sheet, const std::string& path, int plate, int32_t row,
-              const std::vector<std::string>& columnLetters, Output& out) {
-  const int lastColumn = static_cast<int>(columnLetters.size()) - 1;
-  MoxData range = IntArray({0, row, lastColumn, row, plate, plate});
+              int firstColumn, int lastColumn, const std::vector<std::string>& columnLetters,
+              Output& out) {
+  MoxData range = IntArray({firstColumn, row, lastColumn, row, plate, plate});
   MoxData values = 0;
   int32_t status = SheetCall(sheet, kRangeData, {range}, &values);
   WqFreeData(range);
@@ -94,8 +107,8 @@ bool PrintRow(const SheetRef& sheet, const std::string& path, int plate, int32_t
   MoxData args = SheetArgs(sheet, kGiveCell, {cell});
   WqFreeData(cell);
   const MoxData reference = WqArrayElement(args, 3);
-  for (int column = 0; column <= lastColumn && status == 0; ++column) {
-    if (WqArrayElement(columns, column) == 0) continue;
+  for (int column = firstColumn; column <= lastColumn && status == 0; ++column) {
+    if (WqArrayElement(columns, column - firstColumn) == 0) continue;
     WqAddIntToArray(reference, 0, column);
     MoxData description = 0;
     status = SheetCallWith(args, &description);
@@ -139,6 +152,28 @@ bool ReadExtent(const SheetRef& sheet, const std::string& path, int* lastColumn,
   return true;
 }
 
+// The stored cells of the document in the sheet's order, from its cell lines
+// as it writes them; false when the writing failed (its error printed).
+bool StoredCells(const SheetRef& sheet, const std::string& path, std::vector<CellAt>* cells) {
+  char file[1026];
+  if (WqTempFile("gwdump%%%%%%", file) == nullptr) {
+    std::fprintf(stderr, "gridwork: %s: no temporary file: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  MoxData args = WqAddStrToArray(WqMakeArray(0), 0, file);
+  args = WqAddIntToArray(WqAddIntToArray(args, 1, kValuesOnly), 2, 0);
+  const int32_t rc = SheetCall(sheet, kWriteLocal, {args});
+  WqFreeData(args);
+  if (rc == 0) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    *cells = CellLineAddresses(text);
+  }
+  WqDeleteTempfile(file);
+  if (rc != 0) PrintError(path, rc);
+  return rc == 0;
+}
+
 int DumpSheet(const SheetRef& sheet, const std::string& path) {
   int lastColumn = 0, lastSheet = 0;
   int32_t lastRow = 0;
@@ -154,15 +189,24 @@ int DumpSheet(const SheetRef& sheet, const std::string& path) {
     PrintError(path, rc);
     return 1;
   }
-  // Computing may make cells past the file's extent (an array formula's
-  // outputs), so the extent is read again.
-  if (!ReadExtent(sheet, path, &lastColumn, &lastRow, &lastSheet)) return 1;
+  // Computing may make cells past the file's (an array formula's outputs):
+  // the cells are those the computed document holds.
+  std::vector<CellAt> cells;
+  if (!StoredCells(sheet, path, &cells)) return 1;
   Output out;
-  std::vector<std::string> letters;  // of the used columns, made once
-  for (int column = 0; column <= lastColumn; ++column) letters.push_back(ColumnLetters(column));
-  for (int plate = 0; plate <= lastSheet; ++plate)
-    for (int32_t row = 0; row <= lastRow; ++row)
-      if (!PrintRow(sheet, path, plate, row, letters, out)) return 1;
+  std::vector<std::string> letters;  // of every column, made once
+  for (int column = 0; column <= kLastColumnOfSheet; ++column) letters.push_back(ColumnLetters(column));
+  for (size_t i = 0; i < cells.size();) {
+    const CellAt& first = cells[i];
+    int last = first.column;
+    size_t j = i + 1;
+    for (; j < cells.size() && cells[j].sheet == first.sheet && cells[j].row == first.row; ++j)
+      last = std::max(last, cells[j].column);
+    if (last > kLastColumnOfSheet) last = kLastColumnOfSheet;
+    if (first.column <= last && !PrintRow(sheet, path, first.sheet, first.row, first.column, last, letters, out))
+      return 1;
+    i = j;
+  }
   return 0;
 }
 
