@@ -138,4 +138,45 @@ void ssGetDataPlateBounds(SSContext* ctx, int first, int last, SSCoord* bound) {
   *bound = SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(std::max(first, last))};
 }
 
+void ssLocalComputeBounds(SSContext* ctx, int first, int last, SSCoord* all, SSCoord* content) {
+  *all = SSCoord{};
+  *content = SSCoord{};
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g) return;
+  int32_t allRow = 0, allCol = 0, contentRow = 0, contentCol = 0;
+  for (int s = std::max(first, 0); s <= last && s < kPlateLimit; ++s) {
+    SSPlateRec* rec = s < g->sheetCount && g->sheets ? &g->sheets[s] : nullptr;
+    if (rec) {
+      rec->lastRow = 0;
+      rec->lastColumn = 0;
+    }
+    const uint32_t rowTable = RowTableOf(g, s);
+    if (rowTable == 0) continue;
+    int32_t rowCount = 0;
+    const int32_t* rows = intElements(ctx, rowTable, &rowCount);
+    for (int32_t r = 0; r < rowCount; ++r) {
+      if (rows[r] <= 0) continue;
+      int32_t colCount = 0;
+      const int32_t* ids = intElements(ctx, static_cast<uint32_t>(rows[r]), &colCount);
+      for (int32_t c = 0; c < colCount; ++c) {
+        if (ids[c] <= 0) continue;
+        const auto* cell = static_cast<const SSCell*>(ObjPtr(ctx, static_cast<uint32_t>(ids[c])));
+        raise(allRow, r);
+        raise(allCol, c);
+        if (rec) {
+          raise16(rec->lastRow, r);
+          raise16(rec->lastColumn, c);
+        }
+        if (cell->kind != Kind(SSCellKind::kEmpty)) {
+          raise(contentRow, r);
+          raise(contentCol, c);
+        }
+      }
+    }
+  }
+  *all = SSCoord{allRow, static_cast<int16_t>(allCol), static_cast<int16_t>(std::max(first, 0))};
+  *content =
+      SSCoord{contentRow, static_cast<int16_t>(contentCol), static_cast<int16_t>(std::max(first, 0))};
+}
+
 }  // namespace gridwork

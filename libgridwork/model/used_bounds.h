@@ -21,6 +21,11 @@ void ssComputeBounds(SSContext* ctx, int first, int last, SSCoord* used, SSCoord
 // ssComputeBounds over sheets 0-255, stored in the document globals (used
 // sheet, row and column; data row and column).
 void ComputeBounds(SSContext* ctx);
+// For trimming sheets first..last: all = the highest row and the highest
+// column holding any cell, content = those holding a cell that is not
+// formatted-empty (all 0 when there is none). The sheets' used extents are
+// set anew to the highest row and column holding any cell.
+void ssLocalComputeBounds(SSContext* ctx, int first, int last, SSCoord* all, SSCoord* content);
 // The stored data extents of the sheets first..last that have records,
 // without scanning; the sheet is the larger of the two arguments.
 void ssGetDataPlateBounds(SSContext* ctx, int first, int last, SSCoord* bound);

@@ -2,6 +2,8 @@
 // the calling task.
 #include "shell/instance_ops.h"
 
+#include "commands/doc_commands.h"
+#include "commands/range_commands.h"
 #include "files/dump_file.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -85,11 +87,17 @@ extern "C" MoxData ssXUtil(MoxData args) {
     case 5:
       WqSetTaskSSXData(DezoMyPid(), ctx->instanceUid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
       return 0;
-    case 7:
+    case 7: {
+      // The summary with views, objects and names all asked for.
+      MoxData wants = WqMakeArray(3);
+      for (int i = 0; i < 3; ++i) wants = WqAddIntToArray(wants, i, 1);
+      MoxData request = WqWriteArray(WqMakeArray(2), 1, wants);
+      const MoxData summary = SSMoxExtDocInfo(ctx, request);
+      WqFreeData(request);
+      return summary;
+    }
     case 8:
-      // The document summary (SSMoxExtDocInfo) and the range functions
-      // (SSMoxPrsRngFuncs) come with the command road.
-      return 0;
+      return SSMoxPrsRngFuncs(ctx, WqIntFromArray(args, 2), WqArrayElement(args, 3));
     case 9:
       return WriteToMemory(ctx);
     default:

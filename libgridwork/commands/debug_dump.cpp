@@ -1,0 +1,99 @@
+// The attribute dump for debugging: the native file's attribute table and
+// row and column formats, then one line per cell with its attribute prefix
+// and address. The file is written new beside the given name (0600) and
+// renamed over it, so a link planted at the name is replaced, never
+// followed.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+#include <string>
+
+#include "commands/command_table.h"
+#include "commands/mox_errors.h"
+#include "commands/range_commands.h"
+#include "files/attr_strings.h"
+#include "files/dump_file.h"
+#include "files/dump_writer.h"
+#include "files/rowcol_format_lines.h"
+#include "formula/compiler/ref_text.h"
+#include "host/texts.h"
+#include "model/cell_kinds.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/range_arith.h"
+#include "model/ss_context.h"
+#include "restructure/range_walks.h"
+#include "runtime/error_codes.h"
+
+namespace gridwork {
+namespace {
+
+struct CellLines {
+  dump::DumpSession* session;
+  std::string* text;
+};
+
+int CellLine(SSContext* ctx, uint32_t id, SSCoord* at, void* data) {
+  auto* lines = static_cast<CellLines*>(data);
+  const SSCell* cell = CellPtr(ctx, id);
+  std::string prefix = DumpStyleProtection(lines->session->attrs, cell->attr, false);
+  if (const size_t colon = prefix.find(':'); colon != std::string::npos) prefix[colon] = '!';
+  *lines->text += prefix;
+  *lines->text += getstrcord(ctx, *at);
+  *lines->text += CellIsFormula(ctx, cell->kind) ? ";\n" : ":\n";
+  return 1;
+}
+
+// 0, or the errno of the first failing step; the temporary file is gone
+// unless it took the name.
+int WriteBeside(const std::string& path, const std::string& text) {
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());  // O_EXCL, mode 0600
+  if (fd < 0) return errno;
+  const char* p = text.data();
+  size_t left = text.size();
+  int error = 0;
+  while (left > 0 && error == 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error = n < 0 ? errno : EIO;
+      break;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(temp.c_str());
+  return error;
+}
+
+}  // namespace
+
+void SSMoxDebugDumpAttrs(SSContext* ctx, MoxData pathValue) {
+  if (!WqIsString(pathValue)) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("filename not specified"));
+  const std::string path = WqStrPtrFromDataPtr(pathValue);
+  std::string text;
+  try {
+    dump::DumpSession s;
+    DumpAttrTable(ctx, &s.out, true, &s.attrs);
+    DumpRowColFormats(ctx, ssCurrentRevision(), &s);
+    text.swap(s.out.text);
+    CellLines lines{&s, &text};
+    for (int sheet = 0; sheet < kMaxSheets; ++sheet) {
+      const SSRange whole{0, kMaxRow, 0, static_cast<int16_t>(sheet), kMaxColumn,
+                          static_cast<int16_t>(sheet)};
+      RngAction(ctx, &whole, &CellLine, &lines);
+    }
+  } catch (const std::bad_alloc&) {
+    SSMoxAbort(ctx, ErrnoErrOf(ENOMEM), path.c_str(), XLT("Error writing to file "));
+  }
+  if (const int error = WriteBeside(path, text); error != 0)
+    SSMoxAbort(ctx, ErrnoErrOf(error), path.c_str(), XLT("Error writing to file "));
+}
+
+}  // namespace gridwork
