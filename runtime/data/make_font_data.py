@@ -22,11 +22,27 @@ FAMILIES = [
     ("Palatino", "pl", None, "Times", None, "i"),
     ("Times", "tm", "adobe-times", None, None, "i"),
 ]
-# Single-face families: family, metric file, X name prefix (or None), X alternate, encoding
+# The base-35 PostScript names of each family's regular, bold, italic and bold italic face:
+# what the print service sets its texts in.
+PS_NAMES = {
+    "Avant Garde": ["AvantGarde-Book", "AvantGarde-Demi", "AvantGarde-BookOblique",
+                    "AvantGarde-DemiOblique"],
+    "Bookman": ["Bookman-Light", "Bookman-Demi", "Bookman-LightItalic", "Bookman-DemiItalic"],
+    "Courier": ["Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique"],
+    "Helvetica": ["Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique"],
+    "Helvetica Narrow": ["Helvetica-Narrow", "Helvetica-Narrow-Bold", "Helvetica-Narrow-Oblique",
+                         "Helvetica-Narrow-BoldOblique"],
+    "New Century Schoolbook": ["NewCenturySchlbk-Roman", "NewCenturySchlbk-Bold",
+                               "NewCenturySchlbk-Italic", "NewCenturySchlbk-BoldItalic"],
+    "Palatino": ["Palatino-Roman", "Palatino-Bold", "Palatino-Italic", "Palatino-BoldItalic"],
+    "Times": ["Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic"],
+}
+# Single-face families: family, metric file, X name prefix (or None), X alternate, encoding,
+# PostScript name
 SINGLE = [
-    ("Symbol", "ymb.afm", "-adobe-symbol-medium-r-normal--", None, "ymb.afm"),
-    ("Zapf Chancery", "zpc.afm", None, "Times", None),
-    ("Zapf Dingbats", "zpd.afm", None, None, "zpd.afm"),
+    ("Symbol", "ymb.afm", "-adobe-symbol-medium-r-normal--", None, "ymb.afm", "Symbol"),
+    ("Zapf Chancery", "zpc.afm", None, "Times", None, "ZapfChancery-MediumItalic"),
+    ("Zapf Dingbats", "zpd.afm", None, None, "zpd.afm", "ZapfDingbats"),
 ]
 # Single-face families shown through one scalable X font (the URW base-35 Type1 faces
 # that fonts-urw-base35 puts on the X font path).
@@ -60,7 +76,7 @@ def main():
            "% the default of every record.",
            "ToleranceLowCutoff 6", "ToleranceHighCutoff 36", "RasterTolerance 25", ""]
     for family, stem, xfamily, alternate, encoding, xslant in FAMILIES:
-        for letter, bold, italic, style in STYLES:
+        for (letter, bold, italic, style), ps_name in zip(STYLES, PS_NAMES[family]):
             out.append("FontRecord %s" % quoted("%s %s" % (family, style)))
             out.append("  Family %s" % quoted(family))
             out.append("  Weight %d" % bold)
@@ -78,8 +94,9 @@ def main():
                     out.append("  ScreenName %s" % quoted(n))
             if alternate:
                 out.append("  XAlternate %s" % quoted(alternate))
+            out.append("  PostScriptPrintName %s" % quoted(ps_name))
             out.append("")
-    for family, metrics, xprefix, alternate, encoding in SINGLE:
+    for family, metrics, xprefix, alternate, encoding, ps_name in SINGLE:
         out.append("FontRecord %s" % quoted(family))
         out.append("  Family %s" % quoted(family))
         out.append("  MetricsFile %s" % metrics)
@@ -92,6 +109,7 @@ def main():
             out.append("  ScreenName %s" % quoted(SCALABLE[family]))
         if alternate:
             out.append("  XAlternate %s" % quoted(alternate))
+        out.append("  PostScriptPrintName %s" % quoted(ps_name))
         out.append("")
     with open(os.path.join(HERE, "fontmetrics", "fontmap.dir"), "w") as f:
         f.write("\n".join(out))

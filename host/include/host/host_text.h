@@ -18,9 +18,13 @@ extern "C" {
 HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length);
 // The width in mils of the first `length` characters of the text in a face
 // at a point size, by its screen font, or without one (no display) by its
-// printer metrics; 0 when it has neither.
+// printer metrics; 0 when it has neither. While the print stream records
+// (TmAmSE) or a page is laid out, always by the printer metrics.
 HOST_API int ImgTextWidth(const char* face, int pointSize, int bold, int italic, const char* text,
                           int length);
+// Page layout on (nested calls count) or off: image text is measured by the
+// printer metrics meanwhile, display or not.
+HOST_API void WqSetPageMeasures(int on);
 // How many characters of the text fit into `width` mils in the face, ending
 // the line after the last blank that lets it end (at the fit when there is
 // none), and the width they take: *count equal to length means it all fits.

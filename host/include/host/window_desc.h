@@ -52,14 +52,22 @@ typedef struct TmWinDesc {
   uint8_t hostField3[4];
 } TmWinDesc;
 
-// The screen as TmDchar describes it: xMils of length are xPixels across,
-// yMils are yPixels down (both pairs within 16 bits), and the character
-// cell of the host's dialog font.
+// A device as TmDchar describes it, 36 bytes: xMils of length are xPixels
+// across, yMils are yPixels down (both pairs within 16 bits); the character
+// cell of the host's dialog font; at byte 12 R and at 14 P, the device
+// having 1000 x P / R pixels an inch; at byte 32 the features, bit 1 (value
+// 2) set when the device prints in one colour only.
 typedef struct TmDcharRec {
   int16_t xMils, xPixels, yMils, yPixels;
   int16_t cellWidth, cellHeight;          // pixels
+  int16_t resolutionMils;                 // R
+  int16_t resolutionPixels;               // P
   int16_t cellWidthMils, cellHeightMils;  // mils
+  int16_t reserved[6];
+  uint16_t features;
+  int16_t reserved2;
 } TmDcharRec;
+#define TM_DCHAR_ONE_COLOUR 0x2
 
 // Body of a WQ_MSG_SCROLL message: five 32-bit words.
 typedef struct TmScrollMessage {

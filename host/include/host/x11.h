@@ -73,12 +73,15 @@ HOST_API extern int32_t WqSuppressBackingStore;
 // null when there is no display.
 HOST_API Display* WqXOpenDisplay(void);
 
-// The screen: its height and width in pixels and in mils, and the scale of
-// pixels to mils (rec). Without a display the screen is 1280 x 1024 pixels
-// at 90 pixels per inch and the result is 25617 ("The display cannot be
-// opened"); else 0. Any output may be null; `screen` is -1 for the default.
+// A device's characteristics: device -1 is the screen, 0 to 15 the stand-in
+// printer (any print device kind). Its height and width in pixels and in
+// mils (the screen; a Letter page for the printer), and the record (rec).
+// Without a display the screen is 1280 x 1024 pixels at 90 pixels per inch.
+// The printer has 300 pixels an inch and prints in colour unless the test
+// API says otherwise. 0, or ENODEV's error number for any other device (the
+// outputs then describe the screen). Any output may be null.
 HOST_API int TmDchar(int16_t* heightPixels, int16_t* widthPixels, int16_t* heightMils,
-                     int16_t* widthMils, TmDcharRec* rec, int32_t screen);
+                     int16_t* widthMils, TmDcharRec* rec, int32_t device);
 
 // ---- The window manager ----
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "../internal/child_programs.h"
 #include "scheduler.h"
 #include "task_events.h"
 #include "task_exit.h"
@@ -29,9 +30,9 @@ int WaitForChild(pid_t pid) {
 
 }  // namespace
 
-extern "C" {
+namespace host {
 
-HOST_API int THIMpexec(const char* program, const char* const* argv) {
+int RunChildProgram(const char* program, const char* const* argv, int errorFd) {
   if (!program || !*program) {
     errno = EINVAL;
     return -1;
@@ -45,8 +46,12 @@ HOST_API int THIMpexec(const char* program, const char* const* argv) {
   }
   args.push_back(nullptr);
 
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (errorFd >= 0) posix_spawn_file_actions_adddup2(&actions, errorFd, 2);
   pid_t pid = 0;
-  const int err = posix_spawnp(&pid, program, nullptr, nullptr, args.data(), environ);
+  const int err = posix_spawnp(&pid, program, &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   int result = -1;
   Task* self = Self();
   if (err != 0) {
@@ -68,6 +73,14 @@ HOST_API int THIMpexec(const char* program, const char* const* argv) {
     RecordEvent({hosttest::TaskEventKind::kExec, self->id, self->uid, 0, result, 0, program});
   }
   return result;
+}
+
+}  // namespace host
+
+extern "C" {
+
+HOST_API int THIMpexec(const char* program, const char* const* argv) {
+  return host::RunChildProgram(program, argv, -1);
 }
 
 }  // extern "C"

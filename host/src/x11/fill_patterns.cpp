@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "host/x11.h"
+#include "../internal/fill_tiles.h"
 #include "x_layer.h"
 
 namespace {
@@ -64,11 +65,17 @@ std::array<Pixmap, kPatternCount + 1> gPixmaps{};
 std::array<Pixmap, kGreyLevels> gGreys{};
 
 template <typename IsSet>
-Pixmap MakeBitmap(Display* d, IsSet isSet) {
-  unsigned char bits[kPatternSize * kPatternSize / 8] = {};
+void TileBits(IsSet isSet, uint8_t bits[32]) {
+  for (int i = 0; i < 32; ++i) bits[i] = 0;
   for (int y = 0; y < kPatternSize; ++y)
     for (int x = 0; x < kPatternSize; ++x)
-      if (isSet(x, y)) bits[y * 2 + x / 8] |= static_cast<unsigned char>(1u << (x % 8));
+      if (isSet(x, y)) bits[y * 2 + x / 8] |= static_cast<uint8_t>(1u << (x % 8));
+}
+
+template <typename IsSet>
+Pixmap MakeBitmap(Display* d, IsSet isSet) {
+  uint8_t bits[kPatternSize * kPatternSize / 8];
+  TileBits(isSet, bits);
   return XCreateBitmapFromData(d, HostWin, reinterpret_cast<const char*>(bits), kPatternSize,
                                kPatternSize);
 }
@@ -76,6 +83,21 @@ Pixmap MakeBitmap(Display* d, IsSet isSet) {
 bool Numbered(int32_t fillType) { return fillType == 0 || fillType == 2; }
 
 }  // namespace
+
+namespace host {
+
+bool FillTileBits(int32_t fillType, int32_t pattern, uint8_t bits[32]) {
+  if (fillType == 5) {
+    const int level = GreyLevel(pattern);
+    TileBits([level](int x, int y) { return Grey(level, x, y); }, bits);
+    return true;
+  }
+  if (!Numbered(fillType) || pattern < 1 || pattern > kPatternCount) return false;
+  TileBits([pattern](int x, int y) { return Set(pattern, x, y); }, bits);
+  return true;
+}
+
+}  // namespace host
 
 extern "C" {
 

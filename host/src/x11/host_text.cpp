@@ -7,6 +7,7 @@
 
 #include "host/x11.h"
 #include "runtime/font_metrics.h"
+#include "runtime/text_layout.h"
 #include "x_layer.h"
 
 namespace {
@@ -22,7 +23,11 @@ XFontStruct* FaceFont(const char* face, int pointSize, int bold, int italic) {
 
 // Image text is measured with the face's screen font; where there is none
 // (no display) with the printer's metrics, the AFM files of the font
-// runtime, so a task without a window still measures its text.
+// runtime, so a task without a window still measures its text. Pages are
+// always measured with the printer's metrics, while the print stream
+// records (TmAmSE) or a page is laid out (WqSetPageMeasures), so a page is
+// the same with a display and without.
+int gPageMeasures = 0;
 struct ImageFace {
   XFontStruct* metrics = nullptr;  // thousandths of an em
   XFontStruct* screen = nullptr;
@@ -43,9 +48,11 @@ ImageFace ImageFaceOf(const char* face, int pointSize, int bold, int italic) {
   ImageFace f;
   f.pointSize = pointSize;
   if (!face || pointSize <= 0) return f;
-  if ((f.screen = FaceFont(face, pointSize, bold, italic))) return f;
+  const bool page = TmAmSE != 0 || gPageMeasures > 0;
+  if (!page && (f.screen = FaceFont(face, pointSize, bold, italic))) return f;
   host::x11::EnsureFontMap();
   if (!getPFontStruct(face, bold, italic, &f.metrics)) f.metrics = nullptr;
+  if (!f.metrics && page) f.screen = FaceFont(face, pointSize, bold, italic);
   return f;
 }
 
@@ -58,6 +65,11 @@ HOST_API extern const char* const WqDefaultSansSerifFont = "Helvetica";
 HOST_API int WQTextWidth(XFontStruct* font, const char* text, int length) {
   if (!font || !text || length <= 0) return 0;
   return XTextWidth(font, text, length);
+}
+
+HOST_API void WqSetPageMeasures(int on) {
+  gPageMeasures += on ? 1 : -1;
+  if (gPageMeasures < 0) gPageMeasures = 0;
 }
 
 HOST_API int ImgTextWidth(const char* face, int pointSize, int bold, int italic, const char* text,

@@ -7,13 +7,17 @@
 // display is asked only once.
 #include <X11/Xlib.h>
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
+#include "../print/print_internal.h"
 #include "host/texts.h"
 #include "host/widgets.h"
 #include "runtime/display_globals.h"
+#include "runtime/error_codes.h"
 #include "runtime/font_cache.h"
 #include "host/x11.h"
 #include "x_layer.h"
@@ -39,6 +43,11 @@ HOST_API GC ShadowGC = nullptr;
 HOST_API GC BackGC = nullptr;
 }
 
+static_assert(sizeof(TmDcharRec) == 36 && offsetof(TmDcharRec, resolutionMils) == 12 &&
+                  offsetof(TmDcharRec, resolutionPixels) == 14 &&
+                  offsetof(TmDcharRec, features) == 32,
+              "the device record's layout is the one the sheet reads");
+
 namespace host::x11 {
 
 int EnsureFontMap() {
@@ -56,7 +65,6 @@ namespace {
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 1024;
 constexpr int kDefaultPixelsPerInch = 90;
-constexpr int kNoDisplay = 25617;
 
 std::once_flag gOpenOnce;
 
@@ -141,6 +149,29 @@ void Open() {
   StartEventReader();
 }
 
+// The stand-in printer: 300 pixels an inch on Letter paper, in colour
+// unless the test API makes it a one-colour printer; its character cell
+// that of 10-point Courier.
+constexpr int kPrintDevices = 16;
+constexpr int kPrinterPixelsPerInch = 300;
+
+void PrinterRecord(int16_t* heightPixels, int16_t* widthPixels, int16_t* heightMils,
+                   int16_t* widthMils, TmDcharRec* rec) {
+  if (heightPixels) *heightPixels = 11 * kPrinterPixelsPerInch;
+  if (widthPixels) *widthPixels = static_cast<int16_t>(85 * kPrinterPixelsPerInch / 10);
+  if (heightMils) *heightMils = 11000;
+  if (widthMils) *widthMils = 8500;
+  if (!rec) return;
+  *rec = TmDcharRec{};
+  rec->xMils = rec->yMils = rec->resolutionMils = 1000;
+  rec->xPixels = rec->yPixels = rec->resolutionPixels = kPrinterPixelsPerInch;
+  rec->cellWidth = 25;
+  rec->cellHeight = 42;
+  rec->cellWidthMils = 84;
+  rec->cellHeightMils = 139;
+  rec->features = host::print::PrinterOneColour() ? TM_DCHAR_ONE_COLOUR : 0;
+}
+
 // The scale as TmDchar gives it: both terms of a direction within 16 bits.
 void Scale(int* xMils, int* xPixels, int* yMils, int* yPixels) {
   int wm = 1000, wp = kDefaultPixelsPerInch;
@@ -205,7 +236,11 @@ extern "C" {
 HOST_API Display* WqXOpenDisplay(void) { return Connect(); }
 
 HOST_API int TmDchar(int16_t* heightPixels, int16_t* widthPixels, int16_t* heightMils,
-                     int16_t* widthMils, TmDcharRec* rec, int32_t) {
+                     int16_t* widthMils, TmDcharRec* rec, int32_t device) {
+  if (device >= 0 && device < kPrintDevices) {
+    PrinterRecord(heightPixels, widthPixels, heightMils, widthMils, rec);
+    return 0;
+  }
   Display* d = Connect();
   int xm, xp, ym, yp;
   Scale(&xm, &xp, &ym, &yp);
@@ -220,10 +255,13 @@ HOST_API int TmDchar(int16_t* heightPixels, int16_t* widthPixels, int16_t* heigh
   if (heightMils) *heightMils = clamp(static_cast<long>(hp) * ym / yp);
   if (widthMils) *widthMils = clamp(static_cast<long>(wp) * xm / xp);
   if (rec) {
+    *rec = TmDcharRec{};
     rec->xMils = static_cast<int16_t>(xm);
     rec->xPixels = static_cast<int16_t>(xp);
     rec->yMils = static_cast<int16_t>(ym);
     rec->yPixels = static_cast<int16_t>(yp);
+    rec->resolutionMils = static_cast<int16_t>(ym);
+    rec->resolutionPixels = static_cast<int16_t>(yp);
     int cw = 7, ch = 13;
     if (WqDlgMainFont) {
       cw = XTextWidth(WqDlgMainFont, "0", 1);
@@ -234,7 +272,7 @@ HOST_API int TmDchar(int16_t* heightPixels, int16_t* widthPixels, int16_t* heigh
     rec->cellWidthMils = static_cast<int16_t>((cw * xm + xp - 1) / xp);
     rec->cellHeightMils = static_cast<int16_t>((ch * ym + yp - 1) / yp);
   }
-  return d ? 0 : kNoDisplay;
+  return device == -1 ? 0 : ErrnoErrOf(ENODEV);
 }
 
 HOST_API void WqSync(void) {
