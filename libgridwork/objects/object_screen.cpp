@@ -25,6 +25,10 @@ void SSClipRectToWin(SSContext* ctx, SSRect* rect) {
 
 void SSFormatGrObjs(SSContext*) {}
 void SSUpdateObjBounds(SSContext*) {}
+// No object is printable yet: nothing extends a print area.
+void CompGrObjBounds(SSContext*, int32_t* lastRow, int32_t* lastColumn, int, int) {
+  *lastRow = *lastColumn = -1;
+}
 int NumOfSelectedObjs(SSContext*) { return 0; }
 void SSUnSelectAllObjs(SSContext*) {}
 void SSMarkAllObjs(SSContext*, int) {}

@@ -29,6 +29,11 @@ void SSResetGC(SSContext* ctx);
 void SSFormatGrObjs(SSContext* ctx);
 // Recomputes the document's object bounds.
 void SSUpdateObjBounds(SSContext* ctx);
+// The last row and column the objects cover (-1 and -1 for none): of the
+// sheet alone and only printable ones when forPrint is non-zero, else of
+// every sheet.
+void CompGrObjBounds(SSContext* ctx, int32_t* lastRow, int32_t* lastColumn, int sheet,
+                     int forPrint);
 // The selected, shown objects of the current sheet.
 int NumOfSelectedObjs(SSContext* ctx);
 // Deselects every object of the document.

@@ -11,45 +11,25 @@
 
 #include "display/formats/cell_formats.h"
 #include "display/row_col_geometry.h"
+#include "views/named_views.h"
 #include "formula/compiler/ref_parse.h"
+#include "views/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
+#include "model/object_heap.h"
 #include "model/view_record.h"
+#include "model/zarray.h"
 #include "model/window_record.h"
-#include "views/named_views.h"
-#include "views/view_spans.h"
+#include "objects/object_screen.h"
+#include "printing/view_override.h"
 
 namespace gridwork {
 namespace {
 
 constexpr int kFormattedEmpty = 204;
-
-// Makes a view the current one (window and override) while it lives.
-class CurrentView {
- public:
-  CurrentView(SSContext* ctx, uint32_t id)
-      : ctx_(ctx), window_(ctx->curWin->view), override_(ctx->macro.overrideView) {
-    Set(id);
-  }
-  ~CurrentView() {
-    ctx_->curWin->view = window_;
-    ctx_->macro.overrideView = override_;
-  }
-  void Set(uint32_t id) {
-    ctx_->curWin->view = static_cast<int32_t>(id);
-    ctx_->macro.overrideView = 0;
-  }
-  CurrentView(const CurrentView&) = delete;
-  CurrentView& operator=(const CurrentView&) = delete;
-
- private:
-  SSContext* ctx_;
-  int32_t window_;
-  int32_t override_;
-};
 
 bool NotBeyondLastCell(const SSContext* ctx) {
   return (ctx->docGlobals->pageSetup.printFlags & pageflag::kNotBeyondLastCell) != 0;
@@ -88,7 +68,7 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
     if (GetTempView(ctx, viewName.c_str(), sheet) < 0) break;
   }
   if (name) std::snprintf(name, 16, "%s", viewName.c_str());
-  CurrentView current(ctx, base);
+  SSViewOverride current(ctx, base);
   SaveTempView(ctx, 1, 1, viewName.c_str(), 1, sheet, range->firstSheet == range->lastSheet ? 1 : 0);
   const int index = GetTempView(ctx, viewName.c_str(), sheet);
   const uint32_t temp = ssViewIdAt(ctx, index, true);
@@ -121,9 +101,15 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
 int ScanRow(SSContext* ctx, const SSView* view, int32_t row, int32_t* lastColumn) {
   auto* v = const_cast<SSView*>(view);
   const int32_t* spans = ViewSpans(v) + 2 * view->rowSpanCount;
+  const bool range = ssPrintRangeMode(ctx);
   const int32_t docLast = ctx->docGlobals->lastColumn;
   int used = 0;
   for (int i = view->colSpanCount - 1; i >= 0; --i) {
+    if (range) {
+      *lastColumn = std::max(*lastColumn, spans[2 * i + 1]);
+      used = 1;
+      continue;
+    }
     const int32_t top = std::min(spans[2 * i + 1], docLast);
     const int32_t bottom = std::max(spans[2 * i], *lastColumn);
     for (int32_t c = top; c >= bottom && c >= 0; --c) {
@@ -135,7 +121,7 @@ int ScanRow(SSContext* ctx, const SSView* view, int32_t row, int32_t* lastColumn
   }
   for (int i = 0; i < view->titleColCount && i < 10; ++i) {
     const int32_t c = view->titleCols[i];
-    if (!Used(ctx, view->sheet, row, static_cast<int>(c))) continue;
+    if (!range && !Used(ctx, view->sheet, row, static_cast<int>(c))) continue;
     *lastColumn = std::max(*lastColumn, c);
     used = 1;
   }
@@ -148,18 +134,62 @@ void CompViewBounds(SSContext* ctx, const SSView* view, int32_t* lastRow, int32_
   auto* v = const_cast<SSView*>(view);
   const int32_t* spans = ViewSpans(v);
   if (view->rowSpanCount == 1 && spans[0] == -1 && spans[1] == -1) return;
+  const bool range = ssPrintRangeMode(ctx);
   const int32_t docLast = ctx->docGlobals->lastRow;
+  // The highest column a row could raise the last column to: once it is
+  // reached and a last row found, the rows below change nothing.
+  int32_t highest = -1;
+  for (int i = 0; i < view->colSpanCount; ++i)
+    highest = std::max(highest, std::min(spans[2 * (view->rowSpanCount + i) + 1],
+                                         static_cast<int32_t>(ctx->docGlobals->lastColumn)));
+  for (int i = 0; i < view->titleColCount && i < 10; ++i)
+    highest = std::max<int32_t>(highest, view->titleCols[i]);
   for (int i = view->rowSpanCount - 1; i >= 0; --i) {
-    for (int32_t r = std::min(spans[2 * i + 1], docLast); r >= spans[2 * i] && r >= 0; --r)
+    if (!range && *lastRow >= 0 && *lastColumn >= highest) break;
+    if (range) {
+      for (int32_t r = spans[2 * i + 1]; r >= spans[2 * i] && r >= 0; --r) ScanRow(ctx, view, r, lastColumn);
+      *lastRow = std::max(*lastRow, spans[2 * i + 1]);
+      continue;
+    }
+    for (int32_t r = std::min(spans[2 * i + 1], docLast); r >= spans[2 * i] && r >= 0; --r) {
       if (ScanRow(ctx, view, r, lastColumn)) *lastRow = std::max(*lastRow, r);
+      if (*lastRow >= 0 && *lastColumn >= highest) break;
+    }
   }
   for (int i = 0; i < view->titleRowCount && i < 10; ++i)
-    if (ScanRow(ctx, view, view->titleRows[i], lastColumn))
+    if (ScanRow(ctx, view, view->titleRows[i], lastColumn) || range)
       *lastRow = std::max<int32_t>(*lastRow, view->titleRows[i]);
+  int32_t objectRow = -1, objectColumn = -1;
+  CompGrObjBounds(ctx, &objectRow, &objectColumn, view->sheet, 1);
+  *lastRow = std::max(*lastRow, objectRow);
+  *lastColumn = std::max(*lastColumn, objectColumn);
+}
+
+int ssPrintRangeMode(const SSContext* ctx) {
+  if (NotBeyondLastCell(ctx)) return 0;
+  const SSPrintState& p = ctx->print;
+  return (p.printing && p.rangePrinting) || (p.previewActive && p.previewRange) ? 1 : 0;
 }
 
 int32_t getPrintRowHeight(SSContext* ctx, const SSView* view, int32_t row) {
-  return getRowHeight(ctx, view, row);
+  if (!view) return 0;
+  // Pagination asks for every row of every page: the height list is read
+  // straight from its array.
+  if (view->rowHeights == 0 || !IsValidObj(ctx, static_cast<uint32_t>(view->rowHeights)))
+    return view->defRowHeight;
+  auto* list = static_cast<zArray*>(ObjPtr(ctx, static_cast<uint32_t>(view->rowHeights)));
+  const auto* pairs = reinterpret_cast<const SSRowHeight*>(zElements(list));
+  const auto wanted = static_cast<uint32_t>(row);
+  int32_t lo = 0, hi = list->count - 1;
+  while (lo <= hi) {
+    const int32_t mid = (lo + hi) / 2;
+    if (pairs[mid].row == wanted) return pairs[mid].height;
+    if (wanted < pairs[mid].row)
+      hi = mid - 1;
+    else
+      lo = mid + 1;
+  }
+  return view->defRowHeight;
 }
 
 }  // namespace gridwork

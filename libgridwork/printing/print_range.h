@@ -1,10 +1,12 @@
 // Printing's view of a range and its print area: the temporary view a range
 // prints through, the last used row and column a view prints, and the
-// printed height of a row.
+// height of a row in points as printing reads it.
 //
-// Least bodies until the print job lands: the print area has no range mode
-// (no print job sets the range-printing flag yet) and leaves the objects'
-// extent out; the exports that use them need neither.
+// In range mode (a print job or preview of a range, unless the page setup
+// keeps the print to the last used cell) the whole range prints, empty
+// cells included; otherwise the area ends at the last used cell, a bordered
+// empty cell counting while the print may go beyond the last cell. The
+// printable objects' extent widens the area.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +33,11 @@ void CompViewBounds(SSContext* ctx, const SSView* view, int32_t* lastRow, int32_
 // Raises *lastColumn to the row's last used column the view shows; 1 when
 // the row has a used cell.
 int ScanRow(SSContext* ctx, const SSView* view, int32_t row, int32_t* lastColumn);
+// 1 while a range prints (or is previewed) in range mode.
+int ssPrintRangeMode(const SSContext* ctx);
 
-// The row's height in points in the view.
+// The row's height in points in the view: its height pair's, else the
+// view's default.
 int32_t getPrintRowHeight(SSContext* ctx, const SSView* view, int32_t row);
 
 }  // namespace gridwork

@@ -1,5 +1,4 @@
-// The print device and the headers and footers. Until printing lands there
-// is no print device: the factors stay at one pixel per mil.
+// The headers and footers of the document.
 #include "printing/print_setup.h"
 
 #include "host/memory.h"
@@ -7,11 +6,6 @@
 #include "model/ss_context.h"
 
 namespace gridwork {
-
-void SSSetupPrintInfo(SSContext* ctx) {
-  ctx->print.milsToPixelX = 1.0;
-  ctx->print.milsToPixelY = 1.0;
-}
 
 void freeHdrFtrLines(SSContext* ctx, SSHdrFtrLine*& lines, int32_t& count) {
   const TaskId task = OwnerTask(ctx);

@@ -1,4 +1,4 @@
-// The print device of the sheet and the document's headers and footers.
+// The document's headers and footers.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,6 @@ struct SSContext;
 struct SSHdrsFtrs;
 struct SSHdrFtrLine;
 
-// Takes the host's print device into the context.
-void SSSetupPrintInfo(SSContext* ctx);
 // Frees the texts and line arrays of the document's headers and footers.
 void freeHdrsFtrs(SSContext* ctx, SSHdrsFtrs* hdrsFtrs);
 // Frees one array of header or footer lines with its texts; the array

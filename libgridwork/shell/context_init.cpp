@@ -31,6 +31,7 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "printing/print_setup.h"
+#include "printing/print_units.h"
 #include "restructure/transfers.h"
 #include "shell/doc_release.h"
 #include "shell/doc_teardown.h"
@@ -93,6 +94,8 @@ void SSInitGlobals(SSContext* ctx) {
   ctx->screen.rowHdrChars = 7;
   ctx->screen.headerLineHeight = 18;
   ctx->print.printing = 0;
+  ctx->print.scaleX = ctx->print.scaleY = 100;
+  ctx->print.clipRect = SSRect{0, 0, 32000, 32000};
   ctx->fileReading = 0;
   SSScreenState& screen = ctx->screen;
   for (SSRect& block : screen.hiliteBlocks) block = SSRect{-999, -999, -999, -999};

@@ -22,6 +22,7 @@
 #include "model/instance_registry.h"
 #include "model/object_lists.h"
 #include "printing/cell_text_draw.h"
+#include "printing/draw_surface.h"
 #include "printing/zoom_switch.h"
 #include "shell/instance_ops.h"
 #include "shell/instances.h"
@@ -80,6 +81,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"ssDrawButtonImgText", Fn(&::ssDrawButtonImgText)},
     {"ssEDATE", Fn(&::ssEDATE)},
     {"ssEOMONTH", Fn(&::ssEOMONTH)},
+    {"ssGetNonFontAttrValues", Fn(&::ssGetNonFontAttrValues)},
     {"ssMeasureInsetObject", Fn(&::ssMeasureInsetObject)},
     {"ssNETWORKDAYS", Fn(&::ssNETWORKDAYS)},
     {"ssPackageInsetObject", Fn(&::ssPackageInsetObject)},

@@ -5,6 +5,7 @@
 # (GW_X11_FIXTURE_DIR); the others run without a display.
 set -euo pipefail
 case_name=$1 gridwork=$2 module=$3 examples=$4
+fixtures=$(cd "$(dirname "$0")/fixtures" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -123,6 +124,61 @@ case $case_name in
     kill -TERM "$third"
     wait "$third" || fail "the third launcher failed"
     grep -qx 'gridwork: doc.ms: open for writing' third || fail "third: $(cat third)"
+    ;;
+  print_to_files)
+    # r1 ... r60 on Letter with the default margins: 43 rows on page 1, the
+    # first row's label at the left margin and the cell inset (519 mils).
+    "$gridwork" --print out.pdf "$fixtures/print_r60.ms" 2> err || fail "print: $(cat err)"
+    info=$(pdfinfo out.pdf)
+    grep -q '^Pages: *2$' <<< "$info" || fail "$info"
+    grep -q '^Page size: *612 x 792 pts' <<< "$info" || fail "$info"
+    page1=$(pdftotext -f 1 -l 1 out.pdf - | grep '^r[0-9]')
+    page2=$(pdftotext -f 2 -l 2 out.pdf - | grep '^r[0-9]')
+    [ "$(head -1 <<< "$page1")" = r1 ] && [ "$(tail -1 <<< "$page1")" = r43 ] || fail "page 1: $page1"
+    [ "$(head -1 <<< "$page2")" = r44 ] && [ "$(tail -1 <<< "$page2")" = r60 ] || fail "page 2: $page2"
+    x=$(pdftotext -bbox out.pdf - | sed -n 's/.*xMin="\([0-9.]*\)".*>r1<.*/\1/p' | head -1)
+    awk -v x="$x" 'BEGIN { exit !(x >= 37.1 && x <= 37.7) }' || fail "r1 at $x pt"
+    "$gridwork" --print half.pdf --scale 50 "$fixtures/print_r60.ms" || fail "--scale 50"
+    pdfinfo half.pdf | grep -q '^Pages: *1$' || fail "half: $(pdfinfo half.pdf)"
+    # Fit to one page tall: one page at 71 percent (a 10-point font at 7.1 points).
+    "$gridwork" --print fit.pdf "$fixtures/print_r60_fit.ms" || fail "fit"
+    pdfinfo fit.pdf | grep -q '^Pages: *1$' || fail "fit: $(pdfinfo fit.pdf)"
+    "$gridwork" --print fit.ps "$fixtures/print_r60_fit.ms" || fail "fit.ps"
+    grep -q '^/Helvetica-L1 \[98.61 0 0 -98.61 0 0\] F$' fit.ps || fail "fit scale: $(grep ' F$' fit.ps | head -1)"
+    "$gridwork" --print land.pdf "$fixtures/print_r60_landscape.ms" || fail "landscape"
+    pdfinfo land.pdf | grep -q '^Page size: *792 x 612 pts' || fail "landscape: $(pdfinfo land.pdf)"
+    # One PNG file a page at 300 dpi, the first under the name given.
+    "$gridwork" --print page.png "$fixtures/print_r60.ms" || fail "png"
+    [ -s page.png ] && [ -s page-2.png ] && [ ! -e page-3.png ] || fail "png pages: $(ls)"
+    [ "$(od -An -tx1 -j16 -N8 page.png | tr -d ' ')" = 000009f600000ce4 ] || fail "png size"
+    # Two pages of the first band only.
+    "$gridwork" --print two.pdf --pages 2-2 "$fixtures/print_r60.ms" || fail "--pages"
+    [ "$(pdftotext two.pdf - | grep '^r[0-9]' | head -1)" = r44 ] || fail "pages 2-2"
+    ;;
+  print_same_with_and_without_display)
+    # The PostScript of a print is the same on a display and off it, but for
+    # its date.
+    DISPLAY= "$gridwork" --print off.ps "$fixtures/print_r60.ms" || fail "without display"
+    "$gridwork" --print on.ps "$fixtures/print_r60.ms" || fail "on the display"
+    diff <(grep -v '^%%CreationDate' off.ps) <(grep -v '^%%CreationDate' on.ps) > /dev/null ||
+      fail "the PostScript differs"
+    ;;
+  print_failures)
+    mkdir spools
+    export WQ_TEMP_DIR=$PWD/spools
+    if "$gridwork" --print missing/folder/out.pdf "$fixtures/print_r60.ms" 2> err; then
+      fail "printed into a missing folder"
+    fi
+    grep -q '^gridwork: .*print_r60.ms: error [0-9]* Print failed: Nothing can be written into ' err ||
+      fail "$(cat err)"
+    [ -z "$(ls spools)" ] || fail "spool left: $(ls spools)"
+    if "$gridwork" --print out.txt "$fixtures/print_r60.ms" 2> err; then fail "printed a .txt"; fi
+    grep -q 'error 25640 Print failed: The output name must end in .pdf, .png or .ps' err || fail "$(cat err)"
+    if "$gridwork" --print out.pdf --view Nosuch "$fixtures/print_r60.ms" 2> err; then
+      fail "printed a missing view"
+    fi
+    grep -q 'error 1 Invalid View: Viewname Nosuch does not exist' err || fail "$(cat err)"
+    [ -z "$(ls spools)" ] || fail "spool left: $(ls spools)"
     ;;
   *) fail "unknown case $case_name" ;;
 esac

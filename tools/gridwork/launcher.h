@@ -10,6 +10,8 @@ namespace launcher {
 
 // Exit statuses: 0, or 1 when the document could not be used.
 int Dump(const char* path);
+// --print OUT [options] FILE (argv as main has it).
+int Print(int argc, char** argv);
 int RunSheetTask(int argc, char** argv);
 // argv: the macro's name, its arguments and maybe the document; 0, or 1
 // when the macro failed (its error printed).

@@ -6,6 +6,8 @@
 //                          document; exit status 0, or 1 with the error
 //   gridwork --macro NAME [ARG ...] [FILE]
 //                          runs a macro and prints its result
+//   gridwork --print OUT [--view NAME | --range TEXT] [--pages A-B] [--scale P] FILE
+//                          prints the document to OUT (.pdf, .png or .ps)
 //   gridwork FILE          opens the document in a window (as -f FILE)
 //   gridwork SWITCHES      starts a sheet task with the start-up switches
 #include <cstdio>
@@ -19,6 +21,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: gridwork --dump FILE\n"
                "       gridwork --macro NAME [ARG ...] [FILE]\n"
+               "       gridwork --print OUT [--view NAME | --range TEXT] [--pages A-B] "
+               "[--scale P] FILE\n"
                "       gridwork FILE\n"
                "       gridwork [SWITCHES] -f FILE\n"
                "  --dump FILE  load FILE, compute every formula and print each non-empty cell\n"
@@ -30,6 +34,10 @@ int Usage() {
                "               is a text, or an array of texts written [a,b,...]; a last\n"
                "               argument that names an existing file is the document, opened\n"
                "               in a sheet task the macro works on (in a window with DISPLAY)\n"
+               "  --print OUT  read FILE and print it to OUT: a PDF file (.pdf), one PNG file\n"
+               "               a page at 300 dpi (.png; page n after the first as OUT-n.png)\n"
+               "               or the PostScript (.ps); the current view and all pages, or\n"
+               "               the view NAME, the range TEXT, the pages A to B, at P percent\n"
                "  FILE         open FILE in a window on the X display (DISPLAY); the program\n"
                "               returns when the window is closed\n"
                "  SWITCHES     a sheet task's start-up switches (-f FILE, -r, -z, -B, -d, ...);\n"
@@ -46,6 +54,7 @@ int main(int argc, char** argv) {
     return Usage();
   if (std::strcmp(argv[1], "--dump") == 0) return argc == 3 ? launcher::Dump(argv[2]) : Usage();
   if (std::strcmp(argv[1], "--macro") == 0) return argc >= 3 ? launcher::RunMacro(argc - 2, argv + 2) : Usage();
+  if (std::strcmp(argv[1], "--print") == 0) return launcher::Print(argc, argv);
   // A lone argument that is no switch is the document to open.
   if (argc == 2 && argv[1][0] != '-') {
     char open[] = "-f";

@@ -25,9 +25,13 @@ MoxData SheetArgs(const SheetRef& sheet, int32_t code, std::initializer_list<Mox
   return args;
 }
 
-int32_t SheetCallWith(MoxData args, MoxData* result) {
+void RegisterSheetCall() {
   static const bool registered = (MoxRegisterFunction(kBuiltin, &CallEntry), true);
   (void)registered;
+}
+
+int32_t SheetCallWith(MoxData args, MoxData* result) {
+  RegisterSheetCall();
   MoxData out = 0;
   const int32_t status = MoxCallByName(kBuiltin, &out, 1, args);
   if (result != nullptr)

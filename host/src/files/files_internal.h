@@ -23,6 +23,10 @@ TaskId TaskOrSelf(TaskId task);
 // for a folder, EINVAL for a FIFO, device or socket.
 int OpenRegularFile(const char* path, int flags);
 
+// The first file (lock key order) the task holds a lock on, "" for none:
+// a sheet task's document.
+std::string FirstLockOf(TaskId task);
+
 // What task end releases, part by part.
 void ReleaseLocks(TaskId task);
 void CloseStreams(TaskId task);

@@ -178,6 +178,16 @@ void ReleaseLocks(TaskId task) {
   }
 }
 
+std::string FirstLockOf(TaskId task) {
+  LockTable& t = Table();
+  std::lock_guard<std::mutex> guard(t.mu);
+  for (const auto& [key, holders] : t.locks) {
+    auto it = holders.find(task);
+    if (it != holders.end() && (it->second.read > 0 || it->second.write > 0)) return key;
+  }
+  return {};
+}
+
 }  // namespace host::files
 
 using namespace host::files;

@@ -13,7 +13,7 @@ MoxFunction FindHostBuiltin(const std::string& key) {
   static const auto* index = [] {
     auto* built = new std::map<std::string, MoxFunction>();  // never destroyed
     for (auto family : {NumberedBuiltins(), host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
-                        host::feeds::FeedBuiltins()})
+                        host::feeds::FeedBuiltins(), host::print::PrintBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

@@ -1,5 +1,6 @@
 // The host's builtins reached by name: macro functions of the host itself
-// (the add-in installer, the OLAP client, the feed connector). Each family lists its builtins in
+// (the add-in installer, the OLAP client, the feed connector, the print
+// dialog's stand-in). Each family lists its builtins in
 // a table of its own; MoxCallByName finds them after the functions
 // registered in C, so a test can stand in for any of them.
 #pragma once
@@ -30,4 +31,7 @@ std::span<const host::interp::HostBuiltin> OlapClientBuiltins();
 }
 namespace host::feeds {
 std::span<const host::interp::HostBuiltin> FeedBuiltins();
+}
+namespace host::print {
+std::span<const host::interp::HostBuiltin> PrintBuiltins();
 }

@@ -90,6 +90,7 @@ constexpr KeyRow kKeyTable[] = {
     {XK_Down, Mod1Mask, 51, 0, nullptr},
     {XK_Left, Mod1Mask, 52, 0, nullptr},
     {XK_Right, Mod1Mask, 53, 0, nullptr},
+    {XK_p, ControlMask, 0, 0, "WQ_PRINT_SHEET@"},
 };
 
 // The one menu bar every window shares.

@@ -1,6 +1,7 @@
 // Page breaks of the views, column widths, row heights and the best width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,14 @@
 #include "commands/mox_neighbours.h"
 #include "display/paint/display_pass.h"
 #include "display/row_col_geometry.h"
+#include "views/named_views.h"
 #include "host/memory.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/texts_testing.h"
 #include "interaction/column_widths.h"
 #include "interaction/page_breaks.h"
 #include "interaction/row_col_sizes.h"
+#include "views/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/print_profile.h"
@@ -21,8 +24,7 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "views/named_views.h"
-#include "views/view_spans.h"
+#include "runtime/font_metrics.h"
 
 namespace gridwork::testing {
 namespace {
@@ -81,6 +83,9 @@ TEST_F(PageSizesTest, PagesOfCellsAndTheirNames) {
 }
 
 TEST_F(PageSizesTest, RecomputingFromARowKeepsTheEarlierPages) {
+  // The pagination measures with the printer's metrics of the build.
+  static std::string install = std::string(GW_BINARY_DIR) + "/install";
+  DezoMorvexDir = install.data();
   for (int r = 0; r < 300; ++r) PutNumber(0, r, 0, r);
   SetRowTable({49, 99, 149});
   ASSERT_EQ(SSGetPageBreaks(ctx(), 0, 1, 0, 120), 1);
@@ -89,7 +94,10 @@ TEST_F(PageSizesTest, RecomputingFromARowKeepsTheEarlierPages) {
   EXPECT_EQ(v->rowPageBreaks[0], 49);
   EXPECT_EQ(v->rowPageBreaks[1], 99);
   EXPECT_GT(v->rowPageBreaks[2], 100);  // the pagination went on from row 100
-  EXPECT_EQ(v->rowPageBreaks[v->rowPageBreakCount - 1], 299);
+  // Rows of the default height are counted off page by page to the sheet's
+  // end, past the last used row.
+  EXPECT_TRUE(std::is_sorted(v->rowPageBreaks, v->rowPageBreaks + v->rowPageBreakCount));
+  EXPECT_GT(v->rowPageBreaks[v->rowPageBreakCount - 1], 32000);
 
   g()->pageSetup.printFlags |= pageflag::kFitToPages;
   EXPECT_EQ(SSGetPageBreaks(ctx(), 1, 1, 0, 0), 0);

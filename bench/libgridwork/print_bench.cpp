@@ -1,0 +1,188 @@
+// Printing without a display: the set-up and pagination of a 30,000 x 100
+// view with two title rows and columns, at full size and fit to 3 x 0
+// pages; the window's automatic page breaks over the whole sheet (32,767
+// rows, 702 columns); a print job of 100,000 numeric cells (2,000 x 50,
+// Letter) into the spool, with the peak memory it adds over a 10-page job's;
+// and that spool written as PostScript. The print finish is wrapped at the
+// link, so the job keeps its spool for the PostScript step and no
+// Ghostscript runs.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "host/files.h"
+#include "host/print.h"
+#include "host/tasks.h"
+#include "host/testing/print_testing.h"
+#include "views/view_spans.h"
+#include "model/attr_accessors.h"
+#include "model/cell_store.h"
+#include "shell/context_init.h"
+#include "model/ss_context.h"
+#include "model/view_record.h"
+#include "model/window_record.h"
+#include "printing/pagination.h"
+#include "printing/print_job.h"
+#include "state/print_state.h"
+#include "runtime/font_metrics.h"
+
+namespace {
+
+std::string gKeptSpool;
+
+}  // namespace
+
+// The print finish keeps the spool where the PostScript benchmark reads it.
+extern "C" __attribute__((visibility("default"))) int32_t __wrap_WqPrintFinish2(
+    const char*, int32_t, const char*, int32_t, const char*, const char*, int32_t, int32_t, MoxData,
+    const char** title, const char** detail) {
+  gKeptSpool = std::string(DezoTempDir) + "/print-bench-spool";
+  std::rename(SEhackfilename, gKeptSpool.c_str());
+  if (title) *title = "";
+  if (detail) *detail = "";
+  return 0;
+}
+
+namespace gridwork {
+namespace {
+
+SSContext* Sheet(int rows, int columns) {
+  static std::string install = std::string(GW_BINARY_DIR) + "/install";
+  DezoMorvexDir = install.data();
+  static TaskId task = WqHostStart("print-bench");
+  SSContext* ctx = initSS(task);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const SSCoord at{r, static_cast<int16_t>(c), 0};
+      PutCell(ctx, 0, &at, 200, r * 0.5 + c, 0, 0, 0);
+    }
+  return ctx;
+}
+
+SSView* ViewOf(SSContext* ctx) {
+  return static_cast<SSView*>(ObjPtr(ctx, static_cast<uint32_t>(ctx->curWin->view)));
+}
+
+void Titles(SSContext* ctx) {
+  SSView* v = ViewOf(ctx);
+  v->titleRowCount = v->titleColCount = 2;
+  v->titleRows[0] = v->titleCols[0] = 0;
+  v->titleRows[1] = v->titleCols[1] = 1;
+  HideRows(ctx, 0, 1);
+  HideCols(ctx, 0, 1);
+}
+
+// InsInitialize and FormatSS of the current view, fit to pages or not.
+int Paginate(SSContext* ctx, int pagesWide) {
+  SSPrintState& p = ctx->print;
+  p.printing = 1;
+  AllocMemForPrintStruct(ctx);
+  ssSetViewForPrint(ctx, "", 0);
+  const SSFontRec font{SS_GET_DEF_FONT_INFO(ctx)->word};
+  InsInitialize(ctx, p.printView, 0, 1, &font, 128, 0, nullptr);
+  int32_t w = 7500, h = 9000;
+  if (pagesWide > 0) ssSetZoomFactorAndSizes(ctx, pagesWide, 0, &w, &h);
+  FormatSS(ctx, p.pagination, w, h);
+  const int pages = p.pagination->pageCount;
+  ssDelPrintView(ctx, p.printViewId);
+  p.printViewId = 0;
+  p.printing = 0;
+  p.scaleX = p.scaleY = 100;
+  FreeAndNullPrintVariables(ctx);
+  return pages;
+}
+
+void BM_FormatView30000x100(benchmark::State& state) {
+  SSContext* ctx = Sheet(30000, 100);
+  Titles(ctx);
+  const int pagesWide = static_cast<int>(state.range(0));
+  int pages = 0;
+  for (auto _ : state) pages = Paginate(ctx, pagesWide);
+  state.counters["pages"] = pages;
+  ssFreeSSXObj(ctx);
+}
+BENCHMARK(BM_FormatView30000x100)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_WindowPageBreaksWholeSheet(benchmark::State& state) {
+  SSContext* ctx = Sheet(1, 1);
+  const SSCoord far{32766, 701, 0};
+  PutCell(ctx, 0, &far, 200, 1, 0, 0, 0);
+  std::vector<uint16_t> columns(703), rows(32768);
+  int32_t columnCount = 0, rowCount = 0;
+  for (auto _ : state)
+    getPageBrks(ctx, "", 70, SS_GET_DEF_FONT_INFO(ctx), 128, 0, columns.data(), rows.data(), 0, 0,
+                0, &columnCount, &rowCount, 1, 1, 1);
+  state.counters["column_ends"] = columnCount;
+  state.counters["row_ends"] = rowCount;
+  ssFreeSSXObj(ctx);
+}
+BENCHMARK(BM_WindowPageBreaksWholeSheet)->Unit(benchmark::kMicrosecond);
+
+long PeakKilobytes() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+int Print(SSContext* ctx) {
+  SSPrintRequest r{};
+  char name[] = "";
+  SSPrintViewName view{name, 0};
+  r.views = &view;
+  r.viewCount = 1;
+  r.colourDevice = 1;
+  r.deviceKind = 1;
+  r.printerKind = "PostScript";
+  r.fontWord = SS_GET_DEF_FONT_INFO(ctx)->word;
+  r.firstPage = 1;
+  r.lastPage = 9999;
+  r.finishTextA = "bench.ps";
+  r.finishTextB = "";
+  return PrintSS(ctx, &r);
+}
+
+// A 10-page job first: the peak it reaches is what the large job is
+// measured against.
+void BM_PrintSpool100000Cells(benchmark::State& state) {
+  SSContext* small = Sheet(430, 1);
+  Print(small);
+  const long smallPeak = PeakKilobytes();
+  ssFreeSSXObj(small);
+  SSContext* ctx = Sheet(2000, 50);
+  const long before = PeakKilobytes();
+  for (auto _ : state) Print(ctx);
+  state.counters["peak_over_10_pages_MB"] = (PeakKilobytes() - std::max(before, smallPeak)) / 1024.0;
+  std::ifstream in(gKeptSpool, std::ios::binary);
+  in.seekg(0, std::ios::end);
+  state.counters["spool_MB"] = static_cast<double>(in.tellg()) / (1 << 20);
+  ssFreeSSXObj(ctx);
+}
+BENCHMARK(BM_PrintSpool100000Cells)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SpoolToPostScript100000Cells(benchmark::State& state) {
+  if (gKeptSpool.empty()) {
+    SSContext* ctx = Sheet(2000, 50);
+    Print(ctx);
+    ssFreeSSXObj(ctx);
+  }
+  std::ifstream in(gKeptSpool, std::ios::binary);
+  const std::string spool((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t size = 0;
+  for (auto _ : state) {
+    bool complete = false;
+    size = hosttest::PrintSpoolAsPostScript(spool, &complete).size();
+    if (!complete) state.SkipWithError("the spool did not read to its end");
+  }
+  state.counters["postscript_MB"] = static_cast<double>(size) / (1 << 20);
+}
+BENCHMARK(BM_SpoolToPostScript100000Cells)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace gridwork

@@ -1,0 +1,34 @@
+// The print command (1063) and the print scale commands (1214, 1215).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/macro_values.h"
+
+namespace gridwork {
+
+struct SSContext;
+
+// A view to print: its name without sheet prefix, and its sheet.
+struct PrintView {
+  std::string name;
+  int16_t sheet;
+};
+
+// Prints what the 16-element request names (or writes the formula listing
+// to the path of the second argument); raises a failed job's number with its
+// title and detail.
+void SSMoxPrintDoc(SSContext* ctx, MoxData request, MoxData listing);
+// A view list text "=" count, then views each ended by the separator (the
+// first character of the translated "*"; the last may stand without one),
+// substitute characters for blanks and an optional sheet prefix: 1 with the
+// list, 0 for a malformed text.
+int SSExtractViewsForBGPrint(SSContext* ctx, const char* text, std::vector<PrintView>* list);
+// A percent of 1 to 500 becomes the page setup's fixed scale; others are
+// ignored. The fixed scale as [percent], or null while none is set.
+void SSMoxSetPrintScaleFactor(SSContext* ctx, MoxData args);
+MoxData SSMoxGetPrintScaleFactor(SSContext* ctx);
+
+}  // namespace gridwork

@@ -1,0 +1,226 @@
+// The print job through the print command, read back from the print
+// stream: paper and orientation, fixed and fitted scales, page ranges,
+// double-sided and centred pages, a missing view, and the state a job
+// leaves behind.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <filesystem>
+#include <string>
+
+#include "host/files.h"
+#include "host/testing/prefs_testing.h"
+#include "model/attr_accessors.h"
+#include "model/zarray.h"
+#include "model/view_record.h"
+#include "model/window_record.h"
+#include "print_fixture.h"
+#include "state/print_state.h"
+
+namespace gridwork::testing {
+namespace {
+
+class PrintJobTest : public PrintTest {
+ protected:
+  // Labels "r1" ... "rn" in column A.
+  void Rows(int n) {
+    for (int r = 1; r <= n; ++r) Type(("A" + std::to_string(r)).c_str(), ("r" + std::to_string(r)).c_str());
+  }
+  // The size a text of the default font prints at the scale, 1/10,000 point.
+  int32_t Size(int percent) { return SS_GET_DEF_FSIZE(ctx_) * percent * 100; }
+  void ExpectStateReleased() {
+    const SSPrintState& p = ctx_->print;
+    EXPECT_EQ(p.scaleX, 100);
+    EXPECT_EQ(p.scaleY, 100);
+    EXPECT_EQ(p.printing, 0);
+    EXPECT_EQ(p.pagination, nullptr);
+    EXPECT_EQ(p.pageBreakCell, nullptr);
+    EXPECT_EQ(p.printViewId, 0u);
+    EXPECT_EQ(p.rangePrinting, 0);
+  }
+  void SetUp() override {
+    PrintTest::SetUp();
+    // The job's spool goes to the test's own folder (the spool folder
+    // preference), where a test counts what stays.
+    std::filesystem::create_directory(Path("spool"));
+    hosttest::SetPreference(5308, Path("spool"));
+  }
+  void TearDown() override {
+    hosttest::ClearPreferences();
+    PrintTest::TearDown();
+  }
+  // Spool files left in the spool folder.
+  int Spools() {
+    int n = 0;
+    if (DIR* d = opendir(Path("spool").c_str())) {
+      while (const dirent* e = readdir(d)) n += std::string(e->d_name).rfind("zzp", 0) == 0;
+      closedir(d);
+    }
+    return n;
+  }
+  const hosttest::PrintedText& First(size_t page = 0) { return Printed().pages.at(page).texts.at(0); }
+};
+
+TEST_F(PrintJobTest, LandscapeOfTheDefaultSizeTurnsThePaper) {
+  Rows(3);
+  PageSetup().printFlags |= pageflag::kLandscape;
+  PageSetup().pageWidth = PageSetup().pageHeight = 0;
+  ASSERT_EQ(PrintAll(), 0);
+  ASSERT_EQ(Printed().pages.size(), 1u);
+  EXPECT_EQ(Printed().pages[0].width, 11000);
+  EXPECT_EQ(Printed().pages[0].height, 8500);
+  EXPECT_EQ(Printed().pages[0].landscape, 1);
+  EXPECT_EQ(hosttest::LastPrintDestination(), Out());
+  // A stored size is taken as it stands, turned or not.
+  PageSetup().pageWidth = 11000;
+  PageSetup().pageHeight = 8500;
+  PageSetup().printFlags &= ~pageflag::kLandscape;
+  ASSERT_EQ(PrintAll(), 0);
+  EXPECT_EQ(Printed().pages[0].width, 11000);
+  EXPECT_EQ(Printed().pages[0].landscape, 0);
+  ExpectStateReleased();
+}
+
+TEST_F(PrintJobTest, FixedScalesDoubleTheRoomAtHalfSizeAndOutOfRangeOnesAreIgnored) {
+  Rows(100);
+  ASSERT_EQ(PrintAll(), 0);
+  const size_t fullRows = Printed().pages.at(0).texts.size();
+  EXPECT_EQ(First().size, Size(100));
+  MoxData fifty = WqAddIntToArray(WqMakeArray(0), 0, 50);
+  ASSERT_EQ(Call(1214, {fifty}), 0);
+  WqFreeData(fifty);
+  MoxData scale = 0;
+  ASSERT_EQ(Call(1215, {}, &scale), 0);
+  EXPECT_EQ(WqIntFromArray(scale, 0), 50);
+  WqFreeData(scale);
+  ASSERT_EQ(PrintAll(), 0);
+  // Twice the rows on a page, texts at half size, mapped about the margin.
+  EXPECT_GE(Printed().pages.at(0).texts.size(), 2 * fullRows);
+  EXPECT_EQ(First().size, Size(50));
+  EXPECT_EQ(First().x, 500 + 19 / 2);
+  ExpectStateReleased();
+  // 600 percent (set past the command's limit) prints at 100.
+  PageSetup().printFlags = (PageSetup().printFlags & ~pageflag::kScaleMask) | 600;
+  ASSERT_EQ(PrintAll(), 0);
+  EXPECT_EQ(First().size, Size(100));
+}
+
+TEST_F(PrintJobTest, AScaleBelowFivePercentStopsTheJobWithNothingPrinted) {
+  Rows(3);
+  PageSetup().printFlags |= pageflag::kFixedScale | 4;
+  std::string text, argument;
+  EXPECT_EQ(Print(Request(Out()), &text, &argument), 1);
+  EXPECT_EQ(text, "Print To Fit failed");
+  EXPECT_EQ(argument, "Scaling factor 4% too small. Should be greater than 5%");
+  EXPECT_EQ(hosttest::PrintFinishCount(), 0);
+  EXPECT_EQ(Spools(), 0);  // the stopped job's spool is gone
+  ExpectStateReleased();
+  PageSetup().printFlags = (PageSetup().printFlags & ~pageflag::kScaleMask) | 5;
+  ASSERT_EQ(PrintAll(), 0);
+  EXPECT_EQ(First().size, Size(5));
+}
+
+TEST_F(PrintJobTest, FitToPagesPrintsASheetThatFitsAt99Percent) {
+  Rows(3);
+  PageSetup().printFlags |= pageflag::kFitToPages;
+  PageSetup().pagesWide = 1;
+  PageSetup().pagesTall = 0;
+  ASSERT_EQ(PrintAll(), 0);
+  EXPECT_EQ(First().size, Size(99));
+  ExpectStateReleased();
+}
+
+TEST_F(PrintJobTest, APageRangeRecordsOnlyItsBands) {
+  Rows(200);
+  ASSERT_EQ(PrintAll(), 0);
+  const size_t all = Printed().pages.size();
+  ASSERT_GE(all, 4u);
+  const std::string secondFirst = Printed().pages[1].texts.at(0).text;
+  ASSERT_EQ(Print(PageRequest(Out(), 2, 3)), 0);
+  ASSERT_EQ(Printed().pages.size(), 2u);
+  EXPECT_EQ(First().text, secondFirst);
+}
+
+TEST_F(PrintJobTest, DoubleSidedEvenPagesStartAtTheRightMargin) {
+  Rows(150);
+  PageSetup().printFlags |= pageflag::kDoubleSided;
+  PageSetup().rightMargin = 700;
+  ASSERT_EQ(PrintAll(), 0);
+  ASSERT_GE(Printed().pages.size(), 3u);
+  EXPECT_EQ(First(0).x, 500 + 19);
+  EXPECT_EQ(First(1).x, 700 + 19);
+  EXPECT_EQ(First(2).x, 500 + 19);
+}
+
+TEST_F(PrintJobTest, CentringPutsThePageInTheMiddleOfTheRoom) {
+  Rows(10);
+  ASSERT_EQ(PrintAll(), 0);
+  const int32_t top = First().y;
+  PageSetup().printFlags |= pageflag::kCentreVertically;
+  ASSERT_EQ(PrintAll(), 0);
+  // The page is ten rows and the inset high; the room 9000 mils.
+  const int32_t rowHeight = Printed().pages[0].texts.at(1).y - First().y;
+  const int32_t pageHeight = 10 * rowHeight + 19;
+  EXPECT_EQ(First().y - top, (9000 - pageHeight) / 2);
+}
+
+TEST_F(PrintJobTest, AMissingSecondViewStopsTheJobBeforeTheFinish) {
+  Rows(3);
+  MoxData views = WqMakeArray(0);
+  views = WqAddStrToArray(views, 0, "");
+  views = WqAddStrToArray(views, 1, "Nosuch");
+  std::string text, argument;
+  EXPECT_EQ(Print(Request(Out(), views), &text, &argument), 1);
+  EXPECT_EQ(text, "Invalid View");
+  EXPECT_EQ(argument, "Viewname Nosuch does not exist");
+  EXPECT_EQ(hosttest::PrintFinishCount(), 0);
+  EXPECT_EQ(Spools(), 0);
+  ExpectStateReleased();
+}
+
+TEST_F(PrintJobTest, AMalformedViewListIsRefusedByName) {
+  Rows(3);
+  MoxData list = WqMakeStrData(-1, "=2Main");
+  std::string text, argument;
+  EXPECT_EQ(Print(Request(Out(), list), &text, &argument), 4135);
+  EXPECT_EQ(text, "Unknow view name");
+  EXPECT_EQ(argument, "=2Main");
+  EXPECT_EQ(hosttest::PrintFinishCount(), 0);
+}
+
+TEST_F(PrintJobTest, ARangePrintsThroughTemporaryViewsThatGoAfterwards) {
+  Rows(20);
+  ASSERT_EQ(Print(Request(Out(), 0, "A3..A5")), 0);
+  ASSERT_EQ(Printed().pages.size(), 1u);
+  ASSERT_EQ(Printed().pages[0].texts.size(), 3u);
+  EXPECT_EQ(First().text, "r3");
+  EXPECT_EQ(ctx_->docGlobals->handles[handle::kTempViews] == 0 ||
+                zSizeArray(ctx_, static_cast<uint32_t>(ctx_->docGlobals->handles[handle::kTempViews])) == 0,
+            true);
+  ExpectStateReleased();
+  std::string text;
+  EXPECT_EQ(Print(Request(Out(), 0, "not a range"), &text), 20576);
+}
+
+TEST_F(PrintJobTest, TheScaleCommandsTakeOnePercentToFiveHundred) {
+  MoxData none = 0;
+  ASSERT_EQ(Call(1215, {}, &none), 0);
+  EXPECT_EQ(none, 0u);
+  for (int refused : {0, 501}) {
+    MoxData a = WqAddIntToArray(WqMakeArray(0), 0, refused);
+    ASSERT_EQ(Call(1214, {a}), 0);
+    WqFreeData(a);
+    EXPECT_EQ(PageSetup().printFlags & pageflag::kFixedScale, 0u) << refused;
+  }
+  MoxData a = WqAddIntToArray(WqMakeArray(0), 0, 150);
+  ASSERT_EQ(Call(1214, {a}), 0);
+  WqFreeData(a);
+  MoxData scale = 0;
+  ASSERT_EQ(Call(1215, {}, &scale), 0);
+  EXPECT_EQ(WqIntFromArray(scale, 0), 150);
+  WqFreeData(scale);
+}
+
+}  // namespace
+}  // namespace gridwork::testing
