@@ -55,9 +55,11 @@ std::pair<int, int> PngSize(const std::string& path) {
 class PrintServiceTest : public FileTest {
  protected:
   void SetUp() override {
-    FileTest::SetUp();
+    // The install folder is named before the host starts, which would take
+    // its own otherwise.
     static std::string install = std::string(GW_BINARY_DIR) + "/install";
     DezoMorvexDir = install.data();
+    FileTest::SetUp();
     FreeFontCache();
     int result = -1;
     ASSERT_EQ(wqtInitFonts(&result), 1);

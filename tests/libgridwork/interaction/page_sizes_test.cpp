@@ -85,7 +85,11 @@ TEST_F(PageSizesTest, PagesOfCellsAndTheirNames) {
 TEST_F(PageSizesTest, RecomputingFromARowKeepsTheEarlierPages) {
   // The pagination measures with the printer's metrics of the build.
   static std::string install = std::string(GW_BINARY_DIR) + "/install";
-  DezoMorvexDir = install.data();
+  struct Install {
+    char* saved = DezoMorvexDir;
+    Install() { DezoMorvexDir = install.data(); }
+    ~Install() { DezoMorvexDir = saved; }
+  } fonts;
   for (int r = 0; r < 300; ++r) PutNumber(0, r, 0, r);
   SetRowTable({49, 99, 149});
   ASSERT_EQ(SSGetPageBreaks(ctx(), 0, 1, 0, 120), 1);

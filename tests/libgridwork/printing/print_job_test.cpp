@@ -7,6 +7,8 @@
 #include <dirent.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "host/files.h"
@@ -201,6 +203,28 @@ TEST_F(PrintJobTest, ARangePrintsThroughTemporaryViewsThatGoAfterwards) {
   ExpectStateReleased();
   std::string text;
   EXPECT_EQ(Print(Request(Out(), 0, "not a range"), &text), 20576);
+}
+
+TEST_F(PrintJobTest, AViewListPrintsEachViewItNames) {
+  Rows(3);
+  MoxData list = WqMakeStrData(-1, "=2*A:*");
+  ASSERT_EQ(Print(Request(Out(), list)), 0);
+  ASSERT_EQ(Printed().pages.size(), 2u);
+  EXPECT_EQ(Printed().pages[1].texts.at(0).text, "r1");
+}
+
+TEST_F(PrintJobTest, ASecondArgumentWritesTheFormulaListingInstead) {
+  Rows(2);
+  MoxData request = Request(Out());
+  MoxData path = WqMakeStrData(-1, Path("listing.txt").c_str());
+  ASSERT_EQ(Call(1063, {request, path}), 0);
+  WqFreeData(request);
+  WqFreeData(path);
+  EXPECT_EQ(hosttest::PrintFinishCount(), 0);
+  std::ifstream in(Path("listing.txt"));
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("r2"), std::string::npos) << text.str();
 }
 
 TEST_F(PrintJobTest, TheScaleCommandsTakeOnePercentToFiveHundred) {
