@@ -93,8 +93,6 @@ int RunSheetTask(int argc, char** argv) {
     std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
     return 1;
   }
-  // The host's macros (the print dialog's stand-in) reach the sheet by name.
-  RegisterSheetCall();
   const std::string path = DocumentPath(argc, argv);
   struct stat st {};
   const bool existed = !path.empty() && ::stat(path.c_str(), &st) == 0;

@@ -25,13 +25,9 @@ MoxData SheetArgs(const SheetRef& sheet, int32_t code, std::initializer_list<Mox
   return args;
 }
 
-void RegisterSheetCall() {
+int32_t SheetCallWith(MoxData args, MoxData* result) {
   static const bool registered = (MoxRegisterFunction(kBuiltin, &CallEntry), true);
   (void)registered;
-}
-
-int32_t SheetCallWith(MoxData args, MoxData* result) {
-  RegisterSheetCall();
   MoxData out = 0;
   const int32_t status = MoxCallByName(kBuiltin, &out, 1, args);
   if (result != nullptr)

@@ -31,10 +31,6 @@ int32_t SheetCall(const SheetRef& sheet, int32_t code, std::initializer_list<Mox
 MoxData SheetArgs(const SheetRef& sheet, int32_t code, std::initializer_list<MoxData> arguments);
 int32_t SheetCallWith(MoxData args, MoxData* result = nullptr);
 
-// Registers MoxbSSCall with the interpreter (once), so that the host's own
-// macros reach the sheet by name as well.
-void RegisterSheetCall();
-
 // An integer array, e.g. a cell or range argument [column, row, ...].
 MoxData IntArray(std::initializer_list<int32_t> values);
 

@@ -16,27 +16,19 @@
 #include <sstream>
 #include <string>
 
-#include "commands/mox_dispatch.h"
-#include "host/interpreter.h"
 #include "host/testing/x11_testing.h"
 #include "loop_task_fixture.h"
 
 namespace gridwork {
 namespace {
 
+// The host's macro reaches the sheet through the host's own MoxbSSCall
+// builtin, bound to the module's export table.
 class PrintKeyTest : public testing::LoopTaskTest {
  protected:
-  void SetUp() override {
-    LoopTaskTest::SetUp();
-    MoxRegisterFunction("MOXBSSCALL", &CallEntry);
-  }
   void TearDown() override {
-    MoxRegisterFunction("MOXBSSCALL", nullptr);
     ::unsetenv("WQ_PRINT_OUTPUT");
     LoopTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? ::MoxbSSCall(args[0]) : 0;
   }
   std::string Document() {
     std::ifstream in(std::string(GW_SOURCE_DIR) + "/tests/tools/fixtures/print_r60.ms");
