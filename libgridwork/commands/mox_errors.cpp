@@ -58,12 +58,6 @@ void SSBellMsg(SSContext* ctx, int32_t id, const char* argument, const char* tex
   if (text != nullptr) KeepText(ctx, &e.text, text);
 }
 
-void ssSetDeferredTexts(SSContext* ctx, const char* text, const char* argument) {
-  SSPendingMacroError& e = ctx->display.pendingError;
-  if (text != nullptr) KeepText(ctx, &e.text, text);
-  if (argument != nullptr) KeepText(ctx, &e.argument, argument);
-}
-
 void ssInitMoxErrorVars(SSContext* ctx) {
   SSPendingMacroError& e = ctx->display.pendingError;
   e.number = 0;

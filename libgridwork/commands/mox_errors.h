@@ -34,9 +34,6 @@ extern int SSrethrowMoxError;
 // argument or text keeps the deferred one.
 void SSBellMsg(SSContext* ctx, int32_t id, const char* argument, const char* text);
 void ssInitMoxErrorVars(SSContext* ctx);
-// Replaces the deferred error's text and argument (a message's title and
-// detail), its number kept; null leaves a text as it is.
-void ssSetDeferredTexts(SSContext* ctx, const char* text, const char* argument);
 // Raises the deferred error, when there is one, through SSMoxAbort.
 void ssThrowMoxError(SSContext* ctx);
 // Ends the task with the code and [catalogue text of the code, text].

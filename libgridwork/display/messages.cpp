@@ -3,6 +3,7 @@
 // text "!" is the beep).
 #include "display/messages.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -142,6 +143,20 @@ void bell(SSContext* ctx) {
 }
 
 void do_msg(SSContext*, const char* text) { WqErrorMessage(0, 0, nullptr, XLT(text)); }
+
+void ssSetDeferredTexts(SSContext* ctx, const char* text, const char* argument) {
+  SSPendingMacroError& e = ctx->display.pendingError;
+  const auto keep = [ctx](char** slot, const char* from) {
+    const size_t length = std::min(std::strlen(from), static_cast<size_t>(kPendingTextMax));
+    auto* block = static_cast<char*>(TaskRealloc(OwnerTask(ctx), *slot, length + 1));
+    if (block == nullptr) return;  // the earlier text stays
+    std::memcpy(block, from, length);
+    block[length] = '\0';
+    *slot = block;
+  };
+  if (text != nullptr) keep(&e.text, text);
+  if (argument != nullptr) keep(&e.argument, argument);
+}
 
 void ssFreePendingMacroError(SSContext* ctx) {
   SSPendingMacroError& e = ctx->display.pendingError;

@@ -36,5 +36,10 @@ void do_msg(SSContext* ctx, const char* text);
 
 // Frees the pending macro error's texts and clears it.
 void ssFreePendingMacroError(SSContext* ctx);
+// Replaces the pending error's text and argument (a message's title and
+// detail), its number kept; null leaves a text as it is. Texts are cut at
+// kPendingTextMax characters.
+inline constexpr int kPendingTextMax = 1025;
+void ssSetDeferredTexts(SSContext* ctx, const char* text, const char* argument);
 
 }  // namespace gridwork

@@ -19,7 +19,6 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
-#include "shell/task_entry.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"

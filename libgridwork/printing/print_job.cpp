@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_errors.h"
+#include "display/messages.h"
 #include "formula/compiler/ref_text.h"
 #include "host/files.h"
 #include "host/prefs.h"

@@ -11,6 +11,8 @@
 
 namespace gridwork {
 
+char MANY_SPACES[509] = {};
+
 void PTmFwrite(SSContext* ctx, void*, int32_t y, int32_t x, int32_t width, int justification,
                const char* text, uint32_t font, int colour, int valign, int32_t height,
                const SSRect* clip) {

@@ -8,6 +8,10 @@
 
 namespace gridwork {
 
+// 508 blanks, the underline padding of cell texts; filled by every SSinit
+// and by the print set-up.
+extern char MANY_SPACES[509];
+
 struct SSContext;
 struct SSRect;
 

@@ -16,7 +16,6 @@
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/row_table.h"
-#include "shell/task_entry.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
@@ -25,6 +24,7 @@
 #include "printing/print_objects.h"
 #include "printing/print_range.h"
 #include "printing/print_sizes.h"
+#include "printing/text_placement.h"
 #include "printing/view_override.h"
 
 namespace gridwork {

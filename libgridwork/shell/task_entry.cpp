@@ -42,6 +42,7 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "printing/text_placement.h"
 #include "restructure/external_links.h"
 #include "shell/batch_actions.h"
 #include "shell/context_init.h"
@@ -56,7 +57,6 @@
 namespace gridwork {
 
 const char* SSErrWriteLockFailedStr = nullptr;
-char MANY_SPACES[509] = {};
 
 namespace {
 

@@ -11,9 +11,8 @@ namespace gridwork {
 
 struct SSContext;
 
-// Process-wide texts rebuilt by every SSinit.
+// Process-wide texts rebuilt by every SSinit (and MANY_SPACES, printing/text_placement.h).
 extern const char* SSErrWriteLockFailedStr;
-extern char MANY_SPACES[509];
 
 // 1 to go on with the interactive window, 0 when the task must end (the
 // context's exit code says how).
