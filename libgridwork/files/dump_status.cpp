@@ -73,6 +73,27 @@ bool Int(std::string_view text, int* out) {
   return true;
 }
 
+// The default record's number style and attribute text as the status
+// block writes them.
+std::string DefaultNumberStyle(SSContext* ctx) {
+  int style = SS_GET_DEF_NUM_STYLE(ctx);
+  const int precision = SS_GET_DEF_NUM_PREC(ctx);
+  if (style == 16) style = 2;
+  std::string out = style >= 0 && style < kStyleAbbrevCount ? ZUSAstlStrings[style] : "";
+  if (style == 8)
+    out += std::to_string(precision);
+  else
+    out += "0123456789abcdef"[precision & 0xF];
+  return out;
+}
+
+std::string DefaultAttrText(SSContext* ctx) {
+  char attrs[kAttrTextSize];
+  make_attr_str(ctx, attrs, SS_GET_DEF_FONT_INFO(ctx)->word, SS_GET_DEF_COLOR(ctx),
+                SS_GET_DEF_WRAP_TEXT(ctx));
+  return attrs;
+}
+
 SSCell DefaultRecord() {
   SSCell cell{};
   cell.attr = 1;  // a set applied to record 1 changes the sheet default in place
@@ -138,6 +159,10 @@ void NoGridAddressLine(Loader& ld, const std::string& l) {
 void DefaultNumberStyleLine(Loader& ld, const std::string& l) {
   const std::string word = FirstWord(After(l, "Default Number Style ")).substr(0, 6);
   if (word.empty()) return;
+  // The line repeats what the attribute table already gave the document's
+  // default (the writer writes the default style 16 as "G"): applying it
+  // again would make the default's style its own and the next save differ.
+  if (word == DefaultNumberStyle(ld.ctx)) return;
   SSAttrDesc desc{};
   const char* end = nullptr;
   int style = ParseStyle(ld.ctx, word.c_str(), &end, 0, &desc);
@@ -201,8 +226,15 @@ void SymbolsLine(Loader& ld, const std::string& l) {
   SSFontInfo font = kUnsetFontWord;
   int colour = kColorUnset, wrap = 3;
   if (numbers == 10 && words.size() > 10 &&
-      WithinLimit(ld, l, words[10], static_cast<size_t>(kAttrTextSize - 1)))
+      WithinLimit(ld, l, words[10], static_cast<size_t>(kAttrTextSize - 1))) {
+    // The attribute text and size the document's default already has (the
+    // attribute table came first): nothing to change, and a set applied
+    // here would make its alignment and wrap its own.
+    if (words[10] == DefaultAttrText(ctx) &&
+        static_cast<int>(FontSize(SS_GET_DEF_FONT_INFO(ctx)->word)) == size)
+      return;
     MakeAttrs(ctx, words[10].c_str(), &font, &colour, &wrap);
+  }
   SSAttrSet set{};
   set.font = MakeFontWord(FontFace(font) == 255 ? 0 : FontFace(font), static_cast<uint32_t>(size),
                           FontBold(font) == 3 ? 0 : FontBold(font),
@@ -258,18 +290,6 @@ void StartCellLine(Loader& ld, const std::string& l) {
 
 namespace {
 
-std::string DefaultNumberStyle(SSContext* ctx) {
-  int style = SS_GET_DEF_NUM_STYLE(ctx);
-  const int precision = SS_GET_DEF_NUM_PREC(ctx);
-  if (style == 16) style = 2;
-  std::string out = style >= 0 && style < kStyleAbbrevCount ? ZUSAstlStrings[style] : "";
-  if (style == 8)
-    out += std::to_string(precision);
-  else
-    out += "0123456789abcdef"[precision & 0xF];
-  return out;
-}
-
 const char* LabelStyleToken(int align) {
   switch (align) {
     case 2:
@@ -291,12 +311,9 @@ void DumpSymbols(SSContext* ctx, DumpOut* out) {
     if (c == '_') c = ' ';
   const int before = doc != nullptr && (doc->currencyPos & 1) == 0 ? 1 : 0;
   const int size = g->defPointSize < 0 ? 14 : g->defPointSize;
-  char attrs[kAttrTextSize];
-  make_attr_str(ctx, attrs, SS_GET_DEF_FONT_INFO(ctx)->word, SS_GET_DEF_COLOR(ctx),
-                SS_GET_DEF_WRAP_TEXT(ctx));
   out->Linef("Symbols -%s- -%s- %d %d %d %d %d %d %d %d %d %d %s", currency.c_str(), " ",
              static_cast<int>(currency.size()), 0, '.', ',', before, size, size, g->gridValue,
-             g->defTextAlign, g->defNumAlign, attrs);
+             g->defTextAlign, g->defNumAlign, DefaultAttrText(ctx).c_str());
 }
 
 }  // namespace

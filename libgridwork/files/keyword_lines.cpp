@@ -14,6 +14,7 @@
 #include "files/dump_sections.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/texts.h"
+#include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
@@ -90,7 +91,15 @@ void AttrTableLine(Loader& ld, const std::string&) {
   ld.Block(kAttrTableEnd, [&](const std::string& l) {
     ++n;
     int kind = 200;
-    const int dex = ld.attrs.AttrDex(ld.ctx, l, &kind, n == 1 ? 1 : 0);
+    int dex = ld.attrs.AttrDex(ld.ctx, l, &kind, n == 1 ? 1 : 0);
+    // The first entry is the document's default, record 1: applied on top
+    // of it, it changes record 1 itself (as a set applied to a cell of
+    // record 1 does), so that the default reads back as it was written.
+    if (n == 1 && dex > 1) {
+      auto& attrs = ld.ctx->attrPools.attrs;
+      *attrs.index[1] = *attrs.index[dex];
+      dex = 1;
+    }
     ld.attrs.loadMap.push_back(static_cast<uint16_t>(dex < 0 ? 0 : dex));
   });
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display/formats/font_face_index.h"
+#include "display/formats/typeface_table.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
@@ -19,12 +20,15 @@ uint32_t Keep(uint32_t given, uint32_t keep, uint32_t current) {
 
 uint32_t Field(uint32_t bits, uint32_t mask, int shift) { return (bits & mask) >> shift; }
 
-// A merged face of 0 names the first face of the document's typeface table.
+// A merged face of 0 names the first face of the document's typeface table:
+// a later entry of that name when there is one, else entry 0 itself. Adding
+// the name again would give every document a second copy of its first face
+// at its first load, and a file that never reads back as it was written.
 uint32_t FirstFace(SSContext* ctx, uint32_t face) {
   if (face != 0) return face;
   const SSFaceTable& t = ctx->docGlobals->faceTable;
-  if (t.count <= 0 || t.names == nullptr) return face;
-  const int dex = ssGetAddFontFace(ctx, t.names[0]);
+  if (t.count <= 0 || t.names == nullptr || t.names[0] == nullptr) return face;
+  const int dex = SSGetFaceIndexFromName(ctx, &t, t.names[0]);
   return dex >= 0 ? static_cast<uint32_t>(dex) : face;
 }
 

@@ -37,14 +37,19 @@ case $case_name in
   missing_and_special_files)
     if "$gridwork" --dump missing.ms 2> err; then fail "missing file succeeded"; fi
     grep -q '^gridwork: missing.ms: error 10254 No such file or directory$' err || fail "$(cat err)"
+    # Nothing writes the FIFO: an open that waited on it would never end,
+    # and timeout would end it with status 124 instead.
     mkfifo fifo
-    start=$(date +%s%N)
-    if timeout 5 "$gridwork" --dump fifo 2> err; then fail "FIFO succeeded"; fi
-    elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-    [ "$elapsed" -lt 1000 ] || fail "the FIFO took $elapsed ms"
+    status=0
+    timeout 30 "$gridwork" --dump fifo 2> err || status=$?
+    [ "$status" -ne 124 ] || fail "the dump waited on the FIFO"
+    [ "$status" -ne 0 ] || fail "FIFO succeeded"
     grep -q '^gridwork: fifo: error 10406 ' err || fail "$(cat err)"
     # The sheet task's own open does not wait on it either.
-    if timeout 5 "$gridwork" -f fifo < /dev/null 2> err; then fail "FIFO opened"; fi
+    status=0
+    timeout 30 "$gridwork" -f fifo < /dev/null 2> err || status=$?
+    [ "$status" -ne 124 ] || fail "the open waited on the FIFO"
+    [ "$status" -ne 0 ] || fail "FIFO opened"
     grep -q '^gridwork: fifo: error 10406 ' err || fail "$(cat err)"
     # Without a display a document has nowhere to be shown.
     cp "$examples/budget.ms" doc.ms

@@ -138,8 +138,9 @@ TEST_F(DumpTest, PrefixesShareOnePooledAttribute) {
   EXPECT_EQ(SS_GET_CELL_PREC(ctx(), At(0, 0)), 2);
   EXPECT_EQ(SS_GET_CELL_PROT(ctx(), At(0, 2)), 1);
   const std::string saved = SaveSettled();
-  // Loading fills the unnamed font fields with the defaults; the face shows.
-  EXPECT_NE(saved.find("(F2|B,TF1|) A!A1: 1.5\n"), std::string::npos);
+  // Loading fills the unnamed font fields with the defaults: the face is the
+  // document's first, which the attribute text leaves unnamed.
+  EXPECT_NE(saved.find("(F2|B|) A!A1: 1.5\n"), std::string::npos) << saved;
   EXPECT_NE(saved.find("PI (DN||) A!A3: 3\n"), std::string::npos);
   ssFreeSSXObj(ctx_);
   ctx_ = initSS(task_);

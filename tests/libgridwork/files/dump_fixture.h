@@ -50,8 +50,6 @@ class DumpTest : public SheetTest {
 
   // A save of the document after one save and load into a fresh context
   // (the context is replaced): the form every later save and load keeps.
-  // A first load changes a few defaults the way every file does (the
-  // default number style read as "G", the first typeface named again).
   std::string SaveSettled(int mode = kDumpShareFormulas) {
     const std::string first = Save(mode);
     ssFreeSSXObj(ctx_);
