@@ -4,8 +4,6 @@
 // border side with a line kind and thickness 255 gives only its colour.
 #include <cstring>
 
-#include "display/formats/font_face_index.h"
-#include "display/formats/typeface_table.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
@@ -28,8 +26,10 @@ uint32_t FirstFace(SSContext* ctx, uint32_t face) {
   if (face != 0) return face;
   const SSFaceTable& t = ctx->docGlobals->faceTable;
   if (t.count <= 0 || t.names == nullptr || t.names[0] == nullptr) return face;
-  const int dex = SSGetFaceIndexFromName(ctx, &t, t.names[0]);
-  return dex >= 0 ? static_cast<uint32_t>(dex) : face;
+  for (int32_t i = 1; i < t.count; ++i)
+    if (t.names[i] != nullptr && std::strcmp(t.names[i], t.names[0]) == 0)
+      return static_cast<uint32_t>(i);
+  return face;
 }
 
 }  // namespace
