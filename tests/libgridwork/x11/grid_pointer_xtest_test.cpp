@@ -98,6 +98,9 @@ TEST_F(GridPointerTest, DraggingTheBorderOfTheBHeaderWidensColumnB) {
   const int release = border + 60;
   const int want = (release - (l_.x[1] - 1) - l_.charWidth) / l_.charWidth + 1;
   ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) { return GetColWidth(ctx, 1) == want; }));
+  // The width is set at the release; the window's column positions follow
+  // in the display pass after it.
+  ASSERT_TRUE(Settle(run_));
   int moved = 0;
   InTask(run_, [&](SSContext* ctx) { moved = ScrColX(ctx, 2) - l_.x[2]; });
   EXPECT_GT(moved, 50);
