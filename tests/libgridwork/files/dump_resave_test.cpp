@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/context_init.h"
+#include "shell/context_init.h"
 
 namespace gridwork::testing {
 namespace {
