@@ -13,7 +13,6 @@
 #include "host/files.h"
 #include "host/selection.h"
 #include "host/texts.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -63,10 +62,6 @@ __attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*h
 }
 __attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullptr; }
 
-__attribute__((weak)) void ssPokeMarks(SSContext* ctx) {
-  char text[512] = {};
-  if (DspOneMark(ctx, 1, 0, text, static_cast<int>(sizeof text) - 1)) ssPokeDialogs(ctx, 10301, text);
-}
 __attribute__((weak)) void SSPreviewExit(SSContext* /*ctx*/) {}
 __attribute__((weak)) void ssDoWinXferIn(SSContext* /*ctx*/, const void* /*body*/, int /*option*/) {
 }

@@ -44,9 +44,6 @@ void FSPokeAll(const char* path, int what);
 MoxData WqTaskCreateMoxObject(TaskId task, int32_t high, int32_t low, int32_t flag);
 const int32_t* MoxObjPtr(MoxData value);
 
-// Tells the open dialogs (code 10301) the text of the first selected range.
-void ssPokeMarks(SSContext* ctx);
-
 // printing/: closes the print preview when it is open.
 void SSPreviewExit(SSContext* ctx);
 // commands/ (transfers of a window): takes incoming data (the transfer

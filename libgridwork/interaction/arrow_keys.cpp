@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "commands/mox_neighbours.h"
+#include "commands/selection_commands.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/selection_highlight.h"
