@@ -200,7 +200,8 @@ void PostScriptWriter::Image(const SpoolImage& im) {
   }
   if (maxX > minX && maxY > minY) {
     x0 = minX, y0 = minY;
-    w = maxX - minX, h = maxY - minY;
+    // In doubles: a damaged spool's outline may span more than an int holds.
+    w = static_cast<double>(maxX) - minX, h = static_cast<double>(maxY) - minY;
   }
   std::fprintf(out_, "gsave %d %d translate %.2f %.2f scale\n", x0, y0, w, h);
   const SpoolColour fg{im.fg[0], im.fg[1], im.fg[2], im.fg[3], false};
