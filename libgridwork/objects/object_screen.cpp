@@ -50,6 +50,7 @@ void SSHandleACDocMod(SSContext*, const char*) {}
 void SSHandleACTerm(SSContext*, const void*) {}
 void SSHandleACOpen(SSContext*, const void*) {}
 void SSDeselectUnMarkAllObjs(SSContext*, int) {}
+void SSHideDeleteObj(SSContext*, SSObject*, int) {}
 void ssReComputeObjectSizes(SSContext*) {}
 
 }  // namespace gridwork

@@ -9,6 +9,7 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSObject;
 struct SSRect;
 struct SSView;
 
@@ -61,6 +62,9 @@ void SSHandleACTerm(SSContext* ctx, const void* data);
 void SSHandleACOpen(SSContext* ctx, const void* data);
 // Deselects the sheet's objects and takes their marks down.
 void SSDeselectUnMarkAllObjs(SSContext* ctx, int sheet);
+// Takes the object off the screen and deletes it (redraw: the area it
+// covered is drawn again).
+void SSHideDeleteObj(SSContext* ctx, SSObject* object, int redraw);
 // Recomputes the sizes of the sheet's objects after a zoom.
 void ssReComputeObjectSizes(SSContext* ctx);
 
