@@ -38,6 +38,11 @@ typedef struct TaskInfoRec {
   int16_t screen;        // screen number of the task's windows
   int16_t spare;
   void* draw_handle;     // drawing handle of the task's current window
+  // Worksheet function calls in progress (what WqSSFuncCallCounter reads) and
+  // whether one of them is a built-in function. The sheet raises and lowers
+  // the count around each built-in call itself, so a call needs no host call.
+  int32_t func_calls;
+  int32_t calling_builtin;
 } TaskInfoRec;
 
 // Entry of a task started with WqStartTask: argv[argc] is null. Returning
@@ -154,7 +159,8 @@ HOST_API void WqSetTaskData(TaskId task, int32_t dataId, WqTaskDataFreeFunc free
 HOST_API int32_t WqGetTaskData(TaskId task);
 
 // The task's count of worksheet macro-function calls in progress, and whether
-// it is inside a built-in function call. Unknown tasks read 0.
+// it is inside a built-in function call (the fields func_calls and
+// calling_builtin of its TaskInfo entry). Unknown tasks read 0 and ignore writes.
 HOST_API int32_t WqSSFuncCallCounter(TaskId task);
 HOST_API void WqSSSetFuncCallCounter(TaskId task, int32_t count);
 HOST_API void WqSSSetTaskCallingBltinFunc(TaskId task);

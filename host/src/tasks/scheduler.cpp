@@ -43,6 +43,7 @@ void Runtime::MakeReadyLocked(Task* task) {
     task->cv.notify_one();
   } else {
     ready.push_back(task);
+    ready_count.store(ready.size(), std::memory_order_relaxed);
   }
 }
 
@@ -54,6 +55,7 @@ void Runtime::ReleaseBatonLocked() {
   }
   Task* next = ready.front();
   ready.pop_front();
+  ready_count.store(ready.size(), std::memory_order_relaxed);
   holder = next->id;
   THIMpid = next->context;
   next->cv.notify_one();

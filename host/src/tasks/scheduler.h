@@ -9,6 +9,7 @@
 // their slot and destroyed by the ending task's own thread as its last act.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -66,19 +67,20 @@ struct Task {
   std::deque<Message> inbox;
   std::optional<Message> current;
 
-  // Per-task data.
-  int32_t ssx_uid = 0;
-  WqTaskDataFreeFunc ssx_free = nullptr;
-  WqTaskDataOwnerFunc ssx_owner = nullptr;
+  // Per-task data. The instance binding is atomic: the task itself reads and
+  // writes it without the mutex (task_data.cpp).
+  std::atomic<int32_t> ssx_uid{0};
+  std::atomic<WqTaskDataFreeFunc> ssx_free{nullptr};
+  std::atomic<WqTaskDataOwnerFunc> ssx_owner{nullptr};
   int32_t data_id = 0;
   WqTaskDataFreeFunc data_free = nullptr;
   WqTaskDataOwnerFunc data_owner = nullptr;
-  int32_t func_calls = 0;
-  bool calling_builtin = false;
   bool started_ok = false;
 
   // Owner-only.
-  TaskId context = 0;  // VfyContext; also written under mu
+  // VfyContext; written by the task itself (without the mutex when it
+  // returns to its own context) and read under mu only while it waits.
+  std::atomic<TaskId> context{0};
   bool alarm_armed = false;
   Clock::time_point alarm_at;
   bool exit_pending = false;
@@ -111,6 +113,8 @@ class Runtime {
   std::unique_ptr<Task> slots[WQ_MAX_TASKS];
   TaskId holder = 0;
   std::deque<Task*> ready;
+  // ready.size(), for the zero sleep's look without the mutex.
+  std::atomic<size_t> ready_count{0};
   int32_t last_uid = 0;
   TaskId last_slot = 0;
   int32_t last_msg_id = 0;

@@ -1,6 +1,8 @@
 // Per-task data kept by the runtime for the modules: the attached sheet
 // instance uid, the task's other data id, their release functions (called at
-// task end, see task_lifecycle.cpp) and the worksheet-function call counter.
+// task end, see task_lifecycle.cpp) and the worksheet-function call counter,
+// which lives in the task table (cleared with the entry) and is read without
+// the runtime's mutex, like the rest of the table.
 // Unknown tasks read as 0 and ignore writes.
 #include "scheduler.h"
 
@@ -15,22 +17,35 @@ void WithTask(TaskId id, Fn fn) {
   if (Task* task = rt.FindLocked(id)) fn(*task);
 }
 
+// The calling task's own record when `task` is it: its thread is running, so
+// the record lives, and its instance binding is atomic (no mutex needed).
+Task* Own(TaskId task) {
+  Task* self = Self();
+  return self != nullptr && self->id == task ? self : nullptr;
+}
+
+// A task whose entry of the task table is in use.
+bool InTable(TaskId task) { return task > 0 && task < WQ_MAX_TASKS && TaskInfo[task].in_use != 0; }
+
 }  // namespace
 
 extern "C" {
 
 HOST_API void WqSetTaskSSXData(TaskId task, int32_t uid, WqTaskDataFreeFunc freeFunc,
                                WqTaskDataOwnerFunc ownerFunc) {
-  WithTask(task, [&](Task& t) {
-    t.ssx_uid = uid;
-    if (freeFunc) t.ssx_free = freeFunc;
-    if (ownerFunc) t.ssx_owner = ownerFunc;
-  });
+  auto set = [&](Task& t) {
+    t.ssx_uid.store(uid, std::memory_order_relaxed);
+    if (freeFunc) t.ssx_free.store(freeFunc, std::memory_order_relaxed);
+    if (ownerFunc) t.ssx_owner.store(ownerFunc, std::memory_order_relaxed);
+  };
+  if (Task* own = Own(task)) set(*own);
+  else WithTask(task, set);
 }
 
 HOST_API int32_t WqGetTaskSSXData(TaskId task) {
+  if (Task* own = Own(task)) return own->ssx_uid.load(std::memory_order_relaxed);
   int32_t uid = 0;
-  WithTask(task, [&](Task& t) { uid = t.ssx_uid; });
+  WithTask(task, [&](Task& t) { uid = t.ssx_uid.load(std::memory_order_relaxed); });
   return uid;
 }
 
@@ -50,20 +65,17 @@ HOST_API int32_t WqGetTaskData(TaskId task) {
 }
 
 HOST_API int32_t WqSSFuncCallCounter(TaskId task) {
-  int32_t count = 0;
-  WithTask(task, [&](Task& t) { count = t.func_calls; });
-  return count;
+  return InTable(task) ? TaskInfo[task].func_calls : 0;
 }
 
 HOST_API void WqSSSetFuncCallCounter(TaskId task, int32_t count) {
-  WithTask(task, [&](Task& t) {
-    t.func_calls = count;
-    if (count <= 0) t.calling_builtin = false;
-  });
+  if (!InTable(task)) return;
+  TaskInfo[task].func_calls = count;
+  if (count <= 0) TaskInfo[task].calling_builtin = 0;
 }
 
 HOST_API void WqSSSetTaskCallingBltinFunc(TaskId task) {
-  WithTask(task, [&](Task& t) { t.calling_builtin = true; });
+  if (InTable(task)) TaskInfo[task].calling_builtin = 1;
 }
 
 }  // extern "C"

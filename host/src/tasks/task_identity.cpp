@@ -11,7 +11,7 @@ namespace host {
 
 TaskId CallingTaskContext() {
   const Task* self = tasks::Self();
-  return self ? self->context : 0;
+  return self ? self->context.load(std::memory_order_relaxed) : 0;
 }
 
 }  // namespace host
@@ -63,6 +63,7 @@ HOST_API int32_t DezoUIDPid(TaskId task) {
 }
 
 HOST_API TaskId DezoPidFromUID(int32_t uid) {
+  if (Task* self = Self(); self && uid > 0 && self->uid == uid) return self->id;  // fixed at placement
   Runtime& rt = Runtime::Get();
   std::lock_guard<std::mutex> guard(rt.mu);
   Task* found = rt.FindByUidLocked(uid);
@@ -83,10 +84,15 @@ HOST_API void WqMakeMeTopLevelTask(int on) {
 HOST_API int VfyContext(TaskId task) {
   Task* self = Self();
   if (!self) return -1;
+  if (task == self->id) {  // the task's own context: nothing to look up
+    self->context.store(task, std::memory_order_relaxed);
+    THIMpid = task;
+    return 0;
+  }
   Runtime& rt = Runtime::Get();
   std::lock_guard<std::mutex> guard(rt.mu);
   if (task != self->id && !rt.FindLocked(task)) return -1;
-  self->context = task;
+  self->context.store(task, std::memory_order_relaxed);
   THIMpid = task;
   return 0;
 }

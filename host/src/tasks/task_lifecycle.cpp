@@ -66,7 +66,7 @@ void FinishTask(Task* task, int32_t status, EndCause cause) {
     task->current.reset();
     task->context = task->id;
     THIMpid = task->id;
-    ssx_free = task->ssx_free;
+    ssx_free = task->ssx_free.load(std::memory_order_relaxed);
     data_free = task->data_free;
   }
   task->exit_pending = false;  // the end work may block like any task code
@@ -233,6 +233,7 @@ HOST_API TaskId WqStartTask(const char* name, WqTaskEntry entry, int argc,
     std::fprintf(stderr, "%s: %s\n", raw->name.c_str(), e.what());
     std::lock_guard<std::mutex> guard(rt.mu);
     std::erase(rt.ready, raw);
+    rt.ready_count.store(rt.ready.size(), std::memory_order_relaxed);
     TaskInfo[id] = TaskInfoRec{};
     rt.slots[id].reset();
     return 0;

@@ -18,6 +18,9 @@ void Sleep(int64_t ms) {
   }
   RaisePendingExit();
   Runtime& rt = Runtime::Get();
+  // Nobody waits for the baton: a zero sleep has nothing to let run first. A
+  // task made ready just now runs at the next switch point.
+  if (ms <= 0 && rt.ready_count.load(std::memory_order_relaxed) == 0) return;
   std::unique_lock<std::mutex> lock(rt.mu);
   if (ms <= 0) {
     rt.YieldLocked(lock, self);
