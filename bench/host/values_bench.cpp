@@ -116,3 +116,29 @@ void BM_ReadRangeValues(benchmark::State& state) {
 BENCHMARK(BM_ReadRangeValues)->Arg(100);
 
 }  // namespace
+
+namespace {
+
+// A column of a range as the array formulas build and read it: rows of one
+// element each, every element read through its own handle.
+void BM_ColumnThroughHandles(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    MoxData column = WqMakeArray(n);
+    for (int r = 0; r < n; ++r) {
+      MoxData row = WqAddFloatToArray(WqMakeArray(1), 0, r * 0.5);
+      column = WqWriteArray(column, r, row);
+    }
+    double sum = 0;
+    for (int r = 0; r < n; ++r) {
+      const MoxData e = WqArrayElement(WqArrayElement(column, r), 0);
+      if (WqIsNumber(e)) sum += WqFloatFromDataPtr(e);
+    }
+    benchmark::DoNotOptimize(sum);
+    WqFreeData(column);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ColumnThroughHandles)->Arg(100000);
+
+}  // namespace

@@ -1,6 +1,9 @@
 // The slot table: fixed chunks of cells reached through one static array of
-// chunk pointers, a first-in first-out free queue with its reserve, the
-// per-task counts of top-level values and their release at task end.
+// chunk pointers; freed slots wait in a first-in first-out quarantine of
+// kFreeReserve slots and then join the free map, which new values take from
+// in address order from where the last one was taken, so a slot comes back
+// only after that many other frees and values made together lie together.
+// The per-task counts of top-level values and their release at task end.
 #include "value_table.h"
 
 #include <atomic>
@@ -10,6 +13,7 @@
 
 #include "../memory/task_indexed.h"
 #include "../memory/task_link.h"
+#include "slot_free_map.h"
 
 namespace host::values {
 
@@ -19,11 +23,15 @@ struct TaskValues {
   size_t topLevel = 0;
 };
 
-// The free queue and the task counts; the slots are in table:: (value_table.h).
+// The free slots and the task counts; the slots are in table:: (value_table.h).
+// The free slots are kept apart from the slots, so that taking one reads no
+// cold slot: the quarantine is a ring, the slots out of it a bitmap.
 struct Table {
-  uint32_t freeHead = 0;  // oldest free slot
-  uint32_t freeTail = 0;  // newest free slot
-  uint32_t freeCount = 0;
+  uint32_t quarantine[kFreeReserve] = {};
+  uint32_t quarantineHead = 0;  // ring position of the oldest freed slot
+  uint32_t quarantineCount = 0;
+  SlotFreeMap free;
+  uint32_t cursor = 0;  // where the next slot is looked for
   TaskIndexed<TaskValues> tasks;
 };
 
@@ -36,12 +44,12 @@ Table* const g_table = new Table();
 
 inline Table& T() { return *g_table; }
 
-uint32_t PopFree() {
+// The oldest slot of the quarantine.
+uint32_t Unquarantine() {
   Table& t = T();
-  const uint32_t index = t.freeHead;
-  t.freeHead = Slot(index).u.nextFree;
-  if (t.freeHead == 0) t.freeTail = 0;
-  --t.freeCount;
+  const uint32_t index = t.quarantine[t.quarantineHead];
+  t.quarantineHead = (t.quarantineHead + 1) % kFreeReserve;
+  --t.quarantineCount;
   return index;
 }
 
@@ -50,18 +58,23 @@ uint32_t PopFree() {
 uint32_t NewSlot() {
   Table& t = T();
   uint32_t index;
-  if (t.freeCount > kFreeReserve) {
-    index = PopFree();
+  if (!t.free.Empty()) {
+    index = static_cast<uint32_t>(t.free.TakeFrom(t.cursor));
+    t.cursor = index + 1;
   } else if (table::highWater <= kIndexMask) {
     index = table::highWater;
     Cell*& chunk = table::chunks[index >> kChunkBits];
     if (chunk == nullptr) {
-      chunk = new (std::nothrow) Cell[kChunkSize]();
-      if (chunk == nullptr) return t.freeCount > 0 ? PopFree() : 0;
+      Cell* fresh = new (std::nothrow) Cell[kChunkSize]();
+      if (fresh == nullptr || !t.free.Grow(uint64_t{(index >> kChunkBits) + 1} << kChunkBits)) {
+        delete[] fresh;
+        return t.quarantineCount > 0 ? Unquarantine() : 0;
+      }
+      chunk = fresh;
     }
     ++table::highWater;
-  } else if (t.freeCount > 0) {
-    index = PopFree();  // the table is full: the reserve goes too
+  } else if (t.quarantineCount > 0) {
+    index = Unquarantine();  // the table is full: the quarantine goes too
   } else {
     return 0;
   }
@@ -79,11 +92,10 @@ void ReleaseSlot(uint32_t index) {
   s.kind = Kind::kFree;
   s.bits = 0;
   ++s.generation;
-  s.u.nextFree = 0;
-  if (t.freeTail != 0) Slot(t.freeTail).u.nextFree = index;
-  else t.freeHead = index;
-  t.freeTail = index;
-  ++t.freeCount;
+  s.u.raw = 0;
+  if (t.quarantineCount == kFreeReserve) t.free.Add(Unquarantine());
+  t.quarantine[(t.quarantineHead + t.quarantineCount) % kFreeReserve] = index;
+  ++t.quarantineCount;
 }
 
 uint32_t NewTopLevel(Kind kind, TaskId owner) {

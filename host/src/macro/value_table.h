@@ -3,10 +3,10 @@
 //
 // A handle is (generation << kIndexBits) | index into one dense table of
 // slots; index 0 is never used, so handle 0 is null. A freed slot's
-// generation moves on and the slot joins the back of a free queue that is
-// drawn on only while it holds more than kFreeReserve slots: a slot comes
-// back at the earliest kFreeReserve makes later, so a stale handle is refused
-// until its slot has been reused 256 times, more than four million makes on.
+// generation moves on and the slot waits in a quarantine until kFreeReserve
+// more slots were freed: a slot comes back at the earliest that many frees
+// later, so a stale handle is refused until its slot has been reused 256
+// times, more than four million frees on.
 //
 // Every value is one 16-byte Cell. A top-level value's cell is its slot. An
 // array keeps its elements' cells in one block (contiguous, grown
@@ -73,13 +73,14 @@ union Payload {
   ArrayBlock* array;  // null for an array that never held an element
   Box* box;
   RefPos ref;
-  uint32_t nextFree;
 };
 
 struct Cell {
   Kind kind;
   uint8_t bits;
-  uint8_t generation;  // slots only
+  // A slot's generation; an element cell with a link keeps its slot's, so
+  // that its handle is made without reading the slot.
+  uint8_t generation;
   uint8_t spare;
   // A slot: its owner task at top level, its parent's slot with kElement.
   // An element cell: the slot that gives it a handle (0 for none); for an
@@ -233,7 +234,8 @@ inline MoxData ElementHandle(uint32_t arraySlot, uint32_t index) {
   if (b == nullptr || index >= b->size) return 0;
   const Cell& e = b->cells()[index];
   if (e.kind == Kind::kFree) return 0;
-  return e.link != 0 ? HandleOf(e.link) : ElementHandleSlow(arraySlot, index);
+  if (e.link == 0) return ElementHandleSlow(arraySlot, index);
+  return (static_cast<MoxData>(e.generation) << kIndexBits) | e.link;
 }
 // Frees a top-level value and everything nested in it.
 void FreeTopLevel(uint32_t slot);

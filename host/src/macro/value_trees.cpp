@@ -134,6 +134,7 @@ MoxData ElementHandleSlow(uint32_t arraySlot, uint32_t index) {
     s.link = arraySlot;
     s.u.ref = RefPos{arraySlot, index};
     e.link = ref;
+    e.generation = s.generation;
   }
   return HandleOf(e.link);
 }
@@ -188,7 +189,7 @@ MoxData CopyTree(const Cell& value, TaskId owner) {
             break;
           }
           Slot(child) = Cell{Kind::kArray, kElement, Slot(child).generation, 0, to, {}};
-          cells[j] = Cell{Kind::kArray, 0, 0, 0, child, {}};
+          cells[j] = Cell{Kind::kArray, 0, Slot(child).generation, 0, child, {}};
           const ArrayBlock* inner = Slot(e.link).u.array;
           if (inner != nullptr && inner->size > 0) pending.emplace_back(inner, child);
         } else if (!CopyContents(e, cells[j])) {
@@ -213,11 +214,11 @@ bool AdoptElement(uint32_t arraySlot, int32_t index, uint32_t slot) {
   Cell& v = Slot(slot);
   CountTopLevel(static_cast<TaskId>(v.link), -1);
   if (v.kind == Kind::kArray) {
-    *e = Cell{Kind::kArray, 0, 0, 0, slot, {}};
+    *e = Cell{Kind::kArray, 0, v.generation, 0, slot, {}};
     v.bits |= kElement;
     v.link = arraySlot;
   } else {
-    *e = Cell{v.kind, v.bits, 0, 0, slot, v.u};
+    *e = Cell{v.kind, v.bits, v.generation, 0, slot, v.u};
     v.kind = Kind::kRef;
     v.bits = kElement;
     v.link = arraySlot;
