@@ -29,6 +29,19 @@ constexpr size_t kChunk = 1025;
 
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 
+// The characters of a set (delimiters or text qualifiers), looked up by
+// their byte instead of a search of the set for every character of a line.
+class CharSet {
+ public:
+  explicit CharSet(const char* set) {
+    for (int c = 1; c < 256; ++c) in_[c] = is_delimiter(c, set) != 0;
+  }
+  bool operator()(int c) const { return in_[static_cast<unsigned char>(c)]; }
+
+ private:
+  bool in_[256] = {};
+};
+
 void SetCurrent(SSContext* ctx, int32_t row, int column) {
   ctx->curWin->currentCell = SSCoord{row, static_cast<int16_t>(column), 0};
 }
@@ -43,9 +56,9 @@ void ShowProgress(SSContext* ctx, int percent) {
 }
 
 // 1 when the quoted state is on after the text, starting from quoted.
-bool EndsQuoted(const std::string& text, size_t from, const char* qualifiers, bool quoted) {
+bool EndsQuoted(const std::string& text, size_t from, const CharSet& qualifier, bool quoted) {
   for (size_t i = from; i < text.size(); ++i)
-    if (is_textqualifier(static_cast<unsigned char>(text[i]), qualifiers)) quoted = !quoted;
+    if (qualifier(text[i])) quoted = !quoted;
   return quoted;
 }
 
@@ -92,13 +105,14 @@ bool get_import_line(SSContext* /*ctx*/, FILE* file, std::string& line) {
   for (;;) {
     size_t n = 0;
     int c = 0;
-    while (n < kChunk && (c = std::getc(file)) != EOF) {
+    // The stream is this reader's alone: no lock per character.
+    while (n < kChunk && (c = getc_unlocked(file)) != EOF) {
       chunk[n++] = static_cast<char>(c);
       if (IsLineEnd(static_cast<char>(c))) break;
     }
     line.append(chunk, n);
     if (n > 0 && chunk[n - 1] == '\r') {
-      const int next = std::getc(file);
+      const int next = getc_unlocked(file);
       if (next != '\n' && next != EOF) std::ungetc(next, file);
     }
     if (n == 0 || IsLineEnd(chunk[n - 1]) || c == EOF) break;
@@ -169,6 +183,8 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
   const char replacement = fill != nullptr && fill[0] != '\0' ? fill[0] : ' ';
   const int trimFlag = ssProfileInt(7413, 0);
   const bool lineEndsDelimit = is_delimiter('\n', delimiters) || is_delimiter('\r', delimiters);
+  const CharSet isDelimiter(delimiters);
+  const CharSet isQualifier(qualifiers);
   const bool runs = mode == 2;
   const bool merge = mode != 0;
 
@@ -198,12 +214,12 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
       if (!get_import_line(ctx, file, line)) break;
       // A quoted part open at the line end takes the next line into the field.
       if (!lineEndsDelimit && qualifiers != nullptr && qualifiers[0] != '\0') {
-        bool open = EndsQuoted(line, 0, qualifiers, quoted);
+        bool open = EndsQuoted(line, 0, isQualifier, quoted);
         while (open && get_import_line(ctx, file, more)) {
           if (line.back() == '\r') line.back() = '\n';
           const size_t from = line.size();
           line += more;
-          open = EndsQuoted(line, from, qualifiers, open);
+          open = EndsQuoted(line, from, isQualifier, open);
         }
       }
       const int percent = static_cast<int>(static_cast<double>(std::ftell(file)) / size * 100.0);
@@ -214,8 +230,8 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
       for (size_t pos = 0; pos <= line.size(); ++pos) {
         const bool end = pos == line.size();
         const int c = end ? 0 : static_cast<unsigned char>(line[pos]);
-        if (!end && is_textqualifier(c, qualifiers)) quoted = !quoted;
-        const bool delimiter = !end && is_delimiter(c, delimiters);
+        if (!end && isQualifier(c)) quoted = !quoted;
+        const bool delimiter = !end && isDelimiter(c);
         if (runs) {
           if (end || (!delimiter && run >= 2)) {
             const size_t stop = end ? pos : pos - 1;

@@ -175,9 +175,19 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
   ctx->builtinArgs.insideBuiltin = 1;
   d.trapStatus = 0;
 
+  // The calling task's count of function calls in progress, raised and
+  // lowered in its task entry: the one host call is the task's identity.
   const TaskId task = DezoMyPid();
-  WqSSSetFuncCallCounter(task, WqSSFuncCallCounter(task) + 1);
-  WqSSSetTaskCallingBltinFunc(task);
+  TaskInfoRec* const caller = task > 0 && task < WQ_MAX_TASKS && TaskInfo[task].in_use != 0
+                                  ? &TaskInfo[task]
+                                  : nullptr;
+  if (caller) {
+    ++caller->func_calls;
+    caller->calling_builtin = 1;
+  }
+  const auto lowerCount = [caller] {
+    if (caller && --caller->func_calls <= 0) caller->calling_builtin = 0;
+  };
 
   int16_t status = kBltOk;
   double value = 0.0;
@@ -203,7 +213,7 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
   } catch (...) {
     // Not this call's trap (a full calculation stack): leave the context as
     // the enclosing evaluation had it, and let its trap take it.
-    WqSSSetFuncCallCounter(task, WqSSFuncCallCounter(task) - 1);
+    lowerCount();
     ssCalcSetTop(ctx, restoreTop);
     leaveCall(ctx, saved);
     throw;
@@ -214,7 +224,7 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
     *textFlag = 0;
   }
 
-  WqSSSetFuncCallCounter(task, WqSSFuncCallCounter(task) - 1);
+  lowerCount();
   if (status == kBltOk && d.nextArg <= ssCalcTop(ctx)) status = kBltTooMany;
   ssCalcSetTop(ctx, restoreTop);
   if (status != kBltOk && *textFlag) {

@@ -25,26 +25,41 @@ uint32_t bucketAt(SSContext* ctx, uint32_t table, int32_t b) {
 void growBucketTable(SSContext* ctx, uint32_t table, int slot, BucketOfId bucketOf) {
   const int32_t oldCount = zSizeArray(ctx, table);
   const int32_t newCount = oldCount * 2;
-  std::vector<std::vector<int32_t>> contents(static_cast<size_t>(newCount));
+  // Every id with its new bucket, then the ids laid out bucket by bucket in
+  // their old order (a counting sort): one pass, no list per bucket.
+  std::vector<int32_t> ids;
+  std::vector<int32_t> targets;
+  std::vector<size_t> starts(static_cast<size_t>(newCount) + 1, 0);
   for (int32_t b = 0; b < oldCount; ++b) {
     auto* bucket = static_cast<zArray*>(ObjPtr(ctx, bucketAt(ctx, table, b)));
     for (int32_t i = 0; i < bucket->count; ++i) {
       int32_t id;
       std::memcpy(&id, zElements(bucket) + 4 * static_cast<size_t>(i), sizeof id);
-      contents[static_cast<size_t>(bucketOf(ctx, id, newCount))].push_back(id);
+      const int32_t target = bucketOf(ctx, id, newCount);
+      ids.push_back(id);
+      targets.push_back(target);
+      ++starts[static_cast<size_t>(target) + 1];
     }
+  }
+  for (size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+  std::vector<int32_t> laid(ids.size());
+  {
+    std::vector<size_t> next(starts.begin(), starts.end() - 1);
+    for (size_t i = 0; i < ids.size(); ++i)
+      laid[next[static_cast<size_t>(targets[i])]++] = ids[i];
   }
   std::vector<uint32_t> buckets(static_cast<size_t>(newCount), 0);
   const uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);
   bool ok = fresh != 0;
   for (int32_t b = 0; ok && b < newCount; ++b) {
-    const auto& ids = contents[static_cast<size_t>(b)];
-    const uint32_t arr = xMakeArray(ctx, 4, static_cast<int32_t>(ids.size()), 16, 16, 1);
+    const size_t first = starts[static_cast<size_t>(b)];
+    const size_t n = starts[static_cast<size_t>(b) + 1] - first;
+    const uint32_t arr = xMakeArray(ctx, 4, static_cast<int32_t>(n), 16, 16, 1);
     buckets[static_cast<size_t>(b)] = arr;
     ok = arr != 0;
-    if (ok && !ids.empty())
-      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, arr))), ids.data(),
-                  ids.size() * sizeof(int32_t));
+    if (ok && n > 0)
+      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, arr))), laid.data() + first,
+                  n * sizeof(int32_t));
   }
   if (!ok) {
     for (uint32_t b : buckets)

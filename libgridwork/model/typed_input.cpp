@@ -232,19 +232,20 @@ int LoadCell(SSContext* ctx, const char* text) {
   if (!ctx->curWin || !text) return 0;
   SSWindowRec* win = ctx->curWin;
   const SSCoord at = win->currentCell;
-  const std::string address = getstrcord(ctx, at);
+  // The address text only for a refusal's message.
+  const auto address = [&] { return getstrcord(ctx, at); };
   if (sheetLocked(ctx, at.sheet)) {
-    bellMsg(ctx, kMsgCellProtected, address, nullptr);
+    bellMsg(ctx, kMsgCellProtected, address(), nullptr);
     return 0;
   }
   const uint32_t existing = GetCell(ctx, at.column, at.row, at.sheet);
   const bool arrayEntry = (ctx->macro.docFlags & docflag::kArrayEntry) != 0;
   if (!arrayEntry && !loadCellIsEditable(ctx, &at)) {
-    bellMsg(ctx, kMsgCellProtected, address, kArrayOutputText);
+    bellMsg(ctx, kMsgCellProtected, address(), kArrayOutputText);
     return 0;
   }
   if (!(ctx->macro.docFlags & docflag::kProtectOverride) && IsProtected(ctx, &at) != 0) {
-    bellMsg(ctx, kMsgCellProtected, address, nullptr);
+    bellMsg(ctx, kMsgCellProtected, address(), nullptr);
     return 0;
   }
   SSStoreLastCell(ctx, existing, &at);

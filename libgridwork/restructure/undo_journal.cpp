@@ -5,13 +5,15 @@
 // The file is made once per document (exclusively, mode 0600), opened once
 // and rewound for every command, never truncated: the command's journal is
 // the first undoBytes + 2 * undoFill bytes, and whatever lies beyond is an
-// older command's and is never read. Notes go to the 5,000-word buffer and
-// reach the file only when a piece does not fit or when Undo starts.
+// older command's and is never read. Notes go to the buffer, which grows
+// to its largest size before anything is written, and reach the file only
+// when a piece does not fit the largest buffer or when Undo starts.
 #include "restructure/undo_journal.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "commands/java_notes.h"
@@ -54,6 +56,22 @@ int16_t journalKind(const SSContext* ctx) {
   return ctx->docGlobals ? ctx->docGlobals->undoKind : 0;
 }
 
+// Doubles the buffer (up to its largest size) until words more fit; false
+// when they cannot, and the buffer stays as it was.
+bool growBuffer(SSContext* ctx, int32_t words) {
+  SSUndoJournal& u = ctx->undo;
+  if (!u.undoBuffer || words > kUndoBufferMaxWords - u.undoFill) return false;
+  int32_t capacity = u.undoCapacity > 0 ? u.undoCapacity : kUndoBufferWords;
+  while (capacity < u.undoFill + words) capacity = std::min(2 * capacity, kUndoBufferMaxWords);
+  if (capacity <= u.undoCapacity) return true;
+  void* grown =
+      TaskRealloc(OwnerTask(ctx), u.undoBuffer, static_cast<size_t>(capacity) * sizeof(uint16_t));
+  if (!grown) return false;
+  u.undoBuffer = static_cast<uint16_t*>(grown);
+  u.undoCapacity = capacity;
+  return true;
+}
+
 }  // namespace
 
 // Appends a piece to the buffer, or writes the buffer and the piece straight
@@ -62,7 +80,7 @@ void Uwrite(SSContext* ctx, const void* data, int32_t n) {
   SSUndoJournal& u = ctx->undo;
   if (u.undoActive == 0 || n <= 0) return;
   const int32_t words = (n + 1) / 2;
-  if (u.undoBuffer && u.undoFill + words <= kUndoBufferWords) {
+  if (u.undoBuffer && (u.undoFill + words <= u.undoCapacity || growBuffer(ctx, words))) {
     uint16_t* at = u.undoBuffer + u.undoFill;
     std::memcpy(at, data, static_cast<size_t>(n));
     if (n & 1) reinterpret_cast<char*>(at)[n] = 0;
@@ -276,6 +294,7 @@ void ssFreeUndoJournal(SSContext* ctx) {
   u.undoFileMade = 0;
   TaskFree(OwnerTask(ctx), u.undoBuffer);
   u.undoBuffer = nullptr;
+  u.undoCapacity = 0;
   u.undoActive = 0;
   u.undoFill = 0;
   u.undoBytes = 0;

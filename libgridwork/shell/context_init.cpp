@@ -163,6 +163,7 @@ void ssInitDocStuff(SSContext* ctx) {
   ctx->scratch = static_cast<char*>(TaskAlloc(OwnerTask(ctx), 10000));
   ctx->undo.undoBuffer =
       static_cast<uint16_t*>(TaskAlloc(OwnerTask(ctx), kUndoBufferWords * sizeof(uint16_t)));
+  ctx->undo.undoCapacity = ctx->undo.undoBuffer ? kUndoBufferWords : 0;
   CrtTemps(ctx);
   LoadForeignChars(ctx);
   setNumFormatStruct(ctx);

@@ -16,10 +16,14 @@
 
 namespace gridwork {
 
+// The write buffer starts at kUndoBufferWords words and doubles while a
+// command's notes fill it, up to kUndoBufferMaxWords; only then do its
+// contents go to the file, in blocks of that size.
 inline constexpr int kUndoBufferWords = 5000;
+inline constexpr int kUndoBufferMaxWords = 1 << 19;
 
 struct SSUndoJournal {
-  uint16_t* undoBuffer;       // kUndoBufferWords words
+  uint16_t* undoBuffer;       // undoCapacity words
   std::FILE* undoReadStream;  // open only while Undo replays
   int32_t undoDeferredFrees;  // int array of ids released after the replay
   char* undoPath;             // task string; null until the file is made
@@ -36,6 +40,7 @@ struct SSUndoJournal {
   int32_t undoReadCount;
   // Set by PutCell when it replaces a protected cell; cleared by UndoStart.
   int32_t protectedOverwrite;
+  int32_t undoCapacity;  // words of undoBuffer
 };
 
 }  // namespace gridwork

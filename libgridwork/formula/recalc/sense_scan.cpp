@@ -120,20 +120,30 @@ void run(SSContext* ctx, std::vector<Frame>& stack) {
   }
 }
 
+// Scans from one frame. Most changed cells have no dependent at all, and
+// that is found before any work stack is made.
+void scanFrom(SSContext* ctx, Frame first) {
+  const uint32_t from = first.at.cell;
+  const uint32_t dep = nextDependent(ctx, first);
+  if (dep == 0) return;
+  std::vector<Frame> stack{first};
+  if (tagOne(ctx, dep, from) && !isTargetOfRun(ctx, dep))
+    stack.push_back(frameFor(ctx, dep, false));
+  run(ctx, stack);
+}
+
 }  // namespace
 
 void ssSenseScan(SSContext* ctx, uint32_t id) {
   if (isTargetOfRun(ctx, id) || !isCell(ctx, id)) return;
-  std::vector<Frame> stack{frameFor(ctx, id, false)};
-  run(ctx, stack);
+  scanFrom(ctx, frameFor(ctx, id, false));
 }
 
 void ssSenseScanCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSGridDepCursor at =
       ssGridCursorAt(id, SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)});
   at.direct = false;
-  std::vector<Frame> stack{Frame{at, false}};
-  run(ctx, stack);
+  scanFrom(ctx, Frame{at, false});
 }
 
 void ssObsTagCid(SSContext* ctx, uint32_t dep, uint32_t source) {

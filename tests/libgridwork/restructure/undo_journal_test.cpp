@@ -71,6 +71,10 @@ class UndoJournalTest : public SheetTest {
     return texts;
   }
 
+  // Number cells of one command whose notes (36 bytes each) outgrow the
+  // largest buffer.
+  static constexpr int kPastTheLargestBuffer = kUndoBufferMaxWords * 2 / 36 + 100;
+
   SSCoord At(int column, int row) { return SSCoord{row, int16_t(column), 0}; }
   uint32_t CellAt(int column, int row) { return GetCell(ctx(), column, row, 0); }
 };
@@ -120,7 +124,7 @@ TEST_F(UndoJournalTest, ACommandThatCannotBeUndoneDropsThePreviousJournal) {
 
 TEST_F(UndoJournalTest, TheFileIsReusedAndOlderBytesBeyondTheEndAreNeverRead) {
   UndoStart(ctx(), 5);
-  for (int r = 0; r < 400; ++r) PutNumber(1, r, 0, r);  // past the buffer: reaches the file
+  for (int r = 0; r < kPastTheLargestBuffer; ++r) PutNumber(1, r, 0, r);  // reaches the file
   UndoEnd(ctx());
   ASSERT_GT(ctx()->undo.undoBytes, 0);
   const std::string path = ctx()->undo.undoPath;
@@ -131,7 +135,7 @@ TEST_F(UndoJournalTest, TheFileIsReusedAndOlderBytesBeyondTheEndAreNeverRead) {
   EXPECT_EQ(Backwards().size(), 1u);
   EXPECT_EQ(Undo(ctx()), 1);
   EXPECT_EQ(CellAt(0, 0), 0u);
-  EXPECT_NE(CellAt(1, 399), 0u);  // the older command's cells stay
+  EXPECT_NE(CellAt(1, kPastTheLargestBuffer - 1), 0u);  // the older command's cells stay
 }
 
 TEST_F(UndoJournalTest, CellsThatSharedAFreedStringComeBackSharingOne) {
@@ -192,14 +196,25 @@ TEST_F(UndoJournalTest, ARowFormatRecordRestoresOrDeletesItsEntry) {
   EXPECT_EQ(ssGetRowColFormat(ctx(), 0, 2, 0), nullptr);
 }
 
+// Past the first buffer the notes stay in memory in a larger one; past the
+// largest they reach the file in blocks of its size. Either undoes whole.
 TEST_F(UndoJournalTest, AJournalLargerThanTheBufferUndoesCompletely) {
-  UndoStart(ctx(), 5);
-  for (int r = 0; r < 1500; ++r) PutNumber(0, r, 0, r);
-  UndoEnd(ctx());
-  EXPECT_GT(ctx()->undo.undoBytes, 2 * kUndoBufferWords - 100);
-  ASSERT_EQ(Undo(ctx()), 1);
-  for (int r = 0; r < 1500; ++r) ASSERT_EQ(CellAt(0, r), 0u) << r;
-  EXPECT_GE(ctx()->undo.undoReadCount, 2000);  // "Undo: 2000" was shown on the way
+  for (const int cells : {1500, kPastTheLargestBuffer}) {
+    SCOPED_TRACE(cells);
+    UndoStart(ctx(), 5);
+    for (int r = 0; r < cells; ++r) PutNumber(0, r, 0, r);
+    UndoEnd(ctx());
+    if (cells == 1500) {
+      EXPECT_EQ(ctx()->undo.undoBytes, 0);
+      EXPECT_GT(ctx()->undo.undoCapacity, kUndoBufferWords);
+    } else {
+      EXPECT_GT(ctx()->undo.undoBytes, 2 * kUndoBufferMaxWords - 100);
+    }
+    EXPECT_EQ(Backwards().size(), static_cast<size_t>(cells));
+    ASSERT_EQ(Undo(ctx()), 1);
+    for (int r = 0; r < cells; ++r) ASSERT_EQ(CellAt(0, r), 0u) << r;
+    EXPECT_GE(ctx()->undo.undoReadCount, 2000);  // "Undo: 2000" was shown on the way
+  }
 }
 
 // One byte or length changed: the replay restores the records after the
