@@ -68,7 +68,8 @@ def number_text(v):
 
 
 def shown(v):
-    return "" if v == 0 else number_text(v)
+    # Zero values show (the sheet's default).
+    return number_text(v)
 
 
 class Sheet:
