@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "commands/support_services.h"
 #include "display/formats/format_ranges.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/names/named_ranges.h"
+#include "formula/range_lists.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/recalc.h"
 #include "host/tasks.h"

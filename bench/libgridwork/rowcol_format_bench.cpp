@@ -7,10 +7,10 @@
 
 #include <vector>
 
-#include "commands/support_services.h"
 #include "display/borders/range_borders.h"
 #include "display/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
+#include "formula/range_lists.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_errors.h"
 #include "display/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "host/default_fonts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

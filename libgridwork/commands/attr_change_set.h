@@ -17,12 +17,11 @@
 #include "display/formats/attr_desc.h"
 #include "host/macro_values.h"
 #include "model/attr_pool.h"
+#include "model/messages/message_numbers.h"
 
 namespace gridwork {
 
 struct SSContext;
-
-inline constexpr int32_t kMsgFaceTableFull = 20499;
 
 // Nothing given: font word unset, style and precision 255, borders and
 // shading unset (first bytes 255), colour 255, no presence flag.

@@ -5,15 +5,15 @@
 #include <cstring>
 
 #include "commands/attr_change_set.h"
-#include "commands/mox_errors.h"
-#include "commands/support_services.h"
 #include "display/borders/border_parts.h"
 #include "display/formats/format_ranges.h"
 #include "display/formats/range_attrs.h"
 #include "formula/command_prompt.h"
+#include "formula/range_lists.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/row_col_sizes.h"
 #include "model/current_window.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"

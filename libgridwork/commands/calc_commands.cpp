@@ -2,13 +2,13 @@
 // cells first made obsolete when asked, so that every formula of the range
 // is computed afresh.
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/fp_recovery.h"
 #include "formula/recalc/recalc.h"
 #include "host/macro_values.h"
+#include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 #include "restructure/range_walks.h"
 #include "state/context_flags.h"

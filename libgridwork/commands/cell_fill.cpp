@@ -6,19 +6,21 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
-#include "commands/support_services.h"
 #include "display/formats/typed_values.h"
 #include "display/sheet_locks.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
+#include "formula/range_lists.h"
 #include "formula/whatif/what_if.h"
 #include "host/texts.h"
+#include "interaction/popup_menu.h"
 #include "interaction/range_state.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
+#include "restructure/undo_journal.h"
 #include "state/macro_state.h"
 
 namespace gridwork {
@@ -26,10 +28,6 @@ namespace {
 
 constexpr size_t kRangeListMax = 1000;
 constexpr size_t kArrayTextMax = 1024;
-constexpr int32_t kMsgBadStart = 27708;
-constexpr int32_t kMsgBadStop = 27709;
-constexpr int32_t kMsgBadStep = 27710;
-constexpr int32_t kMsgProtectedFill = 27714;
 constexpr int kMalformedNumber = 4;
 constexpr int kDateSeries = 8;
 constexpr int kTimeSeries = 10;
@@ -116,7 +114,7 @@ void SSMoxFillRange(SSContext* ctx, MoxData args) {
     }
     if (!skipProtection) {
       SSRangeList one{1, &range};
-      if (GetRangeProtection(ctx, &one, nullptr, nullptr, 0, kMsgProtectedFill) != 0) break;
+      if (GetRangeProtection(ctx, &one, nullptr, nullptr, 0, kMsgTargetProtected) != 0) break;
     }
     FillRange(ctx, &range, noStop, start.value, step.value, stop.value, start.style,
               start.precision);

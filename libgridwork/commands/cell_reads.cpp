@@ -7,7 +7,6 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "display/formats/attr_desc.h"
 #include "display/formats/display_text.h"
 #include "files/attr_strings.h"
@@ -21,6 +20,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

@@ -7,14 +7,13 @@
 #include <cstdint>
 
 #include "host/macro_values.h"
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 
 namespace gridwork {
 
 struct SSContext;
 
-inline constexpr int32_t kMsgBadReference = 20580;
-inline constexpr int32_t kMsgBadRange = 20576;
 inline constexpr int kCellTextMax = 1096;
 
 // Reads a cell-or-range argument (a reference text, or [column, row],

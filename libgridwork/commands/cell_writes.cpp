@@ -7,8 +7,6 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
 #include "display/paint/display_pass.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
@@ -25,17 +23,19 @@
 #include "interaction/key_bindings.h"
 #include "interaction/range_state.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "model/typed_input.h"
 #include "model/window_record.h"
 #include "restructure/range_clear.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork {
 namespace {
 
 constexpr int kCellRefMax = 512;
-constexpr int32_t kMsgProtectedTarget = 27680;
-constexpr int32_t kMsgArrayOutput = 27714;
 constexpr int kRtSheet = 257;
 
 int SpecialKind(MoxData value) { return WqSSIsNa(value) ? 205 : 206; }
@@ -194,10 +194,10 @@ void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep
   const bool override = WqIntFromDataPtr(overrideArg) != 0;
   if (ssCheckRngForSheetLock(ctx, &target)) ssMoxThrowSheetLockError(ctx, -1);
   if (!override && RngContainsProtectedCells(ctx, &target) != 0)
-    SSMoxAbort(ctx, kMsgProtectedTarget, text.c_str(), nullptr);
+    SSMoxAbort(ctx, kMsgRangeProtected, text.c_str(), nullptr);
   if (single || !clear) {
     if (RangeContainsArrayOutput(ctx, &target))
-      SSMoxAbort(ctx, kMsgArrayOutput, nullptr, XLT("Range intersects output from array formula"));
+      SSMoxAbort(ctx, kMsgTargetProtected, nullptr, XLT("Range intersects output from array formula"));
   } else if (RangeDelete(ctx, &target, 997, 0) == 0) {
     return;
   }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
@@ -21,6 +20,8 @@
 #include "host/texts.h"
 #include "interaction/key_bindings.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/range_names.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
@@ -36,13 +37,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr int32_t kMsgNoDatabase = 20488;
-constexpr int32_t kMsgOutputFull = 20497;
-constexpr int32_t kMsgBadDbName = 20505;
-constexpr int32_t kMsgBadDatabase = 20534;
-constexpr int32_t kMsgBadCriteria = 20535;
-constexpr int32_t kMsgBadOutput = 20536;
-constexpr int32_t kMsgBadClearRange = 20576;
 constexpr const char* kText3d = "3d ranges not allowed for database";
 
 std::string textArg(MoxData a, int i) {
@@ -185,7 +179,7 @@ void SSMoxDbExtract(SSContext* ctx, MoxData a) {
   const std::string clearText = textArg(a, 3);
   SSRange cleared{};
   if (clear && !clearText.empty() && !readRange(ctx, clearText, true, &cleared))
-    SSMoxAbort(ctx, kMsgBadClearRange, clearText.c_str(), nullptr);
+    SSMoxAbort(ctx, kMsgBadRange, clearText.c_str(), nullptr);
   verify(ctx, db, db, kDbRangeDatabase, kMsgBadDatabase);
   verify(ctx, db, criteria, kDbRangeCriteria, kMsgBadCriteria);
   verify(ctx, db, output, kDbRangeOutput, kMsgBadOutput);

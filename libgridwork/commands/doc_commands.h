@@ -15,13 +15,12 @@
 #include <cstdint>
 
 #include "host/macro_values.h"
+#include "model/messages/message_numbers.h"
 
 namespace gridwork {
 
 struct SSContext;
 
-inline constexpr int32_t kMsgInsetNoFile = 10436;
-inline constexpr int32_t kMsgNoSuchFile = 10254;
 inline constexpr int kSpreadsheetFileKind = 203;
 
 // 1010: saves the document over its file, keeping the old file until the

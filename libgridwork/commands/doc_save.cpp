@@ -17,7 +17,6 @@
 
 #include "commands/command_table.h"
 #include "commands/doc_commands.h"
-#include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "files/dump_file.h"
@@ -28,6 +27,7 @@
 #include "interaction/edit_line/edit_session.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "runtime/error_codes.h"

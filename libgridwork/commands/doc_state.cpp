@@ -3,7 +3,6 @@
 // information (cell statistics, the functions the formulas use) and the
 // structure check.
 #include "commands/command_table.h"
-#include "commands/mox_neighbours.h"
 #include "display/formats/colour_table.h"
 #include "formula/doc_scan.h"
 #include "host/macro_values.h"

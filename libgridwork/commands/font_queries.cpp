@@ -7,7 +7,6 @@
 
 #include "commands/command_table.h"
 #include "commands/format_commands.h"
-#include "commands/mox_errors.h"
 #include "display/formats/typeface_table.h"
 #include "files/dump_sections.h"
 #include "host/memory.h"
@@ -15,6 +14,7 @@
 #include "interaction/range_state.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "runtime/font_families.h"

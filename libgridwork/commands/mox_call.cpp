@@ -14,12 +14,12 @@
 
 #include "commands/command_table.h"
 #include "commands/mox_dispatch.h"
-#include "commands/mox_errors.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "interaction/message_loop.h"
 #include "model/instance_registry.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "shell/shutdown.h"

@@ -3,12 +3,12 @@
 #include "commands/mox_dispatch.h"
 
 #include "commands/command_table.h"
-#include "commands/java_followups.h"
-#include "interaction/dialog_pokes.h"
-#include "commands/mox_errors.h"
 #include "host/tasks.h"
 #include "host/texts.h"
+#include "interaction/dialog_pokes.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_followups.h"
+#include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -74,14 +74,6 @@ int16_t CurrentSheet(SSContext* ctx) { return ctx->curWin ? ctx->curWin->current
 
 }  // namespace
 
-void ssPokeMarks(SSContext* ctx) {
-  SSRange first{};
-  if (InfoMarks(ctx, 1) <= 0 || GetMark(ctx, 0, 0, &first) != 0) return;  // nothing to tell
-  char text[600] = {};
-  getfullrngstr(ctx, text, sizeof text, first);
-  ssPokeDialogs(ctx, kPokeSelection, text);
-}
-
 void SSMoxSelectAll(SSContext* ctx, MoxData which) {
   const bool every = which != 0 && WqIsNumber(which) && WqIntFromDataPtr(which) != 0;
   MarkAll(ctx, every ? -1 : CurrentSheet(ctx));

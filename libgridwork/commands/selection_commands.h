@@ -11,10 +11,6 @@ namespace gridwork {
 
 struct SSContext;
 
-// Tells the open dialogs (code 10301) the full text of the first selected
-// range; an empty selection tells nothing.
-void ssPokeMarks(SSContext* ctx);
-
 // 1201: the current sheet (0 or no value) or every sheet (non-zero).
 void SSMoxSelectAll(SSContext* ctx, MoxData which);
 // 1199: the protected cells.

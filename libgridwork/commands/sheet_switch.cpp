@@ -7,10 +7,10 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/mox_neighbours.h"
 #include "display/tabs/sheet_tabs.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/key_bindings.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"

@@ -6,21 +6,23 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
 #include "commands/structure_commands.h"
-#include "commands/support_services.h"
 #include "display/sheet_locks.h"
 #include "display/tabs/sheet_tabs.h"
 #include "formula/command_prompt.h"
+#include "formula/range_lists.h"
 #include "host/macro_values.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/range_state.h"
 #include "model/cell_kinds.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "objects/object_moves.h"
 #include "restructure/insert_delete.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork {
 
@@ -29,7 +31,6 @@ namespace {
 constexpr int kUndoNothing = 0;
 constexpr int kUndoInsertRows = 8, kUndoInsertCols = 9, kUndoInsertSheets = 30;
 constexpr int kUndoDeleteRows = 13, kUndoDeleteCols = 14;
-constexpr int32_t kMsgProtected = 27680;
 enum Dimension { kRows = 0, kCols = 1, kSheets = 2 };
 
 std::string textOf(MoxData value) {
@@ -148,7 +149,7 @@ void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   }
   lockCheck(ctx, r);
   SSRangeList one{1, &r};
-  if (GetRangeProtection(ctx, &one, nullptr, nullptr, 0, kMsgProtected) != 0) return;
+  if (GetRangeProtection(ctx, &one, nullptr, nullptr, 0, kMsgRangeProtected) != 0) return;
   ctx->undo.undoStructRange = r;
   int done = 0;
   switch (dimension) {

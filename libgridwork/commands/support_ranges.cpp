@@ -1,10 +1,9 @@
-// Range lists, the range of the cell being calculated, the display pass on
-// demand and the kept macro object.
+// The range of the cell being calculated, the display pass on demand and
+// the kept macro object.
 #include <algorithm>
 #include <cstring>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "formula/arrays/array_formulas.h"
@@ -16,57 +15,13 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
+#include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "shell/task_entry.h"
 #include "state/macro_state.h"
 
 namespace gridwork {
-
-SSRangeList* ssConRngStr(SSContext* ctx, const char* text) {
-  const TaskId owner = OwnerTask(ctx);
-  auto* list = static_cast<SSRangeList*>(TaskAlloc(owner, sizeof(SSRangeList)));
-  if (list == nullptr) return nullptr;
-  list->count = 0;
-  list->ranges = nullptr;
-  if (text == nullptr) return list;
-  int position = 0;
-  const int length = static_cast<int>(std::strlen(text));
-  while (position < length && text[position] != '\0') {
-    SSRange range{};
-    if (ReadPrompt(ctx, 0, text, &range, &position) != kPromptItem) break;
-    ssVfyRange(ctx, &range);
-    auto* grown = static_cast<SSRange*>(
-        TaskRealloc(owner, list->ranges, sizeof(SSRange) * static_cast<size_t>(list->count + 1)));
-    if (grown == nullptr) break;
-    list->ranges = grown;
-    list->ranges[list->count++] = range;
-  }
-  return list;
-}
-
-void ssFreeRngList(SSContext* ctx, SSRangeList* list) {
-  if (list == nullptr) return;
-  TaskFree(OwnerTask(ctx), list->ranges);
-  TaskFree(OwnerTask(ctx), list);
-}
-
-void ssVfyRange(SSContext* /*ctx*/, SSRange* range) {
-  range->firstColumn = std::max<int16_t>(range->firstColumn, 0);
-  range->firstRow = std::max<int32_t>(range->firstRow, 0);
-  range->firstSheet = std::max<int16_t>(range->firstSheet, 0);
-}
-
-void ssVfyRangeBounds(SSContext* ctx, SSRange* range) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  if (g == nullptr) return;
-  range->firstColumn = std::min(range->firstColumn, g->lastColumn);
-  range->lastColumn = std::min(range->lastColumn, g->lastColumn);
-  range->firstRow = std::min(range->firstRow, g->lastRow);
-  range->lastRow = std::min(range->lastRow, g->lastRow);
-  range->firstSheet = std::min(range->firstSheet, g->highestSheet);
-  range->lastSheet = std::min(range->lastSheet, g->highestSheet);
-}
 
 void ssCalcGetCellRange(SSContext* ctx, int32_t* startColumn, int32_t* startRow,
                         int32_t* startSheet, int32_t* endColumn, int32_t* endRow,
@@ -86,11 +41,6 @@ void ssCalcGetCellRange(SSContext* ctx, int32_t* startColumn, int32_t* startRow,
   *endColumn = range.lastColumn;
   *endRow = range.lastRow;
   *endSheet = range.lastSheet;
-}
-
-void SetCurSSTask(SSContext*) {
-  WqSetMeAsActiveTask();
-  MoxbSetTaskMaster(WqActiveTask());
 }
 
 void DoRedisplay(SSContext* ctx) {

@@ -1,10 +1,8 @@
 // Small services of the command layer for the rest of the sheet and for the
-// host: range lists parsed from a text and clamped, the range of the cell
-// being calculated, the sheet made the current task, a display pass on demand, the kept macro
-// object, and copying, creating and testing files.
-//
-// A range list and its array are task blocks of the context's owner and
-// belong to the caller (ssFreeRngList).
+// host: the range of the cell being calculated, a display pass on demand,
+// the kept macro object, and copying, creating and testing files. (Range
+// lists are formula/range_lists.h; making the sheet the current task is
+// model/current_window.h.)
 #pragma once
 
 #include <cstdint>
@@ -16,30 +14,11 @@ namespace gridwork {
 
 struct SSContext;
 
-struct SSRangeList {
-  int32_t count;
-  SSRange* ranges;
-};
-
-// Reads the references of the text one after another; the first that does
-// not parse ends the list. Each range is clamped by ssVfyRange.
-SSRangeList* ssConRngStr(SSContext* ctx, const char* text);
-void ssFreeRngList(SSContext* ctx, SSRangeList* list);
-// Start column, row and sheet below 0 (the whole-row and whole-column
-// markers) become 0; the ends are untouched.
-void ssVfyRange(SSContext* ctx, SSRange* range);
-// Every bound becomes at most the document's last used column, row, sheet.
-void ssVfyRangeBounds(SSContext* ctx, SSRange* range);
-
 // The range of the cell being calculated (its array formula's range for a
 // cell of one); nothing is written when no cell is being calculated.
 void ssCalcGetCellRange(SSContext* ctx, int32_t* startColumn, int32_t* startRow,
                         int32_t* startSheet, int32_t* endColumn, int32_t* endRow,
                         int32_t* endSheet);
-
-// Makes the sheet's task the host's active task and the interpreter's
-// controlling task, before the sheet runs a macro of its own.
-void SetCurSSTask(SSContext* ctx);
 
 // Command 1235: one display pass, or a pending one while a pass runs or a
 // document loads.

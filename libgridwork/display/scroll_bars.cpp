@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
 #include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"

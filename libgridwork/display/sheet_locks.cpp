@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "commands/mox_errors.h"
-#include "commands/support_services.h"
-#include "display/messages.h"
 #include "formula/compiler/ref_text.h"
+#include "formula/range_lists.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/messages.h"
 #include "model/plate_record.h"
 #include "model/ss_context.h"
 

@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-#include "display/messages.h"
 #include "display/ref_dep_lists.h"
 #include "display/row_col_geometry.h"
 #include "display/screen_arrays.h"
@@ -15,6 +14,8 @@
 #include "interaction/edit_line/in_cell_editor.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/units.h"
@@ -26,9 +27,6 @@
 
 namespace gridwork {
 namespace {
-
-constexpr unsigned kMsgTitleRowsDoNotFit = 20582;
-constexpr unsigned kMsgTitleColsDoNotFit = 20583;
 
 SSView* View(SSContext* ctx) {
   const auto id = static_cast<uint32_t>(ctx->curWin->view);

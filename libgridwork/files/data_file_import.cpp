@@ -11,19 +11,19 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "files/text_import.h"
 #include "formula/compiler/ref_parse.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/doc_open.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
+#include "restructure/undo_journal.h"
 #include "state/macro_state.h"
 
 namespace gridwork {

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "host/macro_values.h"
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 
 namespace gridwork {
 
 struct SSContext;
 
-inline constexpr unsigned kMsgCannotReadDataFile = 20567;
 inline constexpr int kGridTokenDelimiter = 300;
 
 // 1 when the character ends a field under the current delimiter code.

@@ -3,6 +3,8 @@
 // the revisions the reader tests. One place for every literal of the format.
 #pragma once
 
+#include "model/messages/message_numbers.h"
+
 namespace gridwork::dump {
 
 inline constexpr int kDocType = 203;          // "SPREADSHEETS"
@@ -69,10 +71,6 @@ inline constexpr const char* kNoteNameTooLong = "Name too long";
 inline constexpr const char* kNoteNotARange = "Not a range";
 inline constexpr const char* kNoteArrayTableFull =
     "Too many array formulas: kept as a formula of one cell";
-
-// Host messages of the note for an input without any line.
-inline constexpr int kMsgEmptyText = 20717;
-inline constexpr int kMsgEmptyLine = 20718;
 
 // Value of a formula line whose result is text (the text marker).
 inline constexpr double kTextMarker = -8.000000001e306;

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/mox_errors.h"
 #include "display/formats/attr_text.h"
 #include "display/formats/colour_table.h"
 #include "display/formats/style_text.h"
@@ -34,6 +33,7 @@
 #include "formula/compiler/ref_text.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

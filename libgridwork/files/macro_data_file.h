@@ -6,6 +6,7 @@
 #pragma once
 
 #include "host/macro_values.h"
+#include "model/messages/message_numbers.h"
 
 namespace gridwork {
 
@@ -13,7 +14,6 @@ struct SSContext;
 
 inline constexpr int kErrFileOpen = 10252;  // plus the system error number
 inline constexpr int kErrFileStream = 10284;
-inline constexpr int kMsgCannotConvertLink = 20562;
 
 // Writes the value as a native file at the path: an array of arrays as
 // rows, an array of plain values as one column, one value as A1. 0 or the

@@ -11,6 +11,7 @@
 #include "display/formats/format_loading.h"
 #include "files/attr_strings.h"
 #include "files/font_faces.h"
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 #include "state/display_context.h"
 
@@ -22,8 +23,6 @@ struct SSLinkSortRecord;
 namespace dump {
 struct Loader;
 }
-
-inline constexpr int kMsgLinkSourceNameMissing = 20557;
 
 // Formatted empty cells of a link source, by source sheet and row.
 struct SSIsrEmptyRow {

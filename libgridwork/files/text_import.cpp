@@ -10,12 +10,12 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/mox_errors.h"
 #include "display/pointer_shapes.h"
 #include "host/prefs.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/doc_open.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"

@@ -5,7 +5,6 @@
 // so the copies are not; the formulas copied back are adjusted for the sort.
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
 #include "display/formats/cell_formats.h"
 #include "formula/sort_range.h"
 #include "model/cell_kinds.h"

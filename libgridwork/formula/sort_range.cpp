@@ -7,11 +7,12 @@
 #include <numeric>
 #include <vector>
 
-#include "display/messages.h"
 #include "formula/eval/special_values.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "restructure/cell_moves.h"
@@ -21,8 +22,6 @@
 namespace gridwork {
 
 namespace {
-
-constexpr int32_t kMsgNoMemory = 20727;
 
 void putKey(uint8_t* entry, int k, double v) { std::memcpy(entry + kSortEntryHead + 8 * k, &v, 8); }
 

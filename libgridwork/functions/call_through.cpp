@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/support_services.h"
 #include "formula/compiler/function_table.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/calc_stack.h"
@@ -16,6 +15,7 @@
 #include "functions/call_frame.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
+#include "model/current_window.h"
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
 #include "model/object_heap.h"

@@ -14,7 +14,6 @@
 
 #include <string>
 
-#include "commands/support_services.h"
 #include "display/timer_list.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/calc_stack.h"
@@ -29,6 +28,7 @@
 #include "host/interpreter.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
-#include "commands/selection_commands.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/selection_highlight.h"
 #include "display/window_fit.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/key_bindings.h"
 #include "interaction/point_mode.h"

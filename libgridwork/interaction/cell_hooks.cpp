@@ -9,9 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
-#include "commands/support_services.h"
 #include "display/formats/display_text.h"
 #include "files/dump_sections.h"
 #include "formula/compiler/formula_print.h"
@@ -20,13 +17,17 @@
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
+#include "host/tasks.h"
 #include "host/texts.h"
 #include "interaction/edit_line/cell_entry_text.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/transfers.h"
@@ -36,9 +37,6 @@ namespace gridwork {
 namespace {
 
 constexpr size_t kHookAddressSize = 128;
-constexpr int32_t kMsgLinkUnreadable = 20561;
-constexpr int32_t kMsgLinkNotFound = 27716;
-constexpr int32_t kMsgNotASheetDocument = 10242;
 
 // A macro name: a letter or "_" first, then letters, digits, "_", "." or "$".
 bool IsIdentifier(const std::string& text) {
@@ -60,7 +58,7 @@ void OpenLinkSource(SSContext* ctx, const SSNameEntry* link) {
   int32_t kind = 0;
   const int check = docIsValid(ctx, path.c_str(), &kind);
   if (check != 0) {
-    SSBellMsg(ctx, check == kMsgLinkUnreadable ? kMsgLinkNotFound : check, link->sourcePath,
+    SSBellMsg(ctx, check == kMsgFileUnreadable ? kMsgLinkedFileUnreadable : check, link->sourcePath,
               nullptr);
   } else if (docTypeIsValidWq(ctx, kind)) {
     SetCurSSTask(ctx);

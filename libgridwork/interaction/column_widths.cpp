@@ -8,7 +8,6 @@
 
 #include "commands/mox_neighbours.h"
 #include "display/formats/display_text.h"
-#include "display/messages.h"
 #include "display/paint/grid_headers.h"
 #include "display/row_col_geometry.h"
 #include "formula/compiler/formula_print.h"
@@ -17,6 +16,8 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -33,7 +34,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgBadColWidth = 20498;
 constexpr int32_t kMacroRowHeights = 246;
 constexpr int32_t kMacroColWidths = 245;
 
@@ -146,6 +146,11 @@ void ssRecordRowColWidHt(SSContext* ctx, const SSRange* range, int size, int row
   char line[256];
   std::snprintf(line, sizeof line, "%s(\"%s\", %d)", name ? name : "", text, size);
   MoxRecord(MOX_RECORD_LINE, line);
+}
+
+// Until the column commands land every selection has the standard width.
+int SSGetColWidths(SSContext* ctx, int32_t /*view*/, const char* /*text*/) {
+  return ctx->docColWidth;
 }
 
 }  // namespace gridwork

@@ -26,6 +26,8 @@ int GetColWidth(SSContext* ctx, int column);
 // The width in characters that the column's widest text needs, at most 254;
 // the present width for an empty column.
 int GetBestColWidth(SSContext* ctx, int column, int sheet);
+// The common width of the columns of the references text in the view.
+int SSGetColWidths(SSContext* ctx, int32_t view, const char* text);
 // Clamps rows to 0..32766, columns to 0..701 and sheets to 0..255.
 void limitTheRange(SSRange* range);
 // Records the macro line that sets the range's row heights (rows 1) or

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "commands/mox_neighbours.h"
-#include "commands/support_services.h"
 #include "display/sheet_locks.h"
 #include "files/font_faces.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
+#include "formula/range_lists.h"
 #include "host/tasks.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/message_loop.h"

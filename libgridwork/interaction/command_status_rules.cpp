@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
 #include "files/font_faces.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"

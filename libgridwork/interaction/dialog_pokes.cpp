@@ -7,18 +7,18 @@
 #include <cstring>
 #include <string>
 
-#include "commands/java_followups.h"
-#include "commands/java_notes.h"
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "formula/compiler/ref_text.h"
 #include "host/notices.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
+#include "interaction/column_widths.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/selection_marks.h"
 #include "model/instance_registry.h"
+#include "model/java_client/java_followups.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/messages.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -183,6 +183,14 @@ void LoadOneDefault(SSContext* ctx, int code, char* text, int length) {
     case 25: DspOneMark(ctx, 3, 0, text, length - 1); break;
     default: break;
   }
+}
+
+void ssPokeMarks(SSContext* ctx) {
+  SSRange first{};
+  if (InfoMarks(ctx, 1) <= 0 || GetMark(ctx, 0, 0, &first) != 0) return;  // nothing to tell
+  char text[600] = {};
+  getfullrngstr(ctx, text, sizeof text, first);
+  ssPokeDialogs(ctx, kPokeSelection, text);
 }
 
 }  // namespace gridwork

@@ -30,6 +30,9 @@ inline constexpr int32_t kNoticeObjectStatus = 217;
 // dialogs of its current window (the parasite dialogs of its task when a
 // Java client serves the window); without one the dialogs of every window.
 void ssPokeDialogs(SSContext* ctx, int32_t code, const char* text);
+// Tells the open dialogs (code 10301) the full text of the first selected
+// range; an empty selection tells nothing.
+void ssPokeMarks(SSContext* ctx);
 // Notice 211 to the Java client, when it wants selection notices.
 void ssJavaSelectionNotify(SSContext* ctx);
 // Notice 217 for the object name, when the client wants selection notices.

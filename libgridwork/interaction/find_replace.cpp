@@ -6,13 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/ref_text.h"
 #include "interaction/scroll_steps.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/messages.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 
 namespace gridwork {
@@ -16,7 +17,6 @@ struct SSContext;
 
 inline constexpr int kFindTextMax = 1096;
 inline constexpr int kFindTextSize = kFindTextMax + 1;
-inline constexpr unsigned kMsgReplaceTooLong = 20510;
 inline constexpr int kUndoReplaceOne = 27;
 inline constexpr int kUndoReplaceAll = 28;
 

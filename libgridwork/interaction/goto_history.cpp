@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "commands/java_followups.h"
-#include "commands/java_notes.h"
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "display/tabs/sheet_tabs.h"
 #include "formula/compiler/ref_text.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/goto_moves.h"
 #include "interaction/scroll_steps.h"
 #include "interaction/work_events.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_followups.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
@@ -24,8 +25,6 @@
 namespace gridwork {
 namespace {
 
-constexpr unsigned kMsgNothingFound = 20500;
-constexpr unsigned kMsgNoPreviousGoto = 20502;
 constexpr int32_t kDialogCurrentCell = 10301;
 
 uint32_t History(SSContext* ctx) {

@@ -3,9 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "display/paint/cell_cursor.h"
 #include "display/scroll_bars.h"
 #include "formula/compiler/ref_parse.h"
@@ -14,6 +11,7 @@
 #include "interaction/arrow_keys.h"
 #include "interaction/cell_hooks.h"
 #include "interaction/column_widths.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_text.h"
 #include "interaction/goto_moves.h"
@@ -24,6 +22,9 @@
 #include "interaction/selection_marks.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -39,8 +40,6 @@ constexpr int kLayoutFirstExtendedRow = 0;
 constexpr int kLayoutHighestPlainCode = 3;
 constexpr int kLayoutHighestRow = 4;
 constexpr int kFirstExtendedCode = 3300;
-
-constexpr unsigned kMsgNotWhileEditing = 20538;
 
 std::array<SSKeyBinding, kKeyBindingRows> MakeBindings() {
   std::array<SSKeyBinding, kKeyBindingRows> table{};

@@ -6,7 +6,6 @@
 
 #include "commands/mox_neighbours.h"
 #include "display/cell_picks.h"
-#include "display/messages.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/window_sizing.h"
@@ -25,6 +24,8 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
@@ -42,7 +43,6 @@ namespace {
 
 constexpr int kUndoDelete = 4;
 constexpr int kUndoClear = 15;
-constexpr unsigned kMsgNoFurtherRange = 20590;
 constexpr int kScanSection = 0;
 constexpr int kScanFilled = 1;
 constexpr int kScanMark = 51;

@@ -4,7 +4,6 @@
 
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/grid_headers.h"
 #include "display/paint/selection_highlight.h"

@@ -1,10 +1,7 @@
 // The macro channel's requests, the paste key and the protection test of a
 // cell, with the loop's two empty routines.
 #include "commands/doc_commands.h"
-#include "commands/java_notes.h"
-#include "commands/mox_errors.h"
 #include "display/formats/cell_formats.h"
-#include "display/messages.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "interaction/message_loop.h"
@@ -12,6 +9,10 @@
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
 
@@ -20,7 +21,6 @@ namespace gridwork {
 namespace {
 constexpr int32_t kRequestClose = 1106;
 constexpr int32_t kRequestJavaFlush = 3002;
-constexpr unsigned kMsgNothingToPaste = 20545;
 }  // namespace
 
 int32_t SSTalkToMox(SSContext* ctx) {

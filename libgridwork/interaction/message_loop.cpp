@@ -10,9 +10,6 @@
 #include <string>
 
 #include "commands/doc_commands.h"
-#include "commands/java_notes.h"
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
 #include "display/paint/selection_highlight.h"
 #include "display/pointer_shapes.h"
 #include "display/scroll_bars.h"
@@ -25,12 +22,16 @@
 #include "host/texts.h"
 #include "host/x11.h"
 #include "interaction/cell_hooks.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/selection_marks.h"
 #include "interaction/timed_activities.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -45,7 +46,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgNoMacro = 4135;
 constexpr int32_t kPrefsBody = 128;
 constexpr int32_t kPrefsQuietWord = 20;  // non-zero: only the edit lines are refreshed
 constexpr int32_t kPrefsNameText = 24;
@@ -254,7 +254,7 @@ void runMacro(SSContext* ctx, const Message& m) {
     MoxbNewTask(name.c_str(), "");
     return;
   }
-  SSBellMsg(ctx, kMsgNoMacro, nullptr, XLT("No macro to run"));
+  SSBellMsg(ctx, kMsgMacroFailed, nullptr, XLT("No macro to run"));
 }
 
 // Step 6; returns whether the message is to be absorbed.

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "commands/support_services.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/selection_highlight.h"
@@ -23,6 +22,7 @@
 #include "interaction/pointer_hotspots.h"
 #include "interaction/selection_marks.h"
 #include "interaction/stroke_events.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"

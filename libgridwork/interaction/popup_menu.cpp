@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/mox_neighbours.h"
 #include "display/sheet_locks.h"
 #include "formula/compiler/ref_parse.h"
 #include "host/memory.h"
@@ -23,6 +22,7 @@
 #include "model/typed_input.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "restructure/transfers.h"
 
 namespace gridwork {
 namespace {

@@ -19,6 +19,10 @@ struct SSPopupItem {
 // and, for a selection of one range, the insert and delete pair of its kind.
 std::vector<SSPopupItem> ssPopupItems(SSContext* ctx);
 
+// Enters text at the cell of the reference text through LoadCell; the
+// cursor stays unless goTo; 0, or 20580 for a bad reference.
+int SSMoxDoPutCell(SSContext* ctx, const char* cellText, const char* text, int noGoTo, int unused);
+
 }  // namespace gridwork
 
 extern "C" {

@@ -10,17 +10,17 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/support_services.h"
 #include "display/formats/cell_formats.h"
 #include "display/formats/format_queries.h"
 #include "display/formats/format_ranges.h"
-#include "display/messages.h"
+#include "formula/range_lists.h"
 #include "host/memory.h"
 #include "interaction/format_arrays.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/messages.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"

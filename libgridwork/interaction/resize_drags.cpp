@@ -7,13 +7,12 @@
 
 #include <cstdio>
 
-#include "commands/mox_neighbours.h"
-#include "commands/support_services.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/pointer_shapes.h"
 #include "display/screen_regions.h"
 #include "display/sheet_locks.h"
+#include "formula/range_lists.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
 #include "host/widgets.h"
@@ -31,6 +30,7 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
+#include "restructure/undo_journal.h"
 #include "state/stroke_state.h"
 
 namespace gridwork {

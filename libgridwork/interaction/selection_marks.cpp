@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "commands/java_notes.h"
 #include "display/formats/format_queries.h"
 #include "host/selection.h"
 #include "interaction/edit_line/edit_text.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_notes.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -4,10 +4,11 @@
 #include <array>
 #include <cstring>
 
-#include "display/messages.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
@@ -20,8 +21,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgSheetEmpty = 20622;
-constexpr unsigned kMsgNoPageBreaks = 27715;
 // Columns 0-701 and one byte that is always 0 and ends every run.
 constexpr int kFlagBytes = 703;
 

@@ -7,10 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "display/messages.h"
 #include "formula/compiler/ref_text.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/range_overlap.h"
@@ -20,7 +21,6 @@ namespace gridwork {
 namespace {
 
 constexpr int kRangeText = 512;
-constexpr unsigned kMsgSelectionTooLong = 27671;
 
 int emit(const std::string& s, char* text, int room) {
   const size_t n = std::min(s.size(), static_cast<size_t>(std::max(room, 0)));

@@ -10,9 +10,6 @@
 
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
-#include "commands/support_services.h"
-#include "display/messages.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/pointer_shapes.h"
@@ -20,6 +17,7 @@
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/ref_text.h"
+#include "formula/range_lists.h"
 #include "host/texts.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/drag_modes.h"
@@ -30,6 +28,8 @@
 #include "interaction/selection_marks.h"
 #include "interaction/timed_activities.h"
 #include "interaction/work_picks.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
@@ -43,8 +43,6 @@
 namespace gridwork {
 
 namespace {
-
-constexpr int32_t kMsgProtected = 27714;
 
 bool editing(const SSContext* ctx) { return EditIsOpen(ctx->edit); }
 
@@ -439,7 +437,7 @@ int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* s
             if (locked)
               ssThrowSheetLockError(ctx, object->anchor.firstSheet);
             else
-              bellmsg(ctx, kMsgProtected);
+              bellmsg(ctx, kMsgTargetProtected);
             SetFlag(ctx, ctxflag::kStrokeActive, false);
             return 0;
           }

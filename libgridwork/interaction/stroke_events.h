@@ -7,6 +7,7 @@
 // the grid. A press and release on one cell is not a stroke but a pick.
 #pragma once
 
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 
 namespace gridwork {
@@ -19,8 +20,6 @@ struct SSStrokeState;
 int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* stroke);
 // One step of the state machine at (x, y) for the event.
 int SSStrokeEvent(SSContext* ctx, int x, int y, SSStrokeState* stroke, const void* xEvent);
-// "Not allowed while editing a cell": a pointer press the open cell refuses.
-inline constexpr unsigned kMsgNotWhileEditing = 20538;
 // While a cell is open: bell kMsgNotWhileEditing and 1; else 0.
 int EditCheck(SSContext* ctx);
 // The range spanned by the point and the anchor (the mark's cell when info

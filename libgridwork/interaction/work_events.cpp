@@ -7,7 +7,6 @@
 
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
 #include "display/paint/area_regen.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/display_pass.h"
@@ -17,6 +16,7 @@
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "interaction/cell_hooks.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_buttons.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_text.h"

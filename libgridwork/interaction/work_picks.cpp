@@ -5,8 +5,6 @@
 
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/header_highlight.h"
 #include "display/paint/painter_services.h"
@@ -18,6 +16,7 @@
 #include "host/texts.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/cell_hooks.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/cell_entry_text.h"
 #include "interaction/edit_line/edit_neighbours.h"
 #include "interaction/edit_line/edit_session.h"
@@ -27,6 +26,7 @@
 #include "interaction/stroke_events.h"
 #include "interaction/work_events.h"
 #include "model/cell_store.h"
+#include "model/messages/messages.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -5,10 +5,10 @@
 // the removal of the row's cells. Kind -1 means all four.
 #include <cstring>
 
-#include "commands/java_notes.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_notes.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"

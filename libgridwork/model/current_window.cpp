@@ -1,6 +1,7 @@
 // The current window (current_window.h).
 #include "model/current_window.h"
 
+#include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "model/ss_context.h"
@@ -20,5 +21,10 @@ void SSSetCurWin(SSContext* ctx, int n) {
 }
 
 void SSResetCurWin(SSContext* ctx) { SSSetCurWin(ctx, ctx->curWinIndex); }
+
+void SetCurSSTask(SSContext*) {
+  WqSetMeAsActiveTask();
+  MoxbSetTaskMaster(WqActiveTask());
+}
 
 }  // namespace gridwork

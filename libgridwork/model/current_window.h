@@ -14,4 +14,8 @@ struct SSContext;
 void SSSetCurWin(SSContext* ctx, int n);
 void SSResetCurWin(SSContext* ctx);
 
+// Makes the sheet's task the host's active task and the interpreter's
+// controlling task, before the sheet runs a macro of its own.
+void SetCurSSTask(SSContext* ctx);
+
 }  // namespace gridwork

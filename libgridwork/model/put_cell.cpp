@@ -8,7 +8,6 @@
 // limit a new cell is refused with the limit's message and the task goes on.
 #include <cstring>
 
-#include "commands/java_notes.h"
 #include "display/cell_timers.h"
 #include "display/formats/cell_formats.h"
 #include "formula/arrays/array_formulas.h"
@@ -24,6 +23,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_notes.h"
 #include "model/row_table.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"

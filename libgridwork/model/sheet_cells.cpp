@@ -16,12 +16,13 @@
 #include <cstring>
 #include <string>
 
-#include "display/messages.h"
 #include "interaction/cell_hooks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/fault_hook.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -37,8 +38,6 @@ using RowHeight = SSRowHeight;
 
 // The row heights changed, so positions and objects are laid out again.
 constexpr uint32_t kViewRowHeightsChanged = kViewObjsStale;
-
-constexpr unsigned kHeapInitFailedMsg = 20596;
 
 // Index of the row's entry, or -(insertion point) - 1.
 int32_t FindRow(SSContext* ctx, uint32_t list, uint16_t row) {
@@ -170,7 +169,7 @@ int ssInitBoom(SSContext* ctx) {
   ctx->heapReady = objInit(ctx);
   ctx->docVersion = AGetCurrentVersion();
   if (ctx->heapReady == 0) {
-    bellmsg(ctx, kHeapInitFailedMsg, TestFlag(ctx, ctxflag::kQuiet) ? 1 : 0);
+    bellmsg(ctx, kMsgHeapInitFailed, TestFlag(ctx, ctxflag::kQuiet) ? 1 : 0);
   } else {
     SetFlag(ctx, ctxflag::kHeapReady);
   }

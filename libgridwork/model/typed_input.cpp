@@ -10,15 +10,13 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/mox_errors.h"
-#include "commands/support_services.h"
 #include "display/formats/typed_values.h"
-#include "display/messages.h"
 #include "files/dump_reader.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
+#include "formula/range_lists.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
 #include "interaction/cell_hooks.h"
@@ -28,6 +26,8 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/messages.h"
 #include "model/plate_record.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
@@ -49,11 +49,6 @@ namespace {
 constexpr int kRecordPutCellMacro = 48;
 constexpr int kRecordArrayFormulaMacro = 49;
 constexpr int kMaxArrayEntries = 64000;
-
-void bellMsg(SSContext* ctx, int32_t code, const std::string& argument, const char* text) {
-  const int32_t window = ctx->curWin ? ctx->curWin->hostWindow : 0;
-  WqErrorMessage(window, code, argument.c_str(), text ? XLT(text) : nullptr);
-}
 
 bool sheetLocked(SSContext* ctx, int sheet) {
   const SSDocGlobals* g = ctx->docGlobals;
@@ -235,17 +230,17 @@ int LoadCell(SSContext* ctx, const char* text) {
   // The address text only for a refusal's message.
   const auto address = [&] { return getstrcord(ctx, at); };
   if (sheetLocked(ctx, at.sheet)) {
-    bellMsg(ctx, kMsgCellProtected, address(), nullptr);
+    SSBellMsg(ctx, kMsgCellProtected, address().c_str(), nullptr);
     return 0;
   }
   const uint32_t existing = GetCell(ctx, at.column, at.row, at.sheet);
   const bool arrayEntry = (ctx->macro.docFlags & docflag::kArrayEntry) != 0;
   if (!arrayEntry && !loadCellIsEditable(ctx, &at)) {
-    bellMsg(ctx, kMsgCellProtected, address(), kArrayOutputText);
+    SSBellMsg(ctx, kMsgCellProtected, address().c_str(), XLT(kArrayOutputText));
     return 0;
   }
   if (!(ctx->macro.docFlags & docflag::kProtectOverride) && IsProtected(ctx, &at) != 0) {
-    bellMsg(ctx, kMsgCellProtected, address(), nullptr);
+    SSBellMsg(ctx, kMsgCellProtected, address().c_str(), nullptr);
     return 0;
   }
   SSStoreLastCell(ctx, existing, &at);

@@ -12,13 +12,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 
 namespace gridwork {
 
 struct SSContext;
 
-inline constexpr int32_t kMsgCellProtected = 20543;
 inline constexpr const char* kArrayOutputText = "Cannot edit, cell is output from an array formula";
 
 // The cell id stored at the current cell, or 0 when nothing was stored.

@@ -61,4 +61,6 @@ void freeGraph(SSContext* ctx, uint32_t chartId) {
   chart->path = nullptr;
 }
 
+void SSCloseAllChartObjs(SSContext* /*ctx*/) {}
+
 }  // namespace gridwork

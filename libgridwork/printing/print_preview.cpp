@@ -11,4 +11,6 @@ int ssPreviewOpen(SSContext* ctx) { return ctx->print.previewWindow != 0 ? 1 : 0
 __attribute__((weak)) int CheckForPreviewWindow(SSContext*, const void*) { return 0; }
 __attribute__((weak)) void HandlePrintPreviewEvent(SSContext*, const void*, int) {}
 
+void SSPreviewExit(SSContext* /*ctx*/) {}
+
 }  // namespace gridwork

@@ -9,11 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
 #include "display/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
-#include "display/messages.h"
 #include "display/pointer_shapes.h"
 #include "formula/arrays/array_formulas.h"
 #include "host/texts.h"
@@ -22,6 +19,9 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/preferences.h"
 #include "model/shared_formulas.h"
 #include "model/sheet_cells.h"
@@ -36,8 +36,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgOffGrid = 20485;
-constexpr int32_t kMsgArrayPart = 27714;
 constexpr int kStructureMarker = 21;
 
 // A walk of one dimension from first to last, or backwards.
@@ -177,7 +175,7 @@ int DoPasteCut(SSContext* ctx, const SSRange* source, SSRange* target, int mode)
     return 0;
   }
   if (RangeContainsArrayOutput(ctx, target) != 0) {
-    SSBellMsg(ctx, kMsgArrayPart, nullptr, XLT("Range intersects output from array formula"));
+    SSBellMsg(ctx, kMsgTargetProtected, nullptr, XLT("Range intersects output from array formula"));
     return 0;
   }
   ssClearTouched(ctx);

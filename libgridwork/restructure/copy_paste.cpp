@@ -10,12 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
-#include "commands/support_services.h"
 #include "display/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
-#include "display/messages.h"
 #include "display/pointer_shapes.h"
 #include "display/sheet_locks.h"
 #include "files/dump_reader.h"
@@ -23,6 +19,7 @@
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/tokens.h"
 #include "formula/eval/evaluator.h"
+#include "formula/range_lists.h"
 #include "host/selection.h"
 #include "host/texts.h"
 #include "host/x11.h"
@@ -33,6 +30,9 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
@@ -50,17 +50,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgNothingSelected = 20483;
-constexpr unsigned kMsgTransposeOverlap = 20484;
-constexpr unsigned kMsgOffGrid = 20485;
-constexpr unsigned kMsgNothingToPasteInto = 20486;
-constexpr unsigned kMsgCutToOneRange = 20487;
-constexpr unsigned kMsgCut = 20511;
-constexpr unsigned kMsgCopied = 20624;
-constexpr unsigned kMsgNothingCopied = 20625;
-constexpr unsigned kMsgRefsLost = 20689;
-constexpr int32_t kMsgNotAllowed = 27700;
-constexpr int32_t kMsgProtectedTarget = 27714;
 constexpr int64_t kMaxPasteCells = 32767;
 constexpr int kUndoCut = 3, kUndoPaste = 2;
 
@@ -301,11 +290,11 @@ int PasteCopy(SSContext* ctx, const SSRange* s, const SSCoord* corner, int mode,
     return 0;
   }
   if (RngContainsProtectedCells(ctx, &t) != 0) {
-    SSBellMsg(ctx, kMsgProtectedTarget, nullptr, nullptr);
+    SSBellMsg(ctx, kMsgTargetProtected, nullptr, nullptr);
     return 0;
   }
   if (RangeContainsArrayOutput(ctx, &t) != 0) {
-    SSBellMsg(ctx, kMsgProtectedTarget, nullptr, XLT("Range intersects output from array formula"));
+    SSBellMsg(ctx, kMsgTargetProtected, nullptr, XLT("Range intersects output from array formula"));
     return 0;
   }
   if (!RngInCube(ctx, &t, &kGrid)) {

@@ -14,7 +14,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "commands/mox_neighbours.h"
 #include "formula/eval/value_access.h"
 #include "host/texts.h"
 #include "model/cell_store.h"

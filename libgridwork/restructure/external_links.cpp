@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_errors.h"
 #include "files/dump_sections.h"
 #include "files/link_tree.h"
 #include "formula/compiler/ref_parse.h"
@@ -21,6 +20,8 @@
 #include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -28,9 +29,6 @@
 
 namespace gridwork {
 namespace {
-
-constexpr int kMsgLinkNameExists = 20558;
-constexpr int kMsgLinkToItself = 27902;
 
 char* CopyText(SSContext* ctx, const char* text) {
   const size_t n = std::strlen(text) + 1;

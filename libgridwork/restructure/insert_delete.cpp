@@ -8,16 +8,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
 #include "display/formats/format_ranges.h"
-#include "display/messages.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/volatile_lists.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
@@ -36,12 +36,7 @@ namespace gridwork {
 
 namespace {
 
-constexpr int32_t kMsgRefusal = 27700;
 constexpr int32_t kMsgPlain = 1;
-constexpr int32_t kMsgTitleRow = 27712;
-constexpr int32_t kMsgTitleColumn = 27713;
-constexpr unsigned kMsgOffGrid = 20485;
-constexpr unsigned kMsgRefsLost = 20689;
 constexpr int kStructureMarker = 21;
 constexpr int kRowList = 276, kColumnList = 277, kSheetList = 278, kReferenceList = 279;
 
@@ -58,7 +53,7 @@ bool arraysWhole(SSContext* ctx, const SSRange* source, const SSRange* deleted,
   if (ssCheckArrayFormulas(ctx, source, deleted, &anchor) != 0) return true;
   char text[kMsgTextSize];
   std::snprintf(text, sizeof text, "\n %s %s", XLT(literal), anchor.c_str());
-  SSBellMsg(ctx, kMsgRefusal, nullptr, text);
+  SSBellMsg(ctx, kMsgNotAllowed, nullptr, text);
   return false;
 }
 
@@ -213,7 +208,7 @@ int deleteRowsCols(SSContext* ctx, SSRange* range, Dim dim) {
     return 0;
   }
   if (n >= (rows ? kMaxRows : kMaxColumns)) {
-    refuse(ctx, kMsgRefusal, rows ? "Cannot delete all rows" : "Cannot delete all cols");
+    refuse(ctx, kMsgNotAllowed, rows ? "Cannot delete all rows" : "Cannot delete all cols");
     return 0;
   }
   if (rows) {
@@ -347,7 +342,7 @@ int DeleteSheets(SSContext* ctx, SSRange* range) {
   const int s1 = range->firstSheet, s2 = range->lastSheet;
   const int n = s2 - s1 + 1;
   if (n >= kMaxSheets) {
-    refuse(ctx, kMsgRefusal, "Cannot delete all sheets");
+    refuse(ctx, kMsgNotAllowed, "Cannot delete all sheets");
     return 0;
   }
   if (s1 >= g->sheetCount || s2 >= g->sheetCount) {

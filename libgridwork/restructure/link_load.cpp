@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
 #include "display/formats/range_attrs.h"
 #include "display/pointer_shapes.h"
 #include "files/data_file_import.h"
@@ -32,6 +30,8 @@
 #include "interaction/row_col_sizes.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -45,10 +45,6 @@
 namespace gridwork {
 namespace {
 
-constexpr int kMsgNameNotDefined = 20508;
-constexpr int kMsgFileUnreadable = 20561;
-constexpr int kMsgLinkedFileUnreadable = 27716;
-constexpr int kMsgUpdatingLink = 20556;
 constexpr int kDocTypeData = 0;
 constexpr int kDocTypeMoxData = 210;
 

@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/mox_neighbours.h"
 #include "display/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
-#include "display/messages.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
 #include "host/texts.h"
@@ -22,6 +20,8 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
@@ -33,9 +33,6 @@
 namespace gridwork {
 
 namespace {
-
-constexpr unsigned kMsgArrayPart = 27721;
-constexpr unsigned kMsgProtected = 27680;
 
 // The last column of the row holding a cell, -1 when none.
 int32_t lastCellColumn(SSContext* ctx, int sheet, int32_t row) {
@@ -141,7 +138,7 @@ int ClearOrDelete(SSContext* ctx, int putKind) {
     }
     SSRange used = r;
     if (ssTruncRangeToBounds(ctx, &used) != 0 && RngContainsProtectedCells(ctx, &used) != 0) {
-      bellmsg(ctx, kMsgProtected);
+      bellmsg(ctx, kMsgRangeProtected);
       return 0;
     }
     KillMark(ctx, &r);

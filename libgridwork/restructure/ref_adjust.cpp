@@ -10,7 +10,6 @@
 #include <cstring>
 #include <vector>
 
-#include "display/messages.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/tokens.h"
@@ -20,6 +19,8 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
@@ -36,8 +37,6 @@
 namespace gridwork {
 
 namespace {
-
-constexpr unsigned kMsgOffGrid = 20485;
 
 // A registration to renew: the formula's range (or relative name) is now
 // registered at `now` instead of `was`.

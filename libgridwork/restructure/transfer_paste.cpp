@@ -4,10 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "commands/mox_errors.h"
-#include "commands/support_services.h"
 #include "display/timer_list.h"
 #include "formula/command_prompt.h"
+#include "formula/range_lists.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/texts.h"
@@ -17,6 +16,7 @@
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"

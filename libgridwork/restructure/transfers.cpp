@@ -25,6 +25,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
+#include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
@@ -39,8 +40,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr int kMsgUnreadable = 20561;
-constexpr int kMsgCannotLink = 20562;
 constexpr int kRemoveWithFormat = 999;
 
 bool inCellEdit(const SSContext* ctx) { return EditIsOpen(ctx->edit) && ctx->curWin != nullptr; }
@@ -228,7 +227,7 @@ int SSExitClipboard(SSContext* ctx) {
 }
 
 int docIsValid(SSContext* /*ctx*/, const char* path, int* kind) {
-  if (path == nullptr || access(path, R_OK) != 0) return kMsgUnreadable;
+  if (path == nullptr || access(path, R_OK) != 0) return kMsgFileUnreadable;
   *kind = RecognizeFile(path);
   switch (*kind) {
     case 0:
@@ -244,7 +243,7 @@ int docIsValid(SSContext* /*ctx*/, const char* path, int* kind) {
     case 211:
       return 0;
     default:
-      return kMsgCannotLink;
+      return kMsgCannotConvertLink;
   }
 }
 
@@ -265,5 +264,13 @@ int ssTransferToTempFile(const WqTransferRecord* record, char* path) {
   if (err != 0) WqDeleteTempfile(path);
   return err;
 }
+
+int ssPasteSpecialAllowed(SSContext* ctx) {
+  const int mode = ctx->docGlobals ? ctx->docGlobals->clipState : 0;
+  return mode == 1 && ssIOwnSelection(ctx) ? 1 : 0;
+}
+
+void ssDoWinXferIn(SSContext* /*ctx*/, const void* /*body*/, int /*option*/) {}
+void ssDoWinXferPaste(SSContext* /*ctx*/) {}
 
 }  // namespace gridwork

@@ -49,6 +49,14 @@ void ssForgetCopiedData(SSContext* ctx);
 int SSExitClipboard(SSContext* ctx);
 // 1 when one of the task's windows owns the clipboard.
 int ssIOwnSelection(SSContext* ctx);
+// 1 when something was copied (not cut) and the document still owns the
+// clipboard, else 0.
+int ssPasteSpecialAllowed(SSContext* ctx);
+// The transfers of a window: takes incoming data (the transfer record, the
+// transfer-in option), and pastes the host's selection. Least bodies, which
+// do nothing, until the window's transfer commands land.
+void ssDoWinXferIn(SSContext* ctx, const void* body, int option);
+void ssDoWinXferPaste(SSContext* ctx);
 // After a failed conversion of a request (not the exit clipboard's): clears
 // and redraws the selection.
 void handleClipboardError(SSContext* ctx, const WqTransferRecord* record);

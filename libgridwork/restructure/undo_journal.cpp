@@ -16,13 +16,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "commands/java_notes.h"
 #include "display/formats/cell_formats.h"
-#include "display/messages.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "objects/sheet_object.h"
@@ -33,7 +34,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgProtectedKept = 20571;
 constexpr const char* kJournalTemplate = "zzSS%%%%";
 
 bool recording(const SSContext* ctx) {

@@ -15,21 +15,22 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commands/java_notes.h"
-#include "commands/mox_neighbours.h"
 #include "display/formats/cell_formats.h"
-#include "display/messages.h"
 #include "display/pointer_shapes.h"
 #include "files/dump_reader.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/tokens.h"
 #include "interaction/cell_hooks.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/row_col_sizes.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
@@ -46,8 +47,6 @@
 namespace gridwork {
 
 namespace {
-
-constexpr unsigned kMsgNothingToUndo = 20631;
 
 // Reads with the progress message: every read of more than 2 bytes counts,
 // and the status line shows the count at every thousand past the first.

@@ -10,8 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/java_notes.h"
-#include "commands/mox_neighbours.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/names/named_ranges.h"
 #include "host/macro_values.h"
@@ -19,6 +17,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_notes.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

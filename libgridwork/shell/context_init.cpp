@@ -10,7 +10,6 @@
 
 #include "display/cell_timers.h"
 #include "display/display_setup.h"
-#include "display/messages.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/ref_dep_lists.h"
 #include "display/window_regions.h"
@@ -24,6 +23,7 @@
 #include "host/texts.h"
 #include "model/calc_depth.h"
 #include "model/doc_globals.h"
+#include "model/messages/messages.h"
 #include "model/preferences.h"
 #include "model/print_profile.h"
 #include "model/sheet_cells.h"

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "commands/java_notes.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/pointer_shapes.h"
 #include "display/tabs/sheet_tabs.h"
@@ -25,6 +24,7 @@
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/zarray.h"

@@ -9,13 +9,12 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "model/instance_registry.h"
+#include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 #include "shell/instances.h"
 
 namespace gridwork {
 namespace {
-
-constexpr int32_t kMsgBadReadBuffer = 4135;
 
 SSContext* ContextOf(MoxData args) {
   SSContext* ctx = nullptr;
@@ -53,7 +52,7 @@ MoxData ReadFromMemory(MoxData args) {
   if (!ctx) MoxStrAbort(-1, nullptr, nullptr);
   MoxData data = WqArrayElement(args, 2);
   if (!data || !(WqIsString(data) || WqIsBinary(data)))
-    MoxStrAbort(kMsgBadReadBuffer, XLT("Invalid data for buffer to read"), "ssx_read_buffer$");
+    MoxStrAbort(kMsgMacroFailed, XLT("Invalid data for buffer to read"), "ssx_read_buffer$");
   ssLoadMorvexBuffer(ctx, OptionalText(args, 3), WqStrPtrFromDataPtr(data), WqDataLength(data));
   return 0;
 }

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_errors.h"
 #include "display/formats/colour_table.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
@@ -35,6 +34,7 @@
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/instance_registry.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"

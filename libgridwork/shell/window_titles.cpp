@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commands/java_notes.h"
 #include "display/window_sizing.h"
 #include "host/texts.h"
 #include "host/widgets.h"
@@ -12,6 +11,7 @@
 #include "model/current_window.h"
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "printing/cell_text_measure.h"

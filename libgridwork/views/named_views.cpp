@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "display/messages.h"
 #include "display/tabs/sheet_tabs.h"
 #include "formula/compiler/ref_text.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"

@@ -12,13 +12,12 @@
 
 #include <cstdint>
 
+#include "model/messages/message_numbers.h"
+
 namespace gridwork {
 
 struct SSContext;
 struct SSView;
-
-inline constexpr unsigned kMsgNoSuchView = 20513;
-inline constexpr unsigned kMsgViewShowsNothing = 27726;
 
 // A new view of the sheet with an empty, damaged position cache, appended to
 // the views list; 0 when it could not be made.

@@ -6,10 +6,11 @@
 // must stay visible. The spans of the other kind never change.
 #include <vector>
 
-#include "display/messages.h"
 #include "formula/command_prompt.h"
 #include "interaction/selection_marks.h"
 #include "model/fault_hook.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -21,8 +22,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgHideAllRows = 20564;
-constexpr unsigned kMsgHideAllColumns = 20563;
 constexpr int kMarkColumns = 2, kMarkRows = 3;  // TypeRange
 
 int32_t kindEnd(int kind) { return kind ? kMaxViewColumn : kMaxViewRow; }

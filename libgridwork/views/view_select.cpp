@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "display/messages.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"
 #include "host/memory.h"
 #include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -25,7 +26,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr int32_t kMsgBadList = 20575;
 constexpr size_t kListMax = 1000;
 constexpr size_t kPendingTextMax = 1024;
 constexpr int kRows = 3, kColumns = 2;

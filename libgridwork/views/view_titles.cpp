@@ -1,9 +1,10 @@
 // Frozen titles of a view (view_spans.h): the sorted lists of title rows
 // and title columns, at most 10 each, and hiding them from the view's
 // spans so that they never scroll and are never drawn twice.
-#include "display/messages.h"
 #include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -15,8 +16,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr unsigned kMsgTooManyTitleColumns = 20549;
-constexpr unsigned kMsgTooManyTitleRows = 20550;
 constexpr int kMaxTitles = 10;
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "commands/support_services.h"
 #include "display/formats/cell_formats.h"
 #include "display/formats/typeface_table.h"
 #include "files/attr_strings.h"
+#include "formula/range_lists.h"
 #include "host/memory.h"
 #include "interaction/format_arrays.h"
 #include "model/attr_accessors.h"

@@ -13,7 +13,6 @@
 
 #include "display/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
-#include "display/messages.h"
 #include "display/window_fit.h"
 #include "display/window_sizing.h"
 #include "interaction/row_col_sizes.h"
@@ -21,6 +20,8 @@
 #include "model/attr_pool.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/units.h"
@@ -36,7 +37,6 @@ namespace gridwork {
 namespace {
 
 constexpr int kAutomaticColour = 253;
-constexpr unsigned kMsgWindowTooSmall = 27699;
 constexpr int kSizeGrowths = 8;
 
 // The metrics and layouts that follow the default font; false when a

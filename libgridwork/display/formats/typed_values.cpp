@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "commands/mox_errors.h"
 #include "display/formats/cell_formats.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/prefs.h"
@@ -17,6 +16,7 @@
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -5,13 +5,12 @@
 
 #include <cstdint>
 
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 
 namespace gridwork {
 
 struct SSContext;
-
-inline constexpr int32_t kMsgMalformedNumber = 27704;
 
 // Stores the text as a number at the current window's current cell and
 // gives the cell the style the text implies: the cell id, or 0 when the text

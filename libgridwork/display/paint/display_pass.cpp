@@ -5,9 +5,6 @@
 
 #include <algorithm>
 
-#include "commands/java_followups.h"
-#include "commands/java_notes.h"
-#include "commands/mox_neighbours.h"
 #include "display/borders/border_painting.h"
 #include "display/paint/grid_headers.h"
 #include "display/paint/grid_painting.h"
@@ -33,6 +30,8 @@
 #include "interaction/timed_work.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_followups.h"
+#include "model/java_client/java_notes.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"

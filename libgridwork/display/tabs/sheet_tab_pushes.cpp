@@ -7,9 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_neighbours.h"
 #include "commands/sheet_switch.h"
-#include "commands/support_services.h"
 #include "display/paint/selection_highlight.h"
 #include "display/tabs/sheet_tabs.h"
 #include "host/interpreter.h"
@@ -17,9 +15,11 @@
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/x11.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/message_loop.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
 #include "model/range_arith.h"

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_neighbours.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/header_highlight.h"
 #include "display/paint/selection_highlight.h"
@@ -15,6 +14,7 @@
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/texts.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -262,10 +262,4 @@ void getBlocks(SSContext* ctx, int translate, int fillBuiltins) {
   SSchks = 0;
 }
 
-int Get_String(int32_t id, char* buffer) { return getStr(id, buffer); }
-
-void strget(SSContext* ctx, char* buffer, int32_t id) {
-  if (Get_String(id, buffer) != 0) SS_FAULT(ctx);
-}
-
 }  // namespace gridwork

@@ -15,6 +15,8 @@
 #include <cstdint>
 
 #include "formula/compiler/reserved_names.h"
+// The catalogue reads (Get_String, strget) belong to the message unit.
+#include "model/messages/messages.h"
 
 namespace gridwork {
 
@@ -65,11 +67,6 @@ void SSgetRsvdNames(SSContext* ctx, int translate);
 // A copy of the text in the string chunk from SSchks on; a text that no
 // longer fits is kept in process-wide memory instead, never past the chunk.
 const char* enterStr(SSContext* ctx, const char* text);
-// The catalogue text of the message into a buffer of at least
-// WQ_MSG_TEXT_MAX + 1 bytes; 0 when it was found.
-int Get_String(int32_t id, char* buffer);
-// Get_String, reporting a missing text to the fault hook.
-void strget(SSContext* ctx, char* buffer, int32_t id);
 
 // The translators of the vocabulary loader and of the cell-status help (the
 // host's XLT and XLT2 by default).

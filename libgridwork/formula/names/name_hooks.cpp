@@ -2,7 +2,6 @@
 // dependency grid, and recalculation's notices, restore slots and array
 // formulas into the grid. Installed once at load time; ssInstallNameHooks puts them back after
 // a test replaced them.
-#include "commands/mox_errors.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/tokenizer.h"
@@ -12,6 +11,7 @@
 #include "formula/recalc/recalc.h"
 #include "formula/whatif/restore_slots.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
 
 namespace gridwork {
 

@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
 #include "formula/recalc/dependency_grid.h"
@@ -17,6 +15,7 @@
 #include "model/byte_text.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/range_names.h"
 #include "model/ss_context.h"

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/mox_neighbours.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
@@ -19,6 +18,7 @@
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

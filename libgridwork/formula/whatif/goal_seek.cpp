@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "display/messages.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/special_values.h"
 #include "formula/recalc/dependency_grid.h"
@@ -13,6 +12,8 @@
 #include "formula/whatif/restore_slots.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/ss_context.h"
 #include "restructure/undo_journal.h"
 
@@ -31,10 +32,6 @@ constexpr int kLastGridStart = 7;
 constexpr int kGridRefinements = 5;
 constexpr double kFirstFactor = 1.001;
 constexpr double kSecondFactor = 0.999;
-
-constexpr int32_t kMsgFound = 20537;
-constexpr int32_t kMsgBadCell = 20633;
-constexpr int32_t kMsgNotNumeric = 20635;
 
 void setGridValues(SSGoalRec* g) {
   g->gridValues[0] = g->gridBase + 1 * g->gridStep;

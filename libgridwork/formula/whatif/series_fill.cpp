@@ -5,22 +5,20 @@
 // column with a message.
 #include <cmath>
 
-#include "commands/mox_errors.h"
-#include "display/messages.h"
 #include "formula/whatif/what_if.h"
 #include "host/texts.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/range_arith.h"
 
 namespace gridwork {
 
 namespace {
 
-constexpr int32_t kMsgStepDirection = 27681;
-constexpr int32_t kMsgStopNotReached = 27682;
-constexpr int32_t kMsgSeriesTooBig = 27707;
 constexpr double kValueCeiling = 1.000000001e306;
 constexpr int64_t kMaxCells = 32767;
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "commands/mox_neighbours.h"
 #include "host/x11.h"
 #include "interaction/edit_line/edit_buttons.h"
 #include "interaction/edit_line/edit_drawing.h"

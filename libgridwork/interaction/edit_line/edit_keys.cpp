@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include "commands/java_followups.h"
-#include "display/messages.h"
 #include "display/sheet_locks.h"
 #include "host/host_text.h"
 #include "host/macro_values.h"
@@ -19,6 +17,8 @@
 #include "interaction/message_loop.h"
 #include "interaction/point_mode.h"
 #include "model/current_window.h"
+#include "model/java_client/java_followups.h"
+#include "model/messages/messages.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "runtime/mb_strings.h"
@@ -86,7 +86,7 @@ int OpClKey(SSContext* ctx, int32_t) {
   if (!w || EditIsOpen(ctx->edit)) return 0;
   const SSCoord at = w->currentCell;
   if (IsProtected(ctx, &at)) {
-    bellmsg(ctx, kMsgEditProtected);
+    bellmsg(ctx, kMsgCellProtected);
     return 0;
   }
   if (isSheetLocked(ctx, at.sheet)) {

@@ -5,9 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_errors.h"
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/window_clearing.h"
@@ -16,6 +13,7 @@
 #include "formula/compiler/ref_text.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
+#include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/cell_entry_text.h"
 #include "interaction/edit_line/edit_buttons.h"
 #include "interaction/edit_line/edit_drawing.h"
@@ -27,6 +25,8 @@
 #include "interaction/message_loop.h"
 #include "interaction/point_mode.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
@@ -57,7 +57,7 @@ int EditOn(SSContext* ctx, int inCell) {
   if (!w) return 0;
   const SSCoord at = w->currentCell;
   if (!CellIsEditable(ctx, GetCell(ctx, at.column, at.row, at.sheet))) {
-    SSBellMsg(ctx, kMsgEditProtected, getstrcord(ctx, at).c_str(), XLT(kArrayOutputText));
+    SSBellMsg(ctx, kMsgCellProtected, getstrcord(ctx, at).c_str(), XLT(kArrayOutputText));
     return 0;
   }
   if (isSheetLocked(ctx, at.sheet)) {
@@ -65,7 +65,7 @@ int EditOn(SSContext* ctx, int inCell) {
     return 0;
   }
   if (IsProtected(ctx, &at)) {
-    bellmsg(ctx, kMsgEditProtected);
+    bellmsg(ctx, kMsgCellProtected);
     return 0;
   }
   SSEditLineRec* line = EditLineOf(w);

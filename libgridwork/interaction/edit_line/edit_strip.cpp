@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 
-#include "commands/java_notes.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/tabs/sheet_tabs.h"
 #include "display/window_fit.h"
@@ -15,6 +14,7 @@
 #include "interaction/edit_line/edit_x.h"
 #include "interaction/edit_line/in_cell_editor.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"

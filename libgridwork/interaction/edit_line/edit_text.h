@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "model/messages/message_numbers.h"
+
 namespace gridwork {
 
 struct SSContext;
@@ -26,10 +28,6 @@ inline constexpr int kEnd = 13;
 inline constexpr int kHome = 14;
 inline constexpr int kCancel = 43;
 }  // namespace editkey
-
-// Message numbers of the editors' refusals.
-inline constexpr unsigned kMsgTextTooLong = 20542;
-inline constexpr unsigned kMsgEditProtected = 20543;
 
 // An X event of the editor's window, or a key press with the host's
 // translation into typed text (hasText non-zero). Result 0.

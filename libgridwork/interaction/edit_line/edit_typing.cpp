@@ -3,8 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_neighbours.h"
-#include "display/messages.h"
 #include "display/sheet_locks.h"
 #include "interaction/edit_line/edit_drawing.h"
 #include "interaction/edit_line/edit_layout.h"
@@ -15,6 +13,7 @@
 #include "interaction/message_loop.h"
 #include "interaction/point_mode.h"
 #include "model/current_window.h"
+#include "model/messages/messages.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 
@@ -62,7 +61,7 @@ int HandleTyping(SSContext* ctx, SSEditLineRec* r, const char* text, int* refuse
   }
   if (!EditIsOpen(ctx->edit) && IsProtected(ctx, &at)) {
     *refused = 1;
-    bellmsg(ctx, kMsgEditProtected);
+    bellmsg(ctx, kMsgCellProtected);
     return 0;
   }
   if (text[0] == '.' && ssPointModeOn(ctx) && ModeIsEnglish(ctx) && pointModeForDot(ctx)) return 1;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
-#include "commands/mox_errors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/row_table.h"
 
 namespace gridwork::testing {

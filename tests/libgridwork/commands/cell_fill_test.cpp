@@ -6,11 +6,11 @@
 
 #include "command_fixture.h"
 #include "commands/cell_values.h"
-#include "commands/mox_errors.h"
 #include "formula/compiler/ref_types.h"
 #include "formula/names/named_ranges.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/plate_record.h"
 #include "model/row_table.h"
 

@@ -3,8 +3,8 @@
 
 #include "command_fixture.h"
 #include "commands/cell_values.h"
-#include "commands/mox_errors.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
 
 namespace gridwork::testing {
 namespace {

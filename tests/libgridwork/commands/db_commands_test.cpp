@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/mox_errors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"
 #include "views/view_spans.h"

@@ -12,9 +12,9 @@
 #include "command_fixture.h"
 #include "commands/cell_values.h"
 #include "commands/doc_commands.h"
-#include "commands/mox_errors.h"
 #include "model/cell_store.h"
 #include "model/doc_names.h"
+#include "model/messages/macro_errors.h"
 #include "objects/object_release.h"
 #include "state/macro_state.h"
 

@@ -4,10 +4,10 @@
 
 #include "command_fixture.h"
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "host/testing/tasks_testing.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 
 namespace gridwork::testing {
 namespace {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "command_fixture.h"
-#include "commands/mox_errors.h"
 #include "commands/support_services.h"
+#include "formula/range_lists.h"
+#include "model/messages/macro_errors.h"
 #include "state/macro_state.h"
 
 namespace gridwork::testing {

@@ -11,9 +11,9 @@
 #include "../model/sheet_fixture.h"
 #include "display/formats/colour_table.h"
 #include "display/formats/display_text.h"
-#include "display/messages.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"
+#include "model/messages/messages.h"
 #include "model/preferences.h"
 
 namespace gridwork::testing {

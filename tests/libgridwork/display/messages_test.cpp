@@ -1,6 +1,6 @@
 // User messages: catalogue texts with their arguments, the beep marker, the
 // pending macro error and missing messages.
-#include "display/messages.h"
+#include "model/messages/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/support_services.h"
 #include "display/formats/typeface_table.h"
 #include "format_fixture.h"
+#include "formula/range_lists.h"
 
 namespace gridwork::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../display/layout_fixture.h"
-#include "display/messages.h"
 #include "model/cell_store.h"
+#include "model/messages/messages.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"

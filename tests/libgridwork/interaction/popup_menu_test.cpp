@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "../restructure/restructure_fixture.h"
-#include "commands/mox_neighbours.h"
 #include "host/tasks.h"
 #include "host/testing/x11_testing.h"
 #include "interaction/command_status.h"

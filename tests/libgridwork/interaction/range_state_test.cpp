@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "../restructure/restructure_fixture.h"
-#include "commands/support_services.h"
 #include "display/formats/format_ranges.h"
+#include "formula/range_lists.h"
 #include "model/attr_pool.h"
 #include "model/sheet_cells.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "display/messages.h"
 #include "host/testing/texts_testing.h"
+#include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/view_record.h"
 #include "model/window_record.h"

@@ -1,8 +1,8 @@
 // Least bodies (weak, so that the real service wins once it lands) of the Java client's follow-ups (see java_followups.h).
-#include "commands/java_followups.h"
+#include "model/java_client/java_followups.h"
 
-#include "commands/java_notes.h"
 #include "host/notices.h"
+#include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

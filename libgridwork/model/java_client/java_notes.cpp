@@ -1,7 +1,7 @@
 // Notices for the Java thin client. Until the bridge lands no window has Java
 // client state, so there is nobody to note a cell or a format for or to
 // tell of windows and variables.
-#include "commands/java_notes.h"
+#include "model/java_client/java_notes.h"
 
 #include "host/tasks.h"
 #include "model/ss_context.h"

@@ -1,7 +1,7 @@
-// Catalogue messages, the pending macro error and the bell, shown through
-// the host's message box (the stand-in's WqErrorMessage records them; a
-// text "!" is the beep).
-#include "display/messages.h"
+// Catalogue messages, the deferral into the pending macro error and the
+// bell, shown through the host's message box (the stand-in's WqErrorMessage
+// records them; a text "!" is the beep).
+#include "model/messages/messages.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "formula/compiler/vocabulary.h"
 #include "host/memory.h"
 #include "host/texts.h"
+#include "model/fault_hook.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 
@@ -67,21 +67,40 @@ void ShowWithBeep(SSContext* ctx, const char* text) {
   do_msg(ctx, marked);
 }
 
-void KeepPending(SSContext* ctx, unsigned number, const char* text) {
-  SSPendingMacroError& e = ctx->display.pendingError;
-  e.number = static_cast<int32_t>(number);
-  const size_t length = std::strlen(text);
-  auto* block = static_cast<char*>(TaskRealloc(OwnerTask(ctx), e.text, length + 1));
-  if (block == nullptr) {  // no stale text under the new number
-    TaskFree(OwnerTask(ctx), e.text);
-    e.text = nullptr;
+// Replaces *slot with a task block holding the text cut to the limit; when
+// no block can be had the slot is emptied, so that no stale text stands
+// under the new number.
+void KeepText(SSContext* ctx, char** slot, const char* text) {
+  size_t length = std::strlen(text);
+  if (length > static_cast<size_t>(kMoxErrTextMax)) length = kMoxErrTextMax;
+  auto* block = static_cast<char*>(TaskRealloc(OwnerTask(ctx), *slot, length + 1));
+  if (block == nullptr) {
+    TaskFree(OwnerTask(ctx), *slot);
+    *slot = nullptr;
     return;
   }
-  std::memcpy(block, text, length + 1);
-  e.text = block;
+  std::memcpy(block, text, length);
+  block[length] = '\0';
+  *slot = block;
 }
 
 }  // namespace
+
+int Get_String(int32_t id, char* buffer) { return getStr(id, buffer); }
+
+void strget(SSContext* ctx, char* buffer, int32_t id) {
+  if (Get_String(id, buffer) != 0) SS_FAULT(ctx);
+}
+
+bool DeferMessage(SSContext* ctx, int32_t number, const char* argument, const char* text) {
+  if (ctx == nullptr) return false;
+  SSPendingMacroError& e = ctx->display.pendingError;
+  if (e.commandRunning == 0) return false;
+  e.number = number;
+  if (argument != nullptr) KeepText(ctx, &e.argument, argument);
+  if (text != nullptr) KeepText(ctx, &e.text, text);
+  return true;
+}
 
 void bellmsg(SSContext* ctx, unsigned number, ...) {
   char format[WQ_MSG_TEXT_MAX + 1];
@@ -94,10 +113,7 @@ void bellmsg(SSContext* ctx, unsigned number, ...) {
   va_start(args, number);
   std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  if (ctx != nullptr && ctx->display.pendingError.commandRunning != 0) {
-    KeepPending(ctx, number, text);
-    return;
-  }
+  if (DeferMessage(ctx, static_cast<int32_t>(number), nullptr, text)) return;
   ShowWithBeep(ctx, text);
 }
 
@@ -146,16 +162,8 @@ void do_msg(SSContext*, const char* text) { WqErrorMessage(0, 0, nullptr, XLT(te
 
 void ssSetDeferredTexts(SSContext* ctx, const char* text, const char* argument) {
   SSPendingMacroError& e = ctx->display.pendingError;
-  const auto keep = [ctx](char** slot, const char* from) {
-    const size_t length = std::min(std::strlen(from), static_cast<size_t>(kPendingTextMax));
-    auto* block = static_cast<char*>(TaskRealloc(OwnerTask(ctx), *slot, length + 1));
-    if (block == nullptr) return;  // the earlier text stays
-    std::memcpy(block, from, length);
-    block[length] = '\0';
-    *slot = block;
-  };
-  if (text != nullptr) keep(&e.text, text);
-  if (argument != nullptr) keep(&e.argument, argument);
+  if (text != nullptr) KeepText(ctx, &e.text, text);
+  if (argument != nullptr) KeepText(ctx, &e.argument, argument);
 }
 
 void ssFreePendingMacroError(SSContext* ctx) {

@@ -1,6 +1,6 @@
 // The Java thin client's follow-ups that the dispatcher runs after some
-// commands, and its notices. Least bodies until the Java bridge lands in this
-// folder: the two reloads act only when the current window serves a Java
+// commands, and its notices. Least bodies until the Java bridge lands: the
+// two reloads act only when the current window serves a Java
 // client, which no window does yet; a notice goes to the current window's
 // client, and a served window wants selection notices.
 #pragma once

@@ -11,16 +11,12 @@
 
 #include <cstdint>
 
+#include "model/messages/messages.h"
 #include "state/macro_state.h"
 
 namespace gridwork {
 
 struct SSContext;
-
-inline constexpr int kMoxErrTextMax = 1025;
-
-inline constexpr int32_t kMsgNotSheetTask = 4124;
-inline constexpr int32_t kMsgMacroFailed = 4135;
 
 // Set when an error was raised through SSMoxAbort; the entry then hands it
 // on to the calling macro.

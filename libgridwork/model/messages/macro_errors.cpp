@@ -1,15 +1,14 @@
 // Immediate and deferred command errors, and the choice of the macro window.
-// Texts copied into the deferred error are cut at kMoxErrTextMax characters.
-#include "commands/mox_errors.h"
+// Deferral keeps the message unit's rule (DeferMessage).
+#include "model/messages/macro_errors.h"
 
-#include <cstring>
 
-#include "commands/mox_neighbours.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/current_window.h"
 #include "model/instance_registry.h"
+#include "model/messages/messages.h"
 #include "model/window_record.h"
 
 namespace gridwork {
@@ -17,17 +16,6 @@ namespace gridwork {
 int SSrethrowMoxError = 0;
 
 namespace {
-
-// Replaces *slot with a task-allocated copy of text (cut to the limit).
-void KeepText(SSContext* ctx, char** slot, const char* text) {
-  size_t length = std::strlen(text);
-  if (length > static_cast<size_t>(kMoxErrTextMax)) length = kMoxErrTextMax;
-  auto* block = static_cast<char*>(TaskRealloc(OwnerTask(ctx), *slot, length + 1));
-  if (block == nullptr) return;  // the earlier text stays
-  std::memcpy(block, text, length);
-  block[length] = '\0';
-  *slot = block;
-}
 
 const char* NullWhenEmpty(const char* text) {
   return text != nullptr && text[0] != '\0' ? text : nullptr;
@@ -48,14 +36,8 @@ void SSMoxAbort(SSContext* ctx, int32_t number, const char* argument, const char
 }
 
 void SSBellMsg(SSContext* ctx, int32_t id, const char* argument, const char* text) {
-  SSPendingMacroError& e = ctx->display.pendingError;
-  if (e.commandRunning == 0) {
-    WqErrorMessage(ctx->curWin != nullptr ? ctx->curWin->hostWindow : 0, id, argument, text);
-    return;
-  }
-  e.number = id;
-  if (argument != nullptr) KeepText(ctx, &e.argument, argument);
-  if (text != nullptr) KeepText(ctx, &e.text, text);
+  if (DeferMessage(ctx, id, argument, text)) return;
+  WqErrorMessage(ctx->curWin != nullptr ? ctx->curWin->hostWindow : 0, id, argument, text);
 }
 
 void ssInitMoxErrorVars(SSContext* ctx) {
