@@ -103,7 +103,7 @@ void SSMoxFillRange(SSContext* ctx, MoxData args) {
   if (const int32_t msg = VfyPrompt(ctx, 0, list.c_str(), 0); msg != 0)
     SSMoxAbort(ctx, msg, list.c_str(), nullptr);
 
-  UndoStart(ctx, 5);
+  UndoStart(ctx, SSUndoKind::kFill);
   int position = 0;
   SSRange range{};
   while (ReadPrompt(ctx, 0, list.c_str(), &range, &position) == kPromptItem) {

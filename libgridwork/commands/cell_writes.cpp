@@ -111,15 +111,15 @@ void SSMoxPutCell(SSContext* ctx, MoxData args) {
   ctx->display.pendingError.number = 0;
   ctx->display.pendingError.commandRunning = 1;
   const SSCoord target{range.firstRow, range.firstColumn, range.firstSheet};
-  UndoStart(ctx, 1);
+  UndoStart(ctx, SSUndoKind::kEntry);
   if (special) {
     PutKind(ctx, &target, SpecialKind(input), 0.0, 0);
   } else if (TypeInto(ctx, &target, text.c_str()) == 0) {
-    UndoStart(ctx, 0);
+    UndoStart(ctx, SSUndoKind::kNone);
   }
   SetDocFlag(ctx, docflag::kProtectOverride, savedOverride);
   if (ctx->display.pendingError.number != 0) {
-    UndoStart(ctx, 0);
+    UndoStart(ctx, SSUndoKind::kNone);
     UndoEnd(ctx);
     RaiseDeferred(ctx);
   }

@@ -94,7 +94,7 @@ void selectionCheck(SSContext* ctx) {
 }
 
 void nothingToUndo(SSContext* ctx) {
-  UndoStart(ctx, 0);
+  UndoStart(ctx, SSUndoKind::kNone);
   UndoEnd(ctx);
 }
 

@@ -105,7 +105,7 @@ void SSMoxOpenFile(SSContext* ctx, MoxData pathArgs, MoxData readOnlyArg, MoxDat
     ssPokeDialogs(ctx, 10306, path.c_str());
     SSRevert(ctx, keepCalcOff);
   }
-  UndoStart(ctx, 0);
+  UndoStart(ctx, SSUndoKind::kNone);
   UndoEnd(ctx);
   SetDocFlag(ctx, docflag::kRedisplayPending);
 }

@@ -28,9 +28,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr int kUndoNothing = 0;
-constexpr int kUndoInsertRows = 8, kUndoInsertCols = 9, kUndoInsertSheets = 30;
-constexpr int kUndoDeleteRows = 13, kUndoDeleteCols = 14;
 enum Dimension { kRows = 0, kCols = 1, kSheets = 2 };
 
 std::string textOf(MoxData value) {
@@ -62,10 +59,10 @@ void afterChange(SSContext* ctx, bool sheets) {
 // Opens the journal with the kind and runs the operation; a refused one
 // leaves nothing to undo.
 template <typename Operation>
-int journalled(SSContext* ctx, int kind, Operation operation) {
+int journalled(SSContext* ctx, SSUndoKind kind, Operation operation) {
   UndoStart(ctx, kind);
   const int done = operation();
-  if (done == 0) UndoStart(ctx, kUndoNothing);
+  if (done == 0) UndoStart(ctx, SSUndoKind::kNone);
   UndoEnd(ctx);
   return done;
 }
@@ -113,12 +110,12 @@ void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   ctx->undo.undoStructCount = n;
   int done = 0;
   switch (dimension) {
-    case kRows: done = journalled(ctx, kUndoInsertRows, [&] { return InsertRows(ctx, &r, n); }); break;
-    case kCols: done = journalled(ctx, kUndoInsertCols, [&] { return InsertCols(ctx, &r, n); }); break;
+    case kRows: done = journalled(ctx, SSUndoKind::kInsertRows, [&] { return InsertRows(ctx, &r, n); }); break;
+    case kCols: done = journalled(ctx, SSUndoKind::kInsertCols, [&] { return InsertCols(ctx, &r, n); }); break;
     case kSheets:
-      done = journalled(ctx, kUndoInsertSheets, [&] { return InsertSheets(ctx, &r, n); });
+      done = journalled(ctx, SSUndoKind::kInsertSheets, [&] { return InsertSheets(ctx, &r, n); });
       break;
-    default: journalled(ctx, kUndoNothing, [] { return 0; }); return;
+    default: journalled(ctx, SSUndoKind::kNone, [] { return 0; }); return;
   }
   if (done != 0) afterChange(ctx, dimension == kSheets);
 }
@@ -153,10 +150,10 @@ void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   ctx->undo.undoStructRange = r;
   int done = 0;
   switch (dimension) {
-    case kRows: done = journalled(ctx, kUndoDeleteRows, [&] { return DeleteRows(ctx, &r); }); break;
-    case kCols: done = journalled(ctx, kUndoDeleteCols, [&] { return DeleteCols(ctx, &r); }); break;
-    case kSheets: done = journalled(ctx, kUndoNothing, [&] { return DeleteSheets(ctx, &r); }); break;
-    default: journalled(ctx, kUndoNothing, [] { return 0; }); return;
+    case kRows: done = journalled(ctx, SSUndoKind::kDeleteRows, [&] { return DeleteRows(ctx, &r); }); break;
+    case kCols: done = journalled(ctx, SSUndoKind::kDeleteCols, [&] { return DeleteCols(ctx, &r); }); break;
+    case kSheets: done = journalled(ctx, SSUndoKind::kNone, [&] { return DeleteSheets(ctx, &r); }); break;
+    default: journalled(ctx, SSUndoKind::kNone, [] { return 0; }); return;
   }
   if (done != 0) afterChange(ctx, dimension == kSheets);
 }

@@ -56,7 +56,7 @@ int SSResetPointer(SSContext* ctx) {
 }
 
 void SSSetPointer(SSContext* ctx) {
-  if (ctx->screen.strokeMode == 4 && ctx->screen.pendingObjKind == 2)
+  if (ctx->screen.strokeMode == strokemode::kNewObject && ctx->screen.pendingObjKind == 2)
     SSChangePointer(ctx, kChartPointer);
 }
 

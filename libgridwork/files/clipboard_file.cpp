@@ -40,7 +40,6 @@
 namespace gridwork {
 namespace {
 
-constexpr int kCut = 2;
 constexpr int kWholeColumns = 0;
 constexpr int kWholeRows = 1;
 
@@ -80,7 +79,7 @@ std::string ClipboardText(SSContext* ctx, const SSRange& range) {
   s.out.Linef(dump::kRevisionWrite, g->revision, s.out.lineLength);
   s.out.Linef(dump::kDocNameWrite, ssDocText(ctx, textbuf::kFullPath));
   s.out.Linef("ClipBoard File: Range:%s Type:%s", getrngstr(ctx, range).c_str(),
-              g->clipState == kCut ? "Cut" : "Copy");
+              g->clipState == copymode::kCut ? "Cut" : "Copy");
   dump::DumpColorMap(ctx, &s.out);
   dump::DumpFontFaces(ctx, &s.out);
   DumpAttrTable(ctx, &s.out, true, &s.attrs);

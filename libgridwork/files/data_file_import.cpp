@@ -239,7 +239,7 @@ int SSReadDataFile(SSContext* ctx, const char* path, int kind, SSRange* range) {
     status = ReadDataFile(ctx, path, 2, range);
     SSAsciiDelimiter = saved;
   }
-  UndoStart(ctx, 0);
+  UndoStart(ctx, SSUndoKind::kNone);
   UndoEnd(ctx);
   return status;
 }

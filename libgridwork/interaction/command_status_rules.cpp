@@ -135,7 +135,7 @@ int ssCmdRule(SSContext* ctx, int32_t stamp, int i, int32_t hostWindow) {
   else if (i == 317 || (i >= 320 && i <= 325) || i == 327 || i == 328 || i == 330 || i == 331 ||
            i == 366)
     answer = Grey(SSNumChartsSelected(ctx, 1) != 1);
-  else if (i == 332) answer = Grey(ssIOwnSelection(ctx) && g->clipState == 2);
+  else if (i == 332) answer = Grey(ssIOwnSelection(ctx) && g->clipState == copymode::kCut);
   else if (i == 333) {
     char name[32];
     std::snprintf(name, sizeof name, "xoff$%d$", WqMyTaskUID());

@@ -130,7 +130,7 @@ int FindReplace(SSContext* ctx, int mode, const SSRange* range, const char* find
   if (mode == 1) {
     const uint32_t id = GetCell(ctx, remembered.column, remembered.row, remembered.sheet);
     if (id == 0) return 0;
-    UndoStart(ctx, kUndoReplaceOne);
+    UndoStart(ctx, SSUndoKind::kReplace);
     const int matched = replaceCellText(ctx, 1, id, s.find, s.replacement, wholeCell, caseFlag,
                                         &remembered, shown, s.pattern);
     UndoEnd(ctx);
@@ -144,7 +144,7 @@ int FindReplace(SSContext* ctx, int mode, const SSRange* range, const char* find
     ssMoveGetNextCell(ctx, &s.range, &start, byRows);
   }
   if (mode == 2) {
-    UndoStart(ctx, kUndoReplaceAll);
+    UndoStart(ctx, SSUndoKind::kReplaceAll);
     const int replaced = Visit(s, start);
     UndoEnd(ctx);
     return replaced > 0 ? 1 : 0;

@@ -17,8 +17,6 @@ struct SSContext;
 
 inline constexpr int kFindTextMax = 1096;
 inline constexpr int kFindTextSize = kFindTextMax + 1;
-inline constexpr int kUndoReplaceOne = 27;
-inline constexpr int kUndoReplaceAll = 28;
 
 // 1 when a cell was found (mode 0), the current cell replaced (mode 1) or
 // anything replaced (mode 2); else 0. range null: the used area.

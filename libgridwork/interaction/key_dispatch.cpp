@@ -111,7 +111,7 @@ int DspFkey(SSContext* ctx, int code) {
     MarksKill(ctx);
     return 1;
   } else if (code == 118) {
-    if (ctx->docGlobals) ctx->docGlobals->clipState = 0;
+    if (ctx->docGlobals) ctx->docGlobals->clipState = copymode::kNone;
     return 1;
   } else if (code > layout[kLayoutHighestPlainCode]) {
     postOff(ctx);

@@ -41,8 +41,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr int kUndoDelete = 4;
-constexpr int kUndoClear = 15;
 constexpr int kScanSection = 0;
 constexpr int kScanFilled = 1;
 constexpr int kScanMark = 51;
@@ -77,7 +75,7 @@ void recordReturn(SSContext* ctx) {
 }  // namespace
 
 int DelKey(SSContext* ctx, int32_t) {
-  UndoStart(ctx, kUndoDelete);
+  UndoStart(ctx, SSUndoKind::kRemove);
   ClearOrDelete(ctx, Kind(SSCellKind::kRemove));
   UndoEnd(ctx);
   return 1;
@@ -85,7 +83,7 @@ int DelKey(SSContext* ctx, int32_t) {
 
 int ClrKey(SSContext* ctx, int32_t) {
   if (InfoMarks(ctx, 1) == 0) return 0;
-  UndoStart(ctx, kUndoClear);
+  UndoStart(ctx, SSUndoKind::kBlank);
   ClearOrDelete(ctx, Kind(SSCellKind::kClearBlank));
   UndoEnd(ctx);
   return 1;

@@ -50,7 +50,7 @@ int32_t SSTalkToMox(SSContext* ctx) {
 
 int PasteMgr(SSContext* ctx, int32_t) {
   if (InfoMarks(ctx, 1) > 0) {
-    PasteAtMark(ctx, 0, 0);
+    PasteAtMark(ctx, pastemode::kAll, transposition::kNone);
     return 1;
   }
   const int copyMode = ctx->docGlobals ? ctx->docGlobals->clipState : 0;

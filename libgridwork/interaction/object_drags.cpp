@@ -58,7 +58,7 @@ void clearDrag(SSContext* ctx, SSStrokeState* stroke) {
   ctx->screen.objectHandle = 0;
   ctx->ui.drag.direction = 0;
   stroke->hotKind = 0;
-  ctx->screen.strokeMode = 0;
+  ctx->screen.strokeMode = strokemode::kNone;
 }
 
 void drawButton(SSContext* ctx, SSObject* o, const SSRect& r, bool pressed) {
@@ -120,7 +120,7 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
   if (press) {
     if (EditCheck(ctx)) return 0;
     SSRect r{};
-    if (plain && kind != 4 && kind != 5) {
+    if (plain && kind != strokekind::kAdd && kind != strokekind::kMiddle) {
       if (!ssGetObjRectFromWinList(ctx, o, &r)) return 0;
       drawButton(ctx, o, r, true);
       return 1;
@@ -131,13 +131,13 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     if (!cells) DspMarked(ctx);
     if ((cells && IsRngACell(ctx, o)) || (!cells && !OpenCellObjectIntersect(ctx, o)))
       UnDrawOpen(ctx, 0);
-    if (kind != 4) SSUnMarkAllObjs(ctx, ctx->curWin->currentCell.sheet);
+    if (kind != strokekind::kAdd) SSUnMarkAllObjs(ctx, ctx->curWin->currentCell.sheet);
     clipToGrid(ctx, true);
-    ctx->screen.strokeMode = 3;
-    if (ctx->screen.objectHandle == 0) ctx->screen.objectHandle = cells && kind == 4 ? 11 : 1;
+    ctx->screen.strokeMode = strokemode::kObject;
+    if (ctx->screen.objectHandle == 0) ctx->screen.objectHandle = cells && kind == strokekind::kAdd ? 11 : 1;
     if (cells && !SSStartDragMoveRngObj(ctx, o)) {
       ctx->screen.objectHandle = 0;
-      ctx->screen.strokeMode = 0;
+      ctx->screen.strokeMode = strokemode::kNone;
       return 0;
     }
     SSStartDragging(ctx, o, x, y, stroke);
@@ -156,7 +156,7 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     drawButton(ctx, o, r, false);
     clearDrag(ctx, stroke);
     SetModifiedState(ctx, 1);
-    if (kind != 4 && kind != 5) {
+    if (kind != strokekind::kAdd && kind != strokekind::kMiddle) {
       if (pointInRect(ctx, x, y, &r)) {
         SetCurSSTask(ctx);
         MoxbNewTask(o->macro, o->name);
@@ -172,7 +172,7 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     clearDrag(ctx, stroke);
     return 0;
   }
-  if (kind != 4) SSUnSelectAllObjs(ctx);
+  if (kind != strokekind::kAdd) SSUnSelectAllObjs(ctx);
   SSEndDragging(ctx, ctx->ui.drag.savedObject, o, x, y, stroke);
   if (o->type == objtype::kButton) WasGraphicObjScaled(ctx, o);
   if (o->type != objtype::kRangeObject) SSSelectObj(ctx, o);
@@ -221,7 +221,7 @@ int SSHandleStrokeSelectMode(SSContext* ctx, int x, int y, int press, int releas
   }
   d.direction = 0;
   stroke->hotKind = 0;
-  ctx->screen.strokeMode = 0;
+  ctx->screen.strokeMode = strokemode::kNone;
   SetModifiedState(ctx, 1);
   const bool chart = o->type == objtype::kChart;
   if (o->rect.width < kMinObjectSide || o->rect.height < kMinObjectSide) {

@@ -50,15 +50,15 @@ int ss_stroke_state(SSContext*, unsigned modifiers, unsigned button) {
   const bool shift = (modifiers & ShiftMask) != 0;
   const bool control = (modifiers & ControlMask) != 0;
   if (WqOpenLook) {
-    if (button == Button1) return control && !shift ? 4 : 2;
-    return button == Button2 ? 3 : 1;
+    if (button == Button1) return control && !shift ? strokekind::kAdd : strokekind::kSelect;
+    return button == Button2 ? strokekind::kExtend : strokekind::kOther;
   }
   if (button == Button1) {
-    if (shift && !control) return 3;
-    if (control && !shift) return 4;
-    return 2;
+    if (shift && !control) return strokekind::kExtend;
+    if (control && !shift) return strokekind::kAdd;
+    return strokekind::kSelect;
   }
-  return button == Button2 ? 5 : 1;
+  return button == Button2 ? strokekind::kMiddle : strokekind::kOther;
 }
 
 int ss_button_state(SSContext* ctx, unsigned modifiers, unsigned button) {

@@ -42,7 +42,7 @@ std::vector<SSPopupItem> ssPopupItems(SSContext* ctx) {
                                     {"Paste", "SS_PASTE_ALL_DLG@"}};
   if (ssPasteSpecialAllowed(ctx))
     items.push_back({"Paste Special...", "SS_PASTE_SPECIAL_DLG@"});
-  else if (!ctx->docGlobals || ctx->docGlobals->clipState != 2)
+  else if (!ctx->docGlobals || ctx->docGlobals->clipState != copymode::kCut)
     items.push_back({"Paste Values Only", "SS_PASTE_SPECIAL_DLG@"});
   items.push_back({"Numbers... ", "SS_NUMBERS_DLG@"});
   items.push_back({"Character Settings... ", "SS_TYPESTYLE_SELECTED@"});

@@ -111,7 +111,7 @@ void finish(SSContext* ctx, bool rows, int changed, int size) {
   SSWindowRec* w = ctx->curWin;
   SSDragState& d = ctx->ui.drag;
   if (changed > 0) {
-    UndoStart(ctx, 0);
+    UndoStart(ctx, SSUndoKind::kNone);
     UndoEnd(ctx);
   } else {
     DrawOpen(ctx);
@@ -124,10 +124,10 @@ void finish(SSContext* ctx, bool rows, int changed, int size) {
 
 void endDrag(SSContext* ctx, SSStrokeState* stroke) {
   SSDragState& d = ctx->ui.drag;
-  rubberLine(ctx, ctx->screen.strokeMode == 1, d.linePos);
+  rubberLine(ctx, ctx->screen.strokeMode == strokemode::kRowHeight, d.linePos);
   d.linePos = 0;
   SSResetPointer(ctx);
-  ctx->screen.strokeMode = 0;
+  ctx->screen.strokeMode = strokemode::kNone;
   d.direction = 0;
   stroke->hotKind = 0;
   SetWinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh);

@@ -239,7 +239,7 @@ void ssRegisterSelection(SSContext* ctx, int which) {
   if (!w || w->hostWindow < 1) return;
   WqRegisterSelectionAndConverters(which, w->hostWindow, kSelectionFormats);
   if (which == 1 && ctx->docGlobals)
-    SSJVSetVariable(ctx, 18, ctx->docGlobals->clipState == 2 ? 0 : 2);
+    SSJVSetVariable(ctx, 18, ctx->docGlobals->clipState == copymode::kCut ? 0 : 2);
 }
 
 void ssRegisterGraphicObj(SSContext* ctx, int which, int type) {

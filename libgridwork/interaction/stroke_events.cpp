@@ -97,23 +97,23 @@ int offerToPointMode(SSContext* ctx, const SSRange& r) {
 void dragModeStep(SSContext* ctx, int x, int y, SSStrokeState* s) {
   int locked = 0;
   switch (ctx->screen.strokeMode) {
-    case 1:
-    case 2:
-      if (ctx->screen.strokeMode == 1)
+    case strokemode::kRowHeight:
+    case strokemode::kColumnWidth:
+      if (ctx->screen.strokeMode == strokemode::kRowHeight)
         SSHandleRowHeightMode(ctx, x, y, s->pressEvent, s->releaseEvent, s, &locked);
       else
         SSHandleColWidthMode(ctx, x, y, s->pressEvent, s->releaseEvent, s, &locked);
       if (s->releaseEvent) {
-        ctx->screen.strokeMode = 0;
+        ctx->screen.strokeMode = strokemode::kNone;
         ctx->screen.statusWarning = 0;
       }
       break;
-    case 3: {
+    case strokemode::kObject: {
       SSObject* object = ctx->ui.drag.hotObject;
       SSHandleGraphicObjMode(ctx, object, x, y, s->pressEvent, s->releaseEvent, s);
       if (s->releaseEvent && object && object->type == objtype::kRangeObject) {
         object->flags &= ~objflag::kLocked;
-        ctx->screen.strokeMode = 0;
+        ctx->screen.strokeMode = strokemode::kNone;
         ctx->screen.statusWarning = 0;
         SetFlag(ctx, ctxflag::kDisplayWanted);
         SetWinFlag(ctx->curWin, SSWinFlag::kMarksRedisplay);
@@ -137,7 +137,7 @@ void hotSpotPress(SSContext* ctx, int y, SSStrokeState* s) {
   SSPressTarget& target = ctx->ui.drag.pressTarget;
   if (s->hotKind == 1) {
     if (!SSHandleColWidthMode(ctx, s->hotX, y, 1, 0, s, &locked)) return;
-    ctx->screen.strokeMode = 2;
+    ctx->screen.strokeMode = strokemode::kColumnWidth;
     if (locked)
       refuseDrag(ctx, "Cannot drag any column, sheet is locked");
     else
@@ -147,7 +147,7 @@ void hotSpotPress(SSContext* ctx, int y, SSStrokeState* s) {
   }
   if (s->hotKind == 2) {
     if (!SSHandleRowHeightMode(ctx, s->hotX, s->hotY, 1, 0, s, &locked)) return;
-    ctx->screen.strokeMode = 1;
+    ctx->screen.strokeMode = strokemode::kRowHeight;
     if (locked)
       refuseDrag(ctx, "Cannot drag any row, sheet is locked");
     else
@@ -168,12 +168,12 @@ void hotSpotPress(SSContext* ctx, int y, SSStrokeState* s) {
     if (refusal) {
       object->flags |= objflag::kLocked;
       refuseDrag(ctx, refusal);
-      ctx->screen.strokeMode = 3;
+      ctx->screen.strokeMode = strokemode::kObject;
       return;
     }
   }
   if (SSHandleGraphicObjMode(ctx, object, s->hotX, s->hotY, 1, 0, s)) {
-    ctx->screen.strokeMode = 3;
+    ctx->screen.strokeMode = strokemode::kObject;
     target = SSPressTarget{presstarget::kObject, 0, 0, 0, object};
   }
 }
@@ -183,7 +183,7 @@ void selectionPress(SSContext* ctx, SSStrokeState* s) {
   SSCoord p = cellOf(s->start);
   SSRange r{};
   switch (s->strokeKind) {
-    case 3: {
+    case strokekind::kExtend: {
       if (SSSelectCornerButtonOff && p.row < 0 && p.column < 0)
         p.row = strokes::FirstScrollableCell(ctx).row;
       SSMarkCornerInfo info{};
@@ -196,7 +196,7 @@ void selectionPress(SSContext* ctx, SSStrokeState* s) {
       s->markPos = info.mark >= 0 ? info.mark : NthMark(ctx, 0, 0) - 1;
       return;
     }
-    case 2:
+    case strokekind::kSelect:
       MarksKill(ctx);
       r = pointRange(ctx, p);
       PutMark(ctx, &r);
@@ -205,7 +205,7 @@ void selectionPress(SSContext* ctx, SSStrokeState* s) {
       s->markPos = 0;
       redraw(ctx);
       return;
-    case 4: {
+    case strokekind::kAdd: {
       const SSRange before = cellRange(s->anchor);
       PutMark(ctx, &before);
       r = pointRange(ctx, p);
@@ -227,22 +227,22 @@ void pointPress(SSContext* ctx, SSStrokeState* s) {
   const SSCoord cell = cellOf(s->start);
   if (cell.row < 0 || cell.column < 0) return;
   SSRange r = cellRange(cell);
-  if (s->strokeKind == 3) {
+  if (s->strokeKind == strokekind::kExtend) {
     if (p.on && p.shown) {
       extendMarkWithStrokePoint(ctx, &cell, nullptr, &p.cell, &r);
       setCell(s->start, p.cell);
     } else {
       p.cell = cell;
     }
-  } else if (s->strokeKind != 2 && s->strokeKind != 4) {
+  } else if (s->strokeKind != strokekind::kSelect && s->strokeKind != strokekind::kAdd) {
     return;
   }
   if (offerToPointMode(ctx, r)) {
     p.shown = 1;
-    if (s->strokeKind != 3) p.cell = cell;
+    if (s->strokeKind != strokekind::kExtend) p.cell = cell;
     s->range = r;
     s->markPos = -1;
-    if (s->strokeKind == 3)
+    if (s->strokeKind == strokekind::kExtend)
       redraw(ctx);
     else
       DspMarked(ctx);
@@ -250,7 +250,7 @@ void pointPress(SSContext* ctx, SSStrokeState* s) {
   }
   if (AutoClose(ctx, EditingEditor(ctx)) == 0) return;
   p.shown = 0;
-  if (s->strokeKind == 2) {
+  if (s->strokeKind == strokekind::kSelect) {
     MarksKill(ctx);
     makeCurrent(ctx, cell);
   }
@@ -378,7 +378,8 @@ void ssPutMarkAt(SSContext* ctx, int position, const SSRange* range) {
 
 int SSStrokeEvent(SSContext* ctx, int x, int y, SSStrokeState* s, const void* xEvent) {
   const int region = XYtoRgnWithTitle(ctx, x, y);
-  if (ctx->screen.strokeMode >= 1 && ctx->screen.strokeMode <= 4) {
+  const int32_t mode = ctx->screen.strokeMode;
+  if (mode >= strokemode::kRowHeight && mode <= strokemode::kNewObject) {
     dragModeStep(ctx, x, y, s);
     return 0;
   }
@@ -421,7 +422,8 @@ int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* s
         UnDrawOpen(ctx, 0);
         SSStrokeEvent(ctx, x, y, s, xEvent);
         s->pressEvent = 0;
-      } else if (ctx->screen.strokeMode == 4 || IsGraphicObjHotSpot(ctx, x, y, s)) {
+      } else if (ctx->screen.strokeMode == strokemode::kNewObject ||
+                 IsGraphicObjHotSpot(ctx, x, y, s)) {
         SSObject* object = ctx->ui.drag.hotObject;
         const int handle = ctx->screen.objectHandle;
         if (object && object == ctx->ui.drag.rangeObject && (handle == 1 || handle == 11)) {

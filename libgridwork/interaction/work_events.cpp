@@ -148,7 +148,7 @@ int buttonPress(SSContext* ctx, const XButtonEvent& b, SSStrokeState* stroke) {
   }
   if (SSHandleXEventForStroke(ctx, &b, stroke)) return 0;
   std::memcpy(stroke->savedEvent, &b, sizeof stroke->savedEvent);
-  if (stroke->strokeKind != 3) DrawGridCursor(ctx, b.x, b.y);
+  if (stroke->strokeKind != strokekind::kExtend) DrawGridCursor(ctx, b.x, b.y);
   return 0;
 }
 

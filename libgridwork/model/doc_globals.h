@@ -18,6 +18,14 @@
 
 namespace gridwork {
 
+// The document's copy source (clipState): none, a copy, or a cut that waits
+// for its paste.
+namespace copymode {
+inline constexpr int16_t kNone = 0;
+inline constexpr int16_t kCopy = 1;
+inline constexpr int16_t kCut = 2;
+}  // namespace copymode
+
 // Slots of the handle table.
 namespace handle {
 inline constexpr int kFirstRowTable = 0;        // 0-255: row table of sheet n
@@ -113,7 +121,7 @@ struct SSDocGlobals {
   int16_t defNumAlign;
   int16_t defTextAlign;
   int16_t gotoPosition;
-  int16_t clipState;
+  int16_t clipState;     // copymode: what the copy source was made by
   int16_t undoKind;
   int16_t defPointSize;
   int16_t gridStyle;

@@ -193,7 +193,7 @@ int DoPasteCut(SSContext* ctx, const SSRange* source, SSRange* target, int mode)
   ctx->moves.active = 0;
   SetFlag(ctx, ctxflag::kBulkTransfer, bulk);
   Mv2Names(ctx, source, target);
-  g->clipState = 0;
+  g->clipState = copymode::kNone;
   ComputeBounds(ctx);
   WarnOverPut(ctx);
   if (kept != 0) {

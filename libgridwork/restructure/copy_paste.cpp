@@ -51,7 +51,6 @@ namespace gridwork {
 namespace {
 
 constexpr int64_t kMaxPasteCells = 32767;
-constexpr int kUndoCut = 3, kUndoPaste = 2;
 
 const SSRange kGrid{0, kMaxRows - 1, 0, 0, kMaxColumns - 1, 255};
 
@@ -64,17 +63,17 @@ struct Extents {
 Extents pastedExtents(const SSRange* s, int transpose) {
   Extents e{extent(s->firstRow, s->lastRow), extent(s->firstColumn, s->lastColumn),
             extent(s->firstSheet, s->lastSheet)};
-  if (transpose == 1) std::swap(e.rows, e.cols);
-  if (transpose == 2) std::swap(e.rows, e.sheets);
-  if (transpose == 3) std::swap(e.cols, e.sheets);
+  if (transpose == transposition::kRowsColumns) std::swap(e.rows, e.cols);
+  if (transpose == transposition::kRowsSheets) std::swap(e.rows, e.sheets);
+  if (transpose == transposition::kColumnsSheets) std::swap(e.cols, e.sheets);
   return e;
 }
 
 // The target of the source offsets (row, column, sheet) under the transpose.
 SSCoord targetOf(const SSRange* t, int32_t dr, int32_t dc, int32_t ds, int transpose) {
-  if (transpose == 1) std::swap(dr, dc);
-  if (transpose == 2) std::swap(dr, ds);
-  if (transpose == 3) std::swap(dc, ds);
+  if (transpose == transposition::kRowsColumns) std::swap(dr, dc);
+  if (transpose == transposition::kRowsSheets) std::swap(dr, ds);
+  if (transpose == transposition::kColumnsSheets) std::swap(dc, ds);
   return SSCoord{t->firstRow + dr, static_cast<int16_t>(t->firstColumn + dc),
                  static_cast<int16_t>(t->firstSheet + ds)};
 }
@@ -102,11 +101,11 @@ void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord
   const uint32_t id = GetCell(ctx, from.column, from.row, from.sheet);
   const uint32_t held = GetCell(ctx, to.column, to.row, to.sheet);
   if (id == 0) {
-    if (mode == 0) {
+    if (mode == pastemode::kAll) {
       RemoveCell(ctx, &to);
       const int dex = rowCol ? getEmptyCellDexInRow(ctx, &from) : getEmptyCellDex(ctx, &from);
       if (dex >= 0) setSlot(ctx, to, dex);
-    } else if (mode == 1 || mode == 3) {
+    } else if (mode == pastemode::kContents || mode == pastemode::kValues) {
       if (held != 0) {
         const uint16_t attr = CellPtr(ctx, held)->attr;
         RemoveCell(ctx, &to);
@@ -122,13 +121,13 @@ void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord
     return;
   }
   SSCell* c = CellPtr(ctx, id);
-  if (mode == 3 && (c->flags & cellflag::kObsolete) != 0)
+  if (mode == pastemode::kValues && (c->flags & cellflag::kObsolete) != 0)
     CalcCell(ctx, id, from.column, from.row, from.sheet);
   SSPutRecord rec{};
   GetPutInfo(ctx, id, mode, &rec);
   int array = 0;
   SSRange output{};
-  if ((mode == 0 || mode == 1) && getThisArrayRange(ctx, id, &output)) {
+  if ((mode == pastemode::kAll || mode == pastemode::kContents) && getThisArrayRange(ctx, id, &output)) {
     transposeRng(ctx, &output, s, transpose);
     const int32_t dRow = t->firstRow - s->firstRow;
     const int dCol = t->firstColumn - s->firstColumn, dSheet = t->firstSheet - s->firstSheet;
@@ -141,18 +140,18 @@ void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord
     array = std::max(addArrayFormulaRange(ctx, &output), 0);
   }
   const bool formula = CellIsFormula(ctx, rec.kind) != 0;
-  if (transpose != 0 && formula) rec.id = static_cast<int32_t>(transposeRefs(ctx, static_cast<uint32_t>(rec.id)));
+  if (transpose != transposition::kNone && formula) rec.id = static_cast<int32_t>(transposeRefs(ctx, static_cast<uint32_t>(rec.id)));
   uint32_t put = held;
-  if (mode != 2)
+  if (mode != pastemode::kFormats)
     put = PutCell(ctx, kPutCheckLimit, &to, rec.kind, rec.value, rec.id, array,
                   (rec.flags & kPutRecalc) != 0 ? 1 : 0);
-  if (mode == 0 || mode == 2) {
+  if (mode == pastemode::kAll || mode == pastemode::kFormats) {
     if (put != 0)
       ssNoteSetCellAttrDex(ctx, put, &to, static_cast<uint16_t>(rec.attr));
     else
       setSlot(ctx, to, rec.attr);
   }
-  if (formula && put != 0 && mode != 2) ssCheckPastedForm(ctx, put, &to, t);
+  if (formula && put != 0 && mode != pastemode::kFormats) ssCheckPastedForm(ctx, put, &to, t);
 }
 
 }  // namespace
@@ -166,7 +165,7 @@ void CopyMarked(SSContext* ctx, int cut) {
   NoteMarks(ctx);
   ssForgetCopiedData(ctx);
   SSDocGlobals* g = ctx->docGlobals;
-  g->clipState = static_cast<int16_t>(cut ? 2 : 1);
+  g->clipState = cut ? copymode::kCut : copymode::kCopy;
   ssVfyRange(ctx, &r);
   g->clipRange = r;
   char text[31] = "";
@@ -184,30 +183,30 @@ int PasteAtMark(SSContext* ctx, int mode, int transpose) {
     bellmsg(ctx, kMsgNothingToPasteInto);
     return 0;
   }
-  if (g->clipState == 2) {
+  if (g->clipState == copymode::kCut) {
     if (n > 1) {
       bellmsg(ctx, kMsgCutToOneRange);
       return 0;
     }
-    UndoStart(ctx, kUndoCut);
+    UndoStart(ctx, SSUndoKind::kPasteCut);
     NoteMarks(ctx);
     SSRange r{};
     GetMark(ctx, 0, 0, &r);
     ssVfyRange(ctx, &r);
     // A refused move, or one with nothing to do, leaves the cut pending.
     if (PasteCut(ctx, &r, mode) == 0)
-      UndoStart(ctx, 0);
+      UndoStart(ctx, SSUndoKind::kNone);
     else if (ctx->curWin != nullptr)
       SetWinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh);
     KillMark(ctx, &r);
     UndoEnd(ctx);
-  } else if (g->clipState == 1) {
+  } else if (g->clipState == copymode::kCopy) {
     if (RngSize(ctx, &g->clipRange) > kMaxPasteCells) {
       SSBellMsg(ctx, kMsgNotAllowed, nullptr, XLT("Copied range is too large to paste"));
       return 0;
     }
     NoteMarks(ctx);
-    UndoStart(ctx, kUndoPaste);
+    UndoStart(ctx, SSUndoKind::kPasteCopy);
     ctx->moves.refInvalidated = 0;
     SSRange box{kMaxRows, -1, 0, 255, 0, 0};
     for (int i = 0; i < n; ++i) {
@@ -240,7 +239,7 @@ int MultiPaste(SSContext* ctx, const SSRange* target, int mode, int transpose) {
   const int32_t arraysBefore = arrays != 0 ? zSizeArray(ctx, arrays) : 0;
   SSRange t = *target;
   ssVfyRange(ctx, &t);
-  const Extents e = pastedExtents(&s, transpose != 0 ? 1 : 0);
+  const Extents e = pastedExtents(&s, transpose != transposition::kNone ? 1 : 0);
   const int32_t sheetTiles = std::max(1, extent(t.firstSheet, t.lastSheet) / e.sheets);
   const int32_t colTiles = std::max(1, extent(t.firstColumn, t.lastColumn) / e.cols);
   const int32_t rowTiles = std::max(1, extent(t.firstRow, t.lastRow) / e.rows);
@@ -273,9 +272,9 @@ int PasteCopy(SSContext* ctx, const SSRange* s, const SSCoord* corner, int mode,
               XLT("Size of pasted range does not match size of copied range for some ranges."));
     return 0;
   }
-  const bool rowCol = RngIsRowCol(ctx, s) && transpose == 0 && mode != 3;
+  const bool rowCol = RngIsRowCol(ctx, s) && transpose == transposition::kNone && mode != pastemode::kValues;
   if (rowCol) ssDelRowColAttr(ctx, s, &t, 0);
-  if (transpose != 0) {
+  if (transpose != transposition::kNone) {
     if (RngXRng(ctx, &t, s)) {
       bellmsg(ctx, kMsgTransposeOverlap);
       return 0;
@@ -303,7 +302,7 @@ int PasteCopy(SSContext* ctx, const SSRange* s, const SSCoord* corner, int mode,
   }
   const SSDocGlobals* g = ctx->docGlobals;
   auto walk = [&](int32_t first, int32_t last, int32_t targetFirst) {
-    const bool forward = first >= targetFirst || transpose != 0;
+    const bool forward = first >= targetFirst || transpose != transposition::kNone;
     return forward ? std::array<int32_t, 3>{0, last - first, 1} : std::array<int32_t, 3>{last - first, 0, -1};
   };
   int32_t lastRow = s->lastRow, lastCol = s->lastColumn;
@@ -348,9 +347,9 @@ void transposeRng(SSContext*, SSRange* r, const SSRange* s, int transpose) {
     r->firstSheet = static_cast<int16_t>(s->firstSheet + so);
     r->lastSheet = static_cast<int16_t>(r->firstSheet + sn);
   };
-  if (transpose == 1) put(colOff, cols, rowOff, rows, sheetOff, sheets);
-  if (transpose == 2) put(sheetOff, sheets, colOff, cols, rowOff, rows);
-  if (transpose == 3) put(rowOff, rows, sheetOff, sheets, colOff, cols);
+  if (transpose == transposition::kRowsColumns) put(colOff, cols, rowOff, rows, sheetOff, sheets);
+  if (transpose == transposition::kRowsSheets) put(sheetOff, sheets, colOff, cols, rowOff, rows);
+  if (transpose == transposition::kColumnsSheets) put(rowOff, rows, sheetOff, sheets, colOff, cols);
 }
 
 uint32_t transposeRefs(SSContext* ctx, uint32_t formulaId) {
@@ -429,12 +428,12 @@ int SSPasteSelection(SSContext* ctx, int textOnly) {
   }
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return 0;
-  UndoStart(ctx, kUndoPaste);
+  UndoStart(ctx, SSUndoKind::kPasteCopy);
   ctx->docGlobals->clipRange = source;
   ctx->moves.refInvalidated = 0;
   const SSRange target{w->currentCell.row, w->currentCell.row, w->currentCell.column,
                        w->currentCell.sheet, w->currentCell.column, w->currentCell.sheet};
-  MultiPaste(ctx, &target, 0, 0);
+  MultiPaste(ctx, &target, pastemode::kAll, transposition::kNone);
   UndoEnd(ctx);
   SetFlag(ctx, ctxflag::kDisplayWanted);
   if (SSAutoResizeRows) {

@@ -15,6 +15,22 @@ namespace gridwork {
 
 struct SSContext;
 
+// What a paste puts (the mode of a paste).
+namespace pastemode {
+inline constexpr int kAll = 0;
+inline constexpr int kContents = 1;
+inline constexpr int kFormats = 2;
+inline constexpr int kValues = 3;
+}  // namespace pastemode
+
+// The dimensions a paste exchanges (its transpose).
+namespace transposition {
+inline constexpr int kNone = 0;
+inline constexpr int kRowsColumns = 1;
+inline constexpr int kRowsSheets = 2;
+inline constexpr int kColumnsSheets = 3;
+}  // namespace transposition
+
 void CopyMarked(SSContext* ctx, int cut);
 int PasteAtMark(SSContext* ctx, int mode, int transpose);
 int MultiPaste(SSContext* ctx, const SSRange* target, int mode, int transpose);

@@ -27,7 +27,6 @@
 namespace gridwork {
 namespace {
 
-constexpr int kUndoTextLines = static_cast<int>(SSUndoKind::kTextLines);
 constexpr int32_t kTransferFileMode = 0600;
 constexpr const char* kMoxCopyError = "Error copying as MOX data from Spreadsheet";
 
@@ -85,7 +84,7 @@ bool TransferToFile(const WqTransferRecord* record, char* path) {
 int ReadTable(SSContext* ctx, MoxData data, int editLine) {
   if (editLine != 0)
     return SSDoReadMoxData(ctx, WqArrayElement(data, 0), WqArrayElement(data, 1), 1, 0);
-  UndoStart(ctx, kUndoTextLines);
+  UndoStart(ctx, SSUndoKind::kTextLines);
   const int ok = SSDoReadMoxData(ctx, WqArrayElement(data, 0), WqArrayElement(data, 1), 0, 0);
   UndoEnd(ctx);
   return ok;

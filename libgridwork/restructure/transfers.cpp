@@ -55,7 +55,7 @@ int32_t editSelectionLength(SSContext* ctx) {
 bool requestRange(SSContext* ctx, const WqTransferRecord& r, SSRange* range) {
   SSDocGlobals* g = ctx->docGlobals;
   if (r.exitClipboard != 0 || r.selection == WqXA_CLIPBOARD) {
-    if (g->clipState == 0) return false;
+    if (g->clipState == copymode::kNone) return false;
     *range = g->clipRange;
     return true;
   }
@@ -84,7 +84,7 @@ void finishCut(SSContext* ctx, const SSRange& converted) {
   RangeDelete(ctx, &source, kRemoveWithFormat, 1);
   SetFlag(ctx, ctxflag::kDisplayWanted);
   if (ctx->curWin) SetWinFlag(ctx->curWin, SSWinFlag::kDamagedBorders);
-  g->clipState = 0;
+  g->clipState = copymode::kNone;
   SSRepost(ctx, 1);
   UndoEnd(ctx);
 }
@@ -209,7 +209,7 @@ void ssServeRequest(SSContext* ctx, WqTransferRecord* r) {
   WqDoneConvert(r);
   // The exit clipboard takes every type at once from a document about to
   // go: a cut stays whole there, or only its first type would be given.
-  if (ctx->docGlobals->clipState == 2 && type != WqXA_LENGTH && r->exitClipboard == 0)
+  if (ctx->docGlobals->clipState == copymode::kCut && type != WqXA_LENGTH && r->exitClipboard == 0)
     finishCut(ctx, range);
 }
 

@@ -19,7 +19,7 @@ struct SSObject;
 inline constexpr int kStrokeEventBytes = 96;
 
 struct SSStrokeState {
-  int32_t strokeKind;      // 2 select, 3 extend, 4 add; 1 and 5 select nothing
+  int32_t strokeKind;      // strokekind: what the press does to the selection
   int16_t wholeGrid;       // the corner box selected the whole sheet
   int16_t hScrollOk;       // 0 when the stroke began in the row-header strip
   int16_t vScrollOk;       // 0 when it began in the column-header strip
@@ -64,12 +64,30 @@ struct SSPressTarget {
   SSObject* object;  // of kind 1
 };
 
-// The drag modes' state (stroke mode itself is the display's
-// screen.strokeMode: 0 none, 1 row height, 2 column width, 3 object, 4 the
-// rectangle of a new object).
+// The stroke kinds, what a press does to the selection by its button and
+// modifiers (ss_stroke_state): kOther and kMiddle select nothing.
+namespace strokekind {
+inline constexpr int32_t kOther = 1;
+inline constexpr int32_t kSelect = 2;
+inline constexpr int32_t kExtend = 3;
+inline constexpr int32_t kAdd = 4;
+inline constexpr int32_t kMiddle = 5;
+}  // namespace strokekind
+
+// The stroke modes, the display's screen.strokeMode: which drag a press
+// began.
+namespace strokemode {
+inline constexpr int32_t kNone = 0;
+inline constexpr int32_t kRowHeight = 1;
+inline constexpr int32_t kColumnWidth = 2;
+inline constexpr int32_t kObject = 3;
+inline constexpr int32_t kNewObject = 4;  // the rectangle of a new object
+}  // namespace strokemode
+
+// The drag modes' state (the mode itself is screen.strokeMode).
 struct SSDragState {
   SSPressTarget pressTarget;
-  int32_t objPress[2];  // x and y of the press that began mode 3 or 4
+  int32_t objPress[2];  // x and y of the press that began an object mode
   SSRange lastStrokeRange;
   int16_t direction;  // 1 during an object drag; -1/1 above/below a resize line
   SSRange resizeRange;
@@ -84,7 +102,7 @@ struct SSDragState {
   SSObject* hotObject;      // the object under the press
   SSObject* rangeObject;    // carries dragged cells (type 4096)
   SSObject* savedObject;    // the hot object as it was at the press
-  SSObject* pendingObject;  // filled by the new-object command before mode 4
+  SSObject* pendingObject;  // filled by the new-object command before kNewObject
 };
 
 }  // namespace gridwork

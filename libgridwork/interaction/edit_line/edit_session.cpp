@@ -137,7 +137,7 @@ int AutoClose(SSContext* ctx, SSEditLineRec* r) {
     return 2;
   }
   WarnReadOnly(ctx);
-  UndoStart(ctx, 1);
+  UndoStart(ctx, SSUndoKind::kEntry);
   if (w->currentCell.sheet != w->openCell.sheet) kept = w->currentCell = w->openCell;
   NoteOpenCell(ctx, &w->currentCell);
   char text[kEditTextMax + 1];
@@ -162,7 +162,7 @@ int AutoClose(SSContext* ctx, SSEditLineRec* r) {
     DrawEditCursorGivenPos(ctx, partner, partner->cursor);
   }
   if (ctx->cells.errorCode != 0) EditOff(ctx);
-  UndoStart(ctx, 0);
+  UndoStart(ctx, SSUndoKind::kNone);
   UndoEnd(ctx);
   return 0;
 }
