@@ -11,7 +11,6 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/range_commands.h"
 #include "files/attr_strings.h"
 #include "files/dump_file.h"
@@ -22,6 +21,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "restructure/range_walks.h"

@@ -17,18 +17,16 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/print_commands.h"
 #include "formula/command_prompt.h"
+#include "formula/compiler/ref_parse.h"
 #include "formula/formula_listing.h"
 #include "formula/names/named_ranges.h"
-#include "views/named_views.h"
-#include "formula/compiler/ref_parse.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
-#include "views/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/print_profile.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -36,11 +34,11 @@
 #include "model/window_record.h"
 #include "printing/print_job.h"
 #include "printing/print_range.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
-
-constexpr int32_t kMsgInvalidRange = 20576;
 
 std::string Text(MoxData array, int32_t index) {
   const MoxData e = WqArrayElement(array, index);
@@ -155,7 +153,7 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
   if (!range.empty()) {
     SSRange area{};
     if ((Read1(ctx, 1, range.c_str(), &area) & 0xFFFF) != 0) {
-      outcome = kMsgInvalidRange;
+      outcome = kMsgBadRange;
       outcomeArgument = range;
     } else {
       ctx->print.rangePrinting = 1;

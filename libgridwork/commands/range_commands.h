@@ -15,6 +15,7 @@
 #include <string>
 
 #include "host/macro_values.h"
+#include "model/messages/message_numbers.h"
 #include "state/cell.h"
 
 namespace gridwork {
@@ -22,9 +23,6 @@ namespace gridwork {
 struct SSContext;
 
 inline constexpr int kMoxRefTextMax = 1024;
-inline constexpr int32_t kMsgBadColumnText = 20577;
-inline constexpr int32_t kMsgBadSheetPrefix = 20579;
-inline constexpr int32_t kMsgBadCellText = 20580;
 
 // The text of a string value of at most kMoxRefTextMax characters; false
 // for any other value.

@@ -123,7 +123,7 @@ MoxData SSMoxPrsRngFuncs(SSContext* ctx, int32_t number, MoxData value) {
     }
     case 3:
       if (!isText || PrsCell(ctx, text.c_str(), &r) == 0)
-        SSMoxAbort(ctx, kMsgBadCellText, WqStrPtrFromDataPtr(value), nullptr);
+        SSMoxAbort(ctx, kMsgBadReference, WqStrPtrFromDataPtr(value), nullptr);
       return CellArray(SSCoord{r.firstRow, r.firstColumn, r.firstSheet});
     case 4:
       return isText && PrsArea(ctx, text.c_str(), &r) != 0 ? ssMoxRangeArray(r) : 0;

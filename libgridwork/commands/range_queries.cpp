@@ -6,14 +6,14 @@
 
 #include "commands/attr_change_set.h"
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/range_commands.h"
-#include "commands/support_services.h"
 #include "display/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
+#include "formula/range_lists.h"
 #include "host/texts.h"
 #include "interaction/range_state.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
@@ -21,7 +21,6 @@
 namespace gridwork {
 namespace {
 
-constexpr int32_t kMsgNoRange = 20576;
 constexpr int32_t kLastDateSerial = 109939;
 constexpr int kMixedByte = 255;
 
@@ -32,7 +31,7 @@ SSRangeList* RangeListArg(SSContext* ctx, MoxData args) {
   if (ssMoxRefText(WqArrayElement(args, 0), &text)) list = ssConRngStr(ctx, text.c_str());
   if (list == nullptr || list->count == 0) {
     ssFreeRngList(ctx, list);
-    SSMoxAbort(ctx, kMsgNoRange, nullptr, nullptr);
+    SSMoxAbort(ctx, kMsgBadRange, nullptr, nullptr);
   }
   return list;
 }

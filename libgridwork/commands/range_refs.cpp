@@ -5,7 +5,6 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/range_commands.h"
 #include "display/ref_dep_lists.h"
 #include "files/dump_sections.h"
@@ -18,6 +17,7 @@
 #include "host/texts.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

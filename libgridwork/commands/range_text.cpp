@@ -5,15 +5,15 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/range_commands.h"
-#include "commands/support_services.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
+#include "formula/range_lists.h"
 #include "host/texts.h"
 #include "interaction/edit_line/cell_entry_text.h"
+#include "model/messages/macro_errors.h"
 #include "model/range_names.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

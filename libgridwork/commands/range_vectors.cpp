@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/range_commands.h"
-#include "commands/support_services.h"
 #include "display/formats/display_text.h"
 #include "display/formats/typed_values.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/value_access.h"
+#include "formula/range_lists.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
@@ -27,8 +27,6 @@
 
 namespace gridwork {
 namespace {
-
-constexpr int32_t kMsgNoRange = 20576;
 
 // One cell of 1183: a number (or its display text), a text when asked for
 // texts, else nothing.
@@ -94,7 +92,7 @@ int NoteRemoval(SSContext* ctx, uint32_t id, SSCoord* at, void* data) {
 MoxData SSMoxGetRangeVectorVals(SSContext* ctx, MoxData args) {
   std::string text;
   if (!ssMoxRefText(WqArrayElement(args, 0), &text) || text.empty())
-    SSMoxAbort(ctx, kMsgNoRange, nullptr, nullptr);
+    SSMoxAbort(ctx, kMsgBadRange, nullptr, nullptr);
   const bool asText = WqIntFromArray(args, 1) != 0;
   MoxData list = WqMakeArray(0);
   int32_t index = -1;
@@ -106,7 +104,7 @@ MoxData SSMoxGetRangeVectorVals(SSContext* ctx, MoxData args) {
     if (read == kPromptEnd) break;
     if (read != kPromptItem) {
       WqFreeData(list);
-      SSMoxAbort(ctx, kMsgNoRange, text.c_str() + before, nullptr);
+      SSMoxAbort(ctx, kMsgBadRange, text.c_str() + before, nullptr);
     }
     ssVfyRange(ctx, &r);
     if (ssTruncRangeToBounds(ctx, &r) == 0) continue;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/mox_neighbours.h"
 #include "display/paint/selection_highlight.h"
 #include "formula/command_prompt.h"
@@ -18,6 +17,7 @@
 #include "interaction/goto_moves.h"
 #include "interaction/key_bindings.h"
 #include "interaction/selection_marks.h"
+#include "model/messages/macro_errors.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

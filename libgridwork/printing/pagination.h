@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "model/messages/message_numbers.h"
+
 namespace gridwork {
 
 struct SSContext;
@@ -22,10 +24,6 @@ struct SSFontRec;
 struct SSPageDesc;
 struct SSPagination;
 struct SSView;
-
-inline constexpr int32_t kMsgNoSuchPrintView = 20647;
-inline constexpr int32_t kMsgEmptyPrintArea = 27725;
-inline constexpr int32_t kMsgPrintAreaTooWide = 10286;
 
 // The last title reduction of the page walk: the flag, then the title
 // column count and title row count the print view kept.

@@ -13,7 +13,6 @@
 #include <cstring>
 #include <string>
 
-#include "display/messages.h"
 #include "formula/compiler/ref_text.h"
 #include "host/files.h"
 #include "host/prefs.h"
@@ -22,6 +21,7 @@
 #include "host/x11.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/messages/messages.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"

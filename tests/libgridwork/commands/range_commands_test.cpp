@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "command_fixture.h"
-#include "commands/mox_errors.h"
 #include "commands/range_commands.h"
 #include "formula/compiler/ref_parse.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_text.h"
-#include "model/window_record.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
+#include "model/window_record.h"
 
 namespace gridwork::testing {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "../commands/command_fixture.h"
 #include "commands/cell_values.h"
-#include "commands/mox_errors.h"
 #include "files/data_file_import.h"
 #include "host/testing/prefs_testing.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 
 namespace gridwork::testing {

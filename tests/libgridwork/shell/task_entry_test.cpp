@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../model/sheet_task_fixture.h"
-#include "commands/mox_errors.h"
 #include "host/files.h"
 #include "host/testing/files_testing.h"
 #include "host/testing/macro_testing.h"
@@ -19,6 +18,7 @@
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
+#include "model/messages/macro_errors.h"
 
 namespace gridwork {
 namespace {
