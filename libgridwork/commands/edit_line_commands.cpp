@@ -8,8 +8,6 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/java_notes.h"
-#include "commands/mox_errors.h"
 #include "display/pointer_shapes.h"
 #include "formula/arrays/array_formulas.h"
 #include "host/texts.h"
@@ -20,11 +18,13 @@
 #include "interaction/edit_line/edit_text.h"
 #include "interaction/key_bindings.h"
 #include "interaction/point_mode.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
-#include "objects/object_screen.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
+#include "objects/object_screen.h"
 #include "state/edit_state.h"
 #include "state/line_editor.h"
 

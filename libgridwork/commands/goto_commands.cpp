@@ -9,7 +9,6 @@
 
 #include "commands/command_table.h"
 #include "commands/message_format.h"
-#include "commands/mox_errors.h"
 #include "display/paint/selection_highlight.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"
@@ -19,6 +18,7 @@
 #include "interaction/key_bindings.h"
 #include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/plate_record.h"
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
@@ -78,7 +78,7 @@ void SSMoxGoRange(SSContext* ctx, MoxData args) {
   Read1(ctx, kCellOrRangePrompt, text.c_str(), &r);
   const int32_t sheets = ctx->docGlobals ? ctx->docGlobals->sheetCount : 0;
   if (r.firstSheet >= sheets || r.lastSheet >= sheets)
-    SSMoxAbort(ctx, kMsgSheetBeyondDoc, text.c_str(), nullptr);
+    SSMoxAbort(ctx, kMsgBadRange, text.c_str(), nullptr);
   const int failed = GotoPlace(ctx, r.firstRow, r.firstColumn, r.firstSheet, 0);
   if (GetNameID(ctx, text.c_str()) != 0) {
     MarksKill(ctx);
@@ -109,7 +109,7 @@ void SSMoxGoLabel(SSContext* ctx, int forward, MoxData args) {
 
 void SSMoxGoMark(SSContext* ctx, int forward) {
   if (GotoScan(ctx, forward ? 1 : 0, gotocode::kSelection) == 0)
-    SSMoxAbort(ctx, kMsgNoFurtherMark, nullptr, nullptr);
+    SSMoxAbort(ctx, kMsgNoFurtherRange, nullptr, nullptr);
   Shown(ctx);
 }
 
@@ -121,7 +121,7 @@ void SSMoxGoSpcl(SSContext* ctx, int forward, MoxData args) {
     SSMoxAbort(ctx, kMsgMacroFailed, arg.c_str(), XLT("Not a kind of special cell"));
   }
   if (GotoScan(ctx, forward ? 1 : 0, gotocodes[index]) == 0)
-    SSMoxAbort(ctx, kMsgNoSpecialCell, nullptr, nullptr);
+    SSMoxAbort(ctx, kMsgNothingFound, nullptr, nullptr);
   Shown(ctx);
 }
 

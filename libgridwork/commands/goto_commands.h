@@ -12,11 +12,6 @@ namespace gridwork {
 
 struct SSContext;
 
-inline constexpr int32_t kMsgNoSpecialCell = 20500;
-inline constexpr int32_t kMsgLabelNotFound = 20501;
-inline constexpr int32_t kMsgSheetBeyondDoc = 20576;
-inline constexpr int32_t kMsgNoFurtherMark = 20590;
-
 // 1126: [reference text]; a range name also becomes the selection.
 void SSMoxGoRange(SSContext* ctx, MoxData args);
 // 1127 forward, 1128 backward: [text], by its first 32 characters.
