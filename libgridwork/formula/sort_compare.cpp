@@ -28,39 +28,10 @@ SSContext* ssSortingContext() { return sortingCtx; }
 
 namespace {
 
-constexpr double kTextKey = 1.000000001e306;
-
 uint32_t indexOf(const uint8_t* e) {
   uint32_t v;
   std::memcpy(&v, e, 4);
   return v;
-}
-
-double keyOf(const uint8_t* e, int k) {
-  double v;
-  std::memcpy(&v, e + kSortEntryHead + 8 * k, 8);
-  return v;
-}
-
-int compare(const void* pa, const void* pb, int keys) {
-  const auto* a = static_cast<const uint8_t*>(pa);
-  const auto* b = static_cast<const uint8_t*>(pb);
-  SSContext* ctx = ssSortingContext();
-  const SSSortState& s = ctx->sort;
-  for (int k = 0; k < keys; ++k) {
-    const double x = keyOf(a, k), y = keyOf(b, k);
-    int r = 0;
-    if (x > y)
-      r = 1;
-    else if (x < y)
-      r = -1;
-    else if (x == y && x >= kTextKey)
-      r = LongCompareStrings(ctx, a, b, s.byRows, s.keys[k]);
-    if (r == 0) continue;
-    r = r > 0 ? 1 : -1;
-    return s.directions[k] ? r : -r;
-  }
-  return indexOf(a) < indexOf(b) ? -1 : 1;
 }
 
 // The text at the key position of an entry.
@@ -92,7 +63,7 @@ double ssGetValue(SSContext* ctx, uint32_t cellId, int sheet, int32_t row, int c
     return sSPLFLOOR;
   if (kind == Kind(SSCellKind::kText) || kind == kStateText) {
     *text = 1;
-    return kTextKey;
+    return kSortTextKey;
   }
   if (kind == Kind(SSCellKind::kInvalid)) return c->value == 0.0 ? 0.0 : 1.0;
   return c->value;
@@ -108,8 +79,20 @@ int LongCompareStrings(SSContext* ctx, const uint8_t* a, const uint8_t* b, int b
                  ctx->sort.caseSensitive);
 }
 
-int Do1Compare(const void* a, const void* b) { return compare(a, b, 1); }
-int Do2Compare(const void* a, const void* b) { return compare(a, b, 2); }
-int Do3Compare(const void* a, const void* b) { return compare(a, b, 3); }
+int Do1Compare(const void* a, const void* b) {
+  SSContext* ctx = ssSortingContext();
+  return ssCompareEntries<1>(ctx, ctx->sort, static_cast<const uint8_t*>(a),
+                             static_cast<const uint8_t*>(b));
+}
+int Do2Compare(const void* a, const void* b) {
+  SSContext* ctx = ssSortingContext();
+  return ssCompareEntries<2>(ctx, ctx->sort, static_cast<const uint8_t*>(a),
+                             static_cast<const uint8_t*>(b));
+}
+int Do3Compare(const void* a, const void* b) {
+  SSContext* ctx = ssSortingContext();
+  return ssCompareEntries<3>(ctx, ctx->sort, static_cast<const uint8_t*>(a),
+                             static_cast<const uint8_t*>(b));
+}
 
 }  // namespace gridwork

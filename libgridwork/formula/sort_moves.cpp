@@ -1,18 +1,23 @@
 // Rewriting the sorted rows (or columns): every position of the range is
-// copied in the sorted order to the scratch sheet 259, then back onto the
-// range, values, formulas and formats alike; an empty position keeps the
-// format it had from its row and column. The range was journalled before,
-// so the copies are not; the formulas copied back are adjusted for the sort.
+// read in the sorted order into a list of put records before anything is
+// written, then the list is written onto the range once, values, formulas
+// and formats alike; an empty position keeps the format it had from its row
+// and column. The list holds a reference on every text and formula it names,
+// so a source overwritten before its record is written keeps them alive. The
+// range was journalled before, so the reads are not; the formulas written
+// are adjusted for the sort.
 #include <cstring>
+#include <vector>
 
 #include "display/formats/cell_formats.h"
 #include "formula/sort_range.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/shared_formulas.h"
+#include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "restructure/cell_moves.h"
-#include "restructure/range_clear.h"
 
 namespace gridwork {
 
@@ -43,46 +48,81 @@ SSCoord position(bool byRows, int32_t line, int32_t across, int sheet) {
 
 uint32_t cellAt(SSContext* ctx, const SSCoord& a) { return GetCell(ctx, a.column, a.row, a.sheet); }
 
+// What a position of the range becomes: a cell's put record, an empty
+// position's format (kind empty), or nothing.
+struct Placed {
+  SSPutRecord rec;
+  bool nothing;
+};
+
+// The references a record's put takes, held by the list until every record
+// is written: its text or formula, and the text a text formula shows.
+void hold(SSContext* ctx, const SSPutRecord& rec, bool take) {
+  if (rec.id != 0) {
+    if (CellIsText(ctx, rec.kind)) {
+      take ? void(strcopy(ctx, static_cast<uint32_t>(rec.id)))
+           : void(strfree(ctx, static_cast<uint32_t>(rec.id)));
+    } else if (CellIsFormula(ctx, rec.kind)) {
+      take ? void(form_in_use(ctx, static_cast<uint32_t>(rec.id)))
+           : formfree(ctx, static_cast<uint32_t>(rec.id));
+    }
+  }
+  if (rec.kind == Kind(SSCellKind::kTextNormal) && rec.value > 0.0) {
+    take ? void(strcopy(ctx, static_cast<uint32_t>(rec.value)))
+         : void(strfree(ctx, static_cast<uint32_t>(rec.value)));
+  }
+}
+
+std::vector<Placed> readSorted(SSContext* ctx, const SSRange* r, bool byRows) {
+  const int sheet = r->firstSheet;
+  const int32_t acrossFirst = byRows ? r->firstColumn : r->firstRow;
+  const int32_t acrossLast = byRows ? r->lastColumn : r->lastRow;
+  std::vector<Placed> placed;
+  placed.reserve(static_cast<size_t>(ctx->sort.count) *
+                 static_cast<size_t>(acrossLast - acrossFirst + 1));
+  for (int32_t i = 0; i < ctx->sort.count; ++i) {
+    uint32_t from;
+    std::memcpy(&from, get_sort_entry(ctx, i), 4);
+    for (int32_t a = acrossFirst; a <= acrossLast; ++a) {
+      const SSCoord src = position(byRows, static_cast<int32_t>(from), a, sheet);
+      Placed p{{}, false};
+      if (const uint32_t id = cellAt(ctx, src); id != 0) {
+        GetPutInfo(ctx, id, 0, &p.rec);
+        hold(ctx, p.rec, true);
+      } else if (const int dex = getEmptyCellDex(ctx, &src); dex >= 0) {
+        p.rec = SSPutRecord{0.0, 0, static_cast<uint16_t>(Kind(SSCellKind::kEmpty)), 0,
+                            static_cast<int16_t>(dex)};
+      } else {
+        p.nothing = true;
+      }
+      placed.push_back(p);
+    }
+  }
+  return placed;
+}
+
 void move(SSContext* ctx, const SSRange* r, bool byRows) {
   const int sheet = r->firstSheet;
   const int32_t first = byRows ? r->firstRow : r->firstColumn;
   const int32_t acrossFirst = byRows ? r->firstColumn : r->firstRow;
   const int32_t acrossLast = byRows ? r->lastColumn : r->lastRow;
   SetFlag(ctx, ctxflag::kBulkTransfer);
+  std::vector<Placed> placed;
   {
     Journal suspended(ctx);
-    for (int32_t i = 0; i < ctx->sort.count; ++i) {
-      uint32_t from;
-      std::memcpy(&from, get_sort_entry(ctx, i), 4);
-      for (int32_t a = acrossFirst; a <= acrossLast; ++a) {
-        const SSCoord src = position(byRows, static_cast<int32_t>(from), a, sheet);
-        const SSCoord scratch = position(byRows, first + i, a, kSortPlate);
-        if (const uint32_t id = cellAt(ctx, src); id != 0) {
-          SSPutRecord rec{};
-          GetPutInfo(ctx, id, 0, &rec);
-          putCopy(ctx, scratch, rec);
-        } else if (const int dex = getEmptyCellDex(ctx, &src); dex >= 0) {
-          const SSPutRecord rec{0.0, 0, static_cast<uint16_t>(Kind(SSCellKind::kEmpty)), 0,
-                                static_cast<int16_t>(dex)};
-          putCopy(ctx, scratch, rec);
-        } else {
-          RemoveCell(ctx, &scratch);
-        }
-      }
-    }
+    placed = readSorted(ctx, r, byRows);
   }
+  size_t next = 0;
   for (int32_t i = 0; i < ctx->sort.count; ++i) {
     for (int32_t a = acrossFirst; a <= acrossLast; ++a) {
       const SSCoord target = position(byRows, first + i, a, sheet);
-      const SSCoord scratch = position(byRows, first + i, a, kSortPlate);
-      const uint32_t id = cellAt(ctx, scratch);
-      if (id == 0) {
+      const Placed& p = placed[next++];
+      if (p.nothing) {
         PutCell(ctx, kPutNoCheck, &target,
                 byRows ? Kind(SSCellKind::kRemove) : Kind(SSCellKind::kDeleteBlank), 0.0, 0, 0, 0);
         continue;
       }
-      SSPutRecord rec{};
-      GetPutInfo(ctx, id, 0, &rec);
+      const SSPutRecord& rec = p.rec;
       if (rec.kind == Kind(SSCellKind::kEmpty)) {
         RemoveCell(ctx, &target);
         addNoteCellToRowList(ctx, ssGetRowColFormat(ctx, sheet, target.row, 1), sheet, target.row,
@@ -100,10 +140,10 @@ void move(SSContext* ctx, const SSRange* r, bool byRows) {
     }
   }
   SetFlag(ctx, ctxflag::kBulkTransfer, false);
+  SetFlag(ctx, ctxflag::kBoundsStale);  // positions may have been emptied
   Journal suspended(ctx);
-  SSRange scratch = *r;
-  scratch.firstSheet = scratch.lastSheet = static_cast<int16_t>(kSortPlate);
-  RangeDelete(ctx, &scratch, Kind(SSCellKind::kRemove), 0);
+  for (const Placed& p : placed)
+    if (!p.nothing) hold(ctx, p.rec, false);
 }
 
 }  // namespace

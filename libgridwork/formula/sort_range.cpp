@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
-#include <vector>
 
 #include "formula/eval/special_values.h"
 #include "host/memory.h"
@@ -49,26 +47,39 @@ void fillEntries(SSContext* ctx, const SSRange& r) {
   }
 }
 
-// Orders the entries by the comparison of the number of keys. The order is
-// fully determined (no two entries compare equal), so any sort gives the
-// one result; the entries are ordered through their numbers and then laid
-// out again, which lets the comparison be inlined.
-void sortEntries(SSContext* ctx) {
+// One entry as laid out in the entry block: its number, its sheet, its keys.
+template <int Keys>
+struct Entry {
+  uint8_t bytes[kSortEntryHead + 8 * Keys];
+};
+
+// Orders the entries in place by the comparison of the number of keys. The
+// order is fully determined (no two entries compare equal), so any sort
+// gives the one result; sorting the block itself with the comparison
+// inlined keeps the keys together and saves a call per comparison.
+template <int Keys>
+void sortAs(SSContext* ctx) {
   SSSortState& s = ctx->sort;
-  using Compare = int (*)(const void*, const void*);
-  const Compare compare[] = {&Do1Compare, &Do2Compare, &Do3Compare};
-  const Compare cmp = compare[s.keyCount - 1];
-  const size_t size = static_cast<size_t>(ssSortEntrySize(s.keyCount));
-  std::vector<int32_t> order(static_cast<size_t>(s.count));
-  std::iota(order.begin(), order.end(), 0);
+  static_assert(sizeof(Entry<Keys>) == kSortEntryHead + 8 * Keys);
+  auto* first = reinterpret_cast<Entry<Keys>*>(s.entries);
   const SSSortScope scope(ctx);
-  std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-    return cmp(s.entries + a * size, s.entries + b * size) < 0;
+  std::sort(first, first + s.count, [ctx, &s](const Entry<Keys>& a, const Entry<Keys>& b) {
+    return ssCompareEntries<Keys>(ctx, s, a.bytes, b.bytes) < 0;
   });
-  std::vector<uint8_t> sorted(static_cast<size_t>(s.count) * size);
-  for (size_t i = 0; i < order.size(); ++i)
-    std::memcpy(sorted.data() + i * size, s.entries + static_cast<size_t>(order[i]) * size, size);
-  std::memcpy(s.entries, sorted.data(), sorted.size());
+}
+
+void sortEntries(SSContext* ctx) {
+  switch (ctx->sort.keyCount) {
+    case 1:
+      sortAs<1>(ctx);
+      break;
+    case 2:
+      sortAs<2>(ctx);
+      break;
+    default:
+      sortAs<3>(ctx);
+      break;
+  }
 }
 
 }  // namespace

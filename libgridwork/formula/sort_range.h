@@ -4,15 +4,16 @@
 // that puts empty and error positions first, then numbers, then texts (in
 // the host's collation), applies each key's direction and keeps equal
 // entries in their old order, so the order is fully determined. The rows
-// (columns) are then rewritten in the new order through the scratch sheet
-// 259, carrying values, formulas and formats. The range is journalled for
-// undo first.
+// (columns) are then read in the new order and written back once,
+// carrying values, formulas and formats. The range is journalled for undo
+// first.
 //
 // The comparison reads the sort state through the sort running on the
 // calling thread, since qsort passes no context.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "state/cell.h"
 #include "state/sort_state.h"
@@ -55,6 +56,12 @@ class SSSortScope {
   SSContext* saved_;
 };
 SSContext* ssSortingContext();
+// The key value that stands for a text; two of them compare by the texts.
+inline constexpr double kSortTextKey = 1.000000001e306;
+// The comparison of two entries on the first Keys keys of the sort state
+// (the context's): never 0.
+template <int Keys>
+int ssCompareEntries(SSContext* ctx, const SSSortState& s, const uint8_t* a, const uint8_t* b);
 // Comparisons with one, two or three keys: never 0.
 int Do1Compare(const void* a, const void* b);
 int Do2Compare(const void* a, const void* b);
@@ -65,5 +72,28 @@ void MoveRowSort(SSContext* ctx, const SSRange* range);
 void MoveColSort(SSContext* ctx, const SSRange* range);
 // Adjusts the references of a formula cell after the sort; 1.
 int SSFixFormulas(SSContext* ctx, uint32_t cellId, SSCoord* addr, void* data);
+
+template <int Keys>
+int ssCompareEntries(SSContext* ctx, const SSSortState& s, const uint8_t* a, const uint8_t* b) {
+  for (int k = 0; k < Keys; ++k) {
+    double x, y;
+    std::memcpy(&x, a + kSortEntryHead + 8 * k, 8);
+    std::memcpy(&y, b + kSortEntryHead + 8 * k, 8);
+    int r = 0;
+    if (x > y)
+      r = 1;
+    else if (x < y)
+      r = -1;
+    else if (x == y && x >= kSortTextKey)
+      r = LongCompareStrings(ctx, a, b, s.byRows, s.keys[k]);
+    if (r == 0) continue;
+    r = r > 0 ? 1 : -1;
+    return s.directions[k] ? r : -r;
+  }
+  uint32_t ia, ib;
+  std::memcpy(&ia, a, 4);
+  std::memcpy(&ib, b, 4);
+  return ia < ib ? -1 : 1;
+}
 
 }  // namespace gridwork

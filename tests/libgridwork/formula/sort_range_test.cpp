@@ -13,6 +13,8 @@
 #include "formula/eval/special_values.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
+#include "model/shared_formulas.h"
+#include "model/shared_strings.h"
 #include "recalc_fixture.h"
 
 namespace gridwork::testing {
@@ -103,6 +105,35 @@ TEST_F(SortTest, MissingRowsSortAsEmptyAndFormatsMoveWithTheirCells) {
   EXPECT_EQ(SS_GET_CELL_STYLE_CP(ctx(), Cell(Id("A3"))), 3);
   EXPECT_EQ(SharedText(ctx(), static_cast<uint32_t>(Cell(Id("B3"))->objId)), std::string("five"));
   EXPECT_EQ(GetCell(ctx(), 0, 0, kSortPlate), 0u);  // the scratch copies are gone
+}
+
+// Reversing overwrites each row before its contents are written elsewhere:
+// the texts and formulas, each held by one cell, must survive that and end
+// with one reference each (no copy left holding one).
+TEST_F(SortTest, ContentsHeldOnlyByAnOverwrittenRowSurviveWithOneReference) {
+  Rows({{"1", "p"}, {"2", "q"}, {"3", "r"}});
+  Set("C1", "=\"f\"&A1");
+  Set("C2", "=\"g\"&A2");
+  Set("C3", "=\"h\"&A3");
+  ReCalc(ctx());
+  int32_t texts[3], formulas[3];
+  for (int r = 0; r < 3; ++r) {
+    texts[r] = Cell(GetCell(ctx(), 1, r, 0))->objId;
+    formulas[r] = Cell(GetCell(ctx(), 2, r, 0))->objId;
+  }
+  Sort(3, 0, 0);
+  EXPECT_EQ(Labels(3), "rqp");
+  for (int r = 0; r < 3; ++r) {
+    const SSCell* label = Cell(GetCell(ctx(), 1, r, 0));
+    const SSCell* formula = Cell(GetCell(ctx(), 2, r, 0));
+    EXPECT_EQ(label->objId, texts[2 - r]) << r;
+    EXPECT_EQ(formula->objId, formulas[2 - r]) << r;
+    EXPECT_EQ(
+        static_cast<SSSharedStr*>(ObjPtr(ctx(), static_cast<uint32_t>(label->objId)))->refCount, 1)
+        << r;
+    EXPECT_EQ(FormulaObj(ctx(), static_cast<uint32_t>(formula->objId))->refCount, 1) << r;
+  }
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(GetCell(ctx(), c, 2, kSortPlate), 0u) << c;
 }
 
 TEST_F(SortTest, ColumnsSortByAKeyRow) {
