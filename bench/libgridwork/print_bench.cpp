@@ -3,7 +3,8 @@
 // pages; the window's automatic page breaks over the whole sheet (32,767
 // rows, 702 columns); a print job of 100,000 numeric cells (2,000 x 50,
 // Letter) into the spool, with the peak memory it adds over a 10-page job's;
-// and that spool written as PostScript. The print finish is wrapped at the
+// and that spool written as PostScript; a page with every layer (headers,
+// grid, borders, shading, spilled labels). The print finish is wrapped at the
 // link, so the job keeps its spool for the PostScript step and no
 // Ghostscript runs.
 #include <benchmark/benchmark.h>
@@ -23,7 +24,11 @@
 #include "host/testing/print_testing.h"
 #include "views/view_spans.h"
 #include "model/attr_accessors.h"
+#include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/doc_globals.h"
+#include "model/print_profile.h"
+#include "model/shared_strings.h"
 #include "shell/context_init.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -37,7 +42,25 @@ namespace {
 
 std::string gKeptSpool;
 
+// What the page layers asked of TmPolyline.
+struct PolylineCounts {
+  int calls = 0;
+  int innerGrid = 0;     // one call of several dashed lines
+  int shadingFills = 0;  // fills in the stipple of shading code 2
+} gPolylines;
+
 }  // namespace
+
+extern "C" int __real_TmPolyline(void* target, int32_t count, const TmDrawAttrs* attrs,
+                                 const TmPolyDesc* polylines, const TmRect32* clip, int32_t reserved);
+extern "C" __attribute__((visibility("default"))) int __wrap_TmPolyline(
+    void* target, int32_t count, const TmDrawAttrs* attrs, const TmPolyDesc* polylines,
+    const TmRect32* clip, int32_t reserved) {
+  ++gPolylines.calls;
+  if (attrs && count > 1 && attrs->dashStyle == 4) ++gPolylines.innerGrid;
+  if (attrs && (attrs->flags & TM_DRAW_FILL) && attrs->stipple) ++gPolylines.shadingFills;
+  return __real_TmPolyline(target, count, attrs, polylines, clip, reserved);
+}
 
 // The print finish keeps the spool where the PostScript benchmark reads it.
 extern "C" __attribute__((visibility("default"))) int32_t __wrap_WqPrintFinish2(
@@ -183,6 +206,52 @@ void BM_SpoolToPostScript100000Cells(benchmark::State& state) {
   state.counters["postscript_MB"] = static_cast<double>(size) / (1 << 20);
 }
 BENCHMARK(BM_SpoolToPostScript100000Cells)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One page of 50 rows x 20 columns with row and column headers, grid
+// lines, every cell bordered, eight 3 x 3 shaded blocks (each alone in its
+// rows, so one fill each) and labels spilling over two empty neighbours:
+// the job's time, and the polyline calls its layers make, counted by the
+// double that the link puts before the host's TmPolyline.
+void BM_PrintLayeredPage(benchmark::State& state) {
+  SSContext* ctx = Sheet(0, 0);
+  SSView* view = ViewOf(ctx);
+  for (int c = 0; c < 20; ++c) view->colWidths[c] = 4;
+  SSPageSetup& setup = ctx->docGlobals->pageSetup;
+  setup.printFlags |= pageflag::kPrintHeaders;
+  setup.gridFlags |= kPrintGridLines;
+  ctx->docGlobals->gridStyle = 1;  // dotted inner lines
+  uint8_t sides[16] = {};
+  for (int s = 0; s < 4; ++s) sides[4 * s] = 1, sides[4 * s + 2] = 253;
+  for (int r = 0; r < 50; ++r)
+    for (int c = 0; c < 20; ++c) {
+      const SSCoord at{r, static_cast<int16_t>(c), 0};
+      const bool spilled = r % 6 == 4 && (c == 15 || c == 16);
+      const uint32_t id = spilled ? PutCell(ctx, 0, &at, 998, 0, 0, 0, 0)
+                                  : PutCell(ctx, 0, &at, 200, r + c * 0.5, 0, 0, 0);
+      ssSetCellBorders(ctx, CellPtr(ctx, id), sides);
+    }
+  for (int r = 4; r < 50; r += 6) {
+    const SSCoord at{r, 14, 0};
+    const uint32_t id = PutCell(ctx, 0, &at, 201, 0.0,
+                                static_cast<int32_t>(mkshared(ctx, "a label over two columns")), 0, 0);
+    ssSetCellBorders(ctx, CellPtr(ctx, id), sides);
+  }
+  for (int block = 0; block < 8; ++block)
+    for (int r = 6 * block; r < 6 * block + 3; ++r)
+      for (int c = 0; c < 3; ++c)
+        ssSetCellShadeParts(ctx, CellPtr(ctx, GetCell(ctx, 9 * (block % 2) + c, r, 0)), 2, 3, 254);
+  int pages = 0;
+  for (auto _ : state) {
+    gPolylines = {};
+    pages = Print(ctx) == 0 ? 1 : 0;
+  }
+  state.counters["polyline_calls"] = gPolylines.calls;
+  state.counters["inner_grid_calls"] = gPolylines.innerGrid;
+  state.counters["shading_fills"] = gPolylines.shadingFills;
+  state.counters["printed"] = pages;
+  ssFreeSSXObj(ctx);
+}
+BENCHMARK(BM_PrintLayeredPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gridwork

@@ -19,6 +19,8 @@ struct SSContext;
 // The stipple of shading code 2: one dot in four on every other row, the
 // dotted rows shifted by two.
 extern const uint8_t scn_cellshade_bits[32];
+// The same dots on printed and previewed pages.
+extern const uint8_t prt_cellshade_bits[32];
 
 // The host's fill type and fill pattern of a shading code (0 and 0 for code
 // 0 and codes beyond 23; code 2 also gives 0 and 0, its stipple is set by

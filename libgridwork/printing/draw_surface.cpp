@@ -106,6 +106,13 @@ void SSPrtResetClip(SSContext* ctx) {
   ctx->print.drawFlags &= ~prtdraw::kClipSet;
 }
 
+void getIntersectClip(SSContext*, const SSRect* a, SSRect* out, const SSRect* b) {
+  const int32_t x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
+  const int32_t x1 = std::min(a->x + a->width, b->x + b->width);
+  const int32_t y1 = std::min(a->y + a->height, b->y + b->height);
+  *out = x1 > x0 && y1 > y0 ? SSRect{x0, y0, x1 - x0, y1 - y0} : SSRect{0, 0, 0, 0};
+}
+
 int ssGridDashStyle(const SSContext* ctx) {
   const SSDocGlobals* g = ctx->docGlobals;
   return g && (g->pageSetup.gridFlags & kPrintGridLines) && g->gridStyle == 1 ? 4 : 0;

@@ -31,6 +31,9 @@ int32_t SSPrtScaleX(const SSContext* ctx, int32_t length);
 int32_t SSPrtScaleY(const SSContext* ctx, int32_t length);
 
 void SSPrtSetClip(SSContext* ctx, const SSRect* rect);
+// The intersection of two rectangles into out, all zeros when they do not
+// meet.
+void getIntersectClip(SSContext* ctx, const SSRect* a, SSRect* out, const SSRect* b);
 // The clip {x1, y1, x2 - x1 + 1, y2 - y1 + 1}.
 void SSPrtSetClipWithXY(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 void SSPrtResetClip(SSContext* ctx);

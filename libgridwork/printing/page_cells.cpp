@@ -98,13 +98,6 @@ void PadUnderline(SSContext* ctx, char* text, const SSFontRec* font, int32_t box
   std::memcpy(text, padded.c_str(), padded.size() + 1);
 }
 
-SSRect Intersect(const SSRect& a, const SSRect& b) {
-  const int32_t x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int32_t x1 = std::min(a.x + a.width, b.x + b.width);
-  const int32_t y1 = std::min(a.y + a.height, b.y + b.height);
-  return SSRect{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
-}
-
 }  // namespace
 
 void SSPutLine(SSContext* ctx, int32_t row, int rowIndex, int32_t, int32_t x, int32_t y,
@@ -219,7 +212,11 @@ void SSPutLine(SSContext* ctx, int32_t row, int rowIndex, int32_t, int32_t x, in
     const SSRect* clip = nullptr;
     if (rowClip) {
       SSRect r{0, SSPrtMapY(ctx, y), 32000, SSPrtScaleY(ctx, rowHeight)};
-      if (inset) r = Intersect(r, p.insetClipRect);
+      if (inset) {
+        SSRect cut{};
+        getIntersectClip(ctx, &r, &cut, &p.insetClipRect);
+        r = cut;
+      }
       SSPrtSetClip(ctx, &r);
       clip = &p.clipRect;
     } else if (inset) {

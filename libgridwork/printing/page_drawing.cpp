@@ -15,6 +15,7 @@
 #include "printing/draw_surface.h"
 #include "printing/page_borders.h"
 #include "printing/page_headers.h"
+#include "printing/preview_lines.h"
 #include "printing/print_sizes.h"
 #include "state/print_state.h"
 #include "printing/view_override.h"
@@ -94,11 +95,28 @@ int16_t Fill(const SSView* view, bool isColumn, int32_t first, int32_t last, int
 
 }  // namespace
 
+namespace {
+
+bool PreviewDraws(const SSContext* ctx) {
+  const SSPrintState& p = ctx->print;
+  return p.previewActive && p.previewDrawing && !p.printing;
+}
+
+// In the preview the list's numbers go to its line list too.
+void PreviewNumbers(SSContext* ctx, int kind, int capacity, const int16_t* numbers, int count) {
+  if (!PreviewDraws(ctx)) return;
+  SSPreviewRowColDragSpace(ctx, capacity, kind);
+  for (int i = 0; i < count; ++i) SSPreviewSetLineNumber(ctx, kind, i, numbers[i]);
+}
+
+}  // namespace
+
 void CountCols(SSContext* ctx, const SSPageDesc* page, int capacity) {
   SSPrintState& p = ctx->print;
   p.pageColumnCount = Fill(p.printView, true, page->firstColumn, page->lastColumn, capacity,
                            p.pageColumns, p.pageColumnWidths,
                            [&](int32_t c) { return getColWidth(ctx, p.printView, c); });
+  PreviewNumbers(ctx, kPreviewColumnLines, capacity, p.pageColumns, p.pageColumnCount);
 }
 
 void CountRows(SSContext* ctx, const SSPageDesc* page, int capacity) {
@@ -106,6 +124,7 @@ void CountRows(SSContext* ctx, const SSPageDesc* page, int capacity) {
   p.pageRowCount = Fill(p.printView, false, page->firstRow, page->lastRow, capacity, p.pageRows,
                         p.pageRowHeights,
                         [&](int32_t r) { return SSGetRowPixelHeight(ctx, r, nullptr); });
+  PreviewNumbers(ctx, kPreviewRowLines, capacity, p.pageRows, p.pageRowCount);
 }
 
 int DrawPage(SSContext* ctx, int32_t x, int32_t y, SSPageDesc* page, int printHeaders,

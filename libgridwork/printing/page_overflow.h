@@ -25,6 +25,9 @@ void SSHandleCenterBleedOver(SSContext* ctx, int32_t row, int rowIndex, int32_t 
                              const char* text, uint32_t rowCells, uint32_t font, int32_t offset,
                              const int16_t* columnPos, const int16_t* widthPos, int titlesFirst,
                              uint32_t defaultFont, int colour, int valign);
+// The page cell (row and column index in the page lists) that holds the
+// point; a point past the last row or column gives the last.
+void getPrintRowCol(SSContext* ctx, int32_t x, int32_t y, int* rowIndex, int* columnIndex);
 // A wrapping cell's text at its inset corner (x, y); column is the sheet's.
 void SSHandleWrapText(SSContext* ctx, const char* text, int32_t row, int32_t column, int32_t x,
                       int32_t y, int hAlign, uint32_t font, int colour, int valign);

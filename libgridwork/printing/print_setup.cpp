@@ -1,4 +1,4 @@
-// The headers and footers of the document.
+// The headers and footers record of the document (print_setup.h).
 #include "printing/print_setup.h"
 
 #include "host/memory.h"
@@ -6,6 +6,12 @@
 #include "model/ss_context.h"
 
 namespace gridwork {
+namespace {
+
+// The legacy point sizes of font size indexes 0-10.
+constexpr uint8_t AtmFontSizes[11] = {14, 10, 14, 14, 12, 14, 18, 6, 8, 24, 36};
+
+}  // namespace
 
 void freeHdrFtrLines(SSContext* ctx, SSHdrFtrLine*& lines, int32_t& count) {
   const TaskId task = OwnerTask(ctx);
@@ -19,11 +25,32 @@ void freeHdrFtrLines(SSContext* ctx, SSHdrFtrLine*& lines, int32_t& count) {
   count = 0;
 }
 
+void freeHdrFtrPage(SSContext* ctx, SSHdrFtrPage* page) {
+  freeHdrFtrLines(ctx, page->headerLines, page->headerCount);
+  freeHdrFtrLines(ctx, page->footerLines, page->footerCount);
+}
+
 void freeHdrsFtrs(SSContext* ctx, SSHdrsFtrs* h) {
-  for (SSHdrFtrPage& page : h->pages) {
-    freeHdrFtrLines(ctx, page.headerLines, page.headerCount);
-    freeHdrFtrLines(ctx, page.footerLines, page.footerCount);
+  for (SSHdrFtrPage& page : h->pages) freeHdrFtrPage(ctx, &page);
+}
+
+void InitHdrFtrs(SSContext* ctx, SSHdrsFtrs* h) {
+  if (h->flags & hdrftr::kSpecialFirst) freeHdrFtrPage(ctx, &h->pages[hdrftr::kFirst]);
+  if (h->flags & hdrftr::kSpecialFinal) freeHdrFtrPage(ctx, &h->pages[hdrftr::kFinal]);
+  if (h->flags & hdrftr::kSpecialEvenOdd) {
+    freeHdrFtrPage(ctx, &h->pages[hdrftr::kEven]);
+    freeHdrFtrPage(ctx, &h->pages[hdrftr::kOdd]);
+  } else {
+    freeHdrFtrPage(ctx, &h->pages[hdrftr::kBase]);
   }
+  h->flags &= ~(hdrftr::kSpecialEvenOdd | hdrftr::kSpecialFirst | hdrftr::kSpecialFinal);
+  for (SSHdrFtrPage& page : h->pages) page.headerMargin = page.footerMargin = 500;
+}
+
+void HdrFtr() {}
+
+int get21AtmFontSize(SSContext*, int, int index) {
+  return index >= 0 && index < 11 ? AtmFontSizes[index] : 14;
 }
 
 }  // namespace gridwork

@@ -4,8 +4,11 @@
 #include "display/formats/colour_table.h"
 #include "display/paint/screen_shading.h"
 #include "host/x11.h"
+#include "model/attr_accessors.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "printing/draw_surface.h"
+#include "state/print_state.h"
 #include "printing/draw_attrs.h"
 
 namespace gridwork {
@@ -100,7 +103,8 @@ int merge_shade_blocks(SSContext*, const SSShadeBlock* upper, const SSShadeBlock
 
 void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
                  int pattern, int foreground, int background) {
-  if (ctx->print.printing) {
+  const SSPrintState& p = ctx->print;
+  if (p.printing || (p.previewActive && p.previewDrawing)) {
     printPreviewShadeBlock(ctx, x, width, y, height, pattern, foreground, background);
     return;
   }
@@ -138,9 +142,48 @@ void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t he
   a.lineWidth = ctx->print.gridLineWidth;
 }
 
-// The page drawing of print and preview comes with printing; nothing of it
-// runs while no print job or preview sets the printing flag.
-void printPreviewShadeBlock(SSContext*, int32_t, int32_t, int32_t, int32_t, int, int, int) {}
+void printPreviewShadeBlock(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
+                            int pattern, int foreground, int background) {
+  SSPrintState& p = ctx->print;
+  SSDrawAttrs& a = p.drawAttrs;
+  if (p.drawFlags & prtdraw::kMonochrome) {
+    foreground = SS_GET_DEF_COLOR(ctx);
+    background = SS_GET_DEF_BG_COLOR(ctx);
+  }
+  SetColour(ctx, &a.fillFg, foreground, kDefaultForeground, drawflag::kDefaultFg);
+  SetColour(ctx, &a.fillBg, background, kDefaultBackground, drawflag::kDefaultBg);
+  a.dashStyle = 0;
+  a.flags |= drawflag::kFill;
+  a.styleWord = 3;
+  if (pattern == kStipplePattern) {
+    a.fillType = 1;
+    a.fillPattern = 0;
+    a.stipple = prt_cellshade_bits;
+    a.stippleWidth = a.stippleHeight = 16;
+  } else {
+    a.fillType = ssFillTypeForTm(ctx, pattern);
+    a.fillPattern = ssFillPatternForTm(ctx, pattern);
+    a.stipple = nullptr;
+  }
+  a.fillKind = 1;
+  a.fillWords[0] = 1;
+  a.fillWords[1] = a.fillWords[2] = 0;
+  a.flags |= drawflag::kAbsoluteOrigin;
+  a.patOffsetX = a.patOffsetY = 0;
+  a.lineWidth = 0;
+  a.flags &= ~drawflag::kOutline;
+  // The bottom lies one mil lower than the width's rule would put it.
+  const int32_t left = SSPrtMapX(ctx, x), right = SSPrtMapX(ctx, x + width - 1);
+  const int32_t top = SSPrtMapY(ctx, y), bottom = SSPrtMapY(ctx, y + height);
+  const TmPoint corners[5] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+  const TmPolyDesc polygon{5, 0, corners, 0};
+  const bool own = (p.drawFlags & prtdraw::kClipSet) == 0;
+  if (own) SSPrtSetClipWithXY(ctx, left, top, right, bottom);
+  SSPolyLine(p.drawHandle, 1, &a, &polygon, &p.clipRect);
+  a.flags &= ~drawflag::kFill;
+  a.lineWidth = p.gridLineWidth;
+  if (own) SSPrtResetClip(ctx);
+}
 
 void getFillOffsets(SSContext* ctx, int pattern, int32_t* x, int32_t* y) {
   int32_t width = 16, height = 16;

@@ -27,6 +27,13 @@ struct SSShadeBlock {
   int32_t pattern, foreground, background;
 };
 
+// An entry of the preview's column-line or row-line list: the sheet column
+// (row) and the window position in pixels of its right (bottom) grid line.
+struct SSPreviewLine {
+  int32_t number;
+  int32_t position;
+};
+
 // One printed page of a view: its body rows and columns, where it lies in
 // its band, and its printed size with titles, headers and the inset.
 struct SSPageDesc {
@@ -118,6 +125,18 @@ struct SSPrintState {
   uint8_t* overflowMarks;
   int32_t cellsOriginX, cellsOriginY;
   int32_t pageLeft, pageRight, pageTop, pageBottom;
+
+  // The preview's line lists of the page it draws (printing/preview_lines.h):
+  // room made and entries filled.
+  SSPreviewLine* previewColumnLines;
+  SSPreviewLine* previewRowLines;
+  int32_t previewColumnLineRoom, previewColumnLineCount;
+  int32_t previewRowLineRoom, previewRowLineCount;
+
+  // The tallest header and footer of the document's sets in use, kept while
+  // hdrFtrSizesValid (cleared when the record is replaced).
+  int32_t maxHeaderHeight, maxFooterHeight;
+  int32_t hdrFtrSizesValid;
 
   SSShadeBlock shadeBlocks[2];
   SSShadeBlock* curShade;     // the block being extended

@@ -1,0 +1,155 @@
+// Text that runs over its neighbours or wraps in its cell, printed and read
+// back from the print stream: the borders a spilled text crosses are left
+// out and the others kept, a cell that holds something stops it, title
+// columns keep to themselves, a centred text in the first column spills
+// right only; wrapped lines break after a no-break space and are padded
+// for their underline; the page's fit query counts an exact fit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "layer_fixture.h"
+#include "model/attr_pool.h"
+#include "model/view_record.h"
+#include "model/window_record.h"
+#include "model/zarray.h"
+#include "printing/cell_text_measure.h"
+#include "views/view_spans.h"
+
+namespace gridwork::testing {
+namespace {
+
+using Poly = hosttest::PrintedPolyline;
+
+class OverflowTest : public LayerTest {
+ protected:
+  SSView* View() { return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view))); }
+  int32_t Width(const std::string& text) {
+    const SSFontRec font{MakeFontWord(0, 10, 0, 0, 0)};
+    return SSNonZoomImgTextWidth(ctx_, &font, text.c_str(), static_cast<int32_t>(text.size()));
+  }
+  // A label between two and three default columns wide.
+  std::string Label() {
+    std::string s = "Spills";
+    while (Width(s) < 2 * ColumnWidth() + ColumnWidth() / 2) s += "n";
+    return s;
+  }
+  bool HasVertical(int32_t x) {
+    for (const Poly& p : Strokes())
+      if (p.paths.size() == 1 && p.paths[0].size() == 4 && p.paths[0][0] == x && p.paths[0][2] == x)
+        return true;
+    return false;
+  }
+  int Horizontals() {
+    int n = 0;
+    for (const Poly& p : Strokes())
+      if (p.paths.size() == 1 && p.paths[0].size() == 4 && p.paths[0][1] == p.paths[0][3]) ++n;
+    return n;
+  }
+  void Align(int column, int row, int horizontal, int wrap = 0) {
+    ssSetCellAlign(ctx_, MakeCell(column, row), horizontal, 0, wrap);
+  }
+  const hosttest::PrintedText* TextStarting(const std::string& prefix) {
+    for (const hosttest::PrintedText& t : Page().texts)
+      if (t.text.rfind(prefix, 0) == 0) return &t;
+    return nullptr;
+  }
+};
+
+TEST_F(OverflowTest, ASpilledLabelLeavesOutTheBordersItCrossesAndKeepsTheOthers) {
+  Type("A1", Label().c_str());
+  for (int c = 0; c < 3; ++c) Borders(c, 0, {kThin, kThin, kThin, kThin});
+  ASSERT_EQ(PrintAll(), 0);
+  const int32_t left = PageSetup().leftMargin, w = ColumnWidth();
+  EXPECT_TRUE(HasVertical(left));
+  EXPECT_FALSE(HasVertical(left + w));
+  EXPECT_FALSE(HasVertical(left + 2 * w));
+  EXPECT_TRUE(HasVertical(left + 3 * w));
+  EXPECT_EQ(Horizontals(), 6);  // every cell's top and bottom
+}
+
+TEST_F(OverflowTest, ACellThatHoldsSomethingStopsTheLabel) {
+  const std::string label = Label();
+  Type("A1", label.c_str());
+  Type("C1", "5");
+  for (int c = 0; c < 3; ++c) Borders(c, 0, {kThin, kThin, kThin, kThin});
+  ASSERT_EQ(PrintAll(), 0);
+  const int32_t left = PageSetup().leftMargin, w = ColumnWidth();
+  EXPECT_FALSE(HasVertical(left + w));
+  EXPECT_TRUE(HasVertical(left + 2 * w));
+  const hosttest::PrintedText* text = TextStarting("Spills");
+  ASSERT_NE(text, nullptr);
+  EXPECT_LE(text->clip[0] + text->clip[2], left + 2 * w);
+}
+
+TEST_F(OverflowTest, ARightAlignedLabelBesideTitleColumnsIsCutAtItsBeginning) {
+  SSView* v = View();
+  v->titleColCount = 1;
+  v->titleCols[0] = 0;
+  HideCols(ctx_, 0, 0);
+  Type("A1", "t");
+  const std::string label = Label();
+  Type("B1", label.c_str());
+  Align(1, 0, 2);
+  ASSERT_EQ(PrintAll(), 0);
+  std::string printed;
+  for (const hosttest::PrintedText& t : Page().texts)
+    if (t.text.size() > 1) printed = t.text;
+  ASSERT_FALSE(printed.empty());
+  EXPECT_LT(printed.size(), label.size());
+  EXPECT_EQ(label.substr(label.size() - printed.size()), printed);
+}
+
+TEST_F(OverflowTest, ACentredLabelInTheFirstColumnSpillsRightOnly) {
+  Type("A1", Label().c_str());
+  Align(0, 0, 3);
+  ASSERT_EQ(PrintAll(), 0);
+  const hosttest::PrintedText* text = TextStarting("Spills");
+  ASSERT_NE(text, nullptr);
+  const int32_t cellX = PageSetup().leftMargin;
+  // It starts half its excess left of the cell; the clip hides that part.
+  EXPECT_LT(text->x, cellX);
+  EXPECT_GE(text->clip[0], cellX);
+}
+
+TEST_F(OverflowTest, AWrappedLineBreaksAfterANoBreakSpaceAndAnUnderlinedOneIsPadded) {
+  SSRowHeight tall{0, 40, 1};
+  zWriteArray(ctx_, static_cast<uint32_t>(View()->rowHeights), -1, &tall);
+  // Five characters wide: "nnnii" fits, with the no-break space it does not.
+  View()->colWidths[0] = 5;
+  const std::string text = std::string("nnnii") + '\xA0' + "ooo";
+  Type("A1", text.c_str());
+  Align(0, 0, 1, 1);
+  ASSERT_EQ(PrintAll(), 0);
+  std::vector<std::string> lines;
+  for (const hosttest::PrintedText& t : Page().texts) lines.push_back(t.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{"nnnii", "ooo"}));
+
+  ssSetCellFont(ctx_, MakeCell(0, 0), MakeFontWord(0, 10, 0, 0, 1));
+  ASSERT_EQ(PrintAll(), 0);
+  ASSERT_EQ(Page().texts.size(), 2u);
+  const std::string padded = Page().texts[1].text;
+  EXPECT_EQ(padded.rfind("ooo", 0), 0u);
+  EXPECT_GT(padded.size(), 3u);
+  EXPECT_EQ(padded.find_first_not_of(' ', 3), std::string::npos);
+}
+
+TEST_F(OverflowTest, ThePageFitQueryCountsACharacterThatFillsTheWidthExactly) {
+  const SSFontRec font{MakeFontWord(0, 10, 0, 0, 0)};
+  const int32_t two = Width("nn");
+  int32_t breakLength = 0, fit = 0, width = 0;
+  EXPECT_EQ(SSImgInqTxExtent16(ctx_, "nnn", &font, two, &breakLength, &fit, &width), 1);
+  EXPECT_EQ(fit, 2);
+  EXPECT_EQ(SSImgInqTxExtent16(ctx_, "nn", &font, two, &breakLength, &fit, &width), 0);
+  EXPECT_EQ(width, two);
+  char first[8], rest[8];
+  EXPECT_EQ(SSImgSplitString16(ctx_, "nnn", two, &font, first, rest, 0, &width), -1);
+  EXPECT_STREQ(first, "nn");
+  EXPECT_STREQ(rest, "n");
+}
+
+}  // namespace
+}  // namespace gridwork::testing
