@@ -12,6 +12,7 @@
 
 #include "display/formats/typeface_table.h"
 #include "host/host_text.h"
+#include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
@@ -58,8 +59,9 @@ void DrawLine(SSContext* ctx, const SSHdrFtrLine& line, int32_t top, int32_t hei
     parts[k].format = &part;
     parts[k].descent = descents[k];
     if (!part.text) continue;
+    const char* name = ssDocText(ctx, textbuf::kDocName);
     expandHdrftrText(ctx, part.text, expanded[k], ssDocText(ctx, textbuf::kFullPath),
-                     ssDocText(ctx, textbuf::kDocName), codes.page, codes.pageCount,
+                     name[0] ? name : XLT("Untitled"), codes.page, codes.pageCount,
                      codes.across, codes.viewName, codes.sheetPrefix, codes.sequence);
     parts[k].text = expanded[k];
   }

@@ -223,7 +223,7 @@ TEST_F(HdrFtrPrintTest, TheCentrePartMovesAsideForItsNeighbours) {
     const char* c;
     const char* r;
   };
-  const std::string wide(60, 'w');
+  const std::string wide(80, 'w');
   PageStream stream(Path("parts.spool"));
   ASSERT_TRUE(stream.ok());
   ctx_->print.printing = 1;

@@ -26,13 +26,26 @@ inline constexpr int kThin = 1, kMedium = 2, kThick = 3, kBroken = 4, kDouble = 
 
 class LayerTest : public PrintTest {
  protected:
+  // A page without grid lines or headers unless a test asks for them.
+  void SetUp() override {
+    PrintTest::SetUp();
+    Grid(false);
+    Headers(false);
+  }
+  // The cell at the address; an empty one is made as a number and blanked
+  // again once it has attributes (Blank), which keeps it as an empty cell.
   SSCell* MakeCell(int column, int row) {
     uint32_t id = GetCell(ctx_, column, row, 0);
     if (id == 0) {
       const SSCoord at{row, static_cast<int16_t>(column), 0};
-      id = PutCell(ctx_, kPutNoCheck, &at, 998, 0.0, 0, 0, 0);
+      id = PutCell(ctx_, kPutNoCheck, &at, 200, 0.0, 0, 0, 0);
+      made_.push_back(at);
     }
     return CellPtr(ctx_, id);
+  }
+  void BlankMade() {
+    for (const SSCoord& at : made_) PutCell(ctx_, kPutNoCheck, &at, 998, 0.0, 0, 0, 0);
+    made_.clear();
   }
   // Sides top, bottom, left, right (line kinds, 0 none) in one colour.
   void Borders(int column, int row, std::array<int, 4> kinds, int colour = 253) {
@@ -42,9 +55,11 @@ class LayerTest : public PrintTest {
       sides[4 * s + 2] = static_cast<uint8_t>(colour);
     }
     ssSetCellBorders(ctx_, MakeCell(column, row), sides);
+    BlankMade();
   }
   void Shade(int column, int row, int pattern, int foreground, int background) {
     ssSetCellShadeParts(ctx_, MakeCell(column, row), pattern, foreground, background);
+    BlankMade();
   }
   void Headers(bool on) {
     uint32_t& f = PageSetup().printFlags;
@@ -75,6 +90,7 @@ class LayerTest : public PrintTest {
     const SSPrintState& p = ctx_->print;
     return characters * p.digitWidth + p.columnPad;
   }
+  std::vector<SSCoord> made_;
   std::vector<std::string> TextsOf(size_t page = 0) {
     std::vector<std::string> out;
     for (const hosttest::PrintedText& t : Page(page).texts) out.push_back(t.text);

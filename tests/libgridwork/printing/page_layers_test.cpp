@@ -93,10 +93,13 @@ TEST_F(PageLayersTest, AOneCellPageDrawsItsFrameAndOneInnerLineWithoutPoints) {
   Type("A1", "x");
   Grid(true);
   ASSERT_EQ(PrintAll(), 0);
-  const Poly* inner = InnerLines(Strokes());
-  ASSERT_NE(inner, nullptr);
-  ASSERT_EQ(inner->paths.size(), 1u);
-  EXPECT_TRUE(inner->paths[0].empty());
+  const std::vector<Poly> strokes = Strokes();
+  ASSERT_EQ(strokes.size(), 5u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(TwoPoint(strokes[i])) << i;
+  const Poly& inner = strokes[4];
+  ASSERT_EQ(inner.paths.size(), 1u);
+  EXPECT_TRUE(inner.paths[0].empty());
+  EXPECT_EQ(inner.dashStyle, 4);
 }
 
 TEST_F(PageLayersTest, WithHeadersTheGridHasNoLeftOrTopFrameAndTheLabelsCountFromAAndOne) {
