@@ -81,8 +81,12 @@ void SSHandleWrapText(SSContext* ctx, const char* source, int32_t row, int32_t c
   SSDrawCellShades(ctx, r0, c0, r1 - r0 + 1, c1 - c0 + 1, p.cellsOriginX, p.cellsOriginY,
                    p.pageRowHeights, p.pageColumnWidths);
 
-  const int32_t lineRoom = std::min(room, getMilScnColWidth(ctx, p.printView, column));
-  const int32_t usable = std::min(height, getMilScnRowHeight(ctx, p.printView, row));
+  // A context whose screen never measured its font (no window) has no
+  // screen sizes to keep to: the printed ones stand.
+  const int32_t screenWidth = getMilScnColWidth(ctx, p.printView, column);
+  const int32_t screenHeight = getMilScnRowHeight(ctx, p.printView, row);
+  const int32_t lineRoom = screenWidth > 0 ? std::min(room, screenWidth) : room;
+  const int32_t usable = screenHeight > 0 ? std::min(height, screenHeight) : height;
   const SSTextFace face = ssTextFace(ctx, font, false);
   const int underline = static_cast<int>(FontUline(font));
   const int ruling = underline == 1 ? 1 : underline == 2 ? 2 : 0;

@@ -10,14 +10,21 @@
 #include <string>
 #include <vector>
 
+#include "display/formats/colour_table.h"
+#include "display/row_col_geometry.h"
 #include "host/testing/print_testing.h"
+#include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/print_profile.h"
 #include "print_fixture.h"
+#include "printing/print_sizes.h"
+#include "printing/print_units.h"
 #include "runtime/se_device.h"
+#include "shell/host_windows.h"
 #include "runtime/text_layout.h"
 #include "state/print_state.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 
@@ -26,9 +33,13 @@ inline constexpr int kThin = 1, kMedium = 2, kThick = 3, kBroken = 4, kDouble = 
 
 class LayerTest : public PrintTest {
  protected:
-  // A page without grid lines or headers unless a test asks for them.
+  // A page without grid lines or headers unless a test asks for them; the
+  // document's colour table holds the built-in colours and its screen has
+  // measured the default font, as opening a window does.
   void SetUp() override {
     PrintTest::SetUp();
+    SSSetDefaultColors(ctx_, &ctx_->docGlobals->colorTable);
+    ssUpdateMilPixelHtWidth(ctx_, 0);
     Grid(false);
     Headers(false);
   }
@@ -85,10 +96,13 @@ class LayerTest : public PrintTest {
       if (p.fill) out.push_back(p);
     return out;
   }
-  // The printed width of a column of the default width, in mils.
-  int32_t ColumnWidth(int characters = 9) {
+  // The printed width of a column of the current view, in mils, by the
+  // metrics a print job sets up from the document's default font.
+  int32_t ColumnWidth(int column = 0) {
+    SSgetMilPixInfo(ctx_, 1, 0);
+    SetUpCharFontsAndSizes(ctx_, SS_GET_DEF_FONT_INFO(ctx_), 128, 1, nullptr);
     const SSPrintState& p = ctx_->print;
-    return characters * p.digitWidth + p.columnPad;
+    return getColWidth(ctx_, ssCurViewPtr(ctx_), column) * p.digitWidth + p.columnPad;
   }
   std::vector<SSCoord> made_;
   std::vector<std::string> TextsOf(size_t page = 0) {

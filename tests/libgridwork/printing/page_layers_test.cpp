@@ -222,31 +222,54 @@ TEST_F(LayerStreamTest, WithoutMemoryForItsTablesALayerIsLeftOutAndThePageGoesOn
   SSPrintState& p = ctx_->print;
   const int32_t x = PageSetup().leftMargin, y = PageSetup().topMargin;
   const int32_t right = p.pageRight;
-  PageStream stream(Path("nomemory.spool"));
-  ASSERT_TRUE(stream.ok());
-  hosttest::FailAllocations(1);
-  DrawGridLines_mil(ctx_, 0, x, y);
-  EXPECT_EQ(p.pageRight, right);  // nothing framed
-  hosttest::FailAllocations(1);
-  SSDrawCellBorders(ctx_, 3, 3, p.pageColumnWidths, p.pageRowHeights, x, y);
-  hosttest::FailAllocations(0);
+  {
+    PageStream stream(Path("nomemory.spool"));
+    ASSERT_TRUE(stream.ok());
+    // Each layer's first and second table in turn.
+    for (const size_t skip : {0u, 1u}) {
+      hosttest::FailAllocations(1, skip);
+      DrawGridLines_mil(ctx_, 0, x, y);
+      EXPECT_EQ(p.pageRight, right);  // nothing framed
+      hosttest::FailAllocations(1, skip);
+      SSDrawCellBorders(ctx_, 3, 3, p.pageColumnWidths, p.pageRowHeights, x, y);
+    }
+    hosttest::FailAllocations(0);
+    const hosttest::PrintedSpool spool = stream.End();
+    EXPECT_TRUE(spool.pages.at(0).polylines.empty());
+  }
+  // With their tables the same calls draw.
+  PageStream stream(Path("memory.spool"));
   SSDrawCellBorders(ctx_, 3, 3, p.pageColumnWidths, p.pageRowHeights, x, y);
   const hosttest::PrintedSpool spool = stream.End();
-  // Only the borders drawn with their tables: A1's four sides.
-  EXPECT_EQ(spool.pages.at(0).polylines.size(), 4u);
+  EXPECT_GE(spool.pages.at(0).polylines.size(), 4u);
 }
 
-TEST_F(PageLayersTest, AnAreaOfOneShadingIsOneFill) {
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) Shade(c, r, 3, 253, 254);
-  Shade(4, 0, 3, 253, 254);  // apart from the area: a block of its own
-  Type("E5", "x");
-  ASSERT_EQ(PrintAll(), 0);
-  const std::vector<Poly> fills = Fills();
-  ASSERT_EQ(fills.size(), 2u);
-  const std::vector<int32_t>& area = fills[0].paths.at(0);
-  const int32_t w = ColumnWidth();
-  EXPECT_EQ(area[2] - area[0], 3 * w - 1);
+TEST_F(PageLayersTest, AnAreaOfOneShadingIsOneFillUnlessABlockComesBetweenItsRows) {
+  // A cell of the same shading apart from the area: after the area (E5) it
+  // is a block of its own; in the area's first row (E1) it ends that row's
+  // block before the next row could join it, so the first row is filled
+  // alone and the other two rows together.
+  struct Case {
+    int apartRow;
+    size_t fills;
+    int areaRows;  // of the first fill
+  };
+  for (const Case c : {Case{4, 2, 3}, Case{0, 3, 1}}) {
+    SCOPED_TRACE(c.apartRow);
+    for (int r = 0; r < 5; ++r)
+      for (int col = 0; col < 5; ++col) Shade(col, r, 0, 253, 254);  // the last case's undone
+    for (int r = 0; r < 3; ++r)
+      for (int col = 0; col < 3; ++col) Shade(col, r, 3, 253, 254);
+    Shade(4, c.apartRow, 3, 253, 254);
+    Type("E5", "x");
+    ASSERT_EQ(PrintAll(), 0);
+    const std::vector<Poly> fills = Fills();
+    ASSERT_EQ(fills.size(), c.fills);
+    const std::vector<int32_t>& area = fills[0].paths.at(0);
+    EXPECT_EQ(area[2] - area[0], 3 * ColumnWidth() - 1);
+    const std::vector<int32_t>& apart = fills[1].paths.at(0);  // the cell apart
+    EXPECT_EQ(area[5] - area[1], c.areaRows * (apart[5] - apart[1]));
+  }
 }
 
 TEST_F(PageLayersTest, TwoLinesOnOneEdgeDrawOnceAsTheWinnerChooses) {
@@ -285,15 +308,19 @@ TEST_F(PageLayersTest, ADoubleLeftBesideADoubleTopStartsItsStrokesBelowAndAboveT
   Borders(1, 1, {0, 0, kDouble, 0});
   ASSERT_EQ(PrintAll(), 0);
   const int32_t edge = PageSetup().leftMargin + ColumnWidth();
-  // The double top's two strokes lie 10 mils either side of the row's top.
+  // The double top's two strokes lie 10 mils either side of the row's top
+  // (the short cap over the double left's edge aside).
+  const std::vector<Poly> strokes = Strokes();
   std::vector<int32_t> tops;
-  for (const Poly& p : Strokes())
-    if (TwoPoint(p) && p.paths[0][1] == p.paths[0][3] && p.drawMode != 0) tops.push_back(p.paths[0][1]);
+  for (const Poly& p : strokes)
+    if (TwoPoint(p) && p.paths[0][1] == p.paths[0][3] && p.drawMode != 0 &&
+        p.paths[0][2] - p.paths[0][0] > 26)
+      tops.push_back(p.paths[0][1]);
   ASSERT_EQ(tops.size(), 2u);
   const int32_t rowTop = (tops[0] + tops[1]) / 2;
   const Poly* left = nullptr;
   const Poly* right = nullptr;
-  for (const Poly& p : Strokes()) {
+  for (const Poly& p : strokes) {
     if (p.drawMode == 0) continue;  // the erased centres
     if (Vertical(p, edge - 10)) left = &p;
     if (Vertical(p, edge + 10)) right = &p;

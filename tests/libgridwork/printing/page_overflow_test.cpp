@@ -18,6 +18,7 @@
 #include "model/zarray.h"
 #include "printing/cell_text_measure.h"
 #include "views/view_spans.h"
+#include "display/row_col_geometry.h"
 
 namespace gridwork::testing {
 namespace {
@@ -27,9 +28,10 @@ using Poly = hosttest::PrintedPolyline;
 class OverflowTest : public LayerTest {
  protected:
   SSView* View() { return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view))); }
+  // A text's printed width in the document's default font.
   int32_t Width(const std::string& text) {
-    const SSFontRec font{MakeFontWord(0, 10, 0, 0, 0)};
-    return SSNonZoomImgTextWidth(ctx_, &font, text.c_str(), static_cast<int32_t>(text.size()));
+    return SSNonZoomImgTextWidth(ctx_, SS_GET_DEF_FONT_INFO(ctx_), text.c_str(),
+                                 static_cast<int32_t>(text.size()));
   }
   // A label between two and three default columns wide.
   std::string Label() {
@@ -104,37 +106,68 @@ TEST_F(OverflowTest, ARightAlignedLabelBesideTitleColumnsIsCutAtItsBeginning) {
 }
 
 TEST_F(OverflowTest, ACentredLabelInTheFirstColumnSpillsRightOnly) {
-  Type("A1", Label().c_str());
+  const std::string label = Label();
+  Type("A1", label.c_str());
   Align(0, 0, 3);
+  Type("D2", "x");  // the page reaches past the label
   ASSERT_EQ(PrintAll(), 0);
-  const hosttest::PrintedText* text = TextStarting("Spills");
+  // The label starts half its excess left of the cell, past the paper's
+  // edge: the part there is dropped, the clip hides the rest of that side.
+  const hosttest::PrintedText* text = nullptr;
+  for (const hosttest::PrintedText& t : Page().texts)
+    if (t.text.size() > 1 && label.rfind(t.text) == label.size() - t.text.size()) text = &t;
   ASSERT_NE(text, nullptr);
   const int32_t cellX = PageSetup().leftMargin;
-  // It starts half its excess left of the cell; the clip hides that part.
   EXPECT_LT(text->x, cellX);
   EXPECT_GE(text->clip[0], cellX);
+  EXPECT_GT(text->clip[0] + text->clip[2], cellX + ColumnWidth());  // into B
 }
 
-TEST_F(OverflowTest, AWrappedLineBreaksAfterANoBreakSpaceAndAnUnderlinedOneIsPadded) {
-  SSRowHeight tall{0, 40, 1};
-  zWriteArray(ctx_, static_cast<uint32_t>(View()->rowHeights), -1, &tall);
-  // Five characters wide: "nnnii" fits, with the no-break space it does not.
-  View()->colWidths[0] = 5;
-  const std::string text = std::string("nnnii") + '\xA0' + "ooo";
-  Type("A1", text.c_str());
-  Align(0, 0, 1, 1);
-  ASSERT_EQ(PrintAll(), 0);
-  std::vector<std::string> lines;
-  for (const hosttest::PrintedText& t : Page().texts) lines.push_back(t.text);
-  EXPECT_EQ(lines, (std::vector<std::string>{"nnnii", "ooo"}));
+// Wrapped lines of a cell in A1, one column of `characters` in a row of
+// 40 points.
+class WrapTest : public OverflowTest {
+ protected:
+  void SetUp() override {
+    OverflowTest::SetUp();
+    SSRowHeight tall{0, 40, 1};
+    zWriteArray(ctx_, static_cast<uint32_t>(View()->rowHeights), -1, &tall);
+  }
+  std::vector<std::string> Lines(const std::string& text, int characters, uint32_t font = 0) {
+    View()->colWidths[0] = static_cast<uint8_t>(characters);
+    Type("A1", text.c_str());
+    Align(0, 0, 1, 1);
+    if (font) ssSetCellFont(ctx_, MakeCell(0, 0), font);
+    EXPECT_EQ(PrintAll(), 0);
+    std::vector<std::string> lines;
+    for (const hosttest::PrintedText& t : Page().texts) lines.push_back(t.text);
+    return lines;
+  }
+};
 
-  ssSetCellFont(ctx_, MakeCell(0, 0), MakeFontWord(0, 10, 0, 0, 1));
-  ASSERT_EQ(PrintAll(), 0);
-  ASSERT_EQ(Page().texts.size(), 2u);
-  const std::string padded = Page().texts[1].text;
+TEST_F(WrapTest, ALineEndingAtANoBreakSpaceGoesOnAfterItAndAnUnderlinedOneIsPadded) {
+  // As many i as fit the line; a no-break space is wider than an i, so with
+  // it the line is full just before it.
+  const size_t fit = Lines(std::string(60, 'i'), 4).at(0).size();
+  const std::string text = std::string(fit, 'i') + '\xA0' + "ooo";
+  EXPECT_EQ(Lines(text, 4), (std::vector<std::string>{std::string(fit, 'i'), "ooo"}));
+
+  const std::vector<std::string> underlined = Lines(text, 4, MakeFontWord(255, 255, 3, 3, 1));
+  ASSERT_EQ(underlined.size(), 2u);
+  const std::string& padded = underlined[1];
   EXPECT_EQ(padded.rfind("ooo", 0), 0u);
   EXPECT_GT(padded.size(), 3u);
   EXPECT_EQ(padded.find_first_not_of(' ', 3), std::string::npos);
+}
+
+TEST_F(WrapTest, APrintedColumnWiderThanOnTheScreenWrapsAtTheScreenWidth) {
+  // A screen font half as wide as the printed one.
+  ctx_->units.charWidthUnzoomedPx /= 2;
+  const std::vector<std::string> lines = Lines(std::string(60, 'i'), 8);
+  const int32_t screen = getMilScnColWidth(ctx_, View(), 0);
+  ASSERT_LT(screen, 8 * ctx_->print.digitWidth);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_LE(Width(lines[0]), screen);
+  EXPECT_GT(Width(lines[0] + "i"), screen);
 }
 
 TEST_F(OverflowTest, ThePageFitQueryCountsACharacterThatFillsTheWidthExactly) {
