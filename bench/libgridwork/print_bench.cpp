@@ -154,8 +154,9 @@ long PeakKilobytes() {
   return u.ru_maxrss;
 }
 
-int Print(SSContext* ctx) {
+int Print(SSContext* ctx, bool headers = false) {
   SSPrintRequest r{};
+  r.printHeaders = headers ? 1 : 0;
   char name[] = "";
   SSPrintViewName view{name, 0};
   r.views = &view;
@@ -217,6 +218,8 @@ void BM_PrintLayeredPage(benchmark::State& state) {
   SSView* view = ViewOf(ctx);
   for (int c = 0; c < 20; ++c) view->colWidths[c] = 4;
   SSPageSetup& setup = ctx->docGlobals->pageSetup;
+  // At half size the document's 14-point rows and columns fit one page.
+  setup.printFlags = (setup.printFlags & ~pageflag::kScaleMask) | pageflag::kFixedScale | 50;
   setup.printFlags |= pageflag::kPrintHeaders;
   setup.gridFlags |= kPrintGridLines;
   ctx->docGlobals->gridStyle = 1;  // dotted inner lines
@@ -225,10 +228,11 @@ void BM_PrintLayeredPage(benchmark::State& state) {
   for (int r = 0; r < 50; ++r)
     for (int c = 0; c < 20; ++c) {
       const SSCoord at{r, static_cast<int16_t>(c), 0};
-      const bool spilled = r % 6 == 4 && (c == 15 || c == 16);
-      const uint32_t id = spilled ? PutCell(ctx, 0, &at, 998, 0, 0, 0, 0)
-                                  : PutCell(ctx, 0, &at, 200, r + c * 0.5, 0, 0, 0);
+      const uint32_t id = PutCell(ctx, 0, &at, 200, r + c * 0.5, 0, 0, 0);
       ssSetCellBorders(ctx, CellPtr(ctx, id), sides);
+      // The labels' neighbours: blanked, they stay as empty cells with
+      // their borders.
+      if (r % 6 == 4 && (c == 15 || c == 16)) PutCell(ctx, 0, &at, 998, 0, 0, 0, 0);
     }
   for (int r = 4; r < 50; r += 6) {
     const SSCoord at{r, 14, 0};
@@ -240,15 +244,16 @@ void BM_PrintLayeredPage(benchmark::State& state) {
     for (int r = 6 * block; r < 6 * block + 3; ++r)
       for (int c = 0; c < 3; ++c)
         ssSetCellShadeParts(ctx, CellPtr(ctx, GetCell(ctx, 9 * (block % 2) + c, r, 0)), 2, 3, 254);
-  int pages = 0;
+  int printed = 0;
   for (auto _ : state) {
     gPolylines = {};
-    pages = Print(ctx) == 0 ? 1 : 0;
+    printed = Print(ctx, true) == 0 ? 1 : 0;
   }
   state.counters["polyline_calls"] = gPolylines.calls;
   state.counters["inner_grid_calls"] = gPolylines.innerGrid;
   state.counters["shading_fills"] = gPolylines.shadingFills;
-  state.counters["printed"] = pages;
+  state.counters["printed"] = printed;
+  state.counters["pages"] = static_cast<double>(hosttest::ReadPrintSpool(gKeptSpool).pages.size());
   ssFreeSSXObj(ctx);
 }
 BENCHMARK(BM_PrintLayeredPage)->Unit(benchmark::kMillisecond);

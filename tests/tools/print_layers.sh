@@ -38,8 +38,9 @@ w=$(width "Page 2 of 3")
 near "$x" "$(awk -v w="$w" 'BEGIN { print (4250 - int(w / 2)) * 0.072 }')" 0.5 || fail "header at $x pt, w $w"
 
 "$gridwork" --print out.png "$fixtures/print_layers.ms" 2> err || fail "png: $(cat err)"
-# The footer's ink ends at the footer margin (10750 mils), a line above it at most.
-read -r fx0 fy0 fx1 fy1 <<< "$("$png_ink" out.png box 100 2850 1500 3299)"
+# The footer's ink ends at the footer margin (10750 mils), a line above it at most;
+# the box starts below the cells (10000 mils).
+read -r fx0 fy0 fx1 fy1 <<< "$("$png_ink" out.png box 100 3001 1500 3299)"
 [ "$fy1" -le 3226 ] && [ "$fy0" -ge 3150 ] || fail "footer ink rows $fy0-$fy1"
 # Columns from the centres of their header letters, rows from the row numbers.
 centre() { words out.pdf 1 | awk -v t="$1" '$1 == t && $3 < 90 { print ($2 + $4) / 2; exit }'; }
@@ -81,9 +82,11 @@ for x in $(seq $((line - 3)) $((line + 3))); do
   [ "$n" -gt "$best" ] && best=$n at=$x
 done
 [ "$best" -gt 0 ] && near "$at" "$line" 1 || fail "first grid line at $at ($best), expected $line"
+# Its width: the columns about as dark as the darkest (the dashes of the
+# horizontal lines that cross it leave a pixel or two in the others).
 wide=0
 for x in $(seq $((at - 3)) $((at + 3))); do
-  [ "$("$png_ink" half.png column "$x" 305 345)" -gt 0 ] && wide=$((wide + 1))
+  [ "$("$png_ink" half.png column "$x" 305 345)" -gt $((best / 2)) ] && wide=$((wide + 1))
 done
 [ "$wide" -le 2 ] || fail "the grid line is $wide pixels wide"
 echo "ok print_layers"

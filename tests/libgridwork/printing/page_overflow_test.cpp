@@ -170,6 +170,14 @@ TEST_F(WrapTest, APrintedColumnWiderThanOnTheScreenWrapsAtTheScreenWidth) {
   EXPECT_GT(Width(lines[0] + "i"), screen);
 }
 
+TEST_F(WrapTest, WithoutTheScreensMetricsTheLinesKeepToThePrintedWidth) {
+  ctx_->units.charWidthUnzoomedPx = 0;  // no window measured the font
+  const std::vector<std::string> lines = Lines(std::string(60, 'i'), 4);
+  ASSERT_GE(lines.size(), 2u);
+  for (const std::string& line : lines) EXPECT_FALSE(line.empty());
+  EXPECT_GT(Width(lines[0] + "i"), 4 * ctx_->print.digitWidth);
+}
+
 TEST_F(OverflowTest, ThePageFitQueryCountsACharacterThatFillsTheWidthExactly) {
   const SSFontRec font{MakeFontWord(0, 10, 0, 0, 0)};
   const int32_t two = Width("nn");
