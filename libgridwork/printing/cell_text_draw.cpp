@@ -261,6 +261,21 @@ void resetZoomClip(SSContext*) {
     if (gc) XSetClipMask(Dpy, gc, None);
 }
 
+void backUpTextGCColor(SSContext*, unsigned long* foreground, unsigned long* background) {
+  XGCValues v{};
+  if (Dpy && wqTextGC) XGetGCValues(Dpy, wqTextGC, GCForeground | GCBackground, &v);
+  if (foreground) *foreground = v.foreground;
+  if (background) *background = v.background;
+}
+
+void copyOrRestoreTextGCColor(SSContext*, unsigned long foreground, unsigned long background) {
+  if (!Dpy || !wqTextGC) return;
+  XGCValues v{};
+  v.foreground = foreground;
+  v.background = background;
+  wqChangeGC(Dpy, wqTextGC, nullptr, GCForeground | GCBackground, &v);
+}
+
 uint32_t SSPackedCMYKFromColorIndex(SSContext* ctx, int colour) {
   const SSColorEntry* e = colour == kDefaultForeground ? nullptr : SSGetColorFromIndex(ctx, colour);
   if (!e) return 255;

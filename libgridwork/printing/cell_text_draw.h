@@ -40,6 +40,10 @@ void drawZoomedImgText(SSContext* ctx, const char* text, int zoom, int32_t x, in
 // The window's clip on the text runtime's contexts, and off again.
 void setZoomClip(SSContext* ctx);
 void resetZoomClip(SSContext* ctx);
+// The foreground and background pixels of the text runtime's copy context
+// (0 and 0 before it exists), and set back.
+void backUpTextGCColor(SSContext* ctx, unsigned long* foreground, unsigned long* background);
+void copyOrRestoreTextGCColor(SSContext* ctx, unsigned long foreground, unsigned long background);
 // cyan << 24 | magenta << 16 | yellow << 8 | black of the colour's inks;
 // 253 and unknown indexes give black (255).
 uint32_t SSPackedCMYKFromColorIndex(SSContext* ctx, int colour);

@@ -123,5 +123,21 @@ TEST_F(GridPaintingTest, ALongLabelIsMeasuredAsItsFirstCharactersAndDots) {
   for (int c = 1; c < Win()->numScrCols; ++c) EXPECT_EQ(Id(1, c), kSpillFromLeft) << c;
 }
 
+TEST_F(GridPaintingTest, TheTextContextsColoursAreReadAndPutBack) {
+  // A zoomed text makes the text runtime's contexts.
+  drawZoomedImgText(ctx(), "x", 150, 200, 200, "Helvetica", 10, 0, 0, 0, 0, nullptr, 0, 253, 0);
+  unsigned long foreground = 0, background = 0;
+  backUpTextGCColor(ctx(), &foreground, &background);
+  copyOrRestoreTextGCColor(ctx(), 0x123456, 0x654321);
+  unsigned long f = 0, b = 0;
+  backUpTextGCColor(ctx(), &f, &b);
+  EXPECT_EQ(f, 0x123456u);
+  EXPECT_EQ(b, 0x654321u);
+  copyOrRestoreTextGCColor(ctx(), foreground, background);
+  backUpTextGCColor(ctx(), &f, &b);
+  EXPECT_EQ(f, foreground);
+  EXPECT_EQ(b, background);
+}
+
 }  // namespace
 }  // namespace gridwork
