@@ -29,11 +29,13 @@ near() { awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { exit !(a - b <= d && b - a <
 px() { awk -v p="$1" 'BEGIN { printf "%d\n", p * 300 / 72 }'; }
 
 "$gridwork" --print out.pdf "$fixtures/print_layers.ms" 2> err || fail "print: $(cat err)"
-pdfinfo out.pdf | grep -q '^Pages: *3$' || fail "$(pdfinfo out.pdf)"
+# Pipes read their input whole (no grep -q, no early exit): under pipefail a
+# writer cut off early fails the pipe.
+pdfinfo out.pdf | grep '^Pages: *3$' > /dev/null || fail "$(pdfinfo out.pdf)"
 # The centre header of page 2, centred between the margins: 4250 - w / 2 mils.
-x=$(words out.pdf 2 | awk '$1 == "Page" { print $2; exit }')
+x=$(words out.pdf 2 | awk '$1 == "Page" && !done { print $2; done = 1 }')
 [ -n "$x" ] || fail "no header on page 2: $(pdftotext -f 2 -l 2 out.pdf - | head -3)"
-pdftotext -f 2 -l 2 out.pdf - | grep -q 'Page 2 of 3' || fail "page 2: $(pdftotext -f 2 -l 2 out.pdf - | head -3)"
+pdftotext -f 2 -l 2 out.pdf - | grep 'Page 2 of 3' > /dev/null || fail "page 2: $(pdftotext -f 2 -l 2 out.pdf - | head -3)"
 w=$(width "Page 2 of 3")
 near "$x" "$(awk -v w="$w" 'BEGIN { print (4250 - int(w / 2)) * 0.072 }')" 0.5 || fail "header at $x pt, w $w"
 
@@ -43,8 +45,8 @@ near "$x" "$(awk -v w="$w" 'BEGIN { print (4250 - int(w / 2)) * 0.072 }')" 0.5 |
 read -r fx0 fy0 fx1 fy1 <<< "$("$png_ink" out.png box 100 3001 1500 3299)"
 [ "$fy1" -le 3226 ] && [ "$fy0" -ge 3150 ] || fail "footer ink rows $fy0-$fy1"
 # Columns from the centres of their header letters, rows from the row numbers.
-centre() { words out.pdf 1 | awk -v t="$1" '$1 == t && $3 < 90 { print ($2 + $4) / 2; exit }'; }
-bottom() { words out.pdf 1 | awk -v t="$1" '$1 == t && $2 < 60 { print $5; exit }'; }
+centre() { words out.pdf 1 | awk -v t="$1" '$1 == t && $3 < 90 && !done { print ($2 + $4) / 2; done = 1 }'; }
+bottom() { words out.pdf 1 | awk -v t="$1" '$1 == t && $2 < 60 && !done { print $5; done = 1 }'; }
 edge() { px "$(awk -v a="$(centre "$1")" -v b="$(centre "$2")" 'BEGIN { print (a + b) / 2 }')"; }
 bLeft=$(edge A B) cLeft=$(edge B C) dLeft=$(edge C D) eLeft=$(edge D E) fLeft=$(edge E F)
 # Row 8 is 30 points tall; its label sits at its bottom, so its top part is
