@@ -4,7 +4,7 @@
 // with the recursive reading of the pattern (a star tries the rest at every
 // position, the first success wins), in the result and in the matched
 // length, and never report a length beyond the subject.
-#include "restructure/glob_match.h"
+#include "functions/glob_match.h"
 
 #include "../tests/support/glob_reference.h"
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "functions/glob_match.h"
 #include "host/tasks.h"
 #include "interaction/find_replace.h"
 #include "interaction/goto_moves.h"
@@ -17,7 +18,6 @@
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "restructure/glob_match.h"
 #include "sheet_window_bench.h"
 #include "shell/context_init.h"
 

@@ -18,9 +18,9 @@
 
 #include "commands/command_table.h"
 #include "commands/print_commands.h"
+#include "files/formula_listing.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
-#include "formula/formula_listing.h"
 #include "formula/names/named_ranges.h"
 #include "host/macro_values.h"
 #include "host/texts.h"

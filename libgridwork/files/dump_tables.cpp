@@ -18,9 +18,9 @@
 
 #include "display/formats/colour_table.h"
 #include "files/dump_sections.h"
-#include "files/font_faces.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/font_faces.h"
 #include "model/ss_context.h"
 #include "shell/doc_teardown.h"
 

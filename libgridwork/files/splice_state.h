@@ -10,7 +10,7 @@
 
 #include "display/formats/format_loading.h"
 #include "files/attr_strings.h"
-#include "files/font_faces.h"
+#include "model/font_faces.h"
 #include "model/messages/message_numbers.h"
 #include "state/cell.h"
 #include "state/display_context.h"

@@ -16,9 +16,15 @@
 #include "functions/call_frame.h"
 #include "host/texts.h"
 #include "model/ss_context.h"
-#include "shell/context_init.h"
 
 namespace gridwork {
+
+int32_t SSCalcStylePrecs[17] = {};
+
+void ssInitCalcStylePrecs(SSContext*) {
+  for (int style = 0; style < 17; ++style)
+    SSCalcStylePrecs[style] = (style == 0 || style == 14) ? 0 : (style == 8 || style == 10) ? 2 : 1;
+}
 namespace {
 
 using Component = double (*)(double, int*);

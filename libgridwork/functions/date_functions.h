@@ -19,6 +19,11 @@ inline constexpr int kTimeStyle = numstyle::kTime;
 // (SSCalcStylePrecs).
 void ssSuggestDateStyle(int* numberStyle, int style);
 
+// The precedences of the 17 result display styles (process-wide), filled
+// once by ssInitCalcStylePrecs when the first context is made.
+extern int32_t SSCalcStylePrecs[17];
+void ssInitCalcStylePrecs(SSContext* ctx);
+
 // Fetches the date and the amount of an adder. 1 with status 39; else 0
 // with the status: an error or not-available kind and 0 (missing) stay, any
 // other kind becomes 10, a third argument gives 17.

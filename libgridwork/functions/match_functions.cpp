@@ -11,12 +11,12 @@
 
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
+#include "functions/glob_match.h"
 #include "functions/lookup_args.h"
 #include "functions/table_lookups.h"
 #include "functions/text_results.h"
 #include "host/texts.h"
 #include "model/shared_strings.h"
-#include "restructure/glob_match.h"
 #include "runtime/string_compare.h"
 
 namespace gridwork {

@@ -11,7 +11,6 @@
 
 #include "commands/mox_neighbours.h"
 #include "display/sheet_locks.h"
-#include "files/font_faces.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
 #include "formula/range_lists.h"
@@ -20,6 +19,7 @@
 #include "interaction/message_loop.h"
 #include "interaction/range_state.h"
 #include "model/doc_globals.h"
+#include "model/font_faces.h"
 #include "model/instance_registry.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"

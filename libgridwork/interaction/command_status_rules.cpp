@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "files/font_faces.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/menus.h"
@@ -13,6 +12,7 @@
 #include "interaction/command_status.h"
 #include "interaction/edit_line/edit_session.h"
 #include "model/doc_globals.h"
+#include "model/font_faces.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"

@@ -8,6 +8,7 @@
 
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/ref_text.h"
+#include "functions/glob_match.h"
 #include "interaction/scroll_steps.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -17,7 +18,6 @@
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
-#include "restructure/glob_match.h"
 #include "restructure/range_overlap.h"
 #include "restructure/undo_journal.h"
 

@@ -7,6 +7,7 @@
 #include "display/formats/number_format.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/formula_print.h"
+#include "functions/glob_match.h"
 #include "interaction/find_replace.h"
 #include "model/attr_accessors.h"
 #include "model/byte_text.h"
@@ -16,7 +17,6 @@
 #include "model/fault_hook.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
-#include "restructure/glob_match.h"
 #include "runtime/string_compare.h"
 
 namespace gridwork {

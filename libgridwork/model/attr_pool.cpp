@@ -9,8 +9,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "commands/java_pool_sizes.h"
 #include "model/fault_hook.h"
+#include "model/java_client/java_pool_sizes.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

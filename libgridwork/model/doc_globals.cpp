@@ -18,7 +18,6 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "runtime/file_header.h"
-#include "shell/context_init.h"
 #include "state/obsolete_queues.h"
 
 namespace gridwork {
@@ -32,6 +31,10 @@ int32_t emptyIntArray(SSContext* ctx, int32_t hint = 16) {
 uint32_t prefBit(int16_t setting, uint32_t bit) { return setting ? bit : 0; }
 
 }  // namespace
+
+void initBksPools(SSContext* ctx) {
+  for (SSBksSlot*& slot : ctx->whatIfSlots) slot = nullptr;
+}
 
 int makeSS(SSContext* ctx, int) {
   const TaskId task = OwnerTask(ctx);

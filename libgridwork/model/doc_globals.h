@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "files/font_faces.h"
+#include "model/font_faces.h"
 #include "model/plate_record.h"
 #include "model/print_profile.h"
 #include "state/cell.h"
@@ -156,6 +156,11 @@ struct SSDocGlobals {
 
 struct SSContext;
 
+// Makes the document globals, the pools, the lists and sheet 0 (the second
+// argument is ignored). 0 when the globals could not be allocated.
+int makeSS(SSContext* ctx, int unused);
+// Empties the what-if slots of the context.
+void initBksPools(SSContext* ctx);
 // Frees the document's custom-style list (its texts too) and empties it.
 void freeCustomStyles(SSContext* ctx);
 

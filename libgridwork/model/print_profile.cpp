@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/prefs.h"
+#include "host/texts.h"
 
 namespace gridwork {
 
@@ -23,6 +25,12 @@ int32_t SSPrintHeaderMargin = 250;
 int32_t SSPrintFooterMargin = 250;
 
 int32_t SSLangIsEnglish = -1;
+
+void SSSetLangVar() {
+  char code[WQ_MSG_TEXT_MAX + 1] = {};
+  getStr(8327, code);
+  SSLangIsEnglish = std::strcmp(code, "eng") == 0 ? 1 : 0;
+}
 
 namespace {
 

@@ -102,6 +102,8 @@ extern int32_t SSPrintFooterMargin;
 // -1 until the host's language is known (set by SSSetLangVar and the context
 // constructor); any non-zero value chooses the English profile.
 extern int32_t SSLangIsEnglish;
+// Sets SSLangIsEnglish from the host catalogue's language code (8327).
+void SSSetLangVar();
 
 // Preference codes of the print profile, in the order they are read.
 inline constexpr int kPrefPageWidth = 5300;

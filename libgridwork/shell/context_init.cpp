@@ -13,16 +13,17 @@
 #include "display/paint/drawing_contexts.h"
 #include "display/ref_dep_lists.h"
 #include "display/window_regions.h"
-#include "files/font_faces.h"
 #include "files/window_info.h"
 #include "formula/compiler/function_table.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/eval/fp_recovery.h"
+#include "functions/date_functions.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/calc_depth.h"
 #include "model/doc_globals.h"
+#include "model/font_faces.h"
 #include "model/messages/messages.h"
 #include "model/preferences.h"
 #include "model/print_profile.h"
@@ -40,7 +41,6 @@
 namespace gridwork {
 
 int32_t SSLoadedStrings = 0;
-int32_t SSCalcStylePrecs[17] = {};
 SSRange ZssRng = {};
 uint32_t SSFgPixel = 0;
 uint32_t SSBgPixel = 0;
@@ -50,17 +50,6 @@ namespace {
 constexpr const char* kUndoTemplate = "zzSSXXXXXX";
 
 }  // namespace
-
-void SSSetLangVar() {
-  char code[WQ_MSG_TEXT_MAX + 1] = {};
-  getStr(8327, code);
-  SSLangIsEnglish = std::strcmp(code, "eng") == 0 ? 1 : 0;
-}
-
-void ssInitCalcStylePrecs(SSContext*) {
-  for (int style = 0; style < 17; ++style)
-    SSCalcStylePrecs[style] = (style == 0 || style == 14) ? 0 : (style == 8 || style == 10) ? 2 : 1;
-}
 
 void SSInitSSStructStrs(SSContext* ctx) {
   for (char*& buffer : ctx->textBufs)
@@ -76,10 +65,6 @@ void SSFreeSSStructStrs(SSContext* ctx) {
     buffer = nullptr;
   }
   SetFlag(ctx, ctxflag::kTextBuffersAllocated, false);
-}
-
-void initBksPools(SSContext* ctx) {
-  for (SSBksSlot*& slot : ctx->whatIfSlots) slot = nullptr;
 }
 
 void setDefHdrFtrMargins(SSHdrsFtrs* h) {

@@ -20,24 +20,17 @@ struct SSHdrsFtrs;
 SSContext* initSS(TaskId task);
 void ssInitDocStuff(SSContext* ctx);
 void ssReInitDocStuff(SSContext* ctx);
-// Makes the document globals, the pools, the lists and sheet 0 (the second
-// argument is ignored). 0 when the globals could not be allocated.
-int makeSS(SSContext* ctx, int unused);
 void SSInitGlobals(SSContext* ctx);
 void SSInitSSStructStrs(SSContext* ctx);
 void SSFreeSSStructStrs(SSContext* ctx);
 void ssFreeSSXObjContents(SSContext* ctx);
 void ssFreeSSXObj(SSContext* ctx);
 
-void ssInitCalcStylePrecs(SSContext* ctx);
-void initBksPools(SSContext* ctx);
-void SSSetLangVar();
 // Header and footer margins of all five page kinds become 250 mils.
 void setDefHdrFtrMargins(SSHdrsFtrs* hdrsFtrs);
 
 // Process-wide values.
 extern int32_t SSLoadedStrings;     // 1 once the vocabulary is loaded
-extern int32_t SSCalcStylePrecs[17];  // precedences of result display styles
 extern SSRange ZssRng;              // the whole grid of sheets 0-255
 extern uint32_t SSFgPixel;
 extern uint32_t SSBgPixel;

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "display/formats/colour_table.h"
-#include "files/font_faces.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/texts.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/font_faces.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -1,4 +1,4 @@
-// Lookups in a document's typeface table (SSFaceTable, files/font_faces.h):
+// Lookups in a document's typeface table (SSFaceTable, model/font_faces.h):
 // typeface names by index and indexes by name, adding missing names, and the
 // colour count of the document's colour table.
 //
@@ -7,7 +7,7 @@
 // context's owner.
 #pragma once
 
-#include "files/font_faces.h"
+#include "model/font_faces.h"
 
 namespace gridwork {
 

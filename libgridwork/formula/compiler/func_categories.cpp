@@ -18,7 +18,6 @@
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "runtime/string_compare.h"
-#include "shell/context_init.h"
 
 namespace gridwork {
 

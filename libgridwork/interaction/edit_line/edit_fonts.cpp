@@ -8,7 +8,6 @@
 #include <string>
 
 #include "display/paint/text_extent.h"
-#include "files/font_faces.h"
 #include "host/default_fonts.h"
 #include "host/memory.h"
 #include "host/prefs.h"
@@ -19,6 +18,7 @@
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_x.h"
 #include "model/doc_globals.h"
+#include "model/font_faces.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/units.h"

@@ -17,9 +17,9 @@
 #include "host/testing/tasks_testing.h"
 #include "host/testing/texts_testing.h"
 #include "interaction/message_loop.h"
+#include "interaction/zoom_switch.h"
 #include "model/doc_globals.h"
 #include "model/window_record.h"
-#include "printing/zoom_switch.h"
 #include "state/interaction_state.h"
 
 namespace gridwork {

@@ -9,8 +9,8 @@
 
 #include "host/x11.h"
 #include "interaction/row_col_sizes.h"
+#include "interaction/zoom_switch.h"
 #include "model/attr_pool.h"
-#include "printing/zoom_switch.h"
 
 namespace gridwork {
 namespace {

@@ -1,7 +1,7 @@
 // The typeface table. Names are taken in the spelling of the font map's
 // family (the host's MapFontFamily), so a document names the faces the
 // fonts know.
-#include "files/font_faces.h"
+#include "model/font_faces.h"
 
 #include <cstring>
 #include <string>

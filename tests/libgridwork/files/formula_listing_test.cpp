@@ -4,7 +4,7 @@
 // continuation; no line for a formatted empty cell, a hidden row or a
 // hidden column. A listing that cannot be written reports the file
 // system's code.
-#include "formula/formula_listing.h"
+#include "files/formula_listing.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // stream travels with the walk, so two listings of two sheet tasks never
 // share one; every write is checked and the first failure is what the
 // listing reports.
-#include "formula/formula_listing.h"
+#include "files/formula_listing.h"
 
 #include <algorithm>
 #include <cerrno>

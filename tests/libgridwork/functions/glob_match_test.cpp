@@ -1,6 +1,6 @@
 // The glob matcher: whole and prefix matching, classes, escapes, case, and
 // hasGlobChars.
-#include "restructure/glob_match.h"
+#include "functions/glob_match.h"
 
 #include <fnmatch.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // exactly one subject character, so after a mismatch only the last star
 // needs to take one more character: earlier stars taking more could only
 // put the last one further on, where it has already failed.
-#include "restructure/glob_match.h"
+#include "functions/glob_match.h"
 
 #include <cctype>
 #include <cstring>

@@ -1,5 +1,5 @@
 // The corner button's zoom switch and the work that follows a new zoom.
-#include "printing/zoom_switch.h"
+#include "interaction/zoom_switch.h"
 
 #include "display/pointer_shapes.h"
 #include "display/window_fit.h"
