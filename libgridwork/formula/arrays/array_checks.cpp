@@ -19,6 +19,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
@@ -28,8 +29,6 @@ namespace gridwork {
 
 namespace {
 
-constexpr int32_t kMsgBadIndex = 20551, kMsgAnchorNotFormula = 20552, kMsgOtherIndex = 20554;
-constexpr int32_t kMsgOutside = 20555, kMsgNotPending = 20589, kMsgAnchorNotObsolete = 20598;
 constexpr int kSelectDialog = 10301;
 
 bool overlaps(const SSRange& a, const SSRange& b) {
