@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "display/paint/draw_attrs.h"
 #include "model/ss_context.h"
 #include "model/units.h"
-#include "printing/draw_attrs.h"
 
 namespace gridwork {
 

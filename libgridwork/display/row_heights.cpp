@@ -9,6 +9,7 @@
 #include <string>
 
 #include "display/formats/cell_formats.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/wrap_lines.h"
 #include "display/row_col_geometry.h"
 #include "formula/compiler/formula_print.h"
@@ -24,7 +25,6 @@
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
-#include "printing/cell_text_measure.h"
 #include "runtime/mb_strings.h"
 #include "views/view_spans.h"
 

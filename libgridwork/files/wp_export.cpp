@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "display/formats/display_text.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/row_col_geometry.h"
 #include "files/link_lists.h"
 #include "formula/compiler/ref_parse.h"
@@ -32,7 +33,6 @@
 #include "model/window_record.h"
 #include "objects/object_load.h"
 #include "objects/sheet_object.h"
-#include "printing/cell_text_measure.h"
 #include "printing/print_range.h"
 #include "runtime/paths.h"
 #include "shell/sibling_stubs.h"

@@ -8,6 +8,7 @@
 
 #include "commands/mox_neighbours.h"
 #include "display/formats/display_text.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_headers.h"
 #include "display/row_col_geometry.h"
 #include "formula/compiler/formula_print.h"
@@ -25,7 +26,6 @@
 #include "model/zarray.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
-#include "printing/cell_text_measure.h"
 #include "restructure/range_walks.h"
 #include "state/context_flags.h"
 #include "views/view_spans.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstddef>
 
+#include "display/paint/draw_attrs.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
-#include "printing/draw_attrs.h"
 
 namespace gridwork {
 

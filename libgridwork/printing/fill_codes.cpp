@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-#include "printing/draw_attrs.h"
+#include "display/paint/draw_attrs.h"
 
 namespace gridwork {
 namespace {

@@ -8,9 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/display_text.h"
-#include "display/paint/grid_painting.h"
 #include "display/borders/range_borders.h"
+#include "display/formats/display_text.h"
+#include "display/paint/cell_text_measure.h"
+#include "display/paint/grid_painting.h"
 #include "display/paint/text_overflow.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/vocabulary.h"
@@ -22,7 +23,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
-#include "printing/cell_text_measure.h"
 #include "printing/draw_surface.h"
 #include "printing/page_drawing.h"
 #include "printing/page_overflow.h"

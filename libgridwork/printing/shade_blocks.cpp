@@ -2,6 +2,7 @@
 #include "printing/shade_blocks.h"
 
 #include "display/formats/colour_table.h"
+#include "display/paint/draw_attrs.h"
 #include "display/paint/screen_shading.h"
 #include "host/x11.h"
 #include "model/attr_accessors.h"
@@ -9,7 +10,6 @@
 #include "model/window_record.h"
 #include "printing/draw_surface.h"
 #include "state/print_state.h"
-#include "printing/draw_attrs.h"
 
 namespace gridwork {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
+#include "display/paint/cell_text_draw.h"
+#include "display/paint/cell_text_measure.h"
 #include "model/attr_pool.h"
 #include "model/ss_context.h"
-#include "printing/cell_text_draw.h"
-#include "printing/cell_text_measure.h"
 #include "printing/draw_surface.h"
 
 namespace gridwork {

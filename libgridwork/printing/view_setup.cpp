@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/text_overflow.h"
 #include "host/host_text.h"
@@ -19,7 +20,6 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
-#include "printing/cell_text_measure.h"
 #include "printing/pagination.h"
 #include "printing/print_objects.h"
 #include "printing/print_range.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/pointer_shapes.h"
 #include "display/tabs/sheet_tabs.h"
@@ -29,7 +30,6 @@
 #include "model/units.h"
 #include "model/zarray.h"
 #include "objects/object_screen.h"
-#include "printing/cell_text_measure.h"
 #include "shell/doc_teardown.h"
 
 namespace gridwork {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/paint/cell_text_measure.h"
 #include "display/window_sizing.h"
 #include "host/texts.h"
 #include "host/widgets.h"
@@ -14,7 +15,6 @@
 #include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/units.h"
-#include "printing/cell_text_measure.h"
 #include "shell/host_windows.h"
 
 namespace gridwork {

@@ -13,6 +13,7 @@
 
 #include "display/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/window_fit.h"
 #include "display/window_sizing.h"
 #include "interaction/row_col_sizes.h"
@@ -28,7 +29,6 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "objects/object_screen.h"
-#include "printing/cell_text_measure.h"
 #include "shell/host_windows.h"
 #include "views/view_spans.h"
 

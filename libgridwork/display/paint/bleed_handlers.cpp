@@ -6,6 +6,8 @@
 #include <string>
 
 #include "display/borders/border_painting.h"
+#include "display/paint/cell_text_draw.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/grid_headers.h"
 #include "display/paint/grid_painting.h"
@@ -21,8 +23,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/cell_text_draw.h"
-#include "printing/cell_text_measure.h"
 
 namespace gridwork {
 namespace {

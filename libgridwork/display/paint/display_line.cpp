@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "display/formats/display_text.h"
+#include "display/paint/cell_text_draw.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/painter_services.h"
 #include "display/paint/selection_highlight.h"
@@ -27,8 +29,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/cell_text_draw.h"
-#include "printing/cell_text_measure.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "display/borders/border_painting.h"
+#include "display/paint/draw_attrs.h"
 #include "host/x11.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/draw_attrs.h"
 #include "printing/shade_blocks.h"
 
 namespace gridwork {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "display/paint/cell_text_draw.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/painter_services.h"
 #include "display/row_col_geometry.h"
@@ -18,8 +20,6 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "printing/cell_text_draw.h"
-#include "printing/cell_text_measure.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

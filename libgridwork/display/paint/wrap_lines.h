@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "printing/cell_text_measure.h"
+#include "display/paint/cell_text_measure.h"
 
 namespace gridwork {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "display/borders/range_borders.h"
+#include "display/paint/cell_text_draw.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/painter_services.h"
@@ -20,8 +22,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/cell_text_draw.h"
-#include "printing/cell_text_measure.h"
 #include "printing/print_sizes.h"
 
 namespace gridwork {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/window_fit.h"
 #include "host/host_text.h"
@@ -24,7 +25,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/cell_text_measure.h"
 
 namespace gridwork {
 

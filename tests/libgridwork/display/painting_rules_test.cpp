@@ -6,6 +6,7 @@
 
 #include "display/borders/border_painting.h"
 #include "display/formats/colour_table.h"
+#include "display/paint/cell_text_draw.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/painter_services.h"
@@ -18,7 +19,6 @@
 #include "layout_fixture.h"
 #include "model/attr_pool.h"
 #include "model/zarray.h"
-#include "printing/cell_text_draw.h"
 
 namespace gridwork {
 namespace {

@@ -6,19 +6,18 @@
 #include <cstring>
 #include <string>
 
+#include "display/paint/cell_text_measure.h"
 #include "host/host_text.h"
 #include "host/testing/print_testing.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_accessors.h"
 #include "model/view_record.h"
-#include "model/attr_accessors.h"
 #include "model/window_record.h"
 #include "print_fixture.h"
-#include "printing/print_range.h"
-#include "printing/cell_text_measure.h"
 #include "printing/draw_surface.h"
 #include "printing/pagination.h"
 #include "printing/print_job.h"
+#include "printing/print_range.h"
 #include "printing/print_sizes.h"
 #include "printing/print_units.h"
 #include "printing/text_placement.h"

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "display/paint/cell_text_draw.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/text_overflow.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/view_record.h"
-#include "printing/cell_text_draw.h"
-#include "printing/cell_text_measure.h"
 
 namespace gridwork {
 namespace {

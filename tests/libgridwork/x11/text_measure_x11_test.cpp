@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "display/paint/cell_text_measure.h"
 #include "model/attr_accessors.h"
-#include "printing/cell_text_measure.h"
 
 namespace gridwork {
 namespace {

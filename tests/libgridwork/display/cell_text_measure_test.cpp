@@ -1,7 +1,7 @@
 // The size search of a screen font missing at its own size.
 #include <gtest/gtest.h>
 
-#include "printing/cell_text_measure.h"
+#include "display/paint/cell_text_measure.h"
 
 #include <vector>
 

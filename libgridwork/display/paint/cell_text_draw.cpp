@@ -2,7 +2,7 @@
 // object for each call and lets it display itself on the target's drawable;
 // a display error of the text object is traced and the drawing goes on with
 // the next call.
-#include "printing/cell_text_draw.h"
+#include "display/paint/cell_text_draw.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/formats/colour_table.h"
+#include "display/paint/cell_text_measure.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/text_extent.h"
 #include "host/tasks.h"
@@ -19,7 +20,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/cell_text_measure.h"
 #include "runtime/font_cache.h"
 #include "runtime/ge_records.h"
 #include "runtime/text_display.h"

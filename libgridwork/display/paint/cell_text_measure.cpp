@@ -1,5 +1,5 @@
 // Fonts and measures of cell text (cell_text_measure.h).
-#include "printing/cell_text_measure.h"
+#include "display/paint/cell_text_measure.h"
 
 #include <cstring>
 #include <string>
