@@ -4,8 +4,8 @@
 // so that restoring a cell can never leave the walk on a freed entry.
 #include "display/timer_list.h"
 
+#include "formula/recalc/timed_work.h"
 #include "host/memory.h"
-#include "interaction/timed_work.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"

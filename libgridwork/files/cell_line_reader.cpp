@@ -16,6 +16,7 @@
 #include "files/dump_loader.h"
 #include "files/dump_reader.h"
 #include "files/dump_values.h"
+#include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
@@ -321,15 +322,6 @@ bool Loader::CellLine(std::string_view l) {
 
 int ssLoadStyleIsDate(SSContext* ctx, int style) {
   return style == 8 || (style == 255 && SS_GET_DEF_NUM_STYLE(ctx) == 8) ? 1 : 0;
-}
-
-int addArrayFormulaRange(SSContext* ctx, SSRange* range) {
-  const auto table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
-  const int32_t n = zSizeArray(ctx, table);
-  if (table == 0 || n >= kMaxArrayRanges) return -1;
-  ssVfyEntireRng(ctx, range);
-  zWriteArray(ctx, table, n, range);
-  return n;
 }
 
 

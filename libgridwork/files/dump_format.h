@@ -14,7 +14,6 @@ inline constexpr int kWriteBufStart = 32000;
 inline constexpr int kFormatLineMax = 4100;  // longest logical line the writer formats
 inline constexpr int kNoteMax = 1095;        // longest error note
 inline constexpr int kResultTextMax = 1024;  // text result of a formula cell written
-inline constexpr int kMaxArrayRanges = 63999;
 
 inline constexpr const char* kRevisionWrite = "Spreadsheet Dump Rev %2.2lf Line Length %d";
 inline constexpr const char* kRevisionRead = "Spreadsheet Dump Rev %lf Line Length %d";

@@ -17,8 +17,5 @@ int ssLoadDumpText(SSContext* ctx, std::string_view text, int valuesOnly);
 // 1 when the style is the date style (8), or the default (255) while the
 // sheet default's number style is the date style.
 int ssLoadStyleIsDate(SSContext* ctx, int style);
-// Appends the range (clamped to the grid) to the array-formula table; its
-// index, or -1 when the table holds 63,999 entries.
-int addArrayFormulaRange(SSContext* ctx, SSRange* range);
 
 }  // namespace gridwork

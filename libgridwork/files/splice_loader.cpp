@@ -22,6 +22,7 @@
 #include "files/dump_values.h"
 #include "files/file_access.h"
 #include "files/splice_state.h"
+#include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/vocabulary.h"

@@ -9,9 +9,9 @@
 
 #include "display/timer_list.h"
 #include "formula/recalc/recalc.h"
+#include "formula/recalc/timed_work.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
-#include "interaction/timed_work.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "restructure/external_links.h"

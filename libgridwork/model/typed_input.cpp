@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "display/formats/typed_values.h"
-#include "files/dump_reader.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/ref_text.h"

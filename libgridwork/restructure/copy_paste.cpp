@@ -14,7 +14,6 @@
 #include "display/formats/format_ranges.h"
 #include "display/pointer_shapes.h"
 #include "display/sheet_locks.h"
-#include "files/dump_reader.h"
 #include "files/splice_loader.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/tokens.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "display/formats/cell_formats.h"
 #include "formula/recalc/formula_cells.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
@@ -18,8 +19,8 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
+#include "objects/object_release.h"
 #include "objects/sheet_object.h"
-#include "shell/doc_teardown.h"
 #include "views/named_views.h"
 #include "views/view_names.h"
 
@@ -225,6 +226,11 @@ void ssKillPlateArray(SSContext* ctx, uint32_t rows) {
   for (const int32_t table : elements(ctx, rows))
     if (table > 0) KillArray(ctx, static_cast<uint32_t>(table));
   KillArray(ctx, rows);
+}
+
+void SSFreePlate(SSContext* ctx, int n) {
+  SSFreeObjsOnPlate(ctx, n);
+  SSFreePlateRowColFormat(ctx, n);
 }
 
 void ssFixAllObjects(SSContext* ctx, int first, int n, int open) {

@@ -27,6 +27,8 @@ void ssFixCellRowAddr(SSContext* ctx, uint32_t rows, int32_t first);
 void ssFixCellColAddr(SSContext* ctx, uint32_t columns, int32_t first);
 void ssFixCellPlateAddr(SSContext* ctx, uint32_t rows, int plate);
 void ssKillPlateArray(SSContext* ctx, uint32_t rows);
+// Frees the objects and the row and column formats of sheet n.
+void SSFreePlate(SSContext* ctx, int n);
 void ssFixAllObjects(SSContext* ctx, int first, int n, int open);
 void FixPlates(SSContext* ctx, int s, int n, int open);
 // Keeps the copy source on its cells while n indexes are inserted or (in a

@@ -17,7 +17,6 @@
 
 #include "display/formats/cell_formats.h"
 #include "display/pointer_shapes.h"
-#include "files/dump_reader.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/tokens.h"
 #include "interaction/cell_hooks.h"

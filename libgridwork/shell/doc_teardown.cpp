@@ -21,6 +21,7 @@
 #include "model/zarray.h"
 #include "objects/object_release.h"
 #include "printing/print_setup.h"
+#include "restructure/store_shifts.h"
 #include "views/named_views.h"
 
 namespace gridwork {
@@ -70,11 +71,6 @@ void freeFontFaceTable(SSContext* ctx, SSFaceTable* table) {
   for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->names[i]);
   freeAndNull(ctx, table->names);
   table->count = 0;
-}
-
-void SSFreePlate(SSContext* ctx, int n) {
-  SSFreeObjsOnPlate(ctx, n);
-  SSFreePlateRowColFormat(ctx, n);
 }
 
 void SSFreePlatesStuff(SSContext* ctx) {

@@ -19,7 +19,6 @@ void SSFreeAlloced(SSContext* ctx);
 void SSFreeWindowStuff(SSContext* ctx);
 void SSFreeObjStuff(SSContext* ctx);
 void SSFreePlatesStuff(SSContext* ctx);
-void SSFreePlate(SSContext* ctx, int n);
 void freeColorMap(SSContext* ctx, SSColorTable* table);
 void freeFontFaceTable(SSContext* ctx, SSFaceTable* table);
 

@@ -11,6 +11,7 @@
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/preferences.h"
+#include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "restructure/undo_journal.h"
@@ -55,6 +56,15 @@ void clearAnchorPending(SSContext* ctx, const SSRange& r) {
 }
 
 }  // namespace
+
+int addArrayFormulaRange(SSContext* ctx, SSRange* range) {
+  const auto table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
+  const int32_t n = zSizeArray(ctx, table);
+  if (table == 0 || n >= kMaxArrayRanges) return -1;
+  ssVfyEntireRng(ctx, range);
+  zWriteArray(ctx, table, n, range);
+  return n;
+}
 
 bool ssReadArrayEntry(SSContext* ctx, int index, SSRange* out) {
   if (index <= 0 || index >= tableSize(ctx)) return false;

@@ -23,6 +23,11 @@ struct SSContext;
 
 // ---- The table ----
 
+inline constexpr int kMaxArrayRanges = 63999;
+
+// Appends the range (clamped to the grid) to the array-formula table; its
+// index, or -1 when the table holds kMaxArrayRanges entries.
+int addArrayFormulaRange(SSContext* ctx, SSRange* range);
 // Reads entry index; false for an index outside the table or a freed entry.
 bool ssReadArrayEntry(SSContext* ctx, int index, SSRange* out);
 // The cell's index; 0 for cell id 0.

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "display/formats/number_format.h"
-#include "files/dump_reader.h"
 #include "display_fixture.h"
+#include "formula/arrays/array_formulas.h"
 #include "formula/eval/special_values.h"
 #include "model/attr_pool.h"
 

@@ -8,9 +8,9 @@
 
 #include "display/timer_list.h"
 #include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/timed_work.h"
 #include "frame_harness.h"
 #include "host/testing/clock_testing.h"
-#include "interaction/timed_work.h"
 #include "model/attr_accessors.h"
 #include "sheet_words.h"
 

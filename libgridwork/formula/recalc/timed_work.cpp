@@ -1,5 +1,5 @@
 // The sheet task's clocks and the service of a due time-function timer.
-#include "interaction/timed_work.h"
+#include "formula/recalc/timed_work.h"
 
 #include <sys/time.h>
 
