@@ -6,10 +6,10 @@
 
 #include "functions/arg_fetch.h"
 #include "functions/call_frame.h"
+#include "functions/db_criteria.h"
 #include "functions/text_results.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
-#include "restructure/db_criteria.h"
 
 namespace gridwork {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "functions/db_criteria.h"
 #include "model/ss_context.h"
 #include "restructure/cell_moves.h"
-#include "restructure/db_criteria.h"
 #include "restructure/db_extract.h"
 #include "restructure/db_records.h"
 #include "restructure/range_clear.h"

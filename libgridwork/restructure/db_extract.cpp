@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "formula/eval/value_access.h"
+#include "functions/db_criteria.h"
 #include "host/texts.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
-#include "restructure/db_criteria.h"
 #include "restructure/range_clear.h"
 
 namespace gridwork {

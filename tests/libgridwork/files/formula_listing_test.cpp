@@ -19,7 +19,7 @@
 #include "model/doc_names.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "recalc_fixture.h"
+#include "../formula/recalc_fixture.h"
 #include "runtime/error_codes.h"
 
 namespace gridwork::testing {

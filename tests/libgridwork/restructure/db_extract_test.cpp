@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../functions/sheet_words.h"
-#include "restructure/db_criteria.h"
+#include "functions/db_criteria.h"
 
 namespace gridwork::testing {
 namespace {

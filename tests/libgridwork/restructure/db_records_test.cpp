@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "functions/db_criteria.h"
 #include "model/doc_globals.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
-#include "restructure/db_criteria.h"
 #include "restructure_fixture.h"
 #include "views/named_views.h"
 #include "views/view_spans.h"

@@ -1,7 +1,7 @@
 // Database criteria: which records a criteria range selects (AND within a
 // row, OR between rows), text, value, blank and computed conditions, glob
 // patterns with and without case, and every error code.
-#include "restructure/db_criteria.h"
+#include "functions/db_criteria.h"
 
 #include <gtest/gtest.h>
 

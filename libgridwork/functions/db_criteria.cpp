@@ -2,7 +2,7 @@
 // fields, then each criteria row narrows a working list of all records by
 // its conditions (AND) and what is left joins the row list (OR). A blank
 // first criteria row selects every record; a blank later one is ignored.
-#include "restructure/db_criteria.h"
+#include "functions/db_criteria.h"
 
 #include <strings.h>
 
@@ -10,11 +10,11 @@
 #include <cstring>
 #include <vector>
 
+#include "functions/db_criteria_internal.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
-#include "restructure/db_criteria_internal.h"
 
 namespace gridwork {
 namespace dbcrit {

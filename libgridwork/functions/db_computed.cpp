@@ -9,12 +9,12 @@
 #include "formula/eval/special_values.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
+#include "functions/db_criteria.h"
+#include "functions/db_criteria_internal.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
-#include "restructure/db_criteria.h"
-#include "restructure/db_criteria_internal.h"
 
 namespace gridwork::dbcrit {
 namespace {

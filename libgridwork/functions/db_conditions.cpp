@@ -11,12 +11,12 @@
 
 #include "display/formats/typed_values.h"
 #include "formula/compiler/ref_parse.h"
+#include "functions/db_criteria.h"
+#include "functions/db_criteria_internal.h"
 #include "functions/glob_match.h"
 #include "host/texts.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
-#include "restructure/db_criteria.h"
-#include "restructure/db_criteria_internal.h"
 
 namespace gridwork::dbcrit {
 namespace {
