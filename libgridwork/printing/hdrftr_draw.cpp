@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "display/formats/typeface_table.h"
+#include "display/paint/cell_text_draw.h"
 #include "host/host_text.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
@@ -18,7 +19,6 @@
 #include "model/doc_names.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
-#include "printing/cell_text_draw.h"
 #include "printing/hdrftr_expand.h"
 #include "printing/hdrftr_sizes.h"
 #include "state/print_state.h"

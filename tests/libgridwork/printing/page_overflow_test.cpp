@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "display/paint/cell_text_measure.h"
+#include "display/row_col_geometry.h"
 #include "layer_fixture.h"
 #include "model/attr_pool.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "printing/cell_text_measure.h"
 #include "views/view_spans.h"
-#include "display/row_col_geometry.h"
 
 namespace gridwork::testing {
 namespace {
