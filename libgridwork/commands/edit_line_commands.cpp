@@ -60,6 +60,7 @@ void SSMoxLogicalKey(SSContext* ctx, MoxData args) {
   const int32_t flags =
       key != 0 && WqIsInt(key) && WqArraySize(args) > 1 ? WqIntFromArray(args, 1) : 0;
   SSWindowRec* w = ctx->curWin;
+  SetFlag(ctx, ctxflag::kKeyFromMacro, (flags & 1) != 0);
   if ((flags & 1) != 0 && !EditIsOpen(ctx->edit) && w) {
     const std::string text = EditLineOf(w)->text;
     LoadCell(ctx, text.c_str());
@@ -72,6 +73,7 @@ void SSMoxLogicalKey(SSContext* ctx, MoxData args) {
     SSRepost(ctx, 1);
     WqFlush();
   }
+  SetFlag(ctx, ctxflag::kKeyFromMacro, false);
 }
 
 MoxData SSMoxEditLine(SSContext* ctx, MoxData args) {

@@ -104,6 +104,7 @@ void SSMoxGoLabel(SSContext* ctx, int forward, MoxData args) {
     SSMoxAbort(ctx, kMsgLabelNotFound, nullptr, message.c_str());
   }
   CheckGoto(ctx, -9999);
+  std::memcpy(ctx->ui.lastFoundLabel, ctx->ui.searchText, sizeof ctx->ui.lastFoundLabel);
   SSRepost(ctx, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "commands/format_commands.h"
 #include "commands/mox_dispatch.h"
 #include "commands/range_commands.h"
+#include "commands/window_commands.h"
 #include "files/text_import.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
@@ -183,6 +184,8 @@ MoxData SSMoxPrsRngFuncs(SSContext* ctx, int32_t number, MoxData value) {
       return 0;
     case 25:
       return WqMakeIntData((ctx->docGlobals->options & docopt::kViewFormulas) != 0 ? -1 : 0);
+    case 27:
+      return SSMoxGetWinInfo(ctx, value);
     case 28:
       return SSMoxIsSafeCallingMacros(ctx, value);
     case 29:

@@ -148,7 +148,8 @@ inline void SetWinFlag(SSWindowRec* w, SSWinFlag f, bool on = true) {
     w->windowFlags &= ~static_cast<uint32_t>(f);
 }
 
-// Saved settings of one window, as the native file stores them.
+// Saved settings of one window, as the native file stores them: twelve
+// 32-bit words, which are also the placement a window is added from.
 struct SSWinInfo {
   SSCoord currentCell;
   SSCoord topLeft;
@@ -158,6 +159,8 @@ struct SSWinInfo {
   int32_t editLineShown;
   int32_t inCellShown;
 };
+
+static_assert(sizeof(SSWinInfo) == 12 * sizeof(int32_t));
 
 inline constexpr uint32_t kWinInfoHeadersHidden = 1u << 0;
 inline constexpr uint32_t kWinInfoTabsHidden = 1u << 1;

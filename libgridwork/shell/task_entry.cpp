@@ -5,9 +5,11 @@
 // marked where they go.
 #include "shell/task_entry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "commands/window_commands.h"
 #include "display/formats/colour_table.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
@@ -16,6 +18,7 @@
 #include "files/dump_file.h"
 #include "files/wp_export.h"
 #include "formula/compiler/ref_parse.h"
+#include "formula/compiler/ref_text.h"
 #include "formula/eval/fp_recovery.h"
 #include "formula/recalc/recalc.h"
 #include "formula/recalc/volatile_lists.h"
@@ -179,6 +182,16 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
   }
   SetFlag(ctx, ctxflag::kReloading, false);
   SetModifiedState(ctx, 0);
+  // With a window: the dialogs hear where the cursor is, and the further
+  // windows the document was saved with open.
+  if (ctx->windows != nullptr && ctx->windows[0].hostWindow > 0) {
+    char address[64];
+    getfullstrcord(ctx, address, sizeof address, ctx->curWin->currentCell);
+    ssPokeDialogs(ctx, 10301, address);
+    if (ctx->docGlobals != nullptr && ctx->winCount == 1)
+      ssOpenAllSecondaryWindows(ctx, ctx->winInfo,
+                                std::min<int>(ctx->docGlobals->windowCount, ctx->winInfoCount));
+  }
   (void)create;
   return 1;
 }

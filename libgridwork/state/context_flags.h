@@ -111,6 +111,10 @@ inline constexpr SSCtxFlag kKeyDispatch{5, 1u << 4};   // DspFkey runs for a log
 inline constexpr SSCtxFlag kKeyTyped{5, 1u << 5};
 inline constexpr SSCtxFlag kTransferInOption{5, 1u << 6};
 inline constexpr SSCtxFlag kDoubleClick{5, 1u << 7};  // the last press made a double click
+// A macro switched the display off; no drawing consults it.
+inline constexpr SSCtxFlag kDisplayDisabled{5, 1u << 8};
+// A macro's logical key is being handled.
+inline constexpr SSCtxFlag kKeyFromMacro{5, 1u << 9};
 }  // namespace ctxflag
 
 inline constexpr int kContextFlagWords = 6;

@@ -51,6 +51,7 @@ struct SSInteractionState {
   SSStrokeState stroke;
   SSScrollRepaintCount scrollRepaint;
   char searchText[kSearchTextBytes];  // of go-to code 201, kept in the go-to history
+  char lastFoundLabel[32];            // the label a macro's go-to found last
   SSDragState drag;
   SSMenuStatus menuStatus;
 };

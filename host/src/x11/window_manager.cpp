@@ -168,6 +168,8 @@ HOST_API int TmCreate(int16_t* window, int32_t*, TmWinDesc* desc) {
   Display* d = Connect();
   if (!d || !desc) return kNoDisplay;
   Layer& layer = L();
+  for (size_t left = layer.failCreates.load(); left > 0;)
+    if (layer.failCreates.compare_exchange_weak(left, left - 1)) return layer.failCreateError.load();
   std::unique_lock<std::mutex> lock(layer.mu);
   const int16_t id = NewIdLocked();
   if (id == 0) return kNoDisplay;

@@ -33,6 +33,12 @@ HOST_API size_t Bells() { return L().bells.load(); }
 
 HOST_API size_t WindowManagerCalls() { return L().windowManagerCalls.load(); }
 
+HOST_API void FailNextWindowCreates(size_t count, int error) {
+  Layer& layer = L();
+  layer.failCreateError = error;
+  layer.failCreates = count;
+}
+
 HOST_API std::vector<int16_t> HostWindows() {
   Layer& layer = L();
   Guard guard(layer.mu);

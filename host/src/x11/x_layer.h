@@ -168,6 +168,9 @@ struct Layer {
   std::vector<std::string> errorTexts;
   std::atomic<size_t> bells{0};
   std::atomic<size_t> windowManagerCalls{0};  // TmInq and TmModify
+  // Test double: TmCreate fails this many more times with failCreateError.
+  std::atomic<size_t> failCreates{0};
+  std::atomic<int> failCreateError{0};
   int screenWidthMils = 0, screenHeightMils = 0;
   size_t routedEvents = 0;  // events the reader has routed
 };

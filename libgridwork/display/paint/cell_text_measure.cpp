@@ -39,6 +39,22 @@ int32_t Length(const char* text, int32_t length) {
   return length < 0 ? static_cast<int32_t>(std::strlen(text ? text : "")) : length;
 }
 
+// Text at a zoom other than 100 is drawn at its exact size through the
+// rich-text object, which the printer metrics measure; the nearest screen
+// font, all the host would measure it with, may be far smaller (there is
+// none above 24 points), and the columns would not grow with the zoom.
+struct ZoomedMeasures {
+  bool on;
+  explicit ZoomedMeasures(SSContext* ctx) : on(ssStandardPtSize(ctx, nullptr) == 0) {
+    if (on) WqSetPageMeasures(1);
+  }
+  ~ZoomedMeasures() {
+    if (on) WqSetPageMeasures(0);
+  }
+  ZoomedMeasures(const ZoomedMeasures&) = delete;
+  ZoomedMeasures& operator=(const ZoomedMeasures&) = delete;
+};
+
 // The width of a text on the active path, in pixels; -1 without a font.
 int32_t ScreenWidth(SSContext* ctx, const SSFontRec* attr, const char* text, int32_t length) {
   if (ssStandardPtSize(ctx, attr)) {
@@ -219,6 +235,7 @@ int SplitString16(SSContext* ctx, const char* text, const SSFontRec* attr, int32
 
 int32_t SSImgTextWidth(SSContext* ctx, const SSFontRec* attr, const char* text, int32_t length) {
   const Face f = FaceOf(ctx, attr, true);
+  const ZoomedMeasures zoomed(ctx);
   return ImgTextWidth(f.name, f.size, f.bold, f.italic, text, Length(text, length));
 }
 
@@ -230,6 +247,7 @@ int32_t SSNonZoomImgTextWidth(SSContext* ctx, const SSFontRec* attr, const char*
 
 int32_t SSImgTextHeight(SSContext* ctx, const SSFontRec* attr, int32_t* ascent, int32_t* descent) {
   const Face f = FaceOf(ctx, attr, true);
+  const ZoomedMeasures zoomed(ctx);
   int a = 0;
   const int32_t h = ImgTextHeight(f.name, f.size, f.bold, f.italic, &a);
   *ascent = a;

@@ -29,6 +29,8 @@ void SSJVCloseWindow(SSContext*) {}
 
 void SSJVSetVariable(SSContext*, int, int) {}
 
+void SSJVSetZoomFactor(SSContext*, int) {}
+
 void SSJVSetUndoType(SSContext*) {}
 
 void SSJVUpdateNameFlags(SSContext*) {}

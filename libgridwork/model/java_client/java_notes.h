@@ -21,6 +21,8 @@ void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int
                            int height);
 void SSJVCloseWindow(SSContext* ctx);
 void SSJVSetVariable(SSContext* ctx, int variable, int value);
+// The document's new zoom in percent.
+void SSJVSetZoomFactor(SSContext* ctx, int zoom);
 // Tells the Java client the document's undo kind, and whether it has names
 // and external-link names.
 void SSJVSetUndoType(SSContext* ctx);

@@ -33,6 +33,10 @@ HOST_API size_t Bells();
 // TmInq and TmModify calls since the process started.
 HOST_API size_t WindowManagerCalls();
 
+// The next `count` TmCreate calls fail with the error (the host's message
+// number) and make no window.
+HOST_API void FailNextWindowCreates(size_t count, int error);
+
 struct HostWindowInfo {
   TaskId owner = 0;
   Window frame = 0, work = 0, hbar = 0, vbar = 0, zoom = 0, status = 0;
