@@ -57,12 +57,18 @@ void repaint(SSContext* ctx) {
 }
 
 // PutMark's rule without registering.
+// The marks are walked in place: a list of a thousand ranges is checked
+// once per range added to it.
 void addMark(SSContext* ctx, const SSRange* range) {
   const uint32_t marks = currentMarks(ctx);
   if (marks == 0) return;
+  zArray* header = zArrayHeader(ctx, marks);
+  if (header == nullptr || header->elemSize != static_cast<int32_t>(sizeof(SSRange))) return;
   const bool oneCell = RngSize(ctx, range) == 1;
-  for (int32_t i = 0, n = zSizeArray(ctx, marks); i < n; ++i) {
-    const SSRange m = markAt(ctx, i);
+  const uint8_t* element = zElements(header);
+  for (int32_t i = 0; i < header->count; ++i, element += sizeof(SSRange)) {
+    SSRange m;
+    std::memcpy(&m, element, sizeof m);
     if (same(m, *range) || (oneCell && RngInRng(ctx, range, &m))) return;
   }
   zWriteArray(ctx, marks, -1, range);
