@@ -85,6 +85,11 @@ TEST_F(MacroWindowsTest, FourWindowsTheirTitlesAndAFifthRefused) {
   const std::vector<int16_t> ids = Windows();
   ASSERT_EQ(ids.size(), 4u);
   EXPECT_EQ(FramesOnServer(), 4u);
+  const Screen* screen = DefaultScreenOfDisplay(test_);
+  gwtest::WritePng(gwtest::Grab(test_, DefaultRootWindow(test_), 0, 0,
+                                static_cast<unsigned>(WidthOfScreen(screen)),
+                                static_cast<unsigned>(HeightOfScreen(screen))),
+                   gwtest::ShotPath("macro_four_windows"));
   int32_t status = 0;
   EXPECT_EQ(ErrorText(1055, {}, &status), "Too Many Windows");
   EXPECT_EQ(status, 4135);
