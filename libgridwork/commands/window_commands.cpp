@@ -6,7 +6,9 @@
 // leaves the windows, their titles and the current one as they were.
 #include "commands/window_commands.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "commands/command_table.h"
 #include "display/paint/grid_painting.h"
@@ -117,10 +119,11 @@ int32_t ssAddNewWindow(SSContext* ctx, const SSWindowPlacement* given, int newWi
 }
 
 void ssOpenAllSecondaryWindows(SSContext* ctx, const SSWindowPlacement* placements, int count) {
-  for (int i = 1; i < count && ctx->winCount < kMaxWindows; ++i) {
-    const SSWindowPlacement p = placements[i];
-    ssAddNewWindow(ctx, &p, 0);
-  }
+  // Copied first: the placements may be the saved records, which adding a
+  // window may move.
+  const std::vector<SSWindowPlacement> wanted(placements, placements + std::max(count, 0));
+  for (size_t i = 1; i < wanted.size() && ctx->winCount < kMaxWindows; ++i)
+    ssAddNewWindow(ctx, &wanted[i], 0);
 }
 
 void SSMoxAddWindow(SSContext* ctx) {
