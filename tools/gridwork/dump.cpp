@@ -5,11 +5,11 @@
 // comes from the sheet's own walk of its stored cells: it writes the document
 // (values only, command 1037) to a temporary file of the task, whose cell
 // lines name them in order, so that a sparse sheet costs its cells and not
-// its extent. Of each row holding cells, the values (1291) show which cells
-// have content and the cell description (1000) gives each one's text as
-// shown. What the load noted reaches standard error through the host's
-// tracer, one line each with the file's line number. The lines are gathered
-// in one buffer that goes out in large blocks.
+// its extent. Of each row holding cells, the values (1291, asked once for a
+// run of consecutive rows spanning the same columns) show which cells have
+// content and the cell description (1000) gives each one's text as shown. What the load noted
+// reaches standard error through the host's tracer, one line each with the file's line number. The
+// lines are gathered in one buffer that goes out in large blocks.
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -39,8 +39,8 @@ constexpr int32_t kWriteLocal = 1037;
 constexpr int32_t kRangeCalc = 1283;
 constexpr int32_t kRangeData = 1291;
 constexpr int kLastColumn = 6, kLastRow = 7, kLastSheet = 24;  // status elements
-constexpr int kCellKind = 2, kCellText = 3;                     // cell elements
-constexpr int kLastColumnOfSheet = 701;                         // ZZ
+constexpr int kCellKind = 2, kCellText = 3;                    // cell elements
+constexpr int kLastColumnOfSheet = 701;                        // ZZ
 constexpr int kFormattedEmpty = 204;
 constexpr int kValuesOnly = 2;  // writer mode of 1037
 
@@ -86,50 +86,71 @@ std::string ColumnLetters(int column) {
   return s;
 }
 
-// Prints the cells with content of one row of a sheet between two columns;
-// false when a command failed (its error printed).
-bool PrintRow(const SheetRef& sheet, const std::string& path, int plate, int32_t row,
-              int firstColumn, int lastColumn, const std::vector<std::string>& columnLetters,
-              Output& out) {
-  MoxData range = IntArray({firstColumn, row, lastColumn, row, plate, plate});
+// Consecutive rows of one sheet whose cells span the same columns: one values
+// call (1291) serves them all, and one argument array their descriptions.
+struct RowBlock {
+  int plate = 0;
+  int32_t firstRow = 0, lastRow = 0;
+  int firstColumn = 0, lastColumn = 0;
+};
+constexpr int32_t kBlockRows = 1024;  // bounds the values held at once
+
+// Prints the cells with content of a block of rows; false when a command
+// failed (its error printed).
+bool PrintRows(const SheetRef& sheet, const std::string& path, const RowBlock& block,
+               const std::vector<std::string>& columnLetters, Output& out) {
+  MoxData range = IntArray({block.firstColumn, block.firstRow, block.lastColumn, block.lastRow,
+                            block.plate, block.plate});
   MoxData values = 0;
   int32_t status = SheetCall(sheet, kRangeData, {range}, &values);
   WqFreeData(range);
   if (status != 0) {
-    out.Flush();
-    PrintError(path, status);
     WqFreeData(values);
-    return false;
+    if (block.firstRow == block.lastRow) {
+      out.Flush();
+      PrintError(path, status);
+      return false;
+    }
+    // Row by row: the rows before the one that fails are printed.
+    for (int32_t row = block.firstRow; row <= block.lastRow; ++row) {
+      RowBlock one = block;
+      one.firstRow = one.lastRow = row;
+      if (!PrintRows(sheet, path, one, columnLetters, out)) return false;
+    }
+    return true;
   }
-  const MoxData columns = WqArrayElement(values, 0);
-  // One argument array for the row's cells; only its column changes.
-  MoxData cell = IntArray({0, row, plate});
+  // One argument array for the block's cells; only its row and column change.
+  MoxData cell = IntArray({0, block.firstRow, block.plate});
   MoxData args = SheetArgs(sheet, kGiveCell, {cell});
   WqFreeData(cell);
   const MoxData reference = WqArrayElement(args, 3);
-  for (int column = firstColumn; column <= lastColumn && status == 0; ++column) {
-    if (WqArrayElement(columns, column - firstColumn) == 0) continue;
-    WqAddIntToArray(reference, 0, column);
-    MoxData description = 0;
-    status = SheetCallWith(args, &description);
-    if (status != 0) {
-      out.Flush();
-      PrintError(path, status);
-    } else if (WqIntFromArray(description, kCellKind) != kFormattedEmpty) {
-      // "SHEET:CELL: text", the address from the walk's sheet, column
-      // letters and row.
-      std::string& line = out.text();
-      line += SheetLetters(plate);
-      line += ':';
-      line += columnLetters[static_cast<size_t>(column)];
-      char digits[12];
-      line.append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
-      line += ": ";
-      line += Trim(WqStrPtrFromArray(description, kCellText));
-      line += '\n';
-      out.LineDone();
+  for (int32_t row = block.firstRow; row <= block.lastRow && status == 0; ++row) {
+    const MoxData columns = WqArrayElement(values, row - block.firstRow);
+    WqAddIntToArray(reference, 1, row);
+    for (int column = block.firstColumn; column <= block.lastColumn && status == 0; ++column) {
+      if (WqArrayElement(columns, column - block.firstColumn) == 0) continue;
+      WqAddIntToArray(reference, 0, column);
+      MoxData description = 0;
+      status = SheetCallWith(args, &description);
+      if (status != 0) {
+        out.Flush();
+        PrintError(path, status);
+      } else if (WqIntFromArray(description, kCellKind) != kFormattedEmpty) {
+        // "SHEET:CELL: text", the address from the walk's sheet, column
+        // letters and row.
+        std::string& line = out.text();
+        line += SheetLetters(block.plate);
+        line += ':';
+        line += columnLetters[static_cast<size_t>(column)];
+        char digits[12];
+        line.append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
+        line += ": ";
+        line += Trim(WqStrPtrFromArray(description, kCellText));
+        line += '\n';
+        out.LineDone();
+      }
+      WqFreeData(description);
     }
-    WqFreeData(description);
   }
   WqFreeData(args);
   WqFreeData(values);
@@ -157,7 +178,8 @@ bool ReadExtent(const SheetRef& sheet, const std::string& path, int* lastColumn,
 bool StoredCells(const SheetRef& sheet, const std::string& path, std::vector<CellAt>* cells) {
   char file[1026];
   if (WqTempFile("gwdump%%%%%%", file) == nullptr) {
-    std::fprintf(stderr, "gridwork: %s: no temporary file: %s\n", path.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "gridwork: %s: no temporary file: %s\n", path.c_str(),
+                 std::strerror(errno));
     return false;
   }
   MoxData args = WqAddStrToArray(WqMakeArray(0), 0, file);
@@ -195,7 +217,10 @@ int DumpSheet(const SheetRef& sheet, const std::string& path) {
   if (!StoredCells(sheet, path, &cells)) return 1;
   Output out;
   std::vector<std::string> letters;  // of every column, made once
-  for (int column = 0; column <= kLastColumnOfSheet; ++column) letters.push_back(ColumnLetters(column));
+  for (int column = 0; column <= kLastColumnOfSheet; ++column)
+    letters.push_back(ColumnLetters(column));
+  // Each row's cells span from its first to its last column (within ZZ).
+  std::vector<RowBlock> rows;
   for (size_t i = 0; i < cells.size();) {
     const CellAt& first = cells[i];
     int last = first.column;
@@ -203,8 +228,20 @@ int DumpSheet(const SheetRef& sheet, const std::string& path) {
     for (; j < cells.size() && cells[j].sheet == first.sheet && cells[j].row == first.row; ++j)
       last = std::max(last, cells[j].column);
     if (last > kLastColumnOfSheet) last = kLastColumnOfSheet;
-    if (first.column <= last && !PrintRow(sheet, path, first.sheet, first.row, first.column, last, letters, out))
-      return 1;
+    if (first.column <= last)
+      rows.push_back(RowBlock{first.sheet, first.row, first.row, first.column, last});
+    i = j;
+  }
+  for (size_t i = 0; i < rows.size();) {
+    RowBlock block = rows[i];
+    size_t j = i + 1;
+    for (;
+         j < rows.size() && rows[j].plate == block.plate && rows[j].firstRow == block.lastRow + 1 &&
+         rows[j].firstColumn == block.firstColumn && rows[j].lastColumn == block.lastColumn &&
+         block.lastRow - block.firstRow + 1 < kBlockRows;
+         ++j)
+      block.lastRow = rows[j].firstRow;
+    if (!PrintRows(sheet, path, block, letters, out)) return 1;
     i = j;
   }
   return 0;
