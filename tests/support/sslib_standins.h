@@ -1,6 +1,7 @@
 // Stand-ins of the spreadsheet macro library's procedures that other modules
-// call by name, until that module's code lands: each takes its arguments
-// and returns null, so that tests see the call in the recorder.
+// call by name, for tests that run without a sheet to take their commands:
+// each takes its arguments and returns null, so that tests see the call in
+// the recorder.
 #pragma once
 
 #include "host/testing/interpreter_testing.h"

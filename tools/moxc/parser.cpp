@@ -91,8 +91,7 @@ class Parser {
     const Token& t = Peek();
     if (t.kind != Tok::kKeyword) Error("expected a declaration" + Found());
     const std::string word = t.text;
-    if (isInclude_ && word != "RECORD" && word != "GLOBAL")
-      Error("an included file holds only record and global lines");
+    if (isInclude_ && word == "MODULE") Error("an included file holds no module line");
     if (word == "MODULE") return ModuleLine();
     if (word == "INCLUDE") return IncludeLine();
     if (word == "GLOBAL" || word == "VAR") {

@@ -1,6 +1,9 @@
 // The table lines of a module expanded into functions:
-//   command NAME(P...) = CODE(A...)  returns MOXBSSCALL([inst, MACRO_SHEET_TASK@(), CODE, A...]),
-//                                    inst the first parameter when it is named SSX, else null
+//   command NAME(P...) = CODE(A...)  returns MOXBSSCALL([inst, task, CODE, A...]), inst the
+//                                    first parameter when it is named SSX, else null; task
+//                                    MACRO_SHEET_TASK@(), or for a given instance TASK_ID@()
+//                                    (the task that holds it): (SSX and TASK_ID@()) or
+//                                    MACRO_SHEET_TASK@()
 //   twin SS_X = SSX_X                returns SSX_X(null, P2...), P the twin's parameters
 //   forward NAME(P...) = CALLEE(A...) returns CALLEE(A...)
 #include "table_lines.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr const char* kSheetCall = "MOXBSSCALL";
 constexpr const char* kSheetTask = "MACRO_SHEET_TASK@";
+constexpr const char* kOwnTask = "TASK_ID@";
 
 ExprPtr Node(ExprKind kind, int line) {
   auto e = std::make_unique<Expr>();
@@ -34,6 +38,20 @@ ExprPtr Clone(const Expr& e) {
 ExprPtr NameRef(const std::string& name, int line) {
   ExprPtr e = Node(ExprKind::kName, line);
   e->text = name;
+  return e;
+}
+
+ExprPtr CallOf(const char* name, int line) {
+  ExprPtr e = Node(ExprKind::kCall, line);
+  e->text = name;
+  return e;
+}
+
+ExprPtr Binary(const char* op, ExprPtr a, ExprPtr b, int line) {
+  ExprPtr e = Node(ExprKind::kBinary, line);
+  e->text = op;
+  e->children.push_back(std::move(a));
+  e->children.push_back(std::move(b));
   return e;
 }
 
@@ -66,8 +84,10 @@ std::vector<Function> ExpandTableLines(const ModuleAst& ast) {
     ExprPtr array = Node(ExprKind::kArray, line);
     const bool instance = !c.params.empty() && c.params[0].name == "SSX";
     array->children.push_back(instance ? NameRef("SSX", line) : Node(ExprKind::kNull, line));
-    ExprPtr task = Node(ExprKind::kCall, line);
-    task->text = kSheetTask;
+    // A windowless instance is reached through the task that holds it.
+    ExprPtr task = CallOf(kSheetTask, line);
+    if (instance)
+      task = Binary("OR", Binary("AND", NameRef("SSX", line), CallOf(kOwnTask, line), line), std::move(task), line);
     array->children.push_back(std::move(task));
     ExprPtr code = Node(ExprKind::kInt, line);
     code->integer = c.code;
