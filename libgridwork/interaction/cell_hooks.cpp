@@ -15,6 +15,7 @@
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
 #include "host/files.h"
+#include "host/doc_macros.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/tasks.h"
@@ -109,6 +110,8 @@ int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
   getfullstrcord(ctx, where, sizeof where, at);
   const std::string argument =
       std::string(ssDocText(ctx, textbuf::kFullPath)) + " " + where;
+  // The document's own macro starts only as the host's setting allows.
+  if (named && !WqDocumentMacroAllowed(name, ssDocText(ctx, textbuf::kFullPath))) return 0;
   SetCurSSTask(ctx);
   MoxbNewTask(named ? name : fallback, argument.c_str());
   return 1;
@@ -174,6 +177,7 @@ int SSCellMacro(SSContext* ctx, int column, int32_t row, int sheet) {
   }
   if (head.size() < 2 || head[0] != '@' || !IsIdentifier(head.substr(1))) return 0;
   const std::string rest = blank == std::string::npos ? "" : text.substr(blank + 1);
+  if (!WqDocumentMacroAllowed(head.substr(1).c_str(), ssDocText(ctx, textbuf::kFullPath))) return 0;
   MoxbNewTask(head.substr(1).c_str(), rest.c_str());
   return 1;
 }

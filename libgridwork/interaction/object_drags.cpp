@@ -13,6 +13,7 @@
 #include "display/paint/selection_highlight.h"
 #include "display/pointer_shapes.h"
 #include "display/window_regions.h"
+#include "host/doc_macros.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
@@ -24,6 +25,7 @@
 #include "interaction/stroke_events.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
+#include "model/doc_names.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -157,7 +159,7 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     clearDrag(ctx, stroke);
     SetModifiedState(ctx, 1);
     if (kind != strokekind::kAdd && kind != strokekind::kMiddle) {
-      if (pointInRect(ctx, x, y, &r)) {
+      if (pointInRect(ctx, x, y, &r) && WqDocumentMacroAllowed(o->macro, ssDocText(ctx, textbuf::kFullPath))) {
         SetCurSSTask(ctx);
         MoxbNewTask(o->macro, o->name);
       }
@@ -234,7 +236,7 @@ int SSHandleStrokeSelectMode(SSContext* ctx, int x, int y, int press, int releas
   invertRect(ctx, o->rect);
   SSRect doc{};
   ssObjScreenToDocPos(ctx, &o->rect, &doc);
-  if (chart) {
+  if (chart && WqDocumentMacroAllowed(o->macro, ssDocText(ctx, textbuf::kFullPath))) {
     o->rect = doc;
     SetCurSSTask(ctx);
     char argument[3 * kObjTextMax];

@@ -54,5 +54,30 @@ case $case_name in
     if "$gridwork" --macro kd5_func_dbr$ '[Sales,2024,East]' 2> err; then fail "no server succeeded"; fi
     grep -q '^error 4193: Cannot execute KD5 operations without a server connection.: ' err || fail "$(cat err)"
     ;;
+  csv_filter)
+    # The library's CSV import: a new sheet reads the file and saves it as a
+    # native file, whose dump shows the cells.
+    printf 'Item,Cost\nPaper,4.5\nPens,1.25\n' > in.csv
+    "$gridwork" --macro filter_csv_to_ss@ in.csv out.ms > out 2> err || fail "$(cat err)"
+    [ -s out.ms ] || fail "no out.ms: $(cat err)"
+    "$gridwork" --dump out.ms > dump 2> err || fail "$(cat err)"
+    grep -qx 'A:A1: Item' dump || fail "A1: $(cat dump)"
+    grep -qx 'A:B2: 4.5' dump || fail "B2: $(cat dump)"
+    grep -qx 'A:A3: Pens' dump || fail "A3: $(cat dump)"
+    ;;
+  olap_addin_dump)
+    # With the OLAP add-in switched on (preference 2094), the sheet installs
+    # libcubefuncs from the installation's wqshlib folder at its start, so the
+    # committed OLAP document computes with no other set-up.
+    "$kd5server" "$source/tests/support/kd5/sales.cube" port &
+    server_pid=$!
+    for _ in $(seq 200); do [ -s port ] && break; sleep 0.05; done
+    [ -s port ] || fail "the server reported no port"
+    printf 'kd5ServerPort %s\n2094 1\n' "$(cat port)" > prefs
+    export WQ_PREFS_FILE=$work/prefs
+    cp "$source/tests/addins/fixtures/olap_sheet.ms" olap.ms
+    "$gridwork" --dump olap.ms > dump 2> err || fail "$(cat err)"
+    grep -qx 'A:A2: 125' dump || fail "KD_DBR: $(cat dump) $(cat err)"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac

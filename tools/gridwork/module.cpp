@@ -40,7 +40,9 @@ bool Bind(const WqShlibFunc* table, const char* name, F** out, std::string* erro
 void UseInstallFolder() { ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0); }
 
 bool LoadGridwork(GridworkModule* module, std::string* error) {
-  void* handle = ::dlopen(GW_GRIDWORK_MODULE, RTLD_NOW | RTLD_LOCAL);
+  // Global, as the suite loads its modules: the add-in libraries the sheet
+  // installs bind the spreadsheet's addEntryToFuncTable from it.
+  void* handle = ::dlopen(GW_GRIDWORK_MODULE, RTLD_NOW | RTLD_GLOBAL);
   if (handle == nullptr) {
     const char* why = ::dlerror();
     *error = why != nullptr ? why : "cannot load " GW_GRIDWORK_MODULE;

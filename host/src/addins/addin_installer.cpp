@@ -5,7 +5,10 @@
 // registers and frees nothing of it.
 #include <dlfcn.h>
 
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "../interpreter/function_registry.h"
 #include "../interpreter/host_builtins.h"
@@ -25,6 +28,15 @@ using AddinFunction = MoxData (*)(MoxData args);
 using NoteUserFunc = int (*)(const char* category, char* name, char* englishName,
                              const char* prototype, int32_t flags);
 
+// The names each library registered, by its path, for UNBIND_C_LIBRARY@.
+std::mutex gBoundMu;
+std::map<std::string, std::vector<std::string>> gBound;
+
+void NoteBound(const char* path, const std::string& name) {
+  std::lock_guard<std::mutex> guard(gBoundMu);
+  gBound[path].push_back(name);
+}
+
 bool IsEnd(const SSAddinFuncEntry& r) {
   return !r.category && !r.function && !r.name && !r.prototype && r.flags == 0;
 }
@@ -40,7 +52,7 @@ void RegisterCall(const std::string& name, AddinFunction function) {
 }
 
 // Registers one record; false when it has no name or function.
-bool Install(const SSAddinFuncEntry& r, NoteUserFunc note) {
+bool Install(const char* path, const SSAddinFuncEntry& r, NoteUserFunc note) {
   if (!r.name || !*r.name || r.name[0] == ':' || !r.function) return false;
   const std::string text(r.name);
   const size_t colon = text.find(':');
@@ -49,7 +61,11 @@ bool Install(const SSAddinFuncEntry& r, NoteUserFunc note) {
   if (alias.empty()) alias = name;
   const auto function = reinterpret_cast<AddinFunction>(r.function);
   RegisterCall(name, function);
-  if (alias != name) RegisterCall(alias, function);
+  NoteBound(path, name);
+  if (alias != name) {
+    RegisterCall(alias, function);
+    NoteBound(path, alias);
+  }
   // The spreadsheet upper-cases the texts in place: it gets copies.
   if (note) note(r.category ? r.category : "", name.data(), alias.data(), r.prototype, r.flags);
   return true;
@@ -69,12 +85,31 @@ MoxData InstallCLibrary(int32_t count, const MoxData* args) {
   const auto note = reinterpret_cast<NoteUserFunc>(WqFindSuiteExport("SSNoteUserFunc"));
   int32_t installed = 0;
   for (int i = 0; i < kMaxRecords && !IsEnd(table[i]); ++i)
-    if (Install(table[i], note)) ++installed;
+    if (Install(path, table[i], note)) ++installed;
   return WqMakeIntData(installed);
+}
+
+// UNBIND_C_LIBRARY@(PATH): the macro functions the library registered are
+// removed (the library itself stays loaded, so nothing handed out dangles);
+// the number removed.
+MoxData UnbindCLibrary(int32_t count, const MoxData* args) {
+  if (count < 1 || !WqIsString(args[0])) MoxStrAbort(kInstallFailed, "An add-in library is named by its full path", "");
+  std::vector<std::string> names;
+  {
+    std::lock_guard<std::mutex> guard(gBoundMu);
+    auto it = gBound.find(WqStrPtrFromDataPtr(args[0]));
+    if (it != gBound.end()) {
+      names = std::move(it->second);
+      gBound.erase(it);
+    }
+  }
+  for (const std::string& name : names) host::interp::RegisterCallable(name.c_str(), {});
+  return WqMakeIntData(static_cast<int32_t>(names.size()));
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"INSTALL_C_LIBRARY@", &InstallCLibrary},
+    {"UNBIND_C_LIBRARY@", &UnbindCLibrary},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The host's builtins reached by name: macro functions of the host itself
 // (the add-in installer, the OLAP client, the feed connector, the print
-// dialog's stand-in). Each family lists its builtins in
+// dialog's stand-in, files, documents and tasks, the absent siblings'
+// answers, dialogs and message boxes, the document-macro setting). Each family lists its builtins in
 // a table of its own; MoxCallByName finds them after the functions
 // registered in C, so a test can stand in for any of them.
 #pragma once
@@ -34,4 +35,17 @@ std::span<const host::interp::HostBuiltin> FeedBuiltins();
 }
 namespace host::print {
 std::span<const host::interp::HostBuiltin> PrintBuiltins();
+}
+namespace host::files {
+std::span<const host::interp::HostBuiltin> FileBuiltins();
+std::span<const host::interp::HostBuiltin> ConverterBuiltins();
+}
+namespace host::tasks {
+std::span<const host::interp::HostBuiltin> DocumentBuiltins();
+}
+namespace host::dialogs {
+std::span<const host::interp::HostBuiltin> DialogBuiltins();
+std::span<const host::interp::HostBuiltin> MessageBuiltins();
+std::span<const host::interp::HostBuiltin> OpenDialogBuiltins();
+std::span<const host::interp::HostBuiltin> DocMacroBuiltins();
 }

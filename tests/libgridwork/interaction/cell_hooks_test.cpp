@@ -10,7 +10,9 @@
 
 #include "../model/sheet_fixture.h"
 #include "../restructure/restructure_fixture.h"
+#include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
 #include "host/testing/tasks_testing.h"
 #include "host/testing/texts_testing.h"
 #include "model/shared_strings.h"
@@ -21,7 +23,14 @@ namespace {
 
 class CellHooksTest : public SheetTest {
  protected:
+  // The document's macros run without asking here; the setting's own test
+  // is CellMacroTest.WithoutADisplayAskingMeansNever.
+  void SetUp() override {
+    SheetTest::SetUp();
+    hosttest::SetPreferenceByName("docMacros", "always");
+  }
   void TearDown() override {
+    hosttest::SetPreferenceByName("docMacros", "");
     for (char*& name : g()->callbackMacros) {
       TaskFree(OwnerTask(ctx()), name);
       name = nullptr;
@@ -79,12 +88,14 @@ class CellMacroTest : public RestructureTest {
  protected:
   void SetUp() override {
     RestructureTest::SetUp();
+    hosttest::SetPreferenceByName("docMacros", "always");
     hosttest::RegisterMoxFunction("mymac", [this](std::span<const MoxData> args) -> MoxData {
       argument_ = args.empty() ? "" : WqStrPtrFromDataPtr(args[0]);
       return 0;
     });
   }
   void TearDown() override {
+    hosttest::SetPreferenceByName("docMacros", "");
     hosttest::UnregisterMoxFunction("mymac");
     RestructureTest::TearDown();
   }
@@ -117,6 +128,23 @@ TEST_F(CellMacroTest, AnAtSignAndANameStartThatMacroWithTheRest) {
   EXPECT_EQ(Click("A2"), std::vector<std::string>{"mymac"});
   EXPECT_EQ(argument_, "");
   for (const char* cell : {"A3", "A4", "A5", "A6", "B9"}) EXPECT_EQ(Click(cell), none) << cell;
+}
+
+// A macro the document names starts only as the host's setting allows: by
+// default it asks, which without a display is never; a name the host
+// answers itself never starts.
+TEST_F(CellMacroTest, WithoutADisplayAskingMeansNever) {
+  Label("A1", "@mymac rest");
+  Label("A2", "@delete_file@ /etc/passwd");
+  hosttest::SetPreferenceByName("docMacros", "");
+  hosttest::ForgetDocumentMacroAnswers();
+  const std::vector<std::string> none;
+  EXPECT_EQ(Click("A1"), none);
+  hosttest::SetPreferenceByName("docMacros", "never");
+  EXPECT_EQ(Click("A1"), none);
+  hosttest::SetPreferenceByName("docMacros", "always");
+  EXPECT_EQ(Click("A2"), none);
+  EXPECT_EQ(Click("A1"), std::vector<std::string>{"mymac"});
 }
 
 TEST_F(CellMacroTest, ADocumentCellLaunchesAndTheHookComesFirst) {

@@ -1,0 +1,227 @@
+// The dialog builtins: STD_DIALOG$ builds a box from a named resource, the
+// DB_ builtins read and change a box's controls, show it and tell how it
+// ended. A box is named by its DIALOG_BOX_ record (or its id); null names
+// the box whose callback is running.
+#include <string>
+#include <vector>
+
+#include "../interpreter/builtin_args.h"
+#include "../interpreter/host_builtins.h"
+#include "dialog_display.h"
+#include "dialog_model.h"
+#include "dialog_resources.h"
+#include "host/interpreter.h"
+#include "host/tasks.h"
+
+namespace host::dialogs {
+namespace {
+
+using host::interp::Arg;
+using host::interp::IntArg;
+using host::interp::Text;
+using host::interp::TextArg;
+
+constexpr int32_t kDialogError = 4135;
+
+int32_t BoxArg(int32_t n, const MoxData* a, const char* builtin) {
+  int32_t id = DialogIdOf(Arg(n, a, 0));
+  if (id == 0) id = CurrentDialog();
+  if (id == 0 || !CopyOfDialog(id)) MoxStrAbort(kDialogError, "No such dialog box", builtin);
+  return id;
+}
+
+std::vector<std::string> Texts(MoxData v) {
+  std::vector<std::string> out;
+  if (WqIsArray(v)) {
+    for (int32_t k = 0; k < WqArraySize(v); ++k) out.push_back(WqStrFromArray(v, k));
+  } else if (v != 0) {
+    out.push_back(WqStrPtrFromDataPtr(v));
+  }
+  return out;
+}
+
+// Changes the named control; raises when the box has none of that name.
+template <typename F>
+void Change(int32_t n, const MoxData* a, const char* builtin, F f) {
+  const int32_t id = BoxArg(n, a, builtin);
+  const std::string name = TextArg(n, a, 1);
+  bool found = false;
+  WithDialog(id, [&](Dialog& d) {
+    if (Control* c = FindControl(d, name)) {
+      f(*c);
+      found = true;
+    }
+  });
+  if (!found) MoxStrAbort(kDialogError, "The dialog box has no such control", name.c_str());
+}
+
+MoxData Record(int32_t id) {
+  auto d = CopyOfDialog(id);
+  return d ? DialogRecord(*d) : 0;
+}
+
+// STD_DIALOG$(RESOURCE [, TEXTS]): the box, not shown yet.
+MoxData StdDialog(int32_t n, const MoxData* a) {
+  Dialog d;
+  std::string error;
+  if (!LoadResource(TextArg(n, a, 0), Texts(Arg(n, a, 1)), &d, &error))
+    MoxStrAbort(kDialogError, "The dialog cannot be built", error.c_str());
+  d.owner = DezoMyPid();
+  return Record(AddDialog(std::move(d)));
+}
+
+// DB_DISPLAY@(DBOX): shows the box and waits; the exit control's name, null
+// when cancelled. A box that does not remain is closed afterwards.
+MoxData DbDisplay(int32_t n, const MoxData* a) {
+  const int32_t id = BoxArg(n, a, "DB_DISPLAY@");
+  const bool ok = ShowDialog(id, "dialog");
+  auto d = CopyOfDialog(id);
+  const std::string exit = d ? d->exitControl : "";
+  return ok ? Text(exit) : 0;
+}
+
+MoxData DbCancelled(int32_t n, const MoxData* a) {
+  auto d = CopyOfDialog(BoxArg(n, a, "DB_CANCELLED@"));
+  return WqMakeIntData(d && d->cancelled ? 1 : 0);
+}
+
+MoxData DbExitCtrl(int32_t n, const MoxData* a) {
+  auto d = CopyOfDialog(BoxArg(n, a, "DB_EXIT_CTRL@"));
+  return d && !d->exitControl.empty() ? Text(d->exitControl) : 0;
+}
+
+MoxData DbClose(int32_t n, const MoxData* a) {
+  RemoveDialog(BoxArg(n, a, "DB_CLOSE@"));
+  return 0;
+}
+
+MoxData DbTitle(int32_t n, const MoxData* a) {
+  const int32_t id = BoxArg(n, a, "DB_TITLE@");
+  const std::string title = TextArg(n, a, 1);
+  WithDialog(id, [&](Dialog& d) { d.title = title; });
+  return 0;
+}
+
+MoxData DbCtrlValue(int32_t n, const MoxData* a) {
+  const MoxData v = Arg(n, a, 2);
+  const std::string text = WqIsNumber(v) ? std::to_string(WqIntFromDataPtr(v)) : TextArg(n, a, 2);
+  Change(n, a, "DB_CTRL_VALUE@", [&](Control& c) { c.value = text; });
+  return 0;
+}
+
+MoxData DbCtrlGetValue(int32_t n, const MoxData* a) {
+  MoxData out = 0;
+  Change(n, a, "DB_CTRL_GET_VALUE@", [&](Control& c) { out = ControlValue(c); });
+  return out;
+}
+
+MoxData DbCtrlStrings(int32_t n, const MoxData* a) {
+  const std::vector<std::string> strings = Texts(Arg(n, a, 2));
+  Change(n, a, "DB_CTRL_STRINGS@", [&](Control& c) { c.strings = strings; });
+  return 0;
+}
+
+MoxData DbCtrlGetStrings(int32_t n, const MoxData* a) {
+  std::vector<std::string> strings;
+  Change(n, a, "DB_CTRL_GET_STRINGS@", [&](Control& c) { strings = c.strings; });
+  MoxData list = WqMakeArray(0);
+  for (size_t k = 0; k < strings.size(); ++k) list = WqAddStrToArray(list, static_cast<int32_t>(k), strings[k].c_str());
+  return list;
+}
+
+MoxData DbCtrlGrayed(int32_t n, const MoxData* a) {
+  const bool grayed = IntArg(n, a, 2, 1) != 0;
+  Change(n, a, "DB_CTRL_GRAYED@", [&](Control& c) { c.grayed = grayed; });
+  return 0;
+}
+
+MoxData DbCtrlNoEcho(int32_t n, const MoxData* a) {
+  const bool on = IntArg(n, a, 2, 1) != 0;
+  Change(n, a, "DB_CTRL_NO_ECHO@", [&](Control& c) { c.kind = on ? ControlKind::kNoEcho : ControlKind::kField; });
+  return 0;
+}
+
+// Colours and pixmaps belong to the window form; the box keeps the pixmap
+// names as the control's strings and takes colours without keeping them.
+MoxData DbCtrlPixmaps(int32_t n, const MoxData* a) { return DbCtrlStrings(n, a); }
+MoxData DbCtrlColor(int32_t n, const MoxData* a) {
+  Change(n, a, "DB_CTRL_COLOR@", [](Control&) {});
+  return 0;
+}
+
+// DB_CREATE_CTRL@(DBOX, KIND, NAME, LABEL [, VALUE [, CALLBACK [, PANEL]]]).
+MoxData DbCreateCtrl(int32_t n, const MoxData* a) {
+  const int32_t id = BoxArg(n, a, "DB_CREATE_CTRL@");
+  const auto kind = KindOfWord(TextArg(n, a, 1));
+  if (!kind) MoxStrAbort(kDialogError, "Not a kind of control", TextArg(n, a, 1).c_str());
+  Control c;
+  c.kind = *kind;
+  c.name = TextArg(n, a, 2);
+  c.label = TextArg(n, a, 3);
+  const MoxData v = Arg(n, a, 4);
+  c.value = WqIsNumber(v) ? std::to_string(WqIntFromDataPtr(v)) : TextArg(n, a, 4);
+  if (HoldsNumber(c.kind) && c.value.empty()) c.value.assign(1, '0');
+  c.callback = TextArg(n, a, 5);
+  c.panel = TextArg(n, a, 6);
+  if (c.name.empty()) MoxStrAbort(kDialogError, "A control is named", "DB_CREATE_CTRL@");
+  WithDialog(id, [&](Dialog& d) {
+    if (Control* old = FindControl(d, c.name))
+      *old = c;
+    else
+      d.controls.push_back(c);
+  });
+  return 0;
+}
+
+MoxData DbDestroyCtrl(int32_t n, const MoxData* a) {
+  const int32_t id = BoxArg(n, a, "DB_DESTROY_CTRL@");
+  const std::string name = TextArg(n, a, 1);
+  WithDialog(id, [&](Dialog& d) {
+    std::erase_if(d.controls, [&](const Control& c) { return c.name == name; });
+  });
+  return 0;
+}
+
+MoxData DbAcceptPokes(int32_t n, const MoxData* a) {
+  const bool on = IntArg(n, a, 1, 1) != 0;
+  WithDialog(BoxArg(n, a, "DB_ACCEPT_POKES@"), [&](Dialog& d) { d.acceptPokes = on; });
+  return 0;
+}
+
+MoxData DbWindowRemain(int32_t n, const MoxData* a) {
+  const bool on = IntArg(n, a, 1, 1) != 0;
+  WithDialog(BoxArg(n, a, "DB_WINDOW_REMAIN@"), [&](Dialog& d) { d.modeless = on; });
+  return 0;
+}
+
+MoxData DbGetPoke(int32_t n, const MoxData* a) {
+  std::string poke;
+  bool any = false;
+  WithDialog(BoxArg(n, a, "DB_GET_POKE@"), [&](Dialog& d) {
+    if (!d.pokes.empty()) {
+      poke = d.pokes.front();
+      d.pokes.erase(d.pokes.begin());
+      any = true;
+    }
+  });
+  return any ? Text(poke) : 0;
+}
+
+constexpr host::interp::HostBuiltin kBuiltins[] = {
+    {"STD_DIALOG$", &StdDialog},           {"DB_DISPLAY@", &DbDisplay},
+    {"DB_CANCELLED@", &DbCancelled},       {"DB_EXIT_CTRL@", &DbExitCtrl},
+    {"DB_CLOSE@", &DbClose},               {"DB_TITLE@", &DbTitle},
+    {"DB_CTRL_VALUE@", &DbCtrlValue},      {"DB_CTRL_GET_VALUE@", &DbCtrlGetValue},
+    {"DB_CTRL_STRINGS@", &DbCtrlStrings},  {"DB_CTRL_GET_STRINGS@", &DbCtrlGetStrings},
+    {"DB_CTRL_GRAYED@", &DbCtrlGrayed},    {"DB_CTRL_NO_ECHO@", &DbCtrlNoEcho},
+    {"DB_CTRL_PIXMAPS@", &DbCtrlPixmaps},  {"DB_CTRL_COLOR@", &DbCtrlColor},
+    {"DB_CTRL_BG_COLOR@", &DbCtrlColor},   {"DB_CREATE_CTRL@", &DbCreateCtrl},
+    {"DB_DESTROY_CTRL@", &DbDestroyCtrl},  {"DB_ACCEPT_POKES@", &DbAcceptPokes},
+    {"DB_WINDOW_REMAIN@", &DbWindowRemain}, {"DB_GET_POKE@", &DbGetPoke},
+};
+
+}  // namespace
+
+std::span<const host::interp::HostBuiltin> DialogBuiltins() { return kBuiltins; }
+
+}  // namespace host::dialogs

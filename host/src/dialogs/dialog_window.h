@@ -1,0 +1,17 @@
+// The X window form of a dialog box (dialog_window.cpp).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace host::dialogs {
+
+// Shows the box as a window of the calling task and waits until it ends:
+// false when there is no display or no task to wait in (nothing shown);
+// else true, with the exit control, or cancelled.
+bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled);
+
+// Runs a control's callback with the box as the current one.
+void RunControlCallback(int32_t id, const std::string& callback);
+
+}  // namespace host::dialogs
