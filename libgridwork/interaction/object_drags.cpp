@@ -236,7 +236,7 @@ int SSHandleStrokeSelectMode(SSContext* ctx, int x, int y, int press, int releas
   invertRect(ctx, o->rect);
   SSRect doc{};
   ssObjScreenToDocPos(ctx, &o->rect, &doc);
-  if (chart && WqDocumentMacroAllowed(o->macro, ssDocText(ctx, textbuf::kFullPath))) {
+  if (chart) {
     o->rect = doc;
     SetCurSSTask(ctx);
     char argument[3 * kObjTextMax];
