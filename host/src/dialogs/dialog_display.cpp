@@ -75,7 +75,9 @@ bool ShowDialog(int32_t id, const char* kind) {
   bool cancelled = true;
   std::string exit;
   if (NextAnswer(&answer)) {
-    for (const auto& [name, value] : answer.values) {
+    for (const auto& pair : answer.values) {
+      const std::string& name = pair.first;
+      const std::string& value = pair.second;
       std::string callback;
       WithDialog(id, [&](Dialog& d) {
         if (Control* c = FindControl(d, name)) {
