@@ -24,6 +24,7 @@
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
+#include "objects/object_life.h"
 #include "objects/object_screen.h"
 #include "state/edit_state.h"
 #include "state/line_editor.h"

@@ -30,7 +30,9 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
+#include "objects/object_geometry.h"
 #include "objects/object_hits.h"
+#include "objects/object_rects.h"
 #include "objects/object_screen.h"
 #include "objects/sheet_object.h"
 #include "shell/task_entry.h"
@@ -131,7 +133,9 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     MarksKill(ctx);
     const bool cells = o->type == objtype::kRangeObject;
     if (!cells) DspMarked(ctx);
-    if ((cells && IsRngACell(ctx, o)) || (!cells && !OpenCellObjectIntersect(ctx, o)))
+    if ((cells && IsRngACell(o->anchor.firstRow, o->anchor.lastRow, o->anchor.firstColumn,
+                             o->anchor.lastColumn)) ||
+        (!cells && !OpenCellObjectIntersect(ctx, o, nullptr)))
       UnDrawOpen(ctx, 0);
     if (kind != strokekind::kAdd) SSUnMarkAllObjs(ctx, ctx->curWin->currentCell.sheet);
     clipToGrid(ctx, true);
@@ -235,7 +239,7 @@ int SSHandleStrokeSelectMode(SSContext* ctx, int x, int y, int press, int releas
   }
   invertRect(ctx, o->rect);
   SSRect doc{};
-  ssObjScreenToDocPos(ctx, &o->rect, &doc);
+  ssObjScreenToDocPos(ctx, ctx->curWin, &o->rect, &doc);
   if (chart) {
     o->rect = doc;
     SetCurSSTask(ctx);

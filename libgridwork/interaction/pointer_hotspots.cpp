@@ -124,7 +124,7 @@ int is_hotspot(SSContext* ctx, int x, int y, SSStrokeState* stroke) {
 int SSPointerMotion(SSContext* ctx, int x, int y, SSStrokeState* stroke) {
   if (is_hotspot(ctx, x, y, stroke)) {
     if (stroke->hotKind == 3)
-      SSSetPointerShape(ctx, ctx->ui.drag.hotObject);
+      SSSetPointerShape(ctx, x, y);
     else
       SSChangePointer(ctx, kBorderPointer);
   } else if (ctx->ui.drag.pointerMode == 4) {

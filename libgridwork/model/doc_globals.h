@@ -152,6 +152,7 @@ struct SSDocGlobals {
   // The last row and column that sheet objects cover (SSUpdateObjBounds).
   int32_t objLastRow;
   int16_t objLastColumn;
+  int16_t linkedObjCount;  // the objects whose document lives in a file of its own
 };
 
 struct SSContext;

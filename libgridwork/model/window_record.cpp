@@ -11,6 +11,7 @@
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "state/win_obj_entry.h"
 
 namespace gridwork {
 
@@ -91,10 +92,9 @@ void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w) {
   release(w->visColBits);
   w->allocRows = w->allocCols = w->allocCells = 0;
   w->regionCount = 0;
-  if (w->objectCount != 0) {
-    release(w->objects);
-    w->objectCount = 0;
-  }
+  for (int i = 0; i < w->objectCount; ++i) release(w->objects[i].name);
+  release(w->objects);
+  w->objectCount = 0;
 }
 
 // The reset does not keep the screen arrays and bitmaps; they are freed

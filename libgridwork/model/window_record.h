@@ -24,7 +24,7 @@ struct _XRegion;
 namespace gridwork {
 
 struct SSContext;
-struct SSObject;
+struct SSWinObjEntry;
 
 // What is handed to the host to create or change the window (the host's
 // window description); width and height are the window's drawing area in
@@ -123,8 +123,8 @@ struct SSWindowRec {
   SSRange rangeDragRange;
   int32_t rangeDragEdges[4];
   int32_t rangeDragEdge;
-  int32_t objectCount;
-  SSObject** objects;
+  int32_t objectCount;      // the objects shown (objects/win_obj_list.h)
+  SSWinObjEntry* objects;
   uint8_t* visRowBits;
   uint8_t* visColBits;
   uint16_t resumeRow;

@@ -1,8 +1,8 @@
 // What the pointer code asks of the objects placed on a sheet: whether an
-// object lies under a point, its pointer shape, its rectangle in a window,
-// selecting and marking objects, and the drag of an object's outline from
-// the press to the drop. The pointer code owns the stroke; the objects own
-// their records and what a drop does with them.
+// object lies under a point, its pointer shape, selecting and marking
+// objects, and the drag of an object's outline from the press to the drop.
+// The pointer code owns the stroke; the objects own their records and what
+// a drop does with them.
 #pragma once
 
 namespace gridwork {
@@ -12,18 +12,21 @@ struct SSObject;
 struct SSRect;
 struct SSStrokeState;
 
-// The object of the current sheet under (x, y): it becomes the context's
-// hot object and the stroke's hot-spot kind 3; null when none.
+// The object under the window point (x, y) of the current window, the one
+// drawn on top first, or the edge of the selected cells' outline (the range
+// object): it becomes the hot object, and the stroke gets hot-spot kind 3
+// and the point. Null when none.
 SSObject* IsGraphicObjHotSpot(SSContext* ctx, int x, int y, SSStrokeState* stroke);
-// The pointer shape of the object under the pointer.
-void SSSetPointerShape(SSContext* ctx, SSObject* object);
+// The pointer of the work window over the hot object at (x, y); nothing
+// while a button is held.
+void SSSetPointerShape(SSContext* ctx, int x, int y);
 // The object's rectangle in the current window; 1 when it is shown there.
 int ssGetObjRectFromWinList(SSContext* ctx, SSObject* object, SSRect* out);
 // Selecting and marking the objects of the current sheet.
 void SSUnMarkAllObjs(SSContext* ctx, int sheet);
 void SSSelectObj(SSContext* ctx, SSObject* object);
 void SSMarkAllSelectedObjs(SSContext* ctx);
-// 1 when the button's drag changed its size.
+// 1 when the object's drag changed its size.
 int WasGraphicObjScaled(SSContext* ctx, SSObject* object);
 // Dragging an outline: start at the press, follow the pointer, and at the
 // release move or resize the object (saved: the object as it was) or drop
@@ -33,17 +36,12 @@ void SSMoveDragging(SSContext* ctx, SSObject* object, int x, int y, SSStrokeStat
 void SSEndDragging(SSContext* ctx, SSObject* saved, SSObject* object, int x, int y,
                    SSStrokeState* stroke);
 // Dragged cells: checks locks and protection before the drag; 1 when it
-// may start. Whether their range is one cell, and whether another object
-// overlaps the open cell.
+// may start.
 int SSStartDragMoveRngObj(SSContext* ctx, SSObject* object);
-int IsRngACell(SSContext* ctx, SSObject* object);
-int OpenCellObjectIntersect(SSContext* ctx, SSObject* object);
 // Opens the object for editing in its application.
 void ssDoOpenInsetObject(SSContext* ctx, SSObject* object, int flag);
 // Makes an object of the current selection (a drag that copies cells out).
 void SSCreateObjFromCurSelection(SSContext* ctx);
-// A window-pixel rectangle as a position in the document.
-void ssObjScreenToDocPos(SSContext* ctx, const SSRect* screen, SSRect* doc);
 // Hides (0) or deletes (1) the object.
 void ssHandleHideDeleteObj(SSContext* ctx, SSObject* object, int remove);
 

@@ -1,16 +1,133 @@
-// Least bodies (weak) of the object and chart fix-ups after structural
-// changes, for the issue that makes charts and anchors follow cells.
+// Objects follow inserted and deleted rows and columns: their anchors are
+// shifted or stretched at once (journalled for undo) and the reformat pass
+// recomputes their rectangles. Chart ranges and pie-chart groups keep least
+// bodies (weak) for the charts work.
 #include "objects/object_moves.h"
+
+#include "model/object_lists.h"
+#include "model/ss_context.h"
+#include "objects/sheet_object.h"
+#include "restructure/undo_journal.h"
 
 namespace gridwork {
 
 __attribute__((weak)) void MvFixChartRanges(SSContext*, const SSRange*, const SSRange*,
                                             const SSRange*) {}
-__attribute__((weak)) int FixInsertGraphicObjects(SSContext*, const SSRange*, int, int32_t, char**,
-                                                  int) {
+__attribute__((weak)) void ssAddRemoveDataGroups(SSContext*) {}
+
+namespace {
+
+constexpr int32_t kLastRow = 32766;
+constexpr int32_t kLastColumn = 701;
+
+// One axis of an anchor, rows or columns.
+struct Axis {
+  bool columns;
+  int32_t start(const SSObject* o) const { return columns ? o->anchor.firstColumn : o->anchor.firstRow; }
+  int32_t end(const SSObject* o) const { return columns ? o->anchor.lastColumn : o->anchor.lastRow; }
+  void setStart(SSObject* o, int32_t v) const {
+    if (columns)
+      o->anchor.firstColumn = static_cast<int16_t>(v);
+    else
+      o->anchor.firstRow = v;
+  }
+  void setEnd(SSObject* o, int32_t v) const {
+    if (columns)
+      o->anchor.lastColumn = static_cast<int16_t>(v);
+    else
+      o->anchor.lastRow = v;
+  }
+  int32_t last() const { return columns ? kLastColumn : kLastRow; }
+};
+
+enum class Insert { kNone, kMark, kMove, kStretch };
+
+// What an insertion of count at p does to the object, and whether it fits.
+Insert insertion(const Axis& a, const SSObject* o, int32_t p, int32_t count, bool* fits) {
+  *fits = true;
+  const int placement = ObjPlacement(o);
+  if (a.end(o) < p) return Insert::kNone;
+  if (a.start(o) >= p) {
+    if (placement == 2) return Insert::kMark;
+    *fits = a.end(o) + count <= a.last();
+    return Insert::kMove;
+  }
+  if (placement == 1 || placement == 2) return Insert::kMark;
+  *fits = a.end(o) + count <= a.last() - 1;
+  return Insert::kStretch;
+}
+
+template <typename Act>
+void eachObject(SSContext* ctx, const SSRange* range, Act act) {
+  for (int sheet = range->firstSheet; sheet <= range->lastSheet; ++sheet) {
+    SSObject** list = ssGetObjList(ctx, sheet);
+    for (int i = 0, n = ssGetNumObjs(ctx, sheet); list != nullptr && i < n; ++i)
+      if (!(list[i]->flags & objflag::kIncomplete)) act(list[i]);
+  }
+}
+
+}  // namespace
+
+int FixInsertGraphicObjects(SSContext* ctx, const SSRange* range, int columns, int32_t count,
+                            char** name, int checkOnly) {
+  const Axis a{columns != 0};
+  const int32_t p = a.columns ? range->firstColumn : range->firstRow;
+  // Every object is checked before any changes, so a refusal changes none.
+  SSObject* refused = nullptr;
+  eachObject(ctx, range, [&](SSObject* o) {
+    bool fits = true;
+    insertion(a, o, p, count, &fits);
+    if (!fits && refused == nullptr) refused = o;
+  });
+  if (refused != nullptr) {
+    if (name != nullptr) *name = refused->name;
+    return 0;
+  }
+  if (checkOnly) return 1;
+  eachObject(ctx, range, [&](SSObject* o) {
+    bool fits = true;
+    switch (insertion(a, o, p, count, &fits)) {
+      case Insert::kNone:
+        return;
+      case Insert::kMark:
+        break;
+      case Insert::kMove:
+        NoteGrObject(ctx, o);
+        a.setStart(o, a.start(o) + count);
+        a.setEnd(o, a.end(o) + count);
+        break;
+      case Insert::kStretch:
+        NoteGrObject(ctx, o);
+        a.setEnd(o, a.end(o) + count);
+        break;
+    }
+    o->flags |= objflag::kReformat;
+  });
   return 1;
 }
-__attribute__((weak)) void FixDeleteGraphicObjects(SSContext*, const SSRange*, int) {}
-__attribute__((weak)) void ssAddRemoveDataGroups(SSContext*) {}
+
+void FixDeleteGraphicObjects(SSContext* ctx, const SSRange* range, int columns) {
+  const Axis a{columns != 0};
+  const int32_t first = a.columns ? range->firstColumn : range->firstRow;
+  const int32_t last = a.columns ? range->lastColumn : range->lastRow;
+  const int32_t n = last - first + 1;
+  eachObject(ctx, range, [&](SSObject* o) {
+    if (a.end(o) < first) return;
+    const bool fixed = ObjPlacement(o) == 2;
+    if (!fixed && a.start(o) > last) {
+      NoteGrObject(ctx, o);
+      a.setStart(o, a.start(o) - n);
+      a.setEnd(o, a.end(o) - n);
+    } else if (!fixed && a.start(o) >= first) {
+      NoteGrObject(ctx, o);
+      a.setStart(o, first);
+      if (a.columns)
+        o->topXOff = 0.0;
+      else
+        o->topYOff = 0.0;
+    }
+    o->flags |= objflag::kReformat;
+  });
+}
 
 }  // namespace gridwork

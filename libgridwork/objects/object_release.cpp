@@ -1,7 +1,5 @@
-// Object release: a sheet's objects with their own blocks, the temporary
-// files they made, and the list, and the blocks a chart record holds. The
-// child tasks and insets of objects come with the object work, which closes
-// them before the records go.
+// An object's own temporary file, and the blocks a chart record holds (a
+// sheet's objects go with SSFreeObjsOnPlate, objects/object_delete.cpp).
 #include "objects/object_release.h"
 
 #include "host/files.h"
@@ -17,23 +15,6 @@ void ssDropObjTempFile(SSContext*, SSObject* object) {
   if (object == nullptr || (object->flags & objflag::kOwnsTempFile) == 0) return;
   object->flags &= ~objflag::kOwnsTempFile;
   if (object->path[0] != '\0') WqDeleteTempfile(object->path);
-}
-
-void SSFreeObjsOnPlate(SSContext* ctx, int sheet) {
-  SSDocGlobals* g = ctx->docGlobals;
-  if (!g || sheet < 0 || sheet >= g->sheetCount) return;
-  SSPlateRec& p = g->sheets[sheet];
-  for (uint32_t i = 0; p.objects != nullptr && i < p.objectCount; ++i) {
-    SSObject* o = p.objects[i];
-    if (o == nullptr) continue;
-    ssDropObjTempFile(ctx, o);
-    TaskFree(OwnerTask(ctx), o->filterMacro);
-    if (o->description != 0) WqTaskFreeData(OwnerTask(ctx), o->description);
-    TaskFree(OwnerTask(ctx), o);
-  }
-  TaskFree(OwnerTask(ctx), p.objects);
-  p.objects = nullptr;
-  p.objectCount = 0;
 }
 
 void freeGraph(SSContext* ctx, uint32_t chartId) {

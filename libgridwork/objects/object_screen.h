@@ -4,6 +4,8 @@
 // origin, and restoring the drawing context after object drawing.
 #pragma once
 
+#include <cstdint>
+
 #include "state/cell.h"
 
 namespace gridwork {
@@ -62,10 +64,12 @@ void SSHandleACTerm(SSContext* ctx, const void* data);
 void SSHandleACOpen(SSContext* ctx, const void* data);
 // Deselects the sheet's objects and takes their marks down.
 void SSDeselectUnMarkAllObjs(SSContext* ctx, int sheet);
-// Takes the object off the screen and deletes it (redraw: the area it
-// covered is drawn again).
-void SSHideDeleteObj(SSContext* ctx, SSObject* object, int redraw);
-// Recomputes the sizes of the sheet's objects after a zoom.
+// Recomputes every object's rectangle from its anchors after a zoom.
 void ssReComputeObjectSizes(SSContext* ctx);
+// Reformat marks: the sheet's objects ending at or after the index (columns
+// or rows), all of a sheet, all of the current sheet (main view only).
+void ssSetObjReFormat(SSContext* ctx, int sheet, int32_t index, int columns);
+void ssSetObjsReFormatOnSheet(SSContext* ctx, int sheet);
+void ssSetAllObjsReFormat(SSContext* ctx);
 
 }  // namespace gridwork

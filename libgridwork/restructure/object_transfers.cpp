@@ -21,6 +21,7 @@
 #include "objects/object_load.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
+#include "views/view_spans.h"
 #include "restructure/transfers.h"
 #include "runtime/file_header.h"
 
@@ -262,7 +263,8 @@ int CopyMoveObj(SSContext* ctx, int copyMode, const char* name, int32_t /*view*/
     o->rect.x = at.x;
     o->rect.y = at.y;
     ssObjDstSizeFromSrcSize(ctx, o);
-    ssObjAddDocPosToAllViews(ctx, o, o->rect.x, o->rect.y, o->rect.width, o->rect.height);
+    ssObjAddDocPosToAllViews(ctx, o, ssWindowViewPtr(ctx), o->rect.x, o->rect.y, o->rect.width,
+                             o->rect.height);
     ssRemoveObjFromScreen(ctx, o);
   } else {
     at.width = o->rect.width;

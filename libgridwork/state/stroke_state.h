@@ -103,6 +103,9 @@ struct SSDragState {
   SSObject* rangeObject;    // carries dragged cells (type 4096)
   SSObject* savedObject;    // the hot object as it was at the press
   SSObject* pendingObject;  // filled by the new-object command before kNewObject
+  // Neither marked nor drawn while the old area of a moved object is
+  // repainted; null otherwise.
+  SSObject* markExemptObj;
 };
 
 }  // namespace gridwork

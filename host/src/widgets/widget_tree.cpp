@@ -35,6 +35,10 @@ unsigned long EventsOf(WinRole role) {
     case WinRole::kStatus:
     case WinRole::kArea:
       return ExposureMask;
+    case WinRole::kWork:
+      // Plain motion too: the sheet shows an object's pointer shape before a press.
+      return ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
+             ButtonMotionMask | PointerMotionMask | StructureNotifyMask | FocusChangeMask;
     default:
       return ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask | ButtonReleaseMask |
              ButtonMotionMask | StructureNotifyMask | FocusChangeMask;
