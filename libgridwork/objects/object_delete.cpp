@@ -126,7 +126,6 @@ void SSHideDeleteObj(SSContext* ctx, SSObject* o, int remove) {
   SSRect shown[256] = {};
   bool had[256] = {};
   for (int i = 0; i < windows && i < 256; ++i) {
-    if (ctx->windows[i].hostWindow < 1 && !TestFlag(ctx, ctxflag::kNoWindow)) continue;
     SSSetCurWin(ctx, i);
     if (ssObjIsOnScreen(ctx, o)) {
       had[i] = ssGetObjRectFromWinList(ctx, o, &shown[i]) != 0;

@@ -147,7 +147,7 @@ void SSGenObjTempFile(SSContext*, int32_t type, char* out) {
   if (WqTempFile(tmpl, made) == nullptr) return;
   char* merged = WqMergePaths(made, made);
   std::snprintf(out, kObjTextMax + 1, "%s", merged != nullptr ? merged : made);
-  std::free(merged);
+  TaskFree(DezoMyPid(), merged);
 }
 
 void SSInitObjects(SSContext* ctx) {
@@ -176,7 +176,7 @@ void SSInitObjects(SSContext* ctx) {
         char* merged = WqMergePaths(folder.c_str(), o->path);
         if (merged != nullptr) {
           std::snprintf(o->path, sizeof o->path, "%s", merged);
-          std::free(merged);
+          TaskFree(DezoMyPid(), merged);
         }
       }
       if (o->appType == 0) o->appType = static_cast<uint16_t>(ssAppTypeFromObjType(o->type));

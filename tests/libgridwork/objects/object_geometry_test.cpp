@@ -11,6 +11,7 @@
 #include "../display/layout_fixture.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
+#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -30,6 +31,7 @@ class ObjectGeometryTest : public LayoutTest {
  protected:
   void SetUp() override {
     LayoutTest::SetUp();
+    ctx()->units.charWidthUnzoomedPx = 8;
     ssUpdateRowColDocPosition(ctx(), View());
   }
   // An object anchored on the range with the fractions, placement as given.

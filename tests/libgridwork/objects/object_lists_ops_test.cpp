@@ -14,6 +14,9 @@
 #include "../display/layout_fixture.h"
 #include "model/doc_globals.h"
 #include "model/object_lists.h"
+#include "model/units.h"
+#include "objects/doc_position_cache.h"
+#include "objects/object_hits.h"
 #include "objects/object_life.h"
 #include "objects/object_load.h"
 #include "objects/object_services.h"
@@ -213,8 +216,9 @@ TEST_F(ObjectLifeTest, ARevision420ButtonAtFullSizeTakesItsMilsAsDisplaySize) {
   EXPECT_EQ(o->displaySize[0], 1500);
   EXPECT_EQ(o->displaySize[1], 600);
   EXPECT_EQ(o->rect.width, SSxmiltopix(ctx(), 1500));
-  EXPECT_EQ(o->rect.x, 83 * 1);
-  EXPECT_EQ(o->rect.y, 18 * 2);
+  // The load measures the screen again; the corner is cell B3's in the view.
+  EXPECT_EQ(o->rect.x, ssConvertColToLoc(ctx(), View(), 1));
+  EXPECT_EQ(o->rect.y, ssConvertRowToLoc(ctx(), View(), 2));
   EXPECT_EQ((o->flags & objflag::kClipModeMask) >> objflag::kClipModeShift, 1u);
   EXPECT_EQ(o->flags & objflag::kReformat, 0u);
 }
