@@ -18,6 +18,7 @@
 #include "objects/object_moves.h"
 #include "objects/object_screen.h"
 #include "objects/sheet_object.h"
+#include "objects/win_obj_list.h"
 #include "sheet_window_bench.h"
 #include "state/interaction_state.h"
 #include "views/view_spans.h"

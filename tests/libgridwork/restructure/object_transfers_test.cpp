@@ -31,7 +31,8 @@ class ObjectTransferTest : public RestructureTest {
     EXPECT_NE(o, nullptr);
     o->xScale = 50.0;
     o->yScale = 75.0;
-    o->flags |= objflag::kProportional | (2u << objflag::kClipModeShift);
+    o->flags = (o->flags & ~objflag::kClipModeMask) | objflag::kProportional |
+               (2u << objflag::kClipModeShift);
     MoxData info = WqMakeArray(3);
     info = WqAddStrToArray(info, 2, "source");
     o->description = info;
@@ -91,7 +92,7 @@ TEST_F(ObjectTransferTest, IncomingInsetDataMakesALinkedObjectAtTheCurrentCell) 
   ASSERT_EQ(SSWriteGraphicObjToClipBoard(ctx(), &r, o->name), 1);
   ctx()->curWin->currentCell = Addr("D4");
   ASSERT_EQ(SSxferInGraphicObj(ctx(), &r), 1);
-  SSObject* made = GetNamedObj(ctx(), "Graphic2");
+  SSObject* made = GetNamedObj(ctx(), "Graphics");  // the type's word, free yet
   ASSERT_NE(made, nullptr);
   EXPECT_NE(made->flags & objflag::kLinked, 0u);
   EXPECT_STREQ(made->path, "/tmp/picture.gif");

@@ -16,6 +16,7 @@
 #include "interaction/row_col_sizes.h"
 #include "model/row_table.h"
 #include "model/view_record.h"
+#include "objects/object_geometry.h"
 #include "objects/sheet_object.h"
 #include "restructure/undo_journal.h"
 #include "views/view_spans.h"
@@ -154,7 +155,11 @@ TEST_F(ResizeDragTest, ANewObjectRectangleGoesDownAndRightAndTooSmallAChartIsRef
   EXPECT_EQ(chart->rect.height, 50);
   Release(x0 - 30, y0 - 50);
   EXPECT_EQ(ctx()->screen.strokeMode, 0);
-  EXPECT_EQ(chart->rect.x, x0);
+  // The chart is made at the rectangle's place in the document.
+  const SSRect drawn{x0, y0, 30, 50};
+  SSRect doc{};
+  ssObjScreenToDocPos(ctx(), Win(), &drawn, &doc);
+  EXPECT_EQ(chart->rect.x, doc.x);
   EXPECT_EQ(chart->rect.width, 30);
   // 19 by 100 pixels is too small for a chart.
   ctx()->screen.strokeMode = 4;
