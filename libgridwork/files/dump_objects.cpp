@@ -20,10 +20,12 @@
 // An embedded document that is no suite document travels as a hexadecimal
 // document (docs/formats/hex-document.md). A linked object's path is written
 // relative to the document while link paths are written relative.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/dump_format.h"
@@ -375,6 +377,15 @@ bool ssObjectTakesEmbedded(const Loader& ld, int docType) {
 
 namespace {
 
+// Whether the data is a suite document: its first line is a header the
+// reader knows. Only such data can travel as it is; a chart's or picture's
+// bytes under a native document type would not read back.
+bool IsSuiteDocument(std::string_view data) {
+  const std::string first(data.substr(0, std::min(data.find('\n'), data.size())));
+  AFileInfo info{};
+  return AFileInfoFromHeader(first.c_str(), &info) == wqrt::kHeaderOk;
+}
+
 void WriteEmbedded(SSContext* ctx, DumpOut* out, SSObject*& o, int sheet, int index) {
   if (o->type == objtype::kAudio || (o->flags & objflag::kLinked) != 0) return;
   if ((o->flags & objflag::kDataStale) != 0 && o->type != objtype::kChart) {
@@ -390,7 +401,7 @@ void WriteEmbedded(SSContext* ctx, DumpOut* out, SSObject*& o, int sheet, int in
                              static_cast<size_t>(o->dataLength));
   char* hex = nullptr;
   int32_t hexLength = 0;
-  if (!ssDocIsNative(o->docType) &&
+  if ((!ssDocIsNative(o->docType) || !IsSuiteDocument(raw)) &&
       HEXBinToHexBuffer(raw.data(), static_cast<int32_t>(raw.size()), &hex, &hexLength) == 0) {
     out->text.append(hex, static_cast<size_t>(hexLength));
     TaskFree(OwnerTask(ctx), hex);

@@ -150,6 +150,30 @@ void SSGenObjTempFile(SSContext*, int32_t type, char* out) {
   TaskFree(DezoMyPid(), merged);
 }
 
+// The displayed size of an object just loaded, by the file's revision:
+// newer charts rescale to it, older objects take it from their mils.
+static void sizeAfterLoad(SSContext* ctx, SSView* view, SSObject* o, int32_t widthMils,
+                          int32_t heightMils) {
+  if (o->revision >= kRevDestination) {
+    const bool off = std::abs(o->displaySize[0] - widthMils) > 10 ||
+                     std::abs(o->displaySize[1] - heightMils) > 10;
+    if (o->type == objtype::kChart && ctx->docGlobals->zoom == 100 && off)
+      SSScaleObj(ctx, o, o->displaySize[0], o->displaySize[1]);
+    return;
+  }
+  ssMeasureInsetSize(ctx, o);
+  if (o->revision < kRevBlock) ssGetObjRightOffsetPos(ctx, view, o, widthMils, heightMils);
+  if (ctx->docGlobals->zoom == 100 && widthMils > 0 && heightMils > 0) {
+    o->displaySize[0] = widthMils;
+    o->displaySize[1] = heightMils;
+    return;
+  }
+  SSRect t;
+  ssGetTrueObjPos(ctx, view, &o->anchor, o->topXOff, o->topYOff, o->botXOff, o->botYOff, &t);
+  o->displaySize[0] = SSxpixtomil(ctx, t.width);
+  o->displaySize[1] = SSypixtomil(ctx, t.height);
+}
+
 void SSInitObjects(SSContext* ctx) {
   SSDocGlobals* g = ctx->docGlobals;
   bool first = true;
@@ -184,12 +208,17 @@ void SSInitObjects(SSContext* ctx) {
         if (o->type == objtype::kGraphics || o->type == objtype::kChart) o->docType = 201;
         if (o->type == objtype::kAudio) o->docType = 150;
       }
-      if (ssCreateInsetObj(ctx, o, o->path) != 0) continue;
-      if (o->type == objtype::kButton) ssInitButtonText(ctx, o);
-      const bool linked = (o->flags & objflag::kLinked) != 0;
-      ssReadInsetFile(ctx, &o, linked ? o->path : nullptr);
-      if (!linked) o->path[0] = '\0';
-      o->flags |= objflag::kRedraw;
+      // An object whose document cannot start still takes its place from
+      // its anchor, so it is laid out, hit and saved where it is; only its
+      // document's steps are left out.
+      const bool started = ssCreateInsetObj(ctx, o, o->path) == 0;
+      if (started) {
+        if (o->type == objtype::kButton) ssInitButtonText(ctx, o);
+        const bool linked = (o->flags & objflag::kLinked) != 0;
+        ssReadInsetFile(ctx, &o, linked ? o->path : nullptr);
+        if (!linked) o->path[0] = '\0';
+        o->flags |= objflag::kRedraw;
+      }
       if (first) {
         ssUpdateMilPixelHtWidth(ctx, 1);
         ssTouchDocPosForAllViews(ctx);
@@ -200,25 +229,7 @@ void SSInitObjects(SSContext* ctx) {
         firstOfSheet = false;
       }
       if (view != nullptr) {
-        if (o->revision >= kRevDestination) {
-          const bool off = std::abs(o->displaySize[0] - widthMils) > 10 ||
-                           std::abs(o->displaySize[1] - heightMils) > 10;
-          if (o->type == objtype::kChart && g->zoom == 100 && off)
-            SSScaleObj(ctx, o, o->displaySize[0], o->displaySize[1]);
-        } else {
-          ssMeasureInsetSize(ctx, o);
-          if (o->revision < kRevBlock) ssGetObjRightOffsetPos(ctx, view, o, widthMils, heightMils);
-          if (g->zoom == 100 && widthMils > 0 && heightMils > 0) {
-            o->displaySize[0] = widthMils;
-            o->displaySize[1] = heightMils;
-          } else {
-            SSRect t;
-            ssGetTrueObjPos(ctx, view, &o->anchor, o->topXOff, o->topYOff, o->botXOff,
-                            o->botYOff, &t);
-            o->displaySize[0] = SSxpixtomil(ctx, t.width);
-            o->displaySize[1] = SSypixtomil(ctx, t.height);
-          }
-        }
+        if (started) sizeAfterLoad(ctx, view, o, widthMils, heightMils);
         SSRect d;
         ssGetObjDocPos(ctx, view, &o->anchor, o->topXOff, o->topYOff, o->botXOff, o->botYOff, &d);
         o->rect.x = d.x;

@@ -1,15 +1,23 @@
 // The insert and delete commands through MoxbSSCall: rows inserted and
 // deleted move the cells, and each command keeps its range and count for
-// undo; an inserted sheet is undone, a deleted one cannot be.
+// undo; an inserted sheet is undone, a deleted one cannot be; objects move
+// with inserted rows and back with the undo, and one that would leave the
+// grid refuses the insert before anything changes.
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "command_fixture.h"
 #include "formula/compiler/formula_print.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/object_lists.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "objects/object_life.h"
+#include "objects/sheet_object.h"
+#include "objects/win_obj_list.h"
 #include "restructure/undo_journal.h"
 
 namespace gridwork::testing {
@@ -21,6 +29,16 @@ class StructureCommandTest : public CommandTest {
     const uint32_t id = GetCell(ctx_, 0, 0, 0);
     if (id == 0 || !CellIsFormula(ctx_, CellPtr(ctx_, id)->kind)) return "";
     return GetDspForm(ctx_, static_cast<uint32_t>(CellPtr(ctx_, id)->objId), 0, 0, 0);
+  }
+  // An object of the first sheet on the range, of the placement given.
+  SSObject* Anchored(const char* name, SSRange r, int placement) {
+    SSObject* o = SSAllocObj(ctx_, 0);
+    std::strcpy(o->name, name);
+    o->type = objtype::kGraphics;
+    o->anchor = r;
+    o->flags = (o->flags & ~objflag::kPlacementMask) |
+               (static_cast<uint32_t>(placement) << objflag::kPlacementShift);
+    return o;
   }
 };
 
@@ -62,6 +80,32 @@ TEST_F(StructureCommandTest, AnInsertedSheetIsUndoneAndADeletedOneCannotBe) {
   EXPECT_EQ(ctx_->docGlobals->sheetCount, 1);
   EXPECT_EQ(ctx_->docGlobals->undoKind, 0);
   EXPECT_EQ(Undo(ctx_), 0);
+}
+
+TEST_F(StructureCommandTest, AnObjectOffTheGridRefusesTheInsertAndUndoPutsAnchorsBack) {
+  SSObject* wide = Anchored("Wide", SSRange{0, 0, 1, 0, 700, 0}, 0);
+  SSObject* low = Anchored("Low", SSRange{3, 4, 1, 0, 2, 0}, 1);
+  const int undoKind = ctx_->docGlobals->undoKind;
+  MoxData error = 0;
+  EXPECT_EQ(Call(1141, {WqMakeStrData(-1, "C1"), WqMakeIntData(1), WqMakeIntData(1)}, &error),
+            4135);
+  EXPECT_EQ(ErrorText(error), "Cannot insert, graphic object will go off the grid");
+  WqFreeData(error);
+  EXPECT_EQ(wide->anchor.lastColumn, 700);
+  EXPECT_EQ(low->anchor.firstColumn, 1);
+  EXPECT_EQ(ctx_->docGlobals->undoKind, undoKind) << "the journal is as it was";
+
+  ssRemoveObjFromList(ctx_, wide, 0);
+  ssFreeObj(ctx_, wide);
+  ASSERT_EQ(Call(1141, {WqMakeStrData(-1, "A2"), WqMakeIntData(2), WqMakeIntData(0)}), 0);
+  EXPECT_EQ(low->anchor.firstRow, 5);
+  EXPECT_EQ(low->anchor.lastRow, 6);
+  ASSERT_EQ(Undo(ctx_), 1);
+  ASSERT_EQ(ssGetNumObjs(ctx_, 0), 1);
+  const SSObject* back = ssGetObjList(ctx_, 0)[0];
+  EXPECT_EQ(back->anchor.firstRow, 3);
+  EXPECT_EQ(back->anchor.lastRow, 4);
+  EXPECT_EQ(back->anchor.firstColumn, 1);
 }
 
 }  // namespace

@@ -212,9 +212,25 @@ TEST_F(ObjectLifeTest, ARevision420ButtonAtFullSizeTakesItsMilsAsDisplaySize) {
   o->botXOff = o->botYOff = 0.5;
   o->rect.width = 1500;  // mils while the file is read
   o->rect.height = 600;
-  o->flags |= 15u << objflag::kClipModeShift;
+  o->flags |= 15u << objflag::kClipModeShift | objflag::kPrint;
+  // A chart whose document cannot start keeps its place all the same.
+  SSObject* chart = SSAllocObj(ctx(), 0);
+  ASSERT_NE(chart, nullptr);
+  std::strcpy(chart->name, "Drawn");
+  chart->type = objtype::kChart;
+  chart->revision = 420;
+  chart->anchor = SSRange{4, 6, 2, 0, 3, 0};
+  chart->flags |= 15u << objflag::kClipModeShift;
   ASSERT_EQ(g()->zoom, 100);
   SSInitObjects(ctx());
+  o = GetNamedObj(ctx(), "Old");
+  chart = GetNamedObj(ctx(), "Drawn");
+  EXPECT_EQ((chart->flags & objflag::kClipModeMask) >> objflag::kClipModeShift, 0u);
+  EXPECT_EQ(chart->appType, 2);
+  EXPECT_EQ(chart->docType, 201);
+  EXPECT_EQ(chart->rect.x, ssConvertColToLoc(ctx(), View(), 2));
+  EXPECT_NE(ssObjGetViewDocPosEntry(ctx(), View(), "Drawn", 0), nullptr);
+  EXPECT_EQ(o->flags & objflag::kPrint, 0u) << "a button is never printed";
   EXPECT_EQ(o->displaySize[0], 1500);
   EXPECT_EQ(o->displaySize[1], 600);
   EXPECT_EQ(o->rect.width, SSxmiltopix(ctx(), 1500));
