@@ -64,6 +64,7 @@ struct Bound {
   std::map<std::string, Cursor> byName;
   Cursor shared[4] = {};
   std::map<Window, Cursor> defaults;  // each window's default pointer
+  std::map<Window, Cursor> shown;     // what each window was last given
 };
 
 Bound& B() {
@@ -119,6 +120,11 @@ HOST_API Cursor ZXmGetCursor(int32_t which) {
 namespace {
 
 void Show(Window window, Cursor cursor) {
+  {
+    Bound& b = B();
+    std::lock_guard<std::mutex> guard(b.mu);
+    b.shown[window] = cursor;
+  }
   if (cursor)
     XDefineCursor(Dpy, window, cursor);
   else
@@ -170,6 +176,12 @@ HOST_API void WqFreeCursor(Cursor cursor) {
 }  // extern "C"
 
 namespace hosttest {
+HOST_API Cursor ShownCursor(Window window) {
+  Bound& b = B();
+  std::lock_guard<std::mutex> guard(b.mu);
+  const auto it = b.shown.find(window);
+  return it != b.shown.end() ? it->second : 0;
+}
 HOST_API size_t BoundCursors() {
   Bound& b = B();
   std::lock_guard<std::mutex> guard(b.mu);

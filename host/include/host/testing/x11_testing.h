@@ -84,5 +84,7 @@ HOST_API void SetIncrTimeout(int milliseconds);
 // Live widgets and cursors kept by name.
 HOST_API size_t LiveWidgets();
 HOST_API size_t BoundCursors();
+// The pointer the layer last showed on the X window (0: its parent's).
+HOST_API Cursor ShownCursor(Window window);
 
 }  // namespace hosttest
