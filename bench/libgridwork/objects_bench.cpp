@@ -1,12 +1,15 @@
 // Sheet objects on the benchmarks' 1280 x 1024 window: a one-row insert
 // above 1,000 objects (the fix-up, the reformat pass and the window's
 // visible list), the hit test and pointer shape of one motion over them,
-// and the 100 % size of an object 30,000 rows high.
+// and the 100 % size of an object 30,000 rows high. The sheet reaches row
+// 30,000 and has two named views beside the window's own, so every
+// position change is entered three times.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
 
+#include "model/cell_store.h"
 #include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -21,6 +24,7 @@
 #include "objects/win_obj_list.h"
 #include "sheet_window_bench.h"
 #include "state/interaction_state.h"
+#include "views/named_views.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
@@ -29,6 +33,10 @@ namespace {
 // 1,000 objects down the first 30,000 rows, 50 of them in the first rows.
 void AddObjects(SSContext* ctx) {
   if (ssGetNumObjs(ctx, 0) >= 1000) return;
+  const SSCoord last{29999, 0, 0};
+  PutCell(ctx, kPutNoCheck, &last, 200, 1.0, 0, 0, 0);
+  SaveView(ctx, 1, 1, "Second", 1, 0);
+  SaveView(ctx, 1, 1, "Third", 1, 0);
   SSView* view = ssWindowViewPtr(ctx);
   for (int i = 0; i < 1000; ++i) {
     SSObject* o = SSAllocObj(ctx, 0);
