@@ -39,12 +39,6 @@ __attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupC
 
 __attribute__((weak)) void FSPokeAll(const char* /*path*/, int /*what*/) {}
 
-__attribute__((weak)) MoxData WqTaskCreateMoxObject(TaskId /*task*/, int32_t /*high*/, int32_t /*low*/,
-                                                    int32_t /*flag*/) {
-  return 0;
-}
-__attribute__((weak)) const int32_t* MoxObjPtr(MoxData /*value*/) { return nullptr; }
-
 __attribute__((weak)) int32_t SSMoxMacroId(SSContext* /*ctx*/, int32_t local) { return local; }
 
 }  // namespace gridwork

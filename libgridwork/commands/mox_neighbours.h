@@ -23,10 +23,6 @@ int MakeAbsolutePathname(char* out, const char* path, int flag);
 int WqChmodValueFromCodes(const char* path, int groupCode, int othersCode);
 // host: tells the file service's listeners what happened to the path.
 void FSPokeAll(const char* path, int what);
-// host: the macro object value of a task made from its two words, and the
-// two words of a macro object value (null for anything else).
-MoxData WqTaskCreateMoxObject(TaskId task, int32_t high, int32_t low, int32_t flag);
-const int32_t* MoxObjPtr(MoxData value);
 
 // macros/: the macro symbol id of one of the module's local macros.
 int32_t SSMoxMacroId(SSContext* ctx, int32_t local);

@@ -2,9 +2,9 @@
 //
 // A MoxData is a 32-bit handle into the host's value table, not a pointer;
 // 0 is the null value ("absent"). A value is an integer, a float (double), a
-// string, a binary value or an array of values (nested to any depth). The
-// sheet's error and not-available values are binary values that
-// WqSSIsError and WqSSIsNa recognise.
+// string, a binary value, a macro object (two words of the host's) or an
+// array of values (nested to any depth). The sheet's error and not-available
+// values are binary values that WqSSIsError and WqSSIsNa recognise.
 //
 // Ownership: a value made by a plain call belongs to the calling task
 // (DezoMyPid), one made by a WqTask* call to the given task; a task's values
@@ -46,6 +46,9 @@ HOST_API MoxData WqSSMakeNaData(void);
 HOST_API MoxData WqTaskMakeIntData(TaskId task, int32_t value);
 HOST_API MoxData WqTaskMakeArray(TaskId task, int32_t count);
 HOST_API MoxData WqTaskCreateMoxArray(TaskId task);
+// A macro object of the task: a value that holds the host's two words of an
+// object (the high and the low word; the flag is reserved, 0).
+HOST_API MoxData WqTaskCreateMoxObject(TaskId task, int32_t high, int32_t low, int32_t flag);
 
 // ---- Storing elements; index < 0 stores nothing ----
 HOST_API MoxData WqAddIntToArray(MoxData array, int32_t index, int32_t value);
@@ -105,6 +108,10 @@ HOST_API int WqIsString(MoxData value);
 HOST_API int WqIsBinary(MoxData value);  // error and not-available included
 HOST_API int WqSSIsError(MoxData value);
 HOST_API int WqSSIsNa(MoxData value);
+// The two words of a macro object, low then high, good while the value
+// lives (an element's until its array is next stored into); null for any
+// other value.
+HOST_API const int32_t* MoxObjPtr(MoxData value);
 
 // ---- Copying and freeing ----
 // A deep copy owned by the calling task (by `task` for the task forms).

@@ -96,4 +96,10 @@ HOST_API int32_t MoxInstallModule(int32_t count, const void* const* headers);
 // with the empty text when no installed module holds the function.
 HOST_API int32_t wqMoxGetSourceName(const char* name, char* buffer);
 
+// The macro number of the first function of the installed module of that
+// name (without regard to case): the functions of the installed modules are
+// numbered from 1 in the table's order, each module's in its directory's
+// order. 0 when no module of that name is installed.
+HOST_API int32_t MoxGetModuleStartInd(const char* name);
+
 }  // extern "C"

@@ -7,6 +7,7 @@
 #include "module_table.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -190,6 +191,24 @@ extern "C" int32_t MoxInstallModule(int32_t count, const void* const* headers) {
   return refused;
 }
 
+namespace {
+std::atomic<int> startIndQueries{0};
+}  // namespace
+
+extern "C" int32_t MoxGetModuleStartInd(const char* name) {
+  using namespace host::interp;
+  startIndQueries.fetch_add(1, std::memory_order_relaxed);
+  if (!name) return 0;
+  const std::string key = NameKey(name);
+  Guard guard(InterpreterLock());
+  int32_t start = 1;
+  for (const ModuleRt* m : T().modules) {
+    if (NameKey(m->name.c_str()) == key) return start;
+    start += static_cast<int32_t>(m->functionNames.size());
+  }
+  return 0;
+}
+
 extern "C" int32_t wqMoxGetSourceName(const char* name, char* buffer) {
   if (!buffer) return 0;
   buffer[0] = '\0';
@@ -213,5 +232,7 @@ std::vector<InstalledModule> InstalledModules() {
     out.push_back({m->name, m->header->sourcePath, m->functionNames, m->header});
   return out;
 }
+
+int ModuleStartIndQueries() { return startIndQueries.load(std::memory_order_relaxed); }
 
 }  // namespace hosttest

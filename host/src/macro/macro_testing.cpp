@@ -36,6 +36,11 @@ ValueView Snapshot(const Cell* v) {
         view.elements.push_back(Snapshot(e.kind == Kind::kFree ? nullptr : Content(e)));
       }
       break;
+    case Kind::kObject:
+      view.kind = ValueKind::kObject;
+      view.i = v->u.words[0];
+      view.f = v->u.words[1];
+      break;
     default: break;
   }
   return view;
@@ -70,6 +75,9 @@ void Append(std::string& out, const ValueView& v) {
       break;
     case ValueKind::kError: out += "#ERROR"; break;
     case ValueKind::kNa: out += "#NA"; break;
+    case ValueKind::kObject:
+      out += "obj:" + std::to_string(static_cast<int32_t>(v.f)) + ":" + std::to_string(v.i);
+      break;
     case ValueKind::kArray:
       out += '[';
       for (size_t j = 0; j < v.elements.size(); ++j) {

@@ -6,7 +6,7 @@
 //   value  := tag:u8 body
 //   tag 0 null | 1 int i32 | 2 float f64 | 3 string u32 n, n bytes
 //       | 4 binary u32 n, n bytes | 5 error | 6 not-available
-//       | 7 array u32 count, count values
+//       | 7 array u32 count, count values | 8 object i32 low, i32 high
 //
 // The reader checks every length against the bytes left and nests at most
 // kMaxDepth arrays; a malformed buffer gives the null value.
@@ -23,7 +23,17 @@ namespace {
 
 constexpr char kMagic[4] = {'M', 'X', 'B', '1'};
 constexpr int kMaxDepth = 64;
-enum Tag : uint8_t { kNull, kIntTag, kFloatTag, kStringTag, kBinaryTag, kErrorTag, kNaTag, kArrayTag };
+enum Tag : uint8_t {
+  kNull,
+  kIntTag,
+  kFloatTag,
+  kStringTag,
+  kBinaryTag,
+  kErrorTag,
+  kNaTag,
+  kArrayTag,
+  kObjectTag
+};
 
 void put(std::string& out, const void* p, size_t n) { out.append(static_cast<const char*>(p), n); }
 
@@ -74,6 +84,11 @@ void writeValue(std::string& out, const Cell* v) {
       }
       return;
     }
+    case Kind::kObject:
+      tag = kObjectTag;
+      put(out, &tag, 1);
+      put(out, v->u.words, 8);
+      return;
     default:
       break;
   }
@@ -112,6 +127,11 @@ struct Reader {
       case kFloatTag: {
         double f;
         if (take(&f, 8)) out->kind = Kind::kFloat, out->u.f = f;
+        return;
+      }
+      case kObjectTag: {
+        int32_t words[2];
+        if (take(words, 8)) out->kind = Kind::kObject, out->u.words[0] = words[0], out->u.words[1] = words[1];
         return;
       }
       case kErrorTag:

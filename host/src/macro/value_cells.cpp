@@ -95,6 +95,9 @@ bool CopyContents(const Cell& from, Cell& to) {
       to.u.bytes = b->shared ? const_cast<Bytes*>(b) : NewBytes(const_cast<Bytes*>(b)->text(), b->length);
       return to.u.bytes != nullptr;
     }
+    case Kind::kObject:
+      to.u.raw = from.u.raw;
+      return true;
     default:
       to.u.raw = 0;
       return true;

@@ -77,6 +77,15 @@ MoxData WqMakeBinaryData(int32_t length, const void* bytes) {
 
 MoxData WqMakeInsetData(int32_t length, const void* block) { return WqMakeBinaryData(length, block); }
 
+// A macro object of the task: the host keeps its two words, low then high;
+// the flag is reserved (the stand-in's objects carry none).
+MoxData WqTaskCreateMoxObject(TaskId task, int32_t high, int32_t low, int32_t /*flag*/) {
+  Payload p{};
+  p.words[0] = low;
+  p.words[1] = high;
+  return MakeNumber(task, Kind::kObject, p);
+}
+
 MoxData WqSSMakeErrorData(void) { return MakeBytes(Kind::kBinary, Special::kError, -1, "ERROR"); }
 MoxData WqSSMakeNaData(void) { return MakeBytes(Kind::kBinary, Special::kNa, -1, "NA"); }
 

@@ -198,6 +198,12 @@ int WqIsBinary(MoxData value) {
   return IsKind(value, Kind::kBinary);
 }
 
+const int32_t* MoxObjPtr(MoxData value) {
+  Guard guard(ValuesLock());
+  Cell* v = Find(value);
+  return v && v->kind == Kind::kObject ? v->u.words : nullptr;
+}
+
 int WqSSIsError(MoxData value) {
   Guard guard(ValuesLock());
   return IsSpecial(value, Special::kError);

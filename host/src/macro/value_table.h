@@ -34,7 +34,8 @@
 
 namespace host::values {
 
-enum class Kind : uint8_t { kFree, kInt, kFloat, kString, kBinary, kArray, kRef };
+// kObject: a macro object, the host's two words of it (WqTaskCreateMoxObject).
+enum class Kind : uint8_t { kFree, kInt, kFloat, kString, kBinary, kArray, kRef, kObject };
 enum class Special : uint8_t { kNone, kError, kNa };
 
 // Cell::bits
@@ -73,6 +74,7 @@ union Payload {
   ArrayBlock* array;  // null for an array that never held an element
   Box* box;
   RefPos ref;
+  int32_t words[2];  // kObject: the low word, then the high word
 };
 
 struct Cell {

@@ -61,6 +61,25 @@ TEST_F(ModuleTableTest, FunctionsOfInstalledModulesResolve) {
   WqFreeData(result);
 }
 
+TEST_F(ModuleTableTest, StartIndexesNumberTheFunctionsInTableOrder) {
+  EXPECT_EQ(MoxGetModuleStartInd("first"), 0);
+  const MoxModuleHeader first = Module("first"), second = Module("second", kOne), third = Module("third");
+  const void* headers[] = {&first, &second, &third};
+  ASSERT_EQ(MoxInstallModule(3, headers), 0);
+  EXPECT_EQ(MoxGetModuleStartInd("first"), 1);
+  EXPECT_EQ(MoxGetModuleStartInd("SECOND"), 3);
+  EXPECT_EQ(MoxGetModuleStartInd("third"), 4);
+  EXPECT_EQ(MoxGetModuleStartInd("fourth"), 0);
+  EXPECT_EQ(MoxGetModuleStartInd(nullptr), 0);
+  // A module installed again in its place keeps its start; the ones after
+  // it follow its directory.
+  const MoxModuleHeader firstAgain = Module("first", kOne);
+  const void* again[] = {&firstAgain};
+  ASSERT_EQ(MoxInstallModule(1, again), 0);
+  EXPECT_EQ(MoxGetModuleStartInd("first"), 1);
+  EXPECT_EQ(MoxGetModuleStartInd("third"), 3);
+}
+
 TEST_F(ModuleTableTest, DamagedHeadersAreRefusedOneByOne) {
   alignas(uint32_t) static const uint16_t kBadCode[2] = {0x0018, 0};
   alignas(uint32_t) static const uint16_t kLateCode[4] = {0x0068, 0x0069, MOX_CODE_FIRST_WORD, 0};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/macro_values.h"
+#include "host/tasks.h"
 #include "host/testing/macro_testing.h"
 
 namespace {
@@ -32,6 +33,7 @@ TEST(MacroValueBuffer, EveryKindRoundTripsNested) {
   value = WqWriteArray(value, 3, WqSSMakeErrorData());
   value = WqWriteArray(value, 4, inner);
   value = WqWriteArray(value, 5, WqMakeArray(0));
+  value = WqWriteArray(value, 6, WqTaskCreateMoxObject(DezoMyPid(), 77, -1, 0));
   const std::vector<uint8_t> bytes = Buffer(value);
   const MoxData back = MoxReadDataFromBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
   ASSERT_NE(back, 0u);

@@ -64,6 +64,34 @@ TEST(MacroValues, ValuesBelongToTheCallingTask) {
   WqFreeData(v);
 }
 
+TEST(MacroValues, MacroObjectsKeepTheirTwoWords) {
+  const size_t base = LiveValues();
+  MoxData object = WqTaskCreateMoxObject(1201, 0x12345678, -9, 0);
+  EXPECT_EQ(hosttest::ValueOwner(object), 1201);
+  const int32_t* words = MoxObjPtr(object);
+  ASSERT_NE(words, nullptr);
+  EXPECT_EQ(words[0], -9);
+  EXPECT_EQ(words[1], 0x12345678);
+  EXPECT_EQ(DescribeValue(object), "obj:305419896:-9");
+  // It is no number, text or array, and reads as absent through them.
+  EXPECT_FALSE(WqIsNumber(object) || WqIsString(object) || WqIsBinary(object) || WqIsArray(object));
+  EXPECT_EQ(WqIntFromDataPtr(object), 0);
+  EXPECT_STREQ(WqStrPtrFromDataPtr(object), "");
+  // Copies and array elements keep the words.
+  MoxData copy = WqCopyData(object);
+  MoxData array = WqAddDataToArray(WqMakeArray(0), 1, object);
+  EXPECT_EQ(DescribeValue(copy), "obj:305419896:-9");
+  EXPECT_EQ(MoxObjPtr(WqArrayElement(array, 1))[1], 0x12345678);
+  // Nothing else has words.
+  MoxData number = WqMakeIntData(3);
+  EXPECT_EQ(MoxObjPtr(number), nullptr);
+  EXPECT_EQ(MoxObjPtr(0), nullptr);
+  WqTaskFreeData(1201, object);
+  EXPECT_EQ(MoxObjPtr(object), nullptr);  // stale
+  for (MoxData v : {copy, array, number}) WqFreeData(v);
+  EXPECT_EQ(LiveValues(), base);
+}
+
 struct Conversion {
   MoxData (*make)();
   int32_t asInt;

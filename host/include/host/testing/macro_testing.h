@@ -12,13 +12,13 @@
 
 namespace hosttest {
 
-enum class ValueKind { kNull, kInt, kFloat, kString, kBinary, kError, kNa, kArray };
+enum class ValueKind { kNull, kInt, kFloat, kString, kBinary, kError, kNa, kArray, kObject };
 
 // A snapshot of a value and everything nested in it.
 struct ValueView {
   ValueKind kind = ValueKind::kNull;
   int32_t i = 0;
-  double f = 0.0;
+  double f = 0.0;  // a macro object: i its low word, f its high word
   std::string bytes;  // string and binary contents
   std::vector<ValueView> elements;
   bool operator==(const ValueView&) const = default;
@@ -26,7 +26,7 @@ struct ValueView {
 
 HOST_API ValueView InspectValue(MoxData value);
 // Compact text of a value: 7, 2.5, 3.0, "text", bin:616263, #ERROR, #NA,
-// null, [1, "a", [2.0]].
+// null, [1, "a", [2.0]], obj:high:low.
 HOST_API std::string Describe(const ValueView& value);
 HOST_API std::string DescribeValue(MoxData value);
 

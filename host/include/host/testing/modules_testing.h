@@ -1,5 +1,5 @@
 // Test API of the interpreter's module table: what MoxInstallModule
-// installed, in order.
+// installed, in order, and how often the start index of a module was asked.
 #pragma once
 
 #include <string>
@@ -18,5 +18,7 @@ struct InstalledModule {
 };
 
 HOST_API std::vector<InstalledModule> InstalledModules();
+// How often MoxGetModuleStartInd was asked, for the process.
+HOST_API int ModuleStartIndQueries();
 
 }  // namespace hosttest
