@@ -39,6 +39,4 @@ __attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupC
 
 __attribute__((weak)) void FSPokeAll(const char* /*path*/, int /*what*/) {}
 
-__attribute__((weak)) int32_t SSMoxMacroId(SSContext* /*ctx*/, int32_t local) { return local; }
-
 }  // namespace gridwork

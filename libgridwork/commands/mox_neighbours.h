@@ -24,7 +24,8 @@ int WqChmodValueFromCodes(const char* path, int groupCode, int othersCode);
 // host: tells the file service's listeners what happened to the path.
 void FSPokeAll(const char* path, int what);
 
-// macros/: the macro symbol id of one of the module's local macros.
+// commands/support_macros.cpp: the macro symbol id of a local macro of
+// the module "ss_syms" (the host is asked for its start once).
 int32_t SSMoxMacroId(SSContext* ctx, int32_t local);
 
 

@@ -48,6 +48,19 @@ inline constexpr uint32_t kKept = 1u << 1;     // it is saved with the document
 inline constexpr uint32_t kGlobal = 1u << 2;   // the process-wide macro runs
 }  // namespace callback
 
+// The sixteen document values kept for the macro layer, in their order:
+// three doubles, five integers, a text, an integer, five texts, an integer.
+// Their meanings are the macro layer's; texts hold at most kMoxPathMax
+// characters.
+struct SSMacroDocValues {
+  double reals[3];
+  int32_t ints[5];
+  char text[kMoxPathMax + 1];
+  int32_t number;
+  char texts[5][kMoxPathMax + 1];
+  int32_t last;
+};
+
 struct SSMacroState {
   uint32_t callbackFlags[4];  // callback:: bits, by callback::k* index
   MoxData javaValues[2];  // freed when the document is reset or released
@@ -56,12 +69,15 @@ struct SSMacroState {
   int16_t savedWinIndex;  // current window index saved for the command
   int32_t overrideView;   // the view a command acts on, 0 for the window's own
   int32_t callCounter;    // incremented once per dispatched command
+  // The argument of the dialog field whose default text 1004 makes.
+  int32_t fieldArgument;
   // The kept macro object of command 1298: its two host words.
   int32_t moxObj[2];
   int32_t moxObjSet;
   // Document naming and state of the file commands.
   uint32_t docFlags;
   char linkPath[kMoxPathMax + 1];  // the path the last open came from
+  SSMacroDocValues docValues;      // commands 1025 and 1026
 };
 
 // Non-zero while the host runs the Java thin client for this process.

@@ -112,4 +112,16 @@ void SSFreePlateGridMap(SSContext* ctx);
 void SSFreeRngHash(SSContext* ctx);
 void ssSortGridMap(SSContext* ctx);
 
+// The consistency check of the grid against every formula: each block is
+// sorted, then every range, name and cell reference of every formula must
+// be registered where the formula's registration puts it. A failed check
+// calls the fault hook and the walk goes on; nothing but the order of the
+// block entries changes. The four checks answer 1, so a walk covers all.
+void ssVfyRangeHash(SSContext* ctx);
+int ssVfyFormRanges(SSContext* ctx, uint32_t cell, const SSCoord* addr);
+int ssVfyRangeGridCellPtrs(SSContext* ctx, uint32_t cell, const SSRange* range);
+int ssVfyNameGridCellPtrs(SSContext* ctx, uint32_t cell, uint32_t nameId, const SSCoord* addr);
+// Every block that the range covers lists the record (blocks sorted).
+int ssVfyGridCellPtrs(SSContext* ctx, const SSRange* range, const SSGridRangeRec* rec);
+
 }  // namespace gridwork

@@ -10,6 +10,7 @@
 #include "formula/recalc/grid_internal.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/fault_hook.h"
 #include "model/plate_record.h"
 #include "model/ss_context.h"
 
@@ -103,6 +104,37 @@ void ssDoAddRngToGrid(SSContext* ctx, const SSRange* range, SSGridRangeRec* rec)
           for (uint32_t c = cols.from[j]; c <= cols.to[j]; ++c)
             appendToBlock(ctx, &p->gridMap[r * p->gridMapWidth + c], rec);
   }
+}
+
+int ssVfyGridCellPtrs(SSContext* ctx, const SSRange* range, const SSGridRangeRec* rec) {
+  SSDocGlobals* g = ctx->docGlobals;
+  if (!g || range->firstSheet < 0 || range->firstSheet >= g->sheetCount) {
+    SS_FAULT(ctx);
+    return 1;
+  }
+  const auto wanted = reinterpret_cast<SSGridBlock>(rec);
+  const int lastSheet = std::min<int>(range->lastSheet, g->sheetCount - 1);
+  for (int s = range->firstSheet; s <= lastSheet; ++s) {
+    const SSPlateRec* p = &g->sheets[s];
+    if (!p->gridMap) {
+      SS_FAULT(ctx);
+      continue;
+    }
+    const Spans rows = blockSpans(static_cast<uint32_t>(range->firstRow),
+                                  static_cast<uint32_t>(range->lastRow), p->gridMapHeight);
+    const Spans cols =
+        blockSpans(static_cast<uint32_t>(static_cast<int32_t>(range->firstColumn)),
+                   static_cast<uint32_t>(static_cast<int32_t>(range->lastColumn)), p->gridMapWidth);
+    for (int i = 0; i < rows.count; ++i)
+      for (uint32_t r = rows.from[i]; r <= rows.to[i]; ++r)
+        for (int j = 0; j < cols.count; ++j)
+          for (uint32_t c = cols.from[j]; c <= cols.to[j]; ++c) {
+            const auto* b = static_cast<const SSGridBlock*>(p->gridMap[r * p->gridMapWidth + c]);
+            // The blocks are sorted first (ssSortGridMap).
+            if (!b || !std::binary_search(b + 1, b + 1 + GridBlockCount(b), wanted)) SS_FAULT(ctx);
+          }
+  }
+  return 1;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "formula/eval/fp_recovery.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/volatile_lists.h"
+#include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -59,6 +60,7 @@ void ReCalc(SSContext* ctx) {
     tagList(ctx, slot);
   if (!(g->options & docopt::kMinimalRecalc)) tagList(ctx, handle::kFurtherFormulaCells);
   ctx->queues.startTime = ssGetCurTimeOfDay(ctx);
+  ssShowCalcStatus(ctx, XLT("Calculating..."));
   const SSFpCalcArm armed(ctx);  // one recovery point for every order's drain
   switch (g->calcOrder) {
     case 0:
@@ -73,6 +75,7 @@ void ReCalc(SSContext* ctx) {
     default:
       break;
   }
+  ssShowCalcStatus(ctx, "");
   if (g->calcMode != 1) g->options |= docopt::kRedrawAllCharts;
   SetFlag(ctx, ctxflag::kCellsChanged);
 }

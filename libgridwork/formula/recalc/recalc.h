@@ -65,6 +65,9 @@ int32_t ssCountObsCells(SSContext* ctx);
 // Marks the cell of object id 99 obsolete (nothing when that object is not
 // a cell); a check of the background queues that nothing calls.
 void SSMakeCellObsTest(SSContext* ctx);
+// The text of a running recalculation in the status line of every window
+// ("" clears it).
+void ssShowCalcStatus(SSContext* ctx, const char* text);
 // Resumes an interrupted calculation (or starts one) and shows the
 // remaining count.
 void ssResumeBackCalc(SSContext* ctx);

@@ -131,6 +131,8 @@ std::string ssBackCalcStatusText(int interrupted, int32_t count) {
   return XLT("Cells to Calculate: ") + std::to_string(count);
 }
 
+void ssShowCalcStatus(SSContext* ctx, const char* text) { SSStatusMessage(ctx, text); }
+
 void ssDispBackCalcIntMsg(SSContext* ctx, int interrupted, int32_t count) {
   if (!ssBackCalcEnabled(ctx)) return;
   SSStatusMessage(ctx, ssBackCalcStatusText(interrupted, count).c_str());

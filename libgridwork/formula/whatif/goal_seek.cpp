@@ -146,7 +146,6 @@ double GoalSeek(SSContext* ctx, const SSCoord* formula, double target, const SSC
     return sSPLFLAG;
   }
   if (created) add_bkptr(ctx, cid, fid);
-  const double y0 = CellPtr(ctx, fid)->value;
   if (interactive) {
     NoteCell(ctx, changing, CellPtr(ctx, cid));
     NoteCell(ctx, formula, CellPtr(ctx, fid));
@@ -164,6 +163,9 @@ double GoalSeek(SSContext* ctx, const SSCoord* formula, double target, const SSC
     if (interactive) bellmsg(ctx, kMsgNotNumeric);
     return sSPLFLAG;
   }
+  // The formula's value now, not the one it held before a pending
+  // recalculation: the first secant step starts from it.
+  const double y0 = CellPtr(ctx, fid)->value;
 
   const int slot = ssBeginWhatIfRun(ctx);
   AddBksRecord(ctx, cid, slot);

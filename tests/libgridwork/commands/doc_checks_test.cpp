@@ -12,7 +12,9 @@
 #include "formula/recalc/formula_cells.h"
 #include "host/interpreter.h"
 #include "model/cell_store.h"
+#include "model/fault_hook.h"
 #include "model/structure_check.h"
+#include "host/testing/macro_testing.h"
 
 namespace gridwork::testing {
 namespace {
@@ -87,6 +89,36 @@ TEST_F(DocChecksTest, ReferencesPassUntilADependentIsLost) {
   EXPECT_EQ(Verify(run), 0);
   EXPECT_TRUE(Has("!!!!missing back pointer\n"));
   EXPECT_TRUE(Has("Failed SS verification\n"));
+}
+
+// The grid check (1275) over every formula of the example budget: silent
+// while the grid is whole; a dropped dependent makes the fault hook fire,
+// and the check changes no cell.
+TEST_F(DocChecksTest, GridCheckFaultsOnlyOnALostDependent) {
+  Run run = Start({"-f", std::string(GW_SOURCE_DIR) + "/examples/budget.ms"});
+  ASSERT_TRUE(run.ready);
+  uint64_t faults = SSFaultCount();
+  WqFreeData(Call(run, 1275));
+  EXPECT_EQ(SSFaultCount(), faults) << "the example's grid is whole";
+  MoxData before = Call(run, 1296, WqMakeIntData(1));
+  // A1 of the fixture is referenced by B1: drop that back-pointer.
+  Run refs = Start({"-f", Fixture("verify_refs.ms")});
+  ASSERT_TRUE(refs.ready);
+  faults = SSFaultCount();
+  WqFreeData(Call(refs, 1275));
+  EXPECT_EQ(SSFaultCount(), faults);
+  double value = 0.0;
+  InTask(refs, [&](SSContext* ctx) {
+    value = CellPtr(ctx, GetCell(ctx, 1, 0, 0))->value;
+    rem_bkptr(ctx, GetCell(ctx, 0, 0, 0), GetCell(ctx, 1, 0, 0));
+  });
+  WqFreeData(Call(refs, 1275));
+  EXPECT_GT(SSFaultCount(), faults);
+  InTask(refs, [&](SSContext* ctx) { EXPECT_EQ(CellPtr(ctx, GetCell(ctx, 1, 0, 0))->value, value); });
+  MoxData after = Call(run, 1296, WqMakeIntData(1));
+  EXPECT_EQ(hosttest::DescribeValue(before), hosttest::DescribeValue(after));
+  WqFreeData(before);
+  WqFreeData(after);
 }
 
 TEST_F(DocChecksTest, DocumentInformationCountsCellsAndNamesFunctions) {
