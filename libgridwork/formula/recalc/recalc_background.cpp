@@ -19,6 +19,7 @@
 #include "interaction/timed_activities.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
@@ -131,7 +132,12 @@ std::string ssBackCalcStatusText(int interrupted, int32_t count) {
   return XLT("Cells to Calculate: ") + std::to_string(count);
 }
 
-void ssShowCalcStatus(SSContext* ctx, const char* text) { SSStatusMessage(ctx, text); }
+void ssShowCalcStatus(SSContext* ctx, const char* text) {
+  // The status line visits every window; the command's window stays current.
+  const int current = ctx->curWin != nullptr ? ctx->curWinNum : -1;
+  SSStatusMessage(ctx, text);
+  if (current >= 0) SSSetCurWin(ctx, current);
+}
 
 void ssDispBackCalcIntMsg(SSContext* ctx, int interrupted, int32_t count) {
   if (!ssBackCalcEnabled(ctx)) return;
