@@ -86,7 +86,7 @@ class DocStateWindowTest : public testing::LoopTaskTest {
     });
     ASSERT_TRUE(Settle(run_));
   }
-  std::string Status() { return hosttest::HostWindowOf(window_)->statusText; }
+  std::string StatusLine() { return hosttest::HostWindowOf(window_)->statusText; }
 };
 
 TEST_F(DocStateWindowTest, UndoKeyTakesAGoalSeekBack) {
@@ -117,7 +117,7 @@ TEST_F(DocStateWindowTest, ALockedSheetRefusesTypingUntilUnlocked) {
   gwtest::PressKey(test_, XK_Return);
   ASSERT_TRUE(Settle(run_));
   EXPECT_EQ(ValueAt("C1"), -1.0) << "C1 stays empty";
-  EXPECT_NE(Status().find("locked"), std::string::npos) << Status();
+  EXPECT_NE(StatusLine().find("locked"), std::string::npos) << StatusLine();
   WorkArea(window_, "doc_state_locked");
 
   ASSERT_EQ(Call(1313, {WqMakeIntData(1), WqMakeIntData(0), LockInfo(0)}), 0);
