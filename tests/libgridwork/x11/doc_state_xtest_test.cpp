@@ -86,7 +86,6 @@ class DocStateWindowTest : public testing::LoopTaskTest {
     });
     ASSERT_TRUE(Settle(run_));
   }
-  std::string StatusLine() { return hosttest::HostWindowOf(window_)->statusText; }
 };
 
 TEST_F(DocStateWindowTest, UndoKeyTakesAGoalSeekBack) {
@@ -113,11 +112,12 @@ TEST_F(DocStateWindowTest, UndoKeyTakesAGoalSeekBack) {
 TEST_F(DocStateWindowTest, ALockedSheetRefusesTypingUntilUnlocked) {
   ASSERT_EQ(Call(1313, {WqMakeIntData(1), WqMakeStrData(-1, "A:"), LockInfo(1)}), 0);
   Current(2, 0);
+  const size_t bells = hosttest::Bells();
   gwtest::TypeText(test_, "9");
   gwtest::PressKey(test_, XK_Return);
   ASSERT_TRUE(Settle(run_));
   EXPECT_EQ(ValueAt("C1"), -1.0) << "C1 stays empty";
-  EXPECT_NE(StatusLine().find("locked"), std::string::npos) << StatusLine();
+  EXPECT_GT(hosttest::Bells(), bells) << "the sheet-lock message rings the bell";
   WorkArea(window_, "doc_state_locked");
 
   ASSERT_EQ(Call(1313, {WqMakeIntData(1), WqMakeIntData(0), LockInfo(0)}), 0);
