@@ -112,4 +112,9 @@ void ClearShlibCounts() {
   for (host::ShlibSlot& slot : host::g_slots) slot.counts = {};
 }
 
+void ForgetShlibs() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  for (host::ShlibSlot& slot : host::g_slots) slot.handle = nullptr;
+}
+
 }  // namespace hosttest

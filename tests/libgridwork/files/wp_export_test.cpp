@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../commands/command_fixture.h"
+#include "../shell/sibling_reset.h"
 #include "commands/cell_values.h"
 #include "display/formats/range_attrs.h"
 #include "formula/compiler/ref_types.h"
@@ -31,6 +32,7 @@
 #include "model/typed_input.h"
 #include "objects/sheet_object.h"
 #include "restructure/mox_exchange.h"
+#include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"
 #include "state/context_flags.h"
 #include "views/named_views.h"
@@ -44,21 +46,34 @@ namespace fs = std::filesystem;
 class WpExportTest : public CommandTest {
  protected:
   void SetUp() override {
-    // Text widths come from the build's font metrics, named before the host
-    // starts.
+    // Text widths come from the build's font map and metrics, named before
+    // the host starts; read again here, as an earlier test of the process may
+    // have started the fonts from another folder.
     static std::string install = std::string(GW_BINARY_DIR) + "/install";
+    savedInstall_ = DezoMorvexDir;
     DezoMorvexDir = install.data();
+    RestartFonts();
     CommandTest::SetUp();
     char pattern[] = "/tmp/gwwpXXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
     out_ = dir_ + "/out.wp";
     hosttest::SetShlibFolder(GW_WP_STANDIN_DIR);
+    ForgetSiblingLibraries();
   }
   void TearDown() override {
     hosttest::SetShlibFolder("");
+    ForgetSiblingLibraries();
     CommandTest::TearDown();
     fs::remove_all(dir_);
+    DezoMorvexDir = savedInstall_;
+    RestartFonts();
+  }
+
+  static void RestartFonts() {
+    FreeFontCache();
+    int result = 0;
+    wqtInitFonts(&result);
   }
 
   void Put(int column, int row, const char* text) {
@@ -114,6 +129,7 @@ class WpExportTest : public CommandTest {
   int Colours() const { return ctx_->docGlobals->colorTable.count; }
 
   std::string dir_;
+  char* savedInstall_ = nullptr;
   std::string out_;
 };
 

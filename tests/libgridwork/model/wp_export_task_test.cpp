@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/testing/shlib_testing.h"
+#include "../shell/sibling_reset.h"
 #include "sheet_task_fixture.h"
 
 namespace gridwork::testing {
@@ -16,9 +17,11 @@ class WpExportTaskTest : public SheetTaskTest {
   void SetUp() override {
     SheetTaskTest::SetUp();
     hosttest::SetShlibFolder(GW_WP_STANDIN_DIR);
+    ForgetSiblingLibraries();
   }
   void TearDown() override {
     hosttest::SetShlibFolder("");
+    ForgetSiblingLibraries();
     SheetTaskTest::TearDown();
   }
 };

@@ -10,6 +10,7 @@
 #include "host/testing/shlib_testing.h"
 #include "shell/export_table.h"
 #include "shell/sibling_stubs.h"
+#include "sibling_reset.h"
 
 namespace gridwork {
 namespace {
@@ -61,6 +62,7 @@ TEST(SiblingStubTest, MissingWordProcessorReturnsZeroAndTriesEveryCall) {
   const auto folder = std::filesystem::temp_directory_path() / "gw_no_siblings";
   std::filesystem::create_directories(folder);
   hosttest::SetShlibFolder(folder.string());
+  testing::ForgetSiblingLibraries();
   hosttest::ClearShlibCounts();
   SSGetExportTable();
   char global[16] = {};
@@ -80,6 +82,7 @@ TEST(SiblingStubTest, ChartEngineLoadsOnceThroughThePointer) {
   // A library without the chart functions: loads, binds nothing, stubs give 0.
   std::filesystem::create_symlink("/lib/x86_64-linux-gnu/libm.so.6", lib);
   hosttest::SetShlibFolder(folder.string());
+  testing::ForgetSiblingLibraries();
   hosttest::ClearShlibCounts();
   SSGetExportTable();
   EXPECT_EQ(GEEXPORT_gloc(16), nullptr);
@@ -88,6 +91,7 @@ TEST(SiblingStubTest, ChartEngineLoadsOnceThroughThePointer) {
   EXPECT_EQ(hosttest::ShlibCountsOf(WQ_SHLIB_CHART).loadRequests, 1);
   EXPECT_EQ(hosttest::ShlibCountsOf(WQ_SHLIB_CHART).installs, 1);
   hosttest::SetShlibFolder("");
+  testing::ForgetSiblingLibraries();
 }
 
 }  // namespace

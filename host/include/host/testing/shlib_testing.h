@@ -20,5 +20,10 @@ HOST_API void SetShlibFolder(const std::string& folder);
 HOST_API ShlibCounts ShlibCountsOf(int32_t index);
 // Forgets the counts (loaded libraries stay loaded).
 HOST_API void ClearShlibCounts();
+// Forgets the handles of the open libraries, so that the next load opens the
+// library again from the folder in force (one test's library does not stay
+// bound for the next test of the process). Nothing is unloaded: addresses
+// bound from a forgotten handle stay valid.
+HOST_API void ForgetShlibs();
 
 }  // namespace hosttest
