@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "commands/support_services.h"
 #include "display/pointer_shapes.h"
 #include "formula/recalc/dependency_grid.h"
@@ -21,6 +20,8 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "restructure/undo_journal.h"
@@ -37,7 +38,6 @@ constexpr uint32_t kOptionBits[12] = {
 constexpr int kFirstSwitch = 4;
 constexpr int kOptionCount = kFirstSwitch + 12;
 
-constexpr int32_t kMsgBadIterations = 27711;
 constexpr int kMaxIterations = 10;
 constexpr int kMaxIntervalSeconds = 3600;
 

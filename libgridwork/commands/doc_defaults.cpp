@@ -3,14 +3,14 @@
 // 1026), and the default character attributes with the default column width
 // (1107). Every change of a default repaints every window.
 #include "commands/command_table.h"
-#include "commands/java_notes.h"
-#include "commands/mox_errors.h"
 #include "display/formats/doc_attrs.h"
 #include "host/macro_values.h"
 #include "interaction/column_widths.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_notes.h"
+#include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/range_walks.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/java_followups.h"
-#include "commands/mox_errors.h"
 #include "formula/compiler/ref_parse.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_followups.h"
+#include "model/messages/macro_errors.h"
 #include "model/plate_record.h"
 #include "model/ss_context.h"
 

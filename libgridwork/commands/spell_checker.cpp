@@ -8,7 +8,6 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "display/paint/display_pass.h"
 #include "display/sheet_locks.h"
 #include "formula/compiler/ref_parse.h"
@@ -21,6 +20,7 @@
 #include "interaction/message_loop.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "files/hook_lines.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

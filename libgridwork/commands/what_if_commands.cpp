@@ -3,13 +3,14 @@
 // then runs the engine's work inside one undo journal, so that the undo key
 // takes the whole result back.
 #include "commands/command_table.h"
-#include "commands/mox_errors.h"
 #include "formula/command_prompt.h"
 #include "formula/whatif/goal_seek.h"
 #include "formula/whatif/what_if.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/cell_store.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 #include "restructure/undo_journal.h"
 

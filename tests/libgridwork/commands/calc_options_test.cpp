@@ -9,14 +9,15 @@
 #include <string>
 
 #include "command_fixture.h"
-#include "commands/mox_errors.h"
+#include "formula/recalc/recalc.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/shared_strings.h"
-#include "formula/recalc/recalc.h"
 
 namespace gridwork::testing {
 namespace {

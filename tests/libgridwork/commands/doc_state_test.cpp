@@ -11,10 +11,11 @@
 
 #include "command_fixture.h"
 #include "commands/doc_commands.h"
-#include "commands/mox_errors.h"
 #include "formula/recalc/recalc.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 
