@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "commands/db_commands.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
@@ -27,6 +28,7 @@
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 #include "restructure/db_extract.h"
 #include "restructure/db_records.h"
 #include "restructure/db_registry.h"
@@ -279,6 +281,20 @@ MoxData SSMoxVfyArrFormulas(SSContext* ctx) {
   const int ok = VfyArrayFormulas(ctx, &text);
   if (ok == 0) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, text.c_str());
   return WqAddIntToArray(WqMakeArray(0), 0, ok);
+}
+
+// The output ranges of the array-formula table, in table order; no command
+// calls it.
+MoxData SSMoxGetOutputArrays(SSContext* ctx) {
+  MoxData out = WqMakeArray(0);
+  const auto table = static_cast<uint32_t>(ctx->docGlobals->handles[handle::kArrayFormulas]);
+  const int32_t n = table != 0 ? zSizeArray(ctx, table) : 0;
+  int32_t at = 0;
+  for (int32_t i = 1; i < n; ++i) {
+    SSRange range{};
+    if (ssReadArrayEntry(ctx, i, &range)) out = WqAddStrToArray(out, at++, getrngstr(ctx, range).c_str());
+  }
+  return out;
 }
 
 namespace cmdentry {

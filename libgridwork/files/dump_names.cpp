@@ -17,6 +17,7 @@
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
 #include "files/name_lines.h"
+#include "files/shadow_line.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/formula_links.h"
@@ -53,13 +54,6 @@ bool Coordinate(SSContext* ctx, const std::string& text, SSRange* out) {
   return ssPrsCell(ctx, text.c_str(), out, 0) || ssPrsArea(ctx, text.c_str(), out, 0);
 }
 
-// The word after "key" in the line, empty when the key is missing.
-std::string WordAfter(const std::string& line, const char* key) {
-  const size_t at = line.find(key);
-  return at == std::string::npos ? std::string()
-                                 : FirstWord(std::string_view(line).substr(at + std::strlen(key)));
-}
-
 }  // namespace
 
 // The plain and relative forms are the loader's own readers.
@@ -67,23 +61,15 @@ void PlainNameLine(Loader& ld, const std::string& l) { ld.NamedRangeLine(l); }
 void RelativeNameLine(Loader& ld, const std::string& l) { ld.RelNamedRangeLine(l); }
 
 void ShadowNameLine(Loader& ld, const std::string& l) {
-  char path[1025] = "";
-  char source[61] = "", alias[61] = "", coordinate[21] = "";
-  int docId = 0, useAttrs = 0;
-  if (std::sscanf(l.c_str(),
-                  "Shadow Name, Spreadsheet: ~%1024[^~]~ DocId: %d Name: .%60[^.]. Alias: "
-                  ".%60[^.]. Coordinate: %20s UseExtAttrs: %d",
-                  path, &docId, source, alias, coordinate, &useAttrs) != 6) {
-    // A coordinate longer than the form's twenty characters: read it whole.
-    const std::string word = WordAfter(l, ". Coordinate: ");
-    if (word.size() <= 20 ||
-        std::sscanf(
-            l.c_str(),
-            "Shadow Name, Spreadsheet: ~%1024[^~]~ DocId: %d Name: .%60[^.]. Alias: .%60[^.].",
-            path, &docId, source, alias) != 4 ||
-        std::sscanf(WordAfter(l, " UseExtAttrs: ").c_str(), "%d", &useAttrs) != 1)
-      return;
-  }
+  SSShadowLine shadow;
+  if (!ssReadShadowLine(l, &shadow) || shadow.path.size() > 1024 || shadow.source.size() > 60 ||
+      shadow.alias.size() > 60)
+    return;
+  const char* path = shadow.path.c_str();
+  const char* source = shadow.source.c_str();
+  const char* alias = shadow.alias.c_str();
+  const int docId = shadow.docId;
+  const int useAttrs = shadow.useExtAttrs;
   if (std::strlen(source) > kNameMaxLength) {
     ld.Note(kNoteNameTooLong, l);
     return;
@@ -94,7 +80,7 @@ void ShadowNameLine(Loader& ld, const std::string& l) {
   }
   SSContext* ctx = ld.ctx;
   SSRange r{};
-  if (!Coordinate(ctx, WordAfter(l, ". Coordinate: "), &r)) {
+  if (!Coordinate(ctx, shadow.coordinate, &r)) {
     ld.Note(kNoteNotARange, l);
     return;
   }

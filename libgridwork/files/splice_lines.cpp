@@ -24,6 +24,7 @@
 #include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
+#include "files/shadow_line.h"
 #include "files/splice_loader.h"
 #include "files/splice_state.h"
 #include "formula/compiler/ref_parse.h"
@@ -214,19 +215,15 @@ bool NameLine(SSContext* ctx, const std::string& l, std::string* name, SSRange* 
 
 bool ShadowNameLine(SSContext* ctx, const SSSpliceState& st, const std::string& l,
                     std::string* name, SSRange* range) {
-  std::vector<char> path(kPathMax);
-  char source[61], alias[61], coord[21];
-  int docId = 0, useExt = 0;
-  if (std::sscanf(l.c_str(),
-                  "Shadow Name, Spreadsheet: ~%1024[^~]~ DocId: %d Name: .%60[^.]. Alias: "
-                  ".%60[^.]. Coordinate: %20s UseExtAttrs: %d",
-                  path.data(), &docId, source, alias, coord, &useExt) != 6)
+  SSShadowLine shadow;
+  if (!ssReadShadowLine(l, &shadow) || shadow.path.size() >= kPathMax ||
+      shadow.source.size() >= kNameMax || shadow.alias.size() >= kNameMax ||
+      shadow.coordinate.size() > 20 || !ssPrsArea(ctx, shadow.coordinate.c_str(), range, 0))
     return false;
-  if (std::strlen(path.data()) >= kPathMax || std::strlen(source) >= kNameMax ||
-      std::strlen(alias) >= kNameMax || !ssPrsArea(ctx, coord, range, 0))
-    return false;
-  if (st.docRev < kRev40) ssFixName(ctx, alias);
-  *name = alias;
+  std::vector<char> alias(shadow.alias.begin(), shadow.alias.end());
+  alias.push_back('\0');
+  if (st.docRev < kRev40) ssFixName(ctx, alias.data());
+  *name = alias.data();
   return true;
 }
 

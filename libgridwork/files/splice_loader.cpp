@@ -283,7 +283,9 @@ LoopResult ReadLoop(Loader& ld, SSSpliceState& st, SSLinkSortRecord* records, in
                     int transpose) {
   SSContext* ctx = ld.ctx;
   LoopResult out;
-  int found = 0;
+  // Range sources are found already; names are found as their lines come.
+  int found = static_cast<int>(std::count_if(records, records + count,
+                                             [](const SSLinkSortRecord& r) { return r.sourceFound != 0; }));
   bool firstCell = true;
   int32_t boundRow = -1, boundColumn = -1, boundSheet = -1;
   std::string_view line;

@@ -113,6 +113,12 @@ void rngToLink(SSContext* ctx, const SSNameEntry* entry, uint32_t nameId,
   record->sourceName = entry->sourceText;
   record->sourcePath = entry->sourcePath;
   record->useExtAttrs = (entry->flags & nameflag::kUseExtAttrs) != 0 ? 1 : 0;
+  // A source given as a range of the linked document (its first sheet
+  // unless it names one) is found before the file is read.
+  const char* text = entry->sourceText;
+  if (text != nullptr && *text != '\0' &&
+      (ssPrsCell(ctx, text, &record->source, 0) || ssPrsArea(ctx, text, &record->source, 0)))
+    record->sourceFound = 1;
 }
 
 int ssSortLinks(SSContext* ctx, uint32_t, SSLinkSortRecord** out) {
@@ -144,6 +150,26 @@ void UpdateLinkTimeStamps(SSContext* ctx) {
     const std::string path = ssLinkSourcePath(ctx, e->sourcePath);
     e->timeStamp = static_cast<int32_t>(getDocTime(ctx, path.c_str()));
   });
+}
+
+namespace {
+// One registration at a time: a sheet task's commands run on its thread.
+thread_local std::string gPrefetchedUrl;
+thread_local std::string gPrefetchedCopy;
+}  // namespace
+
+SSPrefetchedSource::SSPrefetchedSource(const std::string& url, const std::string& local) {
+  gPrefetchedUrl = url;
+  gPrefetchedCopy = local;
+}
+
+SSPrefetchedSource::~SSPrefetchedSource() {
+  gPrefetchedUrl.clear();
+  gPrefetchedCopy.clear();
+}
+
+std::string ssPrefetchedCopy(const std::string& url) {
+  return !gPrefetchedUrl.empty() && url == gPrefetchedUrl ? gPrefetchedCopy : std::string();
 }
 
 int CrtISR(SSContext* ctx, const char* source, const char* path, const char* name, int replace,

@@ -58,6 +58,18 @@ void rngToLink(SSContext* ctx, const SSNameEntry* entry, uint32_t nameId,
 std::string ssLinkSourcePath(SSContext* ctx, const char* path);
 // 1 when the path is this document's own path.
 int IsMyDoc(SSContext* ctx, const char* path);
+// While it lives, a load of the URL on this thread reads the local copy the
+// caller already fetched instead of fetching the URL again: a command that
+// checks a URL source before it makes the link fetches it once.
+class SSPrefetchedSource {
+ public:
+  SSPrefetchedSource(const std::string& url, const std::string& local);
+  ~SSPrefetchedSource();
+  SSPrefetchedSource(const SSPrefetchedSource&) = delete;
+  SSPrefetchedSource& operator=(const SSPrefetchedSource&) = delete;
+};
+// The local copy registered for the URL on this thread, else empty.
+std::string ssPrefetchedCopy(const std::string& url);
 // Sets every link's time stamp to its source file's modification time.
 void UpdateLinkTimeStamps(SSContext* ctx);
 // The link poll: reloads the links whose readable, non-URL source files are

@@ -77,6 +77,8 @@ bool HasWindow(const SSContext* ctx) { return ctx->curWin != nullptr && ctx->cur
 // cannot be read ahead (the loader then reports what it finds).
 int SourceNamesMissing(SSContext* ctx, const std::string& path, const SSLinkSortRecord* records,
                        int count) {
+  for (int i = 0; i < count; ++i)
+    if (records[i].sourceFound) return 0;  // a range source needs no name
   SSExtDocSummary s{};
   int links = 0;
   if (SSGetExtDocInfo(ctx, path.c_str(), &s, kSummaryNames, nullptr, kDocTypeSheet, &links, 0) ==
@@ -161,12 +163,16 @@ int ISRLoad(SSContext* ctx, SSLinkSortRecord* records, int count, int force, int
   TempFile fetched, converted;
   if (WqIsURL(path.c_str())) {
     if (fetch == 0) return 0;
-    char local[WQ_PATH_MAX + 1] = "";
-    if (const int rc = WqFetchURL(path.c_str(), local, 0); rc != 0) {
-      SSBellMsg(ctx, rc, shown.c_str(), nullptr);
-      return 0;
+    if (std::string copy = ssPrefetchedCopy(path); !copy.empty()) {
+      path = copy;  // the caller's copy, which it deletes
+    } else {
+      char local[WQ_PATH_MAX + 1] = "";
+      if (const int rc = WqFetchURL(path.c_str(), local, 0); rc != 0) {
+        SSBellMsg(ctx, rc, shown.c_str(), nullptr);
+        return 0;
+      }
+      path = fetched.path = local;
     }
-    path = fetched.path = local;
   }
   if (::access(path.c_str(), R_OK) != 0) {
     SSBellMsg(ctx, ErrnoErr(), shown.c_str(), nullptr);

@@ -1,11 +1,16 @@
-// Batch actions. The link services (change, localise, update) come with the
-// file subsystem's link code; until then the documents are written as they
-// were loaded. A save that fails leaves its error number as the exit code,
-// so the starter of a batch task learns of it.
+// Batch actions. A save that fails leaves its error number as the exit
+// code, so the starter of a batch task learns of it.
+//
+// The host of this suite keeps no link lists of its own under a number: the
+// list that g reports and s applies is the one the document gives
+// (SSGetLinks), so s rewrites the links as they stand.
 #include "shell/batch_actions.h"
 
 #include "commands/doc_commands.h"
 #include "files/dump_file.h"
+#include "files/dump_sections.h"
+#include "files/link_lists.h"
+#include "host/memory.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/doc_names.h"
@@ -18,6 +23,12 @@ namespace {
 
 int WriteTo(SSContext* ctx, const char* path) {
   return DumpWimbel(ctx, ssCurrentRevision(), path, kDumpShareFormulas, kDumpLineLength);
+}
+
+void FreeList(SSLinkedDocList* list) {
+  TrueFree(list->linked);
+  TrueFree(list->embedded);
+  *list = SSLinkedDocList{};
 }
 
 }  // namespace
@@ -38,13 +49,24 @@ void DoBackISRs(SSContext* ctx) {
   WqExitWithData(ctx->exitCode, data);
 }
 
+void ssGetLinksAndEnd(SSContext* ctx, const std::string&) {
+  SSLinkedDocList list{};
+  SSGetLinks(ctx, 0, &list);
+  FreeList(&list);
+  ctx->exitCode = 0;
+}
+
 void ssChangeLinksAndSave(SSContext* ctx, const std::string&) {
-  // SSChangeLinks(ctx, number) comes with the file subsystem's links.
+  SSLinkedDocList list{};
+  SSGetLinks(ctx, 0, &list);
+  SSChangeLinks(ctx, &list);
+  FreeList(&list);
   ctx->exitCode = WriteTo(ctx, ssDocText(ctx, textbuf::kFullPath));
 }
 
 void ssLocalizeAndWrite(SSContext* ctx, const std::string& outputPath) {
-  // SSLocalizeLinks(ctx, document name) comes with the file subsystem's links.
+  // Linked objects' paths are relative to the document's folder.
+  SSLocalizeLinks(ctx, dump::ssDocFolder(ctx).c_str());
   SetFlag(ctx, ctxflag::kLocalizeLinks, false);
   ctx->exitCode = WriteTo(ctx, outputPath.c_str());
 }

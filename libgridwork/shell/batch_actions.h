@@ -1,5 +1,6 @@
 // The batch actions of start-up that end the task without a window:
-// relink and save, change links and save, localise links into another file.
+// report the links, relink and save, change links and save, localise links
+// into another file.
 #pragma once
 
 #include <string>
@@ -12,6 +13,8 @@ struct SSContext;
 // writer to its path); the exit code becomes the save's result (0 on
 // success, the error number otherwise).
 void DoBackISRs(SSContext* ctx);
+// g: reports the document's links (SSGetLinks) and ends read-only, exit 0.
+void ssGetLinksAndEnd(SSContext* ctx, const std::string& number);
 // s: changes the links by the host's list number and saves to the path.
 void ssChangeLinksAndSave(SSContext* ctx, const std::string& number);
 // L: localises the links and writes the document to the output path.

@@ -237,8 +237,7 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
           std::strstr(ssDocText(ctx, textbuf::kWindowTitle), "->") != nullptr ||
               TestFlag(ctx, ctxflag::kEmbedded));
   if (args.getLinks) {
-    // Reporting the links (SSGetLinks) comes with the file subsystem's links.
-    ctx->exitCode = 0;
+    ssGetLinksAndEnd(ctx, args.linksNumber);
     return 0;
   }
   if (TestFlag(ctx, ctxflag::kHasFile) && !args.notLoaded) {

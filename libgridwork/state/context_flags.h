@@ -61,6 +61,8 @@ inline constexpr SSCtxFlag kRtLive{2, 1u << 6};  // real-time requests may be se
 // input interrupted it (its next slice waits half a second).
 inline constexpr SSCtxFlag kBackCalcActive{2, 1u << 7};
 inline constexpr SSCtxFlag kBackCalcInterrupted{2, 1u << 8};
+// A macro asked for the real-time cells to be reset later (1229); 1310 does it.
+inline constexpr SSCtxFlag kRtResetPending{2, 1u << 9};
 
 // Word 3: preferences and timers.
 inline constexpr SSCtxFlag kAutoSaveArmed{3, 1u << 0};

@@ -4,8 +4,11 @@
 // their id and list slot for life; only CleanupNames destroys them.
 #include "formula/names/named_ranges.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
@@ -38,6 +41,13 @@ uint32_t nameList(SSContext* ctx) {
 void normalise(SSContext* ctx, const char* text, char (&buffer)[kNameMax + 1]) {
   SSstrncpy(ctx, buffer, text ? text : "", kNameMax);
   trim(buffer, 2);
+}
+
+// The text with strcmpNC's case folding applied.
+std::string folded(const char* text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
 }
 
 void freeTexts(SSContext* ctx, SSNameEntry* e) {
@@ -176,13 +186,26 @@ void AutoRename(SSContext* ctx, uint32_t id) {
 
 int SSGenNewName(SSContext* ctx, char* base, char* out) {
   if (std::strlen(base) > 27) base[27] = '\0';
-  if (NameGen(ctx, base, 0) == 0) {
+  // Every entry's text once, folded as NameGen compares it: trying up to
+  // 10,000 candidates through NameGen would walk the list for each.
+  std::unordered_set<std::string> taken;
+  const uint32_t list = nameList(ctx);
+  for (int32_t i = 0, n = zSizeArray(ctx, list); i < n; ++i) {
+    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
+    if (const SSNameEntry* e = NameEntry(ctx, id); e && e->name) taken.insert(folded(e->name));
+  }
+  const auto free = [&](const char* candidate) {
+    char buffer[kNameMax + 1];
+    normalise(ctx, candidate, buffer);
+    return taken.count(folded(buffer)) == 0;
+  };
+  if (free(base)) {
     std::strcpy(out, base);
     return 1;
   }
   for (int k = 1; k <= 9999; ++k) {
     std::snprintf(out, kNameMax + 1, "%s%d", base, k);
-    if (NameGen(ctx, out, 0) == 0) return 1;
+    if (free(out)) return 1;
   }
   return 0;
 }

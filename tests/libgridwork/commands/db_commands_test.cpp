@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "command_fixture.h"
+#include "commands/db_commands.h"
+#include "host/testing/macro_testing.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
@@ -171,6 +173,20 @@ TEST_F(DatabaseCommandTest, TheDatabaseViewShowsTheSelectionAndLeavingItGivesThe
   Text(6, 1, "=\"open");
   EXPECT_EQ(Run(1072, {S("People"), S("")}), 20535);
   EXPECT_EQ(Run(1072, {S("Nobody"), S("")}), 20488);
+}
+
+TEST_F(DatabaseCommandTest, TheOutputRangesOfArrayFormulasInTableOrder) {
+  MoxData none = SSMoxGetOutputArrays(ctx_);
+  EXPECT_EQ(WqArraySize(none), 0);
+  WqFreeData(none);
+  for (const char* range : {"E2..F2", "C1..C3"}) {
+    MoxData entry = WqAddStrToArray(WqAddStrToArray(WqMakeArray(0), 0, range), 1, "+1");
+    ASSERT_EQ(Call(1223, {entry}), 0) << range;
+    WqFreeData(entry);
+  }
+  MoxData both = SSMoxGetOutputArrays(ctx_);
+  EXPECT_EQ(hosttest::DescribeValue(both), "[\"A:E2..A:F2\", \"A:C1..A:C3\"]");
+  WqFreeData(both);
 }
 
 }  // namespace

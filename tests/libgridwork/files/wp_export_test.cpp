@@ -47,12 +47,15 @@ class WpExportTest : public CommandTest {
  protected:
   void SetUp() override {
     // Text widths come from the build's font map and metrics, named before
-    // the host starts; read again here, as an earlier test of the process may
-    // have started the fonts from another folder.
+    // the host starts. The fonts start once per process: an earlier test may
+    // have started them from another folder, so they start again here (and
+    // stay so, as the other tests that measure text expect).
     static std::string install = std::string(GW_BINARY_DIR) + "/install";
     savedInstall_ = DezoMorvexDir;
     DezoMorvexDir = install.data();
-    RestartFonts();
+    FreeFontCache();
+    int started = 0;
+    wqtInitFonts(&started);
     CommandTest::SetUp();
     char pattern[] = "/tmp/gwwpXXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -67,13 +70,6 @@ class WpExportTest : public CommandTest {
     CommandTest::TearDown();
     fs::remove_all(dir_);
     DezoMorvexDir = savedInstall_;
-    RestartFonts();
-  }
-
-  static void RestartFonts() {
-    FreeFontCache();
-    int result = 0;
-    wqtInitFonts(&result);
   }
 
   void Put(int column, int row, const char* text) {
