@@ -127,7 +127,7 @@ void SSMoxPutCell(SSContext* ctx, MoxData args) {
   SetFlag(ctx, ctxflag::kDisplayWanted);
   if (redisplay != 0 && WqSSFuncCallCounter(DezoMyPid()) == 0) {
     if (ctx->curWin) SetWinFlag(ctx->curWin, SSWinFlag::kFullRepaint);
-    SSUpdateDisplay(ctx);
+    if (!TestFlag(ctx, ctxflag::kDisplayDisabled)) SSUpdateDisplay(ctx);
     SSRepost(ctx, 1);
   }
 }

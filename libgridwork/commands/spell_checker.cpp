@@ -87,7 +87,7 @@ MoxData SSSpellUpdtCell(SSContext* ctx, SSCoord cell, const char* text) {
   SetFlag(ctx, ctxflag::kDisplayWanted);
   if (WqSSFuncCallCounter(DezoMyPid()) == 0) {
     SetWinFlag(ctx->curWin, SSWinFlag::kFullRepaint);
-    SSUpdateDisplay(ctx);
+    if (!TestFlag(ctx, ctxflag::kDisplayDisabled)) SSUpdateDisplay(ctx);
     SSRepost(ctx, 1);
   }
   return WqMakeStrData(-1, text);
