@@ -26,7 +26,7 @@ constexpr size_t kMacroMax = 1025;
 char* Copy(SSContext* ctx, std::string_view text) {
   auto* p = static_cast<char*>(TaskAlloc(OwnerTask(ctx), text.size() + 1));
   if (p == nullptr) return nullptr;
-  std::memcpy(p, text.data(), text.size());
+  if (!text.empty()) std::memcpy(p, text.data(), text.size());  // an empty view may hold no data
   p[text.size()] = '\0';
   return p;
 }
