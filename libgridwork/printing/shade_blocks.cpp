@@ -101,14 +101,12 @@ int merge_shade_blocks(SSContext*, const SSShadeBlock* upper, const SSShadeBlock
   return 1;
 }
 
-void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
-                 int pattern, int foreground, int background) {
-  const SSPrintState& p = ctx->print;
-  if (p.printing || (p.previewActive && p.previewDrawing)) {
-    printPreviewShadeBlock(ctx, x, width, y, height, pattern, foreground, background);
-    return;
-  }
-  SSDrawAttrs& a = ctx->print.drawAttrs;
+namespace {
+
+// The fill of one shaded block, on screen and on the page alike: colours,
+// pattern or the 16 x 16 stipple given, no dashes and no outline.
+void SetFillAttrs(SSContext* ctx, SSDrawAttrs& a, int pattern, int foreground, int background,
+                  const uint8_t* stipple) {
   SetColour(ctx, &a.fillFg, foreground, kDefaultForeground, drawflag::kDefaultFg);
   SetColour(ctx, &a.fillBg, background, kDefaultBackground, drawflag::kDefaultBg);
   a.dashStyle = 0;
@@ -117,7 +115,7 @@ void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t he
   if (pattern == kStipplePattern) {
     a.fillType = 1;
     a.fillPattern = 0;
-    a.stipple = scn_cellshade_bits;
+    a.stipple = stipple;
     a.stippleWidth = a.stippleHeight = 16;
   } else {
     a.fillType = ssFillTypeForTm(ctx, pattern);
@@ -128,9 +126,22 @@ void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t he
   a.fillWords[0] = 1;
   a.fillWords[1] = a.fillWords[2] = 0;
   a.flags |= drawflag::kAbsoluteOrigin;
-  getFillOffsets(ctx, pattern, &a.patOffsetX, &a.patOffsetY);
   a.lineWidth = 0;
   a.flags &= ~drawflag::kOutline;
+}
+
+}  // namespace
+
+void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
+                 int pattern, int foreground, int background) {
+  const SSPrintState& p = ctx->print;
+  if (p.printing || (p.previewActive && p.previewDrawing)) {
+    printPreviewShadeBlock(ctx, x, width, y, height, pattern, foreground, background);
+    return;
+  }
+  SSDrawAttrs& a = ctx->print.drawAttrs;
+  SetFillAttrs(ctx, a, pattern, foreground, background, scn_cellshade_bits);
+  getFillOffsets(ctx, pattern, &a.patOffsetX, &a.patOffsetY);
   // The window's clip rectangle, kept in pixels: the screen fill works in
   // pixels.
   const SSWindowRec* w = ctx->curWin;
@@ -150,28 +161,8 @@ void printPreviewShadeBlock(SSContext* ctx, int32_t x, int32_t width, int32_t y,
     foreground = SS_GET_DEF_COLOR(ctx);
     background = SS_GET_DEF_BG_COLOR(ctx);
   }
-  SetColour(ctx, &a.fillFg, foreground, kDefaultForeground, drawflag::kDefaultFg);
-  SetColour(ctx, &a.fillBg, background, kDefaultBackground, drawflag::kDefaultBg);
-  a.dashStyle = 0;
-  a.flags |= drawflag::kFill;
-  a.styleWord = 3;
-  if (pattern == kStipplePattern) {
-    a.fillType = 1;
-    a.fillPattern = 0;
-    a.stipple = prt_cellshade_bits;
-    a.stippleWidth = a.stippleHeight = 16;
-  } else {
-    a.fillType = ssFillTypeForTm(ctx, pattern);
-    a.fillPattern = ssFillPatternForTm(ctx, pattern);
-    a.stipple = nullptr;
-  }
-  a.fillKind = 1;
-  a.fillWords[0] = 1;
-  a.fillWords[1] = a.fillWords[2] = 0;
-  a.flags |= drawflag::kAbsoluteOrigin;
+  SetFillAttrs(ctx, a, pattern, foreground, background, prt_cellshade_bits);
   a.patOffsetX = a.patOffsetY = 0;
-  a.lineWidth = 0;
-  a.flags &= ~drawflag::kOutline;
   // The bottom lies one mil lower than the width's rule would put it.
   const int32_t left = SSPrtMapX(ctx, x), right = SSPrtMapX(ctx, x + width - 1);
   const int32_t top = SSPrtMapY(ctx, y), bottom = SSPrtMapY(ctx, y + height);
