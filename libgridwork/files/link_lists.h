@@ -6,40 +6,16 @@
 
 #include <cstdint>
 
+#include "host/doc_links.h"
+
 namespace gridwork {
 
 struct SSContext;
 
-struct SSLinkedDocEntry {
-  char path[1025];
-  char reserved[1027];
-  int32_t docType;
-  int32_t appType;
-  char docTypeText[101];
-  char startMacro[101];
-  char sourceName[1026];
-  char name[1028];
-  int32_t linkInfo;
-  char newPath[1025];
-};
-
-struct SSEmbeddedDocEntry {
-  char path[1025];
-  char reserved[1027];
-  int32_t docType;
-  int32_t appType;
-  char docTypeText[101];
-  char startMacro[101];
-  char name[106];
-  int32_t linkInfo;
-};
-
-struct SSLinkedDocList {
-  int32_t linkedCount;
-  int32_t embeddedCount;
-  SSLinkedDocEntry* linked;      // process memory (TrueCalloc), the host frees it
-  SSEmbeddedDocEntry* embedded;  // the same
-};
+// The records are the host's (host/doc_links.h).
+using ::SSEmbeddedDocEntry;
+using ::SSLinkedDocEntry;
+using ::SSLinkedDocList;
 
 struct SSObject;
 

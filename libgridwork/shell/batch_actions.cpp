@@ -1,16 +1,16 @@
 // Batch actions. A save that fails leaves its error number as the exit
 // code, so the starter of a batch task learns of it.
 //
-// The host of this suite keeps no link lists of its own under a number: the
-// list that g reports and s applies is the one the document gives
-// (SSGetLinks), so s rewrites the links as they stand.
+// g hands the document's link list to the host's store under the number; s
+// applies the paths the host changed in the list kept under its number, and
+// ends with the host's error when there is none, the file untouched.
 #include "shell/batch_actions.h"
 
 #include "commands/doc_commands.h"
 #include "files/dump_file.h"
 #include "files/dump_sections.h"
 #include "files/link_lists.h"
-#include "host/memory.h"
+#include "host/doc_links.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/doc_names.h"
@@ -23,12 +23,6 @@ namespace {
 
 int WriteTo(SSContext* ctx, const char* path) {
   return DumpWimbel(ctx, ssCurrentRevision(), path, kDumpShareFormulas, kDumpLineLength);
-}
-
-void FreeList(SSLinkedDocList* list) {
-  TrueFree(list->linked);
-  TrueFree(list->embedded);
-  *list = SSLinkedDocList{};
 }
 
 }  // namespace
@@ -49,18 +43,20 @@ void DoBackISRs(SSContext* ctx) {
   WqExitWithData(ctx->exitCode, data);
 }
 
-void ssGetLinksAndEnd(SSContext* ctx, const std::string&) {
+void ssGetLinksAndEnd(SSContext* ctx, const std::string& number) {
   SSLinkedDocList list{};
   SSGetLinks(ctx, 0, &list);
-  FreeList(&list);
+  WqPutDocLinkList(number.c_str(), &list);
   ctx->exitCode = 0;
 }
 
-void ssChangeLinksAndSave(SSContext* ctx, const std::string&) {
-  SSLinkedDocList list{};
-  SSGetLinks(ctx, 0, &list);
-  SSChangeLinks(ctx, &list);
-  FreeList(&list);
+void ssChangeLinksAndSave(SSContext* ctx, const std::string& number) {
+  const SSLinkedDocList* list = WqDocLinkList(number.c_str());
+  if (list == nullptr) {
+    ctx->exitCode = WQ_ERR_NO_LINK_LIST;
+    return;
+  }
+  SSChangeLinks(ctx, list);
   ctx->exitCode = WriteTo(ctx, ssDocText(ctx, textbuf::kFullPath));
 }
 

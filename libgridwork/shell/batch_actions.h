@@ -13,9 +13,11 @@ struct SSContext;
 // writer to its path); the exit code becomes the save's result (0 on
 // success, the error number otherwise).
 void DoBackISRs(SSContext* ctx);
-// g: reports the document's links (SSGetLinks) and ends read-only, exit 0.
+// g: hands the loaded document's links (SSGetLinks) to the host's store
+// under the number and ends read-only, exit 0.
 void ssGetLinksAndEnd(SSContext* ctx, const std::string& number);
-// s: changes the links by the host's list number and saves to the path.
+// s: changes the links as the host's list under the number says and saves
+// to the path; without such a list the exit code is the host's error.
 void ssChangeLinksAndSave(SSContext* ctx, const std::string& number);
 // L: localises the links and writes the document to the output path.
 void ssLocalizeAndWrite(SSContext* ctx, const std::string& outputPath);

@@ -236,10 +236,6 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
   SetFlag(ctx, ctxflag::kEmbedded,
           std::strstr(ssDocText(ctx, textbuf::kWindowTitle), "->") != nullptr ||
               TestFlag(ctx, ctxflag::kEmbedded));
-  if (args.getLinks) {
-    ssGetLinksAndEnd(ctx, args.linksNumber);
-    return 0;
-  }
   if (TestFlag(ctx, ctxflag::kHasFile) && !args.notLoaded) {
     const int loaded = LoadWimbel(ctx, path, 0, hostWindow, ctx->startup.exportFlag);
     if (loaded != 0) {
@@ -261,6 +257,12 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
   // Telling the file service that the file is in use (FSPokeAll) and the
   // first window's view come with the host's file service and named views.
   DefaultTables(ctx);
+  // The links are reported from the loaded document: before the load there
+  // are none to report.
+  if (args.getLinks) {
+    ssGetLinksAndEnd(ctx, args.linksNumber);
+    return 0;
+  }
   if (args.changeLinks) {
     ssChangeLinksAndSave(ctx, args.changeNumber);
     return 0;

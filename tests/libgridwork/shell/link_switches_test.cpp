@@ -1,13 +1,17 @@
 // The start-up switches that act on a document's links and end the task:
-// g reports them and leaves the file as it was; L makes them local and
-// writes the document to another file, whose names are then plain.
+// g hands them to the host and leaves the file as it was; s applies the
+// paths the host changed and saves; L makes them local and writes the
+// document to another file, whose names are then plain.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "../model/sheet_task_fixture.h"
 #include "commands/mox_dispatch.h"
+#include "files/link_lists.h"
 #include "formula/names/named_ranges.h"
+#include "host/doc_links.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/testing/macro_testing.h"
@@ -102,12 +106,66 @@ TEST_F(LinkSwitchesTest, LocalisingWritesPlainNamesToTheOutputFile) {
   });
 }
 
-TEST_F(LinkSwitchesTest, ReportingTheLinksLeavesTheFileAsItWas) {
+TEST_F(LinkSwitchesTest, ReportedLinksGoToTheHostAndTheFileIsLeftAsItWas) {
   const std::string book = LinkedBook();
   const std::string before = Read(book);
   Run report = Start({"-f", book, "-g", "1"});
   EXPECT_FALSE(report.ready);
   EXPECT_EQ(EndStatus(report), 0);
+  EXPECT_EQ(Read(book), before);
+
+  const SSLinkedDocList* list = WqDocLinkList("1");
+  ASSERT_NE(list, nullptr) << "the list of the loaded document is the host's";
+  ASSERT_EQ(list->linkedCount, 1);
+  EXPECT_STREQ(list->linked[0].name, "lnk");
+  EXPECT_STREQ(list->linked[0].sourceName, "A1..B2");
+  EXPECT_STREQ(list->linked[0].path, PathOf("source.ms").c_str());
+  EXPECT_EQ(list->linked[0].docType, 203);
+  EXPECT_GT(list->linked[0].linkInfo, 0);
+  EXPECT_EQ(list->embeddedCount, 0);
+  WqFreeDocLinkList("1");
+  EXPECT_EQ(WqDocLinkList("1"), nullptr);
+}
+
+// The host moves the link to another source in the list it was given; s
+// applies it and saves, and the document then loads its values from there.
+TEST_F(LinkSwitchesTest, ChangedPathsFromTheHostsListAreSaved) {
+  const std::string book = LinkedBook();
+  std::string moved = kSource;
+  for (const char* digit : {"1", "2", "3", "4"}) {
+    const size_t at = moved.find(std::string(": ") + digit + "\n");
+    moved[at + 2] = static_cast<char>(digit[0] + 4);
+  }
+  const std::string other = Write("other.ms", moved);
+
+  Run report = Start({"-f", book, "-g", "7"});
+  ASSERT_EQ(EndStatus(report), 0);
+  SSLinkedDocList* list = WqDocLinkList("7");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->linkedCount, 1);
+  std::snprintf(list->linked[0].path, sizeof list->linked[0].path, "%s", other.c_str());
+
+  Run change = Start({"-f", book, "-s", "7"});
+  EXPECT_FALSE(change.ready);
+  EXPECT_EQ(EndStatus(change), 0);
+  WqFreeDocLinkList("7");
+  EXPECT_NE(Read(book).find("other.ms"), std::string::npos) << Read(book);
+
+  Run check = Start({"-B", "-f", book});
+  ASSERT_TRUE(check.ready);
+  InTask(check, [](SSContext* ctx) {
+    const uint32_t id = GetCell(ctx, 5, 9, 0);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(CellPtr(ctx, id)->value, 5) << "F10 from the other source";
+  });
+}
+
+TEST_F(LinkSwitchesTest, ChangingByANumberTheHostDoesNotKeepEndsWithItsError) {
+  const std::string book = LinkedBook();
+  const std::string before = Read(book);
+  Run change = Start({"-f", book, "-s", "no-such-list"});
+  EXPECT_FALSE(change.ready);
+  EXPECT_EQ(EndStatus(change), WQ_ERR_NO_LINK_LIST);
   EXPECT_EQ(Read(book), before);
 }
 
