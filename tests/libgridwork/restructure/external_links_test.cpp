@@ -12,6 +12,7 @@
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/testing/texts_testing.h"
+#include "model/attr_accessors.h"
 #include "model/doc_names.h"
 #include "model/sheet_cells.h"
 #include "restructure_fixture.h"
@@ -89,9 +90,11 @@ class ExternalLinksTest : public RestructureTest {
     getRngFromNameId(ctx(), NameGen(ctx(), name, 0), &r, ssCurrentCell(ctx()));
     return Text(r);
   }
+  // The cell's own protection flag; a cell that is not there is not
+  // protected.
   bool Protected(const char* cell) {
-    const SSCoord a = Addr(cell);
-    return CellProtect(ctx(), &a) != 0;
+    const uint32_t id = CellOf(cell);
+    return id != 0 && SS_GET_CELL_PROT_CP(ctx(), CellPtr(ctx(), id)) != 0;
   }
 
   fs::path dir_;
@@ -100,6 +103,7 @@ class ExternalLinksTest : public RestructureTest {
 
 TEST_F(ExternalLinksTest, ALinkFillsItsTargetAtTheSourceSizeProtected) {
   Source("prices.ms", "prices.ms");
+  Enter("F12", "5");  // beside the target: stays unprotected
   // The path is relative to the linking document's folder.
   ASSERT_EQ(Link("Prices", "sources/prices.ms", "Linked", "D10"), 1);
   EXPECT_EQ(Target("Linked"), Text(Rng("D10..E12")));
