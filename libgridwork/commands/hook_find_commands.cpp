@@ -97,6 +97,10 @@ void SSMoxSetHook(SSContext* ctx, MoxData a) {
   // lines of its own into it.
   if (holdsLineBreak(macro) || holdsLineBreak(name))
     SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Hook cannot hold a line break"));
+  // The line gives the hook name as its first word: a blank in it, or an
+  // empty name, would come back from the file as another hook.
+  if (name.empty() || name.find(' ') != std::string::npos)
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Hook name must be one word"));
   SSTextPairList& hooks = ctx->docGlobals->hooks;
   const int at = findHook(hooks, name);
   if (at < 0) {

@@ -100,6 +100,10 @@ TEST_F(HookFindTest, HooksAreAddedReplacedRemovedAndSaved) {
   EXPECT_EQ(ctx_->docGlobals->hooks.count, 2);
   EXPECT_EQ(SetHook("my_hook@", "OPEN"), "null");
   EXPECT_EQ(SetHook("two\nlines", "OPEN").rfind("error 4135", 0), 0u);
+  // The file keeps the hook name as one word.
+  for (const char* name : {"MY HOOK", ""})
+    EXPECT_EQ(SetHook("blank@", name).rfind("error 4135", 0), 0u) << '"' << name << '"';
+  EXPECT_EQ(ctx_->docGlobals->hooks.count, 2);
   ASSERT_EQ(Call(1120, {}), 0);
   ASSERT_EQ(Call(1010, {}), 0);
   ASSERT_EQ(Call(1085, {}), 0);
