@@ -45,10 +45,6 @@ bool ssHasBordersOrShades(const SSBorderLine borders[4], const SSShade& shade) {
   return false;
 }
 
-const uint8_t* getBorders(SSContext* ctx, uint32_t cellId) {
-  return cellId != 0 ? SS_GET_CELL_BORDERS(ctx, cellId)->sides : nullptr;
-}
-
 std::string GetBorderStr(SSContext* ctx, const SSBorderLine borders[4], const SSShade& shade) {
   std::string out;
   if (shade.pattern != 0) {

@@ -25,8 +25,6 @@ std::string impexpstr(SSContext* ctx, double revision, const SSAttrDesc& desc, b
 // Shading and borders: "SH..", then "T", "B", "L", "R" sides, "," between.
 std::string GetBorderStr(SSContext* ctx, const SSBorderLine borders[4], const SSShade& shade);
 bool ssHasBordersOrShades(const SSBorderLine borders[4], const SSShade& shade);
-// The 16 border bytes of a cell (four sides), null for cell id 0.
-const uint8_t* getBorders(SSContext* ctx, uint32_t cellId);
 
 // The dump table of one write: entry i is the string of pooled index i.
 struct SSDumpAttrTable {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "display/profile_colors.h"
-#include "display/tabs/sheet_tabs.h"
 #include "formula/recalc/recalc.h"
 #include "host/memory.h"
 #include "host/prefs.h"

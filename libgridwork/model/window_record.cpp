@@ -12,6 +12,7 @@
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "state/win_obj_entry.h"
+#include "state/plates_data.h"
 
 namespace gridwork {
 
@@ -173,6 +174,16 @@ int SSWinIdxFromATMWin(SSContext* ctx, int id) {
   for (int i = 0; i < ctx->winCount; ++i)
     if (ctx->windows[i].hostWindow == id) return i;
   return -1;
+}
+
+void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id) {
+  SetFlag(ctx, ctxflag::kDisplayWanted);
+  for (int i = 0; ctx->windows && i < ctx->winCount; ++i) {
+    SSWindowRec& w = ctx->windows[i];
+    if (id != -1 && w.hostWindow != id) continue;
+    if (auto* data = static_cast<SSPlatesData*>(w.tabStripData)) data->outOfDate = 1;
+    if (id != -1) return;
+  }
 }
 
 }  // namespace gridwork

@@ -184,5 +184,8 @@ void SaveWinInfo(SSContext* ctx);
 bool ssGrowWinInfo(SSContext* ctx, int n);
 // The index of the window whose host window id is id, -1 when none.
 int SSWinIdxFromATMWin(SSContext* ctx, int id);
+// Marks the sheet-tab strip of every window (id -1) or of the window whose
+// host window id is id out of date and asks for a display pass.
+void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id);
 
 }  // namespace gridwork

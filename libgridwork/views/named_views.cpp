@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "display/tabs/sheet_tabs.h"
 #include "formula/compiler/ref_text.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"

@@ -29,6 +29,10 @@ SSBorderLine Side(const SSBorderComparison& c, int side) {
 
 }  // namespace
 
+const uint8_t* getBorders(SSContext* ctx, uint32_t cellId) {
+  return cellId != 0 ? SS_GET_CELL_BORDERS(ctx, cellId)->sides : nullptr;
+}
+
 const uint8_t* getShades(SSContext* ctx, uint32_t cellId) {
   return cellId != 0 ? SS_GET_CELL_SHADES(ctx, cellId) : nullptr;
 }

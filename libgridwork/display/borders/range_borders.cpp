@@ -7,7 +7,6 @@
 
 #include "display/formats/cell_formats.h"
 #include "display/formats/typeface_table.h"
-#include "files/attr_strings.h"
 #include "formula/range_lists.h"
 #include "host/memory.h"
 #include "interaction/format_arrays.h"

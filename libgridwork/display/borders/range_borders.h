@@ -28,6 +28,8 @@ int GetRangeBorders(SSContext* ctx, const SSRangeList* ranges, SSBorderLine* top
 // The shading common to every position of the ranges. Returns 0.
 int GetRangeShades(SSContext* ctx, const SSRangeList* ranges, SSShade* shading);
 
+// The 16 border bytes of a cell (four sides), null for cell id 0.
+const uint8_t* getBorders(SSContext* ctx, uint32_t cellId);
 // The cell's shading bytes (pattern, foreground, background); null for id 0.
 const uint8_t* getShades(SSContext* ctx, uint32_t cellId);
 // The cell's shading pattern; 0 for id 0.

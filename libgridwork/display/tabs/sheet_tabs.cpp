@@ -10,16 +10,6 @@
 
 namespace gridwork {
 
-void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id) {
-  SetFlag(ctx, ctxflag::kDisplayWanted);
-  for (int i = 0; ctx->windows && i < ctx->winCount; ++i) {
-    SSWindowRec& w = ctx->windows[i];
-    if (id != -1 && w.hostWindow != id) continue;
-    if (auto* data = static_cast<SSPlatesData*>(w.tabStripData)) data->outOfDate = 1;
-    if (id != -1) return;
-  }
-}
-
 void SSFreePlatesWidgetStuff(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;

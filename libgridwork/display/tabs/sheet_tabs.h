@@ -20,12 +20,12 @@
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "state/cell.h"
+#include "state/plates_data.h"
 
 namespace gridwork {
 
 struct SSContext;
 
-inline constexpr int kMaxPlateTabs = 100;
 inline constexpr int kPlatesHeight = 36;
 
 // The tab push message: request 2, 0, the shift flag, the tab's text
@@ -38,26 +38,6 @@ inline constexpr int32_t kPlatePushText = 12;
 inline constexpr int32_t kPlatePushTextSize = 1028;
 inline constexpr int32_t kPlatePushLength = 1043;
 
-struct SSPlateTab {
-  char* text;
-  WqWidget widget;  // its user value keeps the X time of its last press
-};
-
-struct SSPlatesData {
-  WqWidget previous;  // "ssprev"
-  WqWidget first;     // "sspglft"
-  WqWidget next;      // "ssnext"
-  WqWidget last;      // "sspgrgt"
-  WqWidget newSheet;  // "ssflnew"
-  int32_t stripWidth;
-  int32_t tabCount;
-  SSPlateTab* tabs;   // kMaxPlateTabs entries, tabCount of them shown
-  int16_t outOfDate;  // the next display pass rebuilds tabs and buttons
-};
-
-// Marks the strip of every window (id -1) or of the window whose host
-// window id is id out of date and asks for a display pass.
-void SSPlatesDisplayIsOutOfDate(SSContext* ctx, int id);
 // Lays out and draws the current window's strip when it is out of date.
 void SSDrawPlatesButtons(SSContext* ctx);
 // Forgets the current window's strip: the widget field, the tab texts, the

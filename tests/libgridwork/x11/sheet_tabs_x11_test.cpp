@@ -20,6 +20,7 @@
 #include "model/plate_record.h"
 #include "model/row_table.h"
 #include "model/view_record.h"
+#include "model/window_record.h"
 #include "model/zarray.h"
 #include "paint_fixture.h"
 #include "views/view_names.h"
