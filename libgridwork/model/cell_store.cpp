@@ -21,7 +21,6 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/chart_record.h"
 #include "restructure/range_walks.h"
 #include "state/cell.h"
 
@@ -96,16 +95,6 @@ int32_t ssGetCurTimeOfDay(SSContext*) {
   timeval now{};
   WqGetTimeOfDay(&now);
   return static_cast<int32_t>(now.tv_sec);
-}
-
-// The chart's row on plate 256.
-int32_t GraphRow(SSContext* ctx, uint32_t chartId) {
-  const SSChart* chart = ChartRec(ctx, chartId);
-  if (chart == nullptr) {
-    SS_FAULT(ctx);
-    return 0;
-  }
-  return chart->row;
 }
 
 int ok_to_delete(SSContext* ctx) { return TestFlag(ctx, ctxflag::kMayNotDelete) ? 0 : 1; }

@@ -100,7 +100,6 @@ inline int GetCellSize() { return 32; }
 int ssCheckAddr(SSContext* ctx, uint32_t id, const SSCoord* addr);
 void ssCheckCellAddr(SSContext* ctx);
 int32_t ssGetCurTimeOfDay(SSContext* ctx);
-int32_t GraphRow(SSContext* ctx, uint32_t chartId);
 int ok_to_delete(SSContext* ctx);
 void fs_gen();
 

@@ -65,5 +65,7 @@ struct SSContext;
 
 // The chart record of an id, null when the id names no chart record.
 SSChart* ChartRec(SSContext* ctx, uint32_t id);
+// The chart's row on plate 256; a fault and 0 for an id of no chart.
+int32_t GraphRow(SSContext* ctx, uint32_t chartId);
 
 }  // namespace gridwork

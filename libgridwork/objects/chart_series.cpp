@@ -12,6 +12,7 @@
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
+#include "model/fault_hook.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
@@ -40,6 +41,15 @@ SSChart* ChartRec(SSContext* ctx, uint32_t id) {
   if (!IsValidObj(ctx, id) || (ObjTypeWord(ctx, id) & kOMTypeMask) != uint16_t(OMType::kChart))
     return nullptr;
   return static_cast<SSChart*>(ObjPtr(ctx, id));
+}
+
+int32_t GraphRow(SSContext* ctx, uint32_t chartId) {
+  const SSChart* chart = ChartRec(ctx, chartId);
+  if (chart == nullptr) {
+    SS_FAULT(ctx);
+    return 0;
+  }
+  return chart->row;
 }
 
 uint32_t SSGetChartId(SSContext* ctx, const char* name) {
