@@ -15,6 +15,7 @@
 
 #include "display/formats/range_attrs.h"
 #include "display/pointer_shapes.h"
+#include "display/row_col_sizes.h"
 #include "files/data_file_import.h"
 #include "files/ext_doc_summary.h"
 #include "files/link_tree.h"
@@ -27,7 +28,6 @@
 #include "host/files.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
-#include "interaction/row_col_sizes.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/row_col_sizes.h"
 #include "display/timer_list.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"
@@ -12,7 +13,6 @@
 #include "host/texts.h"
 #include "interaction/column_widths.h"
 #include "interaction/edit_line/edit_session.h"
-#include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"

@@ -12,6 +12,7 @@
 
 #include "display/formats/display_text.h"
 #include "display/paint/selection_highlight.h"
+#include "display/row_col_sizes.h"
 #include "display/timer_list.h"
 #include "files/clipboard_file.h"
 #include "host/files.h"
@@ -19,7 +20,6 @@
 #include "host/tasks.h"
 #include "interaction/column_widths.h"
 #include "interaction/key_bindings.h"
-#include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

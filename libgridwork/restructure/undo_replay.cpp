@@ -17,11 +17,11 @@
 
 #include "display/formats/cell_formats.h"
 #include "display/pointer_shapes.h"
+#include "display/row_col_sizes.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/tokens.h"
 #include "interaction/cell_hooks.h"
 #include "interaction/dialog_pokes.h"
-#include "interaction/row_col_sizes.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

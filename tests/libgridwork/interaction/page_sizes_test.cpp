@@ -9,14 +9,12 @@
 #include "commands/mox_neighbours.h"
 #include "display/paint/display_pass.h"
 #include "display/row_col_geometry.h"
-#include "views/named_views.h"
+#include "display/row_col_sizes.h"
 #include "host/memory.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/texts_testing.h"
 #include "interaction/column_widths.h"
 #include "interaction/page_breaks.h"
-#include "interaction/row_col_sizes.h"
-#include "views/view_spans.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/print_profile.h"
@@ -25,6 +23,8 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "runtime/font_metrics.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

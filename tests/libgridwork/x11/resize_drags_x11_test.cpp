@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "display/row_col_geometry.h"
+#include "display/row_col_sizes.h"
 #include "interaction/column_widths.h"
 #include "interaction/drag_modes.h"
 #include "interaction/edit_line/edit_buttons.h"
 #include "interaction/pointer_hotspots.h"
-#include "interaction/row_col_sizes.h"
 #include "model/row_table.h"
 #include "model/view_record.h"
 #include "objects/object_geometry.h"

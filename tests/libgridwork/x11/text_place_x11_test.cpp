@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "display/row_col_sizes.h"
 #include "host/x11.h"
-#include "interaction/row_col_sizes.h"
 #include "interaction/zoom_switch.h"
 #include "model/attr_pool.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "display/row_col_sizes.h"
 #include "display/row_heights.h"
 #include "display/window_fit.h"
-#include "interaction/row_col_sizes.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"

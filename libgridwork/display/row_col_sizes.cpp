@@ -1,5 +1,5 @@
 // Row heights and repaints after sizes changed (row_col_sizes.h).
-#include "interaction/row_col_sizes.h"
+#include "display/row_col_sizes.h"
 
 #include <algorithm>
 #include <vector>
