@@ -15,6 +15,7 @@
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/selection_highlight.h"
+#include "display/window_sizing.h"
 #include "host/shlib.h"
 #include "host/suite_libs.h"
 #include "host/tasks.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/window_sizing.h"
 #include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
@@ -22,7 +23,6 @@
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
 #include "printing/print_preview.h"
-#include "shell/host_windows.h"
 
 namespace gridwork {
 

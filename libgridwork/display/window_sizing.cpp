@@ -5,11 +5,16 @@
 
 #include <cstring>
 
+#include "display/paint/cell_text_measure.h"
 #include "host/default_fonts.h"
 #include "host/memory.h"
+#include "host/widgets.h"
 #include "host/x11.h"
 #include "interaction/edit_line/edit_strip.h"
+#include "model/attr_accessors.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
@@ -102,6 +107,34 @@ int destroyRowColWin(SSContext* ctx) {
     WqSetEditRowColWin(w->hostWindow, w->lineEditor.window, 0, 0, w->inCellEditor.window);
   w->gridLeft = 0;
   return 0;
+}
+
+int SSTmInq(SSContext* ctx, SSHostWinDesc* desc) {
+  if (ssInJavaMode(ctx) || !ctx->curWin) return 0;
+  return TmInq(ctx->curWin->hostWindow, &desc->x, &desc->y, &desc->width, &desc->height,
+               &desc->hThumbValue, &desc->vThumbValue, nullptr, nullptr, nullptr);
+}
+
+int SSTmModify(SSContext* ctx, const SSHostWinDesc* desc, int mode) {
+  if (ssInJavaMode(ctx) || !ctx->curWin) return 0;
+  TmModify(WidgetOfWindow(ctx->curWin->hostWindow), desc, mode);
+  return 0;
+}
+
+void ssUpdateMilPixelHtWidth(SSContext* ctx, int relayout) {
+  SSScreenUnits& u = ctx->units;
+  const SSFontRec* font = SS_GET_DEF_FONT_INFO(ctx);
+  int32_t ascent = 0, descent = 0;
+  u.rowHeightMils = SSImgTextHeight(ctx, font, &ascent, &descent);
+  u.rowHeightPx = SSymiltopix(ctx, u.rowHeightMils);
+  u.charWidthMils = SSImgTextWidth(ctx, font, "0", 1);
+  u.charWidthPx = SSxmiltopix(ctx, u.charWidthMils);
+  u.charWidthUnzoomedPx = SSxmiltopix(ctx, SSNonZoomImgTextWidth(ctx, font, "0", 1));
+  if (!relayout) return;
+  for (int i = 0; i < ctx->winCount; ++i) {
+    SSSetCurWin(ctx, i);
+    GorchWindow(ctx);
+  }
 }
 
 }  // namespace gridwork

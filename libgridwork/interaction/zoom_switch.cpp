@@ -3,6 +3,7 @@
 
 #include "display/pointer_shapes.h"
 #include "display/window_fit.h"
+#include "display/window_sizing.h"
 #include "host/tasks.h"
 #include "interaction/message_loop.h"
 #include "model/current_window.h"
@@ -11,7 +12,6 @@
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
-#include "shell/host_windows.h"
 
 namespace gridwork {
 

@@ -37,13 +37,4 @@ void ssGetWinTitle(SSContext* ctx, int n, std::string* title, std::string* icon)
 // window 0).
 void UpdateWinTitle(SSContext* ctx, int n, int exact);
 
-// The current window's geometry from the host into desc (position and size
-// in mils, thumb values); the host's status. Nothing, and 0, in Java mode.
-int SSTmInq(SSContext* ctx, SSHostWinDesc* desc);
-// Hands the description to the host for the current window; 0.
-int SSTmModify(SSContext* ctx, const SSHostWinDesc* desc, int mode);
-// Measures the default font at the zoom; with relayout every window is laid
-// out again (the last one stays current).
-void ssUpdateMilPixelHtWidth(SSContext* ctx, int relayout);
-
 }  // namespace gridwork

@@ -61,32 +61,4 @@ void UpdateWinTitle(SSContext* ctx, int n, int exact) {
   TmNewTitle(host, TestFlag(ctx, ctxflag::kEmbedded) ? "" : title.c_str(), icon.c_str());
 }
 
-int SSTmInq(SSContext* ctx, SSHostWinDesc* desc) {
-  if (ssInJavaMode(ctx) || !ctx->curWin) return 0;
-  return TmInq(ctx->curWin->hostWindow, &desc->x, &desc->y, &desc->width, &desc->height,
-               &desc->hThumbValue, &desc->vThumbValue, nullptr, nullptr, nullptr);
-}
-
-int SSTmModify(SSContext* ctx, const SSHostWinDesc* desc, int mode) {
-  if (ssInJavaMode(ctx) || !ctx->curWin) return 0;
-  TmModify(WidgetOfWindow(ctx->curWin->hostWindow), desc, mode);
-  return 0;
-}
-
-void ssUpdateMilPixelHtWidth(SSContext* ctx, int relayout) {
-  SSScreenUnits& u = ctx->units;
-  const SSFontRec* font = SS_GET_DEF_FONT_INFO(ctx);
-  int32_t ascent = 0, descent = 0;
-  u.rowHeightMils = SSImgTextHeight(ctx, font, &ascent, &descent);
-  u.rowHeightPx = SSymiltopix(ctx, u.rowHeightMils);
-  u.charWidthMils = SSImgTextWidth(ctx, font, "0", 1);
-  u.charWidthPx = SSxmiltopix(ctx, u.charWidthMils);
-  u.charWidthUnzoomedPx = SSxmiltopix(ctx, SSNonZoomImgTextWidth(ctx, font, "0", 1));
-  if (!relayout) return;
-  for (int i = 0; i < ctx->winCount; ++i) {
-    SSSetCurWin(ctx, i);
-    GorchWindow(ctx);
-  }
-}
-
 }  // namespace gridwork

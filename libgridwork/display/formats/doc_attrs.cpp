@@ -29,7 +29,6 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "objects/object_screen.h"
-#include "shell/host_windows.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -28,7 +28,6 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "printing/shade_blocks.h"
-#include "shell/host_windows.h"
 
 namespace gridwork {
 

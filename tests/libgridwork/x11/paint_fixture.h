@@ -11,12 +11,12 @@
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/painter_services.h"
+#include "display/window_sizing.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/units.h"
-#include "shell/host_windows.h"
 
 namespace gridwork::testing {
 
