@@ -3,11 +3,14 @@
 
 #include <cstdlib>
 
+#include "display/paint/cell_text_measure.h"
+#include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
@@ -93,6 +96,15 @@ int DescVisible(SSContext*, int32_t index, const int32_t* spans, int n) {
   for (int i = 0; i < n; ++i)
     if (spans[2 * i] <= index && index <= spans[2 * i + 1]) return 1;
   return 0;
+}
+
+int32_t getMilRowPrtHeight(SSContext* ctx, int32_t row) {
+  return SSypointtomil(ctx, getRowHeight(ctx, ssCurViewPtr(ctx), row));
+}
+
+int32_t getMilColPrtWidth(SSContext* ctx, int32_t column) {
+  return getColWidth(ctx, ssCurViewPtr(ctx), column) *
+         SSImgTextWidth(ctx, SS_GET_DEF_FONT_INFO(ctx), "0", 1);
 }
 
 }  // namespace gridwork

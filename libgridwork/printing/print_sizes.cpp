@@ -69,13 +69,4 @@ int32_t SSGetRowPixelHeight(SSContext* ctx, int32_t row, int32_t* out) {
   return SSGetPrtRowPixelHeight(ctx, ctx->print.printView, row, out);
 }
 
-int32_t getMilRowPrtHeight(SSContext* ctx, int32_t row) {
-  return SSypointtomil(ctx, getRowHeight(ctx, ssCurViewPtr(ctx), row));
-}
-
-int32_t getMilColPrtWidth(SSContext* ctx, int32_t column) {
-  return getColWidth(ctx, ssCurViewPtr(ctx), column) *
-         SSImgTextWidth(ctx, SS_GET_DEF_FONT_INFO(ctx), "0", 1);
-}
-
 }  // namespace gridwork

@@ -33,10 +33,4 @@ int32_t SSGetColPixelWidth(SSContext* ctx, int32_t column, int32_t* out);
 int32_t SSGetPrtRowPixelHeight(SSContext* ctx, const SSView* view, int32_t row, int32_t* out);
 int32_t SSGetRowPixelHeight(SSContext* ctx, int32_t row, int32_t* out);
 
-// The row's height in its view, in mils.
-int32_t getMilRowPrtHeight(SSContext* ctx, int32_t row);
-// The column's width in characters times the width of "0" in the
-// document's default font at the zoom, in mils.
-int32_t getMilColPrtWidth(SSContext* ctx, int32_t column);
-
 }  // namespace gridwork

@@ -14,6 +14,7 @@
 #include "display/paint/selection_highlight.h"
 #include "display/paint/text_overflow.h"
 #include "display/paint/wrap_lines.h"
+#include "display/row_col_geometry.h"
 #include "display/screen_regions.h"
 #include "display/window_regions.h"
 #include "host/host_text.h"
@@ -22,7 +23,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/print_sizes.h"
 
 namespace gridwork {
 namespace {
