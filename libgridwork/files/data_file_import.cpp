@@ -9,8 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/cell_values.h"
-#include "commands/command_table.h"
 #include "files/text_import.h"
 #include "formula/compiler/ref_parse.h"
 #include "host/texts.h"
@@ -258,10 +256,3 @@ void SSMoxAsciiImport(SSContext* ctx, MoxData args) {
 }
 
 }  // namespace gridwork
-
-namespace gridwork::cmdentry {
-MoxData SSMoxAsciiImport(SSContext* ctx, int32_t, const SSMoxArgs& args) {
-  gridwork::SSMoxAsciiImport(ctx, args[1]);
-  return 0;
-}
-}  // namespace gridwork::cmdentry

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <vector>
 
-#include "commands/command_table.h"
 #include "display/formats/display_text.h"
 #include "display/formats/typeface_table.h"
 #include "files/file_replace.h"
@@ -280,11 +279,5 @@ MoxData SSMoxHTMLUtils(SSContext* ctx, MoxData operation, MoxData argument) {
       return 0;
   }
 }
-
-namespace cmdentry {
-MoxData SSMoxHTMLUtils(SSContext* ctx, int32_t, const SSMoxArgs& args) {
-  return gridwork::SSMoxHTMLUtils(ctx, args[1], args[2]);
-}
-}  // namespace cmdentry
 
 }  // namespace gridwork

@@ -12,6 +12,7 @@
 
 #include "display/formats/colour_table.h"
 #include "display/row_col_geometry.h"
+#include "display/window_sizing.h"
 #include "host/testing/print_testing.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
@@ -21,7 +22,6 @@
 #include "printing/print_sizes.h"
 #include "printing/print_units.h"
 #include "runtime/se_device.h"
-#include "shell/host_windows.h"
 #include "runtime/text_layout.h"
 #include "state/print_state.h"
 #include "views/view_spans.h"
