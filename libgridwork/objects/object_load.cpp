@@ -14,6 +14,7 @@
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/tasks.h"
+#include "display/window_sizing.h"
 #include "model/doc_globals.h"
 #include "model/doc_open.h"
 #include "model/object_lists.h"
@@ -29,7 +30,6 @@
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
 #include "runtime/file_header.h"
-#include "shell/host_windows.h"
 
 namespace gridwork {
 namespace {
