@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include "../print/print_internal.h"
 #include "host/texts.h"
@@ -19,6 +20,7 @@
 #include "runtime/display_globals.h"
 #include "runtime/error_codes.h"
 #include "runtime/font_cache.h"
+#include "runtime/font_metrics.h"
 #include "host/x11.h"
 #include "x_layer.h"
 
@@ -50,13 +52,22 @@ static_assert(sizeof(TmDcharRec) == 36 && offsetof(TmDcharRec, resolutionMils) =
 
 namespace host::x11 {
 
+// A map once read stays. A read that failed (the install folder holds no
+// font metrics) is tried again only when the folder has changed, so a
+// process that sets its install folder after a first measure still gets
+// its fonts, and one without fonts does not look for them on every measure.
 int EnsureFontMap() {
-  static std::once_flag once;
+  static std::mutex mutex;
   static int read = 0;
-  std::call_once(once, [] {
-    int result = 0;
-    read = wqtInitFonts(&result);
-  });
+  static bool tried = false;
+  static std::string triedFolder;
+  std::lock_guard<std::mutex> lock(mutex);
+  const std::string folder = DezoMorvexDir ? DezoMorvexDir : "";
+  if (read || (tried && folder == triedFolder)) return read;
+  int result = 0;
+  read = wqtInitFonts(&result);
+  tried = true;
+  triedFolder = folder;
   return read;
 }
 namespace {
