@@ -88,7 +88,10 @@ class IncrTransferXTest : public testing::LoopTaskTest {
 
   // Asks for the selection as the target and takes the answer, in pieces
   // when it comes so, letting the sheet run meanwhile. Pieces counts the
-  // pieces (0: the answer came whole).
+  // pieces (0: the answer came whole). The sheet builds the whole text
+  // before its first answer, which under the sanitizers on a busy machine
+  // takes a minute for 300,000 cells: the wait gives up only after a long
+  // silence, as a hung peer is what it is there to catch.
   bool AskFor(Atom selection, Atom target, std::string* out, int* pieces) {
     const Atom property = XInternAtom(test_, "TEST_TRANSFER", False);
     const Atom incr = XInternAtom(test_, "INCR", False);
@@ -98,7 +101,7 @@ class IncrTransferXTest : public testing::LoopTaskTest {
     XFlush(test_);
     bool incremental = false;
     auto last = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - last < std::chrono::seconds(10)) {
+    while (std::chrono::steady_clock::now() - last < std::chrono::seconds(300)) {
       XEvent ev;
       if (!incremental && XCheckTypedWindowEvent(test_, client_, SelectionNotify, &ev)) {
         if (ev.xselection.property == None) return false;
