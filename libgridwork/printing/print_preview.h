@@ -7,8 +7,7 @@ struct SSContext;
 
 // Non-zero while a print preview is open (ctx->print.previewWindow).
 int ssPreviewOpen(SSContext* ctx);
-// Closes the print preview when it is open; a least body, which does
-// nothing, until the preview window lands.
+// Closes the print preview when it is open (preview_window.cpp).
 void SSPreviewExit(SSContext* ctx);
 // 1 when the X event belongs to the preview.
 int CheckForPreviewWindow(SSContext* ctx, const void* xEvent);

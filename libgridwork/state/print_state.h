@@ -15,11 +15,15 @@
 
 #include <cstdint>
 
+#include "host/window_desc.h"
+#include "state/display_context.h"
 #include "state/draw_attrs_state.h"
 
 namespace gridwork {
 
 struct SSView;
+struct SSPreviewView;
+struct SSPrintRequest;
 
 // A shading rectangle of the block merger, x -1 when empty.
 struct SSShadeBlock {
@@ -76,6 +80,32 @@ struct SSPrintState {
   int32_t previewOriginX, previewOriginY;
   int32_t previewFitToPages;
   int32_t previewMarginLeft, previewMarginTop;
+  // The preview window (printing/preview_window.h): its drawing target and
+  // X window, its description record (the scroll fields), the work area and
+  // the page box in window mils, the paper, the page and view shown, the
+  // page setup's margins (left, right, top, bottom) and their lines, the
+  // fitted geometry kept while true size is on (box width and height,
+  // scale, origin x and y), the views and their records, the request, and
+  // the application clip of the drawing that follows a scroll.
+  void* previewDrawable;
+  unsigned long previewXWindow;
+  TmWinDesc previewDesc;
+  int32_t previewTrueSize, previewRequery;
+  int32_t previewWorkWidth, previewWorkHeight;
+  int32_t previewBoxWidth, previewBoxHeight;
+  int32_t previewPaperWidth, previewPaperHeight;
+  int32_t previewPage, previewView;
+  int32_t previewMargins[4];
+  int32_t previewMarginLines[4];
+  int16_t previewMarginsShown;
+  int32_t previewSavedBox[5];
+  SSPreviewView* previewViews;
+  SSPrintRequest* previewRequest;
+  SSRect previewAppClip;
+  // Dragging in the preview (printing/preview_events.h): the drag state's
+  // bits and the grabbed row-line and column-line entries.
+  uint32_t previewDragState;
+  int16_t previewRowDragIndex, previewColDragIndex;
 
   // Print metrics (measured once per set-up from defaultFontWord).
   uint32_t defaultFontWord;

@@ -1,0 +1,81 @@
+// The print preview's window over the fixture's X server, driven by the
+// preview command as its keys drive it: the window made with the page's
+// status, paging, true size and closing.
+#include "paint_fixture.h"
+
+#include <string>
+
+#include "commands/preview_commands.h"
+#include "host/macro_values.h"
+#include "host/testing/x11_testing.h"
+#include "model/doc_globals.h"
+#include "model/print_profile.h"
+#include "model/units.h"
+#include "printing/preview_navigation.h"
+
+namespace gridwork {
+namespace {
+
+class PreviewWindowTest : public testing::PaintTest {
+ protected:
+  void SetUp() override {
+    PaintTest::SetUp();
+    for (int r = 0; r < 100; ++r) Text(0, r, "r" + std::to_string(r + 1));
+    g()->pageSetup.printFlags &= ~pageflag::kPrintHeaders;
+  }
+  void TearDown() override {
+    Run(2);
+    PaintTest::TearDown();
+  }
+  void Run(int code, MoxData parameter = 0) {
+    MoxData r = WqAddIntToArray(WqMakeArray(0), 0, code);
+    if (parameter) r = WqWriteArray(r, 1, parameter);
+    SSMoxDoPreviewCmd(ctx(), r);
+    WqFreeData(r);
+    WqSync();
+  }
+  void Start() {
+    MoxData request = WqAddIntToArray(WqMakeArray(0), 1, 1);
+    request = WqAddIntToArray(request, 4, 1);
+    Run(1, request);
+  }
+  std::string StatusLine() {
+    const auto info = hosttest::HostWindowOf(static_cast<int16_t>(ctx()->print.previewWindow));
+    return info ? info->statusText : "";
+  }
+};
+
+TEST_F(PreviewWindowTest, TheFirstPageShowsItsStatusAndPagesOn) {
+  Start();
+  const SSPrintState& p = ctx()->print;
+  ASSERT_GT(p.previewWindow, 0);
+  Run(10);  // the window's first expose draws the page
+  EXPECT_EQ(p.previewScale, 70);
+  EXPECT_EQ(StatusLine(), "View 1 of 1          View: A:                     Page 1 of 3 ");
+  Run(4);
+  EXPECT_EQ(StatusLine(), "View 1 of 1          View: A:                     Page 2 of 3 ");
+  Run(5);
+  Run(5);  // before the first page: nothing
+  EXPECT_EQ(p.previewPage, 0);
+  Run(8);
+  EXPECT_EQ(p.previewScale, 100);
+  EXPECT_NE(StatusLine().find("Zoom"), std::string::npos);
+  Run(8);
+  EXPECT_EQ(p.previewScale, 70);
+  const int16_t window = static_cast<int16_t>(p.previewWindow);
+  Run(2);
+  EXPECT_EQ(p.previewWindow, 0);
+  EXPECT_FALSE(hosttest::HostWindowOf(window).has_value());
+}
+
+TEST_F(PreviewWindowTest, ASecondStartIsRefused) {
+  Start();
+  ASSERT_GT(ctx()->print.previewWindow, 0);
+  MoxData request = WqAddIntToArray(WqMakeArray(0), 4, 1);
+  EXPECT_EQ(SSStartPreview(ctx(), request), 1);
+  WqFreeData(request);
+  EXPECT_STREQ(ctx()->display.pendingError.text, "Print Preview already running");
+}
+
+}  // namespace
+}  // namespace gridwork
