@@ -152,7 +152,7 @@ void SSScrollEvent(const void* body, int32_t length) {
   SSContext* ctx = ::WqGetSSTaskInfo(DezoTopPidFromPid(DezoMyPid()));
   if (!ctx || !ctx->curWin) return;
   const Window xWindow = XWinFromATMWin(static_cast<int16_t>(m.hostWindow));
-  if (ssPreviewOpen(ctx) && xWindow == static_cast<Window>(ctx->print.previewWindow)) {
+  if (ssPreviewOpen(ctx) && xWindow == static_cast<Window>(ctx->print.previewXWindow)) {
     HandlePrintPreviewEvent(ctx, body, 3);
     return;
   }

@@ -80,7 +80,7 @@ int SSXEvent(SSContext* ctx, const void* xEvent, SSStrokeState* stroke) {
       if (isExpose(ev->type)) HandlePlatesExpose(ctx, ev, i);
       return 0;
     }
-    if (ssPreviewOpen(ctx) && (target == static_cast<Window>(ctx->print.previewWindow) ||
+    if (ssPreviewOpen(ctx) && (target == static_cast<Window>(ctx->print.previewXWindow) ||
                                CheckForPreviewWindow(ctx, ev))) {
       HandlePrintPreviewEvent(ctx, ev, 2);
       return 0;
@@ -98,7 +98,7 @@ void SSSysEvent(SSContext* ctx, const void* event, int32_t) {
   std::memcpy(&e, event, sizeof e);
   ssIntBackCalc(ctx);
   const Window x = XWinFromATMWin(static_cast<int16_t>(e.hostWindow));
-  if (ssPreviewOpen(ctx) && x == static_cast<Window>(ctx->print.previewWindow)) {
+  if (ssPreviewOpen(ctx) && x == static_cast<Window>(ctx->print.previewXWindow)) {
     HandlePrintPreviewEvent(ctx, event, 1);
     return;
   }

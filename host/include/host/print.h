@@ -81,8 +81,8 @@ typedef struct TmRect32 {
 // Draws polylines on a target, filled and stroked as the attributes say and
 // clipped to the rectangle (null: no clip). While TmAmSE is set they go into
 // the print stream as one polylines record (device units are mils); without
-// it the target's drawing belongs to the window side (nothing is drawn by
-// this stand-in yet). 0.
+// it the target is the X window of a host window, addressed in window mils
+// at the screen's scale (any other target draws nothing). 0.
 HOST_API int TmPolyline(void* target, int32_t count, const TmDrawAttrs* attrs,
                         const TmPolyDesc* polylines, const TmRect32* clip, int32_t reserved);
 

@@ -6,6 +6,7 @@
 // foreground and lines black, the background white), so the stream carries
 // every colour as inks; draw mode 0 (erase) is recorded as 0, every other
 // mode as 3; a clip rectangle becomes the record's one clip path.
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "runtime/se_device.h"
 #include "runtime/text_layout.h"
 #include "spool_reader.h"
+#include "../x11/x_layer.h"
 
 extern "C" {
 HOST_API char SEhackname[SE_HACK_NAME_SIZE] = "";
@@ -75,9 +77,13 @@ HOST_API void PFSetColordev(int32_t colour) {
   se_prcontrol(host::print::kControlColourDevice, text);
 }
 
-HOST_API int TmPolyline(void*, int32_t count, const TmDrawAttrs* attrs,
+HOST_API int TmPolyline(void* target, int32_t count, const TmDrawAttrs* attrs,
                         const TmPolyDesc* polylines, const TmRect32* clip, int32_t) {
-  if (!TmAmSE || count <= 0 || attrs == nullptr || polylines == nullptr) return 0;
+  if (count <= 0 || attrs == nullptr || polylines == nullptr) return 0;
+  // Outside the print stream the target is a window's drawable.
+  if (!TmAmSE)
+    return host::x11::WindowPolylines(static_cast<Drawable>(reinterpret_cast<uintptr_t>(target)), count,
+                                      *attrs, polylines, clip);
   const GEpathattr g = AttrsOf(*attrs);
   std::vector<GEpath> paths(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {

@@ -23,6 +23,7 @@
 
 #include "host/selection.h"
 #include "host/widgets.h"
+#include "host/print.h"
 #include "host/x11.h"
 
 struct WqWidgetPriv {
@@ -186,6 +187,11 @@ int PixToMilsX(int pixels);
 int PixToMilsY(int pixels);
 int MilsToPixX(int mils);
 int MilsToPixY(int mils);
+
+// Polylines of a drawing attribute record on a host window's X window, in
+// window mils (window_polylines.cpp); nothing for any other drawable. 0.
+int WindowPolylines(Drawable target, int32_t count, const TmDrawAttrs& attrs,
+                    const TmPolyDesc* polylines, const TmRect32* clip);
 
 // Widgets.
 // Makes the widget's X window under its parent's (nothing without one).

@@ -12,6 +12,7 @@
 #include "model/print_profile.h"
 #include "model/units.h"
 #include "printing/preview_navigation.h"
+#include "printing/print_preview.h"
 
 namespace gridwork {
 namespace {
@@ -39,6 +40,14 @@ class PreviewWindowTest : public testing::PaintTest {
     request = WqAddIntToArray(request, 4, 1);
     Run(1, request);
   }
+  void Exposed(int count) {
+    XEvent e{};
+    e.type = Expose;
+    e.xexpose.window = ctx()->print.previewXWindow;
+    e.xexpose.count = count;
+    HandlePrintPreviewEvent(ctx(), &e, 2);
+    WqSync();
+  }
   std::string StatusLine() {
     const auto info = hosttest::HostWindowOf(static_cast<int16_t>(ctx()->print.previewWindow));
     return info ? info->statusText : "";
@@ -49,8 +58,17 @@ TEST_F(PreviewWindowTest, TheFirstPageShowsItsStatusAndPagesOn) {
   Start();
   const SSPrintState& p = ctx()->print;
   ASSERT_GT(p.previewWindow, 0);
-  Run(10);  // the window's first expose draws the page
+  // An expose that others follow draws nothing; the last one of the series
+  // the grey area, the white page and the page.
+  Exposed(1);
+  EXPECT_EQ(StatusLine(), "");
+  Exposed(0);
   EXPECT_EQ(p.previewScale, 70);
+  const gwtest::Shot s = Screen(static_cast<int16_t>(p.previewWindow));
+  gwtest::WritePng(s, gwtest::ShotPath("preview_first_page"));
+  const int x = SSxmiltopix(ctx(), 1250), y = SSymiltopix(ctx(), 368);
+  EXPECT_NE(s.at(x - 3, y + 20), 0xffffffu);  // grey around
+  EXPECT_EQ(s.at(x + 3, y + 3), 0xffffffu);   // the white page
   EXPECT_EQ(StatusLine(), "View 1 of 1          View: A:                     Page 1 of 3 ");
   Run(4);
   EXPECT_EQ(StatusLine(), "View 1 of 1          View: A:                     Page 2 of 3 ");
