@@ -285,8 +285,8 @@ void SSPreviewColDisplayUpdate(SSContext* ctx, int32_t width) {
   if (digit <= 0) return;
   const int32_t characters = (p.previewTrueSize ? SSxpixtomil(ctx, width) : width) / digit;
   const int32_t scale = p.previewScale > 0 ? p.previewScale : 1;
-  // A column's widths are 0-254 characters (255 stands for the default).
-  const int32_t chars = std::clamp(static_cast<int32_t>(characters * 100.0 / scale), 0, 254);
+  // A column's widths are 1-254 characters (255 stands for the default).
+  const int32_t chars = std::clamp(static_cast<int32_t>(characters * 100.0 / scale), 1, kMaxColWidth);
   const int sheet = p.previewRequest ? p.previewRequest->views[p.previewView].sheet : 0;
   SetColWidth(ctx, p.previewColumnLines[p.previewColDragIndex].number, chars, sheet);
 }
