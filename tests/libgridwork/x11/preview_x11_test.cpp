@@ -12,6 +12,7 @@
 #include "model/print_profile.h"
 #include "model/units.h"
 #include "printing/preview_navigation.h"
+#include "printing/preview_events.h"
 #include "printing/print_preview.h"
 
 namespace gridwork {
@@ -45,6 +46,25 @@ class PreviewWindowTest : public testing::PaintTest {
     e.type = Expose;
     e.xexpose.window = ctx()->print.previewXWindow;
     e.xexpose.count = count;
+    HandlePrintPreviewEvent(ctx(), &e, 2);
+    WqSync();
+  }
+  void Button(int type, int x, int y) {
+    XEvent e{};
+    e.type = type;
+    e.xbutton.window = ctx()->print.previewXWindow;
+    e.xbutton.x = x;
+    e.xbutton.y = y;
+    e.xbutton.button = Button1;
+    HandlePrintPreviewEvent(ctx(), &e, 2);
+    WqSync();
+  }
+  void Motion(int x, int y) {
+    XEvent e{};
+    e.type = MotionNotify;
+    e.xmotion.window = ctx()->print.previewXWindow;
+    e.xmotion.x = x;
+    e.xmotion.y = y;
     HandlePrintPreviewEvent(ctx(), &e, 2);
     WqSync();
   }
@@ -84,6 +104,35 @@ TEST_F(PreviewWindowTest, TheFirstPageShowsItsStatusAndPagesOn) {
   Run(2);
   EXPECT_EQ(p.previewWindow, 0);
   EXPECT_FALSE(hosttest::HostWindowOf(window).has_value());
+}
+
+TEST_F(PreviewWindowTest, TheLeftMarginLineIsGrabbedWithinAPixelAndItsDropSetsTheMargin) {
+  Start();
+  SSPrintState& p = ctx()->print;
+  ASSERT_GT(p.previewWindow, 0);
+  Exposed(0);
+  Run(9);  // the margin lines
+  const int left = SSxmiltopix(ctx(), p.previewMarginLines[0]);
+  const int y = SSymiltopix(ctx(), p.previewOriginY) + 200;
+  // Two pixels off grabs nothing, one pixel off grabs the line.
+  Button(ButtonPress, left - 2, y);
+  EXPECT_EQ(p.previewDragState, 0u);
+  Button(ButtonRelease, left - 2, y);
+  Button(ButtonPress, left - 1, y);
+  EXPECT_NE(p.previewDragState & previewdrag::kLeft, 0u);
+  EXPECT_NE(p.previewDragState & previewdrag::kDragging, 0u);
+  // A second press while dragging starts nothing.
+  const uint32_t state = p.previewDragState;
+  Button(ButtonPress, left + 40, y);
+  EXPECT_EQ(p.previewDragState, state);
+  // Dropped where the line lies 700 mils right of the page's left edge.
+  const int boxLeft = SSxmiltopix(ctx(), p.previewOriginX);
+  int drop = boxLeft;
+  while (SSxpixtomil(ctx(), drop - boxLeft) < 700) ++drop;
+  Motion(drop, y);
+  Button(ButtonRelease, drop, y);
+  EXPECT_EQ(p.previewDragState, 0u);
+  EXPECT_EQ(g()->pageSetup.leftMargin, SSxpixtomil(ctx(), drop - boxLeft) * 100 / 70);
 }
 
 TEST_F(PreviewWindowTest, ASecondStartIsRefused) {
