@@ -1,7 +1,5 @@
 // The rule of each menu command index: what makes the item greyed, on, off,
-// the current option or absent. Indexes without a rule are available. The
-// print preview keeps no state of its own in this tree, so its items answer
-// as for a closed preview.
+// the current option or absent. Indexes without a rule are available.
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +7,7 @@
 #include "host/macro_values.h"
 #include "host/menus.h"
 #include "host/tasks.h"
+#include "printing/print_job.h"
 #include "interaction/command_status.h"
 #include "interaction/edit_line/edit_session.h"
 #include "model/doc_globals.h"
@@ -145,8 +144,15 @@ int ssCmdRule(SSContext* ctx, int32_t stamp, int i, int32_t hostWindow) {
   else if (i == 346) answer = w && WinFlag(w, SSWinFlag::kTabsHidden) ? kCmdToggleOff : kCmdToggleOn;
   else if (i >= 348 && i <= 356) answer = IsSameZoomFactor(ctx, kZooms348[i - 348]);
   else if (i == 357) answer = IsCustomZoomFactor(ctx);
-  else if (i == 359 || i == 360) answer = kCmdGreyed;  // a closed preview has no other view
-  else if (i == 363 || i == 364) answer = kCmdToggleOff;
+  else if (i == 359 || i == 360) {
+    // The preview's next and previous view.
+    const SSPrintState& p = ctx->print;
+    const int32_t views = p.previewActive && p.previewRequest ? p.previewRequest->viewCount : 0;
+    if (p.previewActive && views == 1) answer = kCmdGreyed;
+    else if (i == 359) answer = Grey(!(p.previewView < views - 1));
+    else answer = Grey(p.previewView == 0);
+  } else if (i == 363) answer = Toggle(ctx->print.previewActive && ctx->print.previewTrueSize);
+  else if (i == 364) answer = Toggle(ctx->print.previewActive && ctx->print.previewMarginsShown);
   else if (i == 365) answer = Toggle((g->options & docopt::kBit3) != 0);
   else if (i == 369) answer = Grey(HasRtData(ctx));
   else if (i == 370) {

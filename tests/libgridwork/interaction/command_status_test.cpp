@@ -15,6 +15,7 @@
 #include "interaction/selection_marks.h"
 #include "model/attr_pool.h"
 #include "model/plate_record.h"
+#include "printing/print_job.h"
 
 namespace gridwork::testing {
 namespace {
@@ -100,6 +101,34 @@ TEST_F(CommandStatusTest, NamesUndoAndReadOnlyRules) {
   EXPECT_EQ(Status(29), kCmdGreyed);
   EXPECT_EQ(Status(30), kCmdAvailable);
   SetFlag(ctx(), ctxflag::kReadOnly, false);
+}
+
+TEST_F(CommandStatusTest, ThePreviewsViewTrueSizeAndMarginItemsFollowItsState) {
+  // Closed: no other view, true size and margins off.
+  for (const int i : {359, 360}) EXPECT_EQ(Status(i), kCmdGreyed) << i;
+  EXPECT_EQ(Status(363), kCmdToggleOff);
+  EXPECT_EQ(Status(364), kCmdToggleOff);
+  SSPrintState& p = ctx()->print;
+  SSPrintRequest request{};
+  request.viewCount = 2;
+  p.previewRequest = &request;
+  p.previewActive = 1;
+  p.previewView = 0;
+  EXPECT_EQ(Status(359, 2), kCmdAvailable);  // a next view
+  EXPECT_EQ(Status(360, 2), kCmdGreyed);     // none before the first
+  p.previewView = 1;
+  EXPECT_EQ(Status(359, 3), kCmdGreyed);
+  EXPECT_EQ(Status(360, 3), kCmdAvailable);
+  request.viewCount = 1;
+  p.previewView = 0;
+  EXPECT_EQ(Status(360, 4), kCmdGreyed);
+  p.previewTrueSize = 1;
+  p.previewMarginsShown = 1;
+  EXPECT_EQ(Status(363, 5), kCmdToggleOn);
+  EXPECT_EQ(Status(364, 5), kCmdToggleOn);
+  p.previewTrueSize = p.previewMarginsShown = 0;
+  p.previewActive = 0;
+  p.previewRequest = nullptr;
 }
 
 }  // namespace
