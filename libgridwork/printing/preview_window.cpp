@@ -173,7 +173,9 @@ int SSPreviewPrepare(SSContext* ctx, const SSPrintRequest* request) {
   // The request's views become the preview's own copies.
   SSPrintRequest* r = p.previewRequest;
   *r = *request;
-  r->finishTextA = nullptr;
+  // The caller's texts and arrays are not the preview's to keep.
+  r->finishTextA = r->finishTextB = r->printerKind = nullptr;
+  r->finishArray = 0;
   r->views = NewViews(ctx, request->viewCount);
   r->viewCount = 0;
   for (int32_t v = 0; r->views && v < request->viewCount; ++v) {
