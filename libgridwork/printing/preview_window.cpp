@@ -199,7 +199,7 @@ int ssCreatePreviewWin(SSContext* ctx, int32_t width, int32_t height) {
   const char* name = ssDocText(ctx, textbuf::kDocName);
   std::snprintf(title, sizeof title, "%s%s%s", XLT("Preview"), " - ", name ? name : "");
   TmWinDesc d{};
-  d.flags = 0x3 | 0x8;
+  d.flags = TM_DESC_BASE | TM_DESC_MIN_SIZE | TM_DESC_PREVIEW;
   d.width = d.minWidth = static_cast<int16_t>(width);
   d.height = d.minHeight = static_cast<int16_t>(height);
   d.hostField1 = 0xdccf;

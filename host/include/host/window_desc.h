@@ -21,6 +21,7 @@
 #define TM_DESC_PLATES 0x8000u     // the window wants the sheet-tab strip
 #define TM_DESC_START 0x10000u     // Java client window, or the main window's start flag
 #define TM_DESC_SHEET 0x20000u     // a sheet window
+#define TM_DESC_PREVIEW 0x40000u   // a print preview: its own menu bar (its keys)
 
 // Scroll-bar reasons of a TmScrollMessage.
 #define TM_SCROLL_NONE 0

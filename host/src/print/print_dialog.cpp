@@ -4,7 +4,9 @@
 // WQ_PRINT_OUTPUT names, else to its document's name with ".pdf" beside the
 // document ("Untitled.pdf" in the working folder for a new one), through
 // the sheet's print command; the status line of the sheet's window says
-// where, or why it failed.
+// where, or why it failed. Control+Shift+P's macro stands in for the preview
+// dialog the same way, and the preview's keys run the preview command's
+// sub-codes on the sheet that owns it.
 #include <cstdlib>
 #include <string>
 
@@ -20,6 +22,7 @@ namespace host::print {
 namespace {
 
 constexpr int32_t kPrintCommand = 1063;
+constexpr int32_t kPreviewCommand = 1257;
 
 std::string Destination(TaskId sheet) {
   if (const char* set = std::getenv("WQ_PRINT_OUTPUT"); set && *set) return set;
@@ -65,8 +68,63 @@ MoxData PrintSheet(int32_t, const MoxData*) {
   return WqMakeIntData(status == 0 ? 1 : 0);
 }
 
+// The preview command on the sheet that is active (the one whose window or
+// preview took the key): [sub-code, parameter].
+MoxData Preview(int32_t code, MoxData parameter) {
+  const TaskId sheet = WqActiveTask();
+  if (sheet == 0) {
+    WqFreeData(parameter);
+    return WqMakeIntData(0);
+  }
+  MoxData args = WqAddIntToArray(WqMakeArray(0), 0, code);
+  if (parameter) args = WqAddDataToArray(args, 1, parameter);
+  MoxData call = WqMakeArray(0);
+  call = WqWriteArray(call, 0, 0);
+  call = WqAddIntToArray(call, 1, DezoUIDPid(sheet));
+  call = WqAddIntToArray(call, 2, kPreviewCommand);
+  call = WqAddDataToArray(call, 3, args);
+  MoxData result = 0;
+  const int32_t status = MoxCallByName("MoxbSSCall", &result, 1, call);
+  if (status != 0) {
+    const char* title = WqStrPtrFromArray(result, 0);
+    std::string line = XLT("Preview failed");
+    if (title && *title) line += std::string(": ") + title;
+    host::ShowStatusMessage(0, sheet, line.c_str());
+  }
+  WqFreeData(result);
+  WqFreeData(call);
+  WqFreeData(args);
+  WqFreeData(parameter);
+  return WqMakeIntData(status == 0 ? 1 : 0);
+}
+
+// The preview dialog's stand-in: the current view, all pages, the
+// document's page setup.
+MoxData PreviewSheet(int32_t, const MoxData*) {
+  MoxData request = WqMakeArray(0);
+  request = WqAddIntToArray(request, 1, 1);
+  request = WqAddIntToArray(request, 4, 1);
+  request = WqAddStrToArray(request, 14, "PostScript");
+  return Preview(1, request);
+}
+MoxData PreviewClose(int32_t, const MoxData*) { return Preview(2, 0); }
+MoxData PreviewNextPage(int32_t, const MoxData*) { return Preview(4, 0); }
+MoxData PreviewPreviousPage(int32_t, const MoxData*) { return Preview(5, 0); }
+MoxData PreviewNextView(int32_t, const MoxData*) { return Preview(6, 0); }
+MoxData PreviewPreviousView(int32_t, const MoxData*) { return Preview(7, 0); }
+MoxData PreviewTrueSize(int32_t, const MoxData*) { return Preview(8, 0); }
+MoxData PreviewMargins(int32_t, const MoxData*) { return Preview(9, 0); }
+
 constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"WQ_PRINT_SHEET@", &PrintSheet},
+    {"WQ_PREVIEW_SHEET@", &PreviewSheet},
+    {"WQ_PREVIEW_CLOSE@", &PreviewClose},
+    {"WQ_PREVIEW_NEXT_PAGE@", &PreviewNextPage},
+    {"WQ_PREVIEW_PREVIOUS_PAGE@", &PreviewPreviousPage},
+    {"WQ_PREVIEW_NEXT_VIEW@", &PreviewNextView},
+    {"WQ_PREVIEW_PREVIOUS_VIEW@", &PreviewPreviousView},
+    {"WQ_PREVIEW_TRUE_SIZE@", &PreviewTrueSize},
+    {"WQ_PREVIEW_MARGINS@", &PreviewMargins},
 };
 
 }  // namespace

@@ -7,8 +7,10 @@
 
 #include <cstring>
 #include <iterator>
+#include <span>
 
 #include "host/keys.h"
+#include "host/window_desc.h"
 #include "x_layer.h"
 
 namespace host::x11 {
@@ -91,10 +93,24 @@ constexpr KeyRow kKeyTable[] = {
     {XK_Left, Mod1Mask, 52, 0, nullptr},
     {XK_Right, Mod1Mask, 53, 0, nullptr},
     {XK_p, ControlMask, 0, 0, "WQ_PRINT_SHEET@"},
+    {XK_p, ControlMask | ShiftMask, 0, 0, "WQ_PREVIEW_SHEET@"},
 };
 
-// The one menu bar every window shares.
+// The print preview's menu bar: its pages and views, true size, the margin
+// lines and closing, each a macro on the sheet that owns the preview.
+constexpr KeyRow kPreviewKeys[] = {
+    {XK_Next, 0, 0, 0, "WQ_PREVIEW_NEXT_PAGE@"},
+    {XK_Prior, 0, 0, 0, "WQ_PREVIEW_PREVIOUS_PAGE@"},
+    {XK_Next, ControlMask, 0, 0, "WQ_PREVIEW_NEXT_VIEW@"},
+    {XK_Prior, ControlMask, 0, 0, "WQ_PREVIEW_PREVIOUS_VIEW@"},
+    {XK_t, 0, 0, 0, "WQ_PREVIEW_TRUE_SIZE@"},
+    {XK_m, 0, 0, 0, "WQ_PREVIEW_MARGINS@"},
+    {XK_Escape, 0, 0, 0, "WQ_PREVIEW_CLOSE@"},
+};
+
+// The menu bar every window shares, and the print previews' own.
 const int kMenuBar = 0;
+const int kPreviewMenuBar = 1;
 
 }  // namespace
 }  // namespace host::x11
@@ -106,7 +122,9 @@ extern "C" {
 HOST_API void* MoxFindMenuBar(int16_t window) {
   Layer& layer = L();
   Guard guard(layer.mu);
-  return FindWindowLocked(window) ? const_cast<int*>(&kMenuBar) : nullptr;
+  const HostWindow* w = FindWindowLocked(window);
+  if (!w) return nullptr;
+  return const_cast<int*>((w->desc.flags & TM_DESC_PREVIEW) ? &kPreviewMenuBar : &kMenuBar);
 }
 
 HOST_API int ProcessKeyEvent(void* menuBar, const XKeyEvent* event, WqKeyTranslation* out) {
@@ -120,7 +138,10 @@ HOST_API int ProcessKeyEvent(void* menuBar, const XKeyEvent* event, WqKeyTransla
   // a digit (Num Lock on) is that digit, not the cursor key beneath it.
   const KeySym plain = IsKeypadKey(key) && length > 0 ? key : XLookupKeysym(&copy, 0);
   const unsigned mods = event->state & kMods;
-  for (const KeyRow& row : kKeyTable) {
+  const bool preview = menuBar == &kPreviewMenuBar;
+  const KeyRow* rows = preview ? kPreviewKeys : kKeyTable;
+  const size_t count = preview ? std::size(kPreviewKeys) : std::size(kKeyTable);
+  for (const KeyRow& row : std::span<const KeyRow>(rows, count)) {
     if ((row.key != key && row.key != plain) || row.mods != mods) continue;
     out->translated = 1;
     if (row.macro) {
@@ -132,7 +153,8 @@ HOST_API int ProcessKeyEvent(void* menuBar, const XKeyEvent* event, WqKeyTransla
     }
     return 1;
   }
-  bool printable = length > 0 && (mods & (ControlMask | Mod1Mask)) == 0;
+  // A preview types nothing: a key of no entry there wants the bell.
+  bool printable = !preview && length > 0 && (mods & (ControlMask | Mod1Mask)) == 0;
   for (int i = 0; printable && i < length; ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     printable = c >= 0x20 && c != 0x7f;

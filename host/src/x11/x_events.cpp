@@ -8,6 +8,7 @@
 // close reaches the task as the request 1106 of its macro channel, and the
 // selection events of a work window are the selection service's.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <poll.h>
 
 #include <chrono>
@@ -85,8 +86,21 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
       // The window manager's close (WM_DELETE_WINDOW) is the close request
       // of the task's macro channel.
       static const Atom kDelete = XInternAtom(Dpy, "WM_DELETE_WINDOW", False);
-      if (ev.xclient.format == 32 && static_cast<Atom>(ev.xclient.data.l[0]) == kDelete)
-        MoxSendIpcRequest(w.owner, kCloseRequest, 0, nullptr);
+      if (ev.xclient.format != 32 || static_cast<Atom>(ev.xclient.data.l[0]) != kDelete) break;
+      if ((w.desc.flags & TM_DESC_PREVIEW) && w.work && w.work->window) {
+        // A print preview closes as its Escape closes it, not its document.
+        XEvent key{};
+        key.xkey.type = KeyPress;
+        key.xkey.display = Dpy;
+        key.xkey.window = w.work->window;
+        key.xkey.root = RootWin;
+        key.xkey.keycode = XKeysymToKeycode(Dpy, XK_Escape);
+        key.xkey.same_screen = True;
+        XSendEvent(Dpy, w.work->window, False, KeyPressMask, &key);
+        XFlush(Dpy);
+        break;
+      }
+      MoxSendIpcRequest(w.owner, kCloseRequest, 0, nullptr);
       break;
     }
     default: break;
