@@ -14,6 +14,7 @@
 #include "host/interpreter.h"
 #include "host/keys.h"
 #include "host/tasks.h"
+#include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
 #include "interaction/column_widths.h"
@@ -26,7 +27,6 @@
 #include "printing/preview_window.h"
 #include "printing/print_job.h"
 #include "printing/print_preview.h"
-#include "runtime/fatal_exit.h"
 
 namespace gridwork {
 namespace {
@@ -108,7 +108,10 @@ void Scrollbars(SSContext* ctx, const int32_t* reasons) {
     case 3: trueSize ? SSPreviewScroll(ctx, 37) : SSPreviewNextPage(ctx); break;
     case 4: trueSize ? SSPreviewScroll(ctx, 36) : SSPreviewPrevPage(ctx); break;
     case 5: SSPreviewGetPage(ctx, 0); break;
-    default: break;  // an unknown reason changes nothing
+    default:
+      // An unknown reason is traced and changes nothing.
+      if (WQTrace) WQTracer("%s\n", "SSVScrollValueChanged: Unknown callback reason");
+      break;
   }
   switch (reasons[0]) {
     case 1: if (trueSize) SSPreviewScroll(ctx, 53); break;
@@ -116,7 +119,10 @@ void Scrollbars(SSContext* ctx, const int32_t* reasons) {
     case 3: if (trueSize) SSPreviewScroll(ctx, 38); break;
     case 4: if (trueSize) SSPreviewScroll(ctx, 39); break;
     case 5: SSPreviewGetPage(ctx, 1); break;
-    default: break;
+    case 0: break;
+    default:
+      if (WQTrace) WQTracer("%s\n", "SSHScrollValueChanged: Unknown callback reason");
+      break;
   }
 }
 

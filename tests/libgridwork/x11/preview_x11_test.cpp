@@ -135,6 +135,26 @@ TEST_F(PreviewWindowTest, TheLeftMarginLineIsGrabbedWithinAPixelAndItsDropSetsTh
   EXPECT_EQ(g()->pageSetup.leftMargin, SSxpixtomil(ctx(), drop - boxLeft) * 100 / 70);
 }
 
+TEST_F(PreviewWindowTest, UnknownScrollReasonsChangeNothingAndFittedScrollingPagesOn) {
+  Start();
+  SSPrintState& p = ctx()->print;
+  ASSERT_GT(p.previewWindow, 0);
+  Exposed(0);
+  const int32_t unknown[5] = {7, 9, 0, 0, p.previewWindow};
+  HandlePrintPreviewEvent(ctx(), unknown, 3);
+  EXPECT_EQ(p.previewPage, 0);
+  EXPECT_EQ(p.previewOriginX, 1250);
+  // Fitted: a page forward on the vertical bar is the next page, a step
+  // changes nothing.
+  const int32_t step[5] = {1, 1, 0, 0, p.previewWindow};
+  HandlePrintPreviewEvent(ctx(), step, 3);
+  EXPECT_EQ(p.previewPage, 0);
+  EXPECT_EQ(p.previewOriginX, 1250);
+  const int32_t page[5] = {0, 3, 0, 0, p.previewWindow};
+  HandlePrintPreviewEvent(ctx(), page, 3);
+  EXPECT_EQ(p.previewPage, 1);
+}
+
 TEST_F(PreviewWindowTest, ASecondStartIsRefused) {
   Start();
   ASSERT_GT(ctx()->print.previewWindow, 0);
