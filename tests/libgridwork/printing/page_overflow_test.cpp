@@ -34,9 +34,12 @@ class OverflowTest : public LayerTest {
                                  static_cast<int32_t>(text.size()));
   }
   // A label between two and three default columns wide.
+  // Bounded: without font metrics every width is 0.
   std::string Label() {
     std::string s = "Spills";
-    while (Width(s) < 2 * ColumnWidth() + ColumnWidth() / 2) s += "n";
+    const int32_t wanted = 2 * ColumnWidth() + ColumnWidth() / 2;
+    while (Width(s) < wanted && s.size() < 400) s += "n";
+    EXPECT_GE(Width(s), wanted) << "no text widths";
     return s;
   }
   bool HasVertical(int32_t x) {
