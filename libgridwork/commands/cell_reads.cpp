@@ -1,6 +1,5 @@
 // The reading side of the cell value commands: the cell-or-range argument,
 // the 14-element cell description, and cell and range values.
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +8,7 @@
 #include "commands/command_table.h"
 #include "display/formats/attr_desc.h"
 #include "display/formats/display_text.h"
+#include "display/formats/general_number.h"
 #include "files/attr_strings.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/formula_print.h"
@@ -139,10 +139,8 @@ MoxData GiveCellToMox(SSContext* ctx, MoxData reference, MoxData valueOnlyArg) {
     NewDspStr(ctx, id, cell, -1, buf, 0);
     display = buf;
     if (cell->kind == 200) {
-      char raw[64];  // "%.15g", through to_chars
-      edit.assign(
-          raw,
-          std::to_chars(raw, raw + sizeof raw, cell->value, std::chars_format::general, 15).ptr);
+      char raw[kGeneral15Size];  // "%.15g"
+      edit.assign(raw, General15(raw, cell->value));
       CutBlank(display);
       CutBlank(edit);
     } else if (cell->kind == 201 || cell->kind == 204) {

@@ -8,6 +8,7 @@
 // calling macro as its reported error (WqError); nothing is thrown out of
 // this extern "C" entry, and no error ends a task that holds a document. The
 // target's calling-task word is restored on every exit past the guard.
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -102,8 +103,10 @@ MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code, c
 }
 
 MoxData Call(MoxData args) {
-  MoxData element[8];
-  for (int i = 0; i < 8; ++i) element[i] = WqArrayElement(args, i);
+  // Elements past the array's end are null, and need no asking.
+  MoxData element[8] = {};
+  const int32_t given = std::min(WqArraySize(args), 8);
+  for (int i = 0; i < given; ++i) element[i] = WqArrayElement(args, i);
   const TaskId caller = WqInTask();
   const TaskId entryTask = THIMpid;
   const int32_t uid = WqIntFromDataPtr(element[1]);

@@ -15,8 +15,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -187,8 +185,13 @@ bool StoredCells(const SheetRef& sheet, const std::string& path, std::vector<Cel
   const int32_t rc = SheetCall(sheet, kWriteLocal, {args});
   WqFreeData(args);
   if (rc == 0) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read whole in one go (a character iterator costs more than the parse).
+    std::string text;
+    if (std::FILE* in = std::fopen(file, "rb")) {
+      char block[1 << 16];
+      for (size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;) text.append(block, n);
+      std::fclose(in);
+    }
     *cells = CellLineAddresses(text);
   }
   WqDeleteTempfile(file);

@@ -81,10 +81,32 @@ class CallScope {
   std::string outerArgument_;
 };
 
+// The thread's last resolution: a caller that calls one name over and over
+// (a front end reading cell after cell) resolves it once per binding
+// generation, which every registration and installation moves on.
+struct LastResolved {
+  std::string name;  // as the caller spelt it
+  uint64_t generation = 0;
+  CallTarget target;
+};
+
+const CallTarget& Resolve(const char* name) {
+  thread_local LastResolved last;
+  const uint64_t generation = BindingGeneration();
+  const char* spelt = name ? name : "";
+  if (last.generation != generation || last.name != spelt) {
+    last.target = ResolveTarget(NameKey(name));
+    last.name = spelt;
+    last.generation = generation;
+  }
+  return last.target;
+}
+
 int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* args) {
   if (result) *result = 0;
   if (count < 0) count = 0;
-  const CallTarget target = ResolveTarget(NameKey(name));
+  // A copy: the function called may call another name on this thread.
+  const CallTarget target = Resolve(name);
   const uint64_t seq = RecordCall(name, count, args);
   int32_t status = 0;
   MoxData value = 0;

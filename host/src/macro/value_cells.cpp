@@ -65,7 +65,7 @@ void FreeOwnedContents(Cell& c) {
     case Kind::kString:
     case Kind::kBinary:
       if (!c.u.bytes->shared) {
-        std::free(c.u.bytes->wide);
+        if (c.u.bytes->wide != nullptr) std::free(c.u.bytes->wide);  // seldom made
         std::free(c.u.bytes);
       }
       break;

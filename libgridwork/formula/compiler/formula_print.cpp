@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "display/formats/number_format.h"
@@ -156,7 +157,11 @@ std::string xGetDspForm(SSContext* ctx, uint32_t id, int16_t column, int32_t row
   }
   const int32_t size = std::min(f->size, getObjSize(ctx, id));
   const uint8_t* base = reinterpret_cast<const uint8_t*>(f);
-  std::vector<const uint8_t*> byOrdinal;
+  // Most formulas have few tokens: their table stays on the stack.
+  const uint8_t* shortTable[32] = {};
+  std::vector<const uint8_t*> longTable;
+  const uint8_t** byOrdinal = shortTable;
+  size_t ordinals = 0;
   for (int32_t at = static_cast<int32_t>(sizeof(SSFormulaObj)); at + 4 <= size;) {
     const auto head = TokLoad<SSToken>(base + at);
     if (head.type == int16_t(T::kEnd)) break;
@@ -166,9 +171,17 @@ std::string xGetDspForm(SSContext* ctx, uint32_t id, int16_t column, int32_t row
       break;
     }
     if (head.type != int16_t(T::kMarker) && head.ordinal >= 0) {
-      if (byOrdinal.size() <= static_cast<size_t>(head.ordinal))
-        byOrdinal.resize(static_cast<size_t>(head.ordinal) + 1, nullptr);
-      byOrdinal[static_cast<size_t>(head.ordinal)] = base + at;
+      const auto ordinal = static_cast<size_t>(head.ordinal);
+      if (ordinal >= std::size(shortTable) && byOrdinal == shortTable) {
+        longTable.assign(std::begin(shortTable), std::end(shortTable));
+        byOrdinal = nullptr;
+      }
+      if (byOrdinal != shortTable) {
+        if (longTable.size() <= ordinal) longTable.resize(ordinal + 1, nullptr);
+        byOrdinal = longTable.data();
+      }
+      byOrdinal[ordinal] = base + at;
+      ordinals = std::max(ordinals, ordinal + 1);
     }
     at += step;
   }
@@ -181,9 +194,9 @@ std::string xGetDspForm(SSContext* ctx, uint32_t id, int16_t column, int32_t row
   if (p.format.decimal == '\0') p.format.decimal = '.';
   if (p.format.thousands == '\0') p.format.thousands = ',';
   if (!p.format.currency) p.format.currency = "$";
-  for (const uint8_t* t : byOrdinal) {
+  for (size_t k = 0; k < ordinals; ++k) {
     if (limit > 0 && p.out.size() >= static_cast<size_t>(limit)) break;
-    if (t) p.Write(t);
+    if (const uint8_t* t = byOrdinal[k]) p.Write(t);
   }
   return std::move(p.out);
 }
