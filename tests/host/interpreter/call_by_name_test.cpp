@@ -95,6 +95,26 @@ TEST_F(InterpreterTest, RegistrationReplacesAndRemoves) {
   WqFreeData(result);
 }
 
+// A name called over and over sees every change of what it names between
+// the calls: undefined, registered, replaced, removed.
+TEST_F(InterpreterTest, RepeatedCallsOfOneNameFollowItsRegistration) {
+  auto call = [] {
+    MoxData result = 0;
+    const int32_t status = MoxCallByName("again$", &result, 0);
+    const int32_t value = status == 0 ? WqIntFromDataPtr(result) : -status;
+    WqFreeData(result);
+    return value;
+  };
+  EXPECT_EQ(call(), -MOX_ERR_UNDEFINED_FUNCTION);
+  MoxRegisterFunction("AGAIN$", [](int32_t, const MoxData*) { return WqMakeIntData(1); });
+  EXPECT_EQ(call(), 1);
+  EXPECT_EQ(call(), 1);
+  MoxRegisterFunction("again$", [](int32_t, const MoxData*) { return WqMakeIntData(2); });
+  EXPECT_EQ(call(), 2);
+  MoxRegisterFunction("again$", nullptr);
+  EXPECT_EQ(call(), -MOX_ERR_UNDEFINED_FUNCTION);
+}
+
 TEST_F(InterpreterTest, UnknownNameReturnsTheUndefinedFunctionError) {
   MoxData result = 0;
   EXPECT_EQ(MoxCallByName("no_such_fn$", &result, 0), MOX_ERR_UNDEFINED_FUNCTION);
