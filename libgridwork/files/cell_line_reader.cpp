@@ -269,13 +269,8 @@ bool Loader::CellLine(std::string_view l) {
   }
   uint32_t fid = 0;
   if (m == '.') {
-    const int n = ParseInt(formula);
-    for (size_t i = oldFids.size(); i-- > 0;) {
-      if (oldFids[i] == n) {
-        fid = static_cast<uint32_t>(newFids[i]);
-        break;
-      }
-    }
+    if (const auto found = formulaOfNumber.find(ParseInt(formula)); found != formulaOfNumber.end())
+      fid = static_cast<uint32_t>(found->second);
     if (fid == 0) {
       noteLine(ssTranslators().xlt(kNoteFormulaLost));
       return true;

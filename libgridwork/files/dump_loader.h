@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "files/attr_strings.h"
@@ -59,7 +60,9 @@ struct Loader {
   SSRowColLoadState formats;
   SSLoadSections sec;
   std::vector<std::string> notes;
-  std::vector<int32_t> oldFids, newFids;
+  // The formula object of each "Formula: n" line by n (a later line of the
+  // same n replaces an earlier one).
+  std::unordered_map<int32_t, int32_t> formulaOfNumber;
   std::vector<uint32_t> formulaCells;
   uint32_t lastCid = 0;
   bool dateNumbersStd = false;

@@ -137,8 +137,7 @@ void DocNameLine(Loader&, const std::string&) {}
 void FormulaLine(Loader& ld, const std::string& l) {
   int fid = 0;
   if (std::sscanf(l.c_str(), kFormulaLine, &fid) != 1 || ld.lastCid == 0) return;
-  ld.oldFids.push_back(fid);
-  ld.newFids.push_back(CellPtr(ld.ctx, ld.lastCid)->objId);
+  ld.formulaOfNumber[fid] = CellPtr(ld.ctx, ld.lastCid)->objId;
 }
 
 }  // namespace gridwork::dump
