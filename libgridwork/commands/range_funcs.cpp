@@ -11,6 +11,8 @@
 #include "commands/format_commands.h"
 #include "commands/mox_dispatch.h"
 #include "commands/range_commands.h"
+#include "commands/view_commands.h"
+#include "commands/width_commands.h"
 #include "commands/window_commands.h"
 #include "files/text_import.h"
 #include "formula/compiler/ref_parse.h"
@@ -168,6 +170,10 @@ MoxData SSMoxPrsRngFuncs(SSContext* ctx, int32_t number, MoxData value) {
     case 15:
       UpdateChart(ctx, value);
       return 0;
+    case 16:
+      return SSMoxViewGetColWidth(ctx, value);
+    case 17:
+      return SSMoxViewGetRowHeight(ctx, value);
     case 19:
       ScrollTo(ctx, value);
       return 0;
@@ -184,6 +190,8 @@ MoxData SSMoxPrsRngFuncs(SSContext* ctx, int32_t number, MoxData value) {
       return 0;
     case 25:
       return WqMakeIntData((ctx->docGlobals->options & docopt::kViewFormulas) != 0 ? -1 : 0);
+    case 26:
+      return SSMoxGetViewInfo(ctx, value);
     case 27:
       return SSMoxGetWinInfo(ctx, value);
     case 28:

@@ -10,6 +10,8 @@
 #include "display/row_col_geometry.h"
 #include "display/row_heights.h"
 #include "display/screen_regions.h"
+#include "formula/command_prompt.h"
+#include "formula/range_lists.h"
 #include "interaction/page_breaks.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
@@ -44,15 +46,16 @@ int screenIndex(const int16_t* table, int count, int32_t n) {
 
 }  // namespace
 
-int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int height) {
+int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int height, int mark) {
   first = std::max(first, 0);
   last = std::min(last, kMaxViewRow);
   int changed = 0;
   for (SSView* v : sheetViews(ctx, sheet, ssWindowViewPtr(ctx))) {
     bool any = false;
     for (int32_t r = first; r <= last; ++r) {
-      if (getRowHeight(ctx, v, r) == height) continue;
-      SSSetRowHeight(ctx, v, static_cast<uint16_t>(r), static_cast<uint16_t>(height), 0);
+      if (getRowHeight(ctx, v, r) == height && (!mark || row_touched(ctx, r, v))) continue;
+      SSSetRowHeight(ctx, v, static_cast<uint16_t>(r), static_cast<uint16_t>(height),
+                     static_cast<int16_t>(mark));
       any = true;
     }
     if (!any) continue;
@@ -85,6 +88,29 @@ int ssChangeAllRowHeights(SSContext* ctx, int sheet, uint32_t viewId, int height
   }
   if (changed) SetFlag(ctx, ctxflag::kScrollThumbsStale);
   return changed;
+}
+
+int SSGetRowHeights(SSContext* ctx, int32_t view, const char* text, int standard) {
+  const SSView* v = IsValidObj(ctx, static_cast<uint32_t>(view))
+                        ? static_cast<SSView*>(ObjPtr(ctx, static_cast<uint32_t>(view)))
+                        : nullptr;
+  const int kind = static_cast<int>(SSPromptKind::kArea);
+  SSRange r{};
+  int position = 0;
+  if (!v || ReadPrompt(ctx, kind, text, &r, &position) != kPromptItem) return 14;
+  ssVfyRange(ctx, &r);
+  auto heightOf = [&](int32_t row, int sheet) {
+    return standard ? GetStandardHeight(ctx, row, sheet) : getRowHeight(ctx, v, row);
+  };
+  const int common = heightOf(r.firstRow, r.firstSheet);
+  position = 0;
+  while (ReadPrompt(ctx, kind, text, &r, &position) == kPromptItem) {
+    ssVfyRange(ctx, &r);
+    const int32_t last = r.lastRow < 0 ? kMaxViewRow : std::min(r.lastRow, kMaxViewRow);
+    for (int32_t row = r.firstRow; row <= last; ++row)
+      if (heightOf(row, r.firstSheet) != common) return -1;
+  }
+  return common;
 }
 
 int GetRowHeight(SSContext* ctx, int32_t row) { return getRowHeight(ctx, ssCurViewPtr(ctx), row); }

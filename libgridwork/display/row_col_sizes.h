@@ -14,13 +14,17 @@ namespace gridwork {
 struct SSContext;
 
 // Sets rows first..last of the sheet to the height (points); the number of
-// views whose height changed.
-int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int height);
+// views whose height changed. With mark the rows keep the height as their
+// own even where it equals the default.
+int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int height, int mark = 0);
 // Drops every own row height and sets the default height in the view and
 // in every view of the sheet that follows row heights; the views changed.
 int ssChangeAllRowHeights(SSContext* ctx, int sheet, uint32_t viewId, int height);
 // The row's height in the current view, points.
 int GetRowHeight(SSContext* ctx, int32_t row);
+// The common height of the rows of the references text in the view (with
+// standard, their standard heights); -1 when they differ, 14 for no reference.
+int SSGetRowHeights(SSContext* ctx, int32_t view, const char* text, int standard);
 // The height the row needs for its fonts, at least the document's default.
 int GetStandardHeight(SSContext* ctx, int32_t row, int sheet);
 // Adds the range's rows and sheets to the rows waiting for automatic

@@ -11,6 +11,8 @@
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_headers.h"
 #include "display/row_col_geometry.h"
+#include "formula/command_prompt.h"
+#include "formula/range_lists.h"
 #include "formula/compiler/formula_print.h"
 #include "host/interpreter.h"
 #include "model/attr_accessors.h"
@@ -148,9 +150,24 @@ void ssRecordRowColWidHt(SSContext* ctx, const SSRange* range, int size, int row
   MoxRecord(MOX_RECORD_LINE, line);
 }
 
-// Until the column commands land every selection has the standard width.
-int SSGetColWidths(SSContext* ctx, int32_t /*view*/, const char* /*text*/) {
-  return ctx->docColWidth;
+int SSGetColWidths(SSContext* ctx, int32_t view, const char* text) {
+  const auto id = static_cast<uint32_t>(view);
+  const SSView* v = IsValidObj(ctx, id) ? static_cast<SSView*>(ObjPtr(ctx, id)) : nullptr;
+  if (!v) return ctx->docColWidth;
+  const int kind = static_cast<int>(SSPromptKind::kArea);
+  SSRange r{};
+  int position = 0;
+  if (ReadPrompt(ctx, kind, text, &r, &position) != kPromptItem) return v->defColWidth;
+  ssVfyRange(ctx, &r);
+  const int common = getColWidth(ctx, v, r.firstColumn);
+  position = 0;
+  while (ReadPrompt(ctx, kind, text, &r, &position) == kPromptItem) {
+    ssVfyRange(ctx, &r);
+    const int last = r.lastColumn < 0 ? kMaxViewColumn : std::min<int>(r.lastColumn, kMaxViewColumn);
+    for (int c = r.firstColumn; c <= last; ++c)
+      if (getColWidth(ctx, v, c) != common) return -1;
+  }
+  return common;
 }
 
 }  // namespace gridwork

@@ -54,6 +54,7 @@ static_assert(sizeof(SSRowHeight) == 6);
 inline constexpr uint32_t kPropagateWidths = 1u << 1;
 inline constexpr uint32_t kPropagateHeights = 1u << 2;
 inline constexpr uint32_t kPropagateBreaks = 1u << 3;
+inline constexpr uint32_t kViewHiddenFromTabs = 1u << 4;
 inline constexpr uint32_t kViewNotWritten = 1u << 5;  // a temporary view, never saved
 
 // Bits of SSView::cacheFlags.

@@ -128,9 +128,4 @@ const SSNameEntry* CellInExtRange(SSContext* ctx, int sheet, int32_t row, int co
   return nullptr;
 }
 
-// Least bodies until best fit lands: a double click on a border changes
-// nothing.
-__attribute__((weak)) int ssSetBestColWidth(SSContext*, int) { return 0; }
-__attribute__((weak)) int ssSetBestRowHeight(SSContext*, int32_t) { return 0; }
-
 }  // namespace gridwork
