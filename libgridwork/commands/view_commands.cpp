@@ -40,6 +40,7 @@
 #include "objects/object_geometry.h"
 #include "objects/object_screen.h"
 #include "restructure/undo_journal.h"
+#include "state/edit_state.h"
 #include "views/named_views.h"
 #include "views/view_names.h"
 #include "views/view_spans.h"
@@ -251,7 +252,7 @@ void SSMoxLoadView(SSContext* ctx, MoxData args) {
   }
   int16_t sheet = 0;
   const std::string name = splitView(ctx, text, &sheet);
-  if (ctx->curWin && WinFlag(ctx->curWin, SSWinFlag::kEditing) && !ssPointModeOn(ctx) &&
+  if (ctx->curWin && EditIsOpen(ctx->edit) && !ssPointModeOn(ctx) &&
       AutoClose(ctx, EditingEditor(ctx)) == 0) {
     SSPlatesDisplayIsOutOfDate(ctx, -1);
     return;

@@ -1,15 +1,24 @@
 // Widths, hidden rows, grid lines and the address box changed from macros in
 // a live sheet window on the budget: each change shows on the screen at the
-// places the window's layout gives.
+// places the window's layout gives. Deleting a view two windows show, and
+// best fit from a double click on a header border (XTest).
 #include "macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 
+#include <fstream>
+#include <sstream>
+#include <string>
+
 #include "display/paint/painter_services.h"
+#include "display/row_col_geometry.h"
+#include "host/x11.h"
+#include "interaction/selection_marks.h"
 #include "interaction/column_widths.h"
 #include "model/doc_globals.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 namespace {
@@ -105,6 +114,121 @@ TEST_F(ViewWidthsTest, WidthsHiddenRowsGridLinesAndTheAddressBoxShowOnTheScreen)
   ASSERT_TRUE(Settle(run_));
   EXPECT_TRUE(Viewable(HeaderWindow()));
   Shot("macro_widths_headers_again");
+}
+
+TEST_F(ViewWidthsTest, DeletingAViewTwoWindowsShowPutsBothOnTheSheetsOwnView) {
+  ASSERT_EQ(Call(1168, {Texts({"plan"})}), 0);
+  ASSERT_EQ(Call(1174, {Texts({"plan"})}), 0);
+  ASSERT_EQ(Call(1055, {}), 0);
+  ASSERT_TRUE(Settle(run_));
+  uint32_t plan = 0, own = 0;
+  InTask(run_, [&](SSContext* ctx) {
+    ASSERT_EQ(ctx->winCount, 2);
+    plan = ssViewIdAt(ctx, GetView(ctx, "plan", 0), false);
+    own = ssViewIdAt(ctx, GetView(ctx, "", 0), false);
+    EXPECT_EQ(static_cast<uint32_t>(ctx->windows[0].view), plan);
+    EXPECT_EQ(static_cast<uint32_t>(ctx->windows[1].view), plan);
+  });
+  ASSERT_NE(plan, 0u);
+  ASSERT_EQ(Call(1175, {Texts({"plan"})}), 0);
+  ASSERT_TRUE(Settle(run_));
+  InTask(run_, [&](SSContext* ctx) {
+    EXPECT_LT(GetView(ctx, "plan", 0), 0);
+    EXPECT_EQ(static_cast<uint32_t>(ctx->windows[0].view), own);
+    EXPECT_EQ(static_cast<uint32_t>(ctx->windows[1].view), own);
+  });
+}
+
+class HeaderBestFitTest : public testing::MacroWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
+    std::string doc = Read(Example());
+    doc.insert(doc.find("*END SPREADSHEETS"),
+               "('||) A!F1: a long text in column F of the first sheet\n"
+               "('||) B!B1: a rather long text in column B\n"
+               "('||) B!D1: another text in column D of the second sheet\n");
+    ASSERT_NO_FATAL_FAILURE(Open(Write("fit.ms", doc)));
+    Focus(window_);
+    const auto info = hosttest::HostWindowOf(window_);
+    Window child = 0;
+    XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 0, 0, &ox_, &oy_, &child);
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // Two quick clicks on the border right of screen column c in the header.
+  void DoubleClickBorderRightOf(int c) {
+    int x = 0, y = 0;
+    InTask(run_, [&](SSContext* ctx) {
+      x = ScrColX(ctx, c + 1) - 1;
+      y = ctx->curWin->colHdrTop + 3;
+    });
+    gwtest::MovePointer(test_, ox_ + x, oy_ + y);
+    XSync(test_, False);
+    for (int i = 0; i < 2; ++i) {
+      gwtest::PressButton(test_, 1);
+      gwtest::ReleaseButton(test_, 1);
+    }
+    XSync(test_, False);
+  }
+  int32_t Width(const char* columns) {
+    MoxData out = 0;
+    EXPECT_EQ(Call(1024, {Texts({columns})}, &out), 0);
+    const int32_t w = WqIntFromArray(out, 0);
+    WqFreeData(out);
+    return w;
+  }
+  int ox_ = 0, oy_ = 0;
+};
+
+TEST_F(HeaderBestFitTest, ADoubleClickOnAMarkedColumnsBorderFitsEveryMarkedColumnOnEverySheet) {
+  int standard = 0;
+  InTask(run_, [&](SSContext* ctx) {
+    const SSRange marks{-1, 32766, 1, 0, 3, 1};  // A:B..B:D, whole columns
+    PutMark(ctx, &marks);
+    standard = GetColWidth(ctx, 4);
+  });
+  const uint32_t savedDouble = DoubleMillisec;
+  DoubleMillisec = 10000;  // a loaded machine does not part the two clicks
+  DoubleClickBorderRightOf(3);  // D's right border
+  int best[2][4] = {};
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) {
+    return GetColWidth(ctx, 3) == GetBestColWidth(ctx, 3, 0) && GetColWidth(ctx, 1) == GetBestColWidth(ctx, 1, 0);
+  }));
+  ASSERT_TRUE(Settle(run_));
+  InTask(run_, [&](SSContext* ctx) {
+    for (int s = 0; s < 2; ++s)
+      for (int c = 1; c <= 3; ++c) best[s][c] = GetBestColWidth(ctx, c, s);
+    const SSView* second = ssViewOf(ctx, ssViewIdAt(ctx, GetView(ctx, "", 1), false));
+    ASSERT_NE(second, nullptr);
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(getColWidth(ctx, second, c), best[1][c]) << c;
+    EXPECT_EQ(GetColWidth(ctx, 5), standard);  // F is not marked
+  });
+  EXPECT_EQ(Width("B"), best[0][1]);
+  EXPECT_EQ(Width("C"), best[0][2]);
+  EXPECT_EQ(Width("D"), best[0][3]);
+  EXPECT_NE(best[1][1], standard);
+  MoxData kind = 0;
+  ASSERT_EQ(Call(1181, {}, &kind), 0);
+  EXPECT_EQ(WqIntFromDataPtr(kind), 0);
+  WqFreeData(kind);
+
+  // F's border: F alone, its text's width.
+  WqDelay(50);
+  DoubleClickBorderRightOf(5);
+  int fBest = 0;
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) {
+    fBest = GetBestColWidth(ctx, 5, 0);
+    return GetColWidth(ctx, 5) == fBest;
+  }));
+  DoubleMillisec = savedDouble;
+  EXPECT_GT(fBest, standard);
+  EXPECT_EQ(Width("F"), fBest);
+  WorkArea(window_, "macro_best_fit");
 }
 
 }  // namespace
