@@ -6,13 +6,14 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "display/row_col_sizes.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/range_lists.h"
 #include "host/texts.h"
 #include "host/x11.h"
 #include "interaction/column_widths.h"
-#include "interaction/row_col_sizes.h"
+#include "interaction/edit_line/edit_strip.h"
 #include "model/doc_globals.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/macro_errors.h"
@@ -25,7 +26,6 @@
 #include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "restructure/undo_journal.h"
-#include "interaction/edit_line/edit_strip.h"
 #include "views/named_views.h"
 #include "views/view_spans.h"
 

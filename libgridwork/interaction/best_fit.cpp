@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "display/row_col_geometry.h"
+#include "display/row_col_sizes.h"
 #include "formula/range_lists.h"
 #include "interaction/column_widths.h"
 #include "interaction/edit_line/cell_entry_text.h"
-#include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "command_fixture.h"
+#include "display/row_col_sizes.h"
 #include "host/testing/prefs_testing.h"
 #include "interaction/column_widths.h"
 #include "interaction/edit_line/cell_entry_text.h"
-#include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
 #include "model/preferences.h"
