@@ -126,8 +126,9 @@ uint32_t mkshared(SSContext* ctx, const char* text) {
   uint32_t id = mkstr(ctx, text);
   if (id == 0) return 0;
   int32_t entry = static_cast<int32_t>(id);
+  const int32_t before = b->count;
   zWriteArray(ctx, bucket, -1, &entry);
-  if (zSrchArray(ctx, bucket, entry) < 0) {  // the bucket could not grow
+  if (zArrayHeader(ctx, bucket)->count == before) {  // the bucket could not grow
     objFree(ctx, id);
     return 0;
   }

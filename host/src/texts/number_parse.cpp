@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "host/texts.h"
 #include "locale_symbols.h"
@@ -97,21 +98,21 @@ ParseResult Parse(const char* text, const UTsymRec& sym) {
   }
   if (paren && signSeen) return fail;
 
-  std::string digits;
+  // The mantissa and exponent as they stand in the text; a "C" copy is made
+  // only when separators are to be taken out or the decimal is not '.'.
+  const char* const numberStart = s.p;
   int intDigits = 0, fracDigits = 0;
   while (IsDigit(*s.p) || (intDigits > 0 && thousands && *s.p == thousands && IsDigit(s.p[1]))) {
-    if (*s.p == thousands) {
+    if (*s.p == thousands)
       grouped = true;
-    } else {
-      digits += *s.p;
+    else
       ++intDigits;
-    }
     ++s.p;
   }
-  if (s.Take(sym.decimalChar)) {
-    digits += '.';
+  const bool decimal = s.Take(sym.decimalChar);
+  if (decimal) {
     while (IsDigit(*s.p)) {
-      digits += *s.p++;
+      ++s.p;
       ++fracDigits;
     }
   }
@@ -120,18 +121,28 @@ ParseResult Parse(const char* text, const UTsymRec& sym) {
   bool exponent = false;
   if (*s.p == 'e' || *s.p == 'E') {
     exponent = true;
-    digits += 'e';
     ++s.p;
-    if (*s.p == '-' || *s.p == '+') digits += *s.p++;
+    if (*s.p == '-' || *s.p == '+') ++s.p;
     int expDigits = 0;
     while (IsDigit(*s.p)) {
-      digits += *s.p++;
+      ++s.p;
       ++expDigits;
     }
     if (expDigits == 0) {
       fail.style = kKindMalformed;
       return fail;
     }
+  }
+  const char* const numberEnd = s.p;
+  std::string copy;
+  std::string_view digits(numberStart, static_cast<size_t>(numberEnd - numberStart));
+  if (grouped || (decimal && sym.decimalChar != '.')) {
+    copy.reserve(digits.size());
+    for (const char c : digits) {
+      if (grouped && c == thousands) continue;
+      copy += c == sym.decimalChar ? '.' : c;
+    }
+    digits = copy;
   }
 
   s.SkipBlanks();
