@@ -10,10 +10,10 @@
 #include "formula/addin_dates.h"
 #include "host/memory.h"
 #include "host/tasks.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "objects/chart_record.h"
 #include "objects/chart_series.h"
+#include "objects/object_lists.h"
 #include "shell/context_init.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "host/tasks.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
+#include "shell/instance_life.h"
 #include "temp_folder.h"
 
 namespace sheetfuzz {

@@ -13,6 +13,7 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/transfers.h"
+#include "shell/instance_life.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "shell/instance_life.h"
 
 namespace gridwork {
 namespace {

@@ -19,6 +19,7 @@
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "shell/instance_life.h"
 
 namespace gridwork {
 namespace {

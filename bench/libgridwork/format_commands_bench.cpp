@@ -11,7 +11,7 @@
 #include "host/tasks.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 #include "shell/context_init.h"
 
 namespace gridwork {

@@ -15,10 +15,10 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/range_arith.h"
+#include "model/range_walks.h"
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
 #include "model/window_record.h"
-#include "restructure/range_walks.h"
 #include "sheet_window_bench.h"
 #include "shell/context_init.h"
 

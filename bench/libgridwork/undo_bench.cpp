@@ -6,8 +6,8 @@
 #include "host/tasks.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/view_record.h"
-#include "restructure/undo_journal.h"
 #include "shell/context_init.h"
 #include "views/view_spans.h"
 

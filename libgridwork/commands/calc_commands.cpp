@@ -9,8 +9,8 @@
 #include "formula/recalc/recalc.h"
 #include "host/macro_values.h"
 #include "model/messages/macro_errors.h"
+#include "model/range_walks.h"
 #include "model/ss_context.h"
-#include "restructure/range_walks.h"
 #include "state/context_flags.h"
 
 namespace gridwork {

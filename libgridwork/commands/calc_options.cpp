@@ -24,7 +24,7 @@
 #include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 
 namespace gridwork {
 namespace {

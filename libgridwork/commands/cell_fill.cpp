@@ -20,7 +20,7 @@
 #include "model/messages/message_numbers.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 #include "state/macro_state.h"
 
 namespace gridwork {

@@ -26,13 +26,13 @@
 #include "model/messages/message_numbers.h"
 #include "model/range_names.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "restructure/db_extract.h"
 #include "restructure/db_records.h"
 #include "restructure/db_registry.h"
-#include "restructure/undo_journal.h"
 #include "views/named_views.h"
 
 namespace gridwork {

@@ -23,8 +23,8 @@
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/range_arith.h"
+#include "model/range_walks.h"
 #include "model/ss_context.h"
-#include "restructure/range_walks.h"
 #include "runtime/error_codes.h"
 
 namespace gridwork {

@@ -11,9 +11,9 @@
 #include "model/doc_globals.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/macro_errors.h"
+#include "model/range_walks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "restructure/range_walks.h"
 
 namespace gridwork {
 namespace {

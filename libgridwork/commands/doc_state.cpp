@@ -6,6 +6,7 @@
 #include "commands/command_table.h"
 #include "display/formats/colour_table.h"
 #include "formula/doc_scan.h"
+#include "formula/structure_check.h"
 #include "host/java_fonts.h"
 #include "host/macro_values.h"
 #include "interaction/dialog_pokes.h"
@@ -17,7 +18,6 @@
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
-#include "model/structure_check.h"
 #include "model/used_bounds.h"
 #include "model/window_record.h"
 

@@ -9,9 +9,9 @@
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "printing/hdrftr_macro.h"
 #include "printing/hdrftr_sizes.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork::cmdentry {
 

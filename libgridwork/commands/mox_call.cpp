@@ -23,6 +23,7 @@
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
+#include "shell/instance_life.h"
 #include "shell/shutdown.h"
 
 namespace gridwork {

@@ -13,9 +13,9 @@
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
+#include "model/undo/undo_records.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
-#include "restructure/undo_records.h"
 
 namespace gridwork {
 

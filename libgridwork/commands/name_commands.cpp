@@ -39,10 +39,10 @@
 #include "model/messages/message_numbers.h"
 #include "model/range_names.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
+#include "model/undo/undo_records.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "restructure/undo_journal.h"
-#include "restructure/undo_records.h"
 #include "runtime/string_compare.h"
 
 namespace gridwork {

@@ -20,10 +20,10 @@
 #include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
+#include "objects/object_lists.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
 

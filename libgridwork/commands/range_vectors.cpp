@@ -20,10 +20,10 @@
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/range_arith.h"
+#include "model/range_walks.h"
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
 #include "objects/chart_labels.h"
-#include "restructure/range_walks.h"
 
 namespace gridwork {
 namespace {

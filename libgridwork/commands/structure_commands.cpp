@@ -18,11 +18,11 @@
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
-#include "objects/object_moves.h"
 #include "restructure/insert_delete.h"
-#include "restructure/undo_journal.h"
+#include "restructure/object_moves.h"
 
 namespace gridwork {
 

@@ -12,7 +12,7 @@
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 
 namespace gridwork {
 namespace {

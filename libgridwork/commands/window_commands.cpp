@@ -26,8 +26,8 @@
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/zarray.h"
-#include "restructure/undo_journal.h"
 #include "shell/host_windows.h"
 #include "views/named_views.h"
 

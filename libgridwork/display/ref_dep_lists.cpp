@@ -13,10 +13,10 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"
+#include "model/range_overlap.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "restructure/range_overlap.h"
 
 namespace gridwork {
 

@@ -20,8 +20,8 @@
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "state/macro_state.h"
 
 namespace gridwork {

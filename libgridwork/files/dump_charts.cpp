@@ -23,12 +23,12 @@
 #include "host/macro_values.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_record.h"
 #include "objects/chart_series.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork {

@@ -17,7 +17,7 @@
 #include "files/dump_lines.h"
 #include "host/files.h"
 #include "host/memory.h"
-#include "model/object_lists.h"
+#include "objects/object_lists.h"
 #include "runtime/file_header.h"
 #include "runtime/text_escape.h"
 

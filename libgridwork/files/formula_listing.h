@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "restructure/range_walks.h"
+#include "model/range_walks.h"
 
 namespace gridwork {
 

@@ -19,9 +19,9 @@
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
-#include "model/object_lists.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork {

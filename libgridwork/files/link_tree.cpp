@@ -21,11 +21,11 @@
 #include "host/texts.h"
 #include "model/doc_names.h"
 #include "model/object_heap.h"
-#include "model/object_lists.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork {

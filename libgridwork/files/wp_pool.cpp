@@ -2,6 +2,7 @@
 // and beads are task blocks of the exporting context's owner, zero-filled,
 // so the bytes a comparison reads are always defined.
 #include <cstring>
+#include <initializer_list>
 
 #include "files/wp_export.h"
 #include "host/memory.h"

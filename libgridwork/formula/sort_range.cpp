@@ -11,11 +11,11 @@
 #include "model/cell_store.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
+#include "model/range_walks.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "restructure/cell_moves.h"
-#include "restructure/range_walks.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

@@ -23,10 +23,10 @@
 #include "model/doc_globals.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "restructure/range_overlap.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -19,9 +19,9 @@
 #include "model/java_client/java_followups.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/messages.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork {

@@ -14,12 +14,12 @@
 #include "model/doc_globals.h"
 #include "model/messages/messages.h"
 #include "model/range_arith.h"
+#include "model/range_overlap.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/range_overlap.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 namespace {

@@ -6,8 +6,8 @@
 #include "display/formats/cell_formats.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
-#include "restructure/range_overlap.h"
 
 namespace gridwork {
 

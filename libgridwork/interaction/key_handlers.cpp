@@ -29,12 +29,12 @@
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/chart_updates.h"
 #include "objects/object_screen.h"
 #include "restructure/copy_paste.h"
-#include "restructure/undo_journal.h"
 #include "shell/host_windows.h"
 
 namespace gridwork {

@@ -28,9 +28,9 @@
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "state/stroke_state.h"
 
 namespace gridwork {

@@ -11,10 +11,10 @@
 #include "model/fault_hook.h"
 #include "model/java_client/java_notes.h"
 #include "model/range_arith.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "restructure/range_overlap.h"
 
 namespace gridwork {
 

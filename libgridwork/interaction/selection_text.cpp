@@ -12,9 +12,9 @@
 #include "model/cell_store.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "restructure/range_overlap.h"
 
 namespace gridwork {
 

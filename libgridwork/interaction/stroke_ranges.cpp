@@ -10,9 +10,9 @@
 #include "interaction/stroke_events.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "restructure/range_overlap.h"
 #include "state/stroke_state.h"
 
 namespace gridwork {

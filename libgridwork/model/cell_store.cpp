@@ -16,12 +16,12 @@
 #include "model/cell_lookup.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/range_walks.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "restructure/range_walks.h"
 #include "state/cell.h"
 
 namespace gridwork {

@@ -3,9 +3,10 @@
 //
 // `ssxs` holds the contexts in order of creation (a process-heap array, one
 // entry per instance); uids start at 1 and are never reused. The registry
-// does not own the contexts' memory (the owner task does) but frees a
-// context when its instance is freed. Operations complete within one call
-// and tasks switch only inside host calls, so no lock is needed.
+// does not own the contexts' memory (the owner task does); the shell's
+// instance life (shell/instance_life.h) makes and frees them. Operations
+// complete within one call and tasks switch only inside host calls, so no
+// lock is needed.
 #pragma once
 
 #include <cstdint>
@@ -20,17 +21,10 @@ extern SSContext** ssxs;
 extern int32_t n_ssxs;
 extern int32_t ssx_uid;
 
-// The main instance of a task (SSCreateSSX(task, 1)); null when the context
-// could not be built.
-SSContext* SSCreateMainSSX(TaskId task);
 // Position of the uid's instance in ssxs, -1 when none.
 int32_t SSRetrieveSlotIndex(int32_t uid);
 // 0 with the position and context of the uid's instance, -1 when unknown.
 int SSRetrieveSSX(int32_t uid, int32_t* position, SSContext** ctx);
-// Destroys the context at the position and closes the gap.
-void WqFreeSSX(SSContext* ctx, int32_t position);
-// 0 when the instance existed and was freed, else -1.
-int WqFreeSSXbyUID(int32_t uid);
 // 0 for the instance attached to the calling task's top-level task, else 1.
 int isDeletableSSX(const SSContext* ctx);
 
@@ -38,13 +32,7 @@ int isDeletableSSX(const SSContext* ctx);
 
 // Entries of the module's export table, and the host's callbacks.
 extern "C" {
-// A new instance for the task: the windowless flag is set unless main is
-// non-zero. Returns the uid, 0 when the context could not be built.
-int32_t SSCreateSSX(TaskId task, int32_t main);
-int32_t SSFreeSSXbyUID(int32_t uid);
 int SSGetSSXFromUid(int32_t uid, gridwork::SSContext** ctx);
-// Frees every instance the task owns, last first.
-void WqFreeSSXbyPID(TaskId task);
 // The owner task of the uid's instance, 0 when unknown.
 TaskId WqGetPIDfromSSX(int32_t uid);
 // The context of the instance the host attached to the task, or null.

@@ -28,9 +28,9 @@
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

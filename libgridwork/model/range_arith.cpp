@@ -2,8 +2,8 @@
 #include "model/range_arith.h"
 
 #include "model/doc_globals.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
-#include "restructure/range_overlap.h"
 
 namespace gridwork {
 namespace {

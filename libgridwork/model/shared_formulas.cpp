@@ -17,8 +17,8 @@
 #include "model/fault_hook.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/zarray.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

@@ -25,9 +25,9 @@
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/view_record.h"
 #include "model/zarray.h"
-#include "restructure/undo_journal.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
 

@@ -16,7 +16,6 @@
 #include "host/texts.h"
 #include "model/attr_pool.h"
 #include "model/object_heap.h"
-#include "model/structure_check.h"
 #include "model/zarray.h"
 #include "state/array_formula_state.h"
 #include "state/builtin_args.h"
@@ -40,6 +39,7 @@
 #include "state/sort_state.h"
 #include "state/transfer_state.h"
 #include "state/undo_state.h"
+#include "state/verify_state.h"
 
 namespace gridwork {
 

@@ -5,9 +5,9 @@
 #include "objects/object_counts.h"
 
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork {

@@ -5,13 +5,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "display/pointer_shapes.h"
 #include "host/texts.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_geometry.h"
+#include "objects/object_lists.h"
 #include "objects/object_marks.h"
 #include "objects/object_rects.h"
 #include "objects/sheet_object.h"

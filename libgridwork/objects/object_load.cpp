@@ -10,14 +10,13 @@
 #include <cstring>
 #include <string>
 
+#include "display/window_sizing.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/tasks.h"
-#include "display/window_sizing.h"
 #include "model/doc_globals.h"
 #include "model/doc_open.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/zarray.h"
@@ -25,6 +24,7 @@
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_life.h"
+#include "objects/object_lists.h"
 #include "objects/object_services.h"
 #include "objects/redraw_calls.h"
 #include "objects/sheet_object.h"

@@ -5,7 +5,7 @@
 // A record is one task block of the context's owner: the fixed part below,
 // then `dataLength` bytes of embedded document data directly behind it, so
 // that growing the data reallocates (and may move) the record. The sheet's
-// object list owns its records (model/object_lists.h); a record owns its
+// object list owns its records (objects/object_lists.h); a record owns its
 // filter-macro text and its description value.
 #pragma once
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "display/formats/colour_table.h"
 #include "display/formats/typeface_table.h"

@@ -3,15 +3,15 @@
 
 #include <cmath>
 
-#include "views/named_views.h"
 #include "formula/compiler/ref_parse.h"
-#include "views/view_spans.h"
-#include "state/cell.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 #include "printing/print_sizes.h"
+#include "state/cell.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {

@@ -26,11 +26,11 @@
 #include "model/shared_formulas.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/used_bounds.h"
 #include "model/zarray.h"
-#include "objects/object_moves.h"
 #include "restructure/db_moves.h"
-#include "restructure/undo_journal.h"
+#include "restructure/object_moves.h"
 
 namespace gridwork {
 

@@ -35,15 +35,15 @@
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
+#include "model/range_overlap.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "restructure/cell_moves.h"
-#include "restructure/range_overlap.h"
 #include "restructure/ref_adjust.h"
 #include "restructure/transfers.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

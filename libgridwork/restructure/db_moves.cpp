@@ -13,11 +13,11 @@
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
 #include "host/texts.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "restructure/db_registry.h"
 #include "restructure/range_adjust.h"
-#include "restructure/range_overlap.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

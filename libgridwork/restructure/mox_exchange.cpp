@@ -20,8 +20,8 @@
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "runtime/error_codes.h"
 
 namespace gridwork {

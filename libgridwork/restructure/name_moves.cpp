@@ -14,11 +14,11 @@
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/zarray.h"
 #include "restructure/range_adjust.h"
-#include "restructure/range_overlap.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

@@ -11,19 +11,19 @@
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_hits.h"
+#include "objects/object_lists.h"
 #include "objects/object_load.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
-#include "views/view_spans.h"
 #include "restructure/transfers.h"
 #include "runtime/file_header.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 

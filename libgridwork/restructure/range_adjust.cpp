@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "model/preferences.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
-#include "restructure/range_overlap.h"
 
 namespace gridwork {
 

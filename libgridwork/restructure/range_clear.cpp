@@ -23,11 +23,11 @@
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/range_arith.h"
+#include "model/range_walks.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/zarray.h"
-#include "restructure/range_walks.h"
-#include "restructure/undo_journal.h"
 #include "state/display_context.h"
 
 namespace gridwork {

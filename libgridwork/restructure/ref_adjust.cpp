@@ -22,17 +22,17 @@
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
+#include "model/range_overlap.h"
+#include "model/range_walks.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/zarray.h"
 #include "restructure/cell_moves.h"
 #include "restructure/name_moves.h"
 #include "restructure/range_adjust.h"
-#include "restructure/range_overlap.h"
-#include "restructure/range_walks.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

@@ -17,12 +17,12 @@
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "restructure/copy_paste.h"
 #include "restructure/mox_exchange.h"
 #include "restructure/object_transfers.h"
 #include "restructure/transfers.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

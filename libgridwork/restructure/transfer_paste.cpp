@@ -19,15 +19,15 @@
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
+#include "model/range_overlap.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "restructure/cell_moves.h"
 #include "restructure/copy_paste.h"
 #include "restructure/object_transfers.h"
-#include "restructure/range_overlap.h"
 #include "restructure/transfers.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

@@ -29,11 +29,11 @@
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "restructure/mox_exchange.h"
 #include "restructure/range_clear.h"
-#include "restructure/undo_journal.h"
 #include "state/line_editor.h"
 
 namespace gridwork {

@@ -36,11 +36,11 @@
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
+#include "model/undo/undo_records.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "restructure/cell_moves.h"
-#include "restructure/undo_journal.h"
-#include "restructure/undo_records.h"
 #include "restructure/undo_replay.h"
 
 namespace gridwork {

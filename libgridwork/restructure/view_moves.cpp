@@ -12,11 +12,11 @@
 #include "model/doc_globals.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/view_record.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "restructure/undo_journal.h"
 #include "views/named_views.h"
 #include "views/view_spans.h"
 

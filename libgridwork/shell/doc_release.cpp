@@ -11,7 +11,7 @@
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 #include "shell/doc_teardown.h"
 
 namespace gridwork {

@@ -11,6 +11,7 @@
 #include "model/instance_registry.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
+#include "shell/instance_life.h"
 #include "shell/instances.h"
 
 namespace gridwork {

@@ -4,6 +4,7 @@
 #include "host/tasks.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
+#include "shell/instance_life.h"
 
 namespace gridwork {
 

@@ -51,6 +51,7 @@
 #include "shell/context_init.h"
 #include "shell/doc_teardown.h"
 #include "shell/host_windows.h"
+#include "shell/instance_life.h"
 #include "shell/screen_metrics.h"
 #include "shell/task_switches.h"
 #include "state/macro_state.h"

@@ -14,7 +14,7 @@
 #include "model/plate_record.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 
 namespace gridwork {
 

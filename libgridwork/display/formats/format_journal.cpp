@@ -5,8 +5,8 @@
 #include "display/formats/cell_formats.h"
 #include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

@@ -16,7 +16,7 @@
 #include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 
 namespace gridwork {
 

@@ -13,8 +13,8 @@
 #include "model/cell_store.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

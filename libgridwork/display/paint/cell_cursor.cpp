@@ -18,10 +18,10 @@
 #include "interaction/edit_line/cell_entry_text.h"
 #include "interaction/page_breaks.h"
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
+#include "objects/object_lists.h"
 #include "objects/object_screen.h"
 
 namespace gridwork {

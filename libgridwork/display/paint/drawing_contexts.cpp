@@ -6,9 +6,9 @@
 #include "display/formats/colour_table.h"
 #include "display/window_regions.h"
 #include "host/x11.h"
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/object_lists.h"
 #include "runtime/x_text.h"
 
 namespace gridwork {

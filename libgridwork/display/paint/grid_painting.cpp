@@ -20,13 +20,13 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "objects/object_lists.h"
 #include "printing/shade_blocks.h"
 
 namespace gridwork {

@@ -20,10 +20,10 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/messages/message_numbers.h"
+#include "model/range_walks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "restructure/range_walks.h"
 
 namespace gridwork {
 

@@ -13,8 +13,8 @@
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/zarray.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

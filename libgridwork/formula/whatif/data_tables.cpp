@@ -17,8 +17,8 @@
 #include "model/range_arith.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 

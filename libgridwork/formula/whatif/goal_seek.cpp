@@ -4,6 +4,7 @@
 #include "formula/whatif/goal_seek.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "formula/eval/evaluator.h"
 #include "formula/eval/special_values.h"
@@ -15,7 +16,7 @@
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/ss_context.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 
 namespace gridwork {
 

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <cstring>
+#include <initializer_list>
 
 #include "display/sheet_locks.h"
 #include "host/host_text.h"

@@ -30,9 +30,9 @@
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "runtime/mb_strings.h"
 
 namespace gridwork {

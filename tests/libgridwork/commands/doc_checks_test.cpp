@@ -10,11 +10,11 @@
 #include "../model/sheet_task_fixture.h"
 #include "commands/mox_dispatch.h"
 #include "formula/recalc/formula_cells.h"
+#include "formula/structure_check.h"
 #include "host/interpreter.h"
+#include "host/testing/macro_testing.h"
 #include "model/cell_store.h"
 #include "model/fault_hook.h"
-#include "model/structure_check.h"
-#include "host/testing/macro_testing.h"
 
 namespace gridwork::testing {
 namespace {

@@ -17,7 +17,7 @@
 #include "model/font_faces.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 #include "shell/context_init.h"
 
 namespace gridwork::testing {

@@ -12,8 +12,8 @@
 #include "host/testing/macro_testing.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "state/context_flags.h"
 
 namespace gridwork::testing {

@@ -18,8 +18,8 @@
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/messages/message_numbers.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "runtime/string_compare.h"
 
 namespace gridwork::testing {

@@ -12,13 +12,13 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "objects/object_life.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork::testing {
 namespace {

@@ -5,10 +5,10 @@
 #include "host/files.h"
 #include "host/memory.h"
 #include "model/doc_names.h"
-#include "model/object_lists.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_record.h"
 #include "objects/chart_series.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork::testing {

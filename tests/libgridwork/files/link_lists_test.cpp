@@ -19,10 +19,11 @@
 #include "host/x11.h"
 #include "model/doc_names.h"
 #include "model/instance_registry.h"
-#include "model/object_lists.h"
 #include "model/zarray.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 #include "shell/export_table.h"
+#include "shell/instance_life.h"
 #include "shell/instances.h"
 
 namespace gridwork::testing {

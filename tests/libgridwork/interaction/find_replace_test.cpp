@@ -13,7 +13,7 @@
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 
 namespace gridwork::testing {
 namespace {

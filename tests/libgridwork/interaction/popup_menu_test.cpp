@@ -16,6 +16,7 @@
 #include "model/doc_names.h"
 #include "model/instance_registry.h"
 #include "model/plate_record.h"
+#include "shell/instance_life.h"
 
 namespace gridwork::testing {
 namespace {

@@ -12,8 +12,9 @@
 #include "host/interpreter.h"
 #include "host/suite_libs.h"
 #include "host/testing/interpreter_testing.h"
-#include "shell/export_table.h"
 #include "model/instance_registry.h"
+#include "shell/export_table.h"
+#include "shell/instance_life.h"
 
 namespace gridwork::testing {
 namespace {

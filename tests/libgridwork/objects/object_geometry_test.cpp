@@ -10,18 +10,18 @@
 
 #include "../display/layout_fixture.h"
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
+#include "objects/object_lists.h"
 #include "objects/object_marks.h"
-#include "objects/object_moves.h"
 #include "objects/object_rects.h"
 #include "objects/object_screen.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
+#include "restructure/object_moves.h"
 #include "state/stroke_state.h"
 
 namespace gridwork::testing {

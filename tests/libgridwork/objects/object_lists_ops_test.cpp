@@ -13,11 +13,11 @@
 
 #include "../display/layout_fixture.h"
 #include "model/doc_globals.h"
-#include "model/object_lists.h"
 #include "model/units.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
+#include "objects/object_lists.h"
 #include "objects/object_load.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "formula/compiler/vocabulary.h"
-#include "views/view_spans.h"
 #include "model/attr_accessors.h"
-#include "model/object_lists.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 #include "print_fixture.h"
 #include "printing/print_job.h"
 #include "printing/print_objects.h"
 #include "printing/print_sizes.h"
 #include "state/print_state.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include "model/plate_record.h"
 #include "model/preferences.h"
 #include "model/sheet_cells.h"
+#include "model/undo/undo_journal.h"
 #include "restructure/copy_paste.h"
-#include "restructure/undo_journal.h"
 #include "restructure_fixture.h"
 
 namespace gridwork::testing {

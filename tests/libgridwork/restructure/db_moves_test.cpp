@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "model/undo/undo_journal.h"
 #include "restructure/cell_moves.h"
 #include "restructure/db_registry.h"
 #include "restructure/insert_delete.h"
-#include "restructure/undo_journal.h"
 #include "restructure_fixture.h"
 
 namespace gridwork::testing {

@@ -23,10 +23,10 @@
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/undo/undo_journal.h"
 #include "restructure/cell_moves.h"
 #include "restructure/copy_paste.h"
 #include "restructure/insert_delete.h"
-#include "restructure/undo_journal.h"
 #include "restructure_fixture.h"
 
 namespace gridwork::testing {

@@ -13,8 +13,8 @@
 #include "host/interpreter.h"
 #include "host/testing/texts_testing.h"
 #include "model/range_arith.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "restructure_fixture.h"
 
 namespace gridwork::testing {

@@ -9,14 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include "../../support/scratch_folder.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/testing/files_testing.h"
 #include "interaction/selection_marks.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
-#include "../../support/scratch_folder.h"
 #include "restructure_fixture.h"
 #include "state/line_editor.h"
 

@@ -18,8 +18,8 @@
 #include "model/doc_globals.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
-#include "restructure/undo_journal.h"
 #include "state/display_context.h"
 
 namespace gridwork::testing {

@@ -7,6 +7,7 @@
 #include "model/cell_store.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
+#include "shell/instance_life.h"
 #include "shell/instance_ops.h"
 
 namespace gridwork {

@@ -7,16 +7,16 @@
 // The fixture brings gtest in before the X11 headers.
 #include <cstring>
 
-#include "model/object_lists.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
+#include "objects/object_lists.h"
 #include "objects/object_marks.h"
-#include "objects/object_moves.h"
 #include "objects/object_screen.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
+#include "restructure/object_moves.h"
 #include "views/view_spans.h"
 
 namespace gridwork::testing {

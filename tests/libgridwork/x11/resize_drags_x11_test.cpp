@@ -15,10 +15,10 @@
 #include "interaction/edit_line/edit_buttons.h"
 #include "interaction/pointer_hotspots.h"
 #include "model/row_table.h"
+#include "model/undo/undo_journal.h"
 #include "model/view_record.h"
 #include "objects/object_geometry.h"
 #include "objects/sheet_object.h"
-#include "restructure/undo_journal.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

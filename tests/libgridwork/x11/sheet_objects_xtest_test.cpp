@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "model/object_lists.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_life.h"
+#include "objects/object_lists.h"
 #include "objects/object_marks.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"

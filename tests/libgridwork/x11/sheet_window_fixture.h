@@ -12,8 +12,8 @@
 
 #include "display/paint/drawing_contexts.h"
 #include "host/shlib.h"
-#include "host/tasks.h"
 #include "host/suite_libs.h"
+#include "host/tasks.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
 #include "model/current_window.h"
@@ -28,6 +28,7 @@
 #include "shell/context_init.h"
 #include "shell/export_table.h"
 #include "shell/host_windows.h"
+#include "shell/instance_life.h"
 
 namespace gridwork::testing {
 

@@ -23,10 +23,10 @@
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "restructure/copy_paste.h"
 #include "restructure/transfers.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 namespace {

@@ -1,14 +1,14 @@
 // Sheet object lists: appending, searching by name and by child task (the
 // latter through the export table, as the host calls it), new names, flag
 // letters and properties, and the file tokens of types and placement.
-#include "model/object_lists.h"
+#include "objects/object_lists.h"
 
 #include <cstring>
 #include <string>
 
+#include "../model/sheet_fixture.h"
 #include "model/row_table.h"
 #include "objects/sheet_object.h"
-#include "sheet_fixture.h"
 #include "shell/export_table.h"
 
 namespace gridwork::testing {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "../model/sheet_fixture.h"
 #include "display/formats/cell_formats.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"
 #include "model/fault_hook.h"
-#include "restructure/undo_journal.h"
-#include "restructure/undo_records.h"
+#include "model/undo/undo_journal.h"
+#include "model/undo/undo_records.h"
+#include "sheet_fixture.h"
 
 namespace gridwork::testing {
 namespace {

@@ -2,12 +2,15 @@
 // shifted or stretched at once (journalled for undo) and the reformat pass
 // recomputes their rectangles. Chart ranges and pie-chart groups keep least
 // bodies (weak) for the charts work.
-#include "objects/object_moves.h"
+#include "restructure/object_moves.h"
 
-#include "model/object_lists.h"
+#include <cstring>
+
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
+#include "model/undo/undo_records.h"
+#include "objects/object_lists.h"
 #include "objects/sheet_object.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 
@@ -16,6 +19,26 @@ __attribute__((weak)) void MvFixChartRanges(SSContext*, const SSRange*, const SS
 __attribute__((weak)) void ssAddRemoveDataGroups(SSContext*) {}
 
 namespace {
+
+// Journals the object's state before an insert or delete moves it (nothing
+// when no command's journal is recording).
+void NoteGrObject(SSContext* ctx, const SSObject* object) {
+  if (!object) return;
+  SSUndoGrObject r{};
+  r.type = object->type;
+  r.x = object->rect.x;
+  r.y = object->rect.y;
+  r.anchor = object->anchor;
+  const double offsets[4] = {object->topXOff, object->topYOff, object->botXOff, object->botYOff};
+  static_assert(sizeof offsets == sizeof r.offsets);
+  std::memcpy(r.offsets, offsets, sizeof offsets);
+  std::memcpy(r.name, object->name, sizeof r.name);
+  std::memcpy(r.path, object->path, sizeof r.path);
+  r.flag30 = static_cast<int16_t>((object->flags >> 30) & 1u);
+  std::memcpy(r.templateText, object->buttonText, sizeof r.templateText);
+  r.packedFlags = ((object->flags >> 1) & 0xffu) | (((object->flags >> 16) & 1u) << 8);
+  NoteObject(ctx, int(SSUndoRecord::kGrObject), 0, &r, sizeof r);
+}
 
 constexpr int32_t kLastRow = 32766;
 constexpr int32_t kLastColumn = 701;

@@ -15,7 +15,6 @@
 namespace gridwork {
 
 struct SSContext;
-struct SSObject;
 struct SSRowColFormat;
 struct SSView;
 
@@ -79,8 +78,6 @@ int NoteArrayFormEntry(SSContext* ctx, const SSRange* range, int index);
 void NoteOpenCell(SSContext* ctx, const SSCoord* addr);
 // Views are not journalled.
 void NoteView(SSContext* ctx, const SSView* view);
-// Records a graphic object's state before an insert or delete moves it.
-void NoteGrObject(SSContext* ctx, const SSObject* object);
 // Records chart series and data groups (a macro value in the host's buffer form).
 void NoteDoneWithChartGroups(SSContext* ctx, MoxData value);
 

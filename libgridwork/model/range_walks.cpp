@@ -3,7 +3,7 @@
 // that exist, not the size of the range. Tables are read through the heap's
 // direct element access, and read again after every action, which may have
 // moved them by changing cells.
-#include "restructure/range_walks.h"
+#include "model/range_walks.h"
 
 #include <algorithm>
 

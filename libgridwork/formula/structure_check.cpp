@@ -1,7 +1,7 @@
 // The structure report: settings, the current window, the views, the cells
 // and the named ranges, in that order, and the verdict; and the report file,
 // written beside its name and renamed over it once every write succeeded.
-#include "model/structure_check.h"
+#include "formula/structure_check.h"
 
 #include <fcntl.h>
 #include <unistd.h>

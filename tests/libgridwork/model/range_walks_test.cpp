@@ -1,18 +1,18 @@
 // Range predicates, the sparse walkers and the used-area bounds over a small
 // constructed document.
-#include "restructure/range_walks.h"
+#include "model/range_walks.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "../model/sheet_fixture.h"
 #include "display/formats/cell_formats.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/range_arith.h"
+#include "model/range_overlap.h"
 #include "model/used_bounds.h"
-#include "restructure/range_overlap.h"
+#include "sheet_fixture.h"
 
 namespace gridwork::testing {
 namespace {

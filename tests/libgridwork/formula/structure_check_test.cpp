@@ -4,7 +4,7 @@
 // an attribute index outside the pool is one; the report replaces a link
 // planted under its name, is private to its owner, and a report that cannot
 // be written gives 0.
-#include "model/structure_check.h"
+#include "formula/structure_check.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,9 +14,9 @@
 #include <sstream>
 #include <string>
 
-#include "../formula/recalc_fixture.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/formula_cells.h"
+#include "recalc_fixture.h"
 
 namespace gridwork::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The per-sheet object lists and the searches, naming and flag setting over
 // them. A list grows by one task-block reallocation per added object; a
 // failed reallocation leaves the list as it was.
-#include "model/object_lists.h"
+#include "objects/object_lists.h"
 
 #include <cstdio>
 

@@ -10,12 +10,12 @@
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
+#include "formula/structure_check.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
-#include "model/structure_check.h"
 #include "model/zarray.h"
 
 namespace gridwork {

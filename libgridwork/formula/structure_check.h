@@ -21,18 +21,13 @@
 #include <string>
 
 #include "state/cell.h"
+#include "state/verify_state.h"
 
 namespace gridwork {
 
 struct SSContext;
 
 inline constexpr const char* kVerifyReportName = "zzss.verify";
-
-struct SSVerifyState {
-  std::FILE* file;      // the report while the check runs, else null
-  int32_t errors;       // inconsistencies found
-  int32_t writeFailed;  // a write to the report failed
-};
 
 // Writes the report: 1 when no inconsistency was found, 0 when one was or
 // the report could not be written completely.

@@ -4,7 +4,7 @@
 // 512.
 #include <cstring>
 
-#include "model/object_lists.h"
+#include "objects/object_lists.h"
 
 namespace gridwork {
 

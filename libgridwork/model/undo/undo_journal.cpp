@@ -8,7 +8,7 @@
 // older command's and is never read. Notes go to the buffer, which grows
 // to its largest size before anything is written, and reach the file only
 // when a piece does not fit the largest buffer or when Undo starts.
-#include "restructure/undo_journal.h"
+#include "model/undo/undo_journal.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,9 +25,8 @@
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_records.h"
 #include "model/zarray.h"
-#include "objects/sheet_object.h"
-#include "restructure/undo_records.h"
 #include "state/display_context.h"
 
 namespace gridwork {
@@ -243,24 +242,6 @@ void NoteOpenCell(SSContext* ctx, const SSCoord* addr) {
 }
 
 void NoteView(SSContext*, const SSView*) {}
-
-void NoteGrObject(SSContext* ctx, const SSObject* object) {
-  if (!recording(ctx) || !object) return;
-  SSUndoGrObject r{};
-  r.type = object->type;
-  r.x = object->rect.x;
-  r.y = object->rect.y;
-  r.anchor = object->anchor;
-  const double offsets[4] = {object->topXOff, object->topYOff, object->botXOff, object->botYOff};
-  static_assert(sizeof offsets == sizeof r.offsets);
-  std::memcpy(r.offsets, offsets, sizeof offsets);
-  std::memcpy(r.name, object->name, sizeof r.name);
-  std::memcpy(r.path, object->path, sizeof r.path);
-  r.flag30 = static_cast<int16_t>((object->flags >> 30) & 1u);
-  std::memcpy(r.templateText, object->buttonText, sizeof r.templateText);
-  r.packedFlags = ((object->flags >> 1) & 0xffu) | (((object->flags >> 16) & 1u) << 8);
-  NoteObject(ctx, int(SSUndoRecord::kGrObject), 0, &r, sizeof r);
-}
 
 void NoteDoneWithChartGroups(SSContext* ctx, MoxData value) {
   if (!recording(ctx)) return;

@@ -1,5 +1,5 @@
 // Range predicates: independent interval tests per dimension.
-#include "restructure/range_overlap.h"
+#include "model/range_overlap.h"
 
 namespace gridwork {
 
