@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "formula/eval/calc_stack.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/fp_recovery.h"
-#include "functions/call_frame.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/value_access.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "host/tasks.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
+#include "formula/eval/call_frame.h"
 #include "functions/aggregates.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "host/texts.h"
 #include "model/ss_context.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "formula/arrays/array_values.h"
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/host_values.h"
 #include "formula/eval/value_access.h"
 #include "functions/aggregates.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
-#include "functions/host_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -9,11 +9,11 @@
 // A handler that fails returns 0 with the status.
 #include <cmath>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/financial_args.h"
-#include "functions/math_helpers.h"
 #include "host/texts.h"
 
 namespace gridwork {

@@ -2,10 +2,10 @@
 // attributes for the calculating cell; CURRENT, the value the formula has
 // computed so far; PREVIOUS, the value the cell held before this
 // calculation.
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "functions/db_criteria.h"
 #include "functions/text_results.h"
 #include "model/shared_strings.h"

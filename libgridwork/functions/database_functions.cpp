@@ -8,8 +8,8 @@
 // the X form with status 14 when the field names no heading.
 #include <cmath>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "functions/database_args.h"
 #include "functions/text_results.h"
 #include "model/cell_store.h"

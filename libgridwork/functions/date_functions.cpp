@@ -12,8 +12,8 @@
 
 #include <initializer_list>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "host/texts.h"
 #include "model/ss_context.h"
 

@@ -13,10 +13,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "functions/financial_args.h"
-#include "functions/math_helpers.h"
 #include "host/texts.h"
 
 namespace gridwork {

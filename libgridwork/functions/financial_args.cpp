@@ -1,9 +1,9 @@
 // The shared argument rules of the financial functions (see the header).
 #include "functions/financial_args.h"
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 
 namespace gridwork {
 

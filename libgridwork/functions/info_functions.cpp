@@ -1,9 +1,9 @@
 // The information functions ISBLANK, ISNUMBER, ISSTRING, ISERROR and ISNA.
 // ISBLANK and ISNA take a single cell reference, which the compiler passes
 // as the cell's address; the others see the argument's value and kind.
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/text_results.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"

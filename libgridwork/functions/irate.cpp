@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "formula/whatif/goal_seek.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/financial_args.h"
-#include "functions/math_helpers.h"
 
 namespace gridwork {
 

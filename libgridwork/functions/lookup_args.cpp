@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/text_results.h"
 #include "model/shared_strings.h"
 

@@ -12,9 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

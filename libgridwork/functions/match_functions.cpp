@@ -9,8 +9,8 @@
 // equal cell and otherwise takes the last.
 #include <cstring>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "functions/glob_match.h"
 #include "functions/lookup_args.h"
 #include "functions/table_lookups.h"

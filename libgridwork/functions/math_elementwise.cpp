@@ -11,11 +11,11 @@
 #include <cmath>
 
 #include "formula/arrays/array_values.h"
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "functions/guarded_math.h"
-#include "functions/math_helpers.h"
 #include "functions/result_arrays.h"
 #include "model/ss_context.h"
 

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/guarded_math.h"
-#include "functions/math_helpers.h"
 #include "model/ss_context.h"
 #include "state/math_state.h"
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "formula/arrays/array_values.h"
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/call_frame.h"
 #include "functions/linear_algebra.h"
 #include "functions/matrix_ops.h"
 #include "functions/result_arrays.h"

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cmath>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "formula/formula_links.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/guarded_math.h"
-#include "functions/math_helpers.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 

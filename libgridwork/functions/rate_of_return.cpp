@@ -10,11 +10,11 @@
 
 #include <cmath>
 
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "formula/eval/value_access.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/financial_args.h"
-#include "functions/math_helpers.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

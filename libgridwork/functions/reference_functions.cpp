@@ -10,10 +10,10 @@
 
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
 #include "formula/names/named_ranges.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/lookup_args.h"
 #include "functions/text_results.h"
 #include "host/memory.h"

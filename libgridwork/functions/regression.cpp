@@ -6,9 +6,9 @@
 
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/vocabulary.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
-#include "functions/call_frame.h"
 #include "functions/guarded_math.h"
 #include "functions/linear_algebra.h"
 #include "host/texts.h"

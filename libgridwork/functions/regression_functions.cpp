@@ -11,10 +11,10 @@
 #include <cmath>
 
 #include "formula/arrays/array_values.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "functions/linear_algebra.h"
 #include "functions/regression.h"
 #include "functions/result_arrays.h"

@@ -12,8 +12,8 @@
 
 #include <cstring>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "functions/lookup_args.h"
 #include "functions/lookup_index.h"
 #include "functions/text_results.h"

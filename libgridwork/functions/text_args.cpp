@@ -1,8 +1,8 @@
 // The text functions' argument rules (see the header).
 #include "functions/text_args.h"
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 
 namespace gridwork {
 namespace {

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
-#include "functions/math_helpers.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
+#include "formula/eval/math_helpers.h"
 #include "functions/text_args.h"
 #include "functions/text_results.h"
 #include "host/texts.h"

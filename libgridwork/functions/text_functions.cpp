@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "functions/text_args.h"
 #include "functions/text_results.h"
 #include "host/texts.h"

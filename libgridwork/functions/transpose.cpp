@@ -2,10 +2,10 @@
 // sheet, row and column have changed places (type 1 rows and columns, 2
 // sheets and rows, 3 sheets and columns).
 #include "formula/arrays/array_values.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -2,12 +2,12 @@
 // The compiler passes their cell references as addresses; both refuse to
 // start while nine what-if or goal-seek runs are in progress, and neither
 // changes a cell: the runs put every touched cell back.
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
 #include "formula/whatif/goal_seek.h"
 #include "formula/whatif/restore_slots.h"
 #include "formula/whatif/what_if.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

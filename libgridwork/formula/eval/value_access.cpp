@@ -2,10 +2,10 @@
 // commands; the macro array of a range's values; the explanation record.
 #include "formula/eval/value_access.h"
 
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/evaluator.h"
 #include "formula/recalc/dependency_grid.h"
-#include "functions/arg_fetch.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

@@ -5,8 +5,8 @@
 
 #include "../formula/mox_value_text.h"
 #include "formula/arrays/array_values.h"
+#include "formula/eval/host_values.h"
 #include "frame_harness.h"
-#include "functions/host_values.h"
 #include "sheet_words.h"
 
 namespace gridwork::testing {

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
+#include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
 #include "formula/formula_links.h"
-#include "functions/arg_fetch.h"
-#include "functions/call_frame.h"
 #include "host/macro_values.h"
 #include "model/shared_strings.h"
 

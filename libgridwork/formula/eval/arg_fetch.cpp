@@ -5,7 +5,7 @@
 // Walk positions of a level the array lacks are -1, so one step past them
 // ends that level at once. Range walks are bounded by the grid's last row,
 // column and sheet, so a range that reaches past the grid still ends.
-#include "functions/arg_fetch.h"
+#include "formula/eval/arg_fetch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -13,8 +13,8 @@
 #include "formula/arrays/array_values.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/evaluator.h"
+#include "formula/eval/host_values.h"
 #include "formula/eval/special_values.h"
-#include "functions/host_values.h"
 #include "model/cell_kinds.h"
 #include "model/cell_lookup.h"
 #include "model/cell_store.h"

@@ -10,15 +10,15 @@
 // Arming a recovery point costs more than the rest of the call (saving and
 // restoring the floating-point environment), so a call made inside an armed
 // calculation point shares it.
-#include "functions/call_frame.h"
+#include "formula/eval/call_frame.h"
 
 #include <cstring>
 #include <optional>
 
+#include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/fp_recovery.h"
 #include "formula/eval/special_values.h"
-#include "functions/arg_fetch.h"
 #include "host/tasks.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"

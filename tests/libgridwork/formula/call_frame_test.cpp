@@ -3,8 +3,8 @@
 // a lambda run by a probe handler passed in place of a row's own.
 #include <functional>
 
+#include "../functions/frame_harness.h"
 #include "formula/eval/fp_recovery.h"
-#include "frame_harness.h"
 #include "host/tasks.h"
 #include "host/testing/memory_testing.h"
 

@@ -1,5 +1,5 @@
 // Task memory in the context's owner task.
-#include "functions/host_values.h"
+#include "formula/eval/host_values.h"
 
 #include "model/ss_context.h"
 

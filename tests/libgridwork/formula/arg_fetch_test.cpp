@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame_harness.h"
+#include "../functions/frame_harness.h"
 #include "host/testing/macro_testing.h"
 
 namespace gridwork::testing {
