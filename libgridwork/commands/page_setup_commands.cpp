@@ -18,9 +18,9 @@
 #include "model/messages/message_numbers.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "printing/preview_window.h"
-#include "restructure/undo_journal.h"
 
 namespace gridwork {
 namespace {

@@ -20,12 +20,12 @@
 #include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/view_record.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
-#include "restructure/undo_journal.h"
 #include "views/named_views.h"
 #include "views/view_spans.h"
 
