@@ -158,12 +158,8 @@ std::string viewText(SSContext* ctx, const SSView* view) {
   return xgetviewstr(ctx, view, true, false);
 }
 
-// Stores the array as element i (a copy) and frees it.
-MoxData put(MoxData array, int32_t i, MoxData element) {
-  array = WqAddArrayToArray(array, i, element);
-  WqFreeData(element);
-  return array;
-}
+// The array takes the element over as element i.
+MoxData put(MoxData array, int32_t i, MoxData element) { return WqWriteArray(array, i, element); }
 
 MoxData intPair(int32_t a, int32_t b) {
   MoxData p = WqMakeArray(2);
@@ -413,16 +409,18 @@ MoxData SSMoxGetViewInfo(SSContext* ctx, MoxData view) {
   };
   info = put(info, 3, numbers(v->titleRows, std::min<int>(v->titleRowCount, 10)));
   info = put(info, 4, numbers(v->titleCols, std::min<int>(v->titleColCount, 10)));
-  MoxData heights = WqMakeArray(0);
   const auto list = static_cast<uint32_t>(v->rowHeights);
   const int32_t n = list != 0 ? zSizeArray(ctx, list) : 0;
+  MoxData heights = WqMakeArray(n);
   for (int32_t i = 0; i < n; ++i) {
     SSRowHeight e{};
     zReadArray(ctx, list, nullptr, i, &e);
     heights = put(heights, i, intPair(e.row, e.height));
   }
   info = put(info, 5, heights);
-  MoxData widths = WqMakeArray(0);
+  int32_t own = 0;
+  for (int c = 0; c < 702; ++c) own += v->colWidths[c] != 255;
+  MoxData widths = WqMakeArray(own);
   int32_t k = 0;
   for (int c = 0; c < 702; ++c)
     if (v->colWidths[c] != 255) widths = put(widths, k++, intPair(c, v->colWidths[c]));
