@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "commands/command_table.h"
+#include "commands/print_commands.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"

@@ -1,4 +1,5 @@
-// The print command (1063) and the print scale commands (1214, 1215).
+// The print command (1063), the print scale commands (1214, 1215) and the
+// page setup's store.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,13 @@ void SSMoxPrintDoc(SSContext* ctx, MoxData request, MoxData listing);
 // substitute characters for blanks and an optional sheet prefix: 1 with the
 // list, 0 for a malformed text.
 int SSExtractViewsForBGPrint(SSContext* ctx, const char* text, std::vector<PrintView>* list);
+// Stores the page setup (the flags turned into 0 or 1, pages wide and tall
+// below 0 as 0) and marks the document modified; with page breaks shown, a
+// change of what places the breaks marks them for recomputation. 1 when it
+// changed. The host calls it through the export table too.
+int SSSetPageSetup(SSContext* ctx, int landscape, int headers, int32_t left, int32_t right,
+                   int32_t top, int32_t bottom, int32_t width, int32_t height, int fit,
+                   int32_t wide, int32_t tall, int beyond);
 // A percent of 1 to 500 becomes the page setup's fixed scale; others are
 // ignored. The fixed scale as [percent], or null while none is set.
 void SSMoxSetPrintScaleFactor(SSContext* ctx, MoxData args);

@@ -9,6 +9,7 @@
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
+#include "model/units.h"
 #include "model/view_record.h"
 #include "objects/object_printing.h"
 #include "display/row_col_geometry.h"
@@ -102,6 +103,17 @@ bool PreviewDraws(const SSContext* ctx) {
   return p.previewActive && p.previewDrawing && !p.printing;
 }
 
+// The window rows (pixels) a preview scrolled by a strip draws again; false
+// when the whole page is drawn.
+bool PreviewStrip(const SSContext* ctx, int32_t* top, int32_t* bottom) {
+  if (!PreviewDraws(ctx)) return false;
+  const SSRect& c = ctx->print.previewAppClip;
+  if (c.y <= 0 && c.height >= 16000) return false;
+  *top = c.y;
+  *bottom = c.y + c.height - 1;
+  return true;
+}
+
 // In the preview the list's numbers go to its line list too.
 void PreviewNumbers(SSContext* ctx, int kind, int capacity, const int16_t* numbers, int count) {
   if (!PreviewDraws(ctx)) return;
@@ -173,9 +185,20 @@ int DrawPage(SSContext* ctx, int32_t x, int32_t y, SSPageDesc* page, int printHe
   if (!p.overflowMarks) return 0;
   {
     SSViewOverride current(ctx, p.printViewId);
+    int32_t stripTop = 0, stripBottom = 0;
+    const bool strip = PreviewStrip(ctx, &stripTop, &stripBottom);
     int32_t top = cellsY;
     for (int i = 0; i < p.pageRowCount; ++i) {
       const int32_t h = p.pageRowHeights[i];
+      // A preview scrolled by a few pixels draws only the rows of the strip
+      // it uncovered (a pixel more on each side for the rounding).
+      if (strip) {
+        if (SSymiltopix(ctx, SSPrtMapY(ctx, top + h - 1)) + 1 < stripTop) {
+          top += h;
+          continue;
+        }
+        if (SSymiltopix(ctx, SSPrtMapY(ctx, top)) - 1 > stripBottom) break;
+      }
       // A sheet drawn inside another document draws only the rows its inset
       // clip shows.
       if (inset && TestFlag(ctx, ctxflag::kWindowless)) {

@@ -7,6 +7,8 @@
 #include "commands/doc_commands.h"
 #include "commands/format_commands.h"
 #include "commands/mox_dispatch.h"
+#include "commands/preview_commands.h"
+#include "commands/print_commands.h"
 #include "commands/support_services.h"
 #include "display/paint/cell_text_draw.h"
 #include "display/tabs/sheet_tabs.h"
@@ -63,7 +65,9 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSNoteUserFunc", Fn(&::SSNoteUserFunc)},
     {"SSPlatesHeight", Fn(&::SSPlatesHeight)},
     {"SSRemoveUserFunc", Fn(&::SSRemoveUserFunc)},
+    {"SSSetPageSetup", Fn(&SSSetPageSetup)},
     {"SSSetRmInfo", Fn(&::SSSetRmInfo)},
+    {"SSStartPreview", Fn(&SSStartPreview)},
     {"SSUpdateMenuBarInfo", Fn(&::SSUpdateMenuBarInfo)},
     {"SSXReadFile", Fn(&::SSXReadFile)},
     {"SSXWriteFile", Fn(&::SSXWriteFile)},

@@ -81,7 +81,10 @@ int WindowPolylines(Drawable target, int32_t count, const TmDrawAttrs& a,
   }
   if (a.flags & TM_DRAW_STROKE) {
     XSetForeground(d, gc, erase ? white : (a.flags & TM_DRAW_DEFAULT_LINE) ? black : PixelOf(a.lineColour));
-    const int width = a.lineWidth > 0 ? std::max(MilsToPixX(a.lineWidth), 1) : 0;
+    // A line of one pixel is drawn as X's thin line: the same pixels, where a
+    // wide line of width 1 (dashed above all) costs the server many times more.
+    const int pixels = a.lineWidth > 0 ? MilsToPixX(a.lineWidth) : 0;
+    const int width = pixels > 1 ? pixels : 0;
     static const char broken[] = {4, 3}, dotted[] = {1, 2};
     const bool dashed = a.dashStyle == 2 || a.dashStyle == 4;
     XSetLineAttributes(d, gc, static_cast<unsigned>(width), dashed ? LineOnOffDash : LineSolid,

@@ -34,6 +34,15 @@ TEST(ExportTableTest, SortedInByteOrderEndedByNullPairAndSearchable) {
   EXPECT_STREQ(found->name, "SSruzudid");
 }
 
+TEST(ExportTableTest, HoldsThePageSetupStoreAndThePreviewStartForTheHost) {
+  WqShlibFunc* table = SSGetExportTable();
+  for (const char* name : {"SSSetPageSetup", "SSStartPreview"}) {
+    bool found = false;
+    for (size_t i = 0; table[i].name && !found; ++i) found = std::strcmp(table[i].name, name) == 0;
+    EXPECT_TRUE(found) << name;
+  }
+}
+
 TEST(ExportTableTest, RevisionTwoGraphicsFailWithoutTheHostsConverter) {
   WqShlibFunc* table = SSGetExportTable();
   void* entry = nullptr;

@@ -155,6 +155,40 @@ TEST_F(PreviewWindowTest, UnknownScrollReasonsChangeNothingAndFittedScrollingPag
   EXPECT_EQ(p.previewPage, 1);
 }
 
+TEST_F(PreviewWindowTest, AScrollAtTrueSizeDrawsItsStripAsTheWholePageWouldBe) {
+  g()->pageSetup.gridFlags |= 1u;
+  for (int r = 0; r < 100; ++r) Number(2, r, r * 1.5);
+  Start();
+  SSPrintState& p = ctx()->print;
+  ASSERT_GT(p.previewWindow, 0);
+  Run(8);
+  ASSERT_EQ(p.previewScale, 100);
+  Exposed(0);
+  const int16_t window = static_cast<int16_t>(p.previewWindow);
+  const int32_t top = p.previewOriginY;
+  // The vertical bar's steps and pages: down by strips of 10 and 30
+  // pixels, and up by one of 10.
+  for (int reason : {1, 1, 3, 1, 2}) {
+    const int32_t bar[5] = {0, reason, 0, 0, p.previewWindow};
+    HandlePrintPreviewEvent(ctx(), bar, 3);
+    WqSync();
+  }
+  ASSERT_LT(p.previewOriginY, top);
+  const gwtest::Shot scrolled = Screen(window);
+  gwtest::WritePng(scrolled, gwtest::ShotPath("preview_scrolled"));
+  Exposed(0);
+  const gwtest::Shot whole = Screen(window);
+  int differ = 0, firstX = -1, firstY = -1, lastY = -1;
+  for (int y = 0; y < whole.height; ++y)
+    for (int x = 0; x < whole.width; ++x)
+      if (whole.at(x, y) != scrolled.at(x, y)) {
+        if (!differ++) firstX = x, firstY = y;
+        lastY = y;
+      }
+  if (differ) gwtest::WritePng(whole, gwtest::ShotPath("preview_scrolled_whole"));
+  EXPECT_EQ(differ, 0) << "first at " << firstX << "," << firstY << " last row " << lastY;
+}
+
 TEST_F(PreviewWindowTest, ASecondStartIsRefused) {
   Start();
   ASSERT_GT(ctx()->print.previewWindow, 0);

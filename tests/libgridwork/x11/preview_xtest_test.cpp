@@ -1,7 +1,8 @@
 // The print preview as a person opens it: Control+Shift+P, sent through
 // XTest to the sheet window, maps the preview window with the first page's
 // status; its own keys page on and close it, and the sheet window keeps its
-// keys afterwards.
+// keys afterwards. On a three-page grid, the page, its grid line and its
+// margin lines at their pixels, a margin dragged with the pointer.
 #include <gtest/gtest.h>
 
 #include "../../support/x11_fixture.h"
@@ -13,21 +14,33 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "commands/mox_dispatch.h"
+#include "host/macro_values.h"
 #include "host/testing/x11_testing.h"
 #include "loop_task_fixture.h"
+#include "model/doc_globals.h"
+#include "model/print_profile.h"
+#include "model/ss_context.h"
+#include "model/units.h"
+#include "model/window_record.h"
+#include "printing/print_sizes.h"
+#include "state/print_state.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
 
 class PreviewKeyTest : public testing::LoopTaskTest {
  protected:
-  std::string Document() {
-    std::ifstream in(std::string(GW_SOURCE_DIR) + "/tests/tools/fixtures/print_r60.ms");
+  std::string Document(const std::string& name = "rows.ms",
+                       const std::string& fixture = "print_r60.ms") {
+    std::ifstream in(std::string(GW_SOURCE_DIR) + "/tests/tools/fixtures/" + fixture);
     std::stringstream text;
     text << in.rdbuf();
-    return Write("rows.ms", text.str());
+    return Write(name, text.str());
   }
   void ControlShiftP() {
     const auto press = [&](KeySym k, bool down) {
@@ -85,6 +98,114 @@ TEST_F(PreviewKeyTest, ControlShiftPOpensThePreviewItsKeysPageOnAndEscapeClosesI
   gwtest::PressKey(test_, XK_Escape);
   EXPECT_TRUE(Gone(preview));
   EXPECT_TRUE(hosttest::HostWindowOf(window_).has_value());
+}
+
+// A three-page document with grid lines and no headers, as a person looks
+// at it: the grey around the white page and the first inner grid line where
+// the page's scale puts them, the pages, the margin lines drawn and taken
+// away again, the left margin dragged (the page setup then holds it), true
+// size and closing.
+TEST_F(PreviewKeyTest, AThreePageGridPagesShowsItsMarginsTakesADragAndCloses) {
+  ASSERT_NO_FATAL_FAILURE(Open(Document("grid.ms", "print_grid120.ms")));
+  Focus(window_);
+  ControlShiftP();
+  const int16_t preview = WaitForPreview("View 1 of 1");
+  ASSERT_GT(preview, 0);
+  EXPECT_NE(StatusOf(preview, "Page 1 of 3 ").find("Page 1 of 3 "), std::string::npos);
+  ASSERT_TRUE(Settle(run_));
+  // Where the page and its first inner column line lie, in the work area's
+  // pixels.
+  int boxX = 0, boxY = 0, line = 0, scale = 0, rowsTop = 0;
+  InTask(run_, [&](SSContext* ctx) {
+    const SSPrintState& p = ctx->print;
+    scale = p.previewScale;
+    boxX = SSxmiltopix(ctx, p.previewOriginX);
+    boxY = SSymiltopix(ctx, p.previewOriginY);
+    const int32_t width = SSGetPrtColPixelWidth(ctx, ssCurViewPtr(ctx), 0, nullptr);
+    line = SSxmiltopix(ctx, static_cast<int32_t>(0.7 * (500 + width)) + 1250);
+    rowsTop = SSymiltopix(ctx, p.previewOriginY + 700) + 4;  // below the 1-inch top margin
+    EXPECT_EQ(p.previewOriginX, 1250);
+    EXPECT_EQ(p.previewOriginY, 368);
+  });
+  ASSERT_EQ(scale, 70);
+  const gwtest::Shot first = WorkArea(preview, "preview_grid_first");
+  EXPECT_NE(first.at(boxX - 3, boxY + 20), 0xffffffu);  // grey around
+  EXPECT_NE(first.at(boxX + 20, boxY - 3), 0xffffffu);
+  EXPECT_EQ(first.at(boxX + 2, boxY + 2), 0xffffffu);   // the white page
+  // The inner column line after A is drawn down the page's rows, at that
+  // pixel and not beside it (where only the row lines cross).
+  const int rowsBottom = rowsTop + 200;
+  const auto inked = [&](const gwtest::Shot& s, int x) {
+    return rowsBottom - rowsTop - s.count(x, rowsTop, 1, rowsBottom - rowsTop, 0xffffff);
+  };
+  EXPECT_GT(inked(first, line), (rowsBottom - rowsTop) / 4);  // dotted
+  EXPECT_LT(inked(first, line - 1), inked(first, line) / 2);
+  EXPECT_LT(inked(first, line + 1), inked(first, line) / 2);
+
+  Focus(preview);
+  gwtest::PressKey(test_, XK_Next);
+  EXPECT_NE(StatusOf(preview, "Page 2 of 3 ").find("Page 2 of 3 "), std::string::npos);
+  ASSERT_TRUE(Settle(run_));
+  const gwtest::Shot second = WorkArea(preview, "preview_grid_second");
+  // The margin lines come and go again.
+  gwtest::PressKey(test_, XK_m);
+  ASSERT_TRUE(Settle(run_));
+  const gwtest::Shot margins = WorkArea(preview, "preview_grid_margins");
+  EXPECT_NE(margins.rgb, second.rgb);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  InTask(run_, [&](SSContext* ctx) {
+    const SSPrintState& p = ctx->print;
+    left = SSxmiltopix(ctx, p.previewMarginLines[0]);
+    right = SSxmiltopix(ctx, p.previewMarginLines[1]);
+    top = SSymiltopix(ctx, p.previewMarginLines[2]);
+    bottom = SSymiltopix(ctx, p.previewMarginLines[3]);
+  });
+  const int midY = (top + bottom) / 2, midX = (left + right) / 2;
+  for (const auto& [x, y] : {std::pair{left, midY}, {right, midY}, {midX, top}, {midX, bottom}})
+    EXPECT_NE(margins.at(x, y), second.at(x, y)) << x << "," << y;
+  gwtest::PressKey(test_, XK_m);
+  ASSERT_TRUE(Settle(run_));
+  EXPECT_EQ(WorkArea(preview).rgb, second.rgb);
+
+  // Dragging the left margin line 20 pixels right.
+  gwtest::PressKey(test_, XK_m);
+  ASSERT_TRUE(Settle(run_));
+  const auto info = hosttest::HostWindowOf(preview);
+  ASSERT_TRUE(info.has_value());
+  int ox = 0, oy = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 0, 0, &ox, &oy, &child);
+  gwtest::MovePointer(test_, ox + left, oy + midY);
+  gwtest::PressButton(test_, Button1);
+  gwtest::MovePointer(test_, ox + left + 10, oy + midY);
+  gwtest::MovePointer(test_, ox + left + 20, oy + midY);
+  gwtest::ReleaseButton(test_, Button1);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->print.previewDragState == 0; }));
+  ASSERT_TRUE(Settle(run_));
+  int32_t wanted = 0, kept = 0;
+  double answered = 0;
+  InTask(run_, [&](SSContext* ctx) {
+    wanted = SSxpixtomil(ctx, left + 20 - boxX) * 100 / 70;
+    kept = ctx->docGlobals->pageSetup.leftMargin;
+    MoxData a = SSMoxDoIt(ctx, 1079, 0, 0, 0, 0, 0);
+    answered = WqFloatFromArray(a, 2);
+    WqFreeData(a);
+  });
+  EXPECT_EQ(kept, wanted);
+  EXPECT_DOUBLE_EQ(answered, wanted / 1000.0);
+  EXPECT_NE(WorkArea(preview, "preview_grid_dragged").rgb, margins.rgb);
+
+  gwtest::PressKey(test_, XK_t);
+  EXPECT_NE(StatusOf(preview, "Zoom").find("Zoom"), std::string::npos);
+  ASSERT_TRUE(Settle(run_));
+  InTask(run_, [&](SSContext* ctx) { EXPECT_EQ(ctx->print.previewScale, 100); });
+  WorkArea(preview, "preview_grid_true_size");
+  gwtest::PressKey(test_, XK_Escape);
+  EXPECT_TRUE(Gone(preview));
+  // The sheet window takes the keys again.
+  Focus(window_);
+  gwtest::PressKey(test_, XK_Down);
+  EXPECT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 1; }));
 }
 
 }  // namespace
