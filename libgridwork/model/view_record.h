@@ -39,6 +39,7 @@ struct SSView {
   int32_t objPosCount;
   void* objPositions;
   uint32_t cacheFlags;
+  int32_t objPosHint;  // the object-position entry found last; memory only, a search start
 };
 
 // One entry of a view's row-height list, sorted by row: an entry exists

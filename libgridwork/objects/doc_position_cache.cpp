@@ -111,11 +111,65 @@ void ssTouchDocPosForAllViews(SSContext* ctx) {
   }
 }
 
+namespace {
+
+int32_t Pixels(SSContext* ctx, int32_t points) {
+  return SSypointtopix(ctx, ssZoomedPoints(ctx, points)) + ctx->units.rowGapPx;
+}
+
+int32_t EntryRow(SSContext* ctx, uint32_t list, int32_t i) {
+  return static_cast<const SSRowHeight*>(ReadArrayP(ctx, list, i))->row;
+}
+
+}  // namespace
+
+RowHeightWalk::RowHeightWalk(SSContext* ctx, SSView* view, int32_t first) : ctx_(ctx), row_(first) {
+  if (!view) return;
+  int16_t n = 0;
+  int32_t* spans = nullptr;
+  vpairs_info(ctx, view, 0, &n, &spans);
+  spans_ = spans;
+  spanCount_ = n;
+  defaultPoints_ = view->defRowHeight;
+  defaultPixels_ = Pixels(ctx, defaultPoints_);
+  if (view->rowHeights == 0) return;
+  heights_ = static_cast<uint32_t>(view->rowHeights);
+  heightCount_ = zSizeArray(ctx, heights_);
+  // The first entry at or after the first row.
+  int32_t lo = 0, hi = heightCount_;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (EntryRow(ctx, heights_, mid) < first)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  height_ = lo;
+}
+
+int32_t RowHeightWalk::Next() {
+  const int32_t row = row_++;
+  // Spans run in order: the first that does not end before the row holds
+  // it or lies past it.
+  while (span_ < spanCount_ && spans_[2 * span_ + 1] < row) ++span_;
+  if (span_ >= spanCount_ || spans_[2 * span_] > row) return 0;
+  while (height_ < heightCount_ && EntryRow(ctx_, heights_, height_) < row) ++height_;
+  if (height_ < heightCount_) {
+    const auto* e = static_cast<const SSRowHeight*>(ReadArrayP(ctx_, heights_, height_));
+    if (e->row == row) return e->height == defaultPoints_ ? defaultPixels_ : Pixels(ctx_, e->height);
+  }
+  return defaultPixels_;
+}
+
 int32_t recalcRowElementHeight(SSContext* ctx, SSView* view, int32_t block, int32_t n) {
   int32_t sum = 0;
+  const bool titles = view && view->titleRowCount > 0;
+  RowHeightWalk walk(ctx, view, block * kDocRowsPerBlock);
   for (int32_t row = block * kDocRowsPerBlock; row < block * kDocRowsPerBlock + n && row <= 32766;
-       ++row)
-    if (!IsTitleRow(ctx, row, view)) sum += ssGetSplRowHeight(ctx, view, row);
+       ++row) {
+    const int32_t h = walk.Next();
+    if (!titles || !IsTitleRow(ctx, row, view)) sum += h;
+  }
   return sum;
 }
 

@@ -64,6 +64,31 @@ int32_t ssGetSplNonZoomRowHeight(SSContext* ctx, SSView* view, int32_t row);
 int32_t ssGetSplNonZoomColWidth(SSContext* ctx, SSView* view, int32_t column);
 int quickVisible(SSContext* ctx, const int32_t* spans, int count, int32_t n);
 
+// Visible row heights of a view read row after row: the spans and the
+// height list are each searched once and then followed, so summing the rows
+// of a block costs a few operations per row instead of a span test and a
+// binary search for each.
+class RowHeightWalk {
+ public:
+  RowHeightWalk(SSContext* ctx, SSView* view, int32_t first);
+  // The next row's height as ssGetSplRowHeight gives it (0 when hidden).
+  int32_t Next();
+  // The row Next gives next.
+  int32_t row() const { return row_; }
+
+ private:
+  SSContext* ctx_;
+  int32_t row_;
+  const int32_t* spans_ = nullptr;
+  int spanCount_ = 0;
+  int span_ = 0;
+  uint32_t heights_ = 0;
+  int32_t heightCount_ = 0;
+  int32_t height_ = 0;
+  int32_t defaultPoints_ = 0;
+  int32_t defaultPixels_ = 0;
+};
+
 // The title band and positions in the document plane.
 int32_t ssGetTitleRowHeight(SSContext* ctx, SSView* view);
 int32_t ssGetTitleColWidth(SSContext* ctx, SSView* view);

@@ -41,9 +41,11 @@ void Locate(SSContext* ctx, SSView* view, int32_t at, bool columns, int32_t* ind
   int16_t n = 0;
   int32_t* spans = nullptr;
   vpairs_info(ctx, view, columns ? 1 : 0, &n, &spans);
+  RowHeightWalk rows(ctx, view, j * per);
   for (int32_t k = j * per; k <= last; ++k) {
+    const int32_t rowHeight = columns ? 0 : rows.Next();
     if (!quickVisible(ctx, spans, n, k)) continue;
-    const int32_t w = columns ? ssGetSplColWidth(ctx, view, k) : ssGetSplRowHeight(ctx, view, k);
+    const int32_t w = columns ? ssGetSplColWidth(ctx, view, k) : rowHeight;
     if (at < s + w) {
       *index = k;
       *fraction = static_cast<double>(at - s) / w;
@@ -189,8 +191,17 @@ void getPairInfo(SSContext* ctx, int32_t row, int32_t column, int32_t rowSpan[2]
 SSViewObjPos* ssObjGetViewDocPosEntry(SSContext* ctx, SSView* view, const char* name, int add) {
   if (!view || !name) return nullptr;
   auto* entries = static_cast<SSViewObjPos*>(view->objPositions);
-  for (int32_t i = 0; i < view->objPosCount; ++i)
-    if (entries[i].name && std::strcmp(entries[i].name, name) == 0) return &entries[i];
+  // Passes over the objects ask in list order, so the search starts at the
+  // entry found last and wraps: one or two comparisons per object.
+  const int32_t count = view->objPosCount;
+  const int32_t start = view->objPosHint >= 0 && view->objPosHint < count ? view->objPosHint : 0;
+  for (int32_t k = 0; k < count; ++k) {
+    const int32_t i = start + k < count ? start + k : start + k - count;
+    if (entries[i].name && std::strcmp(entries[i].name, name) == 0) {
+      view->objPosHint = i;
+      return &entries[i];
+    }
+  }
   if (!add) return nullptr;
   const TaskId task = OwnerTask(ctx);
   const size_t length = std::strlen(name) + 1;
@@ -204,6 +215,7 @@ SSViewObjPos* ssObjGetViewDocPosEntry(SSContext* ctx, SSView* view, const char* 
   }
   std::memcpy(copy, name, length);
   view->objPositions = grown;
+  view->objPosHint = view->objPosCount;
   SSViewObjPos& e = grown[view->objPosCount++];
   e = SSViewObjPos{copy, 0, 0, 0, 0};
   return &e;
