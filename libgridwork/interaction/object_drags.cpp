@@ -179,8 +179,7 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     return 0;
   }
   if (kind != strokekind::kAdd) SSUnSelectAllObjs(ctx);
-  SSEndDragging(ctx, ctx->ui.drag.savedObject, o, x, y, stroke);
-  if (o->type == objtype::kButton) WasGraphicObjScaled(ctx, o);
+  SSEndDragging(ctx, ctx->ui.drag.savedObject, o);
   if (o->type != objtype::kRangeObject) SSSelectObj(ctx, o);
   clearDrag(ctx, stroke);
   SetModifiedState(ctx, 1);

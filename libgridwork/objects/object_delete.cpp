@@ -287,9 +287,8 @@ int ssCopyMoveObj(SSContext* ctx, SSObject* before, SSObject* o, int handle) {
   bool scaled = false;
   if (handle != 1 && handle != 11) {
     ssDrawFinalDragOutline(ctx, SSRect{d.x, d.y, d.width - 1, d.height - 1});
-    scaled = WasGraphicObjScaled(ctx, o) != 0;
+    scaled = WasGraphicObjScaled(ctx, before, o) != 0;
   }
-  const int32_t oldWidth = o->rect.width, oldHeight = o->rect.height;
   SSRect doc;
   ssObjScreenToDocPos(ctx, ctx->curWin, &d, &doc);
   SSView* view = ssWindowViewPtr(ctx);
@@ -297,7 +296,7 @@ int ssCopyMoveObj(SSContext* ctx, SSObject* before, SSObject* o, int handle) {
   o->rect.x = doc.x;
   o->rect.y = doc.y;
   ssObjAddDocPosToAllViews(ctx, o, view, doc.x, doc.y, o->rect.width, o->rect.height);
-  if (scaled) SSScaleObj(ctx, o, oldWidth, oldHeight);
+  if (scaled) SSScaleObj(ctx, o);
   for (int i = 0; i < ctx->winCount; ++i) {
     SSSetCurWin(ctx, i);
     SSRect area;
@@ -313,9 +312,9 @@ int ssCopyMoveObj(SSContext* ctx, SSObject* before, SSObject* o, int handle) {
       SSFormatGrObjs(ctx);
     }
     RedisplayGraphObj(ctx, o);
-    ssRedispDamagedObjs(ctx, o);
+    ssRedispDamagedObjs(ctx, o, 0);
   }
-  const int moved = WasGraphicObjMoved(ctx, o);
+  const int moved = WasGraphicObjMoved(ctx, before, o);
   SSResetCurWin(ctx);
   return moved;
 }

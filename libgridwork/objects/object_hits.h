@@ -11,6 +11,7 @@ struct SSContext;
 struct SSObject;
 struct SSRect;
 struct SSStrokeState;
+struct SSView;
 
 // The object under the window point (x, y) of the current window, the one
 // drawn on top first, or the edge of the selected cells' outline (the range
@@ -26,15 +27,32 @@ int ssGetObjRectFromWinList(SSContext* ctx, SSObject* object, SSRect* out);
 void SSUnMarkAllObjs(SSContext* ctx, int sheet);
 void SSSelectObj(SSContext* ctx, SSObject* object);
 void SSMarkAllSelectedObjs(SSContext* ctx);
-// 1 when the object's drag changed its size.
-int WasGraphicObjScaled(SSContext* ctx, SSObject* object);
-// Dragging an outline: start at the press, follow the pointer, and at the
-// release move or resize the object (saved: the object as it was) or drop
-// the dragged cells.
-int SSStartDragging(SSContext* ctx, SSObject* object, int x, int y, SSStrokeState* stroke);
+// Dragging an outline (handle codes: 1 move, 2-9 the handles, 11 a copy of
+// dragged cells): the press takes the outline and a copy of the object as
+// it was (SSDragState::savedObject), each motion follows the pointer, and
+// the release moves or resizes the object, or drops the dragged cells; 1
+// when the drag changed something. A locked object or sheet does not drag.
+void SSStartDragging(SSContext* ctx, SSObject* object, int x, int y, SSStrokeState* stroke);
 void SSMoveDragging(SSContext* ctx, SSObject* object, int x, int y, SSStrokeState* stroke);
-void SSEndDragging(SSContext* ctx, SSObject* saved, SSObject* object, int x, int y,
-                   SSStrokeState* stroke);
+int SSEndDragging(SSContext* ctx, SSObject* orig, SSObject* object);
+// The outline for the pointer (x, y) from the object's current dragRect
+// (the pointer clamped to the cell area, less the scroll step when the view
+// scrolled); a resize handle turns into its mirror when the pointer crosses
+// the fixed side, and the handle in force is left in screen.objectHandle.
+void getNewObjRect(SSContext* ctx, int x, int y, int handle, SSObject* object, SSRect* out,
+                   int scrolled, int dx, int dy);
+// Whether the drag changed the rectangle (moved: any of its four numbers;
+// scaled: its size).
+int WasGraphicObjMoved(SSContext* ctx, const SSObject* before, const SSObject* after);
+int WasGraphicObjScaled(SSContext* ctx, const SSObject* before, const SSObject* after);
+// Records the object's size in mils (its display size; a chart is also told
+// its new size through its macro and keeps it as its source size).
+void SSScaleObj(SSContext* ctx, SSObject* object);
+// 1 when the object lies within the print view's last row and column spans
+// (always without a print view).
+int ssIsObjScalable(SSContext* ctx, const SSObject* object, SSView* printView);
+// The drop of dragged cells: moves or copies them; 1 when it did.
+int ssHandleDragDrop(SSContext* ctx, SSObject* orig, SSObject* object, int handle);
 // Dragged cells: checks locks and protection before the drag; 1 when it
 // may start.
 int SSStartDragMoveRngObj(SSContext* ctx, SSObject* object);

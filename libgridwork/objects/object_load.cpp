@@ -23,6 +23,7 @@
 #include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
+#include "objects/object_hits.h"
 #include "objects/object_life.h"
 #include "objects/object_lists.h"
 #include "objects/object_services.h"
@@ -158,7 +159,7 @@ static void sizeAfterLoad(SSContext* ctx, SSView* view, SSObject* o, int32_t wid
     const bool off = std::abs(o->displaySize[0] - widthMils) > 10 ||
                      std::abs(o->displaySize[1] - heightMils) > 10;
     if (o->type == objtype::kChart && ctx->docGlobals->zoom == 100 && off)
-      SSScaleObj(ctx, o, o->displaySize[0], o->displaySize[1]);
+      SSScaleObj(ctx, o);
     return;
   }
   ssMeasureInsetSize(ctx, o);

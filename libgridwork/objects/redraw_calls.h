@@ -9,16 +9,19 @@ namespace gridwork {
 struct SSContext;
 struct SSObject;
 
+// Drawing (display/paint/object_drawing.cpp): the object regions of every
+// window rebuilt; one object redrawn unless hidden; the objects stacked
+// above a changed one that it damaged repainted, then the selection marks
+// (in every window with markFlag).
 void ssResetGraphicObjRgns(SSContext* ctx);
 void RedisplayGraphObj(SSContext* ctx, SSObject* object);
-void ssRedispDamagedObjs(SSContext* ctx, SSObject* object);
-int WasGraphicObjMoved(SSContext* ctx, SSObject* object);
-void SSScaleObj(SSContext* ctx, SSObject* object, int oldWidth, int oldHeight);
+void ssRedispDamagedObjs(SSContext* ctx, SSObject* object, int markFlag);
 // Releases the chart record with its hidden formulas.
 void GraphObjRelease(SSContext* ctx, int chartId);
 int SSCacheDestroyGid(SSContext* ctx, int cacheId);
 int ssObjIsPrintAble(SSContext* ctx, SSObject* object);
-// The dashed outline a scaling drag ends with, in the drag context.
+// The end of a scaling drag's outline (its pixels x to x + width, y to y +
+// height): the outline still shown is erased in the style it was drawn in.
 void ssDrawFinalDragOutline(SSContext* ctx, const SSRect& rect);
 
 }  // namespace gridwork

@@ -24,6 +24,8 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
   ssFreeUndoJournal(ctx);
   TaskFree(task, ctx->scratch);
   ctx->scratch = nullptr;
+  TaskFree(task, ctx->ui.drag.savedObject);
+  ctx->ui.drag.savedObject = nullptr;
   ssFreeLookupIndexes(ctx);
   SetFlag(ctx, ctxflag::kTempView, false);
   if (ctx->docGlobals) {

@@ -1,7 +1,6 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: SSJVGetCurwinId, ssDrawButtonAsBitmap,
-// ssGetNonFontAttrValues, ssJavaGetChart.
+// missing: SSJVGetCurwinId, ssJavaGetChart.
 #include "shell/export_table.h"
 
 #include "commands/doc_commands.h"
@@ -25,6 +24,7 @@
 #include "macros/mox_install.h"
 #include "model/instance_registry.h"
 #include "objects/object_lists.h"
+#include "objects/object_redisplay.h"
 #include "printing/draw_surface.h"
 #include "shell/instance_life.h"
 #include "shell/instance_ops.h"
@@ -83,6 +83,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"idate", Fn(&::idate)},
     {"ssDATEVALUE", Fn(&::ssDATEVALUE)},
     {"ssDAYS360", Fn(&::ssDAYS360)},
+    {"ssDrawButtonAsBitmap", Fn(&::ssDrawButtonAsBitmap)},
     {"ssDrawButtonImgText", Fn(&::ssDrawButtonImgText)},
     {"ssEDATE", Fn(&::ssEDATE)},
     {"ssEOMONTH", Fn(&::ssEOMONTH)},

@@ -84,6 +84,14 @@ inline constexpr int32_t kObject = 3;
 inline constexpr int32_t kNewObject = 4;  // the rectangle of a new object
 }  // namespace strokemode
 
+// How the outline of an object drag on screen was drawn (exclusive-or, so
+// drawing it again in the same style removes it).
+namespace outline {
+inline constexpr int16_t kNone = 0;
+inline constexpr int16_t kSolid = 1;
+inline constexpr int16_t kDashed = 2;
+}  // namespace outline
+
 // The drag modes' state (the mode itself is screen.strokeMode).
 struct SSDragState {
   SSPressTarget pressTarget;
@@ -101,11 +109,13 @@ struct SSDragState {
   int16_t pointerSubMode;
   SSObject* hotObject;      // the object under the press
   SSObject* rangeObject;    // carries dragged cells (type 4096)
-  SSObject* savedObject;    // the hot object as it was at the press
+  SSObject* savedObject;    // the hot object as it was at the press (task block, the context's)
   SSObject* pendingObject;  // filled by the new-object command before kNewObject
   // Neither marked nor drawn while the old area of a moved object is
   // repainted; null otherwise.
   SSObject* markExemptObj;
+  int16_t outlineStyle;  // outline: the drag outline on screen
+  SSObject* draggedObject;  // the object whose drag started, until its drop
 };
 
 }  // namespace gridwork

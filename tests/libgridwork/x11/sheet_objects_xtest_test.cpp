@@ -4,6 +4,8 @@
 // handles where the geometry puts them and names it in the status line, the
 // pointer over its bottom-right handle takes that shape, and two rows
 // inserted at row 1 by a macro move every object down in the saved file.
+// Dragging an object's body moves it, saved at its new cells, and leaves
+// no trace of its outline on the screen.
 #include "macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
@@ -47,6 +49,18 @@ class SheetObjectsTest : public testing::MacroWindowTest {
   void MoveTo(int x, int y) {
     gwtest::MovePointer(test_, ox_ + x, oy_ + y);
     XSync(test_, False);
+  }
+  // Pixels that differ between two shots, outside the rectangle grown by
+  // the handles' reach (the object and its marks may be drawn again).
+  static int Differ(const gwtest::Shot& a, const gwtest::Shot& b, const SSRect& skip) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x) {
+        const bool near = x >= skip.x - 4 && x < skip.x + skip.width + 4 && y >= skip.y - 4 &&
+                          y < skip.y + skip.height + 4;
+        if (!near && a.at(x, y) != b.at(x, y)) ++n;
+      }
+    return n;
   }
   bool Selected(SSContext* ctx, const char* name) {
     const SSObject* o = GetNamedObj(ctx, name);
@@ -103,6 +117,33 @@ TEST_F(SheetObjectsTest, AClickSelectsTheUpperObjectAndAMacroInsertMovesThemAllI
                              "Bot Corner A:C7 ", "Top Corner A:C6 ", "Bot Corner A:D9 "})
     EXPECT_NE(saved.find(corner), std::string::npos) << corner;
   EXPECT_EQ(saved.find("Top Corner A:B2 "), std::string::npos);
+}
+
+TEST_F(SheetObjectsTest, DraggingTheBodyMovesItAndLeavesNoOutlineBehind) {
+  const SSRect upper = Shown("Upper");
+  ASSERT_GT(upper.width, 20);
+  // The body, away from the handles, taken 64 right and 40 down.
+  const int x = upper.x + upper.width / 2, y = upper.y + upper.height / 2;
+  MoveTo(x, y);
+  gwtest::PressButton(test_, 1);
+  for (int step = 1; step <= 4; ++step) MoveTo(x + 16 * step, y + 10 * step);
+  gwtest::ReleaseButton(test_, 1);
+  XSync(test_, False);
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext*) { return Shown("Upper").x == upper.x + 64; }));
+  ASSERT_TRUE(Settle(run_));
+  const SSRect moved = Shown("Upper");
+  EXPECT_EQ(moved.y, upper.y + 40);
+  EXPECT_EQ(moved.width, upper.width);
+  const gwtest::Shot dropped = WorkArea(window_, "sheet_objects_moved");
+  // A full repaint of the window shows the same: nothing of an outline stayed.
+  XClearArea(test_, work_, 0, 0, 0, 0, True);
+  XSync(test_, False);
+  ASSERT_TRUE(Settle(run_));
+  const gwtest::Shot repainted = WorkArea(window_, "sheet_objects_moved_repainted");
+  EXPECT_EQ(Differ(dropped, repainted, moved), 0);
+
+  ASSERT_EQ(SaveByCommand(run_), 0);
+  EXPECT_EQ(Read(path_).find("Top Corner A:C4 "), std::string::npos) << "the drop is saved";
 }
 
 }  // namespace
