@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"

@@ -7,7 +7,7 @@
 
 #include "commands/attr_change_set.h"
 #include "commands/format_commands.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/borders/range_borders.h"
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "formula/range_lists.h"
 #include "host/tasks.h"

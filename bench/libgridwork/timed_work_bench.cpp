@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/tasks.h"
 #include "interaction/timed_activities.h"

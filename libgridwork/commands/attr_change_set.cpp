@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "host/default_fonts.h"
 #include "model/attr_accessors.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 #include "host/macro_values.h"
 #include "model/attr_pool.h"
 #include "model/messages/message_numbers.h"

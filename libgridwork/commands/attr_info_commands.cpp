@@ -8,7 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/format_commands.h"
 #include "display/borders/range_borders.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"

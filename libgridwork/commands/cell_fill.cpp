@@ -6,7 +6,7 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 #include "display/sheet_locks.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"

@@ -6,7 +6,7 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 #include "display/formats/display_text.h"
 #include "display/formats/general_number.h"
 #include "files/attr_strings.h"

@@ -4,7 +4,7 @@
 // information (cell statistics, the functions the formulas use), the
 // structure check and the two withdrawn document-string commands.
 #include "commands/command_table.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "formula/doc_scan.h"
 #include "formula/structure_check.h"
 #include "host/java_fonts.h"

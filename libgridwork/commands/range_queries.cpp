@@ -7,7 +7,7 @@
 #include "commands/attr_change_set.h"
 #include "commands/command_table.h"
 #include "commands/range_commands.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "formula/range_lists.h"
 #include "host/texts.h"

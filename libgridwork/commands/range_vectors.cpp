@@ -8,7 +8,7 @@
 #include "commands/command_table.h"
 #include "commands/range_commands.h"
 #include "display/formats/display_text.h"
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/evaluator.h"

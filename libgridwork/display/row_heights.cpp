@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/wrap_lines.h"
 #include "display/row_col_geometry.h"

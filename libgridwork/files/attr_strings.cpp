@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "display/formats/attr_text.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/style_text.h"
 #include "files/dump_format.h"
 #include "files/dump_lines.h"

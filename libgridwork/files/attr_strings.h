@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 
 namespace gridwork {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
 #include "files/dump_reader.h"

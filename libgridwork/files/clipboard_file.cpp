@@ -17,7 +17,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "files/attr_strings.h"
 #include "files/dump_file.h"

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"

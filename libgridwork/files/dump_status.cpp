@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "display/formats/attr_text.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/style_text.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"

@@ -16,13 +16,12 @@
 #include <string_view>
 #include <vector>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "files/dump_sections.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
 #include "model/ss_context.h"
-#include "shell/doc_teardown.h"
 
 namespace gridwork {
 

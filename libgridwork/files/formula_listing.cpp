@@ -11,7 +11,7 @@
 #include <string>
 
 #include "display/formats/display_text.h"
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "files/dump_values.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_text.h"

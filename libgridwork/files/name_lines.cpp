@@ -15,9 +15,9 @@
 #include "formula/compiler/reserved_names.h"
 #include "formula/formula_links.h"
 #include "formula/names/named_ranges.h"
+#include "formula/names/range_names.h"
 #include "model/byte_text.h"
 #include "model/doc_globals.h"
-#include "model/range_names.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 

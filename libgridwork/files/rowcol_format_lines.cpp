@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "files/attr_strings.h"
 #include "files/dump_file.h"
 #include "files/dump_format.h"

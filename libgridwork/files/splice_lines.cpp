@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/format_ranges.h"
 #include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
@@ -28,14 +28,14 @@
 #include "files/splice_loader.h"
 #include "files/splice_state.h"
 #include "formula/compiler/ref_parse.h"
+#include "formula/names/range_names.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
-#include "model/range_names.h"
+#include "model/font_faces.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
-#include "shell/doc_teardown.h"
 
 namespace gridwork {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 #include "files/dump_file.h"
 #include "files/dump_format.h"
 #include "files/dump_loader.h"

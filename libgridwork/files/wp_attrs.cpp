@@ -3,7 +3,7 @@
 // into the passed document's records. Colour and typeface names point into
 // the document's own colour map and typeface table, which outlive the export.
 #include "display/borders/range_borders.h"
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "files/attr_strings.h"
 #include "files/wp_export.h"
 #include "host/texts.h"

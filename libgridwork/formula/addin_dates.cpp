@@ -11,7 +11,7 @@
 #include <cstring>
 #include <utility>
 
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 #include "formula/eval/special_values.h"
 #include "gridwork/addin_registry.h"
 #include "host/texts.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "formula/sort_range.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

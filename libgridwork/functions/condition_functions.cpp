@@ -4,7 +4,7 @@
 // not-available ends the formula before IF runs.
 #include <algorithm>
 
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 #include "formula/arrays/array_values.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/eval/arg_fetch.h"

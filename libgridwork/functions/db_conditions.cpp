@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 #include "formula/compiler/ref_parse.h"
 #include "functions/db_criteria.h"
 #include "functions/db_criteria_internal.h"

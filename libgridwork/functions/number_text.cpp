@@ -8,13 +8,13 @@
 #include <cmath>
 #include <string>
 
-#include "display/formats/display_text.h"
-#include "display/formats/number_format.h"
 #include "formula/arrays/array_values.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
 #include "host/texts.h"
+#include "model/formats/date_texts.h"
+#include "model/formats/number_format.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 

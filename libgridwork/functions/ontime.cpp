@@ -10,8 +10,8 @@
 // arguments are wrong, so a cell with wrong arguments never fires.
 #include <cmath>
 
-#include "display/formats/typed_values.h"
-#include "display/timer_list.h"
+#include "formula/typed_values.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
 #include "formula/eval/math_helpers.h"

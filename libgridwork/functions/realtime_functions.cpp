@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/formats/display_text.h"
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/formula_print.h"
 #include "functions/glob_match.h"

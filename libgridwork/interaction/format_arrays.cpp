@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/range_overlap.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "commands/mox_neighbours.h"
-#include "display/cell_picks.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/window_sizing.h"
@@ -15,6 +14,7 @@
 #include "host/interpreter.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/cell_hooks.h"
+#include "interaction/cell_picks.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/goto_moves.h"
 #include "interaction/key_bindings.h"

@@ -1,7 +1,7 @@
 // The macro channel's requests, the paste key and the protection test of a
 // cell, with the loop's two empty routines.
 #include "commands/doc_commands.h"
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "interaction/message_loop.h"

@@ -10,12 +10,12 @@
 #include <cstring>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
-#include "display/formats/format_queries.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "formula/range_lists.h"
 #include "host/memory.h"
 #include "interaction/format_arrays.h"
+#include "interaction/format_queries.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

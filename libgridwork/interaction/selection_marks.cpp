@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "display/formats/format_queries.h"
 #include "host/selection.h"
 #include "interaction/edit_line/edit_text.h"
+#include "interaction/format_queries.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/java_client/java_notes.h"

@@ -7,7 +7,7 @@
 // deadline itself, so a pending timer never makes the loop poll.
 #include "interaction/timed_activities.h"
 
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/recalc/recalc.h"
 #include "formula/recalc/timed_work.h"
 #include "host/interpreter.h"

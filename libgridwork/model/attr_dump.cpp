@@ -7,8 +7,8 @@
 // it, and TossAttrPool frees it.
 #include <cstring>
 
-#include "display/formats/attr_desc.h"
-#include "display/formats/format_attr_walk.h"
+#include "model/formats/attr_desc.h"
+#include "model/formats/format_attr_walk.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"

@@ -5,7 +5,7 @@
 // refused with the limit's message while the load goes on.
 #include "model/cell_placement.h"
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "formula/recalc/dependency_grid.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"

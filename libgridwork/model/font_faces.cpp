@@ -33,4 +33,12 @@ int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family) {
   return table->count++;
 }
 
+void freeFontFaceTable(SSContext* ctx, SSFaceTable* table) {
+  if (!table->names) return;
+  for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->names[i]);
+  TaskFree(OwnerTask(ctx), table->names);
+  table->names = nullptr;
+  table->count = 0;
+}
+
 }  // namespace gridwork

@@ -22,6 +22,8 @@ struct SSFaceTable {
 // (MapFontFamily, the suite's family); the new entry's index, or -1 when the
 // table is full.
 int SSAddFontFace(SSContext* ctx, SSFaceTable* table, const char* family);
+// Frees the table's names; the table is then empty.
+void freeFontFaceTable(SSContext* ctx, SSFaceTable* table);
 
 // The host's default sans-serif family.
 inline const char* const& wqDefaultSansSerifFont = WqDefaultSansSerifFont;

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/profile_colors.h"
+#include "model/formats/profile_colors.h"
 #include "formula/recalc/recalc.h"
 #include "host/memory.h"
 #include "host/prefs.h"

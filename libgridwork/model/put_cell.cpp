@@ -8,8 +8,8 @@
 // limit a new cell is refused with the limit's message and the task goes on.
 #include <cstring>
 
-#include "display/cell_timers.h"
-#include "display/formats/cell_formats.h"
+#include "formula/recalc/cell_timers.h"
+#include "model/formats/cell_formats.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/special_values.h"

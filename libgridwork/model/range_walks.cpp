@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "model/doc_globals.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"

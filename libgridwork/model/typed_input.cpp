@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/ref_text.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "model/attr_accessors.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"

@@ -1,7 +1,7 @@
 // Shading of page cells and the border indexes both page passes read
 // (page_borders.h). Shaded cells are queued into the block merger, so a
 // shaded area of equal cells is filled with as few fills as it has blocks.
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/paint/grid_painting.h"
 #include "host/memory.h"
 #include "model/attr_accessors.h"

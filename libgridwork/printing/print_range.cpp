@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/row_col_geometry.h"
 #include "views/named_views.h"
 #include "formula/compiler/ref_parse.h"

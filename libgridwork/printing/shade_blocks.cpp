@@ -1,7 +1,7 @@
 // Shading blocks and the screen fill (shade_blocks.h).
 #include "printing/shade_blocks.h"
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/paint/draw_attrs.h"
 #include "display/paint/screen_shading.h"
 #include "host/x11.h"

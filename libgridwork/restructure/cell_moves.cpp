@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"

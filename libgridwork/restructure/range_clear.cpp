@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"

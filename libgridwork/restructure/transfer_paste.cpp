@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "display/row_col_sizes.h"
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"
 #include "host/files.h"

@@ -13,7 +13,7 @@
 #include "display/formats/display_text.h"
 #include "display/paint/selection_highlight.h"
 #include "display/row_col_sizes.h"
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "files/clipboard_file.h"
 #include "host/files.h"
 #include "host/memory.h"

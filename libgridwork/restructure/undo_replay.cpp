@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"
 #include "formula/arrays/array_formulas.h"

@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "display/cell_timers.h"
+#include "formula/recalc/cell_timers.h"
 #include "display/display_setup.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/ref_dep_lists.h"

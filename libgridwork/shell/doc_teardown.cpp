@@ -7,13 +7,15 @@
 
 #include <initializer_list>
 
-#include "display/formats/cell_formats.h"
-#include "display/timer_list.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/recalc.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/font_faces.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -57,20 +59,6 @@ void SSFreeWindowStuff(SSContext* ctx) {
 void SSFreeAlloced(SSContext* ctx) {
   SSFreeWindowStuff(ctx);
   if (ctx->winCount <= 1) SSFreeObjStuff(ctx);
-}
-
-void freeColorMap(SSContext* ctx, SSColorTable* table) {
-  if (!table->entries) return;
-  for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->entries[i].name);
-  freeAndNull(ctx, table->entries);
-  table->count = 0;
-}
-
-void freeFontFaceTable(SSContext* ctx, SSFaceTable* table) {
-  if (!table->names) return;
-  for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->names[i]);
-  freeAndNull(ctx, table->names);
-  table->count = 0;
 }
 
 void SSFreePlatesStuff(SSContext* ctx) {

@@ -9,8 +9,6 @@
 namespace gridwork {
 
 struct SSContext;
-struct SSColorTable;
-struct SSFaceTable;
 
 void FreeAndNullP(SSContext* ctx, void** ref);
 // The current window's buffers, then (with at most one window left) the
@@ -19,8 +17,6 @@ void SSFreeAlloced(SSContext* ctx);
 void SSFreeWindowStuff(SSContext* ctx);
 void SSFreeObjStuff(SSContext* ctx);
 void SSFreePlatesStuff(SSContext* ctx);
-void freeColorMap(SSContext* ctx, SSColorTable* table);
-void freeFontFaceTable(SSContext* ctx, SSFaceTable* table);
 
 // Tidies the document before saving: recalculates when asked and the
 // document calculates automatically, in natural order, before saving; drops

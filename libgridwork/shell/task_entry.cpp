@@ -10,7 +10,7 @@
 #include <string>
 
 #include "commands/window_commands.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
 #include "display/pointer_shapes.h"

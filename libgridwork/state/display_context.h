@@ -72,7 +72,7 @@ struct SSNumFormat {
   uint32_t flags;    // bit 0 currency after the value, bit 1 always set
 };
 
-struct SSTimerItem;  // display/timer_list.h
+struct SSTimerItem;  // formula/recalc/timer_list.h
 
 // The error a running macro command keeps instead of showing it: the command
 // interface sets commandRunning while a command executes; bellmsg writes the

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/formats/attr_desc.h"
-#include "display/formats/cell_formats.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/attr_desc.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/grid_painting.h"
 #include "display/screen_arrays.h"

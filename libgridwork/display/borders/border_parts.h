@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 #include "model/attr_pool.h"
 #include "state/cell.h"
 

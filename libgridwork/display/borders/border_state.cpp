@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "display/borders/range_borders.h"
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/sheet_cells.h"

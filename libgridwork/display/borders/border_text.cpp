@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "model/sheet_cells.h"
 
 namespace gridwork {

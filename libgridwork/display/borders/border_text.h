@@ -10,7 +10,7 @@
 // the parsing, keeping what was read before it.
 #pragma once
 
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 
 namespace gridwork {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/typeface_table.h"
 #include "formula/range_lists.h"
 #include "host/memory.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 #include "state/cell.h"
 #include "state/display_context.h"
 

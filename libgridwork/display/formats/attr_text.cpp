@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/texts.h"
 #include "model/attr_pool.h"

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/number_format.h"
 #include "display/formats/user_formats.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/vocabulary.h"
@@ -18,6 +17,8 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/fault_hook.h"
+#include "model/formats/date_texts.h"
+#include "model/formats/number_format.h"
 #include "model/preferences.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -236,44 +237,6 @@ int NewDspStr(SSContext* ctx, uint32_t cellIndex, SSCell* cell, int width, char*
   const uint32_t options = screen != 0 ? 0u : (dspopt::kPlainDates | dspopt::kSuppressZerosAlways);
   ssNewDspStr(ctx, cellIndex, cell, width, out, screen, &options);
   return static_cast<int>(std::strlen(out));
-}
-
-namespace {
-
-// What a date or time that cannot be shown becomes: the plain number, or
-// hashes; a space follows either.
-void failedDateOrTime(SSContext* ctx, double value, char* out, int plainOnFailure) {
-  if (plainOnFailure != 0)
-    FmtNumber(&ctx->numFormat, value, numstyle::kGeneral, numstyle::kAsNeeded, out, kDspTextSize,
-              0);
-  else
-    Copy(out, "########");
-  Append(out, ' ');
-}
-
-}  // namespace
-
-int getDateStr(SSContext* ctx, double value, int dateFormat, char* out, int plainOnFailure) {
-  const int done = ssGetDateStr(ctx, value, dateFormat, out, plainOnFailure);
-  if (done != 0) return done;
-  failedDateOrTime(ctx, value, out, plainOnFailure);
-  return 0;
-}
-
-int getTimeStr(SSContext* ctx, double value, int timeFormat, char* out, int plainOnFailure) {
-  const UTsymRec* sym = ctx->locale;
-  char am[sizeof sym->amText + 1] = "AM", pm[sizeof sym->pmText + 1] = "PM";
-  char sep = ':', decimal = '.';
-  if (sym != nullptr) {
-    if (sym->amText[0] != '\0') std::memcpy(am, sym->amText, sizeof sym->amText);
-    if (sym->pmText[0] != '\0') std::memcpy(pm, sym->pmText, sizeof sym->pmText);
-    if (sym->timeSep != '\0') sep = sym->timeSep;
-    if (sym->decimalChar != '\0') decimal = sym->decimalChar;
-  }
-  const int done = ssGetTimeStr(ctx, value, timeFormat, out, sep, decimal, am, pm);
-  if (done != 0) return done;
-  failedDateOrTime(ctx, value, out, plainOnFailure);
-  return 0;
 }
 
 void center(SSContext*, char* text, int width) {

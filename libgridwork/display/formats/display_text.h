@@ -13,13 +13,13 @@
 
 #include <cstdint>
 
+#include "model/formats/date_texts.h"  // kDspTextMax, the date and time texts
+
 namespace gridwork {
 
 struct SSContext;
 struct SSCell;
 
-inline constexpr int kDspTextMax = 1096;
-inline constexpr int kDspTextSize = kDspTextMax + 1;  // the caller's buffer
 
 // Bits of the options word of ssNewDspStr.
 namespace dspopt {
@@ -35,13 +35,6 @@ inline constexpr uint32_t kSuppressZerosAlways = 1u << 2;
 int NewDspStr(SSContext* ctx, uint32_t cellIndex, SSCell* cell, int width, char* out, int screen);
 void ssNewDspStr(SSContext* ctx, uint32_t cellIndex, SSCell* cell, int width, char* out, int screen,
                  const uint32_t* options);
-
-// The host's date / time text of the value by format number; non-zero on
-// success. When the host cannot format it, out becomes the general number
-// (plainOnFailure set) or "########", followed by a blank, and 0 is returned.
-// REQUIRES: out holds kDspTextSize bytes.
-int getDateStr(SSContext* ctx, double value, int dateFormat, char* out, int plainOnFailure);
-int getTimeStr(SSContext* ctx, double value, int timeFormat, char* out, int plainOnFailure);
 
 // Centres text in place within width characters (a text at least that long
 // stays). REQUIRES: text holds width + 1 bytes.

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/row_col_sizes.h"

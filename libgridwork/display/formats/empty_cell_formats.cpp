@@ -4,7 +4,7 @@
 // A sheet without column formats never looks for one.
 #include <cstring>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "host/memory.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

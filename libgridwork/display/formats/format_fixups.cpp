@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"

@@ -2,7 +2,7 @@
 // the formats of the current sheet. Every change is noted for undo before
 // it is made; a creation is noted with a zeroed entry carrying only its
 // number.
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"

@@ -5,7 +5,7 @@
 // after later lines have changed the tables.
 #include "display/formats/format_loading.h"
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "model/doc_globals.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"

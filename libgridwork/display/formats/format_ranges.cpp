@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "host/memory.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "display/formats/number_format.h"
-#include "display/formats/number_format_internal.h"
+#include "model/formats/number_format.h"
+#include "model/formats/number_format_internal.h"
 
 namespace gridwork {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "interaction/cell_hooks.h"

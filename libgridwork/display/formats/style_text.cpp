@@ -9,7 +9,7 @@
 
 #include "display/borders/border_text.h"
 #include "display/formats/attr_text.h"
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 

@@ -17,7 +17,7 @@
 // characters each (longer parts are cut), the border text 99.
 #pragma once
 
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 
 namespace gridwork {
 

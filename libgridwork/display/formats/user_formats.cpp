@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
 #include "display/formats/typeface_table.h"
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "model/attr_accessors.h"

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/text_extent.h"

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/window_regions.h"
 #include "host/x11.h"
 #include "model/ss_context.h"

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "formula/arrays/array_values.h"
 #include "formula/compiler/tokens.h"
 #include "formula/eval/evaluator.h"

@@ -13,8 +13,8 @@
 #include "formula/compiler/tokenizer.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/formula_links.h"
+#include "formula/names/range_names.h"
 #include "model/doc_globals.h"
-#include "model/range_names.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

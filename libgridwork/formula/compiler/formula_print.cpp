@@ -9,7 +9,7 @@
 #include <iterator>
 #include <vector>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "formula/compiler/function_table.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/tokenizer.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/arrays/array_grid.h"
 #include "formula/arrays/array_values.h"

@@ -12,6 +12,7 @@
 
 #include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
+#include "formula/names/range_names.h"
 #include "formula/recalc/dependency_grid.h"
 #include "host/memory.h"
 #include "host/texts.h"
@@ -20,7 +21,6 @@
 #include "model/fault_hook.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
-#include "model/range_names.h"
 #include "model/ss_context.h"
 #include "model/task_text.h"
 #include "model/zarray.h"

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/eval/evaluator.h"
 #include "formula/recalc/dependency_grid.h"
 #include "host/texts.h"

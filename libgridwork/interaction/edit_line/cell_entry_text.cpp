@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "display/formats/display_text.h"
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_parse.h"

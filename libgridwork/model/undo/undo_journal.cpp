@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"

@@ -9,7 +9,7 @@
 
 #include "command_fixture.h"
 #include "commands/attr_change_set.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"

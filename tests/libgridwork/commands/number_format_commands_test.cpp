@@ -9,7 +9,7 @@
 
 #include "command_fixture.h"
 #include "commands/format_commands.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "files/file_access.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/default_fonts.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../model/sheet_fixture.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"

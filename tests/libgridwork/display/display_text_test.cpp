@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "display_fixture.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/eval/special_values.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display_fixture.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"

@@ -2,7 +2,7 @@
 // slots and the cell store's use of them.
 #include <gtest/gtest.h>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "display/formats/format_loading.h"
 #include "format_fixture.h"
 #include "model/cell_store.h"

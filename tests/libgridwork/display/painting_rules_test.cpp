@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "display/borders/border_painting.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/paint/cell_text_draw.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"

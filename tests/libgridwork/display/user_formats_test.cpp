@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "display/formats/typeface_table.h"
 #include "display_fixture.h"
 #include "host/interpreter.h"

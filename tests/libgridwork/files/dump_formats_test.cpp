@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../model/sheet_task_fixture.h"
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "dump_fixture.h"
 #include "model/attr_accessors.h"
 

@@ -1,5 +1,5 @@
 // Print setup, headers and footers of the native file.
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "dump_fixture.h"
 #include "host/memory.h"
 #include "model/print_profile.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "display/formats/cell_formats.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "dump_fixture.h"
 #include "files/clipboard_file.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "host/modules.h"
 #include "model/row_table.h"
 #include "recalc_fixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/timed_work.h"
 #include "frame_harness.h"

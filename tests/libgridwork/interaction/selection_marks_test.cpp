@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "display/cell_picks.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
+#include "interaction/cell_picks.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 

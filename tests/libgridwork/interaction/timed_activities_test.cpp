@@ -13,7 +13,7 @@
 #include <string>
 
 #include "../formula/recalc_fixture.h"
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 #include "files/dump_file.h"
 #include "files/dump_writer.h"
 #include "host/files.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "attr_fixture.h"
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 #include "model/attr_accessors.h"
 #include "model/fault_hook.h"
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/range_arith.h"

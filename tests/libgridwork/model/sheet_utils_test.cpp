@@ -1,8 +1,8 @@
 // Sheet utilities: range arithmetic, case-insensitive texts, range-name rules
 // and hash, the locale characters and the unit-symbol cache, date parsing.
+#include "formula/names/range_names.h"
 #include "model/byte_text.h"
 #include "model/range_arith.h"
-#include "model/range_names.h"
 #include "model/sheet_locale.h"
 
 #include <gtest/gtest.h>

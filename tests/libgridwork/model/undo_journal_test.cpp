@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"
 #include "model/fault_hook.h"

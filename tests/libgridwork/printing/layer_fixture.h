@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/row_col_geometry.h"
 #include "display/window_sizing.h"
 #include "host/testing/print_testing.h"

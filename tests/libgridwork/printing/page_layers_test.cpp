@@ -14,7 +14,7 @@
 #include "printing/page_borders.h"
 #include "printing/border_strokes.h"
 #include "printing/page_headers.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "host/testing/memory_testing.h"
 
 namespace gridwork::testing {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "formula/arrays/array_formulas.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"

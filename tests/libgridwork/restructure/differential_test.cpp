@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "formula/compiler/ref_parse.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"

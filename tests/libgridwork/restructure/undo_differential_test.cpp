@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../commands/command_fixture.h"
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/recalc/recalc.h"
 #include "model/attr_pool.h"

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "model/attr_pool.h"
 #include <X11/Xlib.h>
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"

@@ -17,7 +17,7 @@
 #include "runtime/string_compare.h"
 
 #include "commands/mox_dispatch.h"
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "display/paint/painter_services.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"

@@ -1,9 +1,9 @@
 // The walk over the format tables' attribute indexes: every column format,
 // every row format and every non-zero slot (a plain slot stands for the
 // default cell attribute, index 0).
-#include "display/formats/format_attr_walk.h"
+#include "model/formats/format_attr_walk.h"
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 
 namespace gridwork {
 

@@ -1,14 +1,14 @@
 // Profile colours and pixels: RGB profile values, the two default colours
 // and the CMYK-to-pixel lookup with the host's standard black. The pixels
 // and the user's colours are the host's (its X layer).
-#include "display/profile_colors.h"
+#include "model/formats/profile_colors.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 #include "host/prefs.h"
 #include "host/texts.h"
 #include "host/x11.h"

@@ -27,6 +27,8 @@ inline constexpr const char* kWorkAreaBackground = "WorkArea Background";
 
 // Frees the table's entries and fills it with the 47 built-in colours.
 void SSSetDefaultColors(SSContext* ctx, SSColorTable* table);
+// Frees the table's names and entries; the table is then empty.
+void freeColorMap(SSContext* ctx, SSColorTable* table);
 // Appends an entry with a copy of name (null: an empty name); nothing when
 // the table is full or memory runs out.
 void SSAddColorDefToTable(SSContext* ctx, SSColorTable* table, const char* name, int c, int m,

@@ -3,7 +3,7 @@
 // lookup after insertions, so a sheet loaded or rebuilt row by row is
 // sorted once per bucket; lookups in a bucket of two or more entries are
 // binary searches.
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 
 #include <cstdlib>
 #include <cstring>

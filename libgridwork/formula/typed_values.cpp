@@ -1,7 +1,7 @@
 // Typed values. A number typed where "." separates thousands may be a date
 // (1.5.99): the dot positions decide. A general entry into a cell with a
 // style of its own keeps that style, except a logical one.
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 
 #include <cctype>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/prefs.h"
 #include "host/texts.h"

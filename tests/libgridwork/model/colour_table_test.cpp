@@ -1,14 +1,14 @@
 // The colour table, its lookups and conversions, the default colours and
 // the pixels of profile colours.
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "display/profile_colors.h"
-#include "display_fixture.h"
+#include "model/formats/profile_colors.h"
+#include "../display/display_fixture.h"
 #include "host/testing/prefs_testing.h"
 #include "host/x11.h"
 #include "model/attr_accessors.h"

@@ -1,10 +1,10 @@
 // The colour table: the built-in colours, appending entries, and lookups by
 // index and name. Names of built-in colours pass through the translator.
-#include "display/formats/colour_table.h"
+#include "model/formats/colour_table.h"
 
 #include <cstring>
 
-#include "display/profile_colors.h"
+#include "model/formats/profile_colors.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/attr_pool.h"
@@ -158,5 +158,13 @@ void setColor(SSContext* ctx, uint32_t cellIndex, int colour) {
 }
 
 void mergeColorAttrs() {}
+
+void freeColorMap(SSContext* ctx, SSColorTable* table) {
+  if (!table->entries) return;
+  for (int32_t i = 0; i < table->count; ++i) TaskFree(OwnerTask(ctx), table->entries[i].name);
+  TaskFree(OwnerTask(ctx), table->entries);
+  table->entries = nullptr;
+  table->count = 0;
+}
 
 }  // namespace gridwork

@@ -1,6 +1,6 @@
 // Resetting attribute descriptions, border lines and font words to their
 // unset values, and defaulting the unset items of a font word.
-#include "display/formats/attr_desc.h"
+#include "model/formats/attr_desc.h"
 
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"

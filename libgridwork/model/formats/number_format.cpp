@@ -5,7 +5,7 @@
 // Output rule: a text longer than outSize - 1 keeps outSize - 2 characters
 // and ends with the overflow mark; with outSize 2 only the first character
 // is kept.
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "display/formats/number_format_internal.h"
+#include "model/formats/number_format_internal.h"
 #include "host/prefs.h"
 
 namespace gridwork {

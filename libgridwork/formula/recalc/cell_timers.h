@@ -1,5 +1,5 @@
 // The cell store's view of the timer list: the list itself is
-// display/timer_list.h.
+// formula/recalc/timer_list.h.
 #pragma once
 
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"

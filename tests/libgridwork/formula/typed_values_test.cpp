@@ -1,13 +1,13 @@
 // Typed values: numbers, truth words, dates and times typed into the current
 // cell, the styles they give, and range attributes and protection.
-#include "display/formats/typed_values.h"
+#include "formula/typed_values.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "display/formats/range_attrs.h"
-#include "format_fixture.h"
+#include "../display/format_fixture.h"
 #include "host/testing/prefs_testing.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"

@@ -1,12 +1,12 @@
 // The timer list: deadlines, the pending list, timed attributes and their
 // restoring, and removal by cell and kind.
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
 #include "display/formats/user_formats.h"
-#include "display_fixture.h"
+#include "../display/display_fixture.h"
 #include "model/attr_accessors.h"
 
 namespace gridwork::testing {

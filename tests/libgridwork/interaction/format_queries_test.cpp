@@ -1,10 +1,10 @@
 // Queries over the row and column formats of a range: gathering over
 // several calls, mixed markers, protection and the attributes record.
-#include "display/formats/format_queries.h"
+#include "interaction/format_queries.h"
 
 #include <gtest/gtest.h>
 
-#include "format_fixture.h"
+#include "../display/format_fixture.h"
 #include "interaction/range_state.h"
 
 namespace gridwork::testing {

@@ -3,12 +3,12 @@
 // the result, 2 a later value differed. Probe addresses lie one past the
 // last row (32767) or column (702), so each finds only the kind of entry
 // wanted.
-#include "display/formats/format_queries.h"
+#include "interaction/format_queries.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "display/formats/cell_formats.h"
+#include "model/formats/cell_formats.h"
 #include "interaction/range_state.h"
 #include "model/attr_accessors.h"
 #include "model/range_arith.h"

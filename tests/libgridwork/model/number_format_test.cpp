@@ -1,14 +1,14 @@
 // Number formatting: the worked examples, rounding and the 15-digit limit,
 // exponent switching, the output cut, the document's separators, currency
 // symbols and the negative-parentheses setting.
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "display/formats/number_format_internal.h"
+#include "model/formats/number_format_internal.h"
 #include "host/testing/prefs_testing.h"
 
 namespace gridwork::testing {

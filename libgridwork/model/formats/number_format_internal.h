@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "display/formats/number_format.h"
+#include "model/formats/number_format.h"
 
 namespace gridwork::numfmt {
 

@@ -2,7 +2,7 @@
 // removing them. Removal walks from the head to the first match, handles and
 // unlinks it, and starts again from the head until a walk finds no match,
 // so that restoring a cell can never leave the walk on a freed entry.
-#include "display/timer_list.h"
+#include "formula/recalc/timer_list.h"
 
 #include "formula/recalc/timed_work.h"
 #include "host/memory.h"

@@ -1,5 +1,5 @@
 // The rules and hash of range names (range_names.h).
-#include "model/range_names.h"
+#include "formula/names/range_names.h"
 
 #include <cctype>
 #include <cstring>

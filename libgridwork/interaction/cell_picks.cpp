@@ -1,5 +1,5 @@
 // Picking positions into the selection marks of the current window.
-#include "display/cell_picks.h"
+#include "interaction/cell_picks.h"
 
 #include <algorithm>
 
