@@ -12,6 +12,7 @@
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
+#include "printing/inset.h"
 #include "shell/doc_teardown.h"
 
 namespace gridwork {
@@ -29,6 +30,7 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
   ssFreeLookupIndexes(ctx);
   SetFlag(ctx, ctxflag::kTempView, false);
   if (ctx->docGlobals) {
+    ssFreeInsetViews(ctx);
     DelTemps(ctx);
     SSFreeAlloced(ctx);
   }

@@ -3,6 +3,7 @@
 // reading-from-buffer flag is cleared on every path.
 #include "shell/instances.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "files/dump_file.h"
@@ -12,6 +13,7 @@
 #include "model/doc_names.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
+#include "printing/inset.h"
 #include "shell/context_init.h"
 #include "shell/doc_release.h"
 #include "shell/task_entry.h"
@@ -92,10 +94,9 @@ int SSXWriteFile(int32_t uid, const char* path) {
 int ssRenderAssociatedGraphic(void* target, MoxData args, void* extra) {
   SSContext* ctx = nullptr;
   if (::SSGetSSXFromUid(WqIntFromArray(args, 1), &ctx) != 0) return -1;
-  // Drawing the sheet into the target (ssPrintInset) comes with printing.
-  (void)target;
-  (void)extra;
-  return 0;
+  // The inset description comes as its value handle in the pointer.
+  return gridwork::ssPrintInset(ctx, target, args,
+                                static_cast<MoxData>(reinterpret_cast<uintptr_t>(extra)));
 }
 
 int ssMeasureInsetObject(MoxData args, MoxData* units, MoxData* size) {
@@ -105,6 +106,9 @@ int ssMeasureInsetObject(MoxData args, MoxData* units, MoxData* size) {
     if (size) *size = 0;
     return 0;
   }
+  int32_t width = 1, height = 1;
+  const MoxData source = WqArraySize(args) > 2 ? WqArrayElement(args, 2) : 0;
+  gridwork::ssGetDocSourceArea(ctx, 0, source, &width, &height);
   if (units) {
     MoxData u = WqMakeArray(4);
     WqAddIntToArray(u, 0, 1000);
@@ -114,11 +118,9 @@ int ssMeasureInsetObject(MoxData args, MoxData* units, MoxData* size) {
     *units = u;
   }
   if (size) {
-    // The area of the range (ssGetDocSourceArea) comes with printing; until
-    // then the size is empty.
     MoxData s = WqMakeArray(2);
-    WqAddIntToArray(s, 0, 0);
-    WqAddIntToArray(s, 1, 0);
+    WqAddIntToArray(s, 0, width);
+    WqAddIntToArray(s, 1, height);
     *size = s;
   }
   return 1;

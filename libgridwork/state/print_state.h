@@ -21,6 +21,7 @@
 
 namespace gridwork {
 
+struct SSObject;
 struct SSView;
 struct SSPreviewView;
 struct SSPrintRequest;
@@ -171,6 +172,14 @@ struct SSPrintState {
   SSShadeBlock shadeBlocks[2];
   SSShadeBlock* curShade;     // the block being extended
   SSShadeBlock* backShade;    // the block before it
+
+  // A sheet drawn inside another document: the object its source names
+  // (while kChartInset is set), the first page of a large sheet without
+  // source (a view of the context alone, freed with the document), and
+  // whether the instance's source was measured once.
+  SSObject* insetSourceObject;
+  uint32_t insetFirstPageView;
+  int32_t insetSourceMeasured;
 };
 
 }  // namespace gridwork
