@@ -13,6 +13,8 @@ int Dump(const char* path);
 // --print OUT [options] FILE (argv as main has it).
 int Print(int argc, char** argv);
 int RunSheetTask(int argc, char** argv);
+// --inset [options] WxH OUT.png FILE and --inset-size [source] FILE.
+int Inset(int argc, char** argv);
 // argv: the macro's name, its arguments and maybe the document; 0, or 1
 // when the macro failed (its error printed).
 int RunMacro(int argc, char** argv);

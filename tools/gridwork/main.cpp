@@ -8,6 +8,10 @@
 //                          runs a macro and prints its result
 //   gridwork --print OUT [--view NAME | --range TEXT] [--pages A-B] [--scale P] FILE
 //                          prints the document to OUT (.pdf, .png or .ps)
+//   gridwork --inset [SOURCE] [OPTIONS] WxH OUT.png FILE
+//                          draws the sheet as an inset of W x H mils into a PNG
+//   gridwork --inset-size [SOURCE] FILE
+//                          prints the source's natural size, "W H mils"
 //   gridwork FILE          opens the document in a window (as -f FILE)
 //   gridwork SWITCHES      starts a sheet task with the start-up switches
 #include <cstdio>
@@ -23,6 +27,8 @@ int Usage() {
                "       gridwork --macro NAME [ARG ...] [FILE]\n"
                "       gridwork --print OUT [--view NAME | --range TEXT] [--pages A-B] "
                "[--scale P] FILE\n"
+               "       gridwork --inset [SOURCE] [OPTIONS] WxH OUT.png FILE\n"
+               "       gridwork --inset-size [SOURCE] FILE\n"
                "       gridwork FILE\n"
                "       gridwork [SWITCHES] -f FILE\n"
                "  --dump FILE  load FILE, compute every formula and print each non-empty cell\n"
@@ -38,6 +44,10 @@ int Usage() {
                "               a page at 300 dpi (.png; page n after the first as OUT-n.png)\n"
                "               or the PostScript (.ps); the current view and all pages, or\n"
                "               the view NAME, the range TEXT, the pages A to B, at P percent\n"
+               "  --inset      read FILE into a windowless sheet and draw it, as another\n"
+               "               document shows it, into a W x H mils drawing at the screen's\n"
+               "               scale (needs DISPLAY), written to OUT.png; --inset-size prints\n"
+               "               the size the sheet reports for the source\n"
                "  FILE         open FILE in a window on the X display (DISPLAY); the program\n"
                "               returns when the window is closed\n"
                "  SWITCHES     a sheet task's start-up switches (-f FILE, -r, -z, -B, -d, ...);\n"
@@ -55,6 +65,8 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "--dump") == 0) return argc == 3 ? launcher::Dump(argv[2]) : Usage();
   if (std::strcmp(argv[1], "--macro") == 0) return argc >= 3 ? launcher::RunMacro(argc - 2, argv + 2) : Usage();
   if (std::strcmp(argv[1], "--print") == 0) return launcher::Print(argc, argv);
+  if (std::strcmp(argv[1], "--inset") == 0 || std::strcmp(argv[1], "--inset-size") == 0)
+    return launcher::Inset(argc, argv);
   // A lone argument that is no switch is the document to open.
   if (argc == 2 && argv[1][0] != '-') {
     char open[] = "-f";

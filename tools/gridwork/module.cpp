@@ -60,7 +60,9 @@ bool LoadGridwork(GridworkModule* module, std::string* error) {
       !Bind(table, "SSCreateSSX", &m.SSCreateSSX, error) ||
       !Bind(table, "SSFreeSSXbyUID", &m.SSFreeSSXbyUID, error) ||
       !Bind(table, "SSXReadFile", &m.SSXReadFile, error) ||
-      !Bind(table, "MoxbSSCall", &m.MoxbSSCall, error))
+      !Bind(table, "MoxbSSCall", &m.MoxbSSCall, error) ||
+      !Bind(table, "ssRenderAssociatedGraphic", &m.ssRenderAssociatedGraphic, error) ||
+      !Bind(table, "ssMeasureInsetObject", &m.ssMeasureInsetObject, error))
     return false;
   int32_t (*install)(void) = nullptr;
   if (!Bind(table, "SSMoxInstall", &install, error)) return false;

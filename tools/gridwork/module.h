@@ -17,6 +17,8 @@ struct GridworkModule {
   int32_t (*SSFreeSSXbyUID)(int32_t uid) = nullptr;
   int (*SSXReadFile)(int32_t uid, const char* path, const char* displayName) = nullptr;
   MoxData (*MoxbSSCall)(MoxData args) = nullptr;
+  int (*ssRenderAssociatedGraphic)(void* target, MoxData args, void* extra) = nullptr;
+  int (*ssMeasureInsetObject)(MoxData args, MoxData* units, MoxData* size) = nullptr;
 };
 
 // Both roads take the fonts of this build's installation folder unless the

@@ -144,6 +144,15 @@ HOST_API void WqSetAppClip(int16_t window, const int16_t* rect, int32_t mode);
 // A child window of parent at (x, y), width x height, border width,
 // depth/class from the parent when 0, with `mask` and `attributes`; events
 // of it go to the calling task. 0 on failure.
+// A pixmap of width x height mils at the screen's scale and depth, white,
+// that the drawing calls take as a drawing target (TmPolyline outside a
+// print stream, the text runtime) until WqFreeDrawPixmap; its size in
+// pixels through the last two arguments. 0 without a display or for an
+// empty size.
+HOST_API Pixmap WqCreateDrawPixmap(int32_t widthMils, int32_t heightMils, int* widthPixels,
+                                   int* heightPixels);
+HOST_API void WqFreeDrawPixmap(Pixmap pixmap);
+
 HOST_API Window WqCrtWindow(Display* display, Window parent, int x, int y, unsigned width,
                             unsigned height, unsigned border, int depth, unsigned windowClass,
                             Visual* visual, unsigned long mask, XSetWindowAttributes* attributes);

@@ -34,7 +34,7 @@ std::vector<XPoint> PointsOf(const TmPolyDesc& d) {
 int WindowPolylines(Drawable target, int32_t count, const TmDrawAttrs& a,
                     const TmPolyDesc* polylines, const TmRect32* clip) {
   Display* d = Dpy;
-  if (!d || !target || WqATMWinFromXWin(target) == 0) return 0;
+  if (!d || !target || (WqATMWinFromXWin(target) == 0 && !IsDrawPixmap(target))) return 0;
   if (clip && (clip->width <= 0 || clip->height <= 0)) return 0;
   GC gc = XCreateGC(d, target, 0, nullptr);
   if (clip) {

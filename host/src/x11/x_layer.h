@@ -188,10 +188,13 @@ int PixToMilsY(int pixels);
 int MilsToPixX(int mils);
 int MilsToPixY(int mils);
 
-// Polylines of a drawing attribute record on a host window's X window, in
-// window mils (window_polylines.cpp); nothing for any other drawable. 0.
+// Polylines of a drawing attribute record on a host window's X window or a
+// drawing pixmap (WqCreateDrawPixmap), in window mils (window_polylines.cpp);
+// nothing for any other drawable. 0.
 int WindowPolylines(Drawable target, int32_t count, const TmDrawAttrs& attrs,
                     const TmPolyDesc* polylines, const TmRect32* clip);
+// A pixmap made by WqCreateDrawPixmap and not yet freed.
+bool IsDrawPixmap(Drawable target);
 
 // Widgets.
 // Makes the widget's X window under its parent's (nothing without one).
