@@ -245,6 +245,10 @@ TEST_F(InsetTest, AMissingSourceShowsTheErrorText) {
   EXPECT_EQ(h, ImgTextHeight(wqDefaultSansSerifFont, 14, 1, 0, &ascent) + 2);
   EXPECT_EQ(Measure(Source(3, "A1..."), &w, &h), 20647) << "a range that does not parse";
   EXPECT_EQ(Measure(Source(2, "Chart9"), &w, &h), 20647);
+  // A name longer than the room kept for it is cut, not written past it.
+  const std::string longName(3000, 'v');
+  EXPECT_EQ(Measure(Source(1, longName.c_str()), &w, &h), 20647);
+  EXPECT_LT(w, ImgTextWidth(wqDefaultSansSerifFont, 14, 1, 0, longName.c_str(), 3000));
 
   const SSPageSetup before = ctx_->docGlobals->pageSetup;
   EXPECT_EQ(Draw(Data(uid_, Source(1, "Nosuch")), Description({500, 600, 8000, 1000})), 20647);
