@@ -23,6 +23,7 @@
 #include "printing/inset.h"
 #include "printing/page_drawing.h"
 #include "printing/pagination.h"
+#include "printing/preview_navigation.h"
 #include "printing/print_job.h"
 #include "printing/print_units.h"
 #include "runtime/font_families.h"
@@ -174,7 +175,8 @@ int ssPrintInset(SSContext* ctx, void* drawable, MoxData data, MoxData descripti
     SSPageDesc first = *p.pagination->pages[0];
     DrawPage(ctx, x, y, &first, 0, 0, 0);
   }
-  // Greying over (params.greyOut) comes with the preview's grey fill.
+  if (params.greyOut)
+    clearAreaWithGray(ctx, box.x, box.y, box.width, box.height, 1, 0, &p.insetClipRect);
   if (params.border) ssDrawInsetBorder(ctx, &box, params.border == 2 ? 2 : 0, 0);
   return 0;
 }

@@ -33,6 +33,30 @@ read -r ax0 ay0 ax1 ay1 <<< "$("$png_ink" out.png box 2 2 $((cw - 2)) $((rh - 2)
 [ "$ax0" != none ] && [ "$ax1" -lt $((cw - 1)) ] || fail "A1 ink $ax0 $ay0 $ax1 $ay1 (cell $cw x $rh)"
 # White below the cells.
 [ "$("$png_ink" out.png box 2 $(px 700) $((pw - 3)) $((ph - 3)))" = none ] || fail "ink below the cells"
+# The outline on the edge pixels, solid.
+[ "$("$png_ink" out.png row 0 0 $((pw - 1)))" = "D$pw" ] || fail "top edge $("$png_ink" out.png row 0 0 $((pw - 1)))"
+[ "$("$png_ink" out.png column 0 0 $((ph - 1)))" -eq "$ph" ] || fail "left edge"
+# The first inner vertical grid line, at the pixel of the first column's
+# end (after the pad); grid lines print dotted, so most of its pixels are ink.
+x=$(px $((39 + 9 * digit + 39)))
+n=0
+for d in -1 0 1; do
+  k=$("$png_ink" out.png column $((x + d)) $(px 100) $(px 600))
+  [ "$k" -gt "$n" ] && n=$k
+done
+[ "$n" -ge $(( ($(px 600) - $(px 100)) * 6 / 10 )) ] || fail "no grid line at x $x ($n)"
+
+# Border mode 2: the outline is dashed.
+"$gridwork" --inset --range A1..C3 --border 2 3000x1000 dashed.png "$doc" 2> err || fail "dashed: $(cat err)"
+runs=$("$png_ink" dashed.png row $((ph - 1)) 0 $((pw - 1)))
+[ "$(grep -o L <<< "$runs" | wc -l)" -ge 3 ] || fail "bottom edge not dashed: $runs"
+
+# Grey over: the empty part of the rectangle, white before, is grey.
+"$gridwork" --inset --range A1..C3 --grey 3000x1000 grey.png "$doc" 2> err || fail "grey: $(cat err)"
+[ "$("$png_ink" out.png grey $((pw / 2)) $(px 800))" -eq 255 ] || fail "not white before"
+g=$("$png_ink" grey.png grey $((pw / 2)) $(px 800))
+[ "$g" -gt 0 ] && [ "$g" -lt 255 ] || fail "not greyed: $g"
+
 # A missing view: the error text, its ink from the rectangle's left edge.
 if "$gridwork" --inset --view Nosuch --border 0 3000x1000 err.png "$doc" 2> err; then
   fail "a missing view succeeded"

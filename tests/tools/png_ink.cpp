@@ -3,6 +3,7 @@
 //   png_ink FILE box X0 Y0 X1 Y1   the ink's bounds inside the box: "x0 y0 x1 y1", or "none"
 //   png_ink FILE column X Y0 Y1    how many pixels of the column are ink
 //   png_ink FILE row Y X0 X1       the row's runs, "L<n>" light and "D<n>" dark, left to right
+//   png_ink FILE grey X Y          the pixel's grey level, 0 black to 255 white
 // Coordinates are pixels, bounds inclusive.
 #include <png.h>
 
@@ -16,6 +17,10 @@ namespace {
 struct Image {
   int width = 0, height = 0;
   std::vector<unsigned char> grey;  // one byte a pixel
+  int Grey(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    return grey[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
   bool Dark(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return false;
     return grey[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] < 128;
@@ -40,8 +45,8 @@ int Arg(char** argv, int i) { return std::atoi(argv[i]); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 6) {
-    std::fprintf(stderr, "usage: png_ink FILE box|column|row ...\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: png_ink FILE box|column|row|grey ...\n");
     return 2;
   }
   Image img;
@@ -83,6 +88,10 @@ int main(int argc, char** argv) {
       runs += (runs.empty() ? "" : " ") + std::string(dark ? "D" : "L") + std::to_string(n);
     }
     std::printf("%s\n", runs.c_str());
+    return 0;
+  }
+  if (query == "grey" && argc == 5) {
+    std::printf("%d\n", img.Grey(Arg(argv, 3), Arg(argv, 4)));
     return 0;
   }
   std::fprintf(stderr, "png_ink: unknown query\n");

@@ -236,6 +236,20 @@ TEST_F(InsetTest, ARangeMeasuresItsCellsAndDrawsInTheRectangle) {
   EXPECT_EQ(top.dashStyle, 0);
 }
 
+TEST_F(InsetTest, ModeTwoDashesTheFrameGreyOverComesBeforeItAndNoClearingLeavesTheGround) {
+  ASSERT_EQ(Draw(Data(uid_, Source(3, "A1..C3")),
+                 Description({0, 0, 3000, 1000}, {{13, WqMakeIntData(0)}, {15, WqMakeIntData(2)},
+                                                  {16, WqMakeIntData(1)}})),
+            0);
+  const std::vector<hosttest::PrintedPolyline>& lines = Page().polylines;
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_FALSE(lines.front().fill && lines.front().paths[0].size() == 10) << "not cleared first";
+  const hosttest::PrintedPolyline& grey = lines[lines.size() - 5];
+  EXPECT_TRUE(grey.fill);
+  EXPECT_EQ(grey.paths[0], (std::vector<int32_t>{0, 0, 3000, 0, 3000, 1000, 0, 1000, 0, 0}));
+  for (size_t i = lines.size() - 4; i < lines.size(); ++i) EXPECT_EQ(lines[i].dashStyle, 2);
+}
+
 TEST_F(InsetTest, AMissingSourceShowsTheErrorText) {
   int32_t w = 0, h = 0;
   ASSERT_EQ(Measure(Source(1, "Nosuch"), &w, &h), 20647);
