@@ -76,6 +76,9 @@ void SSMoxFormulaReference(SSContext* ctx);
 std::string ssGetRef(SSContext* ctx, SSCoord first, SSCoord last, bool range, bool columnAbs,
                      bool rowAbs, int16_t currentSheet);
 
+// Command 1045: the last cell touched as [column, row, kind, display text,
+// entry text, protection, attribute text, number style, value, sheet].
+MoxData ssLastCellArray(SSContext* ctx);
 // Commands 1027, 1028, 1048, 1047, 1046 and 1030.
 MoxData SSGetRangeState(SSContext* ctx, MoxData args);
 MoxData SSGetRangeProtection(SSContext* ctx, MoxData args);

@@ -76,6 +76,7 @@ void ScrollTo(SSContext* ctx, MoxData value) {
   w->currentCell = start;
   w->cursorRgn = -1;
   SetWinFlag(w, SSWinFlag::kFullRepaint);
+  SetWinFlag(w, SSWinFlag::kEditLineRefresh);
   SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 

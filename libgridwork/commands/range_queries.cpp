@@ -1,18 +1,22 @@
-// What the menus and dialogs ask of a selection: the character attributes,
-// protection and number style common to a range list, dates as texts and
-// serial day numbers, and the return-key setting.
+// What the menus and dialogs ask of a selection: the last cell touched,
+// the character attributes, protection and number style common to a range
+// list, dates as texts and serial day numbers, and the return-key setting.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "commands/attr_change_set.h"
 #include "commands/command_table.h"
 #include "commands/range_commands.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
+#include "files/attr_strings.h"
 #include "formula/range_lists.h"
 #include "host/texts.h"
 #include "interaction/range_state.h"
+#include "model/attr_pool.h"
 #include "model/doc_globals.h"
+#include "model/formats/attr_desc.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/sheet_locale.h"
@@ -37,6 +41,36 @@ SSRangeList* RangeListArg(SSContext* ctx, MoxData args) {
 }
 
 }  // namespace
+
+MoxData ssLastCellArray(SSContext* ctx) {
+  const SSLastCell& s = ctx->edit.lastCell;
+  // The attribute text of the fields the record keeps; colour, wrap and
+  // vertical alignment are not among them and stay unset.
+  SSAttrDesc desc;
+  ssInitAllCellAttrs(ctx, &desc);
+  desc.fontWord = MakeFontWord(static_cast<uint32_t>(s.face), static_cast<uint32_t>(s.fontSize),
+                               s.bold, s.italic, s.underline);
+  desc.numStyle = s.style;
+  desc.precision = s.precision;
+  desc.hAlign = s.align[0];
+  desc.protection = s.protection;
+  desc.visibility = s.visibility;
+  std::memcpy(desc.borders, s.borders, sizeof desc.borders);
+  std::memcpy(&desc.shading, s.shades, sizeof desc.shading);
+  const double revision = ctx->docGlobals != nullptr ? ctx->docGlobals->revision : 0.0;
+  const std::string attrs = impexpstr(ctx, revision, desc, s.kind == 201);
+  MoxData a = WqMakeArray(10);
+  a = WqAddIntToArray(a, 0, s.at.column);
+  a = WqAddIntToArray(a, 1, s.at.row);
+  a = WqAddIntToArray(a, 2, s.kind);
+  a = WqAddStrToArray(a, 3, s.displayText);
+  a = WqAddStrToArray(a, 4, s.entryText);
+  a = WqAddIntToArray(a, 5, s.protection != 0 ? 1 : 0);
+  a = WqAddStrToArray(a, 6, attrs.c_str());
+  a = WqAddIntToArray(a, 7, s.style);
+  a = WqAddFloatToArray(a, 8, s.value);
+  return WqAddIntToArray(a, 9, s.at.sheet);
+}
 
 MoxData SSGetRangeState(SSContext* ctx, MoxData args) {
   SSRangeList* list = RangeListArg(ctx, args);
@@ -115,6 +149,9 @@ void SSMoxSetReturnKey(SSContext*, MoxData args) {
 }
 
 namespace cmdentry {
+MoxData SSLastCell(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  return gridwork::ssLastCellArray(ctx);
+}
 MoxData SSGetRangeState(SSContext* ctx, int32_t, const SSMoxArgs& a) {
   return gridwork::SSGetRangeState(ctx, a[1]);
 }

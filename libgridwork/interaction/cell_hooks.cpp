@@ -120,7 +120,9 @@ int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
   SSLastCell& s = ctx->edit.lastCell;
   s = SSLastCell{};
-  if (cellId == 0 || !addr) return;
+  if (!addr) return;
+  s.at = *addr;
+  if (cellId == 0) return;
   SSCell* cell = CellPtr(ctx, cellId);
   s.value = cell->value;
   s.kind = cell->kind;

@@ -14,8 +14,10 @@ namespace gridwork {
 
 inline constexpr int kEditViewTextBytes = 256;
 
-// The last cell touched (SSStoreLastCell); all 0 with no cell.
+// The last cell touched (SSStoreLastCell): its place, and its image, all 0
+// when no cell stood there.
 struct SSLastCell {
+  SSCoord at;
   double value;
   int16_t kind;
   int16_t face;

@@ -18,6 +18,7 @@
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
+#include "model/row_table.h"
 #include "model/window_record.h"
 
 namespace gridwork::testing {
@@ -105,6 +106,7 @@ TEST_F(RangeCommandTest, NoCodeOfTheQueriesIsAnInvalidCode) {
       {1047, {Array({S("2000-01-01")})}},
       {1030, {Array({I(1)})}},
       {1031, {}},
+      {1045, {}},
       {1183, {Array({S("A1..B2")})}},
       {1184, {Array({S("A1..C4"), I(0)})}},
   };
@@ -299,6 +301,35 @@ TEST_F(RangeCommandTest, RangeStateReportsWhatTheCellsShare) {
   MoxData error = 0;
   EXPECT_EQ(Run(1027, {Array({S("")})}, &error), 20576);
   WqFreeData(error);
+}
+
+TEST_F(RangeCommandTest, LastCellIsTheCellAnEntryReplaced) {
+  Type("C4", "42");
+  Bold("C4", 1);
+  Type("C4", "9");  // the entry records the cell it replaces
+  MoxData last = Value(1045, {});
+  ASSERT_EQ(WqArraySize(last), 10);
+  EXPECT_EQ(WqIntFromArray(last, 0), 2);
+  EXPECT_EQ(WqIntFromArray(last, 1), 3);
+  EXPECT_EQ(WqIntFromArray(last, 2), 200);
+  EXPECT_EQ(std::string(WqStrPtrFromArray(last, 3)).substr(0, 2), "42");
+  EXPECT_EQ(std::string(WqStrPtrFromArray(last, 4)).substr(0, 2), "42");
+  EXPECT_EQ(WqIntFromArray(last, 5), 0);
+  const std::string attrs = WqStrPtrFromArray(last, 6);
+  EXPECT_EQ(attrs.front(), '(') << attrs;
+  EXPECT_NE(attrs.find('B'), std::string::npos) << attrs;  // the bold of the record
+  EXPECT_EQ(WqFloatFromArray(last, 8), 42.0);
+  EXPECT_EQ(WqIntFromArray(last, 9), 0);
+  WqFreeData(last);
+
+  mkplate(ctx_, 1);
+  Type("B:D7", "text");  // an empty cell: its place, and kind 0
+  last = Value(1045, {});
+  EXPECT_EQ(WqIntFromArray(last, 0), 3);
+  EXPECT_EQ(WqIntFromArray(last, 1), 6);
+  EXPECT_EQ(WqIntFromArray(last, 2), 0);
+  EXPECT_EQ(WqIntFromArray(last, 9), 1);
+  WqFreeData(last);
 }
 
 TEST_F(RangeCommandTest, DatesConvertBothWays) {
