@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "commands/clipboard_commands.h"
 #include "commands/command_table.h"
 #include "commands/doc_commands.h"
 #include "commands/format_commands.h"
@@ -165,9 +166,7 @@ MoxData SSMoxPrsRngFuncs(SSContext* ctx, int32_t number, MoxData value) {
     case 13:
       return WqMakeIntData(RealTimeHeld(ctx));
     case 14:
-      // The outcome of the last deferred paste: none is kept while the
-      // paste commands are not built.
-      return 0;
+      return ssTakePasteOutcome(ctx);
     case 15:
       UpdateChart(ctx, value);
       return 0;

@@ -11,10 +11,13 @@
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
 #include "interaction/dialog_pokes.h"
+#include "interaction/edit_line/edit_session.h"
 #include "interaction/key_bindings.h"
+#include "interaction/point_mode.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/edit_state.h"
 #include "views/named_views.h"
 
 namespace gridwork {
@@ -35,6 +38,17 @@ MoxData SSMoxSetSheet(SSContext* ctx, MoxData sheet) {
     length = 0;
     plate = 0;
   }
+  // A cell being typed takes the current cell's address on the sheet when
+  // its formula expects a reference; else it is accepted first.
+  if (EditIsOpen(ctx->edit) && !ssPointModeOn(ctx)) {
+    const SSCoord at = ctx->curWin->currentCell;
+    if (ShouldSSBeInPointMode(ctx, EditLineOf(ctx->curWin))) {
+      SSHandlePointMode(ctx, plate, at.row, at.column, at.row, at.column);
+    } else if (AutoClose(ctx, nullptr) == 0) {
+      SSPlatesDisplayIsOutOfDate(ctx, -1);
+      return 0;
+    }
+  }
   if (LoadView(ctx, text.c_str() + length, plate)) {
     if (ctx->docGlobals->options & docopt::kShowPageBreaks) {
       SetFlag(ctx, ctxflag::kPageBreaksChanged);
@@ -43,10 +57,12 @@ MoxData SSMoxSetSheet(SSContext* ctx, MoxData sheet) {
     SSRepost(ctx, 1);
     ssPushPopTabs(ctx, given);
   }
-  char address[64];
-  getfullstrcord(ctx, address, sizeof address, ctx->curWin->currentCell);
-  ssPokeDialogs(ctx, 10301, address);
-  ssPokeDialogs(ctx, 10309, given);
+  if (!EditIsOpen(ctx->edit)) {
+    char address[64];
+    getfullstrcord(ctx, address, sizeof address, ctx->curWin->currentCell);
+    ssPokeDialogs(ctx, 10301, address);
+    ssPokeDialogs(ctx, 10309, given);
+  }
   return 0;
 }
 

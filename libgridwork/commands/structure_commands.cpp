@@ -3,9 +3,11 @@
 // with the operation's undo kind; a refused operation reopens the journal
 // with kind 0, so there is nothing to undo.
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "commands/command_table.h"
+#include "commands/range_commands.h"
 #include "commands/structure_commands.h"
 #include "display/sheet_locks.h"
 #include "display/tabs/sheet_tabs.h"
@@ -21,8 +23,10 @@
 #include "model/undo/undo_journal.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
+#include "objects/doc_position_cache.h"
 #include "restructure/insert_delete.h"
 #include "restructure/object_moves.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 
@@ -30,8 +34,14 @@ namespace {
 
 enum Dimension { kRows = 0, kCols = 1, kSheets = 2 };
 
-std::string textOf(MoxData value) {
-  return WqIsString(value) ? std::string(WqStrPtrFromDataPtr(value)).substr(0, 1000) : std::string();
+constexpr size_t kMaxReferenceText = 1024;
+
+// The reference text; a longer one than the work text is refused whole,
+// never cut into another reference.
+std::string textOf(SSContext* ctx, MoxData value) {
+  std::string text = WqIsString(value) ? std::string(WqStrPtrFromDataPtr(value)) : std::string();
+  if (text.size() > kMaxReferenceText) SSMoxAbort(ctx, kMsgBadRange, nullptr, nullptr);
+  return text;
 }
 
 // Reads the reference text as one item of the prompt kind; the message id
@@ -42,6 +52,26 @@ int32_t readOne(SSContext* ctx, const std::string& text, SSPromptKind kind, SSRa
   int position = 0;
   ReadPrompt(ctx, static_cast<int>(kind), text.c_str(), out, &position);
   return 0;
+}
+
+// A sheet text alone ("B") is read again as a cell of the sheet ("B:A1").
+int32_t readSheet(SSContext* ctx, const std::string& text, SSPromptKind kind, SSRange* out) {
+  const int32_t msg = readOne(ctx, text, kind, out);
+  if (msg == 0) return 0;
+  // A bare prefix ("B:") is the sheet-only text without its colon.
+  std::string withCell = !text.empty() && text.back() == ':' ? text.substr(0, text.size() - 1) : text;
+  withCell.resize(withCell.size() + 4);
+  ssAddCellToSheetString(ctx, withCell.data());
+  withCell.resize(std::strlen(withCell.c_str()));
+  return readOne(ctx, withCell, kind, out) == 0 ? 0 : msg;
+}
+
+// The rows and columns from the change on, in the current view's position
+// cache.
+void touchPositions(SSContext* ctx, SSRange r) {
+  r.lastColumn = kMaxColumns - 1;
+  r.lastRow = kMaxRows - 1;
+  if (SSView* view = ssWindowViewPtr(ctx)) ssTouchDocPositionFlags(ctx, view, &r);
 }
 
 void afterChange(SSContext* ctx, bool sheets) {
@@ -74,7 +104,7 @@ void lockCheck(SSContext* ctx, const SSRange& r) {
 }  // namespace
 
 void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData kind, MoxData after) {
-  const std::string text = textOf(reference);
+  const std::string text = textOf(ctx, reference);
   SSRange r{};
   int dimension = kRows;
   int32_t n = WqIntFromDataPtr(count);
@@ -86,7 +116,7 @@ void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
       msg = readOne(ctx, text, dimension == kRows ? SSPromptKind::kRows : SSPromptKind::kColumns, &r);
       if (msg != 0 && readOne(ctx, text, SSPromptKind::kCellOrRange, &r) == 0) msg = 0;
     } else {
-      msg = readOne(ctx, text, SSPromptKind::kCellOrRange, &r);
+      msg = readSheet(ctx, text, SSPromptKind::kCellOrRange, &r);
     }
     if (msg != 0) SSMoxAbort(ctx, msg, text.c_str(), nullptr);
     if (afterFlag) {
@@ -117,11 +147,13 @@ void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
       break;
     default: journalled(ctx, SSUndoKind::kNone, [] { return 0; }); return;
   }
-  if (done != 0) afterChange(ctx, dimension == kSheets);
+  if (done == 0) return;
+  touchPositions(ctx, r);
+  afterChange(ctx, dimension == kSheets);
 }
 
 void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData kind) {
-  const std::string text = textOf(reference);
+  const std::string text = textOf(ctx, reference);
   SSRange r{};
   int dimension = kRows;
   if (count == 0 && kind == 0) {
@@ -131,8 +163,9 @@ void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
     ssVfyRange(ctx, &r);
   } else {
     dimension = kind != 0 ? WqIntFromDataPtr(kind) : kRows;
-    if (const int32_t msg = readOne(ctx, text, SSPromptKind::kArea, &r); msg != 0)
-      SSMoxAbort(ctx, msg, text.c_str(), nullptr);
+    const int32_t msg = dimension == kSheets ? readSheet(ctx, text, SSPromptKind::kArea, &r)
+                                             : readOne(ctx, text, SSPromptKind::kArea, &r);
+    if (msg != 0) SSMoxAbort(ctx, msg, text.c_str(), nullptr);
     ssVfyRange(ctx, &r);
     if (count != 0) {
       const int32_t n = WqIntFromDataPtr(count);
@@ -155,7 +188,9 @@ void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
     case kSheets: done = journalled(ctx, SSUndoKind::kNone, [&] { return DeleteSheets(ctx, &r); }); break;
     default: journalled(ctx, SSUndoKind::kNone, [] { return 0; }); return;
   }
-  if (done != 0) afterChange(ctx, dimension == kSheets);
+  if (done == 0) return;
+  touchPositions(ctx, r);
+  afterChange(ctx, dimension == kSheets);
 }
 
 namespace cmdentry {

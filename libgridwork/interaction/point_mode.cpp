@@ -51,7 +51,8 @@ int pick(SSContext* ctx, const SSRange& n) {
   SSEditLineRec* q = EditingEditor(ctx);
   if (!q || !isFormula(q)) return 0;
   SSEditLineRec* partner = EditPartner(ctx, q);
-  const bool range = n.firstRow != n.lastRow || n.firstColumn != n.lastColumn;
+  const bool range = n.firstRow != n.lastRow || n.firstColumn != n.lastColumn ||
+                     n.firstSheet != n.lastSheet;
   const SSCoord cell{n.firstRow, n.firstColumn, n.firstSheet};
   if (partner) ssCopyEditStrToOther(ctx, q, partner);
   if (q->marked) {
@@ -164,18 +165,18 @@ int ShouldSSBeInPointMode(SSContext*, SSEditLineRec* r) {
 }
 
 int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColumn, int32_t endRow,
-                      int endColumn) {
+                      int endColumn, int endSheet) {
   if (!EditIsOpen(ctx->edit)) return 0;
   const int saved = ctx->curWinNum;
   ctx->pointMode.window = saved;
   SSSetCurWin(ctx, ctx->edit.winIndex);
-  const auto s = static_cast<int16_t>(sheet);
+  const int last = endSheet < 0 ? sheet : endSheet;
   const SSRange n{std::min(startRow, endRow),
                   std::max(startRow, endRow),
                   static_cast<int16_t>(std::min(startColumn, endColumn)),
-                  s,
+                  static_cast<int16_t>(std::min(sheet, last)),
                   static_cast<int16_t>(std::max(startColumn, endColumn)),
-                  s};
+                  static_cast<int16_t>(std::max(sheet, last))};
   const int result = pick(ctx, n);
   SSSetCurWin(ctx, saved);
   return result;
@@ -184,7 +185,8 @@ int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColu
 void ssGetPointRangeStr(SSContext* ctx, char* out, int size, const SSRange* n, const SSRange* o,
                         const char* text) {
   const auto room = static_cast<size_t>(size);
-  const bool range = n->firstRow != n->lastRow || n->firstColumn != n->lastColumn;
+  const bool range = n->firstRow != n->lastRow || n->firstColumn != n->lastColumn ||
+                     n->firstSheet != n->lastSheet;
   if (range) {
     getfullrngstr(ctx, out, room, *n);
     return;

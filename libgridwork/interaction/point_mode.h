@@ -20,10 +20,11 @@ struct SSEditLineRec;
 // 1 while a reference is being picked into a formula.
 int ssPointModeOn(SSContext* ctx);
 // A pick of rows startRow..endRow, columns startColumn..endColumn of the
-// sheet: 1 when a reference was put into the text. The caller treats a 0
-// as an ordinary selection (normally accepting the entry first).
+// sheet (through endSheet when given): 1 when a reference was put into the
+// text. The caller treats a 0 as an ordinary selection (normally accepting
+// the entry first).
 int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColumn, int32_t endRow,
-                      int endColumn);
+                      int endColumn, int endSheet = -1);
 // The reference text of a repeated pick: the new range, or with the dot
 // extension the range from the previous pick to the new cell.
 void ssGetPointRangeStr(SSContext* ctx, char* out, int size, const SSRange* range,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "commands/sheet_switch.h"
+#include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/tabs/sheet_tabs.h"
 #include "host/interpreter.h"
@@ -17,6 +18,8 @@
 #include "host/x11.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/message_loop.h"
+#include "interaction/point_mode.h"
+#include "state/edit_state.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"
@@ -122,7 +125,22 @@ void ssHandlePPushedMsg(SSContext* ctx, const void* push) {
   MoxData name = WqMakeStrData(static_cast<int32_t>(text.size()), text.c_str());
   SSMoxSetSheet(ctx, name);
   WqFreeData(name);
-  if (shift && ctx->curWin) ssHandleShiftSelect(ctx, previous, ctx->curWin->currentCell.sheet);
+  w = ctx->curWin;
+  if (!w) return;
+  if (EditIsOpen(ctx->edit) && ssPointModeOn(ctx)) {
+    // A formula being typed picks the anchor's cell on the pushed sheet,
+    // with shift through the sheets from the anchor's.
+    SSPointMode& p = ctx->pointMode;
+    const int16_t shown = w->currentCell.sheet;
+    const int16_t first = shift ? p.anchor.sheet : shown;
+    if (!shift) p.anchor.sheet = shown;
+    w->currentCell = previous;
+    SSHandlePointMode(ctx, first, p.anchor.row, p.anchor.column, p.anchor.row, p.anchor.column,
+                      shown);
+    DrawOpen(ctx);
+    return;
+  }
+  if (shift) ssHandleShiftSelect(ctx, previous, w->currentCell.sheet);
 }
 
 void ssHandleShiftSelect(SSContext* ctx, SSCoord previous, int newSheet) {

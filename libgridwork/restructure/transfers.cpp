@@ -270,7 +270,5 @@ int ssPasteSpecialAllowed(SSContext* ctx) {
   return mode == 1 && ssIOwnSelection(ctx) ? 1 : 0;
 }
 
-void ssDoWinXferIn(SSContext* /*ctx*/, const void* /*body*/, int /*option*/) {}
-void ssDoWinXferPaste(SSContext* /*ctx*/) {}
 
 }  // namespace gridwork

@@ -52,9 +52,10 @@ int ssIOwnSelection(SSContext* ctx);
 // 1 when something was copied (not cut) and the document still owns the
 // clipboard, else 0.
 int ssPasteSpecialAllowed(SSContext* ctx);
-// The transfers of a window: takes incoming data (the transfer record, the
-// transfer-in option), and pastes the host's selection. Least bodies, which
-// do nothing, until the window's transfer commands land.
+// The transfers a window's message loop hands on (commands/clipboard_commands.cpp):
+// incoming data (the transfer record, the transfer-in option), at the
+// target of a waiting macro paste when there is one, and the run of that
+// paste.
 void ssDoWinXferIn(SSContext* ctx, const void* body, int option);
 void ssDoWinXferPaste(SSContext* ctx);
 // After a failed conversion of a request (not the exit clipboard's): clears
