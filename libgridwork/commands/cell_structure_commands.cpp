@@ -11,12 +11,12 @@
 
 #include "commands/command_table.h"
 #include "display/paint/selection_highlight.h"
+#include "display/row_col_sizes.h"
 #include "display/sheet_locks.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"
 #include "host/texts.h"
 #include "interaction/dialog_pokes.h"
-#include "interaction/row_col_sizes.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/current_window.h"

@@ -7,8 +7,9 @@
 
 #include "commands/cell_structure_commands.h"
 #include "commands/command_table.h"
-#include "display/paint/display_pass.h"
 #include "display/formats/range_attrs.h"
+#include "display/paint/display_pass.h"
+#include "display/row_col_sizes.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/command_prompt.h"
@@ -18,7 +19,6 @@
 #include "host/texts.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/range_state.h"
-#include "interaction/row_col_sizes.h"
 #include "model/cell_store.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
