@@ -90,8 +90,9 @@ MoxData SSMoxNewSheet(SSContext* ctx) {
     return 0;
   }
   const std::string text = xgetviewstr(ctx, view, false, false);
-  ctx->viewNames = addViewNameToViewStrs(ctx, ctx->viewNames, ctx->viewNameCount, text.c_str(),
-                                         ssViewIdAt(ctx, index, false));
+  // The list is made again from the views: it may not hold every sheet yet
+  // (a windowless instance makes it at its first display pass).
+  ctx->viewNames = ssReCreateViewNameStrs(ctx, ctx->viewNames, ctx->viewNameCount);
   ctx->viewNameCount = getViewStrSize(ctx);
   if (w != nullptr) {
     w->firstTab = -1;

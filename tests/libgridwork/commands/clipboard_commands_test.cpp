@@ -94,7 +94,9 @@ TEST_F(ClipboardCommandTest, NoClipboardCodeIsAnInvalidCode) {
     const std::string text = status != 0 ? ErrorText(out) : "";
     EXPECT_NE(text, "Invalid command code") << c.code;
     // An empty go-to history has nothing to step back or forth to.
-    if (c.code != 1124 && c.code != 1125) EXPECT_EQ(status, 0) << c.code << " " << text;
+    if (c.code != 1124 && c.code != 1125) {
+      EXPECT_EQ(status, 0) << c.code << " " << text;
+    }
     WqFreeData(out);
   }
   LoopRunsPastes();
