@@ -1,9 +1,9 @@
-// Clearing and shifting cells from macros (cell_structure_commands.h): the
+// Clearing and shifting cells from macros (structure_commands.h): the
 // ranges of a list emptied with or without their formats (or the selected
 // objects deleted instead), cells inserted by shifting the used area right
 // or down, and cells deleted by closing the gap. Each change is one undo
 // step of its kind; a refused one leaves nothing to undo.
-#include "commands/cell_structure_commands.h"
+#include "commands/structure_commands.h"
 
 #include <algorithm>
 #include <string>
@@ -25,6 +25,7 @@
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
+#include "model/undo/undo_journal.h"
 #include "model/used_bounds.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
@@ -33,7 +34,6 @@
 #include "objects/object_screen.h"
 #include "restructure/cell_moves.h"
 #include "restructure/range_clear.h"
-#include "model/undo/undo_journal.h"
 
 namespace gridwork {
 

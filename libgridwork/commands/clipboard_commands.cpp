@@ -36,11 +36,11 @@
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/task_text.h"
+#include "model/undo/undo_journal.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "objects/sheet_object.h"
 #include "restructure/transfers.h"
-#include "model/undo/undo_journal.h"
 #include "runtime/mb_strings.h"
 #include "state/edit_state.h"
 

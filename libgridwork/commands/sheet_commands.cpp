@@ -1,9 +1,9 @@
-// The sheet commands of macros (sheet_commands.h): a new sheet after the
+// The sheet commands of macros (sheet_switch.h): a new sheet after the
 // last, sheet names read and set, the list of sheets, the tab strip of the
 // current window shown or hidden, and the kind of a reference text. A sheet
 // is known by its name, else by its default letters; names are task blocks
 // of the sheet task that pass VfyPName (3 to 32 characters).
-#include "commands/sheet_commands.h"
+#include "commands/sheet_switch.h"
 
 #include <string>
 
