@@ -28,6 +28,9 @@ __attribute__((weak)) int ssDestroyInsetObj(SSContext*, SSObject* o) {
   return o->childTaskId == -1 ? -1 : 0;
 }
 __attribute__((weak)) void ssSetBuilderContainerContext(SSContext*, SSObject*) {}
+__attribute__((weak)) void ssDoDrawInsetObj(SSContext*, void*, SSObject*, int32_t, int32_t,
+                                            int32_t, int32_t, const SSRect*, double, double,
+                                            const SSRect*, int, int) {}
 
 void ssObjDstSizeFromSrcSize(SSContext* ctx, SSObject* o) {
   SSView* view = ssWindowViewPtr(ctx);

@@ -12,6 +12,7 @@ namespace gridwork {
 
 struct SSContext;
 struct SSObject;
+struct SSRect;
 struct SSView;
 
 // 0 on success or for an object without an inset (a button of a kind
@@ -26,6 +27,13 @@ int ssQueryInsetSizesForOldObject(SSContext* ctx, SSObject* object);
 // 0, or -1 when the object has no child task.
 int ssDestroyInsetObj(SSContext* ctx, SSObject* object);
 void ssSetBuilderContainerContext(SSContext* ctx, SSObject* object);
+// Paints the object's document into the drawable: its extent origin and
+// source size, its rectangle in mils, the scales, the visible part, open
+// and printing flags.
+void ssDoDrawInsetObj(SSContext* ctx, void* drawable, SSObject* object, int32_t extentX,
+                      int32_t extentY, int32_t sourceWidth, int32_t sourceHeight,
+                      const SSRect* rect, double xScale, double yScale, const SSRect* visible,
+                      int open, int printing);
 // The source size (mils) from the rectangle, and anchors from it.
 void ssObjSrcSizeFromDstSize(SSContext* ctx, SSObject* object, SSView* view);
 

@@ -14,6 +14,7 @@
 #include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
+#include "objects/object_printing.h"
 #include "objects/object_lists.h"
 #include "objects/redraw_calls.h"
 #include "objects/sheet_object.h"
@@ -143,7 +144,7 @@ void CompGrObjBounds(SSContext* ctx, int32_t* lastRow, int32_t* lastColumn, int 
   for (int s = from; s <= to; ++s)
     eachObject(ctx, s, [&](SSObject* o) {
       if (o->flags & objflag::kHidden) return;
-      if (forPrint && !ssObjIsPrintAble(ctx, o)) return;
+      if (forPrint && !ssObjIsPrintAble(ctx, o, o->type)) return;
       if (o->anchor.lastColumn > *lastColumn) *lastColumn = o->anchor.lastColumn;
       if (o->anchor.lastRow > *lastRow) *lastRow = o->anchor.lastRow;
     });

@@ -1,6 +1,5 @@
 // Least bodies (weak) of what the objects ask of dragged cells, embedded
-// documents and charts, until that work lands: charts keep no cached copy,
-// and an object prints when its print flag is set.
+// documents and charts, until that work lands: charts keep no cached copy.
 #include "objects/redraw_calls.h"
 
 #include "objects/object_hits.h"
@@ -10,9 +9,6 @@ namespace gridwork {
 
 __attribute__((weak)) void GraphObjRelease(SSContext*, int) {}
 __attribute__((weak)) int SSCacheDestroyGid(SSContext*, int) { return 0; }
-__attribute__((weak)) int ssObjIsPrintAble(SSContext*, SSObject* object) {
-  return (object->flags & objflag::kPrint) != 0 ? 1 : 0;
-}
 
 // The range object and opening for editing: dragged cells do not start
 // and nothing opens.

@@ -19,7 +19,6 @@ void ssRedispDamagedObjs(SSContext* ctx, SSObject* object, int markFlag);
 // Releases the chart record with its hidden formulas.
 void GraphObjRelease(SSContext* ctx, int chartId);
 int SSCacheDestroyGid(SSContext* ctx, int cacheId);
-int ssObjIsPrintAble(SSContext* ctx, SSObject* object);
 // The end of a scaling drag's outline (its pixels x to x + width, y to y +
 // height): the outline still shown is erased in the style it was drawn in.
 void ssDrawFinalDragOutline(SSContext* ctx, const SSRect& rect);
