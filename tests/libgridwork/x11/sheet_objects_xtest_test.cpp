@@ -4,8 +4,8 @@
 // handles where the geometry puts them and names it in the status line, the
 // pointer over its bottom-right handle takes that shape, and two rows
 // inserted at row 1 by a macro move every object down in the saved file.
-// Dragging an object's body moves it, saved at its new cells, and leaves
-// no trace of its outline on the screen.
+// Dragging an object's body moves it and its bottom-right handle resizes
+// it, saved at its new cells, and neither leaves a trace of its outline.
 #include "macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
@@ -119,7 +119,7 @@ TEST_F(SheetObjectsTest, AClickSelectsTheUpperObjectAndAMacroInsertMovesThemAllI
   EXPECT_EQ(saved.find("Top Corner A:B2 "), std::string::npos);
 }
 
-TEST_F(SheetObjectsTest, DraggingTheBodyMovesItAndLeavesNoOutlineBehind) {
+TEST_F(SheetObjectsTest, DraggingMovesAndResizesAndLeavesNoOutlineBehind) {
   const SSRect upper = Shown("Upper");
   ASSERT_GT(upper.width, 20);
   // The body, away from the handles, taken 64 right and 40 down.
@@ -142,6 +142,32 @@ TEST_F(SheetObjectsTest, DraggingTheBodyMovesItAndLeavesNoOutlineBehind) {
   const gwtest::Shot repainted = WorkArea(window_, "sheet_objects_moved_repainted");
   EXPECT_EQ(Differ(dropped, repainted, moved), 0);
 
+  // Still selected, its bottom-right handle taken out by (30, 20) makes it
+  // that much bigger. The press comes as after a pause: not a double click
+  // on the object (which would open it).
+  const int cx = moved.x + moved.width - 1, cy = moved.y + moved.height - 1;
+  MoveTo(cx, cy);
+  ASSERT_TRUE(Settle(run_));
+  InTask(run_, [&](SSContext* ctx) {
+    EXPECT_EQ(ctx->screen.objectHandle, 5);
+    ctx->ui.drag.lastPressTime = 0;
+  });
+  gwtest::PressButton(test_, 1);
+  for (int step = 1; step <= 3; ++step) MoveTo(cx + 10 * step, cy + 20 * step / 3);
+  gwtest::ReleaseButton(test_, 1);
+  XSync(test_, False);
+  ASSERT_TRUE(WaitFor(run_, [&](SSContext*) { return Shown("Upper").width != moved.width; }));
+  ASSERT_TRUE(Settle(run_));
+  const SSRect grown = Shown("Upper");
+  EXPECT_EQ(grown.x, moved.x);
+  EXPECT_EQ(grown.y, moved.y);
+  EXPECT_NEAR(grown.width, moved.width + 30, 1);
+  EXPECT_NEAR(grown.height, moved.height + 20, 1);
+  const gwtest::Shot resized = WorkArea(window_, "sheet_objects_resized");
+  XClearArea(test_, work_, 0, 0, 0, 0, True);
+  XSync(test_, False);
+  ASSERT_TRUE(Settle(run_));
+  EXPECT_EQ(Differ(resized, WorkArea(window_, "sheet_objects_resized_repainted"), grown), 0);
   ASSERT_EQ(SaveByCommand(run_), 0);
   EXPECT_EQ(Read(path_).find("Top Corner A:C4 "), std::string::npos) << "the drop is saved";
 }
