@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../display/layout_fixture.h"
+#include "display/window_fit.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "model/doc_globals.h"
@@ -46,6 +47,7 @@ class OutlineDragTest : public LayoutTest {
     w->widthPx = 639;
     w->heightPx = 479;
     w->origin.gridX = w->gridLeft, w->origin.gridY = w->gridTop;
+    ssVfyWindow(ctx(), 0);  // the screen rows and columns: objects are on screen
     ssUpdateRowColDocPosition(ctx(), View());
     gChartCalls.clear();
   }
@@ -64,6 +66,7 @@ class OutlineDragTest : public LayoutTest {
     ssGetObjDocPos(ctx(), View(), &o->anchor, 0, 0, 1, 1, &o->rect);
     ssObjAddDocPosToAllViews(ctx(), o, View(), o->rect.x, o->rect.y, o->rect.width,
                              o->rect.height);
+    o->flags &= ~objflag::kRedraw;  // as drawn
     SSRect s;
     SSCvtObjToScreenPos(ctx(), o, &s);
     ssAddObjToWin(ctx(), o->name, &s, Win()->objectCount);
