@@ -1,7 +1,7 @@
 // The header and footer commands: read (1091) and replace (1090) the
 // document's headers and footers as the macro array of the page setup
 // dialogs, and the heights the dialogs check margins against (1115).
-// Replacing them closes the undo step before it (a header change cannot
+// Replacing them formats an open preview again, closes the undo step before it (a header change cannot
 // be undone) and marks the document modified, so that a change is not lost
 // without the question on closing.
 #include "commands/command_table.h"
@@ -12,6 +12,7 @@
 #include "model/undo/undo_journal.h"
 #include "printing/hdrftr_macro.h"
 #include "printing/hdrftr_sizes.h"
+#include "printing/preview_window.h"
 
 namespace gridwork::cmdentry {
 
@@ -23,6 +24,7 @@ MoxData SSMoxSetHdrsFtrs(SSContext* ctx, int32_t, const SSMoxArgs& args) {
   SSDocGlobals* g = ctx->docGlobals;
   const int result = SSSetHdrsFtrs(ctx, args[1], &g->hdrsFtrs, &g->pageSetup);
   SetModifiedState(ctx, 1);
+  if (ctx->print.previewActive) SSPreviewReformat(ctx, ctx->print.previewPage, 1);
   UndoStart(ctx, 0);
   UndoEnd(ctx);
   return WqMakeIntData(result);

@@ -64,19 +64,29 @@ int16_t DeviceKindOf(const std::string& language) {
   return 1;
 }
 
-// The preview draws on its window while a sub-code runs.
+// The preview draws on its window while a sub-code runs; the drawing handle
+// and the print view slot it found come back afterwards, an error included.
 class PreviewHandle {
  public:
-  explicit PreviewHandle(SSContext* ctx) : ctx_(ctx), saved_(ctx->print.drawHandle) {
+  explicit PreviewHandle(SSContext* ctx)
+      : ctx_(ctx), saved_(ctx->print.drawHandle), viewId_(ctx->print.printViewId),
+        view_(ctx->print.printView) {
     if (ctx->print.previewDrawable) ctx->print.drawHandle = ctx->print.previewDrawable;
   }
-  ~PreviewHandle() { ctx_->print.drawHandle = saved_; }
+  ~PreviewHandle() {
+    SSPrintState& p = ctx_->print;
+    p.drawHandle = saved_;
+    p.printViewId = viewId_;
+    p.printView = viewId_ != 0 ? ssViewOf(ctx_, viewId_) : view_;
+  }
   PreviewHandle(const PreviewHandle&) = delete;
   PreviewHandle& operator=(const PreviewHandle&) = delete;
 
  private:
   SSContext* ctx_;
   void* saved_;
+  uint32_t viewId_;
+  SSView* view_;
 };
 
 }  // namespace

@@ -190,6 +190,7 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
   for (PrintView& v : views) names.push_back(SSPrintViewName{v.name.data(), v.sheet});
   r.views = names.data();
   r.viewCount = static_cast<int32_t>(names.size());
+  if (ctx->print.previewActive) ctx->print.previewRequery = 1;
 
   const SSPendingMacroError& pending = ctx->display.pendingError;
   if (outcome == 0 && pending.number != 0) {

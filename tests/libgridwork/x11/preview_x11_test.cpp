@@ -5,15 +5,19 @@
 
 #include <string>
 
+#include "commands/command_table.h"
 #include "commands/preview_commands.h"
 #include "host/macro_values.h"
 #include "host/testing/x11_testing.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/units.h"
+#include "printing/pagination.h"
 #include "printing/preview_navigation.h"
 #include "printing/preview_events.h"
 #include "printing/print_preview.h"
+#include "state/print_state.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 namespace {
@@ -187,6 +191,54 @@ TEST_F(PreviewWindowTest, AScrollAtTrueSizeDrawsItsStripAsTheWholePageWouldBe) {
       }
   if (differ) gwtest::WritePng(whole, gwtest::ShotPath("preview_scrolled_whole"));
   EXPECT_EQ(differ, 0) << "first at " << firstX << "," << firstY << " last row " << lastY;
+}
+
+TEST_F(PreviewWindowTest, EverySubCodeLeavesThePrintViewSlotAsItFoundIt) {
+  Start();
+  SSPrintState& p = ctx()->print;
+  ASSERT_GT(p.previewWindow, 0);
+  const uint32_t kept = SSGetView(ctx(), "", 0);
+  ASSERT_NE(kept, 0u);
+  ASSERT_EQ(ssSetViewFromPrintFromVID(ctx(), kept), 0);
+  MoxData none = WqMakeStrData(-1, "");
+  for (int code : {10, 4, 5, 6, 7, 8, 8, 9, 9, 3, 99}) {
+    Run(code, code == 3 ? none : 0);
+    EXPECT_EQ(p.printViewId, kept) << code;
+    EXPECT_EQ(p.printView, ssViewOf(ctx(), kept)) << code;
+  }
+  // Margins twice: as they were; the empty range formatted the views again.
+  EXPECT_EQ(p.previewMarginsShown, 0);
+  EXPECT_EQ(p.previewPage, 0);
+  // A second start raises its error with the slot put back.
+  MoxData request = WqAddIntToArray(WqMakeArray(0), 4, 1);
+  MoxData again = WqWriteArray(WqAddIntToArray(WqMakeArray(0), 0, 1), 1, request);
+  EXPECT_ANY_THROW(SSMoxDoPreviewCmd(ctx(), again));
+  EXPECT_EQ(p.printViewId, kept);
+  WqFreeData(again);
+  WqFreeData(none);
+  p.printViewId = 0;
+  p.printView = nullptr;
+  ssDelPrintView(ctx(), kept);
+}
+
+TEST_F(PreviewWindowTest, ALandscapeSetupWhileOpenFormatsItAgain) {
+  Start();
+  SSPrintState& p = ctx()->print;
+  ASSERT_GT(p.previewWindow, 0);
+  const int32_t portrait = SSPreviewPageCount(ctx());
+  MoxData setup = cmdentry::SSMoxGetPageSetup(ctx(), 1079, SSMoxArgs{});
+  // Landscape as the dialog gives it: the paper turned.
+  setup = WqAddIntToArray(setup, 6, 1);
+  setup = WqAddFloatToArray(setup, 0, 11.0);
+  setup = WqAddFloatToArray(setup, 1, 8.5);
+  SSMoxArgs args{};
+  args.a[0] = setup;
+  cmdentry::SSMoxSetPageSetup(ctx(), 1078, args);
+  WqFreeData(setup);
+  EXPECT_GT(SSPreviewPageCount(ctx()), portrait);
+  EXPECT_NE(StatusLine().find(" of " + std::to_string(SSPreviewPageCount(ctx())) + " "),
+            std::string::npos)
+      << StatusLine();
 }
 
 TEST_F(PreviewWindowTest, ASecondStartIsRefused) {
