@@ -105,6 +105,8 @@ int SSExtractViewsForBGPrint(SSContext* ctx, const char* text, std::vector<Print
   return 1;
 }
 
+SSPrintJobRunner ssPrintJobRunner = &PrintSS;
+
 namespace {
 
 struct Outcome {
@@ -197,7 +199,7 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
     outcome = pending.number;
   } else if (outcome == 0) {
     const MoxData path = listing != 0 && WqIsString(listing) ? listing : 0;
-    outcome = path ? PrintFormulas(ctx, 0, WqStrPtrFromDataPtr(path)) : PrintSS(ctx, &r);
+    outcome = path ? PrintFormulas(ctx, 0, WqStrPtrFromDataPtr(path)) : ssPrintJobRunner(ctx, &r);
   }
   Outcome o;
   o.number = outcome;

@@ -22,6 +22,12 @@ struct PrintView {
 // to the path of the second argument); raises a failed job's number with its
 // title and detail.
 void SSMoxPrintDoc(SSContext* ctx, MoxData request, MoxData listing);
+// What carries a print command's job record out: PrintSS; a test puts a
+// double in its place to see the record.
+struct SSPrintRequest;
+using SSPrintJobRunner = int (*)(SSContext* ctx, SSPrintRequest* request);
+extern SSPrintJobRunner ssPrintJobRunner;
+
 // A view list text "=" count, then views each ended by the separator (the
 // first character of the translated "*"; the last may stand without one),
 // substitute characters for blanks and an optional sheet prefix: 1 with the

@@ -10,14 +10,19 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "commands/print_commands.h"
 #include "host/files.h"
 #include "host/testing/prefs_testing.h"
 #include "model/attr_accessors.h"
+#include "model/messages/message_numbers.h"
+#include "model/row_table.h"
 #include "model/zarray.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "print_fixture.h"
+#include "printing/print_job.h"
 #include "state/print_state.h"
 
 namespace gridwork::testing {
@@ -244,6 +249,75 @@ TEST_F(PrintJobTest, TheScaleCommandsTakeOnePercentToFiveHundred) {
   ASSERT_EQ(Call(1215, {}, &scale), 0);
   EXPECT_EQ(WqIntFromArray(scale, 0), 150);
   WqFreeData(scale);
+}
+
+// What the print command hands the print, seen through a double in its place.
+struct RecordedJob {
+  int calls = 0;
+  int16_t deviceKind = -1;
+  int32_t firstPage = 0, lastPage = 0, firstAcross = -1, lastAcross = -1, viewCount = 0;
+  int32_t temporaryViews = 0;
+  int32_t answer = 0;
+} gJob;
+
+int RecordJob(SSContext* ctx, SSPrintRequest* r) {
+  ++gJob.calls;
+  gJob.deviceKind = r->deviceKind;
+  gJob.firstPage = r->firstPage;
+  gJob.lastPage = r->lastPage;
+  gJob.firstAcross = r->firstAcross;
+  gJob.lastAcross = r->lastAcross;
+  gJob.viewCount = r->viewCount;
+  const int32_t views = ctx->docGlobals->handles[handle::kTempViews];
+  gJob.temporaryViews = views ? zSizeArray(ctx, static_cast<uint32_t>(views)) : 0;
+  return gJob.answer;
+}
+
+class PrintRecordTest : public PrintJobTest {
+ protected:
+  void SetUp() override {
+    PrintJobTest::SetUp();
+    gJob = RecordedJob{};
+    ssPrintJobRunner = &RecordJob;
+  }
+  void TearDown() override {
+    ssPrintJobRunner = &PrintSS;
+    PrintJobTest::TearDown();
+  }
+  int32_t TemporaryViews() {
+    const int32_t views = ctx_->docGlobals->handles[handle::kTempViews];
+    return views ? zSizeArray(ctx_, static_cast<uint32_t>(views)) : 0;
+  }
+};
+
+TEST_F(PrintRecordTest, TheRecordCarriesTheLanguageCodeAndAllPages) {
+  Rows(3);
+  for (const auto& [language, code] : {std::pair{"PCL5", 3}, {"WinGDI", 4}, {"PostScript", 1}}) {
+    MoxData r = Request(Out());
+    r = WqAddStrToArray(r, 14, language);
+    r = WqAddIntToArray(r, 7, 2);
+    r = WqAddIntToArray(r, 8, 3);
+    ASSERT_EQ(Print(r), 0) << language;
+    EXPECT_EQ(gJob.deviceKind, code) << language;
+    EXPECT_EQ(gJob.firstPage, 1);
+    EXPECT_EQ(gJob.lastPage, 9999);
+    EXPECT_EQ(gJob.firstAcross, 0);
+    EXPECT_EQ(gJob.lastAcross, 0);
+  }
+}
+
+TEST_F(PrintRecordTest, ARangeOverThreeSheetsPrintsThreeTemporaryViewsThatGoEvenWhenThePrintFails) {
+  Rows(3);
+  mkplate(ctx_, 1);
+  mkplate(ctx_, 2);
+  ASSERT_EQ(Print(Request(Out(), 0, "A:A1..C:A2")), 0);
+  EXPECT_EQ(gJob.viewCount, 3);
+  EXPECT_EQ(gJob.temporaryViews, 3);
+  EXPECT_EQ(TemporaryViews(), 0);
+  gJob.answer = kMsgNoSuchPrintView;
+  EXPECT_EQ(Print(Request(Out(), 0, "A:A1..C:A2")), kMsgNoSuchPrintView);
+  EXPECT_EQ(gJob.temporaryViews, 3);
+  EXPECT_EQ(TemporaryViews(), 0);
 }
 
 }  // namespace
