@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "commands/preview_commands.h"
+#include "commands/print_commands.h"
 #include "host/macro_values.h"
 #include "host/x11.h"
 #include "model/doc_globals.h"

@@ -11,7 +11,6 @@
 
 #include "commands/command_table.h"
 #include "model/messages/macro_errors.h"
-#include "commands/preview_commands.h"
 #include "commands/print_commands.h"
 #include "formula/compiler/ref_parse.h"
 #include "model/messages/message_numbers.h"

@@ -1,5 +1,5 @@
-// The print command (1063), the print scale commands (1214, 1215) and the
-// page setup's store.
+// The print command (1063), the print scale commands (1214, 1215), the
+// page setup's store and the preview command (1257).
 #pragma once
 
 #include <cstdint>
@@ -44,5 +44,10 @@ int SSSetPageSetup(SSContext* ctx, int landscape, int headers, int32_t left, int
 // ignored. The fixed scale as [percent], or null while none is set.
 void SSMoxSetPrintScaleFactor(SSContext* ctx, MoxData args);
 MoxData SSMoxGetPrintScaleFactor(SSContext* ctx);
+
+// A preview of a print dialog's request: 0, or a message number with the
+// deferred texts (1 while one is open: "Print Preview already running").
+int32_t SSStartPreview(SSContext* ctx, MoxData request);
+void SSMoxDoPreviewCmd(SSContext* ctx, MoxData request);
 
 }  // namespace gridwork

@@ -6,7 +6,6 @@
 #include "commands/doc_commands.h"
 #include "commands/format_commands.h"
 #include "commands/mox_dispatch.h"
-#include "commands/preview_commands.h"
 #include "commands/print_commands.h"
 #include "commands/support_services.h"
 #include "display/paint/cell_text_draw.h"

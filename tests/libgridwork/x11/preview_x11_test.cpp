@@ -6,7 +6,7 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/preview_commands.h"
+#include "commands/print_commands.h"
 #include "host/macro_values.h"
 #include "host/testing/x11_testing.h"
 #include "model/doc_globals.h"
