@@ -35,34 +35,6 @@
 namespace gridwork {
 namespace {
 
-
-
-std::string Text(MoxData array, int32_t index) {
-  const MoxData e = WqArrayElement(array, index);
-  if (e == 0 || !WqIsString(e)) return {};
-  const char* s = WqStrPtrFromDataPtr(e);
-  return s ? s : "";
-}
-
-int16_t CurrentSheet(const SSContext* ctx) {
-  return ctx->curWin ? ctx->curWin->currentCell.sheet : 0;
-}
-
-PrintView Named(SSContext* ctx, const std::string& text) {
-  int length = 0;
-  int16_t sheet = CurrentSheet(ctx);
-  if (IsPlatePrefix(ctx, text.c_str(), &length, &sheet))
-    return {text.substr(static_cast<size_t>(length)), sheet};
-  return {text, CurrentSheet(ctx)};
-}
-
-int16_t DeviceKindOf(const std::string& language) {
-  if (language.empty()) return 0;
-  if (language == "PCL5") return 3;
-  if (language == "WinGDI") return 4;
-  return 1;
-}
-
 // The preview draws on its window while a sub-code runs; the drawing handle
 // and the print view slot it found come back afterwards, an error included.
 class PreviewHandle {
@@ -97,27 +69,9 @@ int32_t SSStartPreview(SSContext* ctx, MoxData request) {
     return 1;
   }
   p.previewRange = 0;
-  const SSPageSetup& setup = ctx->docGlobals->pageSetup;
   SSPrintRequest r{};
-  const std::string range = Text(request, 12), language = Text(request, 14);
-  r.colourDevice = WqIntFromArray(request, 1);
-  r.finishIntA = WqIntFromArray(request, 2);
-  r.finishIntB = WqIntFromArray(request, 3);
-  if (WqIntFromArray(request, 4) != 0) {
-    r.firstPage = 1;
-    r.lastPage = 9999;
-  } else {
-    r.firstPage = WqIntFromArray(request, 5);
-    r.lastPage = WqIntFromArray(request, 6);
-    r.firstAcross = WqIntFromArray(request, 7);
-    r.lastAcross = WqIntFromArray(request, 8);
-  }
-  r.callElement9 = static_cast<int16_t>(WqIntFromArray(request, 9));
-  r.deviceKind = DeviceKindOf(language);
-  r.printerKind = language.c_str();
-  r.fontWord = SS_GET_DEF_FONT_INFO(ctx)->word;
-  r.landscape = (setup.printFlags & pageflag::kLandscape) ? 1 : 0;
-  r.printHeaders = (setup.printFlags & pageflag::kPrintHeaders) ? 1 : 0;
+  const std::string range = PrintRequestText(request, 12), language = PrintRequestText(request, 14);
+  FillPrintRequest(ctx, request, language, &r);
 
   const MoxData what = WqArrayElement(request, 10);
   std::vector<PrintView> views;
@@ -138,9 +92,9 @@ int32_t SSStartPreview(SSContext* ctx, MoxData request) {
     }
     p.previewRange = 1;
   } else if (what != 0 && WqIsArray(what)) {
-    for (int32_t i = 0; i < WqArraySize(what); ++i) views.push_back(Named(ctx, Text(what, i)));
+    for (int32_t i = 0; i < WqArraySize(what); ++i) views.push_back(PrintViewNamed(ctx, PrintRequestText(what, i)));
   } else if (what != 0 && WqIsString(what) && *WqStrPtrFromDataPtr(what)) {
-    views.push_back(Named(ctx, WqStrPtrFromDataPtr(what)));
+    views.push_back(PrintViewNamed(ctx, WqStrPtrFromDataPtr(what)));
   } else if (const SSView* current = ssCurViewPtr(ctx)) {
     const char* name = current->name ? SharedText(ctx, static_cast<uint32_t>(current->name)) : "";
     views.push_back(PrintView{name ? name : "", static_cast<int16_t>(current->sheet)});

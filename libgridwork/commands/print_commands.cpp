@@ -40,23 +40,8 @@
 namespace gridwork {
 namespace {
 
-std::string Text(MoxData array, int32_t index) {
-  const MoxData e = WqArrayElement(array, index);
-  if (e == 0 || !WqIsString(e)) return {};
-  const char* s = WqStrPtrFromDataPtr(e);
-  return s ? s : "";
-}
-
 int16_t CurrentSheet(const SSContext* ctx) {
   return ctx->curWin ? ctx->curWin->currentCell.sheet : 0;
-}
-
-// A view name with an optional sheet prefix.
-PrintView Named(SSContext* ctx, const std::string& text) {
-  int length = 0;
-  int16_t sheet = CurrentSheet(ctx);
-  if (IsPlatePrefix(ctx, text.c_str(), &length, &sheet)) return {text.substr(static_cast<size_t>(length)), sheet};
-  return {text, CurrentSheet(ctx)};
 }
 
 int16_t DeviceKindOf(const std::string& language) {
@@ -65,6 +50,46 @@ int16_t DeviceKindOf(const std::string& language) {
   if (language == "WinGDI") return 4;
   return 1;
 }
+
+}  // namespace
+
+std::string PrintRequestText(MoxData array, int32_t index) {
+  const MoxData e = WqArrayElement(array, index);
+  if (e == 0 || !WqIsString(e)) return {};
+  const char* s = WqStrPtrFromDataPtr(e);
+  return s ? s : "";
+}
+
+PrintView PrintViewNamed(SSContext* ctx, const std::string& text) {
+  int length = 0;
+  int16_t sheet = CurrentSheet(ctx);
+  if (IsPlatePrefix(ctx, text.c_str(), &length, &sheet)) return {text.substr(static_cast<size_t>(length)), sheet};
+  return {text, CurrentSheet(ctx)};
+}
+
+void FillPrintRequest(SSContext* ctx, MoxData request, const std::string& language, SSPrintRequest* r) {
+  const SSPageSetup& setup = ctx->docGlobals->pageSetup;
+  r->colourDevice = WqIntFromArray(request, 1);
+  r->finishIntA = WqIntFromArray(request, 2);
+  r->finishIntB = WqIntFromArray(request, 3);
+  if (WqIntFromArray(request, 4) != 0) {
+    r->firstPage = 1;
+    r->lastPage = 9999;
+  } else {
+    r->firstPage = WqIntFromArray(request, 5);
+    r->lastPage = WqIntFromArray(request, 6);
+    r->firstAcross = WqIntFromArray(request, 7);
+    r->lastAcross = WqIntFromArray(request, 8);
+  }
+  r->callElement9 = static_cast<int16_t>(WqIntFromArray(request, 9));
+  r->deviceKind = DeviceKindOf(language);
+  r->printerKind = language.c_str();
+  r->fontWord = SS_GET_DEF_FONT_INFO(ctx)->word;
+  r->landscape = (setup.printFlags & pageflag::kLandscape) ? 1 : 0;
+  r->printHeaders = (setup.printFlags & pageflag::kPrintHeaders) ? 1 : 0;
+}
+
+namespace {
 
 // The temporary views of a range print and the range flag, given back on
 // every road (an error raised meanwhile included).
@@ -99,7 +124,7 @@ int SSExtractViewsForBGPrint(SSContext* ctx, const char* text, std::vector<Print
     if (!end && i != count - 1) return 0;
     std::string name = end ? std::string(p, end) : std::string(p);
     SSPutSpacesInVNames(ctx, name.data());
-    list->push_back(Named(ctx, name));
+    list->push_back(PrintViewNamed(ctx, name));
     p = end ? end + 1 : p + std::strlen(p);
   }
   return 1;
@@ -118,30 +143,13 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
   SSDocGlobals* g = ctx->docGlobals;
   const SSPageSetup& setup = g->pageSetup;
   SSPrintRequest r{};
-  const std::string destination = Text(request, 0), textB = Text(request, 11);
-  const std::string range = Text(request, 12), language = Text(request, 14);
+  const std::string destination = PrintRequestText(request, 0), textB = PrintRequestText(request, 11);
+  const std::string range = PrintRequestText(request, 12), language = PrintRequestText(request, 14);
   r.finishTextA = destination.c_str();
   r.finishTextB = textB.c_str();
-  r.colourDevice = WqIntFromArray(request, 1);
-  r.finishIntA = WqIntFromArray(request, 2);
-  r.finishIntB = WqIntFromArray(request, 3);
-  if (WqIntFromArray(request, 4) != 0) {
-    r.firstPage = 1;
-    r.lastPage = 9999;
-  } else {
-    r.firstPage = WqIntFromArray(request, 5);
-    r.lastPage = WqIntFromArray(request, 6);
-    r.firstAcross = WqIntFromArray(request, 7);
-    r.lastAcross = WqIntFromArray(request, 8);
-  }
-  r.callElement9 = static_cast<int16_t>(WqIntFromArray(request, 9));
-  r.deviceKind = DeviceKindOf(language);
-  r.printerKind = language.c_str();
-  r.fontWord = SS_GET_DEF_FONT_INFO(ctx)->word;
-  r.landscape = (setup.printFlags & pageflag::kLandscape) ? 1 : 0;
+  FillPrintRequest(ctx, request, language, &r);
   r.centreHorizontally = (setup.printFlags & pageflag::kCentreHorizontally) ? 1 : 0;
   r.centreVertically = (setup.printFlags & pageflag::kCentreVertically) ? 1 : 0;
-  r.printHeaders = (setup.printFlags & pageflag::kPrintHeaders) ? 1 : 0;
   r.finishArray = WqArrayElement(request, 15);
 
   const MoxData what = WqArrayElement(request, 10);
@@ -160,7 +168,7 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
     } else {
       ctx->print.rangePrinting = 1;
       std::snprintf(r.rangeTitle, sizeof r.rangeTitle, "%s", range.c_str());
-      const std::string base = listOfViews ? Text(what, 0)
+      const std::string base = listOfViews ? PrintRequestText(what, 0)
                                : area.firstSheet == area.lastSheet ? whatText
                                                                    : std::string();
       for (int sheet = area.firstSheet; sheet <= area.lastSheet; ++sheet) {
@@ -174,7 +182,7 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
       }
     }
   } else if (listOfViews) {
-    for (int32_t i = 0; i < WqArraySize(what); ++i) views.push_back(Named(ctx, Text(what, i)));
+    for (int32_t i = 0; i < WqArraySize(what); ++i) views.push_back(PrintViewNamed(ctx, PrintRequestText(what, i)));
   } else if (!whatText.empty() && whatText[0] == '=') {
     // A malformed list is refused by name, not left without an answer.
     if (!SSExtractViewsForBGPrint(ctx, whatText.c_str(), &views)) {
@@ -183,7 +191,7 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
       outcomeArgument = whatText;
     }
   } else if (!whatText.empty()) {
-    views.push_back(Named(ctx, whatText));
+    views.push_back(PrintViewNamed(ctx, whatText));
   } else if (const SSView* current = ssCurViewPtr(ctx)) {
     const char* name = current->name ? SharedText(ctx, static_cast<uint32_t>(current->name)) : "";
     views.push_back(PrintView{name ? name : "", static_cast<int16_t>(current->sheet)});

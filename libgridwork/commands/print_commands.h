@@ -18,13 +18,22 @@ struct PrintView {
   int16_t sheet;
 };
 
+// A print dialog's request read as the print and the preview both take it:
+// a text element ("" for none); a view name with an optional sheet prefix
+// (the current sheet without one); elements 1-9, the language (which must
+// outlive the record), the default font and the page setup's orientation
+// and headers.
+struct SSPrintRequest;
+std::string PrintRequestText(MoxData request, int32_t index);
+PrintView PrintViewNamed(SSContext* ctx, const std::string& text);
+void FillPrintRequest(SSContext* ctx, MoxData request, const std::string& language, SSPrintRequest* r);
+
 // Prints what the 16-element request names (or writes the formula listing
 // to the path of the second argument); raises a failed job's number with its
 // title and detail.
 void SSMoxPrintDoc(SSContext* ctx, MoxData request, MoxData listing);
 // What carries a print command's job record out: PrintSS; a test puts a
 // double in its place to see the record.
-struct SSPrintRequest;
 using SSPrintJobRunner = int (*)(SSContext* ctx, SSPrintRequest* request);
 extern SSPrintJobRunner ssPrintJobRunner;
 
