@@ -2,18 +2,12 @@
 // written by the test (A1..B2 hold 1 to 4), described, changed to itself
 // (nothing happens), refused for a missing source name or an unreadable
 // file, turned plain, deleted; and one fetched once from a loopback server.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
-#include <thread>
 
+#include "../../support/one_shot_server.h"
 #include "command_fixture.h"
 #include "commands/doc_commands.h"
 #include "formula/compiler/ref_parse.h"
@@ -37,60 +31,6 @@ constexpr char kSource[] =
     "(DN||) A!A2: 3\n"
     "(DN||) A!B2: 4\n"
     "*END SPREADSHEETS\n";
-
-// Serves one connection on 127.0.0.1 with the document, then stops; it gives
-// up after five seconds without a client. A second fetch finds no server.
-class OneShotServer {
- public:
-  explicit OneShotServer(const std::string& body)
-      : reply_("HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-               body) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(fd_, 1) != 0 || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
-      return;
-    port_ = ntohs(a.sin_port);
-    thread_ = std::thread([this] { Serve(); });
-  }
-  ~OneShotServer() {
-    if (thread_.joinable()) thread_.join();
-    if (fd_ >= 0) ::close(fd_);
-  }
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  void Serve() {
-    pollfd p{fd_, POLLIN, 0};
-    if (::poll(&p, 1, 5000) != 1) return;
-    const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (c < 0) return;
-    std::string request;
-    char buffer[2048];
-    pollfd q{c, POLLIN, 0};
-    while (request.find("\r\n\r\n") == std::string::npos && ::poll(&q, 1, 5000) == 1) {
-      const ssize_t got = ::read(c, buffer, sizeof buffer);
-      if (got <= 0) break;
-      request.append(buffer, static_cast<size_t>(got));
-    }
-    for (size_t at = 0; at < reply_.size();) {
-      const ssize_t put = ::write(c, reply_.data() + at, reply_.size() - at);
-      if (put <= 0) break;
-      at += static_cast<size_t>(put);
-    }
-    ::close(c);
-  }
-
-  std::string reply_;
-  int fd_ = -1;
-  int port_ = 0;
-  std::thread thread_;
-};
 
 class LinkCommandsTest : public CommandFolderTest {
  protected:
@@ -225,7 +165,7 @@ TEST_F(LinkCommandsTest, AUrlSourceIsFetchedOnceAndLeavesNoFile) {
   ASSERT_EQ(Run(1161, {source_.c_str(), "A1..B2", "local", "A20"}), "null");
   const size_t temps = hosttest::TaskTempFiles(DezoMyPid()).size();
   {
-    OneShotServer server(body);
+    testsupport::OneShotServer server(testsupport::OkReply(body));
     const std::string url = server.Url("/source.ms");
     ASSERT_EQ(Run(1161, {url.c_str(), "A1..B2", "web", "F10"}), "null");
   }
