@@ -18,7 +18,7 @@
 #include "host/macro_values.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/x11_testing.h"
-#include "loop_task_fixture.h"
+#include "macro_window_fixture.h"
 #include "model/cell_store.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
@@ -26,37 +26,12 @@
 namespace gridwork {
 namespace {
 
-class DocStateWindowTest : public testing::LoopTaskTest {
+class DocStateWindowTest : public testing::MacroWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
-    MoxRegisterFunction("SS_DOC_STATE_CALL", &CallEntry);
+    ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
     ASSERT_NO_FATAL_FAILURE(Open(PathOf("state.ms")));
     Focus(window_);
-  }
-  void TearDown() override {
-    MoxRegisterFunction("SS_DOC_STATE_CALL", nullptr);
-    LoopTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
-  int32_t Call(int32_t code, std::initializer_list<MoxData> arguments, MoxData* result = nullptr) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, code);
-    int i = 3;
-    for (MoxData a : arguments) args = WqAddDataToArray(args, i++, a);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_DOC_STATE_CALL", &out, 1, args);
-    WqFreeData(args);
-    for (MoxData a : arguments) WqFreeData(a);
-    if (result != nullptr)
-      *result = out;
-    else
-      WqFreeData(out);
-    return status;
   }
   std::string Described(int32_t code, std::initializer_list<MoxData> arguments) {
     MoxData out = 0;
@@ -71,12 +46,6 @@ class DocStateWindowTest : public testing::LoopTaskTest {
     const double v = out != 0 && WqIsNumber(out) ? WqFloatFromDataPtr(out) : -1;
     WqFreeData(out);
     return v;
-  }
-  static MoxData Strs(std::initializer_list<const char*> texts) {
-    MoxData a = WqMakeArray(0);
-    int32_t i = 0;
-    for (const char* t : texts) a = WqAddStrToArray(a, i++, t);
-    return a;
   }
   static MoxData LockInfo(int32_t flag) { return WqAddIntToArray(WqMakeArray(0), 0, flag); }
   void Current(int column, int row) {
@@ -95,7 +64,7 @@ TEST_F(DocStateWindowTest, UndoKeyTakesAGoalSeekBack) {
     ctx->curWin->currentCell = SSCoord{0, 1, 0};
     LoadCell(ctx, "=A1*A1");
   });
-  MoxData seek = Strs({"B1", "A1"});
+  MoxData seek = Texts({"B1", "A1"});
   seek = WqAddFloatToArray(seek, 2, 49.0);
   seek = WqAddFloatToArray(seek, 3, 0.001);
   ASSERT_EQ(Call(1118, {seek}), 0);

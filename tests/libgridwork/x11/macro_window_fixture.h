@@ -31,7 +31,8 @@ class MacroWindowTest : public LoopTaskTest {
   }
 
   // [instance, uid, code, arguments...]: the status (0 or the error number)
-  // and, when asked for, the result (the error array on failure).
+  // and, when asked for, the result (the error array on failure; freed when
+  // not asked for). The array holds copies: the arguments are freed.
   int32_t Call(int32_t code, std::initializer_list<MoxData> arguments, MoxData* result = nullptr) {
     MoxData args = WqMakeArray(0);
     args = WqWriteArray(args, 0, 0);
@@ -42,6 +43,7 @@ class MacroWindowTest : public LoopTaskTest {
     MoxData out = 0;
     const int32_t status = MoxCallByName("SS_MACRO_WINDOW_CALL", &out, 1, args);
     WqFreeData(args);
+    for (MoxData a : arguments) WqFreeData(a);
     if (result != nullptr)
       *result = out;
     else

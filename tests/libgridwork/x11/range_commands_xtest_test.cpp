@@ -20,7 +20,7 @@
 #include "host/macro_values.h"
 #include "host/testing/x11_testing.h"
 #include "interaction/edit_line/edit_layout.h"
-#include "loop_task_fixture.h"
+#include "macro_window_fixture.h"
 #include "model/cell_store.h"
 #include "model/window_record.h"
 #include "state/edit_state.h"
@@ -28,39 +28,12 @@
 namespace gridwork {
 namespace {
 
-class RangeCommandWindowTest : public testing::LoopTaskTest {
+class RangeCommandWindowTest : public testing::MacroWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
-    MoxRegisterFunction("SS_RANGE_WINDOW_CALL", &CallEntry);
+    ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
     ASSERT_NO_FATAL_FAILURE(Open(Example()));
     Focus(window_);
-  }
-  void TearDown() override {
-    MoxRegisterFunction("SS_RANGE_WINDOW_CALL", nullptr);
-    LoopTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
-  // [instance, uid, code, arguments...]: the status, and the result in *out
-  // (freed when not asked for). The arguments are freed.
-  int32_t Call(int32_t code, std::vector<MoxData> arguments, MoxData* result = nullptr) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, code);
-    int i = 3;
-    for (MoxData a : arguments) args = WqAddDataToArray(args, i++, a);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_RANGE_WINDOW_CALL", &out, 1, args);
-    WqFreeData(args);
-    for (MoxData a : arguments) WqFreeData(a);
-    if (result != nullptr)
-      *result = out;
-    else
-      WqFreeData(out);
-    return status;
   }
   std::string EditText() {
     EXPECT_TRUE(Settle(run_));
