@@ -160,11 +160,13 @@ GR_HANDLER(PAGEZEROS)
 GR_HANDLER(PRINTSCALE)
 // The page setup keywords of one print block: plain for the base block, with the prefix N, H or
 // O for the notes, handout and outline blocks.
-#define GR_PRINT_FIELDS(X, prefix)                                                          \
-  X(prefix, PAGEXY)                                                                         \
-  X(prefix, PAGEWID) X(prefix, PAGEHYT) X(prefix, PRINTWID) X(prefix, PRINTHYT)             \
-      X(prefix, PRINTBLEED) X(prefix, PRINTLAND) X(prefix, PRINTMARKS) X(prefix, PRINTMARG) \
-          X(prefix, PRINTGUIDES)
+// The layout tool does not settle on one wrapping of this list.
+// clang-format off
+#define GR_PRINT_FIELDS(X, prefix)                                                     \
+  X(prefix, PAGEXY) X(prefix, PAGEWID) X(prefix, PAGEHYT) X(prefix, PRINTWID)          \
+  X(prefix, PRINTHYT) X(prefix, PRINTBLEED) X(prefix, PRINTLAND) X(prefix, PRINTMARKS) \
+  X(prefix, PRINTMARG) X(prefix, PRINTGUIDES)
+// clang-format on
 #define GR_PRINT_DECLARATION(prefix, field) GR_HANDLER(prefix##field)
 GR_PRINT_FIELDS(GR_PRINT_DECLARATION, )
 GR_PRINT_FIELDS(GR_PRINT_DECLARATION, N)
