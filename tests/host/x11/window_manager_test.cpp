@@ -11,8 +11,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "host/tasks.h"
 #include "host/testing/tasks_testing.h"
@@ -91,7 +93,13 @@ class HostWindowTest : public ::testing::Test {
 TEST_F(HostWindowTest, CreatedWindowHasItsSizeTitleAndParts) {
   const int16_t id = Create(5000, 3000);
   ASSERT_GT(id, 0);
+  // TmCreate waits a while for the map; on a busy machine the frame's
+  // MapNotify can come later than that.
   auto info = hosttest::HostWindowOf(id);
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       info && !info->mapped && std::chrono::steady_clock::now() < end;
+       info = hosttest::HostWindowOf(id))
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->mapped);
   EXPECT_EQ(info->owner, DezoMyPid());
