@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   const std::string name(300, 'n'), path = "/no/such/folder/" + std::string(500, 'p');
   const auto out = std::make_unique<char[]>(kHdrFtrTextMax + 1);
-  expandHdrftrText(ctx, text.c_str(), out.get(), path.c_str(), name.c_str(), 2147483647, 7,
-                   across, "view", "A:", -2147483647 - 1);
+  expandHdrftrText(ctx, text.c_str(), out.get(), path.c_str(), name.c_str(), 2147483647, 7, across,
+                   "view", "A:", -2147483647 - 1);
   return 0;
 }

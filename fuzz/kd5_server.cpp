@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return m;
       }();
       kd5wire::Request request;
-      if (kd5wire::DecodeRequest(text, &request, &reason)) (void)kd5wire::EncodeReply(kd5server::Answer(model, request));
+      if (kd5wire::DecodeRequest(text, &request, &reason))
+        (void)kd5wire::EncodeReply(kd5server::Answer(model, request));
       break;
     }
     case 2: {

@@ -76,10 +76,12 @@ struct Sample {
 Sample& TheSample() {
   static Sample* s = [] {
     auto* sample = new Sample();
-    sample->image = std::make_unique<moxc::MemoryImage>(moxc::CompileSource({"fuzzed.mox", kSource}, {}));
+    sample->image =
+        std::make_unique<moxc::MemoryImage>(moxc::CompileSource({"fuzzed.mox", kSource}, {}));
     sample->codeAt = sample->image->bytes() + sample->image->codeOffset();
     const auto* h = static_cast<const MoxModuleHeader*>(sample->image->header());
-    const size_t bytes = reinterpret_cast<uintptr_t>(h->codeLast) + 4 - reinterpret_cast<uintptr_t>(h->code);
+    const size_t bytes =
+        reinterpret_cast<uintptr_t>(h->codeLast) + 4 - reinterpret_cast<uintptr_t>(h->code);
     sample->code.assign(sample->codeAt, sample->codeAt + bytes);
     hosttest::SetMoxStepLimit(300);
     hosttest::SetMoxBuiltinFilter(&Pure);
@@ -94,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Sample& s = TheSample();
   const size_t bytes = s.code.size();
   for (size_t k = 0; k + 3 <= size && k < 3 * 64; k += 3) {
-    const size_t at = (static_cast<size_t>(data[k]) | static_cast<size_t>(data[k + 1]) << 8) % bytes;
+    const size_t at =
+        (static_cast<size_t>(data[k]) | static_cast<size_t>(data[k + 1]) << 8) % bytes;
     s.codeAt[at] = data[k + 2];
   }
   const size_t before = hosttest::LiveValues();
@@ -107,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* name : {"arith@", "arrays$", "traps_", "calls"}) {
     hosttest::SetMoxStepLimit(300);
     MoxData result = 0;
-    MoxCallByName(name, &result, 1, name[0] == 'a' && name[1] == 'r' && name[2] == 'r' ? list : three);
+    MoxCallByName(name, &result, 1,
+                  name[0] == 'a' && name[1] == 'r' && name[2] == 'r' ? list : three);
     WqFreeData(result);
   }
   WqFreeData(three);

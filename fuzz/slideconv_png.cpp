@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pngReadFromBufferForPPT(doc.ge, doc.rec, doc.bytes.data(), doc.length(), 1);
   std::uint8_t* out = nullptr;
   std::int32_t length = 0;
-  if (pngWriteToBuffer(doc.ge, doc.rec, doc.rec->current_thing, &out, &length) == 0) gfree(doc.ge, out);
+  if (pngWriteToBuffer(doc.ge, doc.rec, doc.rec->current_thing, &out, &length) == 0)
+    gfree(doc.ge, out);
   return 0;
 }

@@ -97,14 +97,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t len = size - 1;
   try {
     switch (road) {
-      case 0: DecodeAll(mailInBit6, text, len, 0); break;
-      case 1: DecodeAll(mailInHex, text, len, 0); break;
-      case 2: Expand(mailInBit6, text, len, block, 0); break;
-      case 3: Expand(mailInHex, text, len, block, 0); break;
-      case 4: Expand(mailInHex, text, len, block, kCvtRawBytes); break;
-      case 5: ReadLines(text, len, (data[0] & 8) != 0); break;
-      case 6: if (len > 0) RoundTrip(data + 1, len, mailOutBit6, mailInBit6); break;
-      default: if (len > 0) RoundTrip(data + 1, len, mailOutHex, mailInHex); break;
+      case 0:
+        DecodeAll(mailInBit6, text, len, 0);
+        break;
+      case 1:
+        DecodeAll(mailInHex, text, len, 0);
+        break;
+      case 2:
+        Expand(mailInBit6, text, len, block, 0);
+        break;
+      case 3:
+        Expand(mailInHex, text, len, block, 0);
+        break;
+      case 4:
+        Expand(mailInHex, text, len, block, kCvtRawBytes);
+        break;
+      case 5:
+        ReadLines(text, len, (data[0] & 8) != 0);
+        break;
+      case 6:
+        if (len > 0) RoundTrip(data + 1, len, mailOutBit6, mailInBit6);
+        break;
+      default:
+        if (len > 0) RoundTrip(data + 1, len, mailOutHex, mailInHex);
+        break;
     }
   } catch (const CvtReadAbort&) {
     // End of input: the reader's recovery point.

@@ -13,9 +13,9 @@
 
 #include "display/borders/border_text.h"
 #include "display/formats/attr_text.h"
-#include "model/formats/number_format.h"
 #include "host/tasks.h"
 #include "model/doc_globals.h"
+#include "model/formats/number_format.h"
 #include "model/ss_context.h"
 
 namespace {

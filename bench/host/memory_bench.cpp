@@ -59,7 +59,8 @@ BENCHMARK(BM_TaskAllocBatchThenReleaseTask)->Arg(100000);
 void BM_TaskReallocOneEntryAtATime(benchmark::State& state) {
   for (auto _ : state) {
     void* table = TaskAlloc(kTask, 16);
-    for (int64_t n = 3; n <= state.range(0); ++n) table = TaskRealloc(kTask, table, static_cast<size_t>(n) * 8);
+    for (int64_t n = 3; n <= state.range(0); ++n)
+      table = TaskRealloc(kTask, table, static_cast<size_t>(n) * 8);
     TaskFree(kTask, table);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -24,7 +24,9 @@ void Install(const moxc::CompiledModule& m) {
   MoxInstallModule(1, headers);
 }
 
-void InstallText(const std::string& source) { Install(moxc::CompileSource({"bench.mox", source}, {})); }
+void InstallText(const std::string& source) {
+  Install(moxc::CompileSource({"bench.mox", source}, {}));
+}
 
 void BM_EmptyFunctionByName(benchmark::State& state) {
   hosttest::ResetInterpreter();
@@ -41,7 +43,8 @@ BENCHMARK(BM_EmptyFunctionByName);
 void BM_IntegerLoop(benchmark::State& state) {
   hosttest::ResetInterpreter();
   InstallText(
-      "module loop \"p\"\nfunction LOOP@(N)\n local I, S\n I = 0\n S = 0\n while I < N\n  I = I + 1\n"
+      "module loop \"p\"\nfunction LOOP@(N)\n local I, S\n I = 0\n S = 0\n while I < N\n  I = I + "
+      "1\n"
       "  S = S + 2\n end\n return S\nend\n");
   const int32_t n = static_cast<int32_t>(state.range(0));
   MoxData count = WqMakeIntData(n);
@@ -56,7 +59,9 @@ void BM_IntegerLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_IntegerLoop)->Arg(10000000)->Unit(benchmark::kMillisecond);
 
-MoxData StandInDbr(int32_t count, const MoxData*) { return WqMakeFloatData(count == 17 ? 125.0 : -1.0); }
+MoxData StandInDbr(int32_t count, const MoxData*) {
+  return WqMakeFloatData(count == 17 ? 125.0 : -1.0);
+}
 
 void BM_Kd5FuncDbr(benchmark::State& state) {
   hosttest::ResetInterpreter();
@@ -82,7 +87,8 @@ void BM_CompileAllSources(benchmark::State& state) {
       if (e.path().extension() == ".mox") sources.push_back(e.path().string());
   const std::vector<std::string> includes{std::string(GW_SOURCE_DIR) + "/libgridwork/macros"};
   for (auto _ : state)
-    for (const std::string& s : sources) benchmark::DoNotOptimize(moxc::WriteAssembly(moxc::CompileFile(s, includes)));
+    for (const std::string& s : sources)
+      benchmark::DoNotOptimize(moxc::WriteAssembly(moxc::CompileFile(s, includes)));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(sources.size()));
 }
 BENCHMARK(BM_CompileAllSources)->Unit(benchmark::kMillisecond);

@@ -77,7 +77,8 @@ std::uint64_t ReadAllGsf(const std::string& path, std::vector<std::uint8_t>& buf
     GsfInput* child = gsf_infile_child_by_index(ole, i);
     gsf_off_t left = gsf_input_size(child);
     while (left > 0) {
-      std::size_t n = static_cast<std::size_t>(std::min<gsf_off_t>(left, static_cast<gsf_off_t>(buf.size())));
+      std::size_t n =
+          static_cast<std::size_t>(std::min<gsf_off_t>(left, static_cast<gsf_off_t>(buf.size())));
       if (gsf_input_read(child, n, buf.data()) == nullptr) break;
       left -= static_cast<gsf_off_t>(n);
       total += n;

@@ -48,8 +48,8 @@ void BM_Compile(benchmark::State& state) {
   texts.reserve(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
     const int k = (i % 2 == 0) ? i / 2 : (i / 2) % 97;  // odd entries repeat early ones
-    texts.push_back("+SUM($A$1..$B$" + std::to_string(k % 32000 + 1) + ")*" +
-                    std::to_string(k) + "+IF(C3>2,1,2)");
+    texts.push_back("+SUM($A$1..$B$" + std::to_string(k % 32000 + 1) + ")*" + std::to_string(k) +
+                    "+IF(C3>2,1,2)");
   }
   size_t distinct = 0;
   for (auto _ : state) {
@@ -77,7 +77,12 @@ void BM_Compile(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
   state.counters["distinct"] = static_cast<double>(distinct);
 }
-BENCHMARK(BM_Compile)->Arg(10000)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Compile)
+    ->Arg(10000)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace gridwork

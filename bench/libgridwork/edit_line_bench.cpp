@@ -21,8 +21,10 @@ long gRuns = 0;
 
 extern "C" int __real_wqDrawString(Display*, Drawable, GC, XFontStruct*, int, int, const char*,
                                    int);
-extern "C" __attribute__((visibility("default"))) int __wrap_wqDrawString(
-    Display* d, Drawable w, GC gc, XFontStruct* f, int x, int y, const char* s, int n) {
+extern "C" __attribute__((visibility("default"))) int __wrap_wqDrawString(Display* d, Drawable w,
+                                                                          GC gc, XFontStruct* f,
+                                                                          int x, int y,
+                                                                          const char* s, int n) {
   ++gRuns;
   return __real_wqDrawString(d, w, gc, f, x, y, s, n);
 }

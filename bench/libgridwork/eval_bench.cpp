@@ -45,7 +45,8 @@ Entered enter() {
       buf.push_back('\0');
       int32_t msg = 0;
       int16_t pos = 0;
-      const uint32_t f = GetExp(e.ctx, buf.data(), static_cast<int16_t>(column), row, 0, &msg, &pos);
+      const uint32_t f =
+          GetExp(e.ctx, buf.data(), static_cast<int16_t>(column), row, 0, &msg, &pos);
       const SSCoord a{row, static_cast<int16_t>(column), 0};
       e.ids.push_back(PutCell(e.ctx, kPutCheckLimit, &a, 100, 0.0, static_cast<int32_t>(f), 0, 1));
       e.at.push_back(a);

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
-#include "model/formats/number_format.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/colour_table.h"
+#include "model/formats/number_format.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "shell/context_init.h"

@@ -7,9 +7,9 @@
 
 #include "commands/attr_change_set.h"
 #include "commands/format_commands.h"
-#include "model/formats/colour_table.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
+#include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "shell/context_init.h"
@@ -56,7 +56,8 @@ MoxData BoldInfo(int bold) { return WqWriteArray(WqMakeArray(2), 1, Ints({bold})
 // lines of another kind for each of the two sets.
 MoxData OutlineInfo(int kind) {
   MoxData borders = WqMakeArray(0);
-  for (int i = 0; i < 5; ++i) borders = WqWriteArray(borders, i, Line(i == 0 ? kind : kind == 2 ? 1 : 4));
+  for (int i = 0; i < 5; ++i)
+    borders = WqWriteArray(borders, i, Line(i == 0 ? kind : kind == 2 ? 1 : 4));
   return WqWriteArray(WqMakeArray(1), 0, borders);
 }
 
@@ -83,9 +84,7 @@ void RunSet(benchmark::State& state, const char* range, MoxData (*info)(int), in
 void BM_SetBoldBlock(benchmark::State& state) { RunSet(state, "A1..J10000", BoldInfo, 1, 0); }
 BENCHMARK(BM_SetBoldBlock)->Unit(benchmark::kMillisecond);
 
-void BM_SetOutlineBlock(benchmark::State& state) {
-  RunSet(state, "A1..J10000", OutlineInfo, 2, 3);
-}
+void BM_SetOutlineBlock(benchmark::State& state) { RunSet(state, "A1..J10000", OutlineInfo, 2, 3); }
 BENCHMARK(BM_SetOutlineBlock)->Unit(benchmark::kMillisecond);
 
 void BM_SetBoldColumns(benchmark::State& state) { RunSet(state, "A..J", BoldInfo, 1, 0); }

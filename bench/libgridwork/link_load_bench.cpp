@@ -31,8 +31,8 @@ std::string MakeSource(int64_t lines) {
   for (int64_t i = 0; i < lines; ++i) {
     const int64_t row = i / 2 % 32767 + 1;
     const int sheet = static_cast<int>(i / 2 / 32767);
-    out << "(G||) " << static_cast<char>('A' + sheet % 26) << "!" << (i % 2 == 0 ? 'A' : 'B')
-        << row << ": " << i << "\n";
+    out << "(G||) " << static_cast<char>('A' + sheet % 26) << "!" << (i % 2 == 0 ? 'A' : 'B') << row
+        << ": " << i << "\n";
   }
   out << "*END SPREADSHEETS\n";
   return name;

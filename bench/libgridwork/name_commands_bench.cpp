@@ -17,7 +17,9 @@
 namespace gridwork {
 namespace {
 
-MoxData CallEntry(int32_t count, const MoxData* args) { return count > 0 ? MoxbSSCall(args[0]) : 0; }
+MoxData CallEntry(int32_t count, const MoxData* args) {
+  return count > 0 ? MoxbSSCall(args[0]) : 0;
+}
 
 struct Sheet {
   TaskId task = 0;

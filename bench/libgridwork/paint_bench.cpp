@@ -38,8 +38,10 @@
 long gFills = 0;
 
 extern "C" int __real_XFillRectangle(Display*, Drawable, GC, int, int, unsigned, unsigned);
-extern "C" __attribute__((visibility("default"))) int __wrap_XFillRectangle(Display* d, Drawable w, GC gc, int x, int y, unsigned width,
-                                     unsigned height) {
+extern "C" __attribute__((visibility("default"))) int __wrap_XFillRectangle(Display* d, Drawable w,
+                                                                            GC gc, int x, int y,
+                                                                            unsigned width,
+                                                                            unsigned height) {
   ++gFills;
   return __real_XFillRectangle(d, w, gc, x, y, width, height);
 }
@@ -58,15 +60,17 @@ void StopServer() {
   std::fflush(stdout);
   std::fflush(stderr);
   XSetIOErrorHandler(&QuietEnd);
-  const std::string stop = std::string(GW_SOURCE_DIR) + "/tests/support/xvfb_fixture.sh stop " + kFixture;
-  if (std::system(stop.c_str()) != 0) std::fprintf(stderr, "paint bench: the server did not stop\n");
+  const std::string stop =
+      std::string(GW_SOURCE_DIR) + "/tests/support/xvfb_fixture.sh stop " + kFixture;
+  if (std::system(stop.c_str()) != 0)
+    std::fprintf(stderr, "paint bench: the server did not stop\n");
 }
 
 // The server of this run: DISPLAY names it from then on.
 bool StartServer() {
   static const bool started = [] {
-    const std::string start =
-        std::string(GW_SOURCE_DIR) + "/tests/support/xvfb_fixture.sh start " + kFixture + " >/dev/null";
+    const std::string start = std::string(GW_SOURCE_DIR) + "/tests/support/xvfb_fixture.sh start " +
+                              kFixture + " >/dev/null";
     if (std::system(start.c_str()) != 0) return false;
     std::atexit(&StopServer);
     std::string name;

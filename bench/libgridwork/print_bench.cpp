@@ -22,21 +22,21 @@
 #include "host/print.h"
 #include "host/tasks.h"
 #include "host/testing/print_testing.h"
-#include "views/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/shared_strings.h"
-#include "shell/context_init.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "printing/pagination.h"
 #include "printing/print_job.h"
-#include "state/print_state.h"
 #include "runtime/font_metrics.h"
+#include "shell/context_init.h"
+#include "state/print_state.h"
+#include "views/view_spans.h"
 
 namespace {
 
@@ -52,10 +52,13 @@ struct PolylineCounts {
 }  // namespace
 
 extern "C" int __real_TmPolyline(void* target, int32_t count, const TmDrawAttrs* attrs,
-                                 const TmPolyDesc* polylines, const TmRect32* clip, int32_t reserved);
-extern "C" __attribute__((visibility("default"))) int __wrap_TmPolyline(
-    void* target, int32_t count, const TmDrawAttrs* attrs, const TmPolyDesc* polylines,
-    const TmRect32* clip, int32_t reserved) {
+                                 const TmPolyDesc* polylines, const TmRect32* clip,
+                                 int32_t reserved);
+extern "C" __attribute__((visibility("default"))) int __wrap_TmPolyline(void* target, int32_t count,
+                                                                        const TmDrawAttrs* attrs,
+                                                                        const TmPolyDesc* polylines,
+                                                                        const TmRect32* clip,
+                                                                        int32_t reserved) {
   ++gPolylines.calls;
   if (attrs && count > 1 && attrs->dashStyle == 4) ++gPolylines.innerGrid;
   if (attrs && (attrs->flags & TM_DRAW_FILL) && attrs->stipple) ++gPolylines.shadingFills;
@@ -182,7 +185,8 @@ void BM_PrintSpool100000Cells(benchmark::State& state) {
   SSContext* ctx = Sheet(2000, 50);
   const long before = PeakKilobytes();
   for (auto _ : state) Print(ctx);
-  state.counters["peak_over_10_pages_MB"] = (PeakKilobytes() - std::max(before, smallPeak)) / 1024.0;
+  state.counters["peak_over_10_pages_MB"] =
+      (PeakKilobytes() - std::max(before, smallPeak)) / 1024.0;
   std::ifstream in(gKeptSpool, std::ios::binary);
   in.seekg(0, std::ios::end);
   state.counters["spool_MB"] = static_cast<double>(in.tellg()) / (1 << 20);
@@ -236,8 +240,9 @@ void BM_PrintLayeredPage(benchmark::State& state) {
     }
   for (int r = 4; r < 50; r += 6) {
     const SSCoord at{r, 14, 0};
-    const uint32_t id = PutCell(ctx, 0, &at, 201, 0.0,
-                                static_cast<int32_t>(mkshared(ctx, "a label over two columns")), 0, 0);
+    const uint32_t id =
+        PutCell(ctx, 0, &at, 201, 0.0,
+                static_cast<int32_t>(mkshared(ctx, "a label over two columns")), 0, 0);
     ssSetCellBorders(ctx, CellPtr(ctx, id), sides);
   }
   for (int block = 0; block < 8; ++block)

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "display/borders/range_borders.h"
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "formula/range_lists.h"
 #include "host/tasks.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/formats/cell_formats.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "shell/context_init.h"

@@ -62,7 +62,8 @@ struct Sheet {
     WqSetModuleExports(WQ_APP_SPREADSHEET, table);
     WqAddSuiteLibrary("libgridwork", table);
     if (SSMoxInstall() != 0) return;
-    images.push_back(std::make_unique<moxc::MemoryImage>(moxc::CompileSource({"bench.mox", kLoops}, {})));
+    images.push_back(
+        std::make_unique<moxc::MemoryImage>(moxc::CompileSource({"bench.mox", kLoops}, {})));
     const void* headers[] = {images.back()->header()};
     if (MoxInstallModule(1, headers) != 0) return;
     static std::string path = std::string(GW_SOURCE_DIR) + "/examples/budget.ms";
@@ -121,7 +122,8 @@ void BM_Dialog20MapsAndPaints(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) out << "field f" << i << " \"Field " << i << "\" \"value\"\n";
     for (int i = 0; i < 5; ++i) out << "toggle t" << i << " \"Toggle " << i << "\" 1\n";
     out << "scale s \"Zoom\" 10 400 100\noptions o \"Kind\" \"one|two|three\"\n";
-    out << "radio r \"Way\" \"left|right\"\nbutton ok \"OK\" default\nbutton cancel \"Cancel\" cancel\n";
+    out << "radio r \"Way\" \"left|right\"\nbutton ok \"OK\" default\nbutton cancel \"Cancel\" "
+           "cancel\n";
   }
   ::setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
   for (auto _ : state) {

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "commands/structure_commands.h"
 #include "commands/sheet_switch.h"
+#include "commands/structure_commands.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"

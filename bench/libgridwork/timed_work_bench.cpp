@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "formula/recalc/timer_list.h"
 #include "formula/compiler/vocabulary.h"
+#include "formula/recalc/timer_list.h"
 #include "host/tasks.h"
 #include "interaction/timed_activities.h"
 #include "model/cell_store.h"
@@ -89,7 +89,10 @@ void BM_LoopWithOnlyATimerPending(benchmark::State& state) {
   state.counters["cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0;
   state.counters["wakeups_per_timer"] = wakeups / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_LoopWithOnlyATimerPending)->Iterations(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoopWithOnlyATimerPending)
+    ->Iterations(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace gridwork

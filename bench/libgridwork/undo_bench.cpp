@@ -46,7 +46,12 @@ void BM_Fill(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kFillCells);
 }
-BENCHMARK(BM_Fill)->ArgName("journal")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Fill)
+    ->ArgName("journal")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // The notes alone: what journalling adds to each new cell of a fill.
 void BM_NoteNewCells(benchmark::State& state) {

@@ -1,8 +1,8 @@
 // LZW compression and expansion speed on 10 MB of mixed text-like and
 // image-like data, through BIT6 text (the format's default) and as the bare
 // code stream (bytes collected by an encoder that writes no text, expanded
-// from memory by a byte reader that ends with the data). Set LZW_BENCH_INPUT to a path to also write
-// the input there, for timing other tools on the same bytes.
+// from memory by a byte reader that ends with the data). Set LZW_BENCH_INPUT to a path to also
+// write the input there, for timing other tools on the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,8 +29,8 @@ constexpr int kRowBytes = 1024;
 // gradients, flat areas and noise.
 const std::vector<uint8_t>& Input() {
   static const std::vector<uint8_t> data = [] {
-    static const char* const kWords[] = {"slide", "title", "the", "of", "chart", "42",
-                                         "revenue", "1999", "and", "text", "box", "\n"};
+    static const char* const kWords[] = {"slide",   "title", "the", "of",   "chart", "42",
+                                         "revenue", "1999",  "and", "text", "box",   "\n"};
     std::mt19937 gen(1);
     std::vector<uint8_t> out;
     out.reserve(kInputBytes);

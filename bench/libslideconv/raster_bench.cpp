@@ -97,7 +97,8 @@ void BM_RenderPage(benchmark::State& state) {
     for (int k = 0; k < 10; ++k) t->paths[0].points[k] = {x(gen), y(gen)};
     stroke(d, t, 10, d.black);
   }
-  for (int i = 0; i < 50; ++i) stroke(d, d.shape(ThingKind::LINE, {{0, 100 + 140 * i}, {10000, 100 + 140 * i}}), 40, d.black);
+  for (int i = 0; i < 50; ++i)
+    stroke(d, d.shape(ThingKind::LINE, {{0, 100 + 140 * i}, {10000, 100 + 140 * i}}), 40, d.black);
   const char* display = std::getenv("DISPLAY");
   static char install[] = GW_BINARY_DIR "/install";
   DezoMorvexDir = install;
@@ -167,7 +168,8 @@ void BM_GrowBitmap(benchmark::State& state) {
     if (init_bmap(d.ge, d.rec, root, clip) != 0) state.SkipWithError("no bitmap");
     CvtBitmap* b = d.rec->bitmap;
     b->clip_width = 3000;
-    for (int x = 0; x < 3000; ++x) transfer_pixel(d.ge, d.rec, x, x % b->height, 1, 0, nullptr, 0, 0);
+    for (int x = 0; x < 3000; ++x)
+      transfer_pixel(d.ge, d.rec, x, x % b->height, 1, 0, nullptr, 0, 0);
     free_bmap(d.ge, d.rec);
   }
   disposeThing(d.ge, root, 1);

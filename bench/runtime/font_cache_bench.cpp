@@ -45,10 +45,10 @@ void BM_LetterformInsertions(benchmark::State& state) {
 }
 BENCHMARK(BM_LetterformInsertions)->Unit(benchmark::kMillisecond);
 
-const char* const kFaces[][3] = {
-    {"Avant Garde", "", ""}, {"Bookman", "", ""}, {"Courier", "", ""}, {"Helvetica", "", ""},
-    {"Helvetica Narrow", "", ""}, {"New Century Schoolbook", "", ""}, {"Palatino", "", ""},
-    {"Times", "", ""}};
+const char* const kFaces[][3] = {{"Avant Garde", "", ""},      {"Bookman", "", ""},
+                                 {"Courier", "", ""},          {"Helvetica", "", ""},
+                                 {"Helvetica Narrow", "", ""}, {"New Century Schoolbook", "", ""},
+                                 {"Palatino", "", ""},         {"Times", "", ""}};
 
 void BM_StartUpAndFirstMetrics(benchmark::State& state) {
   std::string install = InstallDir();

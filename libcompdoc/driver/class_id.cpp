@@ -67,8 +67,8 @@ void get_clsid_from_storage(IStorage* storage, char** out) {
     if (text != nullptr) {
       const CLSID& c = st.clsid;
       std::snprintf(text, 80, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", c.Data1, c.Data2,
-                    c.Data3, c.Data4[0], c.Data4[1], c.Data4[2], c.Data4[3], c.Data4[4],
-                    c.Data4[5], c.Data4[6], c.Data4[7]);
+                    c.Data3, c.Data4[0], c.Data4[1], c.Data4[2], c.Data4[3], c.Data4[4], c.Data4[5],
+                    c.Data4[6], c.Data4[7]);
       *out = text;
     }
   }

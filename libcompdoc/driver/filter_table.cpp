@@ -41,11 +41,16 @@ __attribute__((format(printf, 1, 2))) char* ErrorText(const char* format, ...) {
 }  // namespace
 
 FilterLibInfo libInfo[kFilterRows] = {
-    {"00020900-0000-0000-c000-000000000046", "libwordconv.so", "wqmsw_main", nullptr, 0, nullptr, 0},
-    {"00020906-0000-0000-c000-000000000046", "libwordconv.so", "wqmsw_main", nullptr, 0, nullptr, 0},
-    {"ea7bae70-fb3b-11cd-a903-00aa00510ea3", "libslideconv.so", "wqppt_main", nullptr, 0, nullptr, 0},
-    {"00020810-0000-0000-c000-000000000046", "libsheetconv.so", "wqxls_main", nullptr, 0, nullptr, 0},
-    {"00020820-0000-0000-c000-000000000046", "libsheetconv.so", "wqxls_main", nullptr, 0, nullptr, 0},
+    {"00020900-0000-0000-c000-000000000046", "libwordconv.so", "wqmsw_main", nullptr, 0, nullptr,
+     0},
+    {"00020906-0000-0000-c000-000000000046", "libwordconv.so", "wqmsw_main", nullptr, 0, nullptr,
+     0},
+    {"ea7bae70-fb3b-11cd-a903-00aa00510ea3", "libslideconv.so", "wqppt_main", nullptr, 0, nullptr,
+     0},
+    {"00020810-0000-0000-c000-000000000046", "libsheetconv.so", "wqxls_main", nullptr, 0, nullptr,
+     0},
+    {"00020820-0000-0000-c000-000000000046", "libsheetconv.so", "wqxls_main", nullptr, 0, nullptr,
+     0},
     {kPpt97, "libslideconv.so", "wqppt_main", nullptr, 0, nullptr, 0},
 };
 
@@ -72,8 +77,7 @@ char* wqLoadFilter(const char* classId, ofFilterEntry* entry, long* extra) {
   if (row->use_count < 1) {
     std::string path = FilterDir() + "/" + row->library;
     row->handle = Adlopen(path.c_str(), 5);
-    if (row->handle == nullptr)
-      return ErrorText("Could not load %s, %s", row->library, Adlerror());
+    if (row->handle == nullptr) return ErrorText("Could not load %s, %s", row->library, Adlerror());
     row->entry = reinterpret_cast<ofFilterEntry>(Adlsym(row->handle, row->entry_name));
     if (row->entry == nullptr)
       return ErrorText("Could not get function %s in %s, %s", row->entry_name, row->library,

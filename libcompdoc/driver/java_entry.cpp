@@ -69,7 +69,8 @@ class ValidOleFile {
 char* openStorage(const std::u16string& path) {
   IStorage* root = nullptr;
   HRESULT hr = StgOpenStorage(path.c_str(), nullptr, 0x10, nullptr, 0, &root);
-  if (hr == STG_E_SHAREVIOLATION) hr = StgOpenStorage(path.c_str(), nullptr, 0x20, nullptr, 0, &root);
+  if (hr == STG_E_SHAREVIOLATION)
+    hr = StgOpenStorage(path.c_str(), nullptr, 0x20, nullptr, 0, &root);
   if (hr != S_OK) {
     std::string name = BytePath(path).substr(0, 1024);
     OleReportStgError(hr, name.c_str(), "MS OLE Error detected... Invalid OLE FILE");
@@ -140,7 +141,7 @@ Java_oleFilter_runFilter(JNIEnv* env, jobject self, jstring input, jstring outpu
     delete_caches();
   }
   clearStatusFuncs();
-  const char* text = result == 0 ? "Import completed."
+  const char* text = result == 0   ? "Import completed."
                      : result == 9 ? "Fast save import aborted."
                                    : "Import failed.";
   return env->NewStringUTF(text);

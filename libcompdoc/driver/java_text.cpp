@@ -27,10 +27,12 @@ std::u16string DecodeDriverText(const char* text) {
       p += 2;
     } else if (b >= 0xE0 && b < 0xF0 && Cont(p + 1) && Cont(p + 2)) {
       // Three bytes carry any 16-bit value, surrogates included (modified UTF-8).
-      out.push_back(static_cast<char16_t>(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F)));
+      out.push_back(
+          static_cast<char16_t>(((b & 0x0F) << 12) | ((p[1] & 0x3F) << 6) | (p[2] & 0x3F)));
       p += 3;
     } else if (b >= 0xF0 && b < 0xF5 && Cont(p + 1) && Cont(p + 2) && Cont(p + 3)) {
-      char32_t c = ((b & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
+      char32_t c =
+          ((b & 0x07) << 18) | ((p[1] & 0x3F) << 12) | ((p[2] & 0x3F) << 6) | (p[3] & 0x3F);
       if (c >= 0x10000 && c <= 0x10FFFF) {
         out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
         out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));

@@ -15,7 +15,7 @@ struct StatusText {
   const char* before;  // with a name: before + " " + name + sep + after
   const char* sep;
   const char* after;
-  const char* plain;   // without a name (and the only text when before is null)
+  const char* plain;  // without a name (and the only text when before is null)
 };
 
 constexpr StatusText kTexts[] = {

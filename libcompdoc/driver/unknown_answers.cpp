@@ -66,8 +66,8 @@ void add_to_cache(Kind kind, const char* name, const char* replacement, int mode
 
 // Formulas and links: policy field, the value that means ask (3), the answer
 // field and the replacement read when the answer is 2.
-void AskTextQuestion(Kind kind, const char* text, int* mode, char** replacement,
-                     const char* policy, const char* answer, const char* answer_text) {
+void AskTextQuestion(Kind kind, const char* text, int* mode, char** replacement, const char* policy,
+                     const char* answer, const char* answer_text) {
   *mode = 0;
   *replacement = nullptr;
   if (text == nullptr) return;

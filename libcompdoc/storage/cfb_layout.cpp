@@ -97,8 +97,8 @@ HRESULT Layout::Read(int fd) {
   if (std::memcmp(header.data(), kSignature, 8) != 0) return STG_E_INVALIDHEADER;
   major_ = U16(&header[26]);
   shift_ = U16(&header[30]);
-  if (U16(&header[28]) != 0xFFFE || !((major_ == 3 && shift_ == 9) || (major_ == 4 && shift_ == 12)) ||
-      U16(&header[32]) != 6)
+  if (U16(&header[28]) != 0xFFFE ||
+      !((major_ == 3 && shift_ == 9) || (major_ == 4 && shift_ == 12)) || U16(&header[32]) != 6)
     return STG_E_INVALIDHEADER;
   sector_size_ = 1u << shift_;
   if (file_size_ < sector_size_) return STG_E_DOCFILECORRUPT;
@@ -126,7 +126,8 @@ HRESULT Layout::Read(int fd) {
   if (HRESULT hr = Chain(fat_, root.start, sector_count_, needed, &chain); hr != S_OK) return hr;
   mini_chain_ = chain;
   if (!chain.empty() && ((static_cast<std::uint64_t>(chain.back()) + 1) << shift_) +
-                                (mini_size - ((needed - 1) << shift_)) > file_size_)
+                                (mini_size - ((needed - 1) << shift_)) >
+                            file_size_)
     return STG_E_DOCFILECORRUPT;
   mini_sector_count_ = mini_size / kMiniSector;  // whole mini sectors, as libgsf reads them
   return BuildTree();
@@ -161,7 +162,8 @@ HRESULT Layout::ReadTables(const std::vector<std::uint8_t>& header) {
     if (first + n > sector_count_) return STG_E_DOCFILECORRUPT;
     run.resize(n * sector_size_);
     if (!ReadAt(fd_, (first + 1) << shift_, run.data(), run.size())) return STG_E_READFAULT;
-    for (std::size_t i = 0; i < run.size(); i += 4) fat_[k * (sector_size_ / 4) + i / 4] = U32(&run[i]);
+    for (std::size_t i = 0; i < run.size(); i += 4)
+      fat_[k * (sector_size_ / 4) + i / 4] = U32(&run[i]);
     k += n;
   }
   return S_OK;
@@ -235,7 +237,8 @@ HRESULT Layout::BuildTree() {
     });
     // Names are unique in a storage; two alike would make lookups ambiguous.
     for (std::size_t k = 1; k < kids.size(); ++k)
-      if (NameEqual(entries_[kids[k - 1]].name, entries_[kids[k]].name)) return STG_E_DOCFILECORRUPT;
+      if (NameEqual(entries_[kids[k - 1]].name, entries_[kids[k]].name))
+        return STG_E_DOCFILECORRUPT;
   }
   return S_OK;
 }
@@ -276,7 +279,8 @@ HRESULT Layout::ReadStream(std::uint32_t index, const std::vector<std::uint32_t>
       const std::uint64_t in_mini = static_cast<std::uint64_t>(chain[k]) * kMiniSector + inner;
       const std::uint64_t s = in_mini >> shift_;
       if (s >= mini_chain_.size()) return STG_E_READFAULT;
-      at = ((static_cast<std::uint64_t>(mini_chain_[s]) + 1) << shift_) + (in_mini & (sector_size_ - 1));
+      at = ((static_cast<std::uint64_t>(mini_chain_[s]) + 1) << shift_) +
+           (in_mini & (sector_size_ - 1));
     } else {
       at = ((static_cast<std::uint64_t>(chain[k]) + 1) << shift_) + inner;
     }

@@ -85,7 +85,7 @@ class Layout {
   std::uint32_t mini_cutoff_ = 4096;
   std::vector<std::uint32_t> fat_;
   std::vector<std::uint32_t> mini_fat_;
-  std::uint64_t mini_sector_count_ = 0;  // 64-byte sectors held by the mini stream
+  std::uint64_t mini_sector_count_ = 0;    // 64-byte sectors held by the mini stream
   std::vector<std::uint32_t> mini_chain_;  // the mini stream's sectors
   std::vector<DirEntry> entries_;
   std::vector<std::vector<std::uint32_t>> children_;

@@ -68,8 +68,7 @@ class RefCounted : public Interface {
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (out == nullptr) return STG_E_INVALIDPOINTER;
     *out = nullptr;
-    if (!IsEqualGUID(iid, IID_IUnknown) && !IsEqualGUID(iid, *kIid))
-      return E_NOINTERFACE;
+    if (!IsEqualGUID(iid, IID_IUnknown) && !IsEqualGUID(iid, *kIid)) return E_NOINTERFACE;
     AddRef();
     *out = static_cast<Interface*>(this);
     return S_OK;

@@ -17,9 +17,7 @@ namespace compdoc::storage {
 namespace {
 
 // Read-only layer: any write access or an unknown bit is refused.
-bool ValidChildMode(std::uint32_t mode) {
-  return (mode & ~(0x70u | STGM_TRANSACTED)) == 0;
-}
+bool ValidChildMode(std::uint32_t mode) { return (mode & ~(0x70u | STGM_TRANSACTED)) == 0; }
 
 class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
  public:
@@ -76,7 +74,8 @@ class GsfStorage final : public RefCounted<IStorage, &IID_IStorage> {
       g_object_unref(in);
       in = nullptr;
     }
-    *out = in != nullptr ? NewStream(file_, i, in, mode) : NewLayoutStream(file_, i, std::move(chain), mode);
+    *out = in != nullptr ? NewStream(file_, i, in, mode)
+                         : NewLayoutStream(file_, i, std::move(chain), mode);
     return S_OK;
   }
 

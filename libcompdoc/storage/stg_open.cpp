@@ -34,12 +34,20 @@ void InitGsf() {
 
 HRESULT OpenStatus(int err) {
   switch (err) {
-    case ENOENT: return STG_E_FILENOTFOUND;
-    case ENOTDIR: return STG_E_PATHNOTFOUND;
-    case EACCES: case EPERM: return STG_E_ACCESSDENIED;
-    case EMFILE: case ENFILE: return static_cast<HRESULT>(0x80030004u);
-    case ENAMETOOLONG: return STG_E_INVALIDNAME;
-    default: return STG_E_UNKNOWN;
+    case ENOENT:
+      return STG_E_FILENOTFOUND;
+    case ENOTDIR:
+      return STG_E_PATHNOTFOUND;
+    case EACCES:
+    case EPERM:
+      return STG_E_ACCESSDENIED;
+    case EMFILE:
+    case ENFILE:
+      return static_cast<HRESULT>(0x80030004u);
+    case ENAMETOOLONG:
+      return STG_E_INVALIDNAME;
+    default:
+      return STG_E_UNKNOWN;
   }
 }
 
@@ -85,7 +93,8 @@ HRESULT OpenCompoundFile(const WCHAR16* path, std::uint32_t mode, IStorage** out
   if (err != nullptr) g_error_free(err);
   // A file libgsf refuses after the layout found it sound is read through
   // the layout alone.
-  if (file->root != nullptr) g_object_ref(file->root);  // one for the file state, one for the root storage
+  if (file->root != nullptr)
+    g_object_ref(file->root);  // one for the file state, one for the root storage
   *out = NewStorage(file, 0, file->root, mode);
   return S_OK;
 }
@@ -95,5 +104,6 @@ HRESULT OpenCompoundFile(const WCHAR16* path, std::uint32_t mode, IStorage** out
 extern "C" compdoc::HRESULT StgOpenStorage(const compdoc::WCHAR16* path, compdoc::IStorage*,
                                            std::uint32_t mode, compdoc::WCHAR16**, std::uint32_t,
                                            compdoc::IStorage** out) {
-  return compdoc::storage::Guarded([&] { return compdoc::storage::OpenCompoundFile(path, mode, out); });
+  return compdoc::storage::Guarded(
+      [&] { return compdoc::storage::OpenCompoundFile(path, mode, out); });
 }

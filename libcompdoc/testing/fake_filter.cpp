@@ -15,12 +15,27 @@ using namespace compdoc;
 
 namespace {
 
-[[maybe_unused]] const char* const kNames[kFilterServiceCount] = {
-    "OleReportError", "OleReportStatus", "OleLogString", "OleGetUnknownFont",
-    "OleGetUnknownObject", "OleGetUnknownFormula", "OleGetUnknownLink", "OleGetSystemDir",
-    "OleGetUserDir", "OleGetWqLangDir", "OleGetDisplayName", "OleGetWqLang", "OleGetNumSlides",
-    "OleGetFSBehavior", "OleReportStgError", "StgOpenStorage", "sbstowcs", "wcstosbs", "wcslen",
-    "wcscpy", "MultiByteToWideChar"};
+[[maybe_unused]] const char* const kNames[kFilterServiceCount] = {"OleReportError",
+                                                                  "OleReportStatus",
+                                                                  "OleLogString",
+                                                                  "OleGetUnknownFont",
+                                                                  "OleGetUnknownObject",
+                                                                  "OleGetUnknownFormula",
+                                                                  "OleGetUnknownLink",
+                                                                  "OleGetSystemDir",
+                                                                  "OleGetUserDir",
+                                                                  "OleGetWqLangDir",
+                                                                  "OleGetDisplayName",
+                                                                  "OleGetWqLang",
+                                                                  "OleGetNumSlides",
+                                                                  "OleGetFSBehavior",
+                                                                  "OleReportStgError",
+                                                                  "StgOpenStorage",
+                                                                  "sbstowcs",
+                                                                  "wcstosbs",
+                                                                  "wcslen",
+                                                                  "wcscpy",
+                                                                  "MultiByteToWideChar"};
 
 template <class F>
 [[maybe_unused]] F Service(ofShlibFuncInfo* t, int i) {
@@ -43,12 +58,13 @@ int ResultFromName(const std::string& out) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int wqppt_main(const WCHAR16* input,
-                                                                  const WCHAR16* output,
-                                                                  ofShlibFuncInfo* t) {
+                                                                 const WCHAR16* output,
+                                                                 ofShlibFuncInfo* t) {
   auto log = Service<OleLogStringFn>(t, 2);
   bool ordered = t[kFilterServiceCount].name == nullptr && t[kFilterServiceCount].func == nullptr;
   for (int i = 0; i < kFilterServiceCount && ordered; ++i)
-    ordered = t[i].name != nullptr && std::strcmp(t[i].name, kNames[i]) == 0 && t[i].func != nullptr;
+    ordered =
+        t[i].name != nullptr && std::strcmp(t[i].name, kNames[i]) == 0 && t[i].func != nullptr;
   log(ordered ? "fake: 21 services in order" : "fake: service table out of order");
   if (!ordered) return 1;
 

@@ -23,10 +23,11 @@ extern "C" {
 SSAddinFuncEntry* KD5FuncTable = nullptr;
 
 SSAddinFuncEntry* WqGetCallInfo(void) {
-  KD5FuncTable = static_cast<SSAddinFuncEntry*>(TrueCalloc(KD5_TABLE_RECORDS, sizeof(SSAddinFuncEntry)));
+  KD5FuncTable =
+      static_cast<SSAddinFuncEntry*>(TrueCalloc(KD5_TABLE_RECORDS, sizeof(SSAddinFuncEntry)));
   if (!KD5FuncTable) return nullptr;
   int32_t index = 0;
-#define KD5_FUNCTION(function, macro, prototype)                                                 \
+#define KD5_FUNCTION(function, macro, prototype)                                              \
   addEntryToFuncTable(&KD5FuncTable, index++, kCategory, AsEntry(&function), "KD_" #function, \
                       "KD_" #function, prototype, kFlags);
 #include "addin/kd5_functions.def"

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "host/default_fonts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 
@@ -23,18 +23,26 @@ constexpr int kFirstUnusableFace = 255;
 
 bool Present(MoxData array, int i) { return WqArrayElement(array, i) != 0; }
 
-const char* TextOf(MoxData value) { return WqIsString(value) ? WqStrPtrFromDataPtr(value) : nullptr; }
+const char* TextOf(MoxData value) {
+  return WqIsString(value) ? WqStrPtrFromDataPtr(value) : nullptr;
+}
 
 // Whether the style's precision rule keeps the precision given.
 bool KeepsPrecision(int style, int precision) {
   switch (style) {
-    case 2: case 3: case 4: case 5: case 6: case 7:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
       return precision == -1 || (precision >= 0 && precision <= 9);
     case 8:
       return precision == -1 || (precision >= 1 && precision <= 15);
     case 10:
       return precision == -1 || (precision >= 0 && precision <= 3);
-    case 12: case 13:
+    case 12:
+    case 13:
       return precision >= 0 && precision <= 15;
     default:
       return false;
@@ -94,12 +102,23 @@ void ssMoxDoSetCellStyle(SSContext* ctx, MoxData styleArray, SSAttrSet* set) {
   int style = hasStyle ? WqIntFromArray(styleArray, 0) : 255;
   int precision = hasPrecision ? WqIntFromArray(styleArray, 1) : 255;
   switch (style) {
-    case 255: case -1:
+    case 255:
+    case -1:
       break;
-    case 1: case 9:
+    case 1:
+    case 9:
       precision = 0;
       break;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 10: case 12: case 13:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+    case 13:
       if (!KeepsPrecision(style, precision)) precision = style == 8 ? 1 : style <= 7 ? 15 : 0;
       break;
     case 14:
@@ -178,13 +197,15 @@ int build_border_attrs(SSContext* ctx, int kind, const char* colourName, SSBorde
     case 0:
       *line = SSBorderLine{0, 0, 0, 0};
       return 1;
-    case 1: case 4:
+    case 1:
+    case 4:
       *line = SSBorderLine{static_cast<uint8_t>(kind), 1, colour, 0};
       return 1;
     case 2:
       *line = SSBorderLine{2, 2, colour, 0};
       return 1;
-    case 3: case 5:
+    case 3:
+    case 5:
       *line = SSBorderLine{static_cast<uint8_t>(kind), 3, colour, 0};
       return 1;
     default:

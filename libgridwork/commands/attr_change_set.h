@@ -14,9 +14,9 @@
 
 #include <cstdint>
 
-#include "model/formats/attr_desc.h"
 #include "host/macro_values.h"
 #include "model/attr_pool.h"
+#include "model/formats/attr_desc.h"
 #include "model/messages/message_numbers.h"
 
 namespace gridwork {
@@ -42,8 +42,8 @@ void ssMoxDoSetCellStyle(SSContext* ctx, MoxData styleArray, SSAttrSet* set);
 // A face that cannot be given an index raises 20499.
 void ssMoxDoPutCellAttr(SSContext* ctx, MoxData characters, MoxData colourName, SSAttrSet* set);
 // Horizontal and vertical alignment and wrap, each null when absent.
-void ssMoxDoSetCellJustification(SSContext* ctx, MoxData horizontal, MoxData vertical,
-                                 MoxData wrap, SSAttrSet* set);
+void ssMoxDoSetCellJustification(SSContext* ctx, MoxData horizontal, MoxData vertical, MoxData wrap,
+                                 SSAttrSet* set);
 
 // One macro line kind (-1 colour only, 0 none, 1 to 5) with its colour name;
 // 0 (line unchanged) when a colour-only line names no known colour.

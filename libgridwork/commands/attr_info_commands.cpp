@@ -8,13 +8,13 @@
 #include "commands/command_table.h"
 #include "commands/format_commands.h"
 #include "display/borders/range_borders.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"
 #include "host/texts.h"
 #include "interaction/range_state.h"
 #include "model/doc_globals.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
@@ -68,8 +68,8 @@ MoxData StateArray(SSContext* ctx, const SSRangeState& st) {
   PutUnlessMixed(&characters, 1, st.italic, 3);
   PutUnlessMixed(&characters, 2, st.underline, 7);
   if (st.face != kMixed)
-    characters = WqAddStrToArray(
-        characters, 3, SSGetFontNameFromIndex(ctx, &ctx->docGlobals->faceTable, st.face));
+    characters = WqAddStrToArray(characters, 3,
+                                 SSGetFontNameFromIndex(ctx, &ctx->docGlobals->faceTable, st.face));
   PutUnlessMixed(&characters, 4, st.size, kMixed);
   MoxData style = WqMakeArray(2);
   PutUnlessMixed(&style, 0, st.numStyle, kMixed);
@@ -185,8 +185,12 @@ namespace {
   SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Macro not supported"));
 }
 }  // namespace
-MoxData SSMoxPutCellAttr(SSContext* ctx, int32_t code, const SSMoxArgs& a) { return Retired(ctx, code, a); }
-MoxData SSMoxSetCellStyle(SSContext* ctx, int32_t code, const SSMoxArgs& a) { return Retired(ctx, code, a); }
+MoxData SSMoxPutCellAttr(SSContext* ctx, int32_t code, const SSMoxArgs& a) {
+  return Retired(ctx, code, a);
+}
+MoxData SSMoxSetCellStyle(SSContext* ctx, int32_t code, const SSMoxArgs& a) {
+  return Retired(ctx, code, a);
+}
 MoxData SSMoxSetCellJustification(SSContext* ctx, int32_t code, const SSMoxArgs& a) {
   return Retired(ctx, code, a);
 }

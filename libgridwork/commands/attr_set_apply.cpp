@@ -53,8 +53,8 @@ void ApplyWithBorders(SSContext* ctx, const SSRange& range, const SSAttrSet* set
   std::memcpy(&shade, borders.shades, sizeof shade);
   const bool whole = RngIsRowCol(ctx, &range) != 0;
   if (whole) {
-    SSBorderParts* formats = ssRangesForRowColBorders(ctx, &range, set, &outline, &top, &bottom,
-                                                      &left, &right, &shade);
+    SSBorderParts* formats =
+        ssRangesForRowColBorders(ctx, &range, set, &outline, &top, &bottom, &left, &right, &shade);
     for (int i = 0; formats != nullptr && i < formats->count; ++i)
       ssSetRowColAttr(ctx, &formats->ranges[i], &formats->sets[i]);
     ssFreeBorderParts(ctx, formats);

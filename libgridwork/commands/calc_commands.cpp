@@ -23,7 +23,8 @@ void SSMoxRangeCalc(SSContext* ctx, MoxData text, MoxData markObsolete) {
   PrsArea(ctx, range, &r);
   if (WqIntFromDataPtr(markObsolete) != 0)
     RngAction(
-        ctx, &r, [](SSContext* c, uint32_t id, SSCoord* at, void*) { return ObsTag(c, id, at, nullptr); },
+        ctx, &r,
+        [](SSContext* c, uint32_t id, SSCoord* at, void*) { return ObsTag(c, id, at, nullptr); },
         nullptr);
   const SSFpCalcArm armed(ctx);  // one recovery point for all the range's cells
   RngCalc(ctx, &r, nullptr);

@@ -30,10 +30,10 @@ namespace gridwork {
 namespace {
 
 constexpr uint32_t kOptionBits[12] = {
-    docopt::kAutoChartUpdate,    docopt::kBackCalc,          docopt::kCalcOnDisplay,
-    docopt::kRtInsertOnDisplay,  docopt::kMinimalRecalc,     docopt::kCalcTypeConversion,
-    docopt::kRtNoAutoSubscribe,  docopt::kCalcVisibleOnly,   docopt::kOptimalRecalc,
-    docopt::kCalcBeforeSave,     docopt::kNoRtOnDemandOnOpen, docopt::kNoAutoStartRtInsert,
+    docopt::kAutoChartUpdate,   docopt::kBackCalc,           docopt::kCalcOnDisplay,
+    docopt::kRtInsertOnDisplay, docopt::kMinimalRecalc,      docopt::kCalcTypeConversion,
+    docopt::kRtNoAutoSubscribe, docopt::kCalcVisibleOnly,    docopt::kOptimalRecalc,
+    docopt::kCalcBeforeSave,    docopt::kNoRtOnDemandOnOpen, docopt::kNoAutoStartRtInsert,
 };
 constexpr int kFirstSwitch = 4;
 constexpr int kOptionCount = kFirstSwitch + 12;
@@ -43,8 +43,7 @@ constexpr int kMaxIntervalSeconds = 3600;
 
 bool Present(MoxData array, int32_t index) { return WqArrayElement(array, index) != 0; }
 
-[[noreturn]] void RaiseWithValue(SSContext* ctx, int32_t number, int32_t value,
-                                 const char* text) {
+[[noreturn]] void RaiseWithValue(SSContext* ctx, int32_t number, int32_t value, const char* text) {
   char argument[16];
   std::snprintf(argument, sizeof argument, "%d", value);
   SSMoxAbort(ctx, number, argument, text);

@@ -6,12 +6,12 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "formula/typed_values.h"
 #include "display/sheet_locks.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/range_lists.h"
+#include "formula/typed_values.h"
 #include "formula/whatif/what_if.h"
 #include "host/texts.h"
 #include "interaction/popup_menu.h"

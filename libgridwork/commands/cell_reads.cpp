@@ -6,7 +6,6 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
-#include "model/formats/attr_desc.h"
 #include "display/formats/display_text.h"
 #include "display/formats/general_number.h"
 #include "files/attr_strings.h"
@@ -20,6 +19,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/attr_desc.h"
 #include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -27,8 +27,8 @@ MoxData SSMoxGetCellData(SSContext* ctx, MoxData reference);
 MoxData SSMoxGetRangeData(SSContext* ctx, MoxData reference);
 void SSMoxPutCell(SSContext* ctx, MoxData args);
 void SSMoxPutData(SSContext* ctx, MoxData mode, MoxData items);
-void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep,
-                   MoxData override, MoxData goTo);
+void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep, MoxData override,
+                   MoxData goTo);
 // Command 1117: [range list, start, step, stop, skip protection]; fills each
 // range of the list with a number, date or time series.
 void SSMoxFillRange(SSContext* ctx, MoxData args);

@@ -197,7 +197,8 @@ void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep
     SSMoxAbort(ctx, kMsgRangeProtected, text.c_str(), nullptr);
   if (single || !clear) {
     if (RangeContainsArrayOutput(ctx, &target))
-      SSMoxAbort(ctx, kMsgTargetProtected, nullptr, XLT("Range intersects output from array formula"));
+      SSMoxAbort(ctx, kMsgTargetProtected, nullptr,
+                 XLT("Range intersects output from array formula"));
   } else if (RangeDelete(ctx, &target, 997, 0) == 0) {
     return;
   }
@@ -243,7 +244,9 @@ void SSMoxPutRange(SSContext* ctx, MoxData reference, MoxData data, MoxData keep
 
   const int32_t sheetCount = threeLevels ? WqArraySize(data) : 1;
   for (int32_t j = 0; j < sheetCount && target.firstSheet + j <= endSheet; ++j) {
-    const MoxData sheetData = reshaped != 0 ? reshaped : threeLevels ? WqArrayElement(sheets, j) : data;
+    const MoxData sheetData = reshaped != 0 ? reshaped
+                              : threeLevels ? WqArrayElement(sheets, j)
+                                            : data;
     if (sheetData == 0) continue;
     const int32_t rowCount = WqArraySize(sheetData);
     for (int32_t i = 0; i < rowCount && target.firstRow + i <= endRow; ++i) {

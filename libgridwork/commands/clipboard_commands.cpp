@@ -114,9 +114,9 @@ class CurrentAt {
   CurrentAt(SSContext* ctx, const SSRange& target) : w_(ctx->curWin) {
     if (w_ == nullptr) return;
     saved_ = w_->currentCell;
-    w_->currentCell = SSCoord{std::max(target.firstRow, 0),
-                              std::max<int16_t>(target.firstColumn, 0),
-                              std::max<int16_t>(target.firstSheet, 0)};
+    w_->currentCell =
+        SSCoord{std::max(target.firstRow, 0), std::max<int16_t>(target.firstColumn, 0),
+                std::max<int16_t>(target.firstSheet, 0)};
   }
   ~CurrentAt() {
     if (w_ != nullptr) w_->currentCell = saved_;
@@ -133,8 +133,8 @@ class CurrentAt {
 // check (the request then ends: *done is 1).
 int32_t RunPaste(SSContext* ctx, MoxData args, int* done, bool special) {
   std::string text = FirstText(args);
-  const int32_t msg = VfyPrompt(ctx, static_cast<int>(SSPromptKind::kArea), text.c_str(),
-                                special ? 1 : 0);
+  const int32_t msg =
+      VfyPrompt(ctx, static_cast<int>(SSPromptKind::kArea), text.c_str(), special ? 1 : 0);
   if (msg != 0) {
     *done = 1;
     return msg;
@@ -249,8 +249,7 @@ void SSMoxCut(SSContext* ctx, MoxData args) {
         NoteObject(ctx, o, "Graphic Object '%s' noted for moving");
         return;
       }
-      if (locked > 0)
-        SSMoxAbort(ctx, 1, nullptr, XLT(" Graphic Object(s) is locked, did not cut"));
+      if (locked > 0) SSMoxAbort(ctx, 1, nullptr, XLT(" Graphic Object(s) is locked, did not cut"));
     }
   SSRange r{};
   Read1(ctx, static_cast<int>(SSPromptKind::kArea), text.c_str(), &r);
@@ -264,8 +263,7 @@ void SSMoxCut(SSContext* ctx, MoxData args) {
   const int protectedCells =
       list != nullptr ? GetRangeProtection(ctx, list, &protection, &visibility, 0, 0) : 0;
   ssFreeRngList(ctx, list);
-  if (protectedCells != 0)
-    SSMoxAbort(ctx, 1, text.c_str(), XLT("Range is protected ,did not cut"));
+  if (protectedCells != 0) SSMoxAbort(ctx, 1, text.c_str(), XLT("Range is protected ,did not cut"));
   g->clipState = 2;
   ssRegisterSelection(ctx, 1);
   ReadSource(ctx, text);
@@ -295,9 +293,15 @@ void ssDoWinXferPaste(SSContext* ctx) {
   int32_t result = 0;
   const MoxData args = WqArrayElement(record, 1);
   switch (WqIntFromArray(record, 0)) {
-    case 1123: result = RunPaste(ctx, args, &done, false); break;
-    case 1164: result = RunPaste(ctx, args, &done, true); break;
-    default: done = 1; break;  // a request nothing can run ends here
+    case 1123:
+      result = RunPaste(ctx, args, &done, false);
+      break;
+    case 1164:
+      result = RunPaste(ctx, args, &done, true);
+      break;
+    default:
+      done = 1;
+      break;  // a request nothing can run ends here
   }
   e.commandRunning = running;
   if (done == 0) return;  // another task's data comes as a transfer in

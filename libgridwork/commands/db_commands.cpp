@@ -292,7 +292,8 @@ MoxData SSMoxGetOutputArrays(SSContext* ctx) {
   int32_t at = 0;
   for (int32_t i = 1; i < n; ++i) {
     SSRange range{};
-    if (ssReadArrayEntry(ctx, i, &range)) out = WqAddStrToArray(out, at++, getrngstr(ctx, range).c_str());
+    if (ssReadArrayEntry(ctx, i, &range))
+      out = WqAddStrToArray(out, at++, getrngstr(ctx, range).c_str());
   }
   return out;
 }

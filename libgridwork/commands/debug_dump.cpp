@@ -75,7 +75,8 @@ int WriteBeside(const std::string& path, const std::string& text) {
 }  // namespace
 
 void SSMoxDebugDumpAttrs(SSContext* ctx, MoxData pathValue) {
-  if (!WqIsString(pathValue)) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("filename not specified"));
+  if (!WqIsString(pathValue))
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("filename not specified"));
   const std::string path = WqStrPtrFromDataPtr(pathValue);
   std::string text;
   try {
@@ -85,8 +86,8 @@ void SSMoxDebugDumpAttrs(SSContext* ctx, MoxData pathValue) {
     text.swap(s.out.text);
     CellLines lines{&s, &text};
     for (int sheet = 0; sheet < kMaxSheets; ++sheet) {
-      const SSRange whole{0, kMaxRow, 0, static_cast<int16_t>(sheet), kMaxColumn,
-                          static_cast<int16_t>(sheet)};
+      const SSRange whole{
+          0, kMaxRow, 0, static_cast<int16_t>(sheet), kMaxColumn, static_cast<int16_t>(sheet)};
       RngAction(ctx, &whole, &CellLine, &lines);
     }
   } catch (const std::bad_alloc&) {

@@ -143,7 +143,8 @@ MoxData SummaryValue(const SSExtDocSummary& s, int request) {
     for (int32_t i = 0; i < s.nameCount; ++i) {
       MoxData pair = WqMakeArray(0);
       pair = WqAddStrToArray(pair, 0, s.names[i].name != nullptr ? s.names[i].name : "");
-      pair = WqAddStrToArray(pair, 1, s.names[i].coordinate != nullptr ? s.names[i].coordinate : "");
+      pair =
+          WqAddStrToArray(pair, 1, s.names[i].coordinate != nullptr ? s.names[i].coordinate : "");
       names = WqWriteArray(names, i, pair);
     }
     out = WqWriteArray(out, 0, names);
@@ -210,8 +211,8 @@ void SSMoxCellFile(SSContext* ctx, MoxData args) {
   const int kind = WqIntFromArray(args, 2);
   ctx->display.pendingError.commandRunning = 1;
   ssInitMoxErrorVars(ctx);
-  const int stored = SSMoxDoPutCell(ctx, reference != nullptr ? reference : "",
-                                    text != nullptr ? text : "", 0, 1);
+  const int stored =
+      SSMoxDoPutCell(ctx, reference != nullptr ? reference : "", text != nullptr ? text : "", 0, 1);
   if (stored != 0) SSMoxAbort(ctx, stored, reference, nullptr);
   if (ctx->display.pendingError.number != 0) {
     const std::string deferred =
@@ -229,7 +230,7 @@ void SSMoxCellFile(SSContext* ctx, MoxData args) {
 }
 
 MoxData SSMoxObjLoadFile(SSContext* ctx, MoxData name) {
-  const char* text = WqIsString(name) ? WqStrPtrFromDataPtr(name)
+  const char* text = WqIsString(name)  ? WqStrPtrFromDataPtr(name)
                      : WqIsArray(name) ? WqStrPtrFromArray(name, 0)
                                        : nullptr;
   if (text == nullptr) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Unknown Object"));

@@ -4,7 +4,6 @@
 // information (cell statistics, the functions the formulas use), the
 // structure check and the two withdrawn document-string commands.
 #include "commands/command_table.h"
-#include "model/formats/colour_table.h"
 #include "formula/doc_scan.h"
 #include "formula/structure_check.h"
 #include "host/java_fonts.h"
@@ -15,6 +14,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
@@ -115,8 +115,9 @@ MoxData SSMoxDocInfo(SSContext* ctx, MoxData request) {
   SSStartupState& access = ctx->startup;
   if (WqIntFromArray(request, 0) == 1) {
     const char* path = ctx->textBufs[textbuf::kFullPath];
-    const int32_t fileStatus =
-        TestFlag(ctx, ctxflag::kEmbedded) ? -1 : TestFlag(ctx, ctxflag::kHasFile) ? 1 : 0;
+    const int32_t fileStatus = TestFlag(ctx, ctxflag::kEmbedded)  ? -1
+                               : TestFlag(ctx, ctxflag::kHasFile) ? 1
+                                                                  : 0;
     MoxData info = WqMakeArray(8);
     info = WqAddStrToArray(info, 0, path != nullptr ? path : "");
     const int32_t values[] = {0,

@@ -25,9 +25,9 @@ namespace {
 constexpr int kFontSizes[] = {6, 8, 10, 12, 14, 18, 24, 36};
 
 constexpr const char* SSRev2Typefaces[] = {
-    "Times",    "Bookman",          "New Century Schoolbook", "Zapf Chancery",
-    "Palatino", "Courier",          "Helvetica",              "Helvetica Narrow",
-    "Avant Garde", "Symbol",        "Zapf Dingbats"};
+    "Times",        "Bookman",   "New Century Schoolbook", "Zapf Chancery", "Palatino",
+    "Courier",      "Helvetica", "Helvetica Narrow",       "Avant Garde",   "Symbol",
+    "Zapf Dingbats"};
 
 template <typename Texts>
 MoxData TextArray(const Texts& texts, int count) {
@@ -86,8 +86,8 @@ MoxData SSMoxFontFace(SSContext* ctx) {
 }
 
 MoxData SSMoxGetEditTypeface(SSContext*) {
-  return WqMakeStrData(-1, SSEditTypeFaceStr.empty() ? wqDefaultSansSerifFont
-                                                     : SSEditTypeFaceStr.c_str());
+  return WqMakeStrData(
+      -1, SSEditTypeFaceStr.empty() ? wqDefaultSansSerifFont : SSEditTypeFaceStr.c_str());
 }
 
 MoxData SSMoxGetRev2Typefaces() {

@@ -1,9 +1,9 @@
 // The header and footer commands: read (1091) and replace (1090) the
 // document's headers and footers as the macro array of the page setup
 // dialogs, and the heights the dialogs check margins against (1115).
-// Replacing them formats an open preview again, closes the undo step before it (a header change cannot
-// be undone) and marks the document modified, so that a change is not lost
-// without the question on closing.
+// Replacing them formats an open preview again, closes the undo step before it (a header change
+// cannot be undone) and marks the document modified, so that a change is not lost without the
+// question on closing.
 #include "commands/command_table.h"
 #include "host/macro_values.h"
 #include "model/doc_globals.h"

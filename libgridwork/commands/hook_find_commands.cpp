@@ -73,7 +73,9 @@ void removeHook(SSContext* ctx, SSTextPairList& hooks, int at) {
   }
 }
 
-bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
+bool holdsLineBreak(const std::string& text) {
+  return text.find_first_of("\r\n") != std::string::npos;
+}
 
 }  // namespace
 
@@ -111,7 +113,8 @@ void SSMoxSetHook(SSContext* ctx, MoxData a) {
     removeHook(ctx, hooks, at);
     return;
   }
-  auto* copy = static_cast<char*>(TaskRealloc(OwnerTask(ctx), hooks.entries[at].second, macro.size() + 1));
+  auto* copy =
+      static_cast<char*>(TaskRealloc(OwnerTask(ctx), hooks.entries[at].second, macro.size() + 1));
   if (copy == nullptr) return;
   std::memcpy(copy, macro.c_str(), macro.size() + 1);
   hooks.entries[at].second = copy;
@@ -142,8 +145,9 @@ void SSMoxFindReplace(SSContext* ctx, MoxData a) {
     if (range.lastRow > g->lastRow) range.lastRow = g->lastRow;
     if (range.lastSheet > g->highestSheet) range.lastSheet = g->highestSheet;
   }
-  const int found = FindReplace(ctx, mode, limited != 0 ? &range : nullptr, find.c_str(),
-                                replacement.c_str(), caseFlag, wholeCell, order == 0 ? 1 : 0, shown);
+  const int found =
+      FindReplace(ctx, mode, limited != 0 ? &range : nullptr, find.c_str(), replacement.c_str(),
+                  caseFlag, wholeCell, order == 0 ? 1 : 0, shown);
   if (found == 0) {
     const std::string text = ssFormatMessage1(WqGetStr(kMsgLabelNotFound), find.c_str());
     SSMoxAbort(ctx, kMsgLabelNotFound, nullptr, text.c_str());

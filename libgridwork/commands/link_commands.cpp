@@ -110,7 +110,8 @@ void SSMoxCreateISR(SSContext* ctx, MoxData a) {
   }
   const std::string path = ssMoxTextArg(a, 0, kArgTextMax);
   LinkSource file(ctx, path);
-  if (const int code = file.Fetch(); code != 0) SSMoxAbort(ctx, code, file.merged().c_str(), nullptr);
+  if (const int code = file.Fetch(); code != 0)
+    SSMoxAbort(ctx, code, file.merged().c_str(), nullptr);
   if (access(file.local().c_str(), R_OK) != 0)
     SSMoxAbort(ctx, ErrnoErr(), file.merged().c_str(), nullptr);
   const int docType = RecognizeFile(file.local().c_str());
@@ -135,7 +136,8 @@ void SSMoxCreateISR(SSContext* ctx, MoxData a) {
   name = fixed.data();
   UndoStart(ctx, SSUndoKind::kLinkCreate);
   const SSPrefetchedSource once(file.merged(), file.fetched());
-  const int loaded = CrtISR(ctx, source.data(), file.merged().c_str(), name.c_str(), 0, &first, option);
+  const int loaded =
+      CrtISR(ctx, source.data(), file.merged().c_str(), name.c_str(), 0, &first, option);
   if (loaded != 0) {
     ssMoxNoteName(ctx, int(SSUndoRecord::kNameMade), NameLookup(ctx, name.c_str()));
     UndoEnd(ctx);
@@ -173,7 +175,8 @@ void SSMoxChangeISR(SSContext* ctx, MoxData a) {
   if (std::strcmp(e->name, name.c_str()) == 0 &&
       source == (e->sourceText != nullptr ? e->sourceText : "") && option == optionOf(e) &&
       first.row == target.firstRow && first.column == target.firstColumn &&
-      first.sheet == target.firstSheet && e->sourcePath != nullptr && file.merged() == e->sourcePath)
+      first.sheet == target.firstSheet && e->sourcePath != nullptr &&
+      file.merged() == e->sourcePath)
     return;
   if (const int code = file.Fetch(); code != 0) SSMoxAbort(ctx, code, path.c_str(), nullptr);
   if (access(file.local().c_str(), R_OK) != 0)

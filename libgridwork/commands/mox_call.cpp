@@ -71,7 +71,8 @@ MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code, c
     }
   } running{ctx};
   if (caller > 0 && caller < WQ_MAX_TASKS && (TaskInfo[caller].flags & WQ_TASK_BOUND) != 0)
-    ctx->macro.macroWinId = static_cast<int32_t>(static_cast<uint32_t>(TaskInfo[caller].bound_win) >> 16);
+    ctx->macro.macroWinId =
+        static_cast<int32_t>(static_cast<uint32_t>(TaskInfo[caller].bound_win) >> 16);
   ssSetMoxMacroWin(ctx);
   ++ctx->macro.callCounter;
   MoxData result = 0;
@@ -168,7 +169,8 @@ MoxData Call(MoxData args) {
   // Wait until the sheet task is idle (never on itself).
   if (caller != 0 && caller != target) {
     WqSleepSeconds(0);
-    while ((TaskInfo[target].flags & WQ_TASK_BUSY) != 0 && TaskInfo[target].uid == uid) WqDelay(100);
+    while ((TaskInfo[target].flags & WQ_TASK_BUSY) != 0 && TaskInfo[target].uid == uid)
+      WqDelay(100);
   }
   if (TaskInfo[target].uid != uid || TaskInfo[target].in_use == 0) {
     MoxRetData = 0;

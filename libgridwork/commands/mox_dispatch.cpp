@@ -50,7 +50,8 @@ MoxData SSMoxDoIt(SSContext* ctx, int32_t code, MoxData a1, MoxData a2, MoxData 
 MoxData SSMoxIsSafeCallingMacros(SSContext* /*ctx*/, MoxData request) {
   if (!WqIsArray(request)) return WqMakeIntData(1);
   const TaskId task = DezoPidFromUID(WqIntFromArray(request, 0));
-  if (WqSSFuncCallCounter(task) > 0) return WqMakeIntData(ssMacroIsSafe(WqIntFromArray(request, 1)));
+  if (WqSSFuncCallCounter(task) > 0)
+    return WqMakeIntData(ssMacroIsSafe(WqIntFromArray(request, 1)));
   return WqMakeIntData(1);
 }
 

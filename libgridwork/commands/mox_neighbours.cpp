@@ -32,7 +32,8 @@ __attribute__((weak)) int MakeAbsolutePathname(char* out, const char* path, int 
   return 0;
 }
 
-__attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupCode, int othersCode) {
+__attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupCode,
+                                                int othersCode) {
   auto bits = [](int code) { return code >= 2 ? 6 : code == 1 ? 4 : 0; };
   return 0600 | (bits(groupCode) << 3) | bits(othersCode);
 }

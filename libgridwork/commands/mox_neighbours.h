@@ -14,7 +14,6 @@ namespace gridwork {
 
 struct SSContext;
 
-
 // host (file service and paths): the absolute form of a path, links kept;
 // 0, or -1 when it does not fit kMoxPathMax.
 int MakeAbsolutePathname(char* out, const char* path, int flag);
@@ -27,6 +26,5 @@ void FSPokeAll(const char* path, int what);
 // commands/support_macros.cpp: the macro symbol id of a local macro of
 // the module "ss_syms" (the host is asked for its start once).
 int32_t SSMoxMacroId(SSContext* ctx, int32_t local);
-
 
 }  // namespace gridwork

@@ -115,14 +115,16 @@ void takeOrigin(SSContext* ctx, MoxData a, int i, SSOriginCell& origin) {
   if (!ssMoxArgPresent(a, i)) return;
   const std::string text = ssMoxTextArg(a, i, kArgTextMax);
   SSRange cell{};
-  if (PrsCell(ctx, text.c_str(), &cell) == 0) SSMoxAbort(ctx, kMsgBadReference, text.c_str(), nullptr);
+  if (PrsCell(ctx, text.c_str(), &cell) == 0)
+    SSMoxAbort(ctx, kMsgBadReference, text.c_str(), nullptr);
   origin.MoveTo(SSCoord{cell.firstRow, cell.firstColumn, cell.firstSheet});
 }
 
 SSRelRange relativeRange(SSContext* ctx, MoxData a, int i) {
   const std::string text = ssMoxTextArg(a, i, kArgTextMax);
   SSRelRange range{};
-  if (PrsRArea(ctx, text.c_str(), &range) == 0) SSMoxAbort(ctx, kMsgBadRange, text.c_str(), nullptr);
+  if (PrsRArea(ctx, text.c_str(), &range) == 0)
+    SSMoxAbort(ctx, kMsgBadRange, text.c_str(), nullptr);
   return range;
 }
 

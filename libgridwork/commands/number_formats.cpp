@@ -27,46 +27,71 @@ constexpr int kDefaultStyle = 16, kDefaultPrecision = 15;
 
 const char* FormatName(int style) {
   switch (style) {
-    case 1: return "Boolean";
-    case 3: return "Fixed";
-    case 4: return "Scientific";
-    case 5: return "Currency";
-    case 7: return "Percentage";
-    case 8: return "Date";
-    case 9: return "Graph";
-    case 10: return "Time";
-    case 16: return "Unstyled";
-    default: return "General";
+    case 1:
+      return "Boolean";
+    case 3:
+      return "Fixed";
+    case 4:
+      return "Scientific";
+    case 5:
+      return "Currency";
+    case 7:
+      return "Percentage";
+    case 8:
+      return "Date";
+    case 9:
+      return "Graph";
+    case 10:
+      return "Time";
+    case 16:
+      return "Unstyled";
+    default:
+      return "General";
   }
 }
 
 const char* DatePattern(int precision) {
   switch (precision) {
-    case 1: return "Mmmm d, yyyy";
-    case 2: return "Mm dd, yyyy";
-    case 3: return "d Mm yyyy";
-    case 5: return "dd.mm.yy";
-    case 13: return "dd.mm.yyyy";
-    default: return "mm/dd/yy";
+    case 1:
+      return "Mmmm d, yyyy";
+    case 2:
+      return "Mm dd, yyyy";
+    case 3:
+      return "d Mm yyyy";
+    case 5:
+      return "dd.mm.yy";
+    case 13:
+      return "dd.mm.yyyy";
+    default:
+      return "mm/dd/yy";
   }
 }
 
 const char* TimePattern(int precision) {
   switch (precision) {
-    case 1: return "hh:mm AM/PM";
-    case 2: return "hh:mm:ss";
-    case 3: return "hh:mm";
-    default: return "hh:mm:ss AM/PM";
+    case 1:
+      return "hh:mm AM/PM";
+    case 2:
+      return "hh:mm:ss";
+    case 3:
+      return "hh:mm";
+    default:
+      return "hh:mm:ss AM/PM";
   }
 }
 
 // The sub-format of the style, null for a style without one.
 const char* SubFormat(int style, int precision, const UTsymRec* symbols) {
   switch (style) {
-    case 5: return symbols != nullptr && (symbols->currencyPos & 1) != 0 ? "Trailing Symbol" : "Leading Symbol";
-    case 8: return DatePattern(precision);
-    case 10: return TimePattern(precision);
-    default: return nullptr;
+    case 5:
+      return symbols != nullptr && (symbols->currencyPos & 1) != 0 ? "Trailing Symbol"
+                                                                   : "Leading Symbol";
+    case 8:
+      return DatePattern(precision);
+    case 10:
+      return TimePattern(precision);
+    default:
+      return nullptr;
   }
 }
 
@@ -145,8 +170,8 @@ void SSMoxSetCurrency(SSContext* ctx, MoxData args) {
     symbols->thousandsChar = decimal == ',' ? '.' : ',';
   }
   if (const MoxData trailing = WqArrayElement(args, 2); WqIsNumber(trailing)) {
-    const bool after = WqIsInt(trailing) ? WqIntFromDataPtr(trailing) != 0
-                                         : WqFloatFromDataPtr(trailing) != 0.0;
+    const bool after =
+        WqIsInt(trailing) ? WqIntFromDataPtr(trailing) != 0 : WqFloatFromDataPtr(trailing) != 0.0;
     changed = changed || after != ((symbols->currencyPos & 1) != 0);
     symbols->currencyPos = static_cast<char>((symbols->currencyPos & ~1) | (after ? 1 : 0));
   }

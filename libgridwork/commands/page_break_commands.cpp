@@ -46,7 +46,8 @@ void EmptyUndo(SSContext* ctx) {
 }
 
 int32_t BreakCount(SSContext* ctx, const SSView* view) {
-  return view && view->pageBreaks != 0 ? zSizeArray(ctx, static_cast<uint32_t>(view->pageBreaks)) : 0;
+  return view && view->pageBreaks != 0 ? zSizeArray(ctx, static_cast<uint32_t>(view->pageBreaks))
+                                       : 0;
 }
 
 // Every window that shows the current window's view is drawn afresh.
@@ -81,8 +82,8 @@ MoxData SSMoxPageBreakList(SSContext* ctx, MoxData argument) {
   const int32_t count = BreakCount(ctx, view);
   for (int32_t i = 0; i < count; ++i) {
     const int32_t v = zReadArray(ctx, static_cast<uint32_t>(view->pageBreaks), nullptr, i, nullptr);
-    const std::string item = v >= 0 ? getrowstr(ctx, v, kRowPlain)
-                                    : getcolstr(ctx, static_cast<int16_t>(-v - 1));
+    const std::string item =
+        v >= 0 ? getrowstr(ctx, v, kRowPlain) : getcolstr(ctx, static_cast<int16_t>(-v - 1));
     const size_t added = item.size() + (list.empty() ? 0 : 1);
     if (list.size() + added > kListMax) break;
     if (!list.empty()) list += ',';

@@ -34,7 +34,8 @@ bool Present(MoxData array, int32_t index) {
 int32_t Thousandths(SSContext* ctx, MoxData array, int32_t index, const char* name) {
   const double inches = WqFloatFromArray(array, index);
   const double mils = inches * 1000.0 + 0.5;
-  if (!std::isfinite(inches) || inches < 0.0 || mils >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+  if (!std::isfinite(inches) || inches < 0.0 ||
+      mils >= static_cast<double>(std::numeric_limits<int32_t>::max()))
     SSMoxAbort(ctx, kMsgMacroFailed, XLT(name), XLT("Invalid length"));
   return static_cast<int32_t>(mils);
 }
@@ -102,7 +103,8 @@ MoxData SSMoxGetPageSetup(SSContext* ctx) {
   if (s.pagesTall) a = WqAddIntToArray(a, 13, s.pagesTall);
   a = WqAddIntToArray(a, 14, (f & pageflag::kNotBeyondLastCell) ? 1 : 0);
   a = WqAddIntToArray(a, 15, (s.gridFlags & kPrintGridLines) ? 1 : 0);
-  a = WqAddIntToArray(a, 16, static_cast<int32_t>((f & pageflag::kPaperTypeMask) >> pageflag::kPaperTypeShift));
+  a = WqAddIntToArray(
+      a, 16, static_cast<int32_t>((f & pageflag::kPaperTypeMask) >> pageflag::kPaperTypeShift));
   return a;
 }
 
@@ -114,27 +116,35 @@ void SSMoxSetPageSetup(SSContext* ctx, MoxData a) {
   const int32_t right = Thousandths(ctx, a, 3, "Right margin");
   const int32_t top = Thousandths(ctx, a, 4, "Top margin");
   const int32_t bottom = Thousandths(ctx, a, 5, "Bottom margin");
-  if (int64_t{left} + right >= width) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Margins exceed page width"));
-  if (int64_t{top} + bottom >= height) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Margins exceed page height"));
+  if (int64_t{left} + right >= width)
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Margins exceed page width"));
+  if (int64_t{top} + bottom >= height)
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Margins exceed page height"));
   Bit(&s.printFlags, pageflag::kDoubleSided, WqIntFromArray(a, 10) != 0);
   Bit(&s.printFlags, pageflag::kCentreVertically, WqIntFromArray(a, 8) != 0);
   Bit(&s.printFlags, pageflag::kCentreHorizontally, WqIntFromArray(a, 7) != 0);
   const int fit = WqIntFromArray(a, 11) != 0 ? 1 : 0;
   const int32_t wide = Present(a, 12) ? WqIntFromArray(a, 12) : 0;
   const int32_t tall = Present(a, 13) ? WqIntFromArray(a, 13) : 0;
-  if (fit && Present(a, 12) && wide < 1) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Pages wide should be > 0"));
-  if (fit && Present(a, 13) && tall < 1) SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Pages tall should be > 0"));
-  const int beyond = Present(a, 14) ? WqIntFromArray(a, 14)
-                                    : (s.printFlags & pageflag::kNotBeyondLastCell) ? 1 : 0;
+  if (fit && Present(a, 12) && wide < 1)
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Pages wide should be > 0"));
+  if (fit && Present(a, 13) && tall < 1)
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Pages tall should be > 0"));
+  const int beyond = Present(a, 14)                                  ? WqIntFromArray(a, 14)
+                     : (s.printFlags & pageflag::kNotBeyondLastCell) ? 1
+                                                                     : 0;
   if (Present(a, 15)) {
-    if (WqIntFromArray(a, 15)) s.gridFlags |= kPrintGridLines;
-    else s.gridFlags &= ~kPrintGridLines;
+    if (WqIntFromArray(a, 15))
+      s.gridFlags |= kPrintGridLines;
+    else
+      s.gridFlags &= ~kPrintGridLines;
   }
   if (Present(a, 16))
-    s.printFlags = (s.printFlags & ~pageflag::kPaperTypeMask) |
-                   (static_cast<uint32_t>(WqIntFromArray(a, 16) & 0xFF) << pageflag::kPaperTypeShift);
-  if (SSSetPageSetup(ctx, WqIntFromArray(a, 6), WqIntFromArray(a, 9), left, right, top, bottom, width,
-                     height, fit, wide, tall, beyond)) {
+    s.printFlags =
+        (s.printFlags & ~pageflag::kPaperTypeMask) |
+        (static_cast<uint32_t>(WqIntFromArray(a, 16) & 0xFF) << pageflag::kPaperTypeShift);
+  if (SSSetPageSetup(ctx, WqIntFromArray(a, 6), WqIntFromArray(a, 9), left, right, top, bottom,
+                     width, height, fit, wide, tall, beyond)) {
     SetFlag(ctx, ctxflag::kDisplayWanted);
     SSJVSmallHammer(ctx);
     for (int i = 0; i < ctx->winCount; ++i) SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint);

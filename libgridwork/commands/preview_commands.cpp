@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "model/messages/macro_errors.h"
 #include "commands/print_commands.h"
-#include "formula/compiler/ref_parse.h"
-#include "model/messages/message_numbers.h"
-#include "model/messages/messages.h"
 #include "formula/command_prompt.h"
+#include "formula/compiler/ref_parse.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/print_profile.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -40,7 +40,9 @@ namespace {
 class PreviewHandle {
  public:
   explicit PreviewHandle(SSContext* ctx)
-      : ctx_(ctx), saved_(ctx->print.drawHandle), viewId_(ctx->print.printViewId),
+      : ctx_(ctx),
+        saved_(ctx->print.drawHandle),
+        viewId_(ctx->print.printViewId),
         view_(ctx->print.printView) {
     if (ctx->print.previewDrawable) ctx->print.drawHandle = ctx->print.previewDrawable;
   }
@@ -92,7 +94,8 @@ int32_t SSStartPreview(SSContext* ctx, MoxData request) {
     }
     p.previewRange = 1;
   } else if (what != 0 && WqIsArray(what)) {
-    for (int32_t i = 0; i < WqArraySize(what); ++i) views.push_back(PrintViewNamed(ctx, PrintRequestText(what, i)));
+    for (int32_t i = 0; i < WqArraySize(what); ++i)
+      views.push_back(PrintViewNamed(ctx, PrintRequestText(what, i)));
   } else if (what != 0 && WqIsString(what) && *WqStrPtrFromDataPtr(what)) {
     views.push_back(PrintViewNamed(ctx, WqStrPtrFromDataPtr(what)));
   } else if (const SSView* current = ssCurViewPtr(ctx)) {
@@ -136,25 +139,41 @@ void SSMoxDoPreviewCmd(SSContext* ctx, MoxData request) {
                  text.empty() ? nullptr : text.c_str());
       return;
     }
-    case 2: SSPreviewExit(ctx); return;
+    case 2:
+      SSPreviewExit(ctx);
+      return;
     case 3: {
-      const std::string text = parameter != 0 && WqIsString(parameter) ? WqStrPtrFromDataPtr(parameter) : "";
+      const std::string text =
+          parameter != 0 && WqIsString(parameter) ? WqStrPtrFromDataPtr(parameter) : "";
       const int mode = text.empty() ? 1 : SSReformatPreviewRange(ctx, text.c_str());
       SSPreviewReformat(ctx, p.previewPage, mode);
       return;
     }
-    case 4: SSPreviewNextPage(ctx); return;
-    case 5: SSPreviewPrevPage(ctx); return;
-    case 6: SSPreviewNextView(ctx); return;
-    case 7: SSPreviewPrevView(ctx); return;
-    case 8: SSPreviewTrueZoomMode(ctx); return;
+    case 4:
+      SSPreviewNextPage(ctx);
+      return;
+    case 5:
+      SSPreviewPrevPage(ctx);
+      return;
+    case 6:
+      SSPreviewNextView(ctx);
+      return;
+    case 7:
+      SSPreviewPrevView(ctx);
+      return;
+    case 8:
+      SSPreviewTrueZoomMode(ctx);
+      return;
     case 9:
       if (!p.previewActive) return;
       p.previewMarginsShown = p.previewMarginsShown ? 0 : 1;
       p.previewMarginsShown ? SSPreviewShowMargins(ctx) : SSPreviewHideMargins(ctx);
       return;
-    case 10: SSPreviewRepaintWindow(ctx); return;
-    default: return;
+    case 10:
+      SSPreviewRepaintWindow(ctx);
+      return;
+    default:
+      return;
   }
 }
 

@@ -63,11 +63,13 @@ std::string PrintRequestText(MoxData array, int32_t index) {
 PrintView PrintViewNamed(SSContext* ctx, const std::string& text) {
   int length = 0;
   int16_t sheet = CurrentSheet(ctx);
-  if (IsPlatePrefix(ctx, text.c_str(), &length, &sheet)) return {text.substr(static_cast<size_t>(length)), sheet};
+  if (IsPlatePrefix(ctx, text.c_str(), &length, &sheet))
+    return {text.substr(static_cast<size_t>(length)), sheet};
   return {text, CurrentSheet(ctx)};
 }
 
-void FillPrintRequest(SSContext* ctx, MoxData request, const std::string& language, SSPrintRequest* r) {
+void FillPrintRequest(SSContext* ctx, MoxData request, const std::string& language,
+                      SSPrintRequest* r) {
   const SSPageSetup& setup = ctx->docGlobals->pageSetup;
   r->colourDevice = WqIntFromArray(request, 1);
   r->finishIntA = WqIntFromArray(request, 2);
@@ -143,7 +145,8 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
   SSDocGlobals* g = ctx->docGlobals;
   const SSPageSetup& setup = g->pageSetup;
   SSPrintRequest r{};
-  const std::string destination = PrintRequestText(request, 0), textB = PrintRequestText(request, 11);
+  const std::string destination = PrintRequestText(request, 0),
+                    textB = PrintRequestText(request, 11);
   const std::string range = PrintRequestText(request, 12), language = PrintRequestText(request, 14);
   r.finishTextA = destination.c_str();
   r.finishTextB = textB.c_str();
@@ -168,7 +171,7 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
     } else {
       ctx->print.rangePrinting = 1;
       std::snprintf(r.rangeTitle, sizeof r.rangeTitle, "%s", range.c_str());
-      const std::string base = listOfViews ? PrintRequestText(what, 0)
+      const std::string base = listOfViews                         ? PrintRequestText(what, 0)
                                : area.firstSheet == area.lastSheet ? whatText
                                                                    : std::string();
       for (int sheet = area.firstSheet; sheet <= area.lastSheet; ++sheet) {
@@ -182,7 +185,8 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
       }
     }
   } else if (listOfViews) {
-    for (int32_t i = 0; i < WqArraySize(what); ++i) views.push_back(PrintViewNamed(ctx, PrintRequestText(what, i)));
+    for (int32_t i = 0; i < WqArraySize(what); ++i)
+      views.push_back(PrintViewNamed(ctx, PrintRequestText(what, i)));
   } else if (!whatText.empty() && whatText[0] == '=') {
     // A malformed list is refused by name, not left without an answer.
     if (!SSExtractViewsForBGPrint(ctx, whatText.c_str(), &views)) {

@@ -26,7 +26,8 @@ struct PrintView {
 struct SSPrintRequest;
 std::string PrintRequestText(MoxData request, int32_t index);
 PrintView PrintViewNamed(SSContext* ctx, const std::string& text);
-void FillPrintRequest(SSContext* ctx, MoxData request, const std::string& language, SSPrintRequest* r);
+void FillPrintRequest(SSContext* ctx, MoxData request, const std::string& language,
+                      SSPrintRequest* r);
 
 // Prints what the 16-element request names (or writes the formula listing
 // to the path of the second argument); raises a failed job's number with its

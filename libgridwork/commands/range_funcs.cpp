@@ -70,7 +70,8 @@ void ScrollTo(SSContext* ctx, MoxData value) {
     SSMoxAbort(ctx, 20576, WqStrPtrFromDataPtr(value), nullptr);
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return;
-  const SSCoord start{r.firstRow < 0 ? 0 : r.firstRow, r.firstColumn < 0 ? int16_t(0) : r.firstColumn,
+  const SSCoord start{r.firstRow < 0 ? 0 : r.firstRow,
+                      r.firstColumn < 0 ? int16_t(0) : r.firstColumn,
                       r.firstSheet < 0 ? int16_t(0) : r.firstSheet};
   w->topLeft.row = start.row;
   w->topLeft.column = start.column;

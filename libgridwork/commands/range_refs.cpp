@@ -106,7 +106,9 @@ void SSMoxDispDepCellList(SSContext* ctx, MoxData cell, MoxData add) {
 }
 
 namespace cmdentry {
-MoxData SSMoxGetRef(SSContext* ctx, int32_t, const SSMoxArgs&) { return gridwork::SSMoxGetRef(ctx); }
+MoxData SSMoxGetRef(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  return gridwork::SSMoxGetRef(ctx);
+}
 MoxData SSMoxSetRef(SSContext* ctx, int32_t, const SSMoxArgs& a) {
   gridwork::SSMoxSetRef(ctx, a[1]);
   return 0;

@@ -8,12 +8,12 @@
 #include "commands/command_table.h"
 #include "commands/range_commands.h"
 #include "display/formats/display_text.h"
-#include "formula/typed_values.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/value_access.h"
 #include "formula/range_lists.h"
+#include "formula/typed_values.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -185,7 +185,11 @@ void SSMoxDeleteEmptyCells(SSContext* ctx) {
     Removal removal{};
     removal.defaultAttr = ctx->defAttrDex;
     ssLocalComputeBounds(ctx, sheet, sheet, &removal.all, &removal.content);
-    const SSRange whole{0, removal.all.row, 0, static_cast<int16_t>(sheet), removal.all.column,
+    const SSRange whole{0,
+                        removal.all.row,
+                        0,
+                        static_cast<int16_t>(sheet),
+                        removal.all.column,
                         static_cast<int16_t>(sheet)};
     RngAction(ctx, &whole, &NoteRemoval, &removal);
     for (const SSCoord& at : removal.cells) RemoveCell(ctx, &at);

@@ -114,8 +114,8 @@ void SSMoxSelectMaterial(SSContext* ctx, MoxData args) {
   ReadState state;
   SSRange r{};
   int position = 0;
-  for (int from = position; ReadPrompt(ctx, kAreaPrompt, text.c_str(), &r, &position) == kPromptItem;
-       from = position) {
+  for (int from = position;
+       ReadPrompt(ctx, kAreaPrompt, text.c_str(), &r, &position) == kPromptItem; from = position) {
     state.Note(ctx, r, text.c_str(), from, position);
     PutMark(ctx, &r);
   }

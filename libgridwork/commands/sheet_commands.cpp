@@ -69,13 +69,14 @@ MoxData SSMoxNewSheet(SSContext* ctx) {
   int n = 0;
   while (n < kMaxSheets && g->handles[n] != 0) ++n;
   if (n >= kMaxSheets) {
-    const std::string text = std::string(XLT("Allowed number of sheets is ")) +
-                             std::to_string(kMaxSheets);
+    const std::string text =
+        std::string(XLT("Allowed number of sheets is ")) + std::to_string(kMaxSheets);
     SSMoxAbort(ctx, kMsgMacroFailed, XLT("Cannot create any more sheets"), text.c_str());
   }
   if (mkplate(ctx, n) == 0) return 0;
   SSWindowRec* w = ctx->curWin;
-  if (w != nullptr && EditIsOpen(ctx->edit) && !ssPointModeOn(ctx) && AutoClose(ctx, nullptr) == 0) {
+  if (w != nullptr && EditIsOpen(ctx->edit) && !ssPointModeOn(ctx) &&
+      AutoClose(ctx, nullptr) == 0) {
     SSPlatesDisplayIsOutOfDate(ctx, -1);
     return 0;
   }

@@ -254,7 +254,8 @@ void SSMoxCopySheet(SSContext* ctx, MoxData source, MoxData target, MoxData allV
   const auto listed = [&](uint32_t id) {
     const auto entry = static_cast<int32_t>(id);
     zWriteArray(ctx, list, -1, &entry);
-    if (SSView* v = ssViewOf(ctx, id); v != nullptr && SharedText(ctx, static_cast<uint32_t>(v->name))[0] == '\0')
+    if (SSView* v = ssViewOf(ctx, id);
+        v != nullptr && SharedText(ctx, static_cast<uint32_t>(v->name))[0] == '\0')
       defaultView = id;
   };
   ssDelView(ctx, "", t);
@@ -285,10 +286,9 @@ void SSMoxCopySheet(SSContext* ctx, MoxData source, MoxData target, MoxData allV
     std::vector<std::pair<std::string, SSCoord>> objects;
     for (uint32_t i = 0; i < g->sheets[s].objectCount; ++i)
       if (const SSObject* o = g->sheets[s].objects[i])
-        objects.emplace_back(o->name, SSCoord{o->anchor.firstRow, o->anchor.firstColumn,
-                                              static_cast<int16_t>(t)});
-    for (const auto& [name, cell] : objects)
-      CopyMoveObj(ctx, 1, name.c_str(), w->view, &cell);
+        objects.emplace_back(
+            o->name, SSCoord{o->anchor.firstRow, o->anchor.firstColumn, static_cast<int16_t>(t)});
+    for (const auto& [name, cell] : objects) CopyMoveObj(ctx, 1, name.c_str(), w->view, &cell);
     w->view = saved;
   }
   Finish(ctx);

@@ -69,8 +69,12 @@ MoxData SSSpellGetLabel(SSContext* ctx, SSCoord start, int direction) {
   out = WqAddStrToArray(out, 0, text);
   return WqAddStrToArray(out, 1, getstrcord(ctx, ctx->curWin->currentCell).c_str());
 }
-MoxData SSSpellGetNextLabel(SSContext* ctx, SSCoord start) { return SSSpellGetLabel(ctx, start, 1); }
-MoxData SSSpellGetPrevLabel(SSContext* ctx, SSCoord start) { return SSSpellGetLabel(ctx, start, -1); }
+MoxData SSSpellGetNextLabel(SSContext* ctx, SSCoord start) {
+  return SSSpellGetLabel(ctx, start, 1);
+}
+MoxData SSSpellGetPrevLabel(SSContext* ctx, SSCoord start) {
+  return SSSpellGetLabel(ctx, start, -1);
+}
 MoxData SSSpellGetCurLabel(SSContext* ctx, SSCoord start) { return SSSpellGetLabel(ctx, start, 0); }
 
 // Operation 3: the corrected text into the cell, as a text cell. A locked
@@ -111,14 +115,18 @@ MoxData SSMoxSpellCheckerUtil(SSContext* ctx, MoxData args) {
     SSMoxAbort(ctx, 1, XLT("Invalid cell string passed"), nullptr);
   const SSCoord start{r.firstRow, r.firstColumn, r.firstSheet};
   switch (operation) {
-    case kNext: return SSSpellGetNextLabel(ctx, start);
-    case kPrevious: return SSSpellGetPrevLabel(ctx, start);
-    case kCurrent: return SSSpellGetCurLabel(ctx, start);
+    case kNext:
+      return SSSpellGetNextLabel(ctx, start);
+    case kPrevious:
+      return SSSpellGetPrevLabel(ctx, start);
+    case kCurrent:
+      return SSSpellGetCurLabel(ctx, start);
     case kUpdate: {
       const std::string text = WqStrPtrFromArray(args, 2);
       return SSSpellUpdtCell(ctx, start, text.c_str());
     }
-    default: return SSSpellUpdtScreen(ctx, start);
+    default:
+      return SSSpellUpdtScreen(ctx, start);
   }
 }
 

@@ -71,7 +71,8 @@ int32_t readSheet(SSContext* ctx, const std::string& text, SSPromptKind kind, SS
   const int32_t msg = readOne(ctx, text, kind, out);
   if (msg == 0) return 0;
   // A bare prefix ("B:") is the sheet-only text without its colon.
-  std::string withCell = !text.empty() && text.back() == ':' ? text.substr(0, text.size() - 1) : text;
+  std::string withCell =
+      !text.empty() && text.back() == ':' ? text.substr(0, text.size() - 1) : text;
   withCell.resize(withCell.size() + 4);
   ssAddCellToSheetString(ctx, withCell.data());
   withCell.resize(std::strlen(withCell.c_str()));
@@ -115,7 +116,8 @@ void lockCheck(SSContext* ctx, const SSRange& r) {
 
 }  // namespace
 
-void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData kind, MoxData after) {
+void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData kind,
+                       MoxData after) {
   const std::string text = textOf(ctx, reference);
   SSRange r{};
   int dimension = kRows;
@@ -125,7 +127,8 @@ void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
     const bool afterFlag = after != 0 && WqIntFromDataPtr(after) != 0;
     int32_t msg = 0;
     if (dimension == kRows || dimension == kCols) {
-      msg = readOne(ctx, text, dimension == kRows ? SSPromptKind::kRows : SSPromptKind::kColumns, &r);
+      msg =
+          readOne(ctx, text, dimension == kRows ? SSPromptKind::kRows : SSPromptKind::kColumns, &r);
       if (msg != 0 && readOne(ctx, text, SSPromptKind::kCellOrRange, &r) == 0) msg = 0;
     } else {
       msg = readSheet(ctx, text, SSPromptKind::kCellOrRange, &r);
@@ -152,12 +155,18 @@ void SSMoxInsertRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   ctx->undo.undoStructCount = n;
   int done = 0;
   switch (dimension) {
-    case kRows: done = journalled(ctx, SSUndoKind::kInsertRows, [&] { return InsertRows(ctx, &r, n); }); break;
-    case kCols: done = journalled(ctx, SSUndoKind::kInsertCols, [&] { return InsertCols(ctx, &r, n); }); break;
+    case kRows:
+      done = journalled(ctx, SSUndoKind::kInsertRows, [&] { return InsertRows(ctx, &r, n); });
+      break;
+    case kCols:
+      done = journalled(ctx, SSUndoKind::kInsertCols, [&] { return InsertCols(ctx, &r, n); });
+      break;
     case kSheets:
       done = journalled(ctx, SSUndoKind::kInsertSheets, [&] { return InsertSheets(ctx, &r, n); });
       break;
-    default: journalled(ctx, SSUndoKind::kNone, [] { return 0; }); return;
+    default:
+      journalled(ctx, SSUndoKind::kNone, [] { return 0; });
+      return;
   }
   if (done == 0) return;
   touchPositions(ctx, r);
@@ -195,10 +204,18 @@ void SSMoxDeleteRowCol(SSContext* ctx, MoxData reference, MoxData count, MoxData
   ctx->undo.undoStructRange = r;
   int done = 0;
   switch (dimension) {
-    case kRows: done = journalled(ctx, SSUndoKind::kDeleteRows, [&] { return DeleteRows(ctx, &r); }); break;
-    case kCols: done = journalled(ctx, SSUndoKind::kDeleteCols, [&] { return DeleteCols(ctx, &r); }); break;
-    case kSheets: done = journalled(ctx, SSUndoKind::kNone, [&] { return DeleteSheets(ctx, &r); }); break;
-    default: journalled(ctx, SSUndoKind::kNone, [] { return 0; }); return;
+    case kRows:
+      done = journalled(ctx, SSUndoKind::kDeleteRows, [&] { return DeleteRows(ctx, &r); });
+      break;
+    case kCols:
+      done = journalled(ctx, SSUndoKind::kDeleteCols, [&] { return DeleteCols(ctx, &r); });
+      break;
+    case kSheets:
+      done = journalled(ctx, SSUndoKind::kNone, [&] { return DeleteSheets(ctx, &r); });
+      break;
+    default:
+      journalled(ctx, SSUndoKind::kNone, [] { return 0; });
+      return;
   }
   if (done == 0) return;
   touchPositions(ctx, r);
@@ -245,7 +262,9 @@ int32_t Key(SSContext* ctx, const SSRange& range, const std::string& rangeText, 
   std::string text = sortText(value).substr(0, kMaxKeyText);
   if (optional) {
     const size_t first = text.find_first_not_of(" \t");
-    text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    text = first == std::string::npos
+               ? ""
+               : text.substr(first, text.find_last_not_of(" \t") - first + 1);
     if (text.empty()) return -1;
   }
   SSRange key{};
@@ -253,11 +272,13 @@ int32_t Key(SSContext* ctx, const SSRange& range, const std::string& rangeText, 
     SSMoxAbort(ctx, byRows ? 20577 : 20578, text.c_str(), nullptr);
   if (byRows) {
     if (key.firstColumn < range.firstColumn || key.firstColumn > range.lastColumn)
-      SSMoxAbort(ctx, 20527, nullptr, OutsideText(getcolstr(ctx, key.firstColumn), rangeText).c_str());
+      SSMoxAbort(ctx, 20527, nullptr,
+                 OutsideText(getcolstr(ctx, key.firstColumn), rangeText).c_str());
     return key.firstColumn;
   }
   if (key.firstRow < range.firstRow || key.firstRow > range.lastRow)
-    SSMoxAbort(ctx, 20504, nullptr, OutsideText(getrowstr(ctx, key.firstRow, 2), rangeText).c_str());
+    SSMoxAbort(ctx, 20504, nullptr,
+               OutsideText(getrowstr(ctx, key.firstRow, 2), rangeText).c_str());
   return key.firstRow;
 }
 
@@ -281,7 +302,9 @@ void Sort(SSContext* ctx, MoxData args, bool byRows) {
   const int32_t key2 = Key(ctx, r, text, WqArrayElement(args, 3), byRows, true);
   const int32_t key3 = Key(ctx, r, text, WqArrayElement(args, 5), byRows, true);
   // Order flag 1 sorts ascending; a missing key's flag is 1.
-  const auto ascending = [&](int32_t key, int i) { return key < 0 || WqIntFromArray(args, i) == 0 ? 1 : 0; };
+  const auto ascending = [&](int32_t key, int i) {
+    return key < 0 || WqIntFromArray(args, i) == 0 ? 1 : 0;
+  };
   const int up1 = ascending(key1, 2), up2 = ascending(key2, 4), up3 = ascending(key3, 6);
   const int flag = WqArrayElement(args, 7) != 0 && WqIntFromArray(args, 7) != 0 ? 1 : 0;
   UndoStart(ctx, SSUndoKind::kSort);

@@ -59,8 +59,8 @@ void SSMoxSetStructuredComment(SSContext* ctx, MoxData nameValue, MoxData textVa
   if (--list.count == 0) {
     TaskFree(task, list.entries);
     list.entries = nullptr;
-  } else if (void* shrunk = TaskRealloc(task, list.entries, sizeof(SSTextPair) *
-                                                               static_cast<size_t>(list.count))) {
+  } else if (void* shrunk = TaskRealloc(task, list.entries,
+                                        sizeof(SSTextPair) * static_cast<size_t>(list.count))) {
     list.entries = static_cast<SSTextPair*>(shrunk);
   }
 }

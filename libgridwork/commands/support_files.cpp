@@ -21,7 +21,8 @@ int ssCopyFile(SSContext* ctx, const char* source, const char* target) {
   std::vector<char> bytes;
   char block[8192];
   size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) bytes.insert(bytes.end(), block, block + got);
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0)
+    bytes.insert(bytes.end(), block, block + got);
   const bool readFailed = std::ferror(in) != 0;
   const int readErrno = errno;
   SSReadOnlyfclose(ctx, source, in);
@@ -37,7 +38,8 @@ int ssCopyFile(SSContext* ctx, const char* source, const char* target) {
   if (out == nullptr) {
     result = ErrnoErr();
   } else {
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const bool written =
+        bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     const bool flushed = std::fflush(out) == 0;
     const int writeErrno = errno;
     const bool closed = AFfclose(out, 1, target) == 0;

@@ -98,7 +98,6 @@ extern "C" int MoxSSCalcGetCellRange(gridwork::SSContext* ctx, int32_t* startCol
     return 0;
   if (ctx == nullptr) ctx = WqGetSSTaskInfo(DezoTopPidFromPid(task));
   if (ctx == nullptr) return 0;
-  gridwork::ssCalcGetCellRange(ctx, startColumn, startRow, startSheet, endColumn, endRow,
-                               endSheet);
+  gridwork::ssCalcGetCellRange(ctx, startColumn, startRow, startSheet, endColumn, endRow, endSheet);
   return 1;
 }

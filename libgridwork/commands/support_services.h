@@ -46,6 +46,5 @@ __attribute__((visibility("default"))) int MoxSSCalcGetCellRange(
     gridwork::SSContext* ctx, int32_t* startColumn, int32_t* startRow, int32_t* startSheet,
     int32_t* endColumn, int32_t* endRow, int32_t* endSheet);
 // The math-error callback of the sheet of the current top-level task.
-__attribute__((visibility("default"))) void WqSSDefineMathErr(
-    gridwork::SSMathErrCallback callback);
+__attribute__((visibility("default"))) void WqSSDefineMathErr(gridwork::SSMathErrCallback callback);
 }

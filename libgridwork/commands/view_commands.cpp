@@ -113,7 +113,11 @@ void touchItems(SSContext* ctx, SSView* view, const std::string& text) {
 }
 
 void touchWholeSheet(SSContext* ctx, SSView* view) {
-  SSRange all{0, kMaxViewRow, 0, static_cast<int16_t>(view->sheet), kMaxViewColumn,
+  SSRange all{0,
+              kMaxViewRow,
+              0,
+              static_cast<int16_t>(view->sheet),
+              kMaxViewColumn,
               static_cast<int16_t>(view->sheet)};
   ssTouchDocPositionFlags(ctx, view, &all);
 }
@@ -133,8 +137,10 @@ void clearSelection(SSContext* ctx) {
 void touchView(SSContext* ctx, uint32_t viewId, const std::string* items) {
   SSView* v = ssViewOf(ctx, viewId);
   if (!v) return;
-  if (items) touchItems(ctx, v, *items);
-  else touchWholeSheet(ctx, v);
+  if (items)
+    touchItems(ctx, v, *items);
+  else
+    touchWholeSheet(ctx, v);
   if ((v = ssViewOf(ctx, viewId))) v->cacheFlags |= kViewObjsStale;
 }
 
@@ -192,9 +198,8 @@ MoxData ssMoxGetViewNames(SSContext* ctx, int namedOnly) {
   }
   if (texts.empty()) return 0;
   for (size_t i = 0; i < texts.size(); ++i) entries[i].text = texts[i].data();
-  std::sort(entries.begin(), entries.end(), [](const SSViewName& a, const SSViewName& b) {
-    return viewPlateStrComp(&a, &b) < 0;
-  });
+  std::sort(entries.begin(), entries.end(),
+            [](const SSViewName& a, const SSViewName& b) { return viewPlateStrComp(&a, &b) < 0; });
   MoxData list = WqMakeArray(static_cast<int32_t>(entries.size()));
   for (size_t i = 0; i < entries.size(); ++i)
     list = WqAddStrToArray(list, static_cast<int32_t>(i), entries[i].text);
@@ -241,7 +246,8 @@ void SSMoxLoadView(SSContext* ctx, MoxData args) {
   const std::string all = AllStr ? AllStr : "All";
   if (text.size() == all.size() &&
       std::equal(text.begin(), text.end(), all.begin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        return std::tolower(static_cast<unsigned char>(a)) ==
+               std::tolower(static_cast<unsigned char>(b));
       })) {
     RevealAll(ctx);
     return;
@@ -359,8 +365,10 @@ void SSMoxSetTitles(SSContext* ctx, MoxData view, MoxData list) {
   ctx->macro.overrideView = static_cast<int32_t>(id);
   SSView* v = ssViewOf(ctx, id);
   v->cacheFlags |= kViewObjsStale;
-  const std::vector<uint16_t> rows(v->titleRows, v->titleRows + std::min<int>(v->titleRowCount, 10));
-  const std::vector<uint16_t> cols(v->titleCols, v->titleCols + std::min<int>(v->titleColCount, 10));
+  const std::vector<uint16_t> rows(v->titleRows,
+                                   v->titleRows + std::min<int>(v->titleRowCount, 10));
+  const std::vector<uint16_t> cols(v->titleCols,
+                                   v->titleCols + std::min<int>(v->titleColCount, 10));
   if (ctx->curWin) {
     if (!rows.empty()) ctx->curWin->topLeft.row = rows.front();
     if (!cols.empty()) ctx->curWin->topLeft.column = static_cast<int16_t>(cols.front());
@@ -369,7 +377,8 @@ void SSMoxSetTitles(SSContext* ctx, MoxData view, MoxData list) {
   for (const uint16_t r : rows) RvlRows(ctx, r, r);
   if ((v = ssViewOf(ctx, id))) v->titleRowCount = v->titleColCount = 0;
   int position = 0;
-  for (SSRange r{}; !text.empty() && ReadPrompt(ctx, kSpans, text.c_str(), &r, &position) == kPromptItem;)
+  for (SSRange r{};
+       !text.empty() && ReadPrompt(ctx, kSpans, text.c_str(), &r, &position) == kPromptItem;)
     SetRstTitles(ctx, &r, 1);
   ctx->macro.overrideView = 0;
   if (pageBreaksShown(ctx)) SetFlag(ctx, ctxflag::kPageBreaksChanged);
@@ -451,18 +460,24 @@ void SSMoxHideView(SSContext* ctx, const char* view, int hide) {
     if ((each->viewFlags & kViewHiddenFromTabs) == 0) ++shown;
   if (shown == 1 && hide)
     SSMoxAbort(ctx, kMsgMacroFailed, view, XLT("Attemp to hide all views ignored"));
-  if (hide) v->viewFlags |= kViewHiddenFromTabs;
-  else v->viewFlags &= ~kViewHiddenFromTabs;
+  if (hide)
+    v->viewFlags |= kViewHiddenFromTabs;
+  else
+    v->viewFlags &= ~kViewHiddenFromTabs;
   SSPlatesDisplayIsOutOfDate(ctx, -1);
   SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
 namespace cmdentry {
-MoxData SSMoxListViews(SSContext* ctx, int32_t, const SSMoxArgs&) { return gridwork::SSMoxListViews(ctx); }
+MoxData SSMoxListViews(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  return gridwork::SSMoxListViews(ctx);
+}
 MoxData SSMoxGetDelViewNames(SSContext* ctx, int32_t, const SSMoxArgs&) {
   return gridwork::SSMoxGetDelViewNames(ctx);
 }
-MoxData SSMoxGetCurView(SSContext* ctx, int32_t, const SSMoxArgs&) { return gridwork::SSMoxGetCurView(ctx); }
+MoxData SSMoxGetCurView(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  return gridwork::SSMoxGetCurView(ctx);
+}
 MoxData SSMoxSaveView(SSContext* ctx, int32_t, const SSMoxArgs& args) {
   gridwork::SSMoxSaveView(ctx, args[1]);
   return 0;

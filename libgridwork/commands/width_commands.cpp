@@ -92,8 +92,8 @@ void rowsOf(const SSRange& r, int32_t* first, int32_t* last) {
 // Rows of the sheets kept follow the widths when automatic row heights are on.
 void resizeRowsAfterWidths(SSContext* ctx, int firstSheet, int lastSheet) {
   if (!SSAutoResizeRows || firstSheet > lastSheet) return;
-  const SSRange rows{0, kMaxViewRow, 0, static_cast<int16_t>(firstSheet), 0,
-                     static_cast<int16_t>(lastSheet)};
+  const SSRange rows{
+      0, kMaxViewRow, 0, static_cast<int16_t>(firstSheet), 0, static_cast<int16_t>(lastSheet)};
   AutoResizeRows(ctx, &rows);
   SetFlag(ctx, ctxflag::kRowHeightsChanged);
 }
@@ -138,12 +138,13 @@ int16_t preferredStyle(SSContext* ctx) {
 }  // namespace
 
 MoxData SSMoxGetColWidth(SSContext* ctx, MoxData args) {
-  return one(SSGetColWidths(ctx, static_cast<int32_t>(currentViewId(ctx)), elementText(args, 0).c_str()));
+  return one(
+      SSGetColWidths(ctx, static_cast<int32_t>(currentViewId(ctx)), elementText(args, 0).c_str()));
 }
 
 MoxData SSMoxGetRowHeight(SSContext* ctx, MoxData args) {
-  return one(SSGetRowHeights(ctx, static_cast<int32_t>(currentViewId(ctx)), elementText(args, 0).c_str(),
-                             elementInt(args, 1) != 0));
+  return one(SSGetRowHeights(ctx, static_cast<int32_t>(currentViewId(ctx)),
+                             elementText(args, 0).c_str(), elementInt(args, 1) != 0));
 }
 
 MoxData SSMoxViewGetColWidth(SSContext* ctx, MoxData args) {
@@ -155,7 +156,8 @@ MoxData SSMoxViewGetColWidth(SSContext* ctx, MoxData args) {
 MoxData SSMoxViewGetRowHeight(SSContext* ctx, MoxData args) {
   const std::string text = elementText(args, 0);
   const uint32_t view = namedView(ctx, elementText(args, 2));
-  return one(SSGetRowHeights(ctx, static_cast<int32_t>(view), text.c_str(), elementInt(args, 1) != 0));
+  return one(
+      SSGetRowHeights(ctx, static_cast<int32_t>(view), text.c_str(), elementInt(args, 1) != 0));
 }
 
 void SSMoxSetColWidth(SSContext* ctx, MoxData args) {
@@ -169,7 +171,8 @@ void SSMoxSetColWidth(SSContext* ctx, MoxData args) {
   int firstSheet = 255, lastSheet = -1;
   SSRange r{};
   int position = 0;
-  while (ReadPrompt(ctx, static_cast<int>(SSPromptKind::kArea), text.c_str(), &r, &position) == kPromptItem) {
+  while (ReadPrompt(ctx, static_cast<int>(SSPromptKind::kArea), text.c_str(), &r, &position) ==
+         kPromptItem) {
     ssVfyRange(ctx, &r);
     int first = 0, last = 0;
     columnsOf(r, &first, &last);
@@ -182,7 +185,8 @@ void SSMoxSetColWidth(SSContext* ctx, MoxData args) {
   SetFlag(ctx, ctxflag::kDisplayWanted);
   for (int i = 0; i < ctx->winCount; ++i) {
     const SSView* v = ssViewOf(ctx, static_cast<uint32_t>(ctx->windows[i].view));
-    if (v && (v->viewFlags & kPropagateWidths)) SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint);
+    if (v && (v->viewFlags & kPropagateWidths))
+      SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint);
   }
   resizeRowsAfterWidths(ctx, firstSheet, lastSheet);
   SSResetViewWinDocLoc(ctx);
@@ -205,7 +209,8 @@ void SSMoxSetRowHeight(SSContext* ctx, MoxData args) {
   SetFlag(ctx, ctxflag::kViewNamesChanged);
   SSRange r{};
   int position = 0;
-  while (ReadPrompt(ctx, static_cast<int>(SSPromptKind::kArea), text.c_str(), &r, &position) == kPromptItem) {
+  while (ReadPrompt(ctx, static_cast<int>(SSPromptKind::kArea), text.c_str(), &r, &position) ==
+         kPromptItem) {
     const bool wholeColumns = r.firstRow == -1 || (r.firstRow == 0 && r.lastRow >= kMaxViewRow);
     ssVfyRange(ctx, &r);
     int32_t first = 0, last = 0;
@@ -216,7 +221,8 @@ void SSMoxSetRowHeight(SSContext* ctx, MoxData args) {
         continue;
       }
       for (int32_t row = first; row <= last; ++row)
-        SetRowHeight(ctx, row, row, s, standard ? GetStandardHeight(ctx, row, s) : height, standard ? 0 : 1);
+        SetRowHeight(ctx, row, row, s, standard ? GetStandardHeight(ctx, row, s) : height,
+                     standard ? 0 : 1);
     }
   }
   emptyUndo(ctx);
@@ -253,7 +259,8 @@ void SSMoxResetColWidths(SSContext* ctx, MoxData args) {
 
 void SSMoxSetGlobalColWidth(SSContext* ctx, MoxData args) {
   const int32_t width = elementInt(args, 0);
-  if (width < 1 || width > kMaxColWidth) SSMoxAbort(ctx, kMsgBadColWidth, decimal(width).c_str(), nullptr);
+  if (width < 1 || width > kMaxColWidth)
+    SSMoxAbort(ctx, kMsgBadColWidth, decimal(width).c_str(), nullptr);
   GlblColWidth(ctx, width);
   repaintAll(ctx);
   SetFlag(ctx, ctxflag::kDisplayWanted);
@@ -300,7 +307,9 @@ void SSMoxSetNoGridAddr(SSContext* ctx, MoxData args) {
   setAddressBox(ctx, show);
 }
 
-void SSMoxSetAutoResizeRows(SSContext*, MoxData args) { SSAutoResizeRows = elementInt(args, 0) != 0 ? 1 : 0; }
+void SSMoxSetAutoResizeRows(SSContext*, MoxData args) {
+  SSAutoResizeRows = elementInt(args, 0) != 0 ? 1 : 0;
+}
 void SSMoxSetOpenCellForRanges(SSContext*, MoxData args) {
   SSUseOpenCellForRanges = elementInt(args, 0) != 0 ? 1 : 0;
 }
@@ -309,17 +318,19 @@ void SSMoxSetChartNavigate(SSContext*, MoxData args) {
 }
 
 namespace cmdentry {
-#define GW_VALUE_ENTRY(name) \
-  MoxData name(SSContext* ctx, int32_t, const SSMoxArgs& args) { return gridwork::name(ctx, args[1]); }
+#define GW_VALUE_ENTRY(name)                                     \
+  MoxData name(SSContext* ctx, int32_t, const SSMoxArgs& args) { \
+    return gridwork::name(ctx, args[1]);                         \
+  }
 #define GW_ARGS_ENTRY(name)                                      \
   MoxData name(SSContext* ctx, int32_t, const SSMoxArgs& args) { \
     gridwork::name(ctx, args[1]);                                \
     return 0;                                                    \
   }
-#define GW_PLAIN_ENTRY(name)                               \
+#define GW_PLAIN_ENTRY(name)                                \
   MoxData name(SSContext* ctx, int32_t, const SSMoxArgs&) { \
-    gridwork::name(ctx);                                   \
-    return 0;                                              \
+    gridwork::name(ctx);                                    \
+    return 0;                                               \
   }
 GW_VALUE_ENTRY(SSMoxGetColWidth)
 GW_VALUE_ENTRY(SSMoxGetRowHeight)

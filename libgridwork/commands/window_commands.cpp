@@ -174,8 +174,8 @@ MoxData SSMoxGetWinInfo(SSContext* ctx, MoxData index) {
   MoxData info = WqMakeArray(5);
   info = WqAddStrToArray(info, 0, text.c_str());
   info = WqAddArrayToArray(info, 1, Triple(w->topLeft.column, w->topLeft.row, w->sheetShown));
-  info = WqAddArrayToArray(
-      info, 2, Triple(w->currentCell.column, w->currentCell.row, w->currentCell.sheet));
+  info = WqAddArrayToArray(info, 2,
+                           Triple(w->currentCell.column, w->currentCell.row, w->currentCell.sheet));
   info = WqAddArrayToArray(info, 3, Numbers(w->scrRowSheetRow, w->numScrRows));
   return WqAddArrayToArray(info, 4, Numbers(w->scrColSheetCol, w->numScrCols));
 }
@@ -185,7 +185,8 @@ void SSMoxSetWinTitle(SSContext* ctx, MoxData title, MoxData path) {
     ssSetDocText(ctx, textbuf::kWindowTitle, WqStrPtrFromDataPtr(title));
     Retitle(ctx);
   }
-  if (path != 0 && WqIsString(path)) ssSetDocText(ctx, textbuf::kFullPath, WqStrPtrFromDataPtr(path));
+  if (path != 0 && WqIsString(path))
+    ssSetDocText(ctx, textbuf::kFullPath, WqStrPtrFromDataPtr(path));
 }
 
 MoxData SSMoxGetWinTitle(SSContext* ctx) {

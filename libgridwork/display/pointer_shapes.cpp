@@ -20,10 +20,10 @@ struct Shape {
 };
 
 constexpr Shape kShapes[16] = {
-    {nullptr, false},       {"top side", true},     {"bottom side", true}, {"right side", true},
-    {"left side", true},    {"cross hair", false},  {"fleur", false},      {"cross", true},
-    {"top left", false},    {"bottom left", false}, {"top right", false},  {"left right ", false},
-    {"bottom right", false}, {"up down", false},    {nullptr, false},      {"left ptr", true},
+    {nullptr, false},        {"top side", true},     {"bottom side", true}, {"right side", true},
+    {"left side", true},     {"cross hair", false},  {"fleur", false},      {"cross", true},
+    {"top left", false},     {"bottom left", false}, {"top right", false},  {"left right ", false},
+    {"bottom right", false}, {"up down", false},     {nullptr, false},      {"left ptr", true},
 };
 
 std::mutex gMu;

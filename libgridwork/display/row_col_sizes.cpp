@@ -60,7 +60,8 @@ int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int hei
     }
     if (!any) continue;
     if (isMainView(ctx, v)) {
-      const SSRange r{first, first, -1, static_cast<int16_t>(sheet), -1, static_cast<int16_t>(sheet)};
+      const SSRange r{
+          first, first, -1, static_cast<int16_t>(sheet), -1, static_cast<int16_t>(sheet)};
       ssSetObjRngReFormat(ctx, &r, 0);
     }
     ssSetDocRowDamaged(ctx, v, ssGetDocRowIndex(ctx, first));
@@ -72,13 +73,15 @@ int SetRowHeight(SSContext* ctx, int32_t first, int32_t last, int sheet, int hei
 }
 
 int ssChangeAllRowHeights(SSContext* ctx, int sheet, uint32_t viewId, int height) {
-  const SSView* own = viewId != 0 && IsValidObj(ctx, viewId) ? static_cast<SSView*>(ObjPtr(ctx, viewId)) : nullptr;
+  const SSView* own =
+      viewId != 0 && IsValidObj(ctx, viewId) ? static_cast<SSView*>(ObjPtr(ctx, viewId)) : nullptr;
   int changed = 0;
   for (SSView* v : sheetViews(ctx, sheet, own)) {
     if (v->rowHeights != 0) KillArray(ctx, static_cast<uint32_t>(v->rowHeights));
     v->rowHeights = 0;
     if (isMainView(ctx, v)) {
-      const SSRange all{0, kMaxViewRow, -1, static_cast<int16_t>(sheet), -1, static_cast<int16_t>(sheet)};
+      const SSRange all{
+          0, kMaxViewRow, -1, static_cast<int16_t>(sheet), -1, static_cast<int16_t>(sheet)};
       ssSetObjRngReFormat(ctx, &all, 0);
     }
     ssSetDocRowDamaged(ctx, v, 0);
@@ -142,14 +145,18 @@ int GetScnColFromGridCol(SSContext* ctx, int32_t column) {
   return w ? screenIndex(w->scrColSheetCol, w->numScrCols, column) : -1;
 }
 int RowOnScreen(SSContext* ctx, int32_t row) { return GetScnRowFromGridRow(ctx, row) >= 0 ? 1 : 0; }
-int ColOnScreen(SSContext* ctx, int32_t column) { return GetScnColFromGridCol(ctx, column) >= 0 ? 1 : 0; }
+int ColOnScreen(SSContext* ctx, int32_t column) {
+  return GetScnColFromGridCol(ctx, column) >= 0 ? 1 : 0;
+}
 
 void cleanUpDisplay(SSContext* ctx, int position, int columns, int from, int partial) {
   SSWindowRec* w = ctx->curWin;
   if (ctx->docGlobals && (ctx->docGlobals->options & docopt::kShowPageBreaks)) {
     const int32_t start = partial == 1 && position > 0 ? position - 1 : 0;
-    if (columns) SSGetPageBreaks(ctx, 1, 0, start, 0);
-    else SSGetPageBreaks(ctx, 0, 1, 0, start);
+    if (columns)
+      SSGetPageBreaks(ctx, 1, 0, start, 0);
+    else
+      SSGetPageBreaks(ctx, 0, 1, 0, start);
   }
   if (!w || w->numScrRows <= 0 || w->numScrCols <= 0) return;
   from = std::max(from, 0);

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/cell_formats.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/wrap_lines.h"
 #include "display/row_col_geometry.h"
@@ -19,6 +18,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"

@@ -89,8 +89,7 @@ void CoordToXY(SSContext* ctx, int row, int column, int32_t* x, int32_t* width, 
   }
 }
 
-void RgnToXY(SSContext* ctx, int region, int32_t* x, int32_t* width, int32_t* y,
-             int32_t* height) {
+void RgnToXY(SSContext* ctx, int region, int32_t* x, int32_t* width, int32_t* y, int32_t* height) {
   int column = 0, row = 0;
   RgnToCoord(ctx, region, &column, &row);
   CoordToXY(ctx, row, column, x, width, y, height);

@@ -34,7 +34,8 @@ int ShiftScreenRows(SSContext* ctx, int n) {
   const int titles = w->titleRowsOnScr, rows = w->numScrRows;
   std::vector<int16_t> taken;
   if (n > 0) {
-    for (int32_t r = w->scrRowSheetRow[rows - 1] + 1; r <= 32766 && static_cast<int>(taken.size()) < n; ++r)
+    for (int32_t r = w->scrRowSheetRow[rows - 1] + 1;
+         r <= 32766 && static_cast<int>(taken.size()) < n; ++r)
       if (RowVisible(ctx, r, v)) taken.push_back(static_cast<int16_t>(r));
     const int got = static_cast<int>(taken.size());
     if (got == 0) return 0;
@@ -48,7 +49,8 @@ int ShiftScreenRows(SSContext* ctx, int n) {
     }
     if (rows - moved - 1 >= titles) w->rowHdrDrawn[rows - moved - 1] = 0;
   } else {
-    for (int32_t r = w->scrRowSheetRow[titles] - 1; r >= 0 && static_cast<int>(taken.size()) < -n; --r)
+    for (int32_t r = w->scrRowSheetRow[titles] - 1; r >= 0 && static_cast<int>(taken.size()) < -n;
+         --r)
       if (RowVisible(ctx, r, v)) taken.push_back(static_cast<int16_t>(r));
     const int got = static_cast<int>(taken.size());
     if (got == 0) return 0;

@@ -130,7 +130,8 @@ int LayColumns(SSContext* ctx, SSWindowRec* w) {
   for (;;) {
     SSView* v = View(ctx);
     w->titleColsOnScr = v->titleColCount;
-    if (++passes > 21) return ssGrowColArrays(ctx, v->titleColCount + 1) ? v->titleColCount + 1 : -1;
+    if (++passes > 21)
+      return ssGrowColArrays(ctx, v->titleColCount + 1) ? v->titleColCount + 1 : -1;
     if (++passes > 20) w->topLeft.column = w->currentCell.column;
     int n = 0;
     int32_t xpix = 0;

@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "display/formats/attr_text.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/style_text.h"
 #include "files/dump_format.h"
 #include "files/dump_lines.h"
 #include "files/splice_loader.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
+#include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 
 namespace gridwork {
@@ -191,8 +191,8 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
       *style = 0;
       return -1;
     }
-    set.style = static_cast<uint32_t>(numStyle & 0xFF) |
-                (static_cast<uint32_t>(d.precision & 0xFF) << 8);
+    set.style =
+        static_cast<uint32_t>(numStyle & 0xFF) | (static_cast<uint32_t>(d.precision & 0xFF) << 8);
     set.bits |= setbit::kStyle;
   }
   using namespace attrbit;
@@ -203,7 +203,8 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
   }
   if (hidden) set.bits |= setbit::kVisib | (1u << kVisibShift);
   if (prot) set.bits |= setbit::kProt | (1u << kProtShift);
-  if (d.colour != kColorUnset) set.bits |= setbit::kColor | (static_cast<uint32_t>(d.colour) & 0xFF);
+  if (d.colour != kColorUnset)
+    set.bits |= setbit::kColor | (static_cast<uint32_t>(d.colour) & 0xFF);
   if (d.fontWord != kUnsetFontWord) {
     set.font = d.fontWord;
     set.bits |= setbit::kFont;
@@ -226,7 +227,8 @@ int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uin
     *kind = last_->kind;
     return last_->index;
   }
-  auto& bucket = buckets_[static_cast<size_t>(SSHashBuf(text.data(), static_cast<int>(text.size())))];
+  auto& bucket =
+      buckets_[static_cast<size_t>(SSHashBuf(text.data(), static_cast<int>(text.size())))];
   for (const Entry& e : bucket) {
     if (e.text == text) {
       last_ = &e;

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/number_format.h"
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
 #include "files/dump_reader.h"
@@ -28,6 +27,7 @@
 #include "model/cell_placement.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/number_format.h"
 #include "model/range_arith.h"
 #include "model/shared_strings.h"
 #include "model/sheet_locale.h"
@@ -167,8 +167,8 @@ bool Loader::CellLine(std::string_view l) {
     noteLine(kNoteNoSpaceAfterCoord);
     return true;
   }
-  if (r.firstRow < 0 || r.firstRow >= kMaxRows || r.firstColumn < 0 || r.firstColumn >= kMaxColumns ||
-      r.firstSheet < 0 || r.firstSheet >= kMaxSheets) {
+  if (r.firstRow < 0 || r.firstRow >= kMaxRows || r.firstColumn < 0 ||
+      r.firstColumn >= kMaxColumns || r.firstSheet < 0 || r.firstSheet >= kMaxSheets) {
     noteLine(kNoteOutsideGrid);
     return true;
   }
@@ -318,6 +318,5 @@ bool Loader::CellLine(std::string_view l) {
 int ssLoadStyleIsDate(SSContext* ctx, int style) {
   return style == 8 || (style == 255 && SS_GET_DEF_NUM_STYLE(ctx) == 8) ? 1 : 0;
 }
-
 
 }  // namespace gridwork

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "files/attr_strings.h"
 #include "files/dump_file.h"
@@ -32,6 +31,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "runtime/error_codes.h"

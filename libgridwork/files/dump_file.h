@@ -24,8 +24,7 @@ inline constexpr int kDumpLineLength = 80;
 
 // Writes the document with the revision and line length; 0, or the suite's
 // file-system code (ErrnoErr) on an open, write, flush or rename failure.
-int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
-               int lineLength);
+int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode, int lineLength);
 
 // Loads a document into the context, streaming the file. path null: the
 // caller filled ctx->file.readBuf / readLength (the buffer is freed by the

@@ -7,7 +7,7 @@
 
 namespace gridwork::dump {
 
-inline constexpr int kDocType = 203;          // "SPREADSHEETS"
+inline constexpr int kDocType = 203;  // "SPREADSHEETS"
 inline constexpr int kMinReaderVersion = 430;
 inline constexpr int kInitialLineLength = 70;  // writer's length before a write sets it
 inline constexpr int kWriteBufStart = 32000;

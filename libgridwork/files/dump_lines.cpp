@@ -76,8 +76,7 @@ namespace {
 constexpr size_t kBlock = size_t{1} << 16;
 }  // namespace
 
-LineIn::LineIn(std::string_view data)
-    : base_(data.data()), end_(data.size()), eof_(true) {}
+LineIn::LineIn(std::string_view data) : base_(data.data()), end_(data.size()), eof_(true) {}
 
 LineIn::LineIn(int fd) : fd_(fd), buffer_(kBlock) { base_ = buffer_.data(); }
 

@@ -68,8 +68,8 @@ struct Loader {
   bool dateNumbersStd = false;
   bool valuesOnly = false;
   double docRev = 0;
-  int linesRead = 0;  // every line but the ender
-  int readError = 0;  // errno of a failed read
+  int linesRead = 0;     // every line but the ender
+  int readError = 0;     // errno of a failed read
   bool stopped = false;  // an embedded document that could not be stored ended the load
   std::string lastLine;  // the last line read, as read
   int lastLineNumber = 0;

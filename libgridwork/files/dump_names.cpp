@@ -106,7 +106,6 @@ void ShadowNameLine(Loader& ld, const std::string& l) {
   ++g->extLinkCount;
 }
 
-
 std::string ssDocFolder(SSContext* ctx) {
   const std::string path = ssDocText(ctx, textbuf::kFullPath);
   const size_t slash = path.rfind('/');

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "display/formats/attr_text.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/style_text.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
@@ -33,6 +32,7 @@
 #include "formula/compiler/ref_text.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/formats/colour_table.h"
 #include "files/dump_sections.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
+#include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -196,8 +196,7 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
   return 0;
 }
 
-int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode,
-               int lineLength) {
+int DumpWimbel(SSContext* ctx, double revision, const char* path, int formulaMode, int lineLength) {
   std::string text;
   int rc = 0;
   try {

@@ -14,7 +14,7 @@ struct SSContext;
 struct SSExtDocGrObj {
   int32_t type;  // 1 graphics, 2 chart
   char* name;
-  char* path;  // the linked document, or null
+  char* path;      // the linked document, or null
   uint32_t flags;  // bit 0: a path is present
 };
 

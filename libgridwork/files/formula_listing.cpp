@@ -11,7 +11,6 @@
 #include <string>
 
 #include "display/formats/display_text.h"
-#include "model/formats/number_format.h"
 #include "files/dump_values.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_text.h"
@@ -21,6 +20,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/formats/number_format.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"

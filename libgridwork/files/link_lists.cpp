@@ -79,8 +79,8 @@ bool ReadWhole(const char* path, std::string* out) {
 // unchanged) when no memory was left.
 bool SetObjectData(SSContext* ctx, int sheet, int i, const std::string& data) {
   SSObject** list = ssGetObjList(ctx, sheet);
-  auto* grown = static_cast<SSObject*>(
-      TaskRealloc(OwnerTask(ctx), list[i], sizeof(SSObject) + data.size()));
+  auto* grown =
+      static_cast<SSObject*>(TaskRealloc(OwnerTask(ctx), list[i], sizeof(SSObject) + data.size()));
   if (grown == nullptr) return false;
   list[i] = grown;
   std::memcpy(ObjData(grown), data.data(), data.size());
@@ -129,8 +129,8 @@ int ssWriteGraphicFileToBuf(SSContext* ctx, SSObject** object) {
   const Merged merged(dump::ssDocFolder(ctx), (*object)->path);
   std::string data;
   if (!ReadWhole(merged.c_str(), &data) || data.empty()) return -1;
-  auto* grown = static_cast<SSObject*>(
-      TaskRealloc(OwnerTask(ctx), *object, sizeof(SSObject) + data.size()));
+  auto* grown =
+      static_cast<SSObject*>(TaskRealloc(OwnerTask(ctx), *object, sizeof(SSObject) + data.size()));
   if (grown == nullptr) return -1;
   *object = grown;
   std::memcpy(ObjData(grown), data.data(), data.size());
@@ -158,8 +158,8 @@ int SSGetLinks(SSContext* ctx, int, SSLinkedDocList* list) {
   const int count = ctx->docGlobals->extLinkCount;
   const std::string folder = dump::ssDocFolder(ctx);
   *list = SSLinkedDocList{count, 0, nullptr, nullptr};
-  list->linked = static_cast<SSLinkedDocEntry*>(TrueCalloc(static_cast<size_t>(count) + 1,
-                                                          sizeof(SSLinkedDocEntry)));
+  list->linked = static_cast<SSLinkedDocEntry*>(
+      TrueCalloc(static_cast<size_t>(count) + 1, sizeof(SSLinkedDocEntry)));
   if (list->linked == nullptr) list->linkedCount = 0;
   int n = 0;
   dump::EachName(ctx, [&](uint32_t, const SSNameEntry& e) {

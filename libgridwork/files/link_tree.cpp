@@ -157,9 +157,9 @@ int ssUpdateLinks(SSContext* ctx, const char* path, int docType, SSDocLinkList* 
                            savedData) != 0 ||
              deeper;
     const bool query = node.docType == kDocTypeQuery;
-    needed = needed || (query && queryRefresh) || getDocTime(ctx, node.path) > time ||
-             (savedData && query && IsOwnPath(ctx, path) &&
-              ssDataDocHasSavedData(ctx, node.path) == 0);
+    needed =
+        needed || (query && queryRefresh) || getDocTime(ctx, node.path) > time ||
+        (savedData && query && IsOwnPath(ctx, path) && ssDataDocHasSavedData(ctx, node.path) == 0);
   }
   if (needed && !IsOwnPath(ctx, path)) StartBackgroundSheet(ctx, path);
   return needed || deeper ? 1 : 0;

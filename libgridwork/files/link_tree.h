@@ -17,8 +17,8 @@ struct SSContext;
 struct SSDocLinkList;
 
 struct SSDocLinkNode {
-  char path[1028];  // the linked document (at most 1,025 characters used)
-  int docType;      // 203 a native sheet file, else the host's document type
+  char path[1028];                       // the linked document (at most 1,025 characters used)
+  int docType;                           // 203 a native sheet file, else the host's document type
   std::unique_ptr<SSDocLinkList> links;  // its own links (null: none)
 };
 

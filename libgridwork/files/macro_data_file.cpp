@@ -9,9 +9,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -33,28 +33,28 @@ struct FixedColour {
 };
 
 constexpr FixedColour kColours[] = {
-    {"White", {0, 0, 0, 0, 0, 0}},          {"Black", {0, 0, 0, 0, 255, 0}},
-    {"Grey 95", {0, 0, 0, 0, 13, 0}},       {"Grey 87", {0, 0, 0, 0, 33, 0}},
-    {"Grey 75", {0, 0, 0, 0, 64, 0}},       {"Grey 50", {0, 0, 0, 0, 128, 0}},
-    {"Red", {0, 0, 255, 255, 0, 0}},        {"Red 95", {0, 13, 255, 255, 0, 0}},
-    {"Red 87", {0, 33, 255, 255, 0, 0}},    {"Red 75", {0, 64, 255, 255, 0, 0}},
-    {"Red 50", {0, 128, 255, 255, 0, 0}},   {"Green", {0, 255, 0, 255, 0, 0}},
-    {"Green 95", {0, 255, 13, 255, 0, 0}},  {"Green 87", {0, 255, 33, 255, 0, 0}},
-    {"Green 75", {0, 255, 64, 255, 0, 0}},  {"Green 50", {0, 255, 128, 255, 0, 0}},
-    {"Blue", {0, 255, 255, 0, 0, 0}},       {"Blue 95", {0, 255, 255, 13, 0, 0}},
-    {"Blue 87", {0, 255, 255, 33, 0, 0}},   {"Blue 75", {0, 255, 255, 64, 0, 0}},
-    {"Blue 50", {0, 255, 255, 128, 0, 0}},  {"Yellow", {0, 0, 0, 255, 0, 0}},
-    {"Yellow 95", {0, 0, 0, 255, 13, 0}},   {"Yellow 87", {0, 0, 0, 255, 33, 0}},
-    {"Yellow 75", {0, 0, 0, 255, 64, 0}},   {"Yellow 50", {0, 0, 0, 255, 128, 0}},
-    {"Magenta", {0, 0, 255, 0, 0, 0}},      {"Magenta 95", {0, 0, 255, 0, 13, 0}},
-    {"Magenta 87", {0, 0, 255, 0, 33, 0}},  {"Magenta 75", {0, 0, 255, 0, 64, 0}},
-    {"Magenta 50", {0, 0, 255, 0, 128, 0}}, {"Cyan", {0, 255, 0, 0, 0, 0}},
-    {"Cyan 95", {0, 255, 0, 0, 13, 0}},     {"Cyan 87", {0, 255, 0, 0, 33, 0}},
-    {"Cyan 75", {0, 255, 0, 0, 64, 0}},     {"Cyan 50", {0, 255, 0, 0, 128, 0}},
-    {"Tan", {0, 0, 57, 131, 0, 0}},         {"Clay", {0, 0, 74, 74, 57, 0}},
-    {"Brown", {0, 30, 100, 220, 30, 0}},    {"Dark Brown", {0, 60, 135, 190, 65, 0}},
-    {"Olive", {0, 90, 65, 190, 65, 0}},     {"Light Orange", {0, 0, 33, 255, 0, 0}},
-    {"Orange", {0, 0, 90, 255, 0, 0}},      {"Dark Orange", {0, 0, 132, 255, 0, 0}},
+    {"White", {0, 0, 0, 0, 0, 0}},           {"Black", {0, 0, 0, 0, 255, 0}},
+    {"Grey 95", {0, 0, 0, 0, 13, 0}},        {"Grey 87", {0, 0, 0, 0, 33, 0}},
+    {"Grey 75", {0, 0, 0, 0, 64, 0}},        {"Grey 50", {0, 0, 0, 0, 128, 0}},
+    {"Red", {0, 0, 255, 255, 0, 0}},         {"Red 95", {0, 13, 255, 255, 0, 0}},
+    {"Red 87", {0, 33, 255, 255, 0, 0}},     {"Red 75", {0, 64, 255, 255, 0, 0}},
+    {"Red 50", {0, 128, 255, 255, 0, 0}},    {"Green", {0, 255, 0, 255, 0, 0}},
+    {"Green 95", {0, 255, 13, 255, 0, 0}},   {"Green 87", {0, 255, 33, 255, 0, 0}},
+    {"Green 75", {0, 255, 64, 255, 0, 0}},   {"Green 50", {0, 255, 128, 255, 0, 0}},
+    {"Blue", {0, 255, 255, 0, 0, 0}},        {"Blue 95", {0, 255, 255, 13, 0, 0}},
+    {"Blue 87", {0, 255, 255, 33, 0, 0}},    {"Blue 75", {0, 255, 255, 64, 0, 0}},
+    {"Blue 50", {0, 255, 255, 128, 0, 0}},   {"Yellow", {0, 0, 0, 255, 0, 0}},
+    {"Yellow 95", {0, 0, 0, 255, 13, 0}},    {"Yellow 87", {0, 0, 0, 255, 33, 0}},
+    {"Yellow 75", {0, 0, 0, 255, 64, 0}},    {"Yellow 50", {0, 0, 0, 255, 128, 0}},
+    {"Magenta", {0, 0, 255, 0, 0, 0}},       {"Magenta 95", {0, 0, 255, 0, 13, 0}},
+    {"Magenta 87", {0, 0, 255, 0, 33, 0}},   {"Magenta 75", {0, 0, 255, 0, 64, 0}},
+    {"Magenta 50", {0, 0, 255, 0, 128, 0}},  {"Cyan", {0, 255, 0, 0, 0, 0}},
+    {"Cyan 95", {0, 255, 0, 0, 13, 0}},      {"Cyan 87", {0, 255, 0, 0, 33, 0}},
+    {"Cyan 75", {0, 255, 0, 0, 64, 0}},      {"Cyan 50", {0, 255, 0, 0, 128, 0}},
+    {"Tan", {0, 0, 57, 131, 0, 0}},          {"Clay", {0, 0, 74, 74, 57, 0}},
+    {"Brown", {0, 30, 100, 220, 30, 0}},     {"Dark Brown", {0, 60, 135, 190, 65, 0}},
+    {"Olive", {0, 90, 65, 190, 65, 0}},      {"Light Orange", {0, 0, 33, 255, 0, 0}},
+    {"Orange", {0, 0, 90, 255, 0, 0}},       {"Dark Orange", {0, 0, 132, 255, 0, 0}},
     {"Light Purple", {0, 31, 153, 0, 0, 0}}, {"Purple", {0, 80, 208, 0, 15, 0}},
     {"Dark Purple", {0, 25, 126, 0, 44, 0}},
 };
@@ -162,7 +162,8 @@ int MoxDataToSSFile(SSContext* ctx, MoxData value, const char* path) {
         CellLine(ctx, &out, e, 0, i);
         continue;
       }
-      for (int j = 0, n = WqArraySize(e); j < n; ++j) CellLine(ctx, &out, WqArrayElement(e, j), j, i);
+      for (int j = 0, n = WqArraySize(e); j < n; ++j)
+        CellLine(ctx, &out, WqArrayElement(e, j), j, i);
     }
   } else {
     CellLine(ctx, &out, value, 0, 0);
@@ -234,10 +235,10 @@ int Convert(SSContext* ctx, const char* sourcePath, const char* tempPath, int do
   const bool named = code[0] == 'd' && sourceName != nullptr;
   if (named) args[3] = WqMakeStrData(static_cast<int32_t>(std::strlen(sourceName)), sourceName);
   MoxData result = 0;
-  const int rc = named ? MoxCallByName("SS_IMPORT_BY_EXT_LINK$", &result, 4, args[0], args[1],
-                                       args[2], args[3])
-                       : MoxCallByName("SS_IMPORT_BY_EXT_LINK$", &result, 3, args[0], args[1],
-                                       args[2]);
+  const int rc =
+      named
+          ? MoxCallByName("SS_IMPORT_BY_EXT_LINK$", &result, 4, args[0], args[1], args[2], args[3])
+          : MoxCallByName("SS_IMPORT_BY_EXT_LINK$", &result, 3, args[0], args[1], args[2]);
   const int answer = rc != 0 || WqIntFromDataPtr(result) != 0 ? kMsgCannotConvertLink : 0;
   for (MoxData a : args) WqFreeData(a);
   WqFreeData(result);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/formats/cell_formats.h"
 #include "files/attr_strings.h"
 #include "files/dump_file.h"
 #include "files/dump_format.h"
@@ -16,6 +15,7 @@
 #include "files/dump_writer.h"
 #include "formula/compiler/ref_text.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 

@@ -12,14 +12,12 @@
 //   "Shadow Name, Spreadsheet: ~" path "~ DocId: " n " Name: ." name ". Alias: ."
 //       alias ". Coordinate: " range " UseExtAttrs: " b          (link)
 //   "Spreadsheet Dump Rev " rev " Line Length " n
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/format_ranges.h"
 #include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
@@ -33,6 +31,8 @@
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
@@ -65,8 +65,7 @@ int ParseRowList(const std::string& l, std::string* sheet, int* row, std::vector
   for (int i = 0; i < kRunsPerList; ++i) {
     Run r{};
     int used = 0;
-    if (std::sscanf(p, "%d-%d:%d %n", &r.first, &r.last, &r.entry, &used) != 3 || used == 0)
-      break;
+    if (std::sscanf(p, "%d-%d:%d %n", &r.first, &r.last, &r.entry, &used) != 3 || used == 0) break;
     runs->push_back(r);
     fields += 3;
     p += used;
@@ -123,8 +122,7 @@ bool RevisionLine(Loader& ld, SSSpliceState& st, const std::string& l) {
 // refused.
 int ClipboardLine(SSContext* ctx, SSSpliceState& st, const std::string& l) {
   char range[1024], type[64];
-  if (std::sscanf(l.c_str(), "ClipBoard File: Range:%1023s Type:%63s", range, type) != 2)
-    return 1;
+  if (std::sscanf(l.c_str(), "ClipBoard File: Range:%1023s Type:%63s", range, type) != 2) return 1;
   st.clipKind = std::strcmp(type, "Cut") == 0 ? 2 : 1;
   st.colOffset = st.rowOffset = st.plateOffset = 0;
   const int16_t sheet = st.insRng.firstSheet;
@@ -184,8 +182,8 @@ void ssSplLoadPairsToFormat(SSContext* ctx, SSSpliceState& st, const std::vector
 }
 
 // The same in link mode: recorded at the source coordinates.
-void ssISRLoadPairsToFormat(SSContext* ctx, SSSpliceState& st, const std::string& letters,
-                            int row, const std::vector<Run>& runs) {
+void ssISRLoadPairsToFormat(SSContext* ctx, SSSpliceState& st, const std::string& letters, int row,
+                            const std::vector<Run>& runs) {
   const int sheet = StrToPlateNum(letters.c_str());
   if (sheet < 0 || sheet >= kMaxSheets || row < 0 || row >= kMaxRows) return;
   if (st.emptyCells.size() <= static_cast<size_t>(sheet)) st.emptyCells.resize(sheet + 1);
@@ -311,7 +309,8 @@ void isrAddEmptyCellListToCurRowList(SSContext* ctx, SSSpliceState& st, SSLinkSo
           const uint16_t attr = row.columns[static_cast<size_t>(c)];
           if (attr == 0) continue;
           const int column = rec.target.firstColumn + (c - src.firstColumn);
-          rec.target.lastColumn = static_cast<int16_t>(std::max<int>(rec.target.lastColumn, column));
+          rec.target.lastColumn =
+              static_cast<int16_t>(std::max<int>(rec.target.lastColumn, column));
           rec.target.lastRow = std::max(rec.target.lastRow, targetRow);
           rec.target.lastSheet = static_cast<int16_t>(std::max<int>(rec.target.lastSheet, sheet));
           if (column < 0 || column >= kMaxColumns || targetRow < 0 || targetRow >= kMaxRows ||

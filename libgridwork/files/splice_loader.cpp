@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "formula/typed_values.h"
 #include "files/dump_file.h"
 #include "files/dump_format.h"
 #include "files/dump_loader.h"
@@ -27,6 +26,7 @@
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/eval/special_values.h"
+#include "formula/typed_values.h"
 #include "host/files.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
@@ -188,9 +188,9 @@ uint32_t CompileAt(SSContext* ctx, const std::string& text, const SSCoord& at) {
 
 // A formula cell at t from a compiled formula; 0 when refused.
 uint32_t PutFormula(SSContext* ctx, const SSCoord& t, uint32_t fid, double value) {
-  const uint32_t id = Put(ctx, t, Kind(SSCellKind::kNormal),
-                          std::fabs(value) > kSpecialFloor ? 0.0 : value,
-                          static_cast<int32_t>(fid), 1);
+  const uint32_t id =
+      Put(ctx, t, Kind(SSCellKind::kNormal), std::fabs(value) > kSpecialFloor ? 0.0 : value,
+          static_cast<int32_t>(fid), 1);
   if (id == 0) releaseUnusedForm(ctx, fid);
   return id;
 }
@@ -284,8 +284,8 @@ LoopResult ReadLoop(Loader& ld, SSSpliceState& st, SSLinkSortRecord* records, in
   SSContext* ctx = ld.ctx;
   LoopResult out;
   // Range sources are found already; names are found as their lines come.
-  int found = static_cast<int>(std::count_if(records, records + count,
-                                             [](const SSLinkSortRecord& r) { return r.sourceFound != 0; }));
+  int found = static_cast<int>(std::count_if(
+      records, records + count, [](const SSLinkSortRecord& r) { return r.sourceFound != 0; }));
   bool firstCell = true;
   int32_t boundRow = -1, boundColumn = -1, boundSheet = -1;
   std::string_view line;

@@ -57,8 +57,7 @@ int link_cell_compare(const void* a, const void* b);
 void ssSortLinksByCells(SSContext* ctx, SSLinkSortRecord* records, int count);
 void getISRBounds(SSContext* ctx, const SSLinkSortRecord* records, int count, int32_t* row,
                   int32_t* column, int32_t* sheet);
-int CoordInISRRanges(SSContext* ctx, const SSCoord* at, const SSLinkSortRecord* records,
-                     int count);
+int CoordInISRRanges(SSContext* ctx, const SSCoord* at, const SSLinkSortRecord* records, int count);
 
 }  // namespace gridwork
 

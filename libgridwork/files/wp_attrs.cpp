@@ -3,7 +3,6 @@
 // into the passed document's records. Colour and typeface names point into
 // the document's own colour map and typeface table, which outlive the export.
 #include "display/borders/range_borders.h"
-#include "model/formats/cell_formats.h"
 #include "files/attr_strings.h"
 #include "files/wp_export.h"
 #include "host/texts.h"
@@ -11,6 +10,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "shell/sibling_stubs.h"
 
 namespace gridwork {
@@ -97,8 +97,8 @@ void SetWPCellAlignment(SSContext* ctx, WpParaAttrs* para, uint32_t cellId) {
       para->flags &= ~wpattr::kAlignGiven;
       return;
   }
-  para->align = (para->align & ~wpattr::kAlignMask) |
-                static_cast<uint32_t>(align) << wpattr::kAlignShift;
+  para->align = (para->align & ~wpattr::kAlignMask) | static_cast<uint32_t>(align)
+                                                          << wpattr::kAlignShift;
 }
 
 void SetCellVerticalAlignment(SSContext* ctx, uint32_t cellId, WpBead* cellBead) {

@@ -100,8 +100,10 @@ int32_t CharWidth(SSContext* ctx) {
 std::vector<std::pair<int32_t, bool>> Lines(const SSView* view, bool columns, int32_t last) {
   std::vector<std::pair<int32_t, bool>> out;
   const int titles = std::min<int>(columns ? view->titleColCount : view->titleRowCount, 10);
-  for (int i = 0; i < titles; ++i) out.emplace_back(columns ? view->titleCols[i] : view->titleRows[i], true);
-  const int32_t* spans = ViewSpans(const_cast<SSView*>(view)) + (columns ? 2 * view->rowSpanCount : 0);
+  for (int i = 0; i < titles; ++i)
+    out.emplace_back(columns ? view->titleCols[i] : view->titleRows[i], true);
+  const int32_t* spans =
+      ViewSpans(const_cast<SSView*>(view)) + (columns ? 2 * view->rowSpanCount : 0);
   const int count = columns ? view->colSpanCount : view->rowSpanCount;
   for (int i = 0; i < count; ++i)
     for (int32_t n = std::max(spans[2 * i], 0); n <= spans[2 * i + 1] && n <= last; ++n)
@@ -178,7 +180,8 @@ void AppendObjectData(SSContext* ctx, WpBeadArray* beads, SSObject* object) {
   if (!object) return;
   if (slot) *slot = object;
   const auto length = static_cast<size_t>(std::max(object->dataLength, 0));
-  const size_t size = std::max(SSedSizeFromClass(bead::kObjectData), offsetof(WpObjectBead, data) + length);
+  const size_t size =
+      std::max(SSedSizeFromClass(bead::kObjectData), offsetof(WpObjectBead, data) + length);
   auto* b = static_cast<WpObjectBead*>(TaskCalloc(OwnerTask(ctx), 1, size));
   if (!b) return;
   b->classWord = bead::kObjectData;
@@ -205,7 +208,8 @@ void TakeRightBorder(SSContext* ctx, WpBead* previous, uint32_t cellId, int shee
     copy->flags |= wpattr::kRightBorder;
   else
     copy->flags &= ~wpattr::kRightBorder;
-  if (void* pooled = SSAddWpPooledAttrs(ctx, copy)) previous->first = reinterpret_cast<uintptr_t>(pooled);
+  if (void* pooled = SSAddWpPooledAttrs(ctx, copy))
+    previous->first = reinterpret_cast<uintptr_t>(pooled);
 }
 
 void ExportRow(SSContext* ctx, WpBeadArray* beads, int sheet, int32_t row, bool title,
@@ -236,11 +240,13 @@ void ExportRow(SSContext* ctx, WpBeadArray* beads, int sheet, int32_t row, bool 
     SetCellShades(ctx, id, cell, sheet, row, static_cast<int>(column));
     SetCellVerticalAlignment(ctx, id, cell);
     if (auto* attrs = reinterpret_cast<WpCellAttrs*>(cell->first)) attrs->width = width;
-    cell->first = reinterpret_cast<uintptr_t>(SSAddWpPooledAttrs(ctx, reinterpret_cast<void*>(cell->first)));
+    cell->first =
+        reinterpret_cast<uintptr_t>(SSAddWpPooledAttrs(ctx, reinterpret_cast<void*>(cell->first)));
     ssAppendBead(ctx, beads, cell);
     previous = cell;
   }
-  if (beads->count > 1) static_cast<WpBead*>(beads->slots[beads->count - 1])->second |= bead::kEndOfRow;
+  if (beads->count > 1)
+    static_cast<WpBead*>(beads->slots[beads->count - 1])->second |= bead::kEndOfRow;
 }
 
 }  // namespace
@@ -249,7 +255,8 @@ void SetOneWPCell(SSContext* ctx, uint32_t cellId, WpBeadArray* beads, int sheet
                   int column, int32_t* width, int32_t* lastCovered) {
   (void)sheet;
   SSCell* cell = cellId != 0 ? CellPtr(ctx, cellId) : nullptr;
-  const bool visible = cell && cell->kind != kFormattedEmpty && SS_GET_CELL_VISIB_CP(ctx, cell) == 0;
+  const bool visible =
+      cell && cell->kind != kFormattedEmpty && SS_GET_CELL_VISIB_CP(ctx, cell) == 0;
   char text[kDspTextSize] = {};
   const WpCharAttrs* textAttrs = nullptr;
   if (visible) {
@@ -285,9 +292,11 @@ void SetOneWPCell(SSContext* ctx, uint32_t cellId, WpBeadArray* beads, int sheet
     ssAppendBead(ctx, beads, p);
   }
   *width = ColumnMils(ctx, column) + Margin(ctx);
-  if (visible && !TestFlag(ctx, ctxflag::kPlainWpExport) && SS_GET_CELL_WRAP_TEXT_CP(ctx, cell) == 0 &&
-      CellIsTextNormal(ctx, cell->kind) && SS_GET_CELL_DISP_HALIGN_CP(ctx, cell) == 1)
-    SSHandleBleedForWp(ctx, row, column, text, SS_GET_CELL_FONT_INFO_CP(ctx, cell), lastCovered, width);
+  if (visible && !TestFlag(ctx, ctxflag::kPlainWpExport) &&
+      SS_GET_CELL_WRAP_TEXT_CP(ctx, cell) == 0 && CellIsTextNormal(ctx, cell->kind) &&
+      SS_GET_CELL_DISP_HALIGN_CP(ctx, cell) == 1)
+    SSHandleBleedForWp(ctx, row, column, text, SS_GET_CELL_FONT_INFO_CP(ctx, cell), lastCovered,
+                       width);
 }
 
 void SSHandleBleedForWp(SSContext* ctx, int32_t row, int column, const char* text,
@@ -303,7 +312,8 @@ void SSHandleBleedForWp(SSContext* ctx, int32_t row, int column, const char* tex
   const int sheet = dumpVp ? dumpVp->sheet : 0;
   for (int c = column + 1; c <= ctx->docGlobals->lastColumn; ++c) {
     if (!ColVisible(ctx, c, dumpVp)) continue;
-    if (const uint32_t id = GetCell(ctx, c, row, sheet); id != 0 && ssCellRec(ctx, id)->kind != kFormattedEmpty)
+    if (const uint32_t id = GetCell(ctx, c, row, sheet);
+        id != 0 && ssCellRec(ctx, id)->kind != kFormattedEmpty)
       break;
     *width += ColumnMils(ctx, c) + margin;
     *lastCovered = c;
@@ -320,7 +330,8 @@ int DumpWP(SSContext* ctx, const char* path, const char* name, int sheet, int ra
   const SSColorTable& colours = ctx->docGlobals->colorTable;
   WpBeadArray beads;
   beads.room = colours.count + 20;
-  beads.slots = static_cast<void**>(TaskCalloc(OwnerTask(ctx), static_cast<size_t>(beads.room), sizeof(void*)));
+  beads.slots = static_cast<void**>(
+      TaskCalloc(OwnerTask(ctx), static_cast<size_t>(beads.room), sizeof(void*)));
   if (!beads.slots) beads.room = 0;
   SSInitWpPooledAttrs(ctx);
 
@@ -396,6 +407,7 @@ extern "C" void ssGetObjNameForBeads(void*, char* out, const char* objectName, c
   std::vector<char> folder(buffer.size() + 2, '\0');
   std::vector<char> file(buffer.size() + 2, '\0');
   WqParsePath(buffer.data(), folder.data(), file.data());
-  const std::string text = std::string(objectName ? objectName : "") + ":" + file.data() + ":" + folder.data();
+  const std::string text =
+      std::string(objectName ? objectName : "") + ":" + file.data() + ":" + folder.data();
   std::snprintf(out, kMax + 1, "%s", text.c_str());
 }

@@ -160,7 +160,16 @@ size_t SSedSizeFromClass(int beadClass) {
       return sizeof(WpPlacementBead);
     case bead::kObjectData:
       return offsetof(WpObjectBead, data) + 4;
-    case 6: case 14: case 22: case 23: case 27: case 29: case 31: case 32: case 33: case 37:
+    case 6:
+    case 14:
+    case 22:
+    case 23:
+    case 27:
+    case 29:
+    case 31:
+    case 32:
+    case 33:
+    case 37:
       return 8;
     case 7:
     case 21:

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <utility>
 
-#include "formula/typed_values.h"
 #include "formula/eval/special_values.h"
+#include "formula/typed_values.h"
 #include "gridwork/addin_registry.h"
 #include "host/texts.h"
 #include "model/sheet_locale.h"

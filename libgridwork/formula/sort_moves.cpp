@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "formula/sort_range.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"

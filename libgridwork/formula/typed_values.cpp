@@ -9,13 +9,13 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/formats/cell_formats.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/prefs.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/formats/cell_formats.h"
 #include "model/messages/macro_errors.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"

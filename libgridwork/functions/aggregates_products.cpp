@@ -129,8 +129,8 @@ GW_BUILTIN_HANDLER(bltSumProduct) {
           }
           SSCellValue cv;
           ssGetCellValue(ctx, asking, static_cast<int16_t>(op.range.firstColumn + c),
-                         op.range.firstRow + r, static_cast<int16_t>(op.range.firstSheet + p),
-                         &cv, 1);
+                         op.range.firstRow + r, static_cast<int16_t>(op.range.firstSheet + p), &cv,
+                         1);
           if (cv.flags & kValueError) return *status = static_cast<int16_t>(cv.status), 0.0;
           product = (cv.flags & kValueNumber) ? product * cv.value : 0.0;
         }

@@ -4,13 +4,13 @@
 // not-available ends the formula before IF runs.
 #include <algorithm>
 
-#include "formula/typed_values.h"
 #include "formula/arrays/array_values.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
 #include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
+#include "formula/typed_values.h"
 #include "functions/text_results.h"
 #include "host/texts.h"
 #include "model/shared_strings.h"

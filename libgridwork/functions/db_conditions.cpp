@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "formula/typed_values.h"
 #include "formula/compiler/ref_parse.h"
+#include "formula/typed_values.h"
 #include "functions/db_criteria.h"
 #include "functions/db_criteria_internal.h"
 #include "functions/glob_match.h"

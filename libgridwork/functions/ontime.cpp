@@ -10,13 +10,13 @@
 // arguments are wrong, so a cell with wrong arguments never fires.
 #include <cmath>
 
-#include "formula/typed_values.h"
-#include "formula/recalc/timer_list.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
 #include "formula/eval/math_helpers.h"
 #include "formula/eval/special_values.h"
 #include "formula/recalc/timed_work.h"
+#include "formula/recalc/timer_list.h"
+#include "formula/typed_values.h"
 #include "functions/date_functions.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -14,7 +14,6 @@
 
 #include <string>
 
-#include "formula/recalc/timer_list.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
@@ -23,6 +22,7 @@
 #include "formula/eval/value_access.h"
 #include "formula/recalc/formula_cells.h"
 #include "formula/recalc/recalc.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/rt_items.h"
 #include "formula/rt_keys.h"
 #include "host/interpreter.h"

@@ -99,8 +99,7 @@ bool step(SSContext* ctx, SSCoord* cell, bool rows, int direction, bool editing)
 
 // Steps the current cell of the current window one row or column.
 void moveOne(SSContext* ctx, bool rows, int direction, bool editing) {
-  if (!step(ctx, &ctx->curWin->currentCell, rows, direction, editing))
-    clamp(ctx, rows, direction);
+  if (!step(ctx, &ctx->curWin->currentCell, rows, direction, editing)) clamp(ctx, rows, direction);
 }
 
 // Point mode: the point cell (or the caller's cell) moves and the
@@ -163,7 +162,7 @@ bool same(const SSCoord& a, const SSCoord& b) {
 }
 
 SSRange span(const SSCoord& a, const SSCoord& b) {
-  return SSRange{std::min(a.row, b.row), std::max(a.row, b.row),
+  return SSRange{std::min(a.row, b.row),       std::max(a.row, b.row),
                  std::min(a.column, b.column), std::min(a.sheet, b.sheet),
                  std::max(a.column, b.column), std::max(a.sheet, b.sheet)};
 }

@@ -33,7 +33,8 @@ int SSAutoSave(SSContext* ctx) {
   SaveMem(ctx, 0);
   char backup[WQ_PATH_MAX + 1] = "";
   int err = WqMakeBackupFile(ssDocText(ctx, textbuf::kFullPath), backup);
-  if (err == 0) err = DumpWimbel(ctx, ssCurrentRevision(), backup, kDumpShareFormulas, kDumpLineLength);
+  if (err == 0)
+    err = DumpWimbel(ctx, ssCurrentRevision(), backup, kDumpShareFormulas, kDumpLineLength);
   if (err != 0) {
     const std::string shown = errorText(err) + "\n" + XLT("failure to write backup file");
     SuperMessage(shown.c_str());

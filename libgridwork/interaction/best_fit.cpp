@@ -48,7 +48,8 @@ Touched fitLines(SSContext* ctx, const SSRange& whole, bool rows, Fit fit) {
       ssVfyRange(ctx, &m);
       t.sheets(m.firstSheet, m.lastSheet);
       const int32_t first = rows ? m.firstRow : m.firstColumn;
-      const int32_t last = std::min<int32_t>(rows ? m.lastRow : m.lastColumn, rows ? kMaxRow : kMaxColumn);
+      const int32_t last =
+          std::min<int32_t>(rows ? m.lastRow : m.lastColumn, rows ? kMaxRow : kMaxColumn);
       for (int s = m.firstSheet; s <= m.lastSheet; ++s)
         for (int32_t line = first; line <= last; ++line) t.changed += fit(line, s);
     }
@@ -85,21 +86,22 @@ int ssSetBestColWidth(SSContext* ctx, int column) {
   SetModifiedState(ctx, 1);
   const int16_t sheet = ctx->curWin->currentCell.sheet;
   const auto c = static_cast<int16_t>(column);
-  const Touched t = fitLines(ctx, SSRange{-1, kMaxRow, c, sheet, c, sheet}, false, [&](int32_t col, int s) {
-    // Compared with the sheet's own view: the current view is of one sheet
-    // only, and a width set there would hide the change on the next sheet.
-    const int best = GetBestColWidth(ctx, col, s);
-    if (best == getColWidth(ctx, sheetView(ctx, s), col)) return 0;
-    SetColWidth(ctx, col, best, s);
-    return 1;
-  });
+  const Touched t =
+      fitLines(ctx, SSRange{-1, kMaxRow, c, sheet, c, sheet}, false, [&](int32_t col, int s) {
+        // Compared with the sheet's own view: the current view is of one sheet
+        // only, and a width set there would hide the change on the next sheet.
+        const int best = GetBestColWidth(ctx, col, s);
+        if (best == getColWidth(ctx, sheetView(ctx, s), col)) return 0;
+        SetColWidth(ctx, col, best, s);
+        return 1;
+      });
   if (t.changed == 0) return 0;
   SetFlag(ctx, ctxflag::kDisplayWanted);
   SetFlag(ctx, ctxflag::kColHdrStale);
   repaintFollowers(ctx, kPropagateWidths);
   if (SSAutoResizeRows) {
-    const SSRange rows{0, kMaxRow, 0, static_cast<int16_t>(t.firstSheet), 0,
-                       static_cast<int16_t>(t.lastSheet)};
+    const SSRange rows{
+        0, kMaxRow, 0, static_cast<int16_t>(t.firstSheet), 0, static_cast<int16_t>(t.lastSheet)};
     AutoResizeRows(ctx, &rows);
     SetFlag(ctx, ctxflag::kRowHeightsChanged);
   }

@@ -14,8 +14,8 @@
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
-#include "host/files.h"
 #include "host/doc_macros.h"
+#include "host/files.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/tasks.h"
@@ -108,8 +108,7 @@ int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
   const SSCoord at = addr ? *addr : ctx->curWin->currentCell;
   char where[kHookAddressSize];
   getfullstrcord(ctx, where, sizeof where, at);
-  const std::string argument =
-      std::string(ssDocText(ctx, textbuf::kFullPath)) + " " + where;
+  const std::string argument = std::string(ssDocText(ctx, textbuf::kFullPath)) + " " + where;
   // The document's own macro starts only as the host's setting allows.
   if (named && !WqDocumentMacroAllowed(name, ssDocText(ctx, textbuf::kFullPath))) return 0;
   SetCurSSTask(ctx);
@@ -149,7 +148,7 @@ void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
     CopyText(s.entryText, display);
   else
     CopyText(s.entryText, GetDspForm(ctx, static_cast<uint32_t>(cell->objId), addr->column,
-                                      addr->row, addr->sheet));
+                                     addr->row, addr->sheet));
   if (HasProtection(ctx, cellId)) s.protection = 1;
 }
 

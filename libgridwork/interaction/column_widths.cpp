@@ -12,8 +12,8 @@
 #include "display/paint/grid_headers.h"
 #include "display/row_col_geometry.h"
 #include "formula/command_prompt.h"
-#include "formula/range_lists.h"
 #include "formula/compiler/formula_print.h"
+#include "formula/range_lists.h"
 #include "host/interpreter.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
@@ -84,8 +84,12 @@ int SetColWidth(SSContext* ctx, int column, int width, int sheet) {
     if (width != v->defColWidth)
       v->lastWidthColumn = static_cast<int16_t>(std::max<int>(v->lastWidthColumn, column));
     if (isMainView(ctx, v)) {
-      const SSRange r{-1, -1, static_cast<int16_t>(column), static_cast<int16_t>(sheet),
-                      static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
+      const SSRange r{-1,
+                      -1,
+                      static_cast<int16_t>(column),
+                      static_cast<int16_t>(sheet),
+                      static_cast<int16_t>(column),
+                      static_cast<int16_t>(sheet)};
       ssSetObjRngReFormat(ctx, &r, 1);
     }
     ssSetDocColDamaged(ctx, v, ssGetDocColIndex(ctx, column));
@@ -124,8 +128,12 @@ int GetBestColWidth(SSContext* ctx, int column, int sheet) {
   const SSView* view = ssCurViewPtr(ctx);
   BestWidth b{getColWidth(ctx, view, column), 0};
   if (g) {
-    const SSRange r{0, std::max<int32_t>(g->lastRow, 0), static_cast<int16_t>(column),
-                    static_cast<int16_t>(sheet), static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
+    const SSRange r{0,
+                    std::max<int32_t>(g->lastRow, 0),
+                    static_cast<int16_t>(column),
+                    static_cast<int16_t>(sheet),
+                    static_cast<int16_t>(column),
+                    static_cast<int16_t>(sheet)};
     RngAction(ctx, &r, GetCellWidthInChars, &b);
   }
   return std::min(b.best > 0 ? b.best : b.present, kMaxColWidth);
@@ -143,8 +151,8 @@ void limitTheRange(SSRange* range) {
 void ssRecordRowColWidHt(SSContext* ctx, const SSRange* range, int size, int rows) {
   char text[101];
   DspOneRange(ctx, range, text, sizeof text);
-  const char* name =
-      MoxSymbolNameFromId(SSMoxMacroId(ctx, rows ? kMacroRowHeights : kMacroColWidths), MoxLanguage);
+  const char* name = MoxSymbolNameFromId(
+      SSMoxMacroId(ctx, rows ? kMacroRowHeights : kMacroColWidths), MoxLanguage);
   char line[256];
   std::snprintf(line, sizeof line, "%s(\"%s\", %d)", name ? name : "", text, size);
   MoxRecord(MOX_RECORD_LINE, line);
@@ -163,7 +171,8 @@ int SSGetColWidths(SSContext* ctx, int32_t view, const char* text) {
   position = 0;
   while (ReadPrompt(ctx, kind, text, &r, &position) == kPromptItem) {
     ssVfyRange(ctx, &r);
-    const int last = r.lastColumn < 0 ? kMaxViewColumn : std::min<int>(r.lastColumn, kMaxViewColumn);
+    const int last =
+        r.lastColumn < 0 ? kMaxViewColumn : std::min<int>(r.lastColumn, kMaxViewColumn);
     for (int c = r.firstColumn; c <= last; ++c)
       if (getColWidth(ctx, v, c) != common) return -1;
   }

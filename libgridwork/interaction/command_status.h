@@ -48,9 +48,8 @@ extern "C" {
 // The exported entry: (ignored, request stamp, ignored, macro id, host
 // window id) -> status code; 0 for a task without sheet or an id outside
 // the module.
-__attribute__((visibility("default"))) int SSCmdStatus(void* unused1, int32_t stamp,
-                                                       void* unused2, int32_t macroId,
-                                                       int32_t hostWindow);
+__attribute__((visibility("default"))) int SSCmdStatus(void* unused1, int32_t stamp, void* unused2,
+                                                       int32_t macroId, int32_t hostWindow);
 // Keeps the host's 16-bit menu-bar value in the current window of the
 // calling task's sheet (nothing without one).
 __attribute__((visibility("default"))) void SSUpdateMenuBarInfo(int32_t value);

@@ -154,17 +154,29 @@ void LoadOneDefault(SSContext* ctx, int code, char* text, int length) {
   text[0] = '\0';
   if (!ctx->curWin) return;
   switch (code) {
-    case 1: TellMarked(ctx, 0, text, length - 1); break;
-    case 2: TellMarked(ctx, 1, text, length - 1); break;
-    case 5: TellMarked(ctx, 4, text, length - 1); break;
-    case 7: TellMarked(ctx, 2, text, length - 1); break;
-    case 27: TellMarked(ctx, 3, text, length - 1); break;
+    case 1:
+      TellMarked(ctx, 0, text, length - 1);
+      break;
+    case 2:
+      TellMarked(ctx, 1, text, length - 1);
+      break;
+    case 5:
+      TellMarked(ctx, 4, text, length - 1);
+      break;
+    case 7:
+      TellMarked(ctx, 2, text, length - 1);
+      break;
+    case 27:
+      TellMarked(ctx, 3, text, length - 1);
+      break;
     case 3: {
       const int count = InfoMarks(ctx, 0);
       if (count > 0) DspOneMark(ctx, 0, count - 1, text, length - 1);
       break;
     }
-    case 4: DspOneMark(ctx, 1, ctx->ui.menuStatus.nextMark++, text, length - 1); break;
+    case 4:
+      DspOneMark(ctx, 1, ctx->ui.menuStatus.nextMark++, text, length - 1);
+      break;
     case 6:
       if (InfoMarks(ctx, 0) == 1) {
         char one[kSelectionTextSize] = {};
@@ -172,16 +184,23 @@ void LoadOneDefault(SSContext* ctx, int code, char* text, int length) {
         Cut(text, std::min(length, kDefaultFieldMax + 1), one);
       }
       break;
-    case 8: DspOneMark(ctx, 2, 0, text, length - 1); break;
-    case 9: Cut(text, length, getstrcord(ctx, ctx->curWin->currentCell)); break;
+    case 8:
+      DspOneMark(ctx, 2, 0, text, length - 1);
+      break;
+    case 9:
+      Cut(text, length, getstrcord(ctx, ctx->curWin->currentCell));
+      break;
     case 14: {
       char marks[kSelectionTextSize] = {};
       TellMarked(ctx, 0, marks, sizeof marks - 1);
       Cut(text, length, std::to_string(SSGetColWidths(ctx, ctx->curWin->view, marks)));
       break;
     }
-    case 25: DspOneMark(ctx, 3, 0, text, length - 1); break;
-    default: break;
+    case 25:
+      DspOneMark(ctx, 3, 0, text, length - 1);
+      break;
+    default:
+      break;
   }
 }
 

@@ -51,8 +51,7 @@ int PtInViewDocWinBounds(SSContext* ctx, int unused1, int unused2, SSRect* rect)
 // and height in pixels. 1, or 0 with all four 0 when the range does not
 // start in a title column and a title row (exported; no caller here).
 int ssPosFromRngForTitleObj(SSContext* ctx, SSView* view, const SSRange* range,
-                            double startColFraction, double startRowFraction,
-                            double endColFraction, double endRowFraction, int* x, int* y,
-                            int* width, int* height);
+                            double startColFraction, double startRowFraction, double endColFraction,
+                            double endRowFraction, int* x, int* y, int* width, int* height);
 
 }  // namespace gridwork

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "display/formats/display_text.h"
-#include "model/formats/number_format.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/formula_print.h"
 #include "functions/glob_match.h"
@@ -15,6 +14,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formats/number_format.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "runtime/string_compare.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "model/formats/cell_formats.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_overlap.h"
 #include "model/ss_context.h"
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/formats/cell_formats.h"
 #include "interaction/range_state.h"
 #include "model/attr_accessors.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 

@@ -62,15 +62,16 @@ void SSUpDownScroll(SSContext* ctx, int pixels, int direction) {
   const int shift = pixels * std::abs(direction);
   const int height = bottom - y0 - shift;
   if (direction == -1) {
-    XCopyArea(Dpy, w->xWindow, w->xWindow, gc, left, y0, Dim(width), Dim(height), left, y0 + pixels);
+    XCopyArea(Dpy, w->xWindow, w->xWindow, gc, left, y0, Dim(width), Dim(height), left,
+              y0 + pixels);
     if (w->rowHdr.window)
       XCopyArea(Dpy, w->rowHdr.window, w->rowHdr.window, gc, 0, title, Dim(w->rowHdr.width),
                 Dim(height), 0, title + pixels);
   } else {
     XCopyArea(Dpy, w->xWindow, w->xWindow, gc, left, y0 + shift, Dim(width), Dim(height), left, y0);
     if (w->rowHdr.window)
-      XCopyArea(Dpy, w->rowHdr.window, w->rowHdr.window, gc, 0, title + shift,
-                Dim(w->rowHdr.width), Dim(height), 0, title);
+      XCopyArea(Dpy, w->rowHdr.window, w->rowHdr.window, gc, 0, title + shift, Dim(w->rowHdr.width),
+                Dim(height), 0, title);
   }
   SetGridTop(ctx, pixels, direction > 0 ? 1 : 0);
 }

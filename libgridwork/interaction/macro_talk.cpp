@@ -1,7 +1,6 @@
 // The macro channel's requests, the paste key and the protection test of a
 // cell, with the loop's two empty routines.
 #include "commands/doc_commands.h"
-#include "model/formats/cell_formats.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "interaction/message_loop.h"
@@ -9,6 +8,7 @@
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"

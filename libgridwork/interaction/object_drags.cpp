@@ -140,7 +140,8 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     if (kind != strokekind::kAdd) SSUnMarkAllObjs(ctx, ctx->curWin->currentCell.sheet);
     clipToGrid(ctx, true);
     ctx->screen.strokeMode = strokemode::kObject;
-    if (ctx->screen.objectHandle == 0) ctx->screen.objectHandle = cells && kind == strokekind::kAdd ? 11 : 1;
+    if (ctx->screen.objectHandle == 0)
+      ctx->screen.objectHandle = cells && kind == strokekind::kAdd ? 11 : 1;
     if (cells && !SSStartDragMoveRngObj(ctx, o)) {
       ctx->screen.objectHandle = 0;
       ctx->screen.strokeMode = strokemode::kNone;
@@ -163,7 +164,8 @@ int SSHandleGraphicObjMode(SSContext* ctx, SSObject* o, int x, int y, int press,
     clearDrag(ctx, stroke);
     SetModifiedState(ctx, 1);
     if (kind != strokekind::kAdd && kind != strokekind::kMiddle) {
-      if (pointInRect(ctx, x, y, &r) && WqDocumentMacroAllowed(o->macro, ssDocText(ctx, textbuf::kFullPath))) {
+      if (pointInRect(ctx, x, y, &r) &&
+          WqDocumentMacroAllowed(o->macro, ssDocText(ctx, textbuf::kFullPath))) {
         SetCurSSTask(ctx);
         MoxbNewTask(o->macro, o->name);
       }

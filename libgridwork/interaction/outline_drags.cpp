@@ -124,8 +124,8 @@ void SSStartDragging(SSContext* ctx, SSObject* o, int x, int y, SSStrokeState* s
   }
 }
 
-void getNewObjRect(SSContext* ctx, int x, int y, int handle, SSObject* o, SSRect* out,
-                   int scrolled, int dx, int dy) {
+void getNewObjRect(SSContext* ctx, int x, int y, int handle, SSObject* o, SSRect* out, int scrolled,
+                   int dx, int dy) {
   const SSWindowRec* w = ctx->curWin;
   if (!scrolled) dx = dy = 0;
   int32_t px = x, py = y;
@@ -268,9 +268,8 @@ int WasGraphicObjMoved(SSContext*, const SSObject* before, const SSObject* after
 }
 
 int WasGraphicObjScaled(SSContext*, const SSObject* before, const SSObject* after) {
-  return before->rect.width != after->rect.width || before->rect.height != after->rect.height
-             ? 1
-             : 0;
+  return before->rect.width != after->rect.width || before->rect.height != after->rect.height ? 1
+                                                                                              : 0;
 }
 
 void SSScaleObj(SSContext* ctx, SSObject* o) {

@@ -51,8 +51,8 @@ int keptBefore(int32_t* from, const uint16_t* table, int count) {
 bool storeTable(SSContext* ctx, uint16_t*& table, uint16_t& count, int kept, const uint16_t* made,
                 int32_t n) {
   const size_t total = static_cast<size_t>(kept) + static_cast<size_t>(n);
-  auto* grown = static_cast<uint16_t*>(
-      TaskRealloc(OwnerTask(ctx), kept ? table : nullptr, std::max<size_t>(total, 1) * sizeof(uint16_t)));
+  auto* grown = static_cast<uint16_t*>(TaskRealloc(OwnerTask(ctx), kept ? table : nullptr,
+                                                   std::max<size_t>(total, 1) * sizeof(uint16_t)));
   if (!grown) return false;
   if (!kept) TaskFree(OwnerTask(ctx), table);
   std::copy(made, made + n, grown + kept);
@@ -68,9 +68,12 @@ int SetRstPageBrks(SSContext* ctx, int kind, const SSRange* range, int code) {
   for (const SSView* v : ssDocViews(ctx)) {
     if (!(v->viewFlags & kPropagateBreaks) || v->pageBreaks == 0) continue;
     const auto breaks = static_cast<uint32_t>(v->pageBreaks);
-    if (kind == 1 && code == kPageBrkClear) ClrAllPageBrk(ctx, breaks);
-    else if (kind == 2 && code == kPageBrkSet) SetRstIPageBrk(ctx, range, code, breaks);
-    else if (kind == 3 && code == kPageBrkSet) SortPageBrk(ctx, breaks);
+    if (kind == 1 && code == kPageBrkClear)
+      ClrAllPageBrk(ctx, breaks);
+    else if (kind == 2 && code == kPageBrkSet)
+      SetRstIPageBrk(ctx, range, code, breaks);
+    else if (kind == 3 && code == kPageBrkSet)
+      SortPageBrk(ctx, breaks);
     ++changed;
   }
   SetFlag(ctx, ctxflag::kPageBreaksChanged);
@@ -139,8 +142,10 @@ int findKeyShort(int32_t key, const uint16_t* table, int count) {
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     if (table[mid] == key) return mid;
-    if (table[mid] < key) lo = mid + 1;
-    else hi = mid - 1;
+    if (table[mid] < key)
+      lo = mid + 1;
+    else
+      hi = mid - 1;
   }
   return std::clamp(lo, 0, count - 1);
 }

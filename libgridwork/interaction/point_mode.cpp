@@ -51,8 +51,8 @@ int pick(SSContext* ctx, const SSRange& n) {
   SSEditLineRec* q = EditingEditor(ctx);
   if (!q || !isFormula(q)) return 0;
   SSEditLineRec* partner = EditPartner(ctx, q);
-  const bool range = n.firstRow != n.lastRow || n.firstColumn != n.lastColumn ||
-                     n.firstSheet != n.lastSheet;
+  const bool range =
+      n.firstRow != n.lastRow || n.firstColumn != n.lastColumn || n.firstSheet != n.lastSheet;
   const SSCoord cell{n.firstRow, n.firstColumn, n.firstSheet};
   if (partner) ssCopyEditStrToOther(ctx, q, partner);
   if (q->marked) {
@@ -185,8 +185,8 @@ int SSHandlePointMode(SSContext* ctx, int sheet, int32_t startRow, int startColu
 void ssGetPointRangeStr(SSContext* ctx, char* out, int size, const SSRange* n, const SSRange* o,
                         const char* text) {
   const auto room = static_cast<size_t>(size);
-  const bool range = n->firstRow != n->lastRow || n->firstColumn != n->lastColumn ||
-                     n->firstSheet != n->lastSheet;
+  const bool range =
+      n->firstRow != n->lastRow || n->firstColumn != n->lastColumn || n->firstSheet != n->lastSheet;
   if (range) {
     getfullrngstr(ctx, out, room, *n);
     return;

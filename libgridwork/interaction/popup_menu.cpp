@@ -37,9 +37,8 @@ char* ProcessCopy(const char* text) {
 }  // namespace
 
 std::vector<SSPopupItem> ssPopupItems(SSContext* ctx) {
-  std::vector<SSPopupItem> items = {{"Cut", "SS_MOVE_DLG@"},
-                                    {"Copy", "SS_COPY_DLG@"},
-                                    {"Paste", "SS_PASTE_ALL_DLG@"}};
+  std::vector<SSPopupItem> items = {
+      {"Cut", "SS_MOVE_DLG@"}, {"Copy", "SS_COPY_DLG@"}, {"Paste", "SS_PASTE_ALL_DLG@"}};
   if (ssPasteSpecialAllowed(ctx))
     items.push_back({"Paste Special...", "SS_PASTE_SPECIAL_DLG@"});
   else if (!ctx->docGlobals || ctx->docGlobals->clipState != copymode::kCut)
@@ -60,7 +59,8 @@ std::vector<SSPopupItem> ssPopupItems(SSContext* ctx) {
         items.push_back({"Insert Cells...", "SS_INSERT_CELLS_DLG@"});
         items.push_back({"Delete Cells...", "SS_DELETE_CELLS_DLG@"});
         break;
-      default: break;
+      default:
+        break;
     }
   }
   return items;

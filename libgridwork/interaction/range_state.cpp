@@ -10,7 +10,6 @@
 #include <cstring>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "formula/range_lists.h"
 #include "host/memory.h"
@@ -20,6 +19,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/messages/messages.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
@@ -108,7 +108,8 @@ struct Scan {
     SSRange* lower = nullptr;
     ssSplitRangesForFormat(ctx, &r, &right, &lower);
     for (int32_t row = r.firstRow; row <= r.lastRow; ++row) {
-      if (rows[static_cast<size_t>(row)] == nullptr && row > g->lastRow + 1 && row > r.firstRow) break;
+      if (rows[static_cast<size_t>(row)] == nullptr && row > g->lastRow + 1 && row > r.firstRow)
+        break;
       const uint32_t table = ssGetRowTable(ctx, sheet, row);
       const bool hasCells = table != 0 && static_cast<int32_t>(table) != -1;
       for (int32_t c = r.firstColumn; c <= r.lastColumn; ++c) {
@@ -217,7 +218,8 @@ int CheckRemainingRangeAttr(SSContext* ctx, SSRowColFormat* const* rows,
       check = false;
     }
   };
-  auto compareAt = [&](int32_t row, int32_t column, const SSRowColFormat* r, const SSRowColFormat* c) {
+  auto compareAt = [&](int32_t row, int32_t column, const SSRowColFormat* r,
+                       const SSRowColFormat* c) {
     const SSCoord at{row, static_cast<int16_t>(column), 0};
     getNullCellAttrsFromPassFrmt(ctx, &at, set, r, c);
     CheckForMixedAttrs(ctx, mixed, set, first);
@@ -226,7 +228,8 @@ int CheckRemainingRangeAttr(SSContext* ctx, SSRowColFormat* const* rows,
   if (part->lastColumn > highestColumn) defaultTest(true);
   for (int c = std::max<int>(part->firstColumn, 0); c <= lastColumn; ++c) {
     if (columns[c] != nullptr)
-      compareAt(part->firstRow, c, part->firstRow >= 0 ? rows[part->firstRow] : nullptr, columns[c]);
+      compareAt(part->firstRow, c, part->firstRow >= 0 ? rows[part->firstRow] : nullptr,
+                columns[c]);
     else
       defaultTest(true);
   }
@@ -234,7 +237,8 @@ int CheckRemainingRangeAttr(SSContext* ctx, SSRowColFormat* const* rows,
   if (part->lastRow > highestRow) defaultTest(false);
   for (int32_t r = std::max(part->firstRow, 0); r <= lastRow; ++r) {
     if (rows[r] != nullptr)
-      compareAt(r, part->firstColumn, rows[r], part->firstColumn >= 0 ? columns[part->firstColumn] : nullptr);
+      compareAt(r, part->firstColumn, rows[r],
+                part->firstColumn >= 0 ? columns[part->firstColumn] : nullptr);
     else
       defaultTest(false);
   }
@@ -299,7 +303,8 @@ void GetRangeStyle(SSContext* ctx, const SSRangeList* list, int32_t* style, int3
   auto decide = [&](int32_t s, int32_t p, int32_t v) {
     if (styleOpen && s != ref.numStyle) *style = 0, styleOpen = false;
     if (precisionOpen && p != ref.precision) *precision = 15, precisionOpen = false;
-    if (visibilityOpen && (v != 0) != (ref.visibility != 0)) *visibility = 0, visibilityOpen = false;
+    if (visibilityOpen && (v != 0) != (ref.visibility != 0))
+      *visibility = 0, visibilityOpen = false;
     return styleOpen || precisionOpen || visibilityOpen;
   };
   for (int i = 0; i < list->count; ++i) {
@@ -311,9 +316,11 @@ void GetRangeStyle(SSContext* ctx, const SSRangeList* list, int32_t* style, int3
       decide(s, p, v);
       return;
     }
-    for (int sh = std::max<int>(r.firstSheet, 0); sh <= std::min<int>(r.lastSheet, g->highestSheet); ++sh)
+    for (int sh = std::max<int>(r.firstSheet, 0); sh <= std::min<int>(r.lastSheet, g->highestSheet);
+         ++sh)
       for (int32_t row = std::max(r.firstRow, 0); row <= std::min(r.lastRow, g->lastRow); ++row)
-        for (int c = std::max<int>(r.firstColumn, 0); c <= std::min<int>(r.lastColumn, g->lastColumn); ++c) {
+        for (int c = std::max<int>(r.firstColumn, 0);
+             c <= std::min<int>(r.lastColumn, g->lastColumn); ++c) {
           const uint32_t id = GetCell(ctx, c, row, sh);
           if (id == 0) continue;
           SSRangeState cell{};

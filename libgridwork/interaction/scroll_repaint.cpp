@@ -99,7 +99,8 @@ void ShiftLines(T* table, int first, int lines, int stride, int by) {
 template <typename T>
 void ShiftInLines(T* table, int lines, int stride, int first, int by) {
   if (!table) return;
-  for (int r = 0; r < lines; ++r) ShiftLines(table + static_cast<size_t>(r) * stride, first, stride, 1, by);
+  for (int r = 0; r < lines; ++r)
+    ShiftLines(table + static_cast<size_t>(r) * stride, first, stride, 1, by);
 }
 
 // The per-screen-cell tables follow the pixels: by > 0 moves them towards
@@ -178,7 +179,8 @@ void KeepChangeMarks(SSContext* ctx, const OldLayout& old) {
   SSWindowRec* w = ctx->curWin;
   for (int k = 0; k < w->numScrRows; ++k) {
     const int16_t row = w->scrRowSheetRow[k];
-    if (row < 0 || std::find(old.changedRows.begin(), old.changedRows.end(), row) != old.changedRows.end())
+    if (row < 0 ||
+        std::find(old.changedRows.begin(), old.changedRows.end(), row) != old.changedRows.end())
       continue;
     SetRowChanged(ctx, w->currentCell.sheet, row, ctx->curWinNum, 0);
   }
@@ -196,7 +198,8 @@ void SettleSpillsAtTheTitles(SSContext* ctx) {
     const int32_t id = w->scrCellId[r * cols + first];
     if (id != kSpillFromLeft && id != kSpillBoth) continue;
     const int32_t y = ScrRowY(ctx, r) - 1;
-    PaintBand(ctx, Axis{true}, r, r, SSRect{w->gridLeft, y, w->gridWidthPx, ScrRowPixels(ctx, w, r) + 1});
+    PaintBand(ctx, Axis{true}, r, r,
+              SSRect{w->gridLeft, y, w->gridWidthPx, ScrRowPixels(ctx, w, r) + 1});
   }
 }
 

@@ -19,7 +19,6 @@
 #include "interaction/dialog_pokes.h"
 #include "interaction/message_loop.h"
 #include "interaction/point_mode.h"
-#include "state/edit_state.h"
 #include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"
@@ -31,6 +30,7 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/object_screen.h"
+#include "state/edit_state.h"
 
 namespace gridwork {
 

@@ -432,8 +432,7 @@ int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* s
           const bool locked = list && ssCheckRngListForSheetLock(ctx, list);
           int32_t protection = 0, visibility = 0;
           const bool guarded =
-              list && !locked &&
-              GetRangeProtection(ctx, list, &protection, &visibility, 0, 0) != 0;
+              list && !locked && GetRangeProtection(ctx, list, &protection, &visibility, 0, 0) != 0;
           ssFreeRngList(ctx, list);
           if (locked || guarded) {
             if (locked)

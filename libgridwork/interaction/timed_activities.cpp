@@ -7,9 +7,9 @@
 // deadline itself, so a pending timer never makes the loop poll.
 #include "interaction/timed_activities.h"
 
-#include "formula/recalc/timer_list.h"
 #include "formula/recalc/recalc.h"
 #include "formula/recalc/timed_work.h"
+#include "formula/recalc/timer_list.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"

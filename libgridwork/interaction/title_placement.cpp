@@ -83,9 +83,8 @@ bool Place(SSContext* ctx, const SSView* view, bool columns, int32_t first, int3
 }  // namespace
 
 int ssPosFromRngForTitleObj(SSContext* ctx, SSView* view, const SSRange* range,
-                            double startColFraction, double startRowFraction,
-                            double endColFraction, double endRowFraction, int* x, int* y,
-                            int* width, int* height) {
+                            double startColFraction, double startRowFraction, double endColFraction,
+                            double endRowFraction, int* x, int* y, int* width, int* height) {
   *x = *y = *width = *height = 0;
   if (!ctx || !view || !range) return 0;
   int px = 0, py = 0, pw = 0, ph = 0;

@@ -233,8 +233,7 @@ bool endsLastSpan(SSContext* ctx, int kind, int32_t index) {
 
 int CellOnScreen(SSContext* ctx, const SSCoord* cell) {
   const SSWindowRec* w = ctx->curWin;
-  if (!w || !w->scrRowSheetRow || !w->scrColSheetCol || cell->sheet != w->sheetShown)
-    return 0;
+  if (!w || !w->scrRowSheetRow || !w->scrColSheetCol || cell->sheet != w->sheetShown) return 0;
   int row = -1, column = -1;
   if (!shownAt(w->scrRowSheetRow, w->titleRowsOnScr, w->numScrRows, cell->row, &row)) return 0;
   if (!shownAt(w->scrColSheetCol, w->titleColsOnScr, w->numScrCols, cell->column, &column))

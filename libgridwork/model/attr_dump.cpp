@@ -7,11 +7,11 @@
 // it, and TossAttrPool frees it.
 #include <cstring>
 
-#include "model/formats/attr_desc.h"
-#include "model/formats/format_attr_walk.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formats/attr_desc.h"
+#include "model/formats/format_attr_walk.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 #include "state/cell.h"

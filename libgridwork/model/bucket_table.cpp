@@ -45,8 +45,7 @@ void growBucketTable(SSContext* ctx, uint32_t table, int slot, BucketOfId bucket
   std::vector<int32_t> laid(ids.size());
   {
     std::vector<size_t> next(starts.begin(), starts.end() - 1);
-    for (size_t i = 0; i < ids.size(); ++i)
-      laid[next[static_cast<size_t>(targets[i])]++] = ids[i];
+    for (size_t i = 0; i < ids.size(); ++i) laid[next[static_cast<size_t>(targets[i])]++] = ids[i];
   }
   std::vector<uint32_t> buckets(static_cast<size_t>(newCount), 0);
   const uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);

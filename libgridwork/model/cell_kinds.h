@@ -81,20 +81,23 @@ inline constexpr uint32_t kLoadedNotComputed = kRepaintAfterCalc;
 }  // namespace cellflag
 
 // Grid limits.
-inline constexpr int kMaxRows = 32767;    // rows 0-32766
-inline constexpr int kMaxColumns = 702;   // columns 0-701
+inline constexpr int kMaxRows = 32767;   // rows 0-32766
+inline constexpr int kMaxColumns = 702;  // columns 0-701
 
 inline int CellRow(const SSCell* c) { return static_cast<int>(c->pos & 0xFFFF); }
 inline int CellColumn(const SSCell* c) { return static_cast<int>((c->pos >> 16) & 0x3FF); }
 inline int CellPlate(const SSCell* c) { return static_cast<int>(c->flags & cellflag::kPlateMask); }
 
 inline void SetCellAddr(SSCell* c, const SSCoord& a) {
-  c->pos = (static_cast<uint32_t>(a.row) & 0xFFFF) | ((static_cast<uint32_t>(a.column) & 0x3FF) << 16);
-  c->flags = (c->flags & ~cellflag::kPlateMask) | (static_cast<uint32_t>(a.sheet) & cellflag::kPlateMask);
+  c->pos =
+      (static_cast<uint32_t>(a.row) & 0xFFFF) | ((static_cast<uint32_t>(a.column) & 0x3FF) << 16);
+  c->flags =
+      (c->flags & ~cellflag::kPlateMask) | (static_cast<uint32_t>(a.sheet) & cellflag::kPlateMask);
 }
 
 inline SSCoord CellAddr(const SSCell* c) {
-  return SSCoord{CellRow(c), static_cast<int16_t>(CellColumn(c)), static_cast<int16_t>(CellPlate(c))};
+  return SSCoord{CellRow(c), static_cast<int16_t>(CellColumn(c)),
+                 static_cast<int16_t>(CellPlate(c))};
 }
 
 }  // namespace gridwork

@@ -5,12 +5,12 @@
 // refused with the limit's message while the load goes on.
 #include "model/cell_placement.h"
 
-#include "model/formats/cell_formats.h"
 #include "formula/recalc/dependency_grid.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/object_heap.h"
 #include "model/row_table.h"
 #include "model/shared_formulas.h"
@@ -112,8 +112,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
 
   cell->flags |= cellflag::kTagged;
   if (g->calcMode == 1 && !(g->options & docopt::kRtNoAutoSubscribe) && recalc &&
-      kind == Kind(SSCellKind::kNormal) && !ctx->file.loadingFlags[0] &&
-      !ctx->file.loadingFlags[1])
+      kind == Kind(SSCellKind::kNormal) && !ctx->file.loadingFlags[0] && !ctx->file.loadingFlags[1])
     cell->flags |= cellflag::kRepaintAfterCalc;
   return id;
 }

@@ -20,8 +20,8 @@ constexpr size_t kRangeTextSize = 512;
 
 std::string rangeText(SSContext* ctx, const SSRange* r, int full) {
   if (r->firstRow == -1) {  // whole columns
-    std::string text = full ? getfullcolstr(ctx, r->firstColumn, r->firstSheet)
-                            : getcolstr(ctx, r->firstColumn);
+    std::string text =
+        full ? getfullcolstr(ctx, r->firstColumn, r->firstSheet) : getcolstr(ctx, r->firstColumn);
     if (r->lastColumn != r->firstColumn) text += SpanStr + getcolstr(ctx, r->lastColumn);
     return text;
   }

@@ -110,8 +110,7 @@ void SSTouchRng(SSContext* ctx, const SSRange* r) {
   }
 }
 
-void SetTouched(SSContext*, uint8_t* columns, uint8_t* rows, uint8_t* plates,
-                const SSCoord* addr) {
+void SetTouched(SSContext*, uint8_t* columns, uint8_t* rows, uint8_t* plates, const SSCoord* addr) {
   auto set = [](uint8_t* map, int n) {
     int k = n & 127;
     map[(k >> 3) & 15] = static_cast<uint8_t>(map[(k >> 3) & 15] | (1u << (k & 7)));

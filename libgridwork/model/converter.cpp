@@ -40,8 +40,8 @@ std::string MakeWorkCopy(const char* path) {
   std::string copy;
   if (fstat(from, &st) == 0) {
     for (int attempt = 0; attempt < 100 && copy.empty(); ++attempt) {
-      std::string candidate = std::string(path) + ".cv" + std::to_string(getpid()) + "_" +
-                              std::to_string(attempt);
+      std::string candidate =
+          std::string(path) + ".cv" + std::to_string(getpid()) + "_" + std::to_string(attempt);
       const int to = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (to < 0) continue;
       const bool ok = CopyInto(from, to) && fchmod(to, st.st_mode & 07777) == 0 && fsync(to) == 0;
@@ -63,8 +63,8 @@ int ConvertToAscii(SSContext*, const char* path) {
   const std::string program = install + "/filters/legacyconv";
   const std::string work = MakeWorkCopy(path);
   if (work.empty()) return kErrConversionFailed;
-  const char* argv[] = {program.c_str(), "-d", install.c_str(), "-i", work.c_str(),
-                        "-o",            work.c_str(), nullptr};
+  const char* argv[] = {program.c_str(), "-d", install.c_str(), "-i",
+                        work.c_str(),    "-o", work.c_str(),    nullptr};
   if (THIMpexec(program.c_str(), argv) != 0 || rename(work.c_str(), path) != 0) {
     unlink(work.c_str());
     return kErrConversionFailed;

@@ -112,7 +112,8 @@ int makeSS(SSContext* ctx, int) {
     SSWindowRec& w = ctx->windows[0];
     ssGiveWindowBitmaps(ctx, w);
     w.selection = static_cast<int32_t>(xMakeArray(ctx, 16, 0, 256, 256, 0));
-    w.view = zReadArray(ctx, static_cast<uint32_t>(g->handles[handle::kViews]), nullptr, 0, nullptr);
+    w.view =
+        zReadArray(ctx, static_cast<uint32_t>(g->handles[handle::kViews]), nullptr, 0, nullptr);
   }
 
   ctx->rngHash.ranges =

@@ -28,15 +28,15 @@ inline constexpr int16_t kCut = 2;
 
 // Slots of the handle table.
 namespace handle {
-inline constexpr int kFirstRowTable = 0;        // 0-255: row table of sheet n
-inline constexpr int kSpecialRowTables = 256;   // 256-259: row tables of the special plates
+inline constexpr int kFirstRowTable = 0;       // 0-255: row table of sheet n
+inline constexpr int kSpecialRowTables = 256;  // 256-259: row tables of the special plates
 inline constexpr int kViews = 260;
 inline constexpr int kTempViews = 261;
 inline constexpr int kNames = 262;
-inline constexpr int kCalcTemps = 264;          // 264-266
+inline constexpr int kCalcTemps = 264;  // 264-266
 inline constexpr int kCharts = 267;
-inline constexpr int kFreeSlotArrays = 269;     // arrays with free slots
-inline constexpr int kVolatileCells = 270;      // 270-279: PREDICT ... REF callers
+inline constexpr int kFreeSlotArrays = 269;  // arrays with free slots
+inline constexpr int kVolatileCells = 270;   // 270-279: PREDICT ... REF callers
 inline constexpr int kPredictCells = 270;
 inline constexpr int kRandCells = 271;
 inline constexpr int kTodayCells = 272;
@@ -102,12 +102,12 @@ struct SSDocGlobals {
   int16_t calcNesting;
   int32_t handles[handle::kCount];
   int32_t reservedCount;
-  int32_t zoom;  // percent
+  int32_t zoom;        // percent
   int16_t zoomButton;  // the corner button switched the zoom to 120
   int16_t calcStackTop;
-  int16_t calcOrder;  // 0 natural, 1 by rows, 2 by columns
-  int32_t interval;   // interval recalculation period, ms
-  int16_t calcMode;   // 0 on command, 1 automatic, 2 at intervals
+  int16_t calcOrder;            // 0 natural, 1 by rows, 2 by columns
+  int32_t interval;             // interval recalculation period, ms
+  int16_t calcMode;             // 0 on command, 1 automatic, 2 at intervals
   int16_t recalcBeforeDisplay;  // the next display pass recalculates first
   int16_t iterationCount;
   int16_t sheetCountWord;
@@ -117,11 +117,11 @@ struct SSDocGlobals {
   int16_t highestSheet;
   int32_t lastRow;
   int16_t lastColumn;
-  int16_t cellPlaced;    // set whenever a cell is placed
+  int16_t cellPlaced;  // set whenever a cell is placed
   int16_t defNumAlign;
   int16_t defTextAlign;
   int16_t gotoPosition;
-  int16_t clipState;     // copymode: what the copy source was made by
+  int16_t clipState;  // copymode: what the copy source was made by
   int16_t undoKind;
   int16_t defPointSize;
   int16_t gridStyle;
@@ -142,13 +142,13 @@ struct SSDocGlobals {
   // The data bound (cells with content only), as ComputeBounds left it.
   int32_t lastDataRow;
   int16_t lastDataColumn;
-  uint32_t options;  // docopt bits
-  SSTextPairList hooks;        // the document's hook lines
-  char* callbackMacros[4];     // double-click, load-cell, Return and select macros
-  int16_t windowCount;         // window placements read from the file
-  int16_t extLinkCount;        // names with a source path (external links)
-  int32_t linkSerialCounter;   // the last link serial given (CrtISR)
-  int16_t gridValue;           // the grid-line pattern of the "Symbols" line
+  uint32_t options;           // docopt bits
+  SSTextPairList hooks;       // the document's hook lines
+  char* callbackMacros[4];    // double-click, load-cell, Return and select macros
+  int16_t windowCount;        // window placements read from the file
+  int16_t extLinkCount;       // names with a source path (external links)
+  int32_t linkSerialCounter;  // the last link serial given (CrtISR)
+  int16_t gridValue;          // the grid-line pattern of the "Symbols" line
   // The last row and column that sheet objects cover (SSUpdateObjBounds).
   int32_t objLastRow;
   int16_t objLastColumn;

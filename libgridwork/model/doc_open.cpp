@@ -77,8 +77,8 @@ FILE* SSReadOnlyfopen(SSContext* ctx, const char* path, int* error) {
     // The host opens regular files only: a FIFO or a device is not a
     // document, and is refused before anything waits on it.
     struct stat st {};
-    const bool special = errno == EINVAL && ::stat(path, &st) == 0 && !S_ISREG(st.st_mode) &&
-                         !S_ISDIR(st.st_mode);
+    const bool special =
+        errno == EINVAL && ::stat(path, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
     *error = special ? kErrNotSpreadsheet : ErrnoErr();
     AFTaskUnlockFile(path, task, 1);
     return nullptr;

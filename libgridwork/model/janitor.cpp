@@ -28,9 +28,8 @@ int32_t SSGMTOffset = 0;
 namespace {
 
 uint32_t freeSlotList(SSContext* ctx) {
-  return ctx->docGlobals
-             ? static_cast<uint32_t>(ctx->docGlobals->handles[handle::kFreeSlotArrays])
-             : 0;
+  return ctx->docGlobals ? static_cast<uint32_t>(ctx->docGlobals->handles[handle::kFreeSlotArrays])
+                         : 0;
 }
 
 bool allFF(const uint8_t* p, int32_t n) {

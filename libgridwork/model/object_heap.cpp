@@ -31,9 +31,7 @@ void omError(int16_t code) {
 
 // A freed id's object-table entry holds the next id of the free chain.
 void* freeLink(uint32_t next) { return reinterpret_cast<void*>(static_cast<uintptr_t>(next)); }
-uint32_t freeNext(void* entry) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(entry));
-}
+uint32_t freeNext(void* entry) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(entry)); }
 
 bool goodId(const OMHeap& h, uint32_t id) { return id != 0 && id < h.nextId && h.types[id] != 0; }
 
@@ -84,8 +82,7 @@ int InitBoomSpace(SSContext* ctx, OMSettings* settings, int) {
 
 int objInit(SSContext* ctx) { return InitBoomSpace(ctx, &ctx->heap.settings, 0); }
 
-uint32_t OMnewObj(SSContext* ctx, int32_t size, uint16_t type, int zero, WqPool pool,
-                  void* block) {
+uint32_t OMnewObj(SSContext* ctx, int32_t size, uint16_t type, int zero, WqPool pool, void* block) {
   OMHeap& h = ctx->heap;
   if (type == 0) {
     omError(kMemErrNoType);

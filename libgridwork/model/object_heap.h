@@ -27,13 +27,13 @@ struct OMSettings {
 static_assert(sizeof(OMSettings) == 64);
 
 struct OMHeap {
-  TaskId ownerTask;        // every block is allocated, copied and freed in this task
-  void** objects;          // block of id n; for a freed id, the next free id
-  uint16_t* types;         // type word of id n; 0 = not in use
-  uint32_t liveObjects;    // ids in use
-  uint32_t nextId;         // lowest id never handed out
-  uint32_t freeHead;       // most recently freed id, 0 = empty chain
-  uint32_t idLimit;        // ids are handed out below this value
+  TaskId ownerTask;      // every block is allocated, copied and freed in this task
+  void** objects;        // block of id n; for a freed id, the next free id
+  uint16_t* types;       // type word of id n; 0 = not in use
+  uint32_t liveObjects;  // ids in use
+  uint32_t nextId;       // lowest id never handed out
+  uint32_t freeHead;     // most recently freed id, 0 = empty chain
+  uint32_t idLimit;      // ids are handed out below this value
   OMSettings settings;
   uint32_t tableCapacity;  // entries allocated in both tables (>= nextId)
 };

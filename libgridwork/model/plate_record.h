@@ -18,14 +18,14 @@ struct SSObject;
 inline constexpr uint32_t kPlateLocked = 1u << 2;
 
 struct SSPlateRec {
-  char* name;  // null for an unnamed sheet
+  char* name;        // null for an unnamed sheet
   uint8_t lock[20];  // the sheet-lock password area
   uint32_t objectCount;
   SSObject** objects;
   SSRowColTable rowFormats;  // row and column formats
   SSRowColTable colFormats;
-  void** gridMap;          // dependency-grid blocks, null until the first range
-  int32_t cellCount;       // cell records on the sheet
+  void** gridMap;     // dependency-grid blocks, null until the first range
+  int32_t cellCount;  // cell records on the sheet
   uint16_t gridMapWidth;
   uint16_t gridMapHeight;
   uint16_t lastColumn;  // extent of cells and formats

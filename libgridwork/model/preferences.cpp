@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/profile_colors.h"
 #include "formula/recalc/recalc.h"
 #include "host/memory.h"
 #include "host/prefs.h"
 #include "model/doc_globals.h"
+#include "model/formats/profile_colors.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -8,11 +8,10 @@
 // limit a new cell is refused with the limit's message and the task goes on.
 #include <cstring>
 
-#include "formula/recalc/cell_timers.h"
-#include "model/formats/cell_formats.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/special_values.h"
+#include "formula/recalc/cell_timers.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
 #include "formula/recalc/volatile_lists.h"
@@ -23,6 +22,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formats/cell_formats.h"
 #include "model/java_client/java_notes.h"
 #include "model/row_table.h"
 #include "model/shared_formulas.h"

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "model/formats/cell_formats.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"

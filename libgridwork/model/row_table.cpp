@@ -34,8 +34,8 @@ uint32_t mkplate(SSContext* ctx, int plate) {
   }
   int oldCount = g->sheetCount;
   if (plate + 1 > oldCount) {
-    auto* sheets = static_cast<SSPlateRec*>(
-        TaskRealloc(OwnerTask(ctx), g->sheets, sizeof(SSPlateRec) * static_cast<size_t>(plate + 1)));
+    auto* sheets = static_cast<SSPlateRec*>(TaskRealloc(
+        OwnerTask(ctx), g->sheets, sizeof(SSPlateRec) * static_cast<size_t>(plate + 1)));
     if (!sheets) return 0;
     g->sheets = sheets;
     for (int n = oldCount; n <= plate; ++n) {

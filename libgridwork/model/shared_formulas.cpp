@@ -4,9 +4,9 @@
 // stays the same while counts change. A new document has the 128 buckets of
 // the byte sum; the table's user word counts the pooled formulas, and past
 // four per bucket the table doubles and every id moves, in order, to its
-// bucket under a 32-bit FNV-1a hash. Ids and counts never change in a move. Releasing a formula walks on past
-// the marker to the end token: the comments kept there hold references of
-// their own. A walk never steps past the object's size.
+// bucket under a 32-bit FNV-1a hash. Ids and counts never change in a move. Releasing a formula
+// walks on past the marker to the end token: the comments kept there hold references of their own.
+// A walk never steps past the object's size.
 #include "model/shared_formulas.h"
 
 #include <cstring>
@@ -27,7 +27,8 @@ namespace {
 constexpr int32_t kFirstBuckets = 128;  // the byte-sum hash of a new document
 
 uint32_t tableOf(SSContext* ctx) {
-  return ctx->docGlobals ? static_cast<uint32_t>(ctx->docGlobals->handles[handle::kFormulaHash]) : 0;
+  return ctx->docGlobals ? static_cast<uint32_t>(ctx->docGlobals->handles[handle::kFormulaHash])
+                         : 0;
 }
 
 // The bucket index of the object's bytes with both counts seen as zero, in

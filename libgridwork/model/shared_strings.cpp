@@ -204,9 +204,9 @@ void ssMakeSharedTables(SSContext* ctx) {
     int32_t elemSize;
     int intFlag;
   };
-  for (const Table& t : {Table{handle::kStringHash, kStringHashBuckets, 4, 1},
-                         Table{handle::kRtKeyHash, kRtKeyBuckets, 8, 0},
-                         Table{handle::kFormulaHash, 128, 4, 1}}) {
+  for (const Table& t :
+       {Table{handle::kStringHash, kStringHashBuckets, 4, 1},
+        Table{handle::kRtKeyHash, kRtKeyBuckets, 8, 0}, Table{handle::kFormulaHash, 128, 4, 1}}) {
     uint32_t table = xMakeArray(ctx, 4, 0, t.buckets, t.buckets, 1);
     if (table == 0) continue;
     for (int b = 0; b < t.buckets; ++b) {

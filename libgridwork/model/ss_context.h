@@ -78,10 +78,10 @@ struct SSScreenUnits {
   int16_t displayChars[4];  // the screen's character cell: width, height (pixels, mils)
   int16_t colGapPx;         // pixels between two columns, the middle one the grid line
   int16_t rowGapPx;
-  int32_t rowHeightMils;    // the default row height
+  int32_t rowHeightMils;  // the default row height
   int32_t rowHeightPx;
-  int32_t charWidthMils;    // the width of "0" in the default font at the zoom
-  int32_t charWidthPx;      // one character of column width
+  int32_t charWidthMils;  // the width of "0" in the default font at the zoom
+  int32_t charWidthPx;    // one character of column width
   int32_t charWidthUnzoomedPx;
   int32_t charCellWidthPx;  // "0" in the default font as the screen shows it
   int32_t charCellHeightPx;
@@ -108,8 +108,8 @@ struct SSStartupState {
   int32_t exportFlag;
   int32_t relink;
   int16_t startWindow;
-  int32_t rightsSet;     // 1 once computed
-  int32_t groupAccess;   // 0 none, 1 read, 2 read and write
+  int32_t rightsSet;    // 1 once computed
+  int32_t groupAccess;  // 0 none, 1 read, 2 read and write
   int32_t othersAccess;
   int32_t writable;
   char* shortTitle;
@@ -117,9 +117,9 @@ struct SSStartupState {
 
 // What the cell store keeps in the context.
 struct SSCellStoreState {
-  SSCoord infoAddr;  // the cell the cell-information functions report on
-  int32_t errorCode;  // -1 after a refused put
-  int16_t changeKind;  // the current window's change kind
+  SSCoord infoAddr;       // the cell the cell-information functions report on
+  int32_t errorCode;      // -1 after a refused put
+  int16_t changeKind;     // the current window's change kind
   int32_t actionCounter;  // advanced by each user action
   int32_t indirectMark;   // action counter at the last volatile re-tagging
   int32_t lastTime;       // time of day of that re-tagging
@@ -143,7 +143,7 @@ struct SSCalcLists {
 
 // Values SSInitGlobals resets that belong to other work.
 struct SSResetState {
-  int32_t stateWords[2];        // -1 and 0
+  int32_t stateWords[2];  // -1 and 0
 };
 
 struct SSViewName {
@@ -163,8 +163,8 @@ struct SSContext {
   double emptyValue;
   double falseValue;
   double trueValue;
-  WqPool cellPool;  // 32-byte cell records
-  WqPool nodePool;  // nodes of the obsolete queues
+  WqPool cellPool;        // 32-byte cell records
+  WqPool nodePool;        // nodes of the obsolete queues
   int32_t loadErrorCell;  // -1 after a rejected cell placement
   int32_t fileReading;    // the native reader is reading a file
   SSFreeSlotPattern freeSlots;
@@ -222,7 +222,7 @@ struct SSContext {
   SSVerifyState verify;            // the structure checker's report
   SSInteractionState ui;           // the message loop, keys and point mode
   SSTransferState transfer;        // what a copy noted for transfers
-  int32_t heapReady;  // result of the heap's initialization
+  int32_t heapReady;               // result of the heap's initialization
   void* pointerCursor;
 };
 
@@ -248,7 +248,8 @@ inline int ModifiedState(const SSContext* ctx) {
 }
 inline void SetModifiedState(SSContext* ctx, int state) {
   uint32_t& w = ctx->flags[ctxflag::kModified.word];
-  w = (w & ~ctxflag::kModified.mask) | ((static_cast<uint32_t>(state) << 1) & ctxflag::kModified.mask);
+  w = (w & ~ctxflag::kModified.mask) |
+      ((static_cast<uint32_t>(state) << 1) & ctxflag::kModified.mask);
 }
 
 }  // namespace gridwork

@@ -6,16 +6,16 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
-#include "formula/typed_values.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/range_lists.h"
+#include "formula/typed_values.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
 #include "interaction/cell_hooks.h"
@@ -111,7 +111,6 @@ uint32_t compileAtCurrentCell(SSContext* ctx, const char* text) {
   }
   return f;
 }
-
 
 // Whether the text compiles at the current cell; the compiler's message is
 // shown when it does not.

@@ -175,8 +175,8 @@ void ssLocalComputeBounds(SSContext* ctx, int first, int last, SSCoord* all, SSC
     }
   }
   *all = SSCoord{allRow, static_cast<int16_t>(allCol), static_cast<int16_t>(std::max(first, 0))};
-  *content =
-      SSCoord{contentRow, static_cast<int16_t>(contentCol), static_cast<int16_t>(std::max(first, 0))};
+  *content = SSCoord{contentRow, static_cast<int16_t>(contentCol),
+                     static_cast<int16_t>(std::max(first, 0))};
 }
 
 }  // namespace gridwork

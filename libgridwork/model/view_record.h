@@ -18,7 +18,7 @@ struct SSView {
   SSCoord openCell;
   uint8_t defColWidth;
   int16_t defRowHeight;
-  uint8_t colWidths[702];  // 255 = the default width
+  uint8_t colWidths[702];   // 255 = the default width
   int16_t lastWidthColumn;  // the highest column with a width of its own
   int32_t sheet;
   int32_t rowHeights;  // array of {u16 row; u16 height; i16 mark}

@@ -11,8 +11,8 @@
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
-#include "state/win_obj_entry.h"
 #include "state/plates_data.h"
+#include "state/win_obj_entry.h"
 
 namespace gridwork {
 
@@ -162,7 +162,9 @@ void SaveWinInfo(SSContext* ctx) {
     info.y = w.desc.y;
     info.width = w.desc.width;
     info.height = w.desc.height;
-    auto bit = [&](uint32_t mask, bool on) { info.flags = on ? info.flags | mask : info.flags & ~mask; };
+    auto bit = [&](uint32_t mask, bool on) {
+      info.flags = on ? info.flags | mask : info.flags & ~mask;
+    };
     bit(kWinInfoHeadersHidden, WinFlag(&w, SSWinFlag::kHeadersHidden));
     bit(kWinInfoTabsHidden, WinFlag(&w, SSWinFlag::kTabsHidden));
     info.editLineShown = (w.lineEditor.flags & kEditorShown) ? 1 : 0;

@@ -34,15 +34,15 @@ using SSHostWinDesc = TmWinDesc;
 // Where the window's scrolling area sits in its view's document plane
 // (written by SSUpdateViewWinDocLoc), all in pixels.
 struct SSDocOrigin {
-  int32_t docX, docY;                 // document position of leftCol and topRow
+  int32_t docX, docY;                     // document position of leftCol and topRow
   int32_t scrolledWidth, scrolledHeight;  // the non-title screen columns and rows
-  int32_t gridX, gridY;               // the grid corner in the window
-  int32_t dataWidth, dataHeight;      // scrolled extent plus the title band
-  int32_t titleWidth, titleHeight;    // the view's title columns and rows
+  int32_t gridX, gridY;                   // the grid corner in the window
+  int32_t dataWidth, dataHeight;          // scrolled extent plus the title band
+  int32_t titleWidth, titleHeight;        // the view's title columns and rows
 };
 
-inline constexpr int kVisRowBytes = 4096;  // one bit per sheet row 0..32767
-inline constexpr int kVisColBytes = 88;    // one bit per column 0..703
+inline constexpr int kVisRowBytes = 4096;                      // one bit per sheet row 0..32767
+inline constexpr int kVisColBytes = 88;                        // one bit per column 0..703
 inline constexpr int kEntryTextBytes = 32 + kEditTextMax + 1;  // address, then the entry
 
 struct SSWindowRec {
@@ -57,9 +57,9 @@ struct SSWindowRec {
   int32_t pageOfCurrentCell[2];
   int32_t rangeObjectCursor;
   int16_t charHeight;
-  int16_t colHdrTop;  // y of the column-header strip; above it a point is off the sheet
-  int16_t gridTop;    // y of the line above screen row 0
-  int16_t gridLeft;   // x of the line left of screen column 0; 0 without headers
+  int16_t colHdrTop;          // y of the column-header strip; above it a point is off the sheet
+  int16_t gridTop;            // y of the line above screen row 0
+  int16_t gridLeft;           // x of the line left of screen column 0; 0 without headers
   int32_t widthPx, heightPx;  // window size in pixels, each minus one
   int16_t charsAcross, rowsDown;
   SSCoord editStartCell;
@@ -78,18 +78,18 @@ struct SSWindowRec {
   int32_t cursorRgn;     // region of the drawn cell cursor, -1 none
   int32_t statusMemory;  // -1 forces the status line to be written again
   // Screen arrays (rebuilt by every re-fit).
-  int32_t* scrCellId;         // per screen cell: what was painted there
-  uint8_t* rgnHilite;         // per region id: highlight state
-  uint8_t* rowHdrDrawn;       // per screen row: its header is drawn
-  int16_t* scrColSheetCol;    // per screen column: the sheet column, -1 none
-  int16_t* scrRowSheetRow;    // per screen row: the sheet row, -1 none
+  int32_t* scrCellId;       // per screen cell: what was painted there
+  uint8_t* rgnHilite;       // per region id: highlight state
+  uint8_t* rowHdrDrawn;     // per screen row: its header is drawn
+  int16_t* scrColSheetCol;  // per screen column: the sheet column, -1 none
+  int16_t* scrRowSheetRow;  // per screen row: the sheet row, -1 none
   int32_t sheetShown;
   uint8_t* scrColWidth;       // per screen column: characters
   uint16_t* scrRowHeight;     // per screen row: zoomed points
   int16_t* scrCellBorderDex;  // per screen cell: border record last drawn
   uint8_t* scrRowPageBrk;     // per screen row: a page break lies there
   uint8_t* scrColPageBrk;
-  int32_t patOrgY, patOrgX;   // pattern phase while scrolled by pixels
+  int32_t patOrgY, patOrgX;  // pattern phase while scrolled by pixels
   int32_t scrColCap, regionCount, scrRowCap;
   int32_t allocRows, allocCols, allocCells;  // what the screen arrays hold
   int32_t live;
@@ -123,13 +123,13 @@ struct SSWindowRec {
   SSRange rangeDragRange;
   int32_t rangeDragEdges[4];
   int32_t rangeDragEdge;
-  int32_t objectCount;      // the objects shown (objects/win_obj_list.h)
+  int32_t objectCount;  // the objects shown (objects/win_obj_list.h)
   SSWinObjEntry* objects;
   uint8_t* visRowBits;
   uint8_t* visColBits;
   uint16_t resumeRow;
   int16_t shadingClip[4];
-  uint32_t windowFlags;  // SSWinFlag bits
+  uint32_t windowFlags;   // SSWinFlag bits
   int32_t exposeRect[4];  // x, y, width, height of the exposures collected for one repaint
   int32_t colHeaderState;
   int16_t menuBarState;  // the host's menu-bar value (SSUpdateMenuBarInfo)

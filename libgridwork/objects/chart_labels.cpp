@@ -9,8 +9,7 @@
 
 namespace gridwork {
 
-__attribute__((weak)) std::string ssGetWrapTextForBg(SSContext* ctx, uint32_t cell, int32_t,
-                                                      int) {
+__attribute__((weak)) std::string ssGetWrapTextForBg(SSContext* ctx, uint32_t cell, int32_t, int) {
   const SSCell* c = CellPtr(ctx, cell);
   uint32_t text = 0;
   if (c->kind == 201) text = static_cast<uint32_t>(c->objId);

@@ -57,7 +57,9 @@ void Rebuild(SSContext* ctx, SSView* v, int32_t* words, int count, bool all,
 
 }  // namespace
 
-int32_t* ssDocCache(SSView* view) { return view ? static_cast<int32_t*>(view->positionCache) : nullptr; }
+int32_t* ssDocCache(SSView* view) {
+  return view ? static_cast<int32_t*>(view->positionCache) : nullptr;
+}
 
 int32_t ssGetDocRowIndex(SSContext*, int32_t row) { return row / kDocRowsPerBlock; }
 int32_t ssGetDocColIndex(SSContext*, int32_t column) { return column / kDocColsPerBlock; }
@@ -78,7 +80,8 @@ void ssSetDocColDamaged(SSContext*, SSView* view, int32_t block) {
     Mark(w, kDocRowBlocks + block, true);
 }
 void ssClearDocRowDamaged(SSContext*, SSView* view, int32_t block) {
-  if (int32_t* w = ssDocCache(view); w && block >= 0 && block < kDocRowBlocks) Mark(w, block, false);
+  if (int32_t* w = ssDocCache(view); w && block >= 0 && block < kDocRowBlocks)
+    Mark(w, block, false);
 }
 void ssClearDocColDamaged(SSContext*, SSView* view, int32_t block) {
   if (int32_t* w = ssDocCache(view); w && block >= 0 && block < kDocColBlocks)
@@ -92,8 +95,8 @@ void ssTouchDocPositionFlags(SSContext* ctx, SSView* view, SSRange* range) {
   for (int32_t b = range->firstRow / kDocRowsPerBlock; b <= range->lastRow / kDocRowsPerBlock; ++b)
     ssSetDocRowDamaged(ctx, view, b);
   view->cacheFlags |= kViewRowPosDamaged;
-  for (int32_t b = range->firstColumn / kDocColsPerBlock;
-       b <= range->lastColumn / kDocColsPerBlock; ++b)
+  for (int32_t b = range->firstColumn / kDocColsPerBlock; b <= range->lastColumn / kDocColsPerBlock;
+       ++b)
     ssSetDocColDamaged(ctx, view, b);
   view->cacheFlags |= kViewColPosDamaged;
 }
@@ -156,7 +159,8 @@ int32_t RowHeightWalk::Next() {
   while (height_ < heightCount_ && EntryRow(ctx_, heights_, height_) < row) ++height_;
   if (height_ < heightCount_) {
     const auto* e = static_cast<const SSRowHeight*>(ReadArrayP(ctx_, heights_, height_));
-    if (e->row == row) return e->height == defaultPoints_ ? defaultPixels_ : Pixels(ctx_, e->height);
+    if (e->row == row)
+      return e->height == defaultPoints_ ? defaultPixels_ : Pixels(ctx_, e->height);
   }
   return defaultPixels_;
 }

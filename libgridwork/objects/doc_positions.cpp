@@ -34,7 +34,8 @@ void Locate(SSContext* ctx, SSView* view, int32_t at, bool columns, int32_t* ind
   const int per = columns ? kDocColsPerBlock : kDocRowsPerBlock;
   const int32_t last = columns ? 701 : 32766;
   int j = 0;
-  while (j < blocks && static_cast<uint32_t>(CacheWord(view, base + j)) <= static_cast<uint32_t>(at))
+  while (j < blocks &&
+         static_cast<uint32_t>(CacheWord(view, base + j)) <= static_cast<uint32_t>(at))
     ++j;
   if (j == blocks) return;
   int32_t s = j > 0 ? CacheWord(view, base + j - 1) : 0;
@@ -206,8 +207,8 @@ SSViewObjPos* ssObjGetViewDocPosEntry(SSContext* ctx, SSView* view, const char* 
   const TaskId task = OwnerTask(ctx);
   const size_t length = std::strlen(name) + 1;
   auto* copy = static_cast<char*>(TaskAlloc(task, length));
-  auto* grown = static_cast<SSViewObjPos*>(
-      TaskRealloc(task, entries, sizeof(SSViewObjPos) * static_cast<size_t>(view->objPosCount + 1)));
+  auto* grown = static_cast<SSViewObjPos*>(TaskRealloc(
+      task, entries, sizeof(SSViewObjPos) * static_cast<size_t>(view->objPosCount + 1)));
   if (!copy || !grown) {
     TaskFree(task, copy);
     if (grown) view->objPositions = grown;

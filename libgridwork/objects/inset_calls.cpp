@@ -4,13 +4,13 @@
 // measured. The two size derivations are whole.
 #include "objects/inset_calls.h"
 
+#include "host/interpreter.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "objects/object_geometry.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
-#include "host/interpreter.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
@@ -28,9 +28,9 @@ __attribute__((weak)) int ssDestroyInsetObj(SSContext*, SSObject* o) {
   return o->childTaskId == -1 ? -1 : 0;
 }
 __attribute__((weak)) void ssSetBuilderContainerContext(SSContext*, SSObject*) {}
-__attribute__((weak)) void ssDoDrawInsetObj(SSContext*, void*, SSObject*, int32_t, int32_t,
-                                            int32_t, int32_t, const SSRect*, double, double,
-                                            const SSRect*, int, int) {}
+__attribute__((weak)) void ssDoDrawInsetObj(SSContext*, void*, SSObject*, int32_t, int32_t, int32_t,
+                                            int32_t, const SSRect*, double, double, const SSRect*,
+                                            int, int) {}
 
 void ssObjDstSizeFromSrcSize(SSContext* ctx, SSObject* o) {
   SSView* view = ssWindowViewPtr(ctx);

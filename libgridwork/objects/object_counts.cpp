@@ -14,7 +14,8 @@ namespace gridwork {
 namespace {
 
 bool Chosen(const SSObject* o, bool skipLocked) {
-  return o && (o->flags & objflag::kSelected) && !(o->flags & (objflag::kIncomplete | objflag::kHidden)) &&
+  return o && (o->flags & objflag::kSelected) &&
+         !(o->flags & (objflag::kIncomplete | objflag::kHidden)) &&
          !(skipLocked && (o->flags & objflag::kLocked));
 }
 

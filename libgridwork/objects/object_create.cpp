@@ -77,7 +77,8 @@ SSObject* SSCreateObj(SSContext* ctx, const char* name, int32_t type, const char
     if (o->filterMacro != nullptr) std::memcpy(o->filterMacro, filterMacro, n + 1);
   }
   if (path != nullptr && linked) copyText(o->path, path);
-  setField(o, objflag::kButtonKindMask, objflag::kButtonKindShift, static_cast<uint32_t>(buttonKind));
+  setField(o, objflag::kButtonKindMask, objflag::kButtonKindShift,
+           static_cast<uint32_t>(buttonKind));
   setField(o, objflag::kPlacementMask, objflag::kPlacementShift, 1);
   o->xScale = o->yScale = 100.0;
   setField(o, objflag::kClipModeMask, objflag::kClipModeShift, 1);
@@ -92,7 +93,8 @@ SSObject* SSCreateObj(SSContext* ctx, const char* name, int32_t type, const char
     if (o->description != 0 && data != 0 && WqIsArray(o->description))
       WqTaskWriteArray(OwnerTask(ctx), o->description, 2, WqTaskCopyData(OwnerTask(ctx), data));
   }
-  const int kind = static_cast<int>((o->flags & objflag::kButtonKindMask) >> objflag::kButtonKindShift);
+  const int kind =
+      static_cast<int>((o->flags & objflag::kButtonKindMask) >> objflag::kButtonKindShift);
   if (type == objtype::kChart) {
     setField(o, objflag::kClipModeMask, objflag::kClipModeShift, 0);
     o->path[0] = '\0';

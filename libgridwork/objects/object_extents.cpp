@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "display/paint/painter_services.h"
-#include "views/view_spans.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -16,6 +15,7 @@
 #include "objects/object_rects.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
@@ -38,8 +38,8 @@ Spans spansOf(SSContext* ctx, SSView* view, int columns) {
 // The end of one kind (rows or columns) of an object `size` pixels long that
 // starts at `start` with the fraction `top`. A start cell without size keeps
 // the end at the start cell.
-void endOf(SSContext* ctx, SSView* view, const Spans& spans, SizeFn size, int32_t start,
-           double top, int32_t length, int32_t* end, double* fraction) {
+void endOf(SSContext* ctx, SSView* view, const Spans& spans, SizeFn size, int32_t start, double top,
+           int32_t length, int32_t* end, double* fraction) {
   *end = start;
   *fraction = top;
   const double h0 = size(ctx, view, start);
@@ -120,9 +120,8 @@ void ssGetObjBRCorner(SSContext* ctx, SSView* view, int32_t row, int32_t column,
          ssGetSplColWidth);
 }
 
-void ssGetObjNonZoomBRCorner(SSContext* ctx, SSView* view, int32_t row, int32_t column,
-                             double topX, double topY, int32_t width, int32_t height,
-                             SSObjEnd* out) {
+void ssGetObjNonZoomBRCorner(SSContext* ctx, SSView* view, int32_t row, int32_t column, double topX,
+                             double topY, int32_t width, int32_t height, SSObjEnd* out) {
   corner(ctx, view, row, column, topX, topY, width, height, out, ssGetSplNonZoomRowHeight,
          ssGetSplNonZoomColWidth);
 }

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "display/row_col_geometry.h"
-#include "views/named_views.h"
 #include "model/current_window.h"
-#include "views/view_spans.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
 #include "objects/sheet_object.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 
@@ -58,8 +58,8 @@ int32_t toScreen(int32_t d, int32_t corner, int32_t grid, int32_t title, int32_t
 
 void ssObjScreenToDocPos(SSContext*, const SSWindowRec* w, const SSRect* s, SSRect* d) {
   const SSDocOrigin& o = w->origin;
-  const SSRect r{toDoc(s->x, o.gridX, o.titleWidth, o.docX), toDoc(s->y, o.gridY, o.titleHeight, o.docY),
-                 s->width, s->height};
+  const SSRect r{toDoc(s->x, o.gridX, o.titleWidth, o.docX),
+                 toDoc(s->y, o.gridY, o.titleHeight, o.docY), s->width, s->height};
   *d = r;
 }
 
@@ -172,7 +172,8 @@ void SSVCvtObjPosToRng(SSContext* ctx, SSView* view, SSObject* o, SSRange* out) 
 }
 
 void ssObjDocPosToRng(SSContext* ctx, SSObject* o) {
-  if (SSView* main = ssMainViewOf(ctx, o->anchor.firstSheet)) SSVCvtObjPosToRng(ctx, main, o, nullptr);
+  if (SSView* main = ssMainViewOf(ctx, o->anchor.firstSheet))
+    SSVCvtObjPosToRng(ctx, main, o, nullptr);
 }
 
 void ssObjAddDocPosToView(SSContext* ctx, SSObject* o, SSView* view, int) {
@@ -183,7 +184,8 @@ void ssObjAddDocPosToView(SSContext* ctx, SSObject* o, SSView* view, int) {
     ssGetObjXY(ctx, view, &start, o->topXOff, o->topYOff, &x, &y);
   }
   SSViewObjPos* e = ssObjGetViewDocPosEntry(ctx, view, o->name, 1);
-  if (e != nullptr) ssObjDoAddDocPosToView(ctx, o->name, view, e, x, y, o->rect.width, o->rect.height);
+  if (e != nullptr)
+    ssObjDoAddDocPosToView(ctx, o->name, view, e, x, y, o->rect.width, o->rect.height);
 }
 
 void ssObjAddDocPosToAllViews(SSContext* ctx, SSObject* o, SSView* mainView, int32_t x, int32_t y,

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "state/display_context.h"
 #include "state/cell.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 
@@ -76,9 +76,8 @@ struct SSObjEnd {
 };
 void ssGetObjBRCorner(SSContext* ctx, SSView* view, int32_t row, int32_t column, double topX,
                       double topY, int32_t width, int32_t height, SSObjEnd* out);
-void ssGetObjNonZoomBRCorner(SSContext* ctx, SSView* view, int32_t row, int32_t column,
-                             double topX, double topY, int32_t width, int32_t height,
-                             SSObjEnd* out);
+void ssGetObjNonZoomBRCorner(SSContext* ctx, SSView* view, int32_t row, int32_t column, double topX,
+                             double topY, int32_t width, int32_t height, SSObjEnd* out);
 void SSCvtNonZoomObjPosToRng(SSContext* ctx, SSObject* object, SSView* view, int32_t width,
                              int32_t height);
 void ssGetObjRightOffsetPos(SSContext* ctx, SSView* view, SSObject* object, int32_t widthMils,

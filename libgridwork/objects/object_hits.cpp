@@ -145,15 +145,15 @@ int SSPointerShapeForObj(SSContext* ctx, SSObject* o, int32_t px, int32_t py) {
     return false;
   };
   int shape = 0;
-  if (px < r.x + 6 &&
-      test({{0, objhandle::kTopLeft, 8}, {7, objhandle::kLeftMiddle, 11},
-            {3, objhandle::kBottomLeft, 9}},
-           &shape))
+  if (px < r.x + 6 && test({{0, objhandle::kTopLeft, 8},
+                            {7, objhandle::kLeftMiddle, 11},
+                            {3, objhandle::kBottomLeft, 9}},
+                           &shape))
     return shape;
-  if (px > r.x + r.width / 2 + 6 &&
-      test({{1, objhandle::kTopRight, 10}, {5, objhandle::kRightMiddle, 11},
-            {2, objhandle::kBottomRight, 12}},
-           &shape))
+  if (px > r.x + r.width / 2 + 6 && test({{1, objhandle::kTopRight, 10},
+                                          {5, objhandle::kRightMiddle, 11},
+                                          {2, objhandle::kBottomRight, 12}},
+                                         &shape))
     return shape;
   if (test({{4, objhandle::kTopMiddle, 13}, {6, objhandle::kBottomMiddle, 13}}, &shape))
     return shape;

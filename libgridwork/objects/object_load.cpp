@@ -158,8 +158,7 @@ static void sizeAfterLoad(SSContext* ctx, SSView* view, SSObject* o, int32_t wid
   if (o->revision >= kRevDestination) {
     const bool off = std::abs(o->displaySize[0] - widthMils) > 10 ||
                      std::abs(o->displaySize[1] - heightMils) > 10;
-    if (o->type == objtype::kChart && ctx->docGlobals->zoom == 100 && off)
-      SSScaleObj(ctx, o);
+    if (o->type == objtype::kChart && ctx->docGlobals->zoom == 100 && off) SSScaleObj(ctx, o);
     return;
   }
   ssMeasureInsetSize(ctx, o);
@@ -239,8 +238,7 @@ void SSInitObjects(SSContext* ctx) {
           o->rect.width = d.width;
           o->rect.height = d.height;
         }
-        ssObjAddDocPosToAllViews(ctx, o, view, o->rect.x, o->rect.y, o->rect.width,
-                                 o->rect.height);
+        ssObjAddDocPosToAllViews(ctx, o, view, o->rect.x, o->rect.y, o->rect.width, o->rect.height);
         o->flags &= ~objflag::kReformat;
       }
     }

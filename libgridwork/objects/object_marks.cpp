@@ -66,9 +66,9 @@ void drawMarks(SSContext* ctx, SSWinObjEntry* e) {
 
 void ssObjHandleSquares(const SSRect& r, SSRect out[8]) {
   const int32_t x = r.x, y = r.y, w = r.width, h = r.height;
-  const int32_t centres[8][2] = {{x, y},         {x + w, y},         {x + w, y + h},
-                                 {x, y + h},     {x + w / 2, y},     {x + w, y + h / 2},
-                                 {x + w / 2, y + h}, {x, y + h / 2}};
+  const int32_t centres[8][2] = {
+      {x, y},         {x + w, y},         {x + w, y + h},     {x, y + h},
+      {x + w / 2, y}, {x + w, y + h / 2}, {x + w / 2, y + h}, {x, y + h / 2}};
   for (int i = 0; i < 8; ++i) out[i] = SSRect{centres[i][0] - 3, centres[i][1] - 3, 6, 6};
 }
 

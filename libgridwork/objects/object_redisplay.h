@@ -50,8 +50,7 @@ extern "C" {
 // Export-table entry: the contents of the object of that name drawn into
 // (x + 2, y + 2, width - 5, height - 5) of the current window, clipped to
 // the host's rectangle; an unknown name draws nothing.
-__attribute__((visibility("default"))) void ssDrawButtonAsBitmap(void* ctx, const char* name,
-                                                                 int x, int y, int width,
-                                                                 int height,
+__attribute__((visibility("default"))) void ssDrawButtonAsBitmap(void* ctx, const char* name, int x,
+                                                                 int y, int width, int height,
                                                                  const XRectangle* hostRect);
 }

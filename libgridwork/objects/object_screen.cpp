@@ -14,8 +14,8 @@
 #include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
-#include "objects/object_printing.h"
 #include "objects/object_lists.h"
+#include "objects/object_printing.h"
 #include "objects/redraw_calls.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
@@ -72,7 +72,8 @@ void ssReFormatGrObjs(SSContext* ctx, SSView* view) {
   SSView* main = ssMainViewOf(ctx, view->sheet);
   std::vector<SSView*> stale;
   for (SSView* v : ssDocViews(ctx))
-    if (v->sheet == view->sheet && v != main && (v->cacheFlags & kViewObjsStale)) stale.push_back(v);
+    if (v->sheet == view->sheet && v != main && (v->cacheFlags & kViewObjsStale))
+      stale.push_back(v);
   if (main != nullptr) ssUpdateRowColDocPosition(ctx, main);
   int k = 0;
   eachObject(ctx, view->sheet, [&](SSObject* o) {
@@ -183,7 +184,8 @@ void ssForgetObjectsOnScreen(SSContext* ctx, int markRedraw) {
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return;
   for (int i = 0; i < w->objectCount; ++i) w->objects[i].handlesDrawn = 0;
-  if (markRedraw) eachObject(ctx, currentSheet(ctx), [](SSObject* o) { o->flags |= objflag::kRedraw; });
+  if (markRedraw)
+    eachObject(ctx, currentSheet(ctx), [](SSObject* o) { o->flags |= objflag::kRedraw; });
 }
 
 }  // namespace gridwork

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/formats/colour_table.h"
 #include "model/attr_accessors.h"
+#include "model/formats/colour_table.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "printing/draw_surface.h"
@@ -17,7 +17,9 @@ namespace {
 constexpr int kDefaultLineColour = 253;
 constexpr int kBrokenKind = 4;
 
-int Thickness(SSContext* ctx, SSBorderWord line) { return getBorderThickness(ctx, getBstyle(line)); }
+int Thickness(SSContext* ctx, SSBorderWord line) {
+  return getBorderThickness(ctx, getBstyle(line));
+}
 bool Double(SSBorderWord line) { return IsDblBorder(line) != 0; }
 
 int32_t Pen(const SSContext* ctx, int32_t width, int32_t scale) {
@@ -42,8 +44,10 @@ void StrokeDevice(SSContext* ctx, TmPoint a, TmPoint b, int32_t grow) {
 void Border(SSContext* ctx, TmPoint a, TmPoint b, int32_t pen, SSBorderWord line) {
   SSPrintState& p = ctx->print;
   SSDrawAttrs& attrs = p.drawAttrs;
-  const int colour = (p.drawFlags & prtdraw::kMonochrome) ? SS_GET_DEF_FG_COLOR(ctx) : getBColor(line);
-  const SSColorEntry* entry = colour == kDefaultLineColour ? nullptr : SSGetColorFromIndex(ctx, colour);
+  const int colour =
+      (p.drawFlags & prtdraw::kMonochrome) ? SS_GET_DEF_FG_COLOR(ctx) : getBColor(line);
+  const SSColorEntry* entry =
+      colour == kDefaultLineColour ? nullptr : SSGetColorFromIndex(ctx, colour);
   if (entry) {
     attrs.lineColour = *entry;
     attrs.flags &= ~drawflag::kDefaultLine;
@@ -84,15 +88,15 @@ bool ExactlyOneDouble(SSBorderWord a, SSBorderWord b) { return Double(a) != Doub
 void SSDrawHorzBorder(SSContext* ctx, int32_t x1, int32_t x2, int32_t y, int32_t width,
                       SSBorderWord line) {
   const int32_t yd = SSPrtMapY(ctx, y);
-  Border(ctx, {SSPrtMapX(ctx, x1), yd}, {SSPrtMapX(ctx, x2), yd}, Pen(ctx, width, ctx->print.scaleY),
-         line);
+  Border(ctx, {SSPrtMapX(ctx, x1), yd}, {SSPrtMapX(ctx, x2), yd},
+         Pen(ctx, width, ctx->print.scaleY), line);
 }
 
 void SSDrawVertBorder(SSContext* ctx, int32_t x, int32_t y1, int32_t y2, int32_t width,
                       SSBorderWord line) {
   const int32_t xd = SSPrtMapX(ctx, x);
-  Border(ctx, {xd, SSPrtMapY(ctx, y1)}, {xd, SSPrtMapY(ctx, y2)}, Pen(ctx, width, ctx->print.scaleX),
-         line);
+  Border(ctx, {xd, SSPrtMapY(ctx, y1)}, {xd, SSPrtMapY(ctx, y2)},
+         Pen(ctx, width, ctx->print.scaleX), line);
 }
 
 void SSAdjStartPos(SSContext*, int32_t position, int thickness, int32_t* out) {
@@ -104,10 +108,9 @@ void SSAdjStartPos(SSContext*, int32_t position, int thickness, int32_t* out) {
     *out = position - 13;
 }
 
-void SSDrawVSplBorders(SSContext* ctx, SSBorderWord line, SSBorderWord above,
-                       SSBorderWord leftTop, SSBorderWord leftBottom, SSBorderWord rightTop,
-                       SSBorderWord rightBottom, SSBorderWord below, int32_t x, int32_t y,
-                       int rowIndex, int) {
+void SSDrawVSplBorders(SSContext* ctx, SSBorderWord line, SSBorderWord above, SSBorderWord leftTop,
+                       SSBorderWord leftBottom, SSBorderWord rightTop, SSBorderWord rightBottom,
+                       SSBorderWord below, int32_t x, int32_t y, int rowIndex, int) {
   const int32_t h = ctx->print.pageRowHeights[rowIndex];
   SSDrawVertBorder(ctx, x - 10, StrokeStart(ctx, y, leftTop, rightTop),
                    StrokeEnd(y + h, leftBottom, rightBottom), 10, line);
@@ -122,8 +125,8 @@ void SSDrawVSplBorders(SSContext* ctx, SSBorderWord line, SSBorderWord above,
 
 void SSDrawHSplBorders(SSContext* ctx, SSBorderWord line, SSBorderWord upperLeft,
                        SSBorderWord leftSame, SSBorderWord lowerLeft, SSBorderWord upperRight,
-                       SSBorderWord rightSame, SSBorderWord lowerRight, int32_t x, int32_t y,
-                       int, int columnIndex) {
+                       SSBorderWord rightSame, SSBorderWord lowerRight, int32_t x, int32_t y, int,
+                       int columnIndex) {
   const SSPrintState& p = ctx->print;
   const int32_t w = p.pageColumnWidths[columnIndex] * p.digitWidth + p.columnPad;
   // Both strokes start where the lower-left line lets them (the upper one

@@ -30,10 +30,9 @@ void SSAdjStartPos(SSContext* ctx, int32_t position, int thickness, int32_t* out
 // the row's height down). above and below continue the edge; leftTop and
 // leftBottom are the horizontal lines of the cell left of the edge,
 // rightTop and rightBottom those of the cell right of it.
-void SSDrawVSplBorders(SSContext* ctx, SSBorderWord line, SSBorderWord above,
-                       SSBorderWord leftTop, SSBorderWord leftBottom, SSBorderWord rightTop,
-                       SSBorderWord rightBottom, SSBorderWord below, int32_t x, int32_t y,
-                       int rowIndex, int columnIndex);
+void SSDrawVSplBorders(SSContext* ctx, SSBorderWord line, SSBorderWord above, SSBorderWord leftTop,
+                       SSBorderWord leftBottom, SSBorderWord rightTop, SSBorderWord rightBottom,
+                       SSBorderWord below, int32_t x, int32_t y, int rowIndex, int columnIndex);
 // A double line along the horizontal edge at y of page column columnIndex
 // (from x, the column's printed width across): the vertical lines above and
 // below its left end, the edge's line in the cells left and right of it, and

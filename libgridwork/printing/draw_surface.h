@@ -13,8 +13,8 @@
 
 #include <cstdint>
 
-#include "state/display_context.h"
 #include "host/print.h"
+#include "state/display_context.h"
 
 namespace gridwork {
 

@@ -17,14 +17,15 @@ struct FillCode {
 
 // Index: the shading code 0..23.
 constexpr std::array<FillCode, 24> kFillCodes{{
-    {0, 0},    {5, 0},   {0, 0},   {5, 125}, {5, 250}, {5, 500},  {5, 750}, {5, 875},
-    {5, 1000}, {0, 5},   {0, 6},   {0, 7},   {0, 8},   {0, 9},    {0, 20},  {0, 11},
-    {0, 14},   {0, 15},  {0, 16},  {0, 17},  {2, 0},   {3, 0},    {4, 0},   {1, 0},
+    {0, 0},    {5, 0},  {0, 0},  {5, 125}, {5, 250}, {5, 500}, {5, 750}, {5, 875},
+    {5, 1000}, {0, 5},  {0, 6},  {0, 7},   {0, 8},   {0, 9},   {0, 20},  {0, 11},
+    {0, 14},   {0, 15}, {0, 16}, {0, 17},  {2, 0},   {3, 0},   {4, 0},   {1, 0},
 }};
 
 FillCode Lookup(int code) {
-  return code >= 0 && code < static_cast<int>(kFillCodes.size()) ? kFillCodes[static_cast<std::size_t>(code)]
-                                                                 : FillCode{0, 0};
+  return code >= 0 && code < static_cast<int>(kFillCodes.size())
+             ? kFillCodes[static_cast<std::size_t>(code)]
+             : FillCode{0, 0};
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ struct Codes {
   const char* sheetPrefix;
 };
 
-void DrawLine(SSContext* ctx, const SSHdrFtrLine& line, int32_t top, int32_t height,
-              int32_t left, int32_t right, const Codes& codes, const int32_t descents[3]) {
+void DrawLine(SSContext* ctx, const SSHdrFtrLine& line, int32_t top, int32_t height, int32_t left,
+              int32_t right, const Codes& codes, const int32_t descents[3]) {
   static char expanded[3][kHdrFtrTextMax + 1];
   HdrFtrPart parts[3] = {};
   for (int k = 0; k < 3; ++k) {
@@ -61,8 +61,8 @@ void DrawLine(SSContext* ctx, const SSHdrFtrLine& line, int32_t top, int32_t hei
     if (!part.text) continue;
     const char* name = ssDocText(ctx, textbuf::kDocName);
     expandHdrftrText(ctx, part.text, expanded[k], ssDocText(ctx, textbuf::kFullPath),
-                     name[0] ? name : XLT("Untitled"), codes.page, codes.pageCount,
-                     codes.across, codes.viewName, codes.sheetPrefix, codes.sequence);
+                     name[0] ? name : XLT("Untitled"), codes.page, codes.pageCount, codes.across,
+                     codes.viewName, codes.sheetPrefix, codes.sequence);
     parts[k].text = expanded[k];
   }
   HTmFwrite(ctx, top, left, right, height, parts);
@@ -87,9 +87,9 @@ void HTmFwrite(SSContext* ctx, int32_t top, int32_t left, int32_t right, int32_t
     if (!part.text || !part.text[0] || !part.format) continue;
     const SSHdrFtrText& f = *part.format;
     faces[k] = SSGetFontNameFromIndex(ctx, &g->faceTable, f.face);
-    widths[k] = ImgTextWidth(faces[k] ? faces[k] : "", f.pointSize, (f.style & 1u) ? 1 : 0,
-                             (f.style & 2u) ? 1 : 0, part.text,
-                             static_cast<int>(std::strlen(part.text)));
+    widths[k] =
+        ImgTextWidth(faces[k] ? faces[k] : "", f.pointSize, (f.style & 1u) ? 1 : 0,
+                     (f.style & 2u) ? 1 : 0, part.text, static_cast<int>(std::strlen(part.text)));
   }
   int32_t starts[3] = {left, 0, 0};
   const int32_t leftEnd = left + std::max(widths[0], 0);
@@ -118,7 +118,8 @@ void HTmFwrite(SSContext* ctx, int32_t top, int32_t left, int32_t right, int32_t
     if (widths[k] <= 0) continue;
     const SSHdrFtrText& f = *parts[k].format;
     const int colour = (p.drawFlags & prtdraw::kMonochrome) ? SS_GET_DEF_COLOR(ctx) : f.colour;
-    const int ruling = getRulingFromSSAttrs(static_cast<int>((f.style >> 3) & 3u), (f.style & 4u) ? 1 : 0);
+    const int ruling =
+        getRulingFromSSAttrs(static_cast<int>((f.style >> 3) & 3u), (f.style & 4u) ? 1 : 0);
     drawImgText(ctx, parts[k].text, scale, scale, place(starts[k], p.previewOriginX),
                 place(top + height - parts[k].descent, p.previewOriginY), faces[k] ? faces[k] : "",
                 f.pointSize, (f.style & 1u) ? 1 : 0, (f.style & 2u) ? 1 : 0, colour, ruling,
@@ -126,10 +127,9 @@ void HTmFwrite(SSContext* ctx, int32_t top, int32_t left, int32_t right, int32_t
   }
 }
 
-void DrawHdrsFtrs(SSContext* ctx, const SSHdrsFtrs* record, const SSPageSetup* setup,
-                  int32_t page, int32_t pageCount, int32_t paperWidth, int32_t paperHeight,
-                  int lastPage, int32_t across, const char* viewName, const char* sheetPrefix,
-                  int32_t sequence) {
+void DrawHdrsFtrs(SSContext* ctx, const SSHdrsFtrs* record, const SSPageSetup* setup, int32_t page,
+                  int32_t pageCount, int32_t paperWidth, int32_t paperHeight, int lastPage,
+                  int32_t across, const char* viewName, const char* sheetPrefix, int32_t sequence) {
   if (!record) return;
   const SSHdrFtrPage& set = SetOf(record, page, lastPage);
   int32_t left = setup->leftMargin, right = paperWidth - setup->rightMargin;

@@ -14,8 +14,7 @@ namespace {
 
 // Codes of the host's letters; 8 (today) is the date code that is neither.
 constexpr int kCodeFileName = 0, kCodePath = 1, kCodePage = 2, kCodeSequence = 3,
-              kCodePageCount = 4, kCodeView = 5, kCodeSheet = 6, kCodeFileDate = 7,
-              kCodeNow = 9;
+              kCodePageCount = 4, kCodeView = 5, kCodeSheet = 6, kCodeFileDate = 7, kCodeNow = 9;
 
 constexpr int16_t kDateCodes[12] = {4, 2, 5, 3, 1, 6, 7, 8, 9, 10, 11, 13};
 constexpr int16_t kTimeCodes[5] = {100, 300, 200, 400, 500};

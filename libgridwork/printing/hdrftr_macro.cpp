@@ -5,10 +5,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/formats/colour_table.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "printing/hdrftr_sizes.h"
@@ -96,7 +96,8 @@ MoxData getHdrFtrString(SSContext* ctx, const SSHdrFtrText* part) {
   a = WqAddIntToArray(a, 4, Flag(part->style, style::kBold));
   a = WqAddIntToArray(a, 5, Flag(part->style, style::kItalic));
   a = WqAddIntToArray(a, 6, Flag(part->style, style::kStrike));
-  a = WqAddIntToArray(a, 7, static_cast<int32_t>((part->style & style::kUnderline) >> style::kUnderlineShift));
+  a = WqAddIntToArray(
+      a, 7, static_cast<int32_t>((part->style & style::kUnderline) >> style::kUnderlineShift));
   a = WqAddIntToArray(a, 8, Flag(part->style, style::kWordsOnly));
   return a;
 }
@@ -160,30 +161,37 @@ void setHdrFtrText(SSContext* ctx, MoxData array, SSHdrFtrText* part) {
   if (Present(array, 7))
     part->style = (part->style & ~style::kUnderline) |
                   (static_cast<uint32_t>(WqIntFromArray(array, 7)) & 3u) << style::kUnderlineShift;
-  if (Present(array, 8)) SetBit(&part->style, style::kWordsOnly, (WqIntFromArray(array, 8) & 1) != 0);
+  if (Present(array, 8))
+    SetBit(&part->style, style::kWordsOnly, (WqIntFromArray(array, 8) & 1) != 0);
 }
 
 void setHdrFtrPage(SSContext* ctx, MoxData array, SSHdrFtrPage* page) {
   if (array == 0 || !WqIsArray(array)) return;
-  if (Present(array, 0)) page->headerMargin = static_cast<int32_t>(std::trunc(WqFloatFromArray(array, 0) * 1000.0));
-  if (Present(array, 1)) page->footerMargin = static_cast<int32_t>(std::trunc(WqFloatFromArray(array, 1) * 1000.0));
+  if (Present(array, 0))
+    page->headerMargin = static_cast<int32_t>(std::trunc(WqFloatFromArray(array, 0) * 1000.0));
+  if (Present(array, 1))
+    page->footerMargin = static_cast<int32_t>(std::trunc(WqFloatFromArray(array, 1) * 1000.0));
   const MoxData header = WqArrayElement(array, 2);
-  if (header != 0 && WqIsArray(header)) FillLines(ctx, header, &page->headerLines, &page->headerCount);
+  if (header != 0 && WqIsArray(header))
+    FillLines(ctx, header, &page->headerLines, &page->headerCount);
   const MoxData footer = WqArrayElement(array, 3);
-  if (footer != 0 && WqIsArray(footer)) FillLines(ctx, footer, &page->footerLines, &page->footerCount);
+  if (footer != 0 && WqIsArray(footer))
+    FillLines(ctx, footer, &page->footerLines, &page->footerCount);
 }
 
 int SSSetHdrsFtrs(SSContext* ctx, MoxData array, SSHdrsFtrs* record, const SSPageSetup* setup) {
   if (array == 0 || !WqIsArray(array)) return 0;
   freeHdrsFtrs(ctx, record);
-  uint32_t flags = record->flags & ~(hdrftr::kSpecialEvenOdd | hdrftr::kSpecialFirst | hdrftr::kSpecialFinal);
+  uint32_t flags =
+      record->flags & ~(hdrftr::kSpecialEvenOdd | hdrftr::kSpecialFirst | hdrftr::kSpecialFinal);
   if (WqIntFromArray(array, 0) != 0) flags |= hdrftr::kSpecialEvenOdd;
   if (WqIntFromArray(array, 1) != 0) flags |= hdrftr::kSpecialFirst;
   if (WqIntFromArray(array, 2) != 0) flags |= hdrftr::kSpecialFinal;
   record->flags = flags;
   // Element 5 (the odd set as such) is not read: BASE carries it.
   for (int element : {3, 4, 6, 7})
-    setHdrFtrPage(ctx, WqArrayElement(array, element), &record->pages[SetOfElement(flags, element)]);
+    setHdrFtrPage(ctx, WqArrayElement(array, element),
+                  &record->pages[SetOfElement(flags, element)]);
   ctx->print.hdrFtrSizesValid = 0;
   int32_t header = 0, footer = 0;
   getHdrFtrSizes(ctx, record, setup, &header, &footer);

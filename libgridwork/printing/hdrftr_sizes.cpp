@@ -22,9 +22,9 @@ int32_t SSHdrFtrLineHeight(SSContext* ctx, const SSHdrFtrLine* line, int32_t* le
     if (part.text) {
       const char* face = SSGetFontNameFromIndex(ctx, &ctx->docGlobals->faceTable, part.face);
       int ascent = 0;
-      const auto height = static_cast<int16_t>(ImgTextHeight(
-          face ? face : "", part.pointSize, (part.style & 1u) ? 1 : 0, (part.style & 2u) ? 1 : 0,
-          &ascent));
+      const auto height = static_cast<int16_t>(ImgTextHeight(face ? face : "", part.pointSize,
+                                                             (part.style & 1u) ? 1 : 0,
+                                                             (part.style & 2u) ? 1 : 0, &ascent));
       descent = height - ascent;
       tallest = std::max<int32_t>(tallest, height);
     }

@@ -23,8 +23,7 @@ void getPageHdrAndFtrHeight(SSContext* ctx, const SSHdrFtrPage* page, int32_t* h
                             int32_t* footer);
 // The greatest of those over the sets in use (first, final, even and odd,
 // or base).
-void getMaxHdrFtrHeight(SSContext* ctx, const SSHdrsFtrs* record, int32_t* header,
-                        int32_t* footer);
+void getMaxHdrFtrHeight(SSContext* ctx, const SSHdrsFtrs* record, int32_t* header, int32_t* footer);
 // getMaxHdrFtrHeight, kept until SSSetHdrsFtrs replaces the record.
 void getHdrFtrSizes(SSContext* ctx, const SSHdrsFtrs* record, const SSPageSetup* setup,
                     int32_t* header, int32_t* footer);

@@ -40,11 +40,11 @@ struct SSInsetParams {
 
 // The source of one drawing or measurement made into the print view.
 struct SSInsetSource {
-  int isTemporary;       // a temporary view was made for a range
-  int copied;            // printView is a copy of its own, deleted after
-  int isObject;          // the source is an object (the chart source object)
-  char name[1026];       // the name or range text asked for, for the error text
-  char tempView[16];     // the temporary view's name, when one was made
+  int isTemporary;    // a temporary view was made for a range
+  int copied;         // printView is a copy of its own, deleted after
+  int isObject;       // the source is an object (the chart source object)
+  char name[1026];    // the name or range text asked for, for the error text
+  char tempView[16];  // the temporary view's name, when one was made
   int tempSheet;
 };
 

@@ -7,8 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "host/memory.h"
+#include "display/paint/cell_text_draw.h"
 #include "host/host_text.h"
+#include "host/memory.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
@@ -17,7 +18,6 @@
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
-#include "display/paint/cell_text_draw.h"
 #include "objects/object_printing.h"
 #include "printing/draw_surface.h"
 #include "printing/inset.h"
@@ -76,7 +76,8 @@ std::string ErrorText(SSContext* ctx, const char* name) {
 
 int Stop(SSContext* ctx, int scale) {
   char detail[200];
-  std::snprintf(detail, sizeof detail, XLT("Scaling factor %d%% too small. Should be greater than 10%%"),
+  std::snprintf(detail, sizeof detail,
+                XLT("Scaling factor %d%% too small. Should be greater than 10%%"),
                 scale < 1 ? 1 : scale);
   ssSetDeferredTexts(ctx, XLT("Print To Fit failed"), detail);
   return 1;
@@ -98,7 +99,8 @@ void ssGetErrorInsViewDim(SSContext* ctx, int, const char* name, int32_t* width,
   if (text.empty()) return;
   int ascent = 0;
   *width = ImgTextWidth(wqDefaultSansSerifFont, kErrorPointSize, 1, 0, text.c_str(),
-                        static_cast<int>(text.size())) + 2;
+                        static_cast<int>(text.size())) +
+           2;
   *height = ImgTextHeight(wqDefaultSansSerifFont, kErrorPointSize, 1, 0, &ascent) + 2;
 }
 
@@ -120,11 +122,13 @@ int ssPrintInset(SSContext* ctx, void* drawable, MoxData data, MoxData descripti
   if (description != 0 && WqIsArray(description) && kIconElement < WqArraySize(description)) {
     const MoxData icon = WqArrayElement(description, kIconElement);
     if (icon != 0 && WqIsNumber(icon) && WqFloatFromDataPtr(icon) != 0) {
-      WqRenderIconObject(drawable, data, reinterpret_cast<void*>(static_cast<uintptr_t>(description)));
+      WqRenderIconObject(drawable, data,
+                         reinterpret_cast<void*>(static_cast<uintptr_t>(description)));
       return 0;
     }
   }
-  const MoxData source = data != 0 && WqIsArray(data) && WqArraySize(data) > 2 ? WqArrayElement(data, 2) : 0;
+  const MoxData source =
+      data != 0 && WqIsArray(data) && WqArraySize(data) > 2 ? WqArrayElement(data, 2) : 0;
   if (source == 0 && !p.insetSourceMeasured) {
     int32_t w = 0, h = 0;
     ssGetDocSourceArea(ctx, 0, source, &w, &h);

@@ -67,7 +67,8 @@ uint32_t ViewIdOfName(SSContext* ctx, const std::string& text, std::string* name
 int RangeView(SSContext* ctx, const SSRange& range, int useViewRange, int sheet,
               SSInsetSource* out) {
   char made[1100] = "";
-  if (PrintRange(ctx, &range, out->name, useViewRange, made, 1, sheet) < 0) return kMsgNoSuchPrintView;
+  if (PrintRange(ctx, &range, out->name, useViewRange, made, 1, sheet) < 0)
+    return kMsgNoSuchPrintView;
   std::snprintf(out->tempView, sizeof out->tempView, "%s", made);
   out->tempSheet = sheet;
   out->isTemporary = 1;
@@ -96,9 +97,9 @@ int ssSourceToView(SSContext* ctx, MoxData source, SSInsetSource* out) {
   p.drawFlags &= ~prtdraw::kChartInset;
   p.insetSourceObject = nullptr;
   if (source == 0) {
-    const uint32_t id =
-        p.insetFirstPageView != 0 ? p.insetFirstPageView
-                                  : (ctx->curWin ? static_cast<uint32_t>(ctx->curWin->view) : 0u);
+    const uint32_t id = p.insetFirstPageView != 0
+                            ? p.insetFirstPageView
+                            : (ctx->curWin ? static_cast<uint32_t>(ctx->curWin->view) : 0u);
     return ssSetViewFromPrintFromVID(ctx, id);
   }
   if (Present(source, kView)) {
@@ -200,7 +201,8 @@ void ssInsGetObjDim(SSContext* ctx, SSObject* object) {
 
 uint32_t ssGetViewForFirstPage(SSContext* ctx, int32_t* width, int32_t* height) {
   SSPrintState& p = ctx->print;
-  const SSView* current = ssViewOf(ctx, ctx->curWin ? static_cast<uint32_t>(ctx->curWin->view) : 0u);
+  const SSView* current =
+      ssViewOf(ctx, ctx->curWin ? static_cast<uint32_t>(ctx->curWin->view) : 0u);
   if (current == nullptr) return 0;
   const char* name = current->name ? SharedText(ctx, static_cast<uint32_t>(current->name)) : "";
   const int sheet = current->sheet;
@@ -212,8 +214,11 @@ uint32_t ssGetViewForFirstPage(SSContext* ctx, int32_t* width, int32_t* height) 
     SSPageDesc page{}, next{};
     int done = 0;
     if (FormatPageSS(ctx, kInsetFirstPageLimit, kInsetFirstPageLimit, &page, &next, &done) != 0) {
-      const SSRange range{page.firstRow, page.lastRow, static_cast<int16_t>(page.firstColumn),
-                          static_cast<int16_t>(sheet), static_cast<int16_t>(page.lastColumn),
+      const SSRange range{page.firstRow,
+                          page.lastRow,
+                          static_cast<int16_t>(page.firstColumn),
+                          static_cast<int16_t>(sheet),
+                          static_cast<int16_t>(page.lastColumn),
                           static_cast<int16_t>(sheet)};
       char temp[1100] = "";
       const int index = PrintRange(ctx, &range, nullptr, 0, temp, 1, sheet);

@@ -37,10 +37,9 @@ const char* FirstFace(SSContext* ctx) {
 }  // namespace
 }  // namespace gridwork
 
-extern "C" void ssGetNonFontAttrValues(void* context, const char* text, void** font,
-                                       char* faceName, int* bold, int* italic, int* ruling,
-                                       int* descent, int pointSize, int* width, int* height,
-                                       int symbol) {
+extern "C" void ssGetNonFontAttrValues(void* context, const char* text, void** font, char* faceName,
+                                       int* bold, int* italic, int* ruling, int* descent,
+                                       int pointSize, int* width, int* height, int symbol) {
   using namespace gridwork;
   auto* ctx = static_cast<SSContext*>(context);
   if (font) *font = nullptr;

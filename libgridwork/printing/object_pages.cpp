@@ -111,7 +111,8 @@ void PrintAllGraphicObjs(SSContext* ctx, int sheet, const SSPageDesc*, int32_t d
         ssIsObjScalable(ctx, o, p.printView) &&
         ssScaleObjForPrintOnly(ctx, o, o->printRect.width, o->printRect.height, &w0, &h0);
     int32_t vw = o->printRect.width, vh = o->printRect.height;
-    const bool inTitleRows = p.printView != nullptr && IsTitleRow(ctx, o->anchor.firstRow, p.printView);
+    const bool inTitleRows =
+        p.printView != nullptr && IsTitleRow(ctx, o->anchor.firstRow, p.printView);
     const bool inTitleCols =
         p.printView != nullptr && IsTitleCol(ctx, o->anchor.firstColumn, p.printView);
     int32_t x1 = o->printRect.x, y1 = o->printRect.y;

@@ -130,8 +130,8 @@ void SSDrawCellBorders(SSContext* ctx, int columnCount, int rowCount, const int1
         if (!SSCanDrawBorder(ctx, r, c, 1)) {
           left = 0;
         } else if (IsDblBorder(left)) {
-          SSDrawVSplBorders(ctx, left, aboveLeft, previousTop, previousBottom, ownTop, ownBottom,
-                            0, x, y, r, c);
+          SSDrawVSplBorders(ctx, left, aboveLeft, previousTop, previousBottom, ownTop, ownBottom, 0,
+                            x, y, r, c);
         } else {
           const int32_t from = previousTop ? Joined(ctx, y, Thick(ctx, previousTop)) : y;
           SSDrawVertBorder(ctx, OnEdge(ctx, x, left), from, y + h, 10 * Thick(ctx, left), left);

@@ -51,8 +51,8 @@ struct Incoming {
 void Ask(SSContext* ctx, uint32_t cells, int column, int direction, Incoming* in) {
   int changed = 0, alignment = 0;
   int32_t offset = 0;
-  in->length = GetBleedOver(ctx, in->text, column, cells, &in->font, &offset, nullptr, 0,
-                            direction, &changed, &alignment, &in->colour, &in->valign);
+  in->length = GetBleedOver(ctx, in->text, column, cells, &in->font, &offset, nullptr, 0, direction,
+                            &changed, &alignment, &in->colour, &in->valign);
   in->offset = in->length > 0 ? SSxpixtomil(ctx, offset) : 0;
 }
 
@@ -129,12 +129,13 @@ void SSPutLine(SSContext* ctx, int32_t row, int rowIndex, int32_t, int32_t x, in
               &p.pageColumnWidths[j], titlesFirst, p.defaultFontWord, colour, valign);
     };
     if (!cell || cell->kind == kFormattedEmpty) {
-      int colour = right.length > 0 ? right.colour
+      int colour = right.length > 0  ? right.colour
                    : left.length > 0 ? left.colour
                                      : SS_GET_DEF_FG_COLOR(ctx);
       if ((p.drawFlags & prtdraw::kMonochrome) && cell) colour = MonochromeColour(ctx, id, colour);
       if (right.length > 0)
-        handlerArgs(SSHandleRightBleedOver, right.text, right.font, right.offset, colour, right.valign);
+        handlerArgs(SSHandleRightBleedOver, right.text, right.font, right.offset, colour,
+                    right.valign);
       if (left.length > 0)
         handlerArgs(SSHandleLeftBleedOver, left.text, left.font, left.offset, colour, left.valign);
       x += columnWidth;
@@ -147,9 +148,9 @@ void SSPutLine(SSContext* ctx, int32_t row, int rowIndex, int32_t, int32_t x, in
     const int valign = SS_GET_CELL_VALIGN_CP(ctx, cell);
     const bool formulaShown = formulas && CellIsFormula(ctx, cell->kind);
     if (formulaShown) {
-      const std::string shown = GetDspForm(ctx, static_cast<uint32_t>(cell->objId),
-                                           static_cast<int16_t>(column), row,
-                                           static_cast<int16_t>(view->sheet));
+      const std::string shown =
+          GetDspForm(ctx, static_cast<uint32_t>(cell->objId), static_cast<int16_t>(column), row,
+                     static_cast<int16_t>(view->sheet));
       std::snprintf(text, sizeof text, "%s", shown.c_str());
       align = 1;
     } else {
@@ -171,8 +172,8 @@ void SSPutLine(SSContext* ctx, int32_t row, int rowIndex, int32_t, int32_t x, in
         do {
           MarkTooBig(head);
           std::memcpy(text, head, std::strlen(head) + 1);
-        } while (text[0] != '\0' &&
-                 SSImgSplitString16(ctx, text, boxWidth, &cellFont, head, tail, 0, &fullWidth) != 0);
+        } while (text[0] != '\0' && SSImgSplitString16(ctx, text, boxWidth, &cellFont, head, tail,
+                                                       0, &fullWidth) != 0);
       }
     }
     if (p.drawFlags & prtdraw::kMonochrome) colour = MonochromeColour(ctx, id, colour);

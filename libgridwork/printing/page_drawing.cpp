@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "display/row_col_geometry.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
@@ -12,14 +13,13 @@
 #include "model/units.h"
 #include "model/view_record.h"
 #include "objects/object_printing.h"
-#include "display/row_col_geometry.h"
 #include "printing/draw_surface.h"
 #include "printing/page_borders.h"
 #include "printing/page_headers.h"
 #include "printing/preview_lines.h"
 #include "printing/print_sizes.h"
-#include "state/print_state.h"
 #include "printing/view_override.h"
+#include "state/print_state.h"
 
 namespace gridwork {
 
@@ -35,11 +35,14 @@ class PageLists {
   PageLists(SSContext* ctx, int columns, int rows) : ctx_(ctx) {
     SSPrintState& p = ctx->print;
     const TaskId task = OwnerTask(ctx);
-    p.pageColumns = static_cast<int16_t*>(TaskAlloc(task, sizeof(int16_t) * static_cast<size_t>(columns)));
+    p.pageColumns =
+        static_cast<int16_t*>(TaskAlloc(task, sizeof(int16_t) * static_cast<size_t>(columns)));
     p.pageColumnWidths =
         static_cast<int16_t*>(TaskAlloc(task, sizeof(int16_t) * static_cast<size_t>(columns)));
-    p.pageRows = static_cast<int16_t*>(TaskAlloc(task, sizeof(int16_t) * static_cast<size_t>(rows)));
-    p.pageRowHeights = static_cast<int16_t*>(TaskAlloc(task, sizeof(int16_t) * static_cast<size_t>(rows)));
+    p.pageRows =
+        static_cast<int16_t*>(TaskAlloc(task, sizeof(int16_t) * static_cast<size_t>(rows)));
+    p.pageRowHeights =
+        static_cast<int16_t*>(TaskAlloc(task, sizeof(int16_t) * static_cast<size_t>(rows)));
     p.pageColumnCount = p.pageRowCount = 0;
   }
   ~PageLists() {
@@ -125,17 +128,17 @@ void PreviewNumbers(SSContext* ctx, int kind, int capacity, const int16_t* numbe
 
 void CountCols(SSContext* ctx, const SSPageDesc* page, int capacity) {
   SSPrintState& p = ctx->print;
-  p.pageColumnCount = Fill(p.printView, true, page->firstColumn, page->lastColumn, capacity,
-                           p.pageColumns, p.pageColumnWidths,
-                           [&](int32_t c) { return getColWidth(ctx, p.printView, c); });
+  p.pageColumnCount =
+      Fill(p.printView, true, page->firstColumn, page->lastColumn, capacity, p.pageColumns,
+           p.pageColumnWidths, [&](int32_t c) { return getColWidth(ctx, p.printView, c); });
   PreviewNumbers(ctx, kPreviewColumnLines, capacity, p.pageColumns, p.pageColumnCount);
 }
 
 void CountRows(SSContext* ctx, const SSPageDesc* page, int capacity) {
   SSPrintState& p = ctx->print;
-  p.pageRowCount = Fill(p.printView, false, page->firstRow, page->lastRow, capacity, p.pageRows,
-                        p.pageRowHeights,
-                        [&](int32_t r) { return SSGetRowPixelHeight(ctx, r, nullptr); });
+  p.pageRowCount =
+      Fill(p.printView, false, page->firstRow, page->lastRow, capacity, p.pageRows,
+           p.pageRowHeights, [&](int32_t r) { return SSGetRowPixelHeight(ctx, r, nullptr); });
   PreviewNumbers(ctx, kPreviewRowLines, capacity, p.pageRows, p.pageRowCount);
 }
 

@@ -71,7 +71,7 @@ bool Walk(SSContext* ctx, const SSView* view, bool isColumn, int32_t* first, int
 struct BandRows {
   bool valid = false;
   int32_t firstRow = 0, y = 0, room = 0;  // what the walk was asked
-  int32_t start = 0;                       // the first row it took
+  int32_t start = 0;                      // the first row it took
   Cut cut{};
 };
 thread_local BandRows* gBand = nullptr;
@@ -87,7 +87,8 @@ void ReduceTitles(SSContext* ctx, int32_t w, int32_t h) {
                                static_cast<int16_t>(v->titleRowCount)};
     GetTitleSizes(ctx);
   };
-  while (p.titleColumnsWidth > 0 && v->titleColCount > 0 && w - p.titleColumnsWidth <= p.widestColumn) {
+  while (p.titleColumnsWidth > 0 && v->titleColCount > 0 &&
+         w - p.titleColumnsWidth <= p.widestColumn) {
     --v->titleColCount;
     note();
   }

@@ -165,7 +165,8 @@ void DrawGridLines_mil(SSContext* ctx, int headers, int32_t x, int32_t y) {
   const int32_t right = std::min(cx, p.pageRight);
   StrokeLine(ctx, right, top, right, bottom);
   p.pageRight = right - 2;
-  if (preview) SSPreviewSetLinePosition(ctx, 6, columns - 1, SSxmiltopix(ctx, SSPrtMapX(ctx, right)));
+  if (preview)
+    SSPreviewSetLinePosition(ctx, 6, columns - 1, SSxmiltopix(ctx, SSPrtMapX(ctx, right)));
   a.lineWidth = SSHeaderPenWidth(ctx, p.scaleY);
   if (!headers) {
     StrokeLine(ctx, x, y, right, y);

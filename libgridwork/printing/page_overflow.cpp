@@ -55,10 +55,10 @@ struct Overflow {
     const uint32_t id = rowCells ? ssRowCell(ctx, rowCells, p().pageColumns[c]) : 0;
     return id != 0 && CellPtr(ctx, id)->kind != kFormattedEmpty;
   }
-  bool HasCell(int c) const { return rowCells && ssRowCell(ctx, rowCells, p().pageColumns[c]) != 0; }
-  uint8_t& Mark(int c) const {
-    return p().overflowMarks[rowIndex * p().pageColumnCount + c];
+  bool HasCell(int c) const {
+    return rowCells && ssRowCell(ctx, rowCells, p().pageColumns[c]) != 0;
   }
+  uint8_t& Mark(int c) const { return p().overflowMarks[rowIndex * p().pageColumnCount + c]; }
   void MarkCrossesRight(int c) const {
     if (!p().overflowMarks) return;
     uint8_t& m = Mark(c);
@@ -72,8 +72,16 @@ struct Overflow {
 Overflow Make(SSContext* ctx, int rowIndex, int32_t y, int32_t x, uint32_t rowCells, uint32_t font,
               const int16_t* columnPos, int titlesFirst) {
   const SSPrintState& p = ctx->print;
-  Overflow o{ctx, rowIndex, static_cast<int>(columnPos - p.pageColumns), x, y, rowCells,
-             SSFontRec{font}, 0, 0, 0};
+  Overflow o{ctx,
+             rowIndex,
+             static_cast<int>(columnPos - p.pageColumns),
+             x,
+             y,
+             rowCells,
+             SSFontRec{font},
+             0,
+             0,
+             0};
   o.stripTop = y - p.cellInset + 6;
   o.stripHeight = p.pageRowHeights[rowIndex] - 11;
   o.titles = titlesFirst && p.printView ? p.printView->titleColCount : 0;
@@ -229,8 +237,8 @@ void SSHandleCenterBleedOver(SSContext* ctx, int32_t row, int rowIndex, int32_t 
   const SSPrintState& p = ctx->print;
   const int32_t textWidth = o.Width(text);
   const int32_t width = o.Printed(o.column);
-  const bool rightOnly = o.column == 0 || o.Holds(o.column - 1) ||
-                         (o.titles > 0 && o.column == o.titles);
+  const bool rightOnly =
+      o.column == 0 || o.Holds(o.column - 1) || (o.titles > 0 && o.column == o.titles);
   if (rightOnly) {
     SSHandleRightBleedOver(ctx, row, rowIndex, y, x, text, rowCells, font,
                            (textWidth - (width - p.columnPad)) / 2, columnPos, widthPos,

@@ -1,12 +1,12 @@
 // Shading of page cells and the border indexes both page passes read
 // (page_borders.h). Shaded cells are queued into the block merger, so a
 // shaded area of equal cells is filled with as few fills as it has blocks.
-#include "model/formats/cell_formats.h"
 #include "display/paint/grid_painting.h"
 #include "host/memory.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/plate_record.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
@@ -22,9 +22,9 @@ SSPageBorderDex::SSPageBorderDex(SSContext* ctx, int firstRow, int firstColumn, 
     : ctx_(ctx), columns_(columnCount) {
   const SSPrintState& p = ctx->print;
   if (rowCount <= 0 || columnCount <= 0) return;
-  table_ = static_cast<int32_t*>(TaskCalloc(
-      OwnerTask(ctx), static_cast<size_t>(rowCount) * static_cast<size_t>(columnCount),
-      sizeof(int32_t)));
+  table_ = static_cast<int32_t*>(
+      TaskCalloc(OwnerTask(ctx), static_cast<size_t>(rowCount) * static_cast<size_t>(columnCount),
+                 sizeof(int32_t)));
   if (!table_) return;
   const int sheet = p.printView ? p.printView->sheet : 0;
   const SSPlateRec& plate = ctx->docGlobals->sheets[sheet];
@@ -56,8 +56,8 @@ const SSBorderRec* SSPageBorderDex::record(int r, int c) const {
   return BorderRecAt(ctx_->attrPools, static_cast<uint16_t>(dex));
 }
 
-void SSDrawCellShades(SSContext* ctx, int firstRow, int firstColumn, int rowCount,
-                      int columnCount, int32_t x, int32_t y, const int16_t* rowHeights,
+void SSDrawCellShades(SSContext* ctx, int firstRow, int firstColumn, int rowCount, int columnCount,
+                      int32_t x, int32_t y, const int16_t* rowHeights,
                       const int16_t* columnWidths) {
   const SSPrintState& p = ctx->print;
   const auto width = [&](int c) { return columnWidths[c] * p.digitWidth + p.columnPad; };

@@ -4,7 +4,6 @@
 // number a page past it, where every column (row) has the default size.
 #include <algorithm>
 
-#include "views/named_views.h"
 #include "host/memory.h"
 #include "host/x11.h"
 #include "model/doc_globals.h"
@@ -18,6 +17,7 @@
 #include "printing/print_sizes.h"
 #include "printing/print_units.h"
 #include "runtime/font_families.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 namespace {
@@ -64,7 +64,8 @@ void Breaks(SSContext* ctx, const SSView* view, bool isColumn, int32_t room, int
         ranOut = true;
         break;
       }
-      if (CheckForHiddenPageBrks(ctx, spans[2 * s + 1], spans[2 * (s + 1)], isColumn ? 0 : 1)) break;
+      if (CheckForHiddenPageBrks(ctx, spans[2 * s + 1], spans[2 * (s + 1)], isColumn ? 0 : 1))
+        break;
       ++s;
       k = spans[2 * s];
     }
@@ -72,8 +73,9 @@ void Breaks(SSContext* ctx, const SSView* view, bool isColumn, int32_t room, int
       Append(out, count, capacity, spans[2 * s + 1] + 1);
       return;
     }
-    const int32_t end =
-        used > room && reached != start ? GetPrevRowColInView(view, reached, isColumn ? 1 : 0) : reached;
+    const int32_t end = used > room && reached != start
+                            ? GetPrevRowColInView(view, reached, isColumn ? 1 : 0)
+                            : reached;
     if (!Append(out, count, capacity, end)) return;
     lastEnd = end;
     const int32_t after = GetNextRowColInView(view, end, isColumn ? 1 : 0);
@@ -89,7 +91,8 @@ void Breaks(SSContext* ctx, const SSView* view, bool isColumn, int32_t room, int
   // page counted from the break. With none fitting, each is a page.
   int32_t countdown = perPage;
   for (int i = 0; i < spanCount; ++i) {
-    for (int32_t k = std::max(spans[2 * i], lastEnd + 1); k <= spans[2 * i + 1] && k <= limit; ++k) {
+    for (int32_t k = std::max(spans[2 * i], lastEnd + 1); k <= spans[2 * i + 1] && k <= limit;
+         ++k) {
       if (perPage == 0) {
         if (!Append(out, count, capacity, k)) return;
         continue;
@@ -117,10 +120,9 @@ int32_t LastSizedRow(SSContext* ctx, const SSView* view) {
 
 }  // namespace
 
-int getRowColPageBrks(SSContext* ctx, SSView* view, int32_t availableWidth,
-                      int32_t availableHeight, uint16_t* columns, uint16_t* rows,
-                      int32_t firstColumn, int32_t firstRow, int32_t* columnCount,
-                      int32_t* rowCount, int doColumns, int doRows) {
+int getRowColPageBrks(SSContext* ctx, SSView* view, int32_t availableWidth, int32_t availableHeight,
+                      uint16_t* columns, uint16_t* rows, int32_t firstColumn, int32_t firstRow,
+                      int32_t* columnCount, int32_t* rowCount, int doColumns, int doRows) {
   const SSPrintState& p = ctx->print;
   *columnCount = *rowCount = 0;
   const int32_t w = availableWidth - p.rowHeaderWidth - p.titleColumnsWidth - p.cellInset;
@@ -148,10 +150,10 @@ int getPageBrks(SSContext* ctx, const char* viewName, int, const SSFontRec* font
   // paper, turned for landscape, so the window's breaks are those printed.
   const SSPageSetup& setup = g->pageSetup;
   const bool landscape = (setup.printFlags & pageflag::kLandscape) != 0;
-  const int32_t width = setup.pageWidth != 0 ? setup.pageWidth
-                                             : (landscape ? SSPrintPageHeight : SSPrintPageWidth);
-  const int32_t height = setup.pageHeight != 0 ? setup.pageHeight
-                                               : (landscape ? SSPrintPageWidth : SSPrintPageHeight);
+  const int32_t width =
+      setup.pageWidth != 0 ? setup.pageWidth : (landscape ? SSPrintPageHeight : SSPrintPageWidth);
+  const int32_t height =
+      setup.pageHeight != 0 ? setup.pageHeight : (landscape ? SSPrintPageWidth : SSPrintPageHeight);
   void* const savedHandle = p.drawHandle;
   SSView* const savedView = p.printView;
   const uint32_t savedViewId = p.printViewId;
@@ -163,8 +165,7 @@ int getPageBrks(SSContext* ctx, const char* viewName, int, const SSFontRec* font
     if (!printHeaders) p.rowHeaderWidth = p.columnHeaderHeight = 0;
     result = getRowColPageBrks(ctx, p.printView, width - setup.leftMargin - setup.rightMargin,
                                height - setup.topMargin - setup.bottomMargin, columns, rows,
-                               firstColumn, firstRow, columnCount, rowCount, doColumns,
-                               doRows) == 0
+                               firstColumn, firstRow, columnCount, rowCount, doColumns, doRows) == 0
                  ? 1
                  : 0;
   }

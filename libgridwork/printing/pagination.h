@@ -88,12 +88,11 @@ int32_t GetPrevRowColInView(const SSView* view, int32_t n, int isColumn);
 // the view cannot be set up or the page has no room for cells.
 int getPageBrks(SSContext* ctx, const char* viewName, int ignored1, const SSFontRec* font,
                 int ignored2, int ignored3, uint16_t* columns, uint16_t* rows, int32_t firstColumn,
-                int32_t firstRow, int sheet, int32_t* columnCount, int32_t* rowCount,
-                int doColumns, int doRows, int printHeaders);
+                int32_t firstRow, int sheet, int32_t* columnCount, int32_t* rowCount, int doColumns,
+                int doRows, int printHeaders);
 // The page ends themselves: 0, or 1 when the page has no room for cells.
-int getRowColPageBrks(SSContext* ctx, SSView* view, int32_t availableWidth,
-                      int32_t availableHeight, uint16_t* columns, uint16_t* rows,
-                      int32_t firstColumn, int32_t firstRow, int32_t* columnCount,
-                      int32_t* rowCount, int doColumns, int doRows);
+int getRowColPageBrks(SSContext* ctx, SSView* view, int32_t availableWidth, int32_t availableHeight,
+                      uint16_t* columns, uint16_t* rows, int32_t firstColumn, int32_t firstRow,
+                      int32_t* columnCount, int32_t* rowCount, int doColumns, int doRows);
 
 }  // namespace gridwork

@@ -57,7 +57,9 @@ Box BoxOf(SSContext* ctx) {
   return x;
 }
 
-void DrawDragLine(SSContext* ctx) { SSPreviewDrawLine(ctx, ctx->print.previewXWindow, 2, gDragLine); }
+void DrawDragLine(SSContext* ctx) {
+  SSPreviewDrawLine(ctx, ctx->print.previewXWindow, 2, gDragLine);
+}
 
 // The preview's drawable is the drawing handle while an event is handled.
 class Handle {
@@ -102,24 +104,46 @@ void Scrollbars(SSContext* ctx, const int32_t* reasons) {
   const SSPrintState& p = ctx->print;
   const bool trueSize = p.previewTrueSize != 0;
   switch (reasons[1]) {
-    case 0: break;
-    case 1: if (trueSize) SSPreviewScroll(ctx, 51); break;
-    case 2: if (trueSize) SSPreviewScroll(ctx, 50); break;
-    case 3: trueSize ? SSPreviewScroll(ctx, 37) : SSPreviewNextPage(ctx); break;
-    case 4: trueSize ? SSPreviewScroll(ctx, 36) : SSPreviewPrevPage(ctx); break;
-    case 5: SSPreviewGetPage(ctx, 0); break;
+    case 0:
+      break;
+    case 1:
+      if (trueSize) SSPreviewScroll(ctx, 51);
+      break;
+    case 2:
+      if (trueSize) SSPreviewScroll(ctx, 50);
+      break;
+    case 3:
+      trueSize ? SSPreviewScroll(ctx, 37) : SSPreviewNextPage(ctx);
+      break;
+    case 4:
+      trueSize ? SSPreviewScroll(ctx, 36) : SSPreviewPrevPage(ctx);
+      break;
+    case 5:
+      SSPreviewGetPage(ctx, 0);
+      break;
     default:
       // An unknown reason is traced and changes nothing.
       if (WQTrace) WQTracer("%s\n", "SSVScrollValueChanged: Unknown callback reason");
       break;
   }
   switch (reasons[0]) {
-    case 1: if (trueSize) SSPreviewScroll(ctx, 53); break;
-    case 2: if (trueSize) SSPreviewScroll(ctx, 52); break;
-    case 3: if (trueSize) SSPreviewScroll(ctx, 38); break;
-    case 4: if (trueSize) SSPreviewScroll(ctx, 39); break;
-    case 5: SSPreviewGetPage(ctx, 1); break;
-    case 0: break;
+    case 1:
+      if (trueSize) SSPreviewScroll(ctx, 53);
+      break;
+    case 2:
+      if (trueSize) SSPreviewScroll(ctx, 52);
+      break;
+    case 3:
+      if (trueSize) SSPreviewScroll(ctx, 38);
+      break;
+    case 4:
+      if (trueSize) SSPreviewScroll(ctx, 39);
+      break;
+    case 5:
+      SSPreviewGetPage(ctx, 1);
+      break;
+    case 0:
+      break;
     default:
       if (WQTrace) WQTracer("%s\n", "SSHScrollValueChanged: Unknown callback reason");
       break;
@@ -147,7 +171,9 @@ void HandlePrintPreviewEvent(SSContext* ctx, const void* event, int kind) {
   const auto& e = *static_cast<const XEvent*>(event);
   const bool dragging = (p.previewDragState & previewdrag::kDragging) != 0;
   switch (e.type) {
-    case KeyPress: Key(ctx, e.xkey); return;
+    case KeyPress:
+      Key(ctx, e.xkey);
+      return;
     case ButtonPress:
       if (!p.previewMarginsShown || dragging) return;
       if (const int k = SSPreviewWhatDragged(ctx, e.xbutton.x, e.xbutton.y); k != -1) {
@@ -171,7 +197,8 @@ void HandlePrintPreviewEvent(SSContext* ctx, const void* event, int kind) {
     case Expose:
       if (e.xexpose.count == 0) Exposed(ctx);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -218,12 +245,23 @@ void SSPreviewUpdateDragging(SSContext* ctx, int kind, int32_t x, int32_t y) {
   const Box b = BoxOf(ctx);
   bool follows = false;
   switch (kind) {
-    case 1: follows = b.left < x && x < b.r - 100; break;
-    case 2: follows = b.l + 100 < x && x < b.right; break;
-    case 3: follows = b.top < y && y < b.b - 100; break;
-    case 4: follows = b.t + 100 < y && y < b.bottom; break;
-    case 6: follows = AllowColDragging(ctx, x, b.l, b.r) != 0; break;
-    default: break;
+    case 1:
+      follows = b.left < x && x < b.r - 100;
+      break;
+    case 2:
+      follows = b.l + 100 < x && x < b.right;
+      break;
+    case 3:
+      follows = b.top < y && y < b.b - 100;
+      break;
+    case 4:
+      follows = b.t + 100 < y && y < b.bottom;
+      break;
+    case 6:
+      follows = AllowColDragging(ctx, x, b.l, b.r) != 0;
+      break;
+    default:
+      break;
   }
   if (!follows) return;
   DrawDragLine(ctx);
@@ -241,12 +279,23 @@ void SSPreviewUpdate(SSContext* ctx) {
   // At least 1: a paper large enough for a scale of 0 divides by nothing.
   const int32_t scale = p.previewScale > 0 ? p.previewScale : 1;
   switch (SSPreviewFindWhatIsDragged(ctx)) {
-    case 1: s.leftMargin = SSxpixtomil(ctx, gDragLine[0].x - b.left) * 100 / scale; break;
-    case 2: s.rightMargin = SSxpixtomil(ctx, b.right - gDragLine[0].x) * 100 / scale; break;
-    case 3: s.topMargin = SSypixtomil(ctx, gDragLine[0].y - b.top) * 100 / scale; break;
-    case 4: s.bottomMargin = SSypixtomil(ctx, b.bottom - gDragLine[0].y) * 100 / scale; break;
-    case 6: SSPreviewColDisplayUpdate(ctx, FindWidForColDragged(ctx)); break;
-    default: return;
+    case 1:
+      s.leftMargin = SSxpixtomil(ctx, gDragLine[0].x - b.left) * 100 / scale;
+      break;
+    case 2:
+      s.rightMargin = SSxpixtomil(ctx, b.right - gDragLine[0].x) * 100 / scale;
+      break;
+    case 3:
+      s.topMargin = SSypixtomil(ctx, gDragLine[0].y - b.top) * 100 / scale;
+      break;
+    case 4:
+      s.bottomMargin = SSypixtomil(ctx, b.bottom - gDragLine[0].y) * 100 / scale;
+      break;
+    case 6:
+      SSPreviewColDisplayUpdate(ctx, FindWidForColDragged(ctx));
+      break;
+    default:
+      return;
   }
   SSPreviewReformat(ctx, p.previewPage, 1);
 }
@@ -280,7 +329,8 @@ int AllowColDragging(SSContext* ctx, int32_t x, int32_t left, int32_t right) {
 int32_t FindWidForColDragged(SSContext* ctx) {
   const SSPrintState& p = ctx->print;
   const int i = p.previewColDragIndex;
-  const int32_t before = i > 0 && p.previewColumnLines ? p.previewColumnLines[i - 1].position : BoxOf(ctx).l;
+  const int32_t before =
+      i > 0 && p.previewColumnLines ? p.previewColumnLines[i - 1].position : BoxOf(ctx).l;
   return gDragLine[0].x - before - SSxmiltopix(ctx, p.columnPad);
 }
 
@@ -292,7 +342,8 @@ void SSPreviewColDisplayUpdate(SSContext* ctx, int32_t width) {
   const int32_t characters = (p.previewTrueSize ? SSxpixtomil(ctx, width) : width) / digit;
   const int32_t scale = p.previewScale > 0 ? p.previewScale : 1;
   // A column's widths are 1-254 characters (255 stands for the default).
-  const int32_t chars = std::clamp(static_cast<int32_t>(characters * 100.0 / scale), 1, kMaxColWidth);
+  const int32_t chars =
+      std::clamp(static_cast<int32_t>(characters * 100.0 / scale), 1, kMaxColWidth);
   const int sheet = p.previewRequest ? p.previewRequest->views[p.previewView].sheet : 0;
   SetColWidth(ctx, p.previewColumnLines[p.previewColDragIndex].number, chars, sheet);
 }

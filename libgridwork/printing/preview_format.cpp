@@ -10,18 +10,15 @@
 #include <string>
 
 #include "display/display_setup.h"
-#include "model/messages/message_numbers.h"
-#include "model/messages/messages.h"
 #include "formula/compiler/ref_text.h"
 #include "host/memory.h"
 #include "host/print.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "host/x11.h"
-#include "runtime/error_codes.h"
-#include "runtime/font_families.h"
-#include "runtime/text_layout.h"
 #include "model/doc_globals.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/print_profile.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -35,6 +32,9 @@
 #include "printing/print_job.h"
 #include "printing/print_sizes.h"
 #include "printing/print_units.h"
+#include "runtime/error_codes.h"
+#include "runtime/font_families.h"
+#include "runtime/text_layout.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
@@ -53,8 +53,10 @@ class ViewRecords {
   ViewRecords(SSContext* ctx, SSPreviewView* view) : ctx_(ctx) {
     SSPrintState& p = ctx->print;
     const TaskId task = OwnerTask(ctx);
-    if (!view->pagination) view->pagination = static_cast<SSPagination*>(TaskCalloc(task, 1, sizeof(SSPagination)));
-    if (!view->pageBreakCell) view->pageBreakCell = static_cast<int32_t**>(TaskCalloc(task, 1, sizeof(int32_t*)));
+    if (!view->pagination)
+      view->pagination = static_cast<SSPagination*>(TaskCalloc(task, 1, sizeof(SSPagination)));
+    if (!view->pageBreakCell)
+      view->pageBreakCell = static_cast<int32_t**>(TaskCalloc(task, 1, sizeof(int32_t*)));
     p.pagination = view->pagination;
     p.pageBreakCell = view->pageBreakCell;
   }
@@ -137,7 +139,8 @@ int SSCalPreviewScaleFactor(SSContext* ctx, int32_t* height, int32_t* width) {
   }
   if (p.scaleX >= 10 && p.scaleY >= 10) return 0;
   const int shown = p.scaleX > 0 ? p.scaleX : 1;
-  std::string detail = Format(XLT("Scaling factor %d%% too small.\nShould be greater than 10%%.\n "), shown);
+  std::string detail =
+      Format(XLT("Scaling factor %d%% too small.\nShould be greater than 10%%.\n "), shown);
   if (p.previewWindow > 0) detail += XLT("Exiting print preview.");
   ssSetDeferredTexts(ctx, XLT("Print To Fit failed for Preview"), detail.c_str());
   ctx->display.pendingError.number = 1;

@@ -52,7 +52,8 @@ void SSPreviewDrawLine(SSContext* ctx, unsigned long window, int count, const XP
 void SSPreviewShowMargins(SSContext* ctx) { Lines(ctx); }
 
 void SSPreviewHideMargins(SSContext* ctx) {
-  if (ctx->print.previewTrueSize && Dpy && ctx->screen.dspGC) XSetClipMask(Dpy, ctx->screen.dspGC, None);
+  if (ctx->print.previewTrueSize && Dpy && ctx->screen.dspGC)
+    XSetClipMask(Dpy, ctx->screen.dspGC, None);
   Lines(ctx);
 }
 

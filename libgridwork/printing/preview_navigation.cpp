@@ -16,8 +16,8 @@
 #include "display/paint/painter_services.h"
 #include "formula/compiler/ref_text.h"
 #include "host/texts.h"
-#include "host/window_desc.h"
 #include "host/widgets.h"
+#include "host/window_desc.h"
 #include "host/x11.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
@@ -26,9 +26,9 @@
 #include "model/view_record.h"
 #include "printing/draw_surface.h"
 #include "printing/hdrftr_expand.h"
+#include "printing/pagination.h"
 #include "printing/preview_window.h"
 #include "printing/print_job.h"
-#include "printing/pagination.h"
 
 namespace gridwork {
 namespace {
@@ -40,7 +40,8 @@ bool Open(const SSContext* ctx) { return ctx->print.previewActive != 0; }
 
 const SSPagination* Pages(const SSContext* ctx) {
   const SSPrintState& p = ctx->print;
-  if (!p.previewViews || !p.previewRequest || p.previewView >= p.previewRequest->viewCount) return nullptr;
+  if (!p.previewViews || !p.previewRequest || p.previewView >= p.previewRequest->viewCount)
+    return nullptr;
   return p.previewViews[p.previewView].pagination;
 }
 
@@ -71,7 +72,8 @@ void Scrolled(SSContext* ctx, int32_t dx, int32_t dy, const SSRect& strip) {
               static_cast<unsigned>(std::max(w - std::abs(dx), 0)),
               static_cast<unsigned>(std::max(h - std::abs(dy), 0)), sx + dx, sy + dy);
     XRectangle r{static_cast<short>(strip.x), static_cast<short>(strip.y),
-                 static_cast<unsigned short>(strip.width), static_cast<unsigned short>(strip.height)};
+                 static_cast<unsigned short>(strip.width),
+                 static_cast<unsigned short>(strip.height)};
     XSetClipRectangles(Dpy, gc, 0, 0, &r, 1, Unsorted);
   }
   p.previewAppClip = strip;
@@ -169,15 +171,32 @@ void SSPreviewTrueZoomMode(SSContext* ctx) {
 
 void SSPreviewScroll(SSContext* ctx, int code) {
   switch (code) {
-    case 36: SSPreviewScrollUp(ctx, 30); break;
-    case 37: SSPreviewScrollDown(ctx, 30); break;
-    case 38: SSPreviewScrollRight(ctx, 30); break;
-    case 39: SSPreviewScrollLeft(ctx, 30); break;
-    case 50: SSPreviewScrollUp(ctx, 10); break;
-    case 51: SSPreviewScrollDown(ctx, 10); break;
-    case 52: SSPreviewScrollLeft(ctx, 10); break;
-    case 53: SSPreviewScrollRight(ctx, 10); break;
-    default: break;
+    case 36:
+      SSPreviewScrollUp(ctx, 30);
+      break;
+    case 37:
+      SSPreviewScrollDown(ctx, 30);
+      break;
+    case 38:
+      SSPreviewScrollRight(ctx, 30);
+      break;
+    case 39:
+      SSPreviewScrollLeft(ctx, 30);
+      break;
+    case 50:
+      SSPreviewScrollUp(ctx, 10);
+      break;
+    case 51:
+      SSPreviewScrollDown(ctx, 10);
+      break;
+    case 52:
+      SSPreviewScrollLeft(ctx, 10);
+      break;
+    case 53:
+      SSPreviewScrollRight(ctx, 10);
+      break;
+    default:
+      break;
   }
 }
 
@@ -244,11 +263,13 @@ void SSPreviewSliders(const SSContext* ctx, int32_t* hValue, int32_t* hSize, int
   const SSPrintState& p = ctx->print;
   if (p.previewTrueSize) {
     const auto size = [](int32_t work, int32_t box) {
-      return static_cast<int32_t>(std::max<int64_t>(int64_t{work} * kSliderRange / std::max(box, 1), 1));
+      return static_cast<int32_t>(
+          std::max<int64_t>(int64_t{work} * kSliderRange / std::max(box, 1), 1));
     };
     const auto at = [](int32_t origin, int32_t work) {
-      return origin == 0 ? 1
-                         : static_cast<int32_t>(int64_t{-origin} * kSliderRange / std::max(work, 1));
+      return origin == 0
+                 ? 1
+                 : static_cast<int32_t>(int64_t{-origin} * kSliderRange / std::max(work, 1));
     };
     *hSize = size(p.previewWorkWidth, p.previewBoxWidth);
     *hValue = at(p.previewOriginX, p.previewWorkWidth);
@@ -339,14 +360,16 @@ void formPreviewStatusString(SSContext* ctx, char* out, size_t size) {
     getcurpagestr(ctx, page, sizeof page, pages->pages[p.previewPage]->previewInfo);
   char count[16];
   std::snprintf(count, sizeof count, "%d", pages->lastBandIndex + 1);
-  const char* format = XLT(p.previewTrueSize
-                               ? "View %d of %d          View: %s                     Page %s of %s           Zoom"
-                               : "View %d of %d          View: %s                     Page %s of %s ");
+  const char* format =
+      XLT(p.previewTrueSize
+              ? "View %d of %d          View: %s                     Page %s of %s           Zoom"
+              : "View %d of %d          View: %s                     Page %s of %s ");
   // The view name gives way: the line keeps its page part.
   char probe[512];
-  const int rest = std::snprintf(probe, sizeof probe, format, p.previewView + 1, r->viewCount, "",
-                                 page, count);
-  const size_t room = rest >= 0 && static_cast<size_t>(rest) < size ? size - 1 - static_cast<size_t>(rest) : 0;
+  const int rest =
+      std::snprintf(probe, sizeof probe, format, p.previewView + 1, r->viewCount, "", page, count);
+  const size_t room =
+      rest >= 0 && static_cast<size_t>(rest) < size ? size - 1 - static_cast<size_t>(rest) : 0;
   if (name.size() > room) name.resize(room);
   std::snprintf(out, size, format, p.previewView + 1, r->viewCount, name.c_str(), page, count);
 }
@@ -380,7 +403,8 @@ void CreatePreviewWhitePage(SSContext* ctx, int32_t x, int32_t y, int32_t width,
 void clearAreaWithGray(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height,
                        int grey, int hostFlag, const SSRect* clip) {
   SSPrintState& p = ctx->print;
-  const TmPoint corners[5] = {{x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}, {x, y}};
+  const TmPoint corners[5] = {
+      {x, y}, {x + width, y}, {x + width, y + height}, {x, y + height}, {x, y}};
   const TmPolyDesc polygon{5, 0, corners, 0};
   SSRect area = clip ? *clip : p.previewTrueSize ? SSRect{x, y, width, height} : ResetClipRect;
   SSInitLineAttrs(ctx);

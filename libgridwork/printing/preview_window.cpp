@@ -10,37 +10,36 @@
 #include <cstring>
 #include <string>
 
-#include "model/messages/message_numbers.h"
-#include "model/messages/messages.h"
 #include "display/paint/painter_services.h"
 #include "formula/command_prompt.h"
 #include "host/memory.h"
 #include "host/notices.h"
 #include "host/tasks.h"
 #include "host/texts.h"
-#include "host/window_desc.h"
 #include "host/widgets.h"
+#include "host/window_desc.h"
 #include "host/x11.h"
-#include "runtime/error_codes.h"
 #include "model/doc_globals.h"
+#include "model/doc_names.h"
+#include "model/messages/message_numbers.h"
+#include "model/messages/messages.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
-#include "model/doc_names.h"
 #include "model/window_record.h"
 #include "printing/preview_navigation.h"
 #include "printing/print_job.h"
 #include "printing/print_range.h"
+#include "runtime/error_codes.h"
 #include "views/named_views.h"
 
 namespace gridwork {
 namespace {
 
-
 constexpr int32_t kDialogDocumentPath = 10306;
 
 SSPrintViewName* NewViews(SSContext* ctx, int32_t count) {
-  return static_cast<SSPrintViewName*>(
-      TaskCalloc(OwnerTask(ctx), static_cast<size_t>(count > 0 ? count : 1), sizeof(SSPrintViewName)));
+  return static_cast<SSPrintViewName*>(TaskCalloc(
+      OwnerTask(ctx), static_cast<size_t>(count > 0 ? count : 1), sizeof(SSPrintViewName)));
 }
 
 char* Copy(SSContext* ctx, const char* text) {
@@ -114,11 +113,14 @@ SSPreviewGeometry SSPreviewGeometryOf(SSContext* ctx) {
   g.boxHeight = landscape ? 6000 : 8000;
   // Single-precision quotients, double products (exact), as the page box
   // has always been fitted.
-  const float fx = static_cast<float>(g.boxWidth) / static_cast<float>(g.paperWidth > 0 ? g.paperWidth : 1);
-  const float fy = static_cast<float>(g.boxHeight) / static_cast<float>(g.paperHeight > 0 ? g.paperHeight : 1);
+  const float fx =
+      static_cast<float>(g.boxWidth) / static_cast<float>(g.paperWidth > 0 ? g.paperWidth : 1);
+  const float fy =
+      static_cast<float>(g.boxHeight) / static_cast<float>(g.paperHeight > 0 ? g.paperHeight : 1);
   float s0 = 0;
   if (fx < fy) {
-    g.boxHeight = static_cast<int32_t>(static_cast<double>(g.paperHeight) * static_cast<double>(fx));
+    g.boxHeight =
+        static_cast<int32_t>(static_cast<double>(g.paperHeight) * static_cast<double>(fx));
     s0 = fx;
   } else {
     g.boxWidth = static_cast<int32_t>(static_cast<double>(g.paperWidth) * static_cast<double>(fy));
@@ -164,7 +166,8 @@ int SSPreviewPrepare(SSContext* ctx, const SSPrintRequest* request) {
   p.previewTrueSize = 0;
   p.previewMarginsShown = 0;
   if (!p.previewRequest) {
-    p.previewRequest = static_cast<SSPrintRequest*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSPrintRequest)));
+    p.previewRequest =
+        static_cast<SSPrintRequest*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSPrintRequest)));
     if (!p.previewRequest) {
       p.previewActive = 0;
       return ErrnoErrOf(ENOMEM);
@@ -255,7 +258,8 @@ int SSPreviewReformat(SSContext* ctx, int32_t page, int release) {
   }
   SSPreviewResetAppClip(ctx, false);
   const SSPreviewGeometry g = SSPreviewGeometryOf(ctx);
-  if (g.paperWidth != p.previewPaperWidth || g.paperHeight != p.previewPaperHeight) SetGeometry(ctx, g);
+  if (g.paperWidth != p.previewPaperWidth || g.paperHeight != p.previewPaperHeight)
+    SetGeometry(ctx, g);
   CopySetup(ctx);
   p.previewActive = 1;
   SSPreviewResetAppClip(ctx, true);
@@ -304,8 +308,8 @@ int SSReformatPreviewRange(SSContext* ctx, const char* text) {
 bool AllocMemForPreviewStruct(SSContext* ctx, int32_t viewCount) {
   SSPrintState& p = ctx->print;
   if (p.previewViews) return true;
-  p.previewViews = static_cast<SSPreviewView*>(
-      TaskCalloc(OwnerTask(ctx), static_cast<size_t>(viewCount > 0 ? viewCount : 1), sizeof(SSPreviewView)));
+  p.previewViews = static_cast<SSPreviewView*>(TaskCalloc(
+      OwnerTask(ctx), static_cast<size_t>(viewCount > 0 ? viewCount : 1), sizeof(SSPreviewView)));
   return p.previewViews != nullptr;
 }
 

@@ -41,8 +41,10 @@ double Groups(const SSView* view, bool isColumn, int32_t last, double pageRoom, 
 bool AllocMemForPrintStruct(SSContext* ctx) {
   SSPrintState& p = ctx->print;
   const TaskId task = OwnerTask(ctx);
-  if (!p.pagination) p.pagination = static_cast<SSPagination*>(TaskCalloc(task, 1, sizeof(SSPagination)));
-  if (!p.pageBreakCell) p.pageBreakCell = static_cast<int32_t**>(TaskCalloc(task, 1, sizeof(int32_t*)));
+  if (!p.pagination)
+    p.pagination = static_cast<SSPagination*>(TaskCalloc(task, 1, sizeof(SSPagination)));
+  if (!p.pageBreakCell)
+    p.pageBreakCell = static_cast<int32_t**>(TaskCalloc(task, 1, sizeof(int32_t*)));
   return p.pagination && p.pageBreakCell;
 }
 
@@ -95,14 +97,14 @@ void ssSetZoomFactorAndSizes(SSContext* ctx, int pagesWide, int pagesTall, int32
   double f = std::min(std::min(fx, 1.0), std::min(fy, 1.0));
   f = ssGetMinScaleFactor(ctx, pagesWide, pagesTall, f, *availableWidth, *availableHeight);
   p.scaleX = p.scaleY = static_cast<int32_t>(f * 100);
-  *availableWidth = p.scaleX > 0 ? static_cast<int32_t>(std::trunc(*availableWidth / (p.scaleX / 100.0))) : 0;
+  *availableWidth =
+      p.scaleX > 0 ? static_cast<int32_t>(std::trunc(*availableWidth / (p.scaleX / 100.0))) : 0;
   *availableHeight =
       p.scaleY > 0 ? static_cast<int32_t>(std::trunc(*availableHeight / (p.scaleY / 100.0))) : 0;
 }
 
-void getNewOffsets(SSContext*, int centreVertically, int centreHorizontally,
-                   int32_t availableWidth, int32_t availableHeight, const SSPageDesc* page,
-                   int32_t* x, int32_t* y) {
+void getNewOffsets(SSContext*, int centreVertically, int centreHorizontally, int32_t availableWidth,
+                   int32_t availableHeight, const SSPageDesc* page, int32_t* x, int32_t* y) {
   if (centreVertically) *y += (availableHeight - page->height) / 2;
   if (centreHorizontally) *x += (availableWidth - page->width) / 2;
 }

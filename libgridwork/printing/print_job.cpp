@@ -101,8 +101,10 @@ struct Paper {
 
 Paper PaperOf(const SSPageSetup& s, bool landscape) {
   if (landscape)
-    return {s.pageWidth ? s.pageWidth : SSPrintPageHeight, s.pageHeight ? s.pageHeight : SSPrintPageWidth};
-  return {s.pageWidth ? s.pageWidth : SSPrintPageWidth, s.pageHeight ? s.pageHeight : SSPrintPageHeight};
+    return {s.pageWidth ? s.pageWidth : SSPrintPageHeight,
+            s.pageHeight ? s.pageHeight : SSPrintPageWidth};
+  return {s.pageWidth ? s.pageWidth : SSPrintPageWidth,
+          s.pageHeight ? s.pageHeight : SSPrintPageHeight};
 }
 
 // The pages of one view, from the request's first page to its last.
@@ -193,9 +195,11 @@ int PrintSS(SSContext* ctx, SSPrintRequest* r) {
     }
     const SSPrintViewName& name = r->views[v];
     if (ssSetViewForPrint(ctx, name.name, name.sheet) == kMsgNoSuchPrintView)
-      return Stop(ctx, "Invalid View", Format("Viewname %s does not exist", name.name ? name.name : ""));
+      return Stop(ctx, "Invalid View",
+                  Format("Viewname %s does not exist", name.name ? name.name : ""));
     const SSFontRec font{r->fontWord};
-    if (InsInitialize(ctx, p.printView, name.sheet, p.deviceKind, &font, 128, 0, r->rangeTitle) != 0)
+    if (InsInitialize(ctx, p.printView, name.sheet, p.deviceKind, &font, 128, 0, r->rangeTitle) !=
+        0)
       continue;
     if (!r->printHeaders) p.rowHeaderWidth = p.columnHeaderHeight = 0;
     int32_t availW = paper.width - setup.leftMargin - setup.rightMargin;
@@ -226,10 +230,12 @@ int PrintSS(SSContext* ctx, SSPrintRequest* r) {
   const char* titleText = nullptr;
   const char* detailText = nullptr;
   state.HandedOver();
-  const int32_t result = WqPrintFinish2(r->finishTextA, r->finishIntA, r->finishTextB,
-                                        r->finishIntB, ssDocText(ctx, textbuf::kDocName), r->printerKind, 0,
-                                        r->landscape, r->finishArray, &titleText, &detailText);
-  if (result != 0) ssSetDeferredTexts(ctx, titleText ? titleText : "", detailText ? detailText : "");
+  const int32_t result =
+      WqPrintFinish2(r->finishTextA, r->finishIntA, r->finishTextB, r->finishIntB,
+                     ssDocText(ctx, textbuf::kDocName), r->printerKind, 0, r->landscape,
+                     r->finishArray, &titleText, &detailText);
+  if (result != 0)
+    ssSetDeferredTexts(ctx, titleText ? titleText : "", detailText ? detailText : "");
   return result;
 }
 

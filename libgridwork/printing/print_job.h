@@ -32,8 +32,8 @@ struct SSPrintRequest {
   int32_t colourDevice;  // for PFSetColordev: 0 greys
   int16_t deviceKind;    // 3 "PCL5", 4 "WinGDI", 1 others; 0 asks the host
   const char* printerKind;
-  uint32_t fontWord;     // the document's default font
-  int16_t callElement9;  // carried for the print finish's caller, not read
+  uint32_t fontWord;                // the document's default font
+  int16_t callElement9;             // carried for the print finish's caller, not read
   int32_t firstPage, lastPage;      // bands, from 1; all pages: 1 and 9999
   int32_t firstAcross, lastAcross;  // across indexes within a band; all: 0 and 0
   int32_t landscape;

@@ -85,7 +85,8 @@ int32_t GetRowColTitleLoc(SSContext* ctx, const SSView* view, int32_t n, int isR
   const int titles = isRow ? view->titleRowCount : view->titleColCount;
   const uint16_t* list = isRow ? view->titleRows : view->titleCols;
   int32_t offset = 0;
-  for (int i = 0; i < titles && i < 10 && list[i] < n; ++i) offset += Size(ctx, list[i], isRow != 0);
+  for (int i = 0; i < titles && i < 10 && list[i] < n; ++i)
+    offset += Size(ctx, list[i], isRow != 0);
   return offset;
 }
 
@@ -115,12 +116,15 @@ int FormatAllGraphicObjs(SSContext* ctx, SSView* view, const char* rangeText) {
     SSCvtCellToPrtPos(ctx, a.firstRow, a.firstColumn, &base, view);
     if (!ranged) {
       if (IsTitleRow(ctx, a.firstRow, view)) base.y = GetRowColTitleLoc(ctx, view, a.firstRow, 1);
-      if (IsTitleCol(ctx, a.firstColumn, view)) base.x = GetRowColTitleLoc(ctx, view, a.firstColumn, 0);
+      if (IsTitleCol(ctx, a.firstColumn, view))
+        base.x = GetRowColTitleLoc(ctx, view, a.firstColumn, 0);
     }
-    o->printRect.x = static_cast<int32_t>(
-        std::trunc(base.x + Size(ctx, a.firstColumn, false) * o->topXOff)) - origin.x;
-    o->printRect.y = static_cast<int32_t>(
-        std::trunc(base.y + Size(ctx, a.firstRow, true) * o->topYOff)) - origin.y;
+    o->printRect.x =
+        static_cast<int32_t>(std::trunc(base.x + Size(ctx, a.firstColumn, false) * o->topXOff)) -
+        origin.x;
+    o->printRect.y =
+        static_cast<int32_t>(std::trunc(base.y + Size(ctx, a.firstRow, true) * o->topYOff)) -
+        origin.y;
   }
   return 1;
 }

@@ -9,22 +9,22 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/cell_formats.h"
 #include "display/row_col_geometry.h"
-#include "views/named_views.h"
 #include "formula/compiler/ref_parse.h"
-#include "views/view_spans.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
+#include "model/object_heap.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
-#include "model/object_heap.h"
 #include "model/view_record.h"
-#include "model/zarray.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 #include "objects/object_screen.h"
 #include "printing/view_override.h"
+#include "views/named_views.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
@@ -59,8 +59,7 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
     int length = 0;
     int16_t prefixSheet = 0;
     const char* rest = IsPlatePrefix(ctx, name, &length, &prefixSheet) ? name + length : name;
-    if (const uint32_t id = ssViewIdAt(ctx, GetView(ctx, rest, sheet), false); id != 0)
-      base = id;
+    if (const uint32_t id = ssViewIdAt(ctx, GetView(ctx, rest, sheet), false); id != 0) base = id;
   }
   std::string viewName;
   for (int n = 1;; ++n) {
@@ -69,7 +68,8 @@ int PrintRange(SSContext* ctx, const SSRange* range, const char*, int useViewRan
   }
   if (name) std::snprintf(name, 16, "%s", viewName.c_str());
   SSViewOverride current(ctx, base);
-  SaveTempView(ctx, 1, 1, viewName.c_str(), 1, sheet, range->firstSheet == range->lastSheet ? 1 : 0);
+  SaveTempView(ctx, 1, 1, viewName.c_str(), 1, sheet,
+               range->firstSheet == range->lastSheet ? 1 : 0);
   const int index = GetTempView(ctx, viewName.c_str(), sheet);
   const uint32_t temp = ssViewIdAt(ctx, index, true);
   if (temp == 0) return -1;
@@ -147,7 +147,8 @@ void CompViewBounds(SSContext* ctx, const SSView* view, int32_t* lastRow, int32_
   for (int i = view->rowSpanCount - 1; i >= 0; --i) {
     if (!range && *lastRow >= 0 && *lastColumn >= highest) break;
     if (range) {
-      for (int32_t r = spans[2 * i + 1]; r >= spans[2 * i] && r >= 0; --r) ScanRow(ctx, view, r, lastColumn);
+      for (int32_t r = spans[2 * i + 1]; r >= spans[2 * i] && r >= 0; --r)
+        ScanRow(ctx, view, r, lastColumn);
       *lastRow = std::max(*lastRow, spans[2 * i + 1]);
       continue;
     }

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "formula/names/named_ranges.h"
-#include "views/named_views.h"
 #include "host/texts.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
@@ -16,6 +15,7 @@
 #include "model/zarray.h"
 #include "printing/pagination.h"
 #include "runtime/string_compare.h"
+#include "views/named_views.h"
 
 namespace gridwork {
 namespace {
@@ -38,8 +38,12 @@ uint32_t SSGetView(SSContext* ctx, const char* name, int sheet) {
   const uint32_t copy = objCopy(ctx, id);
   if (copy == 0) return 0;
   SSView* v = ssViewOf(ctx, copy);
-  v->pageBreaks = v->pageBreaks ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->pageBreaks))) : 0;
-  v->rowHeights = v->rowHeights ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->rowHeights))) : 0;
+  v->pageBreaks = v->pageBreaks
+                      ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->pageBreaks)))
+                      : 0;
+  v->rowHeights = v->rowHeights
+                      ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->rowHeights)))
+                      : 0;
   v->rowPageBreaks = v->colPageBreaks = nullptr;
   v->rowPageBreakCount = v->colPageBreakCount = 0;
   if (all) {

@@ -1,11 +1,11 @@
 // Shading blocks and the screen fill (shade_blocks.h).
 #include "printing/shade_blocks.h"
 
-#include "model/formats/colour_table.h"
 #include "display/paint/draw_attrs.h"
 #include "display/paint/screen_shading.h"
 #include "host/x11.h"
 #include "model/attr_accessors.h"
+#include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "printing/draw_surface.h"
@@ -65,8 +65,8 @@ void shade_cell(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t hei
       cur->width += cell.width;
       return;
     }
-    if (!Empty(back) && SameShading(back, cur) && cur->x == back->x &&
-        cur->width == back->width && cur->y == back->y + back->height) {
+    if (!Empty(back) && SameShading(back, cur) && cur->x == back->x && cur->width == back->width &&
+        cur->y == back->y + back->height) {
       back->height += cur->height;
     } else {
       Fill(ctx, back);
@@ -132,8 +132,8 @@ void SetFillAttrs(SSContext* ctx, SSDrawAttrs& a, int pattern, int foreground, i
 
 }  // namespace
 
-void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
-                 int pattern, int foreground, int background) {
+void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height, int pattern,
+                 int foreground, int background) {
   const SSPrintState& p = ctx->print;
   if (p.printing || (p.previewActive && p.previewDrawing)) {
     printPreviewShadeBlock(ctx, x, width, y, height, pattern, foreground, background);
@@ -166,7 +166,8 @@ void printPreviewShadeBlock(SSContext* ctx, int32_t x, int32_t width, int32_t y,
   // The bottom lies one mil lower than the width's rule would put it.
   const int32_t left = SSPrtMapX(ctx, x), right = SSPrtMapX(ctx, x + width - 1);
   const int32_t top = SSPrtMapY(ctx, y), bottom = SSPrtMapY(ctx, y + height);
-  const TmPoint corners[5] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+  const TmPoint corners[5] = {
+      {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
   const TmPolyDesc polygon{5, 0, corners, 0};
   const bool own = (p.drawFlags & prtdraw::kClipSet) == 0;
   if (own) SSPrtSetClipWithXY(ctx, left, top, right, bottom);

@@ -28,8 +28,8 @@ int merge_shade_blocks(SSContext* ctx, const SSShadeBlock* upper, const SSShadeB
                        SSShadeBlock* out);
 // Fills one block with a shading pattern in two colour indexes (253 and 254
 // the window's defaults). The argument order is x, width, y, height.
-void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
-                 int pattern, int foreground, int background);
+void shade_block(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height, int pattern,
+                 int foreground, int background);
 // The printed and previewed form of the fill.
 void printPreviewShadeBlock(SSContext* ctx, int32_t x, int32_t width, int32_t y, int32_t height,
                             int pattern, int foreground, int background);

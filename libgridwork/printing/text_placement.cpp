@@ -18,7 +18,8 @@ void PTmFwrite(SSContext* ctx, void*, int32_t y, int32_t x, int32_t width, int j
                const SSRect* clip) {
   if (!text) return;
   const SSFontRec word{font};
-  const int32_t tw = SSNonZoomImgTextWidth(ctx, &word, text, static_cast<int32_t>(std::strlen(text)));
+  const int32_t tw =
+      SSNonZoomImgTextWidth(ctx, &word, text, static_cast<int32_t>(std::strlen(text)));
   int32_t ascent = 0, descent = 0;
   const int32_t th = SSNonZoomImgTextHeight(ctx, &word, &ascent, &descent);
   const int32_t slack = width - tw;

@@ -13,7 +13,9 @@ namespace gridwork {
 class SSViewOverride {
  public:
   SSViewOverride(SSContext* ctx, uint32_t id)
-      : ctx_(ctx), window_(ctx->curWin ? ctx->curWin->view : 0), override_(ctx->macro.overrideView) {
+      : ctx_(ctx),
+        window_(ctx->curWin ? ctx->curWin->view : 0),
+        override_(ctx->macro.overrideView) {
     Set(id);
   }
   ~SSViewOverride() {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"
@@ -19,6 +18,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
@@ -88,7 +88,9 @@ void setCellStyleForCopy(SSContext* ctx, uint32_t cellId, const SSPutRecord* rec
   SetChanged(ctx, cellId, -1);
 }
 
-void ssClearTouched(SSContext* ctx) { std::memset(ctx->moves.touched, 0, sizeof ctx->moves.touched); }
+void ssClearTouched(SSContext* ctx) {
+  std::memset(ctx->moves.touched, 0, sizeof ctx->moves.touched);
+}
 
 void ssRestoreParked(SSContext* ctx) {
   SSMoveState& m = ctx->moves;
@@ -99,8 +101,10 @@ void ssRestoreParked(SSContext* ctx) {
 void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mode) {
   const bool rowCol = RngIsRowCol(ctx, source) != 0;
   if (rowCol) ssDelRowColAttr(ctx, source, target, 0);
-  const Steps sheets = stepsOf(source->firstSheet, source->lastSheet, target->firstSheet > source->firstSheet);
-  const Steps rows = stepsOf(std::max(source->firstRow, 0), source->lastRow, target->firstRow > source->firstRow);
+  const Steps sheets =
+      stepsOf(source->firstSheet, source->lastSheet, target->firstSheet > source->firstSheet);
+  const Steps rows =
+      stepsOf(std::max(source->firstRow, 0), source->lastRow, target->firstRow > source->firstRow);
   const Steps cols = stepsOf(std::max<int>(source->firstColumn, 0), source->lastColumn,
                              target->firstColumn > source->firstColumn);
   const int dSheet = target->firstSheet - source->firstSheet;
@@ -110,7 +114,8 @@ void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mo
     for (int32_t r = rows.from; r != rows.to + rows.step; r += rows.step) {
       for (int32_t c = cols.from; c != cols.to + cols.step; c += cols.step) {
         const SSCoord s{r, static_cast<int16_t>(c), static_cast<int16_t>(sh)};
-        const SSCoord t{r + dRow, static_cast<int16_t>(c + dCol), static_cast<int16_t>(sh + dSheet)};
+        const SSCoord t{r + dRow, static_cast<int16_t>(c + dCol),
+                        static_cast<int16_t>(sh + dSheet)};
         SSRowColFormat* sourceRow = ssGetRowColFormat(ctx, sh, r, 1);
         const uint32_t id = GetCell(ctx, c, r, sh);
         if (id != 0) {
@@ -139,7 +144,8 @@ void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mo
           continue;
         }
         const bool targetHeld = GetCell(ctx, t.column, t.row, t.sheet) != 0;
-        const int format = rowCol ? getEmptyCellDexFromFrmtP(ctx, &s, sourceRow) : getEmptyCellDex(ctx, &s);
+        const int format =
+            rowCol ? getEmptyCellDexFromFrmtP(ctx, &s, sourceRow) : getEmptyCellDex(ctx, &s);
         if (format >= 0) {
           NoteCell(ctx, &s, nullptr);
           addCellToRowList(ctx, sourceRow, sh, r, c, kSlotPlain);
@@ -147,8 +153,8 @@ void MvDoIt(SSContext* ctx, const SSRange* source, const SSRange* target, int mo
         RemoveCell(ctx, &t);
         if (format >= 0) {
           if (!targetHeld) NoteCell(ctx, &t, nullptr);
-          addCellToRowList(ctx, ssGetRowColFormat(ctx, t.sheet, t.row, 1), t.sheet, t.row,
-                           t.column, SlotForAttr(static_cast<uint16_t>(format)));
+          addCellToRowList(ctx, ssGetRowColFormat(ctx, t.sheet, t.row, 1), t.sheet, t.row, t.column,
+                           SlotForAttr(static_cast<uint16_t>(format)));
         }
       }
     }
@@ -218,8 +224,11 @@ int PasteCut(SSContext* ctx, const SSRange* target, int mode) {
     SetFlag(ctx, ctxflag::kRedrawAll);
     SetFlag(ctx, ctxflag::kDisplayWanted);
     if (SSAutoResizeRows) {
-      SSRange rows{std::min(source.firstRow, to.firstRow), std::max(source.lastRow, to.lastRow), 0,
-                   std::min(source.firstSheet, to.firstSheet), 0,
+      SSRange rows{std::min(source.firstRow, to.firstRow),
+                   std::max(source.lastRow, to.lastRow),
+                   0,
+                   std::min(source.firstSheet, to.firstSheet),
+                   0,
                    std::max(source.lastSheet, to.lastSheet)};
       limitTheRange(&rows);
       AutoResizeRows(ctx, &rows);

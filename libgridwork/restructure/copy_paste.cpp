@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"
@@ -29,6 +28,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
@@ -111,9 +111,11 @@ void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord
         setSlot(ctx, to, attr);
       }
     } else {
-      int dex = rowCol && held == 0 ? getEmptyCellDexInRow(ctx, &from) : getEmptyCellDex(ctx, &from);
+      int dex =
+          rowCol && held == 0 ? getEmptyCellDexInRow(ctx, &from) : getEmptyCellDex(ctx, &from);
       if (held != 0)
-        ssNoteSetCellAttrDex(ctx, held, &to, static_cast<uint16_t>(dex < 1 ? ctx->defAttrDex : dex));
+        ssNoteSetCellAttrDex(ctx, held, &to,
+                             static_cast<uint16_t>(dex < 1 ? ctx->defAttrDex : dex));
       else if (dex >= 0)
         setSlot(ctx, to, dex);
     }
@@ -126,20 +128,23 @@ void pasteCell(SSContext* ctx, const SSRange* s, const SSRange* t, const SSCoord
   GetPutInfo(ctx, id, mode, &rec);
   int array = 0;
   SSRange output{};
-  if ((mode == pastemode::kAll || mode == pastemode::kContents) && getThisArrayRange(ctx, id, &output)) {
+  if ((mode == pastemode::kAll || mode == pastemode::kContents) &&
+      getThisArrayRange(ctx, id, &output)) {
     transposeRng(ctx, &output, s, transpose);
     const int32_t dRow = t->firstRow - s->firstRow;
     const int dCol = t->firstColumn - s->firstColumn, dSheet = t->firstSheet - s->firstSheet;
     output.firstRow += dRow;
     output.lastRow = std::min(output.lastRow + dRow, t->lastRow);
     output.firstColumn = static_cast<int16_t>(output.firstColumn + dCol);
-    output.lastColumn = static_cast<int16_t>(std::min<int>(output.lastColumn + dCol, t->lastColumn));
+    output.lastColumn =
+        static_cast<int16_t>(std::min<int>(output.lastColumn + dCol, t->lastColumn));
     output.firstSheet = static_cast<int16_t>(output.firstSheet + dSheet);
     output.lastSheet = static_cast<int16_t>(std::min<int>(output.lastSheet + dSheet, t->lastSheet));
     array = std::max(addArrayFormulaRange(ctx, &output), 0);
   }
   const bool formula = CellIsFormula(ctx, rec.kind) != 0;
-  if (transpose != transposition::kNone && formula) rec.id = static_cast<int32_t>(transposeRefs(ctx, static_cast<uint32_t>(rec.id)));
+  if (transpose != transposition::kNone && formula)
+    rec.id = static_cast<int32_t>(transposeRefs(ctx, static_cast<uint32_t>(rec.id)));
   uint32_t put = held;
   if (mode != pastemode::kFormats)
     put = PutCell(ctx, kPutCheckLimit, &to, rec.kind, rec.value, rec.id, array,
@@ -246,7 +251,8 @@ int MultiPaste(SSContext* ctx, const SSRange* target, int mode, int transpose) {
   for (int32_t st = 0; st < sheetTiles && go; ++st)
     for (int32_t ct = 0; ct < colTiles && go; ++ct)
       for (int32_t rt = 0; rt < rowTiles && go; ++rt) {
-        const SSCoord corner{t.firstRow + rt * e.rows, static_cast<int16_t>(t.firstColumn + ct * e.cols),
+        const SSCoord corner{t.firstRow + rt * e.rows,
+                             static_cast<int16_t>(t.firstColumn + ct * e.cols),
                              static_cast<int16_t>(t.firstSheet + st * e.sheets)};
         go = PasteCopy(ctx, &s, &corner, mode, transpose) != 0;
       }
@@ -263,7 +269,10 @@ int MultiPaste(SSContext* ctx, const SSRange* target, int mode, int transpose) {
 
 int PasteCopy(SSContext* ctx, const SSRange* s, const SSCoord* corner, int mode, int transpose) {
   const Extents e = pastedExtents(s, transpose);
-  const SSRange t{corner->row, corner->row + e.rows - 1, corner->column, corner->sheet,
+  const SSRange t{corner->row,
+                  corner->row + e.rows - 1,
+                  corner->column,
+                  corner->sheet,
                   static_cast<int16_t>(corner->column + e.cols - 1),
                   static_cast<int16_t>(corner->sheet + e.sheets - 1)};
   if (t.firstSheet < 0 || t.lastSheet >= ctx->docGlobals->sheetCount) {
@@ -271,7 +280,8 @@ int PasteCopy(SSContext* ctx, const SSRange* s, const SSCoord* corner, int mode,
               XLT("Size of pasted range does not match size of copied range for some ranges."));
     return 0;
   }
-  const bool rowCol = RngIsRowCol(ctx, s) && transpose == transposition::kNone && mode != pastemode::kValues;
+  const bool rowCol =
+      RngIsRowCol(ctx, s) && transpose == transposition::kNone && mode != pastemode::kValues;
   if (rowCol) ssDelRowColAttr(ctx, s, &t, 0);
   if (transpose != transposition::kNone) {
     if (RngXRng(ctx, &t, s)) {
@@ -302,7 +312,8 @@ int PasteCopy(SSContext* ctx, const SSRange* s, const SSCoord* corner, int mode,
   const SSDocGlobals* g = ctx->docGlobals;
   auto walk = [&](int32_t first, int32_t last, int32_t targetFirst) {
     const bool forward = first >= targetFirst || transpose != transposition::kNone;
-    return forward ? std::array<int32_t, 3>{0, last - first, 1} : std::array<int32_t, 3>{last - first, 0, -1};
+    return forward ? std::array<int32_t, 3>{0, last - first, 1}
+                   : std::array<int32_t, 3>{last - first, 0, -1};
   };
   int32_t lastRow = s->lastRow, lastCol = s->lastColumn;
   if (RngIsRowCol(ctx, s)) {
@@ -325,7 +336,8 @@ int PasteCopy(SSContext* ctx, const SSRange* s, const SSCoord* corner, int mode,
         for (int32_t dc = cols[0]; dc != cols[1] + cols[2]; dc += cols[2]) {
           const SSCoord from{firstRow + dr, static_cast<int16_t>(firstCol + dc),
                              static_cast<int16_t>(s->firstSheet + ds)};
-          const SSCoord to = targetOf(&t, firstRow - std::max(s->firstRow, 0) + dr, dc, ds, transpose);
+          const SSCoord to =
+              targetOf(&t, firstRow - std::max(s->firstRow, 0) + dr, dc, ds, transpose);
           pasteCell(ctx, s, &t, from, to, mode, transpose, rowCol);
         }
   SetFlag(ctx, ctxflag::kBulkTransfer, bulk);
@@ -361,8 +373,8 @@ uint32_t transposeRefs(SSContext* ctx, uint32_t formulaId) {
       int16_t type;
       std::memcpy(&type, base + at, sizeof type);
       const int step = TokenStep(type);
-      if (type == int16_t(SSTokenType::kMarker) || type == int16_t(SSTokenType::kEnd) || step == 0 ||
-          at + step > size)
+      if (type == int16_t(SSTokenType::kMarker) || type == int16_t(SSTokenType::kEnd) ||
+          step == 0 || at + step > size)
         break;
       if (type == int16_t(SSTokenType::kCellRef) || type == int16_t(SSTokenType::kRange)) {
         any = true;
@@ -407,8 +419,8 @@ int ssGetSelectionFromWinDex(SSContext* ctx, int window, SSRange* range) {
     zReadArray(ctx, marks, nullptr, 0, range);
     return 1;
   }
-  *range = SSRange{w.currentCell.row, w.currentCell.row, w.currentCell.column, w.currentCell.sheet,
-                   w.currentCell.column, w.currentCell.sheet};
+  *range = SSRange{w.currentCell.row,   w.currentCell.row,    w.currentCell.column,
+                   w.currentCell.sheet, w.currentCell.column, w.currentCell.sheet};
   return 1;
 }
 
@@ -430,18 +442,23 @@ int SSPasteSelection(SSContext* ctx, int textOnly) {
   UndoStart(ctx, SSUndoKind::kPasteCopy);
   ctx->docGlobals->clipRange = source;
   ctx->moves.refInvalidated = 0;
-  const SSRange target{w->currentCell.row, w->currentCell.row, w->currentCell.column,
+  const SSRange target{w->currentCell.row,   w->currentCell.row,    w->currentCell.column,
                        w->currentCell.sheet, w->currentCell.column, w->currentCell.sheet};
   MultiPaste(ctx, &target, pastemode::kAll, transposition::kNone);
   UndoEnd(ctx);
   SetFlag(ctx, ctxflag::kDisplayWanted);
   if (SSAutoResizeRows) {
-    SSRange rows{target.firstRow, std::max(target.lastRow, target.firstRow + source.lastRow - source.firstRow),
-                 0, target.firstSheet, 0, target.firstSheet};
+    SSRange rows{target.firstRow,
+                 std::max(target.lastRow, target.firstRow + source.lastRow - source.firstRow),
+                 0,
+                 target.firstSheet,
+                 0,
+                 target.firstSheet};
     limitTheRange(&rows);
     AutoResizeRows(ctx, &rows);
   }
-  if (WarnOverPut(ctx) == 0 && ctx->moves.refInvalidated) SSBellMsg(ctx, kMsgRefsLost, nullptr, nullptr);
+  if (WarnOverPut(ctx) == 0 && ctx->moves.refInvalidated)
+    SSBellMsg(ctx, kMsgRefsLost, nullptr, nullptr);
   SetWinFlag(w, SSWinFlag::kEditLineRefresh);
   return 1;
 }

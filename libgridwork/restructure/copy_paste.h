@@ -35,7 +35,8 @@ void CopyMarked(SSContext* ctx, int cut);
 int PasteAtMark(SSContext* ctx, int mode, int transpose);
 int MultiPaste(SSContext* ctx, const SSRange* target, int mode, int transpose);
 // One copy of source with its top-left corner at corner; 1, or 0 refused.
-int PasteCopy(SSContext* ctx, const SSRange* source, const SSCoord* corner, int mode, int transpose);
+int PasteCopy(SSContext* ctx, const SSRange* source, const SSCoord* corner, int mode,
+              int transpose);
 // Mirrors range across source's top-left corner in the exchanged dimensions.
 void transposeRng(SSContext* ctx, SSRange* range, const SSRange* source, int transpose);
 // The formula with its relative row and column offsets exchanged (shared).

@@ -83,9 +83,8 @@ void rankTexts(std::vector<SSDbField>* values) {
   std::vector<std::string_view> distinct;
   for (const SSDbField& f : *values)
     if (f.kind == FieldKind::kText && index.emplace(f.text, 0).second) distinct.push_back(f.text);
-  std::sort(distinct.begin(), distinct.end(), [](std::string_view a, std::string_view b) {
-    return textBefore(a.data(), b.data());
-  });
+  std::sort(distinct.begin(), distinct.end(),
+            [](std::string_view a, std::string_view b) { return textBefore(a.data(), b.data()); });
   for (size_t k = 0; k < distinct.size(); ++k) index[distinct[k]] = static_cast<int32_t>(k);
   for (SSDbField& f : *values)
     if (f.kind == FieldKind::kText) f.rank = index[f.text];
@@ -149,7 +148,8 @@ int32_t CompressRowList(SSContext*, int32_t* rowList, int32_t count) {
   std::sort(rowList, rowList + count, [](int32_t a, int32_t b) {
     return static_cast<uint32_t>(a) < static_cast<uint32_t>(b);
   });
-  return static_cast<int32_t>(std::count_if(rowList, rowList + count, [](int32_t r) { return r != -1; }));
+  return static_cast<int32_t>(
+      std::count_if(rowList, rowList + count, [](int32_t r) { return r != -1; }));
 }
 
 void RmvAllDuplicates(SSContext* ctx, int16_t sheet, int32_t* rowList, int32_t count,
@@ -164,7 +164,8 @@ void RmvAllDuplicates(SSContext* ctx, int16_t sheet, int32_t* rowList, int32_t c
   for (size_t k = 0; k < selected.size(); ++k) {
     const int32_t row = rowList[selected[k]];
     SSDbField* value = &values[k * fields];
-    for (size_t f = 0; f < fields; ++f) value[f] = fieldOf(readCell(ctx, fieldColumns[f], row, sheet));
+    for (size_t f = 0; f < fields; ++f)
+      value[f] = fieldOf(readCell(ctx, fieldColumns[f], row, sheet));
     keys[k] = {row, static_cast<int32_t>(k + 1), fieldCount, value};
   }
   rankTexts(&values);

@@ -188,8 +188,8 @@ int CrtISR(SSContext* ctx, const char* source, const char* path, const char* nam
   }
   const uint32_t id = NameGen(ctx, name, 1);
   if (id == 0) return 0;
-  const SSRange cell{first->row, first->row, first->column, first->sheet, first->column,
-                     first->sheet};
+  const SSRange cell{first->row,   first->row,    first->column,
+                     first->sheet, first->column, first->sheet};
   SSRelRange target{};
   RngToRRng(ctx, cell, &target);
   RedefName(ctx, id, &target);
@@ -222,8 +222,8 @@ int UpdtISRs(SSContext* ctx, int forceQuery, int forceAll) {
       (fetch == 0 || !HasUrlSource(ctx)))
     return 0;
   SSLinkSortRecord* records = nullptr;
-  const int count = ssSortLinks(ctx, static_cast<uint32_t>(ctx->docGlobals->handles[handle::kNames]),
-                                &records);
+  const int count =
+      ssSortLinks(ctx, static_cast<uint32_t>(ctx->docGlobals->handles[handle::kNames]), &records);
   const int loaded = LoadRuns(ctx, records, count, fetch, forceQuery, forceAll);
   TaskFree(OwnerTask(ctx), records);
   // A relinking start saves what it loaded; its current cell no longer matters.

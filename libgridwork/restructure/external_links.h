@@ -51,8 +51,7 @@ void getLinksWithSamePath(SSContext* ctx, const SSLinkSortRecord* records, int c
                           int* last);
 // Fills the record from the name: the target resolved against the current
 // cell, the texts (not copied), the link option.
-void rngToLink(SSContext* ctx, const SSNameEntry* entry, uint32_t nameId,
-               SSLinkSortRecord* record);
+void rngToLink(SSContext* ctx, const SSNameEntry* entry, uint32_t nameId, SSLinkSortRecord* record);
 // A link's source path resolved against the document's folder (a URL or an
 // absolute path stays as it is).
 std::string ssLinkSourcePath(SSContext* ctx, const char* path);

@@ -143,8 +143,9 @@ int insertRowsCols(SSContext* ctx, const SSRange* range, int32_t n, Dim dim) {
     target.firstColumn = static_cast<int16_t>(at + n);
   }
   if (!arraysWhole(ctx, &source, nullptr,
-                   rows ? "rows above insertion point contain output from formula in cell"
-                        : "cols to the left of insertion point contain output from formula in cell"))
+                   rows
+                       ? "rows above insertion point contain output from formula in cell"
+                       : "cols to the left of insertion point contain output from formula in cell"))
     return 0;
   SSMoveState& m = ctx->moves;
   m.refInvalidated = 0;
@@ -294,11 +295,16 @@ int InsertSheets(SSContext* ctx, const SSRange* range, int32_t n) {
     bellmsg(ctx, kMsgOffGrid);
     return 0;
   }
-  SSRange source{0, kMaxRows - 1, 0, static_cast<int16_t>(s), kMaxColumns - 1,
+  SSRange source{0,
+                 kMaxRows - 1,
+                 0,
+                 static_cast<int16_t>(s),
+                 kMaxColumns - 1,
                  static_cast<int16_t>(std::max<int>(kMaxSheets - 1 - n, g->highestSheet))};
   SSRange target = source;
   target.firstSheet = static_cast<int16_t>(s + n);
-  if (!arraysWhole(ctx, &source, nullptr, "sheets after insertion point contain output from formula in cell")) {
+  if (!arraysWhole(ctx, &source, nullptr,
+                   "sheets after insertion point contain output from formula in cell")) {
     clearModes(ctx);
     return 0;
   }
@@ -310,7 +316,11 @@ int InsertSheets(SSContext* ctx, const SSRange* range, int32_t n) {
     return 0;
   }
   if (source.lastSheet + 1 < g->sheetCount) {
-    SSRange beyond{0, kMaxRows - 1, 0, static_cast<int16_t>(source.lastSheet + 1), kMaxColumns - 1,
+    SSRange beyond{0,
+                   kMaxRows - 1,
+                   0,
+                   static_cast<int16_t>(source.lastSheet + 1),
+                   kMaxColumns - 1,
                    static_cast<int16_t>(g->sheetCount - 1)};
     RangeDelete(ctx, &beyond, 999, 0);
   }
@@ -321,7 +331,8 @@ int InsertSheets(SSContext* ctx, const SSRange* range, int32_t n) {
   if (!ctx->undo.undoReplaying) MvFixChartRanges(ctx, &source, &target, nullptr);
   ctx->undo.undoSuspended = 1;
   if (m.parkedFormulas) ssRestoreParked(ctx);
-  if (s <= g->highestSheet) g->highestSheet = static_cast<int16_t>(std::min(g->highestSheet + n, kMaxSheets - 1));
+  if (s <= g->highestSheet)
+    g->highestSheet = static_cast<int16_t>(std::min(g->highestSheet + n, kMaxSheets - 1));
   Mv2Names(ctx, &source, &target);
   finished(ctx);
   clearModes(ctx);
@@ -353,7 +364,8 @@ int DeleteSheets(SSContext* ctx, SSRange* range) {
     refuse(ctx, kMsgPlain, "Cannot delete all sheets");
     return 0;
   }
-  *range = SSRange{0, kMaxRows - 1, 0, static_cast<int16_t>(s1), kMaxColumns - 1, static_cast<int16_t>(s2)};
+  *range = SSRange{
+      0, kMaxRows - 1, 0, static_cast<int16_t>(s1), kMaxColumns - 1, static_cast<int16_t>(s2)};
   SSRange source = *range;
   source.firstSheet = static_cast<int16_t>(s2 + 1);
   source.lastSheet = kMaxSheets - 1;

@@ -70,7 +70,9 @@ struct OwnedData {
   }
 };
 
-bool HasWindow(const SSContext* ctx) { return ctx->curWin != nullptr && ctx->curWin->hostWindow > 0; }
+bool HasWindow(const SSContext* ctx) {
+  return ctx->curWin != nullptr && ctx->curWin->hostWindow > 0;
+}
 
 // 20557 when the native file names none of the records' sources (the
 // splice loader would stop there); 0 otherwise, also when the file's names

@@ -53,7 +53,8 @@ int TypeOf(const std::vector<ColumnInfo>& columns, int index) {
 
 // Loads the text at the cell, which becomes the current cell.
 int LoadAt(SSContext* ctx, int column, int row, int sheet, const char* text, int type) {
-  ctx->curWin->currentCell = SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
+  ctx->curWin->currentCell =
+      SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
   return ssDoLoadMoxDataInCell(ctx, text, type);
 }
 

@@ -210,7 +210,8 @@ int MvRNamesUsingSides(SSContext* ctx, uint32_t nameId, SSRelRange* out, const S
   return 3;
 }
 
-int Mv1RNames(SSContext* ctx, const SSRange* source, const SSRange* target, const SSRange* deleted) {
+int Mv1RNames(SSContext* ctx, const SSRange* source, const SSRange* target,
+              const SSRange* deleted) {
   if (ctx->undo.undoReplaying || ctx->docGlobals == nullptr) return 1;
   const SSMoveState& m = ctx->moves;
   if (m.insertMode) {

@@ -46,8 +46,12 @@ constexpr int32_t kLastColumn = 701;
 // One axis of an anchor, rows or columns.
 struct Axis {
   bool columns;
-  int32_t start(const SSObject* o) const { return columns ? o->anchor.firstColumn : o->anchor.firstRow; }
-  int32_t end(const SSObject* o) const { return columns ? o->anchor.lastColumn : o->anchor.lastRow; }
+  int32_t start(const SSObject* o) const {
+    return columns ? o->anchor.firstColumn : o->anchor.firstRow;
+  }
+  int32_t end(const SSObject* o) const {
+    return columns ? o->anchor.lastColumn : o->anchor.lastRow;
+  }
   void setStart(SSObject* o, int32_t v) const {
     if (columns)
       o->anchor.firstColumn = static_cast<int16_t>(v);

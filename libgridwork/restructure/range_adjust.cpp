@@ -16,7 +16,9 @@ namespace gridwork {
 
 namespace {
 
-SSCoord firstCorner(const SSRange* r) { return SSCoord{r->firstRow, r->firstColumn, r->firstSheet}; }
+SSCoord firstCorner(const SSRange* r) {
+  return SSCoord{r->firstRow, r->firstColumn, r->firstSheet};
+}
 SSCoord lastCorner(const SSRange* r) { return SSCoord{r->lastRow, r->lastColumn, r->lastSheet}; }
 
 void shiftAll(SSRange* r, int dCol, int32_t dRow, int dSheet) {
@@ -78,8 +80,8 @@ int MvAdjRangeByCorners(SSContext* ctx, SSRange* range, const SSRange* source, i
   return 1;
 }
 
-int MvAdjRangeBySides(SSContext* ctx, SSRange* range, const SSRange* source, int dCol,
-                      int32_t dRow, int dSheet) {
+int MvAdjRangeBySides(SSContext* ctx, SSRange* range, const SSRange* source, int dCol, int32_t dRow,
+                      int dSheet) {
   const int overlap = x_get_range_overlap(ctx, range, source);
   if (overlap == 0) return 0;
   SSRange r = *range;

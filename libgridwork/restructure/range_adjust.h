@@ -22,8 +22,8 @@ int MvAdjRange(SSContext* ctx, SSRange* range, const SSRange* source, int dCol, 
                int dSheet);
 int MvAdjRangeByCorners(SSContext* ctx, SSRange* range, const SSRange* source, int dCol,
                         int32_t dRow, int dSheet);
-int MvAdjRangeBySides(SSContext* ctx, SSRange* range, const SSRange* source, int dCol,
-                      int32_t dRow, int dSheet);
+int MvAdjRangeBySides(SSContext* ctx, SSRange* range, const SSRange* source, int dCol, int32_t dRow,
+                      int dSheet);
 // A range with one corner in the deleted block loses the deleted part, by
 // the deletion's dimension (the context's move flags): one that starts
 // before the block ends just before it (true: it needs no further

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
@@ -20,6 +19,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/range_arith.h"
@@ -64,7 +64,8 @@ void clearWithFormats(SSContext* ctx, SSRange r) {
     for (int c = r.firstColumn; c <= std::min<int>(r.lastColumn, highCol) && !columnFormats; ++c)
       columnFormats = cols[static_cast<size_t>(c)] != nullptr;
     const int32_t rowsHeld = zSizeArray(ctx, RowTableOf(g, s));
-    const int32_t lastRow = columnFormats ? r.lastRow : std::min(r.lastRow, std::max(highRow, rowsHeld - 1));
+    const int32_t lastRow =
+        columnFormats ? r.lastRow : std::min(r.lastRow, std::max(highRow, rowsHeld - 1));
     for (int32_t row = r.firstRow; row <= lastRow; ++row) {
       const int32_t lastCell = lastCellColumn(ctx, s, row);
       if (rows[static_cast<size_t>(row)] == nullptr && lastCell < 0 && !columnFormats) continue;
@@ -112,7 +113,8 @@ int RangeDelete(SSContext* ctx, const SSRange* range, int putKind, int withForma
   std::string arrayText;
   if (RangeContainsArrayOutput(ctx, range, &arrayText) != 0) {
     char text[kMsgTextSize];
-    std::snprintf(text, sizeof text, "\n %s %s", XLT("Range contains part of array"), arrayText.c_str());
+    std::snprintf(text, sizeof text, "\n %s %s", XLT("Range contains part of array"),
+                  arrayText.c_str());
     bellmsg(ctx, kMsgArrayPart, text);
     return 0;
   }
@@ -156,7 +158,8 @@ void ssNoteSetCellAttrDex(SSContext* ctx, uint32_t cellId, const SSCoord* addr, 
   SetChanged(ctx, cellId, -1);
 }
 
-void ssResetFmtInFmtArray(SSContext* ctx, SSRowColFormat** table, int sheet, int number, int isRow) {
+void ssResetFmtInFmtArray(SSContext* ctx, SSRowColFormat** table, int sheet, int number,
+                          int isRow) {
   SSRowColTable* t = ssRowColTable(ctx, sheet, isRow);
   if (t == nullptr) return;
   const int limit = isRow ? kFormatRowSlots : kFormatColumnSlots;

@@ -75,8 +75,13 @@ class FormulaFixer {
  public:
   FormulaFixer(SSContext* ctx, uint32_t cellId, const SSCoord& cell, const SSRange* source,
                const SSRange* target, const SSRange* deleted)
-      : ctx_(ctx), cellId_(cellId), cell_(cell), source_(source), target_(target),
-        deleted_(deleted), d_(deltaOf(source, target)) {
+      : ctx_(ctx),
+        cellId_(cellId),
+        cell_(cell),
+        source_(source),
+        target_(target),
+        deleted_(deleted),
+        d_(deltaOf(source, target)) {
     const SSMoveState& m = ctx->moves;
     checkOnly_ = m.checkOnly != 0;
     insertion_ = !checkOnly_ && m.insertMode != 0;
@@ -131,10 +136,17 @@ class FormulaFixer {
           step == 0 || at + step > size)
         return;
       switch (static_cast<SSTokenType>(type)) {
-        case SSTokenType::kCellRef: cellRef(at); break;
-        case SSTokenType::kRange: rangeRef(at); break;
-        case SSTokenType::kRangeName: nameRef(at); break;
-        default: break;
+        case SSTokenType::kCellRef:
+          cellRef(at);
+          break;
+        case SSTokenType::kRange:
+          rangeRef(at);
+          break;
+        case SSTokenType::kRangeName:
+          nameRef(at);
+          break;
+        default:
+          break;
       }
       at += step;
     }
@@ -222,7 +234,8 @@ class FormulaFixer {
     SSRangeRefTok out = t;
     int16_t* w = out.words;
     auto back = [&](int16_t& v, int16_t absolute, int coordinate, int origin, int d) {
-      v = static_cast<int16_t>(absolute ? coordinate : coordinate - origin - (formulaMoves_ ? d : 0));
+      v = static_cast<int16_t>(absolute ? coordinate
+                                        : coordinate - origin - (formulaMoves_ ? d : 0));
     };
     back(w[0], w[3], r.firstColumn, cell_.column, d_.col);
     back(w[1], w[4], r.firstRow, cell_.row, d_.row);
@@ -236,8 +249,7 @@ class FormulaFixer {
     RngFromRef(ctx_, &now, &t, &newCell_);
     const bool differs = std::memcmp(&now, &old, sizeof now) != 0;
     if (differs && (!formulaMoves_ || structural_)) renewals_.push_back(Renewal{old, now, 0});
-    if (!differs && structural_ &&
-        (RngXRng(ctx_, &now, source_) || RngXRng(ctx_, &now, target_)))
+    if (!differs && structural_ && (RngXRng(ctx_, &now, source_) || RngXRng(ctx_, &now, target_)))
       recalc_ = true;
   }
 
@@ -344,7 +356,8 @@ void MvFixForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr, const SSRan
   FormulaFixer(ctx, cellId, *addr, source, target, deleted).run();
 }
 
-void ssCheckPastedForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr, const SSRange* target) {
+void ssCheckPastedForm(SSContext* ctx, uint32_t cellId, const SSCoord* addr,
+                       const SSRange* target) {
   SSMoveState& m = ctx->moves;
   const int32_t suspended = ctx->undo.undoSuspended;
   m.checkOnly = 1;
@@ -387,8 +400,10 @@ int MvScan(SSContext* ctx, uint32_t cellId, SSCoord* addr, void*) {
 
 void ssSetMoveTargetEnd(const SSRange* source, SSRange* target) {
   target->lastRow = target->firstRow + (source->lastRow - source->firstRow);
-  target->lastColumn = static_cast<int16_t>(target->firstColumn + (source->lastColumn - source->firstColumn));
-  target->lastSheet = static_cast<int16_t>(target->firstSheet + (source->lastSheet - source->firstSheet));
+  target->lastColumn =
+      static_cast<int16_t>(target->firstColumn + (source->lastColumn - source->firstColumn));
+  target->lastSheet =
+      static_cast<int16_t>(target->firstSheet + (source->lastSheet - source->firstSheet));
 }
 
 int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange* deleted) {
@@ -401,8 +416,8 @@ int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange
     return 0;
   ssSetMoveTargetEnd(source, target);
   const bool offGrid = target->lastColumn >= kMaxColumns || target->lastRow >= kMaxRows ||
-                       target->lastSheet > 255 || target->firstColumn < 0 ||
-                       target->firstRow < 0 || target->firstSheet < 0;
+                       target->lastSheet > 255 || target->firstColumn < 0 || target->firstRow < 0 ||
+                       target->firstSheet < 0;
   const bool unordered = source->firstRow > source->lastRow ||
                          source->firstColumn > source->lastColumn ||
                          source->firstSheet > source->lastSheet;

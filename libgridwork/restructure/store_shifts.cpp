@@ -9,12 +9,12 @@
 #include <cstring>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "formula/recalc/formula_cells.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -76,7 +76,9 @@ void dropRows(SSContext* ctx, int plate, int32_t from, int32_t to) {
   }
 }
 
-void setRow(SSCell* c, int32_t row) { c->pos = (c->pos & ~0xFFFFu) | (static_cast<uint32_t>(row) & 0xFFFF); }
+void setRow(SSCell* c, int32_t row) {
+  c->pos = (c->pos & ~0xFFFFu) | (static_cast<uint32_t>(row) & 0xFFFF);
+}
 void setColumn(SSCell* c, int32_t column) {
   c->pos = (c->pos & ~(0x3FFu << 16)) | ((static_cast<uint32_t>(column) & 0x3FF) << 16);
 }
@@ -182,7 +184,6 @@ int SplDel(SSContext* ctx, uint32_t old, uint32_t neu, int32_t p, int32_t n) {
   return 1;
 }
 
-
 void OpenRows(SSContext* ctx, const SSRange* source, int32_t n) {
   shiftRows(ctx, source, source->firstRow, n, true);
 }
@@ -208,7 +209,8 @@ void ssFixCellRowAddr(SSContext* ctx, uint32_t rows, int32_t first) {
 void ssFixCellColAddr(SSContext* ctx, uint32_t columns, int32_t first) {
   const std::vector<int32_t> e = elements(ctx, columns);
   for (int32_t c = std::max(first, 0); c < static_cast<int32_t>(e.size()); ++c)
-    if (e[static_cast<size_t>(c)] > 0) setColumn(CellPtr(ctx, static_cast<uint32_t>(e[static_cast<size_t>(c)])), c);
+    if (e[static_cast<size_t>(c)] > 0)
+      setColumn(CellPtr(ctx, static_cast<uint32_t>(e[static_cast<size_t>(c)])), c);
 }
 
 void ssFixCellPlateAddr(SSContext* ctx, uint32_t rows, int plate) {
@@ -217,7 +219,8 @@ void ssFixCellPlateAddr(SSContext* ctx, uint32_t rows, int plate) {
     for (const int32_t id : elements(ctx, static_cast<uint32_t>(table))) {
       if (id <= 0) continue;
       SSCell* c = CellPtr(ctx, static_cast<uint32_t>(id));
-      c->flags = (c->flags & ~cellflag::kPlateMask) | (static_cast<uint32_t>(plate) & cellflag::kPlateMask);
+      c->flags = (c->flags & ~cellflag::kPlateMask) |
+                 (static_cast<uint32_t>(plate) & cellflag::kPlateMask);
     }
   }
 }
@@ -255,8 +258,10 @@ void FixPlates(SSContext* ctx, int s, int n, int open) {
         OwnerTask(ctx), g->sheets, sizeof(SSPlateRec) * static_cast<size_t>(count + n)));
     if (sheets == nullptr) return;
     g->sheets = sheets;
-    std::memmove(&g->sheets[s + n], &g->sheets[s], sizeof(SSPlateRec) * static_cast<size_t>(count - s));
-    std::memmove(&g->handles[s + n], &g->handles[s], sizeof(int32_t) * static_cast<size_t>(count - s));
+    std::memmove(&g->sheets[s + n], &g->sheets[s],
+                 sizeof(SSPlateRec) * static_cast<size_t>(count - s));
+    std::memmove(&g->handles[s + n], &g->handles[s],
+                 sizeof(int32_t) * static_cast<size_t>(count - s));
     std::memset(&g->sheets[s], 0, sizeof(SSPlateRec) * static_cast<size_t>(n));
     viewSheets(ctx, s, n);
     g->sheetCount = count + n;
@@ -274,7 +279,8 @@ void FixPlates(SSContext* ctx, int s, int n, int open) {
       if (RowTableOf(g, k) != 0) ssKillPlateArray(ctx, RowTableOf(g, k));
       g->handles[k] = 0;
     }
-    std::memmove(&g->handles[s], &g->handles[s + n], sizeof(int32_t) * static_cast<size_t>(count - s - n));
+    std::memmove(&g->handles[s], &g->handles[s + n],
+                 sizeof(int32_t) * static_cast<size_t>(count - s - n));
     for (int k = count - n; k < count; ++k) g->handles[k] = 0;
     // The views of the deleted sheets go; those of later sheets follow them.
     const auto list = static_cast<uint32_t>(g->handles[handle::kViews]);
@@ -288,7 +294,8 @@ void FixPlates(SSContext* ctx, int s, int n, int open) {
       }
     }
     viewSheets(ctx, s + n, -n);
-    std::memmove(&g->sheets[s], &g->sheets[s + n], sizeof(SSPlateRec) * static_cast<size_t>(count - s - n));
+    std::memmove(&g->sheets[s], &g->sheets[s + n],
+                 sizeof(SSPlateRec) * static_cast<size_t>(count - s - n));
     g->sheetCount = count - n;
     for (int k = s; k < g->sheetCount; ++k) ssFixCellPlateAddr(ctx, RowTableOf(g, k), k);
   }

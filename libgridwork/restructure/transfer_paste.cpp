@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "display/row_col_sizes.h"
-#include "formula/recalc/timer_list.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"
+#include "formula/recalc/timer_list.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/texts.h"

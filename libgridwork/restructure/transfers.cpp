@@ -13,8 +13,8 @@
 #include "display/formats/display_text.h"
 #include "display/paint/selection_highlight.h"
 #include "display/row_col_sizes.h"
-#include "formula/recalc/timer_list.h"
 #include "files/clipboard_file.h"
+#include "formula/recalc/timer_list.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
@@ -269,6 +269,5 @@ int ssPasteSpecialAllowed(SSContext* ctx) {
   const int mode = ctx->docGlobals ? ctx->docGlobals->clipState : 0;
   return mode == 1 && ssIOwnSelection(ctx) ? 1 : 0;
 }
-
 
 }  // namespace gridwork

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "model/formats/cell_formats.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"
 #include "formula/arrays/array_formulas.h"
@@ -27,6 +26,7 @@
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
+#include "model/formats/cell_formats.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
@@ -75,15 +75,24 @@ struct SizeRule {
 SizeRule sizeRule(int32_t kind) {
   const auto padded = [](size_t n) { return static_cast<int32_t>(8 + ((n + 3) & ~size_t{3})); };
   switch (static_cast<SSUndoRecord>(kind)) {
-    case SSUndoRecord::kCell: return {int32_t(sizeof(SSUndoCellImage)), 0};
-    case SSUndoRecord::kOpenCell: return {int32_t(sizeof(SSUndoOpenCell)), 0};
-    case SSUndoRecord::kArrayRange: return {int32_t(sizeof(SSUndoArrayRange)), 0};
-    case SSUndoRecord::kRowColFormat: return {int32_t(sizeof(SSUndoRowColFormat)), 0};
-    case SSUndoRecord::kGrObject: return {padded(sizeof(SSUndoGrObject)), 0};
-    case SSUndoRecord::kStructure: return {12, 0};
-    case SSUndoRecord::kString: return {0, padded(sizeof(SSSharedStr))};
-    case SSUndoRecord::kFormula: return {0, padded(sizeof(SSFormulaObj) + 4)};
-    default: return {0, 8};
+    case SSUndoRecord::kCell:
+      return {int32_t(sizeof(SSUndoCellImage)), 0};
+    case SSUndoRecord::kOpenCell:
+      return {int32_t(sizeof(SSUndoOpenCell)), 0};
+    case SSUndoRecord::kArrayRange:
+      return {int32_t(sizeof(SSUndoArrayRange)), 0};
+    case SSUndoRecord::kRowColFormat:
+      return {int32_t(sizeof(SSUndoRowColFormat)), 0};
+    case SSUndoRecord::kGrObject:
+      return {padded(sizeof(SSUndoGrObject)), 0};
+    case SSUndoRecord::kStructure:
+      return {12, 0};
+    case SSUndoRecord::kString:
+      return {0, padded(sizeof(SSSharedStr))};
+    case SSUndoRecord::kFormula:
+      return {0, padded(sizeof(SSFormulaObj) + 4)};
+    default:
+      return {0, 8};
   }
 }
 
@@ -98,7 +107,8 @@ void AlcAndMap(SSUndoReplay& r, const SSUndoRead& rec) {
   uint32_t made = 0;
   const size_t n = rec.payload.size();
   if (rec.kind == int32_t(SSUndoRecord::kString)) {
-    const auto* text = reinterpret_cast<const char*>(rec.payload.data()) + offsetof(SSSharedStr, text);
+    const auto* text =
+        reinterpret_cast<const char*>(rec.payload.data()) + offsetof(SSSharedStr, text);
     const size_t room = n - offsetof(SSSharedStr, text);
     if (std::memchr(text, '\0', room) == nullptr) return r.fault();
     made = mkshared(ctx, text);
@@ -171,8 +181,10 @@ void restoreCell(SSUndoReplay& r, const SSUndoRead& rec) {
         if (a.index != image.arrayForm) continue;
         SSRange range = a.range;
         arrayIndex = addArrayFormulaRange(ctx, &range);
-        if (arrayIndex < 0) arrayIndex = 0;
-        else r.arraysAdded.emplace_back(arrayIndex, range);
+        if (arrayIndex < 0)
+          arrayIndex = 0;
+        else
+          r.arraysAdded.emplace_back(arrayIndex, range);
         break;
       }
     }
@@ -213,9 +225,11 @@ void restoreRowColFormat(SSUndoReplay& r, const SSUndoRead& rec) {
 void replayRecord(SSUndoReplay& r, const SSUndoRead& rec) {
   SSContext* ctx = r.ctx;
   switch (static_cast<SSUndoRecord>(rec.kind)) {
-    case SSUndoRecord::kCell: return restoreCell(r, rec);
+    case SSUndoRecord::kCell:
+      return restoreCell(r, rec);
     case SSUndoRecord::kString:
-    case SSUndoRecord::kFormula: return AlcAndMap(r, rec);
+    case SSUndoRecord::kFormula:
+      return AlcAndMap(r, rec);
     case SSUndoRecord::kOpenCell: {
       SSCoord addr;
       std::memcpy(&addr, rec.payload.data(), sizeof addr);
@@ -230,18 +244,25 @@ void replayRecord(SSUndoReplay& r, const SSUndoRead& rec) {
       r.arrayRanges.push_back({a.index, a.range});
       return;
     }
-    case SSUndoRecord::kRowColFormat: return restoreRowColFormat(r, rec);
+    case SSUndoRecord::kRowColFormat:
+      return restoreRowColFormat(r, rec);
     case SSUndoRecord::kLinkStamp:
     case SSUndoRecord::kNameMade:
     case SSUndoRecord::kNameDeleted:
-    case SSUndoRecord::kNameChanged: return ssUndoName(r, rec);
-    case SSUndoRecord::kObject: return ssUndoObject(r, rec);
-    case SSUndoRecord::kDbRange: return ssUndoDbRange(r, rec);
+    case SSUndoRecord::kNameChanged:
+      return ssUndoName(r, rec);
+    case SSUndoRecord::kObject:
+      return ssUndoObject(r, rec);
+    case SSUndoRecord::kDbRange:
+      return ssUndoDbRange(r, rec);
     case SSUndoRecord::kChartGroups:
       return ssRedefineChartGroups(ctx, rec.payload.data(), int32_t(rec.payload.size()));
-    case SSUndoRecord::kGrObject: return ssFixObjectForUndo(ctx, rec.payload.data());
-    case SSUndoRecord::kStructure: return ssUndoStructure(r);
-    default: return;  // kinds the journal never writes
+    case SSUndoRecord::kGrObject:
+      return ssFixObjectForUndo(ctx, rec.payload.data());
+    case SSUndoRecord::kStructure:
+      return ssUndoStructure(r);
+    default:
+      return;  // kinds the journal never writes
   }
 }
 
@@ -263,9 +284,12 @@ void finish(SSUndoReplay& r) {
     for (int32_t i = zSizeArray(ctx, list) - 1; i >= 0; --i) {
       const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
       const int type = IsValidObj(ctx, id) ? ObjType(ctx, id) : -1;
-      if (type == int(OMType::kFormula)) formfree(ctx, id);
-      else if (type == int(OMType::kSharedStr)) strfree(ctx, id);
-      else SS_FAULT(ctx);
+      if (type == int(OMType::kFormula))
+        formfree(ctx, id);
+      else if (type == int(OMType::kSharedStr))
+        strfree(ctx, id);
+      else
+        SS_FAULT(ctx);
     }
   }
   if (ctx->docGlobals && ctx->docGlobals->calcMode == 1)
@@ -369,8 +393,10 @@ int Undo(SSContext* ctx) {
     const size_t buffered = 2 * static_cast<size_t>(u.undoFill);
     if (buffered > 0) {
       const ssize_t w = ::write(u.undoFd, u.undoBuffer, buffered);
-      if (w != static_cast<ssize_t>(buffered)) g->undoKind = 0;
-      else u.undoBytes += static_cast<int32_t>(w);
+      if (w != static_cast<ssize_t>(buffered))
+        g->undoKind = 0;
+      else
+        u.undoBytes += static_cast<int32_t>(w);
     }
     u.undoFill = 0;
     ::close(u.undoFd);

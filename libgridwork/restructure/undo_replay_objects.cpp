@@ -73,7 +73,8 @@ void ssUndoName(SSUndoReplay& r, const SSUndoRead& rec) {
   const auto id = static_cast<uint32_t>(rec.id);
   switch (static_cast<SSUndoRecord>(rec.kind)) {
     case SSUndoRecord::kLinkStamp:
-      if (image.linkSerial > 0 && nameIsValid(ctx, id)) NameEntry(ctx, id)->timeStamp = image.timeStamp;
+      if (image.linkSerial > 0 && nameIsValid(ctx, id))
+        NameEntry(ctx, id)->timeStamp = image.timeStamp;
       return;
     case SSUndoRecord::kNameMade:
       if (nameIsValid(ctx, id) && NameEntry(ctx, id)->name) {
@@ -113,7 +114,8 @@ void ssUndoName(SSUndoReplay& r, const SSUndoRead& rec) {
       recreateLink(r, image, *newName, *oldName, *source, *path);
       break;
     }
-    default: return;
+    default:
+      return;
   }
   if (ssInJavaMode(ctx)) SSJVUpdateNameFlags(ctx);
 }
@@ -126,7 +128,8 @@ void ssUndoObject(SSUndoReplay& r, const SSUndoRead& rec) {
   if (ObjType(ctx, id) != int(OMType::kName)) {
     // Another heap object comes back only when its image is its whole size.
     const auto size = static_cast<size_t>(getObjSize(ctx, id));
-    if (size > rec.payload.size() || ((size + 3) & ~size_t{3}) != rec.payload.size()) return r.fault();
+    if (size > rec.payload.size() || ((size + 3) & ~size_t{3}) != rec.payload.size())
+      return r.fault();
     std::memcpy(ObjPtr(ctx, id), rec.payload.data(), size);
     return;
   }
@@ -170,7 +173,8 @@ void ssRedefineChartGroups(SSContext* ctx, const void* buffer, int32_t length) {
     ssChartSetSeries(ctx, name.c_str(), WqArrayElement(pair, 1));
   }
   const MoxData groups = WqArrayElement(value, 1);
-  const auto charts = static_cast<uint32_t>(ctx->docGlobals ? ctx->docGlobals->handles[handle::kCharts] : 0);
+  const auto charts =
+      static_cast<uint32_t>(ctx->docGlobals ? ctx->docGlobals->handles[handle::kCharts] : 0);
   for (int32_t i = 0; i < WqArraySize(groups); ++i) {
     const MoxData group = WqArrayElement(groups, i);
     const char* chartName = WqStrPtrFromArray(group, 0);
@@ -181,7 +185,8 @@ void ssRedefineChartGroups(SSContext* ctx, const void* buffer, int32_t length) {
       if (c && c->name && std::strcmp(c->name, chartName) == 0) chart = id;
     }
     if (chart == 0) continue;
-    GrphDef(ctx, chart, WqStrPtrFromArray(group, 1), WqIntFromArray(group, 2), WqArrayElement(group, 3));
+    GrphDef(ctx, chart, WqStrPtrFromArray(group, 1), WqIntFromArray(group, 2),
+            WqArrayElement(group, 3));
     ChartRec(ctx, chart)->obsolete = 1;
   }
   WqFreeData(value);
@@ -254,7 +259,8 @@ void ssUndoStructure(SSUndoReplay& r) {
       range.lastSheet = static_cast<int16_t>(range.firstSheet + u.undoStructCount - 1);
       DeleteSheets(ctx, &range);
       break;
-    default: return;
+    default:
+      return;
   }
   r.namesPending = true;
   Mv1Names(ctx, &z, &z, nullptr);

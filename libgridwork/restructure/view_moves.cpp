@@ -56,7 +56,8 @@ struct Titles {
   uint16_t* count;
 };
 Titles titlesOf(SSView* v, int isColumns) {
-  return isColumns ? Titles{v->titleCols, &v->titleColCount} : Titles{v->titleRows, &v->titleRowCount};
+  return isColumns ? Titles{v->titleCols, &v->titleColCount}
+                   : Titles{v->titleRows, &v->titleRowCount};
 }
 
 void reveal(SSContext* ctx, int isColumns, int32_t at) {

@@ -8,7 +8,6 @@
 
 #include <cstring>
 
-#include "formula/recalc/cell_timers.h"
 #include "display/display_setup.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/ref_dep_lists.h"
@@ -17,6 +16,7 @@
 #include "formula/compiler/function_table.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/eval/fp_recovery.h"
+#include "formula/recalc/cell_timers.h"
 #include "functions/date_functions.h"
 #include "host/macro_values.h"
 #include "host/memory.h"

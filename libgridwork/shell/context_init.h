@@ -30,8 +30,8 @@ void ssFreeSSXObj(SSContext* ctx);
 void setDefHdrFtrMargins(SSHdrsFtrs* hdrsFtrs);
 
 // Process-wide values.
-extern int32_t SSLoadedStrings;     // 1 once the vocabulary is loaded
-extern SSRange ZssRng;              // the whole grid of sheets 0-255
+extern int32_t SSLoadedStrings;  // 1 once the vocabulary is loaded
+extern SSRange ZssRng;           // the whole grid of sheets 0-255
 extern uint32_t SSFgPixel;
 extern uint32_t SSBgPixel;
 

@@ -7,15 +7,15 @@
 
 #include <initializer_list>
 
-#include "model/formats/cell_formats.h"
-#include "model/formats/colour_table.h"
-#include "formula/recalc/timer_list.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/recalc.h"
+#include "formula/recalc/timer_list.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -81,8 +81,7 @@ void SSFreeObjStuff(SSContext* ctx) {
     const auto list = static_cast<uint32_t>(g->handles[slot]);
     for (int32_t i = 0; list && i < zSizeArray(ctx, list); ++i) {
       const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
-      if (IsValidObj(ctx, id))
-        ssFreeViewBlocks(ctx, static_cast<SSView*>(ObjPtr(ctx, id)), true);
+      if (IsValidObj(ctx, id)) ssFreeViewBlocks(ctx, static_cast<SSView*>(ObjPtr(ctx, id)), true);
     }
   }
   if (const auto charts = static_cast<uint32_t>(g->handles[handle::kCharts]); charts != 0)

@@ -191,8 +191,7 @@ int SSAddWindow(SSContext* ctx, int n, int showState) {
   ssGetWinTitle(ctx, n + 1, &ignored, &icon);
   CreationFlags(ctx, w, w->desc);
   const TaskId task = OwnerTask(ctx);
-  const bool java =
-      task > 0 && task < WQ_MAX_TASKS && (TaskInfo[task].flags & WQ_TASK_BOUND) != 0;
+  const bool java = task > 0 && task < WQ_MAX_TASKS && (TaskInfo[task].flags & WQ_TASK_BOUND) != 0;
   if (java) w->desc.flags |= TM_DESC_START;
   w->desc.title = title.c_str();
   w->desc.iconTitle = icon.c_str();
@@ -279,7 +278,8 @@ void SSRemoveWindow(SSContext* ctx) {
   --ctx->winCount;
   const TaskId task = OwnerTask(ctx);
   const size_t count = static_cast<size_t>(ctx->winCount);
-  if (auto* windows = static_cast<SSWindowRec*>(TaskRealloc(task, ctx->windows, sizeof(SSWindowRec) * count)))
+  if (auto* windows =
+          static_cast<SSWindowRec*>(TaskRealloc(task, ctx->windows, sizeof(SSWindowRec) * count)))
     ctx->windows = windows;
   if (ctx->winInfo && ctx->winInfoCount > 1)
     if (auto* info = static_cast<SSWinInfo*>(TaskRealloc(

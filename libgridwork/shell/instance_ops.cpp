@@ -80,8 +80,7 @@ extern "C" MoxData ssXUtil(MoxData args) {
     }
     case 4: {
       const char* path = OptionalText(args, 2);
-      if (path)
-        DumpWimbel(ctx, ssCurrentRevision(), path, kDumpShareFormulas, kDumpLineLength);
+      if (path) DumpWimbel(ctx, ssCurrentRevision(), path, kDumpShareFormulas, kDumpLineLength);
       return 0;
     }
     case 5:

@@ -38,8 +38,9 @@ namespace {
 
 // Every pointer takes the bound address of its table entry; an entry the
 // binder left empty keeps the pointer where it is.
-#define SNAP(lib, pos, name) \
-  if (lib##ImportTable[pos].func) lib##EXPORT_##name = reinterpret_cast<name##_fn>(lib##ImportTable[pos].func);
+#define SNAP(lib, pos, name)      \
+  if (lib##ImportTable[pos].func) \
+    lib##EXPORT_##name = reinterpret_cast<name##_fn>(lib##ImportTable[pos].func);
 
 void SnapGE() {
 #define GE_FUNC(pos, result, name, params, args) SNAP(GE, pos, name)
@@ -111,11 +112,11 @@ T Zero() {
 
 // The stubs: load on first use, then call through the pointer unless it
 // still points here (the library lacks the function).
-#define STUB(lib, pos, result, name, params, args)                          \
-  result name params {                                                      \
+#define STUB(lib, pos, result, name, params, args)                               \
+  result name params {                                                           \
     if (!lib##ExpFuncPtrTbl && !SHLoadAndSnap_##lib(pos)) return Zero<result>(); \
-    if (lib##EXPORT_##name == &name) return Zero<result>();                       \
-    return lib##EXPORT_##name args;                                         \
+    if (lib##EXPORT_##name == &name) return Zero<result>();                      \
+    return lib##EXPORT_##name args;                                              \
   }
 #define GE_FUNC(pos, result, name, params, args) STUB(GE, pos, result, name, params, args)
 #define WP_FUNC(pos, result, name, params, args) STUB(WP, pos, result, name, params, args)

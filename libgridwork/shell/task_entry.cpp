@@ -10,7 +10,6 @@
 #include <string>
 
 #include "commands/window_commands.h"
-#include "model/formats/colour_table.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
 #include "display/pointer_shapes.h"
@@ -36,6 +35,7 @@
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/font_faces.h"
+#include "model/formats/colour_table.h"
 #include "model/instance_registry.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
@@ -233,7 +233,8 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
     }
   }
   const char* path = ssDocText(ctx, textbuf::kFullPath);
-  if (ssDocText(ctx, textbuf::kDisplayName)[0] == '\0') ssSetDocText(ctx, textbuf::kDisplayName, path);
+  if (ssDocText(ctx, textbuf::kDisplayName)[0] == '\0')
+    ssSetDocText(ctx, textbuf::kDisplayName, path);
   SetFlag(ctx, ctxflag::kEmbedded,
           std::strstr(ssDocText(ctx, textbuf::kWindowTitle), "->") != nullptr ||
               TestFlag(ctx, ctxflag::kEmbedded));
@@ -272,8 +273,8 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
     ssLocalizeAndWrite(ctx, args.localizePath);
     return 0;
   }
-  return ssInitLoadStuff(ctx, hostWindow, args.create ? 1 : 0, args.noWindow ? 1 : 0,
-                         args.viewName, args.exportPath, args.runHook ? 1 : 0);
+  return ssInitLoadStuff(ctx, hostWindow, args.create ? 1 : 0, args.noWindow ? 1 : 0, args.viewName,
+                         args.exportPath, args.runHook ? 1 : 0);
 }
 
 }  // namespace gridwork

@@ -20,7 +20,8 @@ namespace {
 bool IsStripped(char c) { return c == ' ' || c == '-'; }
 
 void SetWindowTitleIfNone(SSContext* ctx, const char* title) {
-  if (ssDocText(ctx, textbuf::kWindowTitle)[0] == '\0') ssSetDocText(ctx, textbuf::kWindowTitle, title);
+  if (ssDocText(ctx, textbuf::kWindowTitle)[0] == '\0')
+    ssSetDocText(ctx, textbuf::kWindowTitle, title);
 }
 
 int OpenSwitch(SSContext* ctx, const std::string& path, SSStartArgs& args) {

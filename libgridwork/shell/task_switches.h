@@ -13,19 +13,19 @@ struct SSContext;
 
 // What the switches ask for beyond the context's own fields.
 struct SSStartArgs {
-  int lockMode = 1;           // 0 with r or z
+  int lockMode = 1;  // 0 with r or z
   bool noWindow = false;
-  bool notLoaded = false;     // c: an empty document under the name
-  bool getLinks = false;      // g
-  std::string linksNumber;    // g
-  bool changeLinks = false;   // s
-  std::string changeNumber;   // s
-  bool localize = false;      // L
-  std::string localizePath;   // L
-  std::string exportPath;     // w
-  std::string viewName;       // V
-  bool runHook = false;       // WP
-  bool create = false;        // a path that does not exist yet
+  bool notLoaded = false;    // c: an empty document under the name
+  bool getLinks = false;     // g
+  std::string linksNumber;   // g
+  bool changeLinks = false;  // s
+  std::string changeNumber;  // s
+  bool localize = false;     // L
+  std::string localizePath;  // L
+  std::string exportPath;    // w
+  std::string viewName;      // V
+  bool runHook = false;      // WP
+  bool create = false;       // a path that does not exist yet
 };
 
 // The text after leading spaces and '-' characters.

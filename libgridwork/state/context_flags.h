@@ -45,7 +45,7 @@ inline constexpr SSCtxFlag kLinkLoad{0, 1u << 20};
 inline constexpr SSCtxFlag kCellsChanged{1, 1u << 0};  // since the last full repaint
 inline constexpr SSCtxFlag kModified{1, 3u << 1};      // two-bit modified state
 inline constexpr SSCtxFlag kExtentsGrown{1, 1u << 3};
-inline constexpr SSCtxFlag kBulkTransfer{1, 1u << 4};      // cells spliced, pasted, moved, sorted
+inline constexpr SSCtxFlag kBulkTransfer{1, 1u << 4};       // cells spliced, pasted, moved, sorted
 inline constexpr SSCtxFlag kNoPositionFormats{1, 1u << 5};  // no per-position format entries
 inline constexpr SSCtxFlag kRedrawAll{1, 1u << 6};
 

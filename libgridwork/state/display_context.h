@@ -44,22 +44,22 @@ struct SSScreenState {
   int32_t pendingObjKind;
   SSRect appClipRect;
   SSRect restrictRect;
-  int32_t rowPitch;      // character height in pixels plus rowGapPx
+  int32_t rowPitch;  // character height in pixels plus rowGapPx
   int32_t rowPitchLess1;
   int32_t pointerOffsetY;
-  int32_t bottomRowWhole;  // the last screen row ends inside the grid
-  int32_t rightRoom;       // pixels left right of the last screen column
-  int32_t rowHdrChars;     // width of the row headers in characters
+  int32_t bottomRowWhole;    // the last screen row ends inside the grid
+  int32_t rightRoom;         // pixels left right of the last screen column
+  int32_t rowHdrChars;       // width of the row headers in characters
   int32_t headerLineHeight;  // points: the header strip and edit line
-  void* headingFont;       // the headers' X font (XFontStruct)
-  SSDamage damage;         // of the screen row being painted
-  int32_t forceBleed;      // a spill marker changed sides in the row (SSlforce_bleed)
+  void* headingFont;         // the headers' X font (XFontStruct)
+  SSDamage damage;           // of the screen row being painted
+  int32_t forceBleed;        // a spill marker changed sides in the row (SSlforce_bleed)
   SSRect hiliteBlocks[2];
-  SSRect* hiliteA;         // the previous block
-  SSRect* hiliteB;         // the block being extended
-  SSRange autoResizeRange; // rows and sheets whose heights are pending
-  int32_t statusWarning;   // a pointer drag's refusal stands on the status line
-  int32_t objectHandle;    // the handle code of a pointer drag over objects
+  SSRect* hiliteA;          // the previous block
+  SSRect* hiliteB;          // the block being extended
+  SSRange autoResizeRange;  // rows and sheets whose heights are pending
+  int32_t statusWarning;    // a pointer drag's refusal stands on the status line
+  int32_t objectHandle;     // the handle code of a pointer drag over objects
 };
 
 // Symbols of number formatting, taken from the document's locale record.

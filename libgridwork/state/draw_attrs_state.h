@@ -32,13 +32,13 @@ struct SSDrawAttrs {
   int32_t patOffsetY;
   const uint8_t* stipple;  // 16 x 16 bits, two bytes a row (shading code 2 only)
   SSColorEntry lineColour;
-  int32_t drawMode;      // 4 normal, 0 while a double line's centre is erased
+  int32_t drawMode;  // 4 normal, 0 while a double line's centre is erased
   int32_t fillWords[3];
-  int32_t dashStyle;     // 0 solid, 2 and 4 the host's broken lines
-  int32_t lineWidth;     // device units
+  int32_t dashStyle;  // 0 solid, 2 and 4 the host's broken lines
+  int32_t lineWidth;  // device units
   int32_t lineKind;
   int32_t styleWord;
-  uint32_t flags;        // drawflag bits
+  uint32_t flags;  // drawflag bits
 };
 
 }  // namespace gridwork

@@ -24,7 +24,7 @@ struct SSLastCell {
   int16_t fontSize;
   int16_t fontSize2;
   uint8_t bold, italic, underline, visibility;  // 2 bits each
-  uint8_t borders[4][4];  // top, bottom, left, right
+  uint8_t borders[4][4];                        // top, bottom, left, right
   uint8_t shades[4];
   int16_t style;
   int16_t precision;
@@ -39,8 +39,8 @@ struct SSEditState {
   int32_t winIndex;    // the same without the offset; -1 idle
   int32_t viewAtStart;
   char viewTextAtStart[kEditViewTextBytes];
-  SSRange arrayRange;   // the array formula holding the open cell
-  int32_t changeCounter;  // entries handed to LoadCell
+  SSRange arrayRange;      // the array formula holding the open cell
+  int32_t changeCounter;   // entries handed to LoadCell
   int16_t textCursorMode;  // the arrows move the text cursor
   int16_t postSuppressed;  // posting stops after the address box
   SSLastCell lastCell;

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "state/calc_stack_state.h"
 #include "host/memory.h"
+#include "state/calc_stack_state.h"
 #include "state/obsolete_queues.h"
 
 namespace gridwork {
@@ -72,7 +72,7 @@ struct SSRecalcQueues {
   SSObsList natural;   // obsolete formula cells in natural order
   SSObsList onScreen;  // obsolete cells visible in a window, computed first
   int32_t obsoleteCount;
-  double startTime;  // time of day the running recalculation began
+  double startTime;        // time of day the running recalculation began
   uint32_t obsoleteEpoch;  // advanced whenever a cell turns obsolete (from 1)
   SSCleanRanges clean;
 };

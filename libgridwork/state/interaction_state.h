@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "state/common_attrs.h"
 #include "state/cell.h"
+#include "state/common_attrs.h"
 #include "state/stroke_state.h"
 
 namespace gridwork {

@@ -13,9 +13,9 @@ struct _XGC;
 
 namespace gridwork {
 
-inline constexpr int kEditTextMax = 1096;   // the length limit
+inline constexpr int kEditTextMax = 1096;  // the length limit
 inline constexpr int kEditTextBytes = 1100;
-inline constexpr int kEditLinesMax = 202;   // entries of the characters-per-line table
+inline constexpr int kEditLinesMax = 202;  // entries of the characters-per-line table
 
 // Bits of SSEditLineRec::flags.
 namespace editflag {
@@ -35,35 +35,35 @@ inline constexpr uint32_t kEditorShown = editflag::kEnabled;
 
 struct SSEditLineRec {
   char text[kEditTextBytes];
-  int32_t windowX, windowY;   // the editor's X window in its parent
-  int32_t leftMargin;         // 10 in the edit line, 5 in the in-cell editor
-  int32_t rightLimit;         // the last x a character may reach
+  int32_t windowX, windowY;  // the editor's X window in its parent
+  int32_t leftMargin;        // 10 in the edit line, 5 in the in-cell editor
+  int32_t rightLimit;        // the last x a character may reach
   int32_t topMargin;
-  int32_t addrWidth;          // "ZZZ:ZZZ99999" in the edit font
-  int32_t buttonX[2];         // 0 cancel, 1 accept
+  int32_t addrWidth;   // "ZZZ:ZZZ99999" in the edit font
+  int32_t buttonX[2];  // 0 cancel, 1 accept
   int32_t buttonPressed[2];
   int32_t buttonWidth[2];
-  int32_t buttonTracking;     // 0 none, 1 cancel, 2 accept
+  int32_t buttonTracking;  // 0 none, 1 cancel, 2 accept
   int32_t windowHeight;
   int32_t windowWidth;
-  int32_t fontSize;           // points
-  _XGC* gc;                   // all drawing in the editor's window
-  void* editFont;             // XFontStruct*: the text
-  void* addrFont;             // XFontStruct*: the address box, bold sans-serif
-  void* symbolFont;           // XFontStruct*: the buttons, bold dingbats
+  int32_t fontSize;  // points
+  _XGC* gc;          // all drawing in the editor's window
+  void* editFont;    // XFontStruct*: the text
+  void* addrFont;    // XFontStruct*: the address box, bold sans-serif
+  void* symbolFont;  // XFontStruct*: the buttons, bold dingbats
   int32_t lineHeight;
-  int32_t glyphWidth;         // widest glyph extent of the edit font
+  int32_t glyphWidth;  // widest glyph extent of the edit font
   int32_t addrHeight;
-  int32_t addrTextX;          // width of "0" in the address font
+  int32_t addrTextX;  // width of "0" in the address font
   int32_t buttonHeight;
   int32_t lineCount;
   int16_t charsPerLine[kEditLinesMax];
-  int16_t cursor;             // 0 to the text length
-  uint32_t textColour;        // pixel
+  int16_t cursor;       // 0 to the text length
+  uint32_t textColour;  // pixel
   int16_t cursorDrawn;
   int32_t cursorX, cursorY;
-  unsigned long window;       // the editor's X window, 0 when none
-  int32_t textXOffset;        // edit line: where its text window starts; in-cell: 0
+  unsigned long window;  // the editor's X window, 0 when none
+  int32_t textXOffset;   // edit line: where its text window starts; in-cell: 0
   int16_t lengthLimit;
   int32_t dragAnchor, dragEnd;  // -1 when no drag
   uint32_t lastPressTime;

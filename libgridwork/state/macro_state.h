@@ -33,7 +33,8 @@ inline constexpr uint32_t kKeepCalcOff = 1u << 12;
 inline constexpr uint32_t kProtectOverride = 1u << 14;  // LoadCell skips its protection check
 inline constexpr uint32_t kArrayEntry = 1u << 15;       // LoadCell enters an array formula
 inline constexpr uint32_t kNotWritable = 1u << 16;
-inline constexpr uint32_t kShutDownPending = 1u << 17;  // close ended the task: free after the command
+inline constexpr uint32_t kShutDownPending = 1u
+                                             << 17;  // close ended the task: free after the command
 }  // namespace docflag
 
 // The document's four callback macros (SSDocGlobals::callbackMacros) and the
@@ -63,7 +64,7 @@ struct SSMacroDocValues {
 
 struct SSMacroState {
   uint32_t callbackFlags[4];  // callback:: bits, by callback::k* index
-  MoxData javaValues[2];  // freed when the document is reset or released
+  MoxData javaValues[2];      // freed when the document is reset or released
   // Command entry.
   int32_t macroWinId;     // host window id that commands address
   int16_t savedWinIndex;  // current window index saved for the command

@@ -46,8 +46,8 @@ struct SSPageDesc {
   int32_t y;  // summed body height of the bands above
   int32_t firstColumn, lastColumn;
   int32_t firstRow, lastRow;
-  int32_t width;   // body columns + titleColumnsWidth + rowHeaderWidth + cellInset
-  int32_t height;  // body rows + titleRowsHeight + columnHeaderHeight + cellInset
+  int32_t width;            // body columns + titleColumnsWidth + rowHeaderWidth + cellInset
+  int32_t height;           // body rows + titleRowsHeight + columnHeaderHeight + cellInset
   int16_t continuesAcross;  // 0 for a band's first page
   int32_t rowCount, columnCount;
   void* previewInfo;  // the preview's record of the page, null when printing
@@ -74,7 +74,7 @@ struct SSPrintState {
   int32_t previewWindow;
   int32_t previewActive;  // the print preview's mode (its formatting and drawing)
   int32_t previewDrawing;
-  int32_t previewRange;   // the preview shows a range
+  int32_t previewRange;  // the preview shows a range
   // The preview's page-to-window mapping (its scale and origin in window
   // mils; with fit to pages the margins' share of the fitted scale).
   int32_t previewScale;
@@ -170,8 +170,8 @@ struct SSPrintState {
   int32_t hdrFtrSizesValid;
 
   SSShadeBlock shadeBlocks[2];
-  SSShadeBlock* curShade;     // the block being extended
-  SSShadeBlock* backShade;    // the block before it
+  SSShadeBlock* curShade;   // the block being extended
+  SSShadeBlock* backShade;  // the block before it
 
   // A sheet drawn inside another document: the object its source names
   // (while kChartInset is set), the first page of a large sheet without

@@ -114,7 +114,7 @@ struct SSDragState {
   // Neither marked nor drawn while the old area of a moved object is
   // repainted; null otherwise.
   SSObject* markExemptObj;
-  int16_t outlineStyle;  // outline: the drag outline on screen
+  int16_t outlineStyle;     // outline: the drag outline on screen
   SSObject* draggedObject;  // the object whose drag started, until its drop
 };
 

@@ -40,8 +40,8 @@ int Find(SSContext* ctx, int slot, const char* name, int sheet) {
   if (list == 0) return -1;
   for (int16_t i = 0; i < zSizeArray(ctx, list); ++i) {
     const SSView* v = ViewOf(ctx, ViewIdAt(ctx, list, i));
-    if (v && v->sheet == sheet && std::strcmp(SharedText(ctx, static_cast<uint32_t>(v->name)),
-                                              name ? name : "") == 0)
+    if (v && v->sheet == sheet &&
+        std::strcmp(SharedText(ctx, static_cast<uint32_t>(v->name)), name ? name : "") == 0)
       return i;
   }
   return -1;
@@ -61,17 +61,23 @@ uint32_t CopyRecord(SSContext* ctx, uint32_t sourceId, bool withCache) {
   const uint32_t id = objCopy(ctx, sourceId);
   SSView* v = ViewOf(ctx, id);
   if (!v) return 0;
-  v->pageBreaks = v->pageBreaks ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->pageBreaks))) : 0;
+  v->pageBreaks = v->pageBreaks
+                      ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->pageBreaks)))
+                      : 0;
   v = ViewOf(ctx, id);
-  v->rowHeights = v->rowHeights ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->rowHeights))) : 0;
+  v->rowHeights = v->rowHeights
+                      ? static_cast<int32_t>(CopyArray(ctx, static_cast<uint32_t>(v->rowHeights)))
+                      : 0;
   v = ViewOf(ctx, id);
   v->positionCache = withCache ? TaskCalloc(OwnerTask(ctx), 1, kCacheBytes) : nullptr;
   ssInitDocColWidth(ctx, v);
   ssInitDocRowHeight(ctx, v);
   v->cacheFlags &= ~(kViewRowPosDamaged | kViewColPosDamaged);
-  v->rowPageBreaks = v->rowPageBreakCount ? Duplicate(ctx, v->rowPageBreaks, v->rowPageBreakCount) : nullptr;
+  v->rowPageBreaks =
+      v->rowPageBreakCount ? Duplicate(ctx, v->rowPageBreaks, v->rowPageBreakCount) : nullptr;
   if (!v->rowPageBreaks) v->rowPageBreakCount = 0;
-  v->colPageBreaks = v->colPageBreakCount ? Duplicate(ctx, v->colPageBreaks, v->colPageBreakCount) : nullptr;
+  v->colPageBreaks =
+      v->colPageBreakCount ? Duplicate(ctx, v->colPageBreaks, v->colPageBreakCount) : nullptr;
   if (!v->colPageBreaks) v->colPageBreakCount = 0;
   const auto* entries = static_cast<const SSViewObjPos*>(v->objPositions);
   const int32_t count = v->objPosCount;
@@ -99,8 +105,8 @@ void StoreAt(SSContext* ctx, uint32_t list, int index, uint32_t id) {
 // end when i is negative. The copy takes the listed view's name reference;
 // a listed view that is not kept gives up its record, a kept one keeps its
 // name and the copy takes a reference of its own. Returns the copy's id.
-uint32_t StoreCopy(SSContext* ctx, uint32_t list, int i, const char* name, uint32_t base,
-                   bool keep, int sheet, Propagation propagate) {
+uint32_t StoreCopy(SSContext* ctx, uint32_t list, int i, const char* name, uint32_t base, bool keep,
+                   int sheet, Propagation propagate) {
   int32_t nameRef = 0;
   int index = i;
   if (i < 0) {
@@ -346,7 +352,8 @@ void DelView(SSContext* ctx, const char* name, int sheet) {
   }
   const uint32_t id = ViewIdAt(ctx, ListOf(ctx, handle::kViews), i);
   const std::string text = xgetviewstr(ctx, ViewOf(ctx, id), false, false);
-  ctx->viewNames = remViewNameFromViewStrs(ctx, ctx->viewNames, ctx->viewNameCount, text.c_str(), id);
+  ctx->viewNames =
+      remViewNameFromViewStrs(ctx, ctx->viewNames, ctx->viewNameCount, text.c_str(), id);
   ssDelView(ctx, name, sheet);
   ctx->viewNameCount = getViewStrSize(ctx);
 }

@@ -40,9 +40,11 @@ int HideGen(SSContext* ctx, int32_t first, int32_t last, int kind) {
   if (!v) return 0;
   bool other = false;
   for (int32_t n = first - 1; n >= 0 && !other; --n) other = visible(ctx, n, v, kind) != 0;
-  for (int32_t n = last + 1; n <= kindEnd(kind) && !other; ++n) other = visible(ctx, n, v, kind) != 0;
+  for (int32_t n = last + 1; n <= kindEnd(kind) && !other; ++n)
+    other = visible(ctx, n, v, kind) != 0;
   if (!other) {
-    if (!TestFlag(ctx, ctxflag::kWindowless)) bellmsg(ctx, kind ? kMsgHideAllColumns : kMsgHideAllRows);
+    if (!TestFlag(ctx, ctxflag::kWindowless))
+      bellmsg(ctx, kind ? kMsgHideAllColumns : kMsgHideAllRows);
     return 0;
   }
   RvlGen(ctx, first, last, kind);
@@ -85,11 +87,14 @@ void eachSpanItem(SSContext* ctx, const char* text, bool hide, bool select) {
   int position = 0;
   SSRange r{};
   while (ReadPrompt(ctx, int(SSPromptKind::kSpans), text, &r, &position) == kPromptItem) {
-    if (hide) KillMark(ctx, &r);
-    else if (select) PutMark(ctx, &r);
+    if (hide)
+      KillMark(ctx, &r);
+    else if (select)
+      PutMark(ctx, &r);
     const int type = TypeRange(ctx, &r);
     if (type == kMarkColumns) {
-      if (hide ? HideCols(ctx, r.firstColumn, r.lastColumn) : (RvlCols(ctx, r.firstColumn, r.lastColumn), 1))
+      if (hide ? HideCols(ctx, r.firstColumn, r.lastColumn)
+               : (RvlCols(ctx, r.firstColumn, r.lastColumn), 1))
         ssSetObjRngReFormat(ctx, &r, 1);
     } else if (type == kMarkRows) {
       if (hide ? HideRows(ctx, r.firstRow, r.lastRow) : (RvlRows(ctx, r.firstRow, r.lastRow), 1))
@@ -129,7 +134,9 @@ void getViewColBounds(const SSView* view, int32_t* first, int32_t* last) {
 }
 
 void HideSome(SSContext* ctx, const char* text) { eachSpanItem(ctx, text, true, false); }
-void RvlSome(SSContext* ctx, const char* text, int select) { eachSpanItem(ctx, text, false, select != 0); }
+void RvlSome(SSContext* ctx, const char* text, int select) {
+  eachSpanItem(ctx, text, false, select != 0);
+}
 
 void HideReverse(SSContext* ctx, int kind) {
   const uint32_t copy = objCopy(ctx, ssGetCurView(ctx));
@@ -141,8 +148,10 @@ void HideReverse(SSContext* ctx, int kind) {
     saved = static_cast<SSView*>(ObjPtr(ctx, copy));
     const int32_t* s = spansOf(saved, kind);
     const int32_t first = s[2 * i], last = s[2 * i + 1];
-    if (kind) HideCols(ctx, first, last);
-    else HideRows(ctx, first, last);
+    if (kind)
+      HideCols(ctx, first, last);
+    else
+      HideRows(ctx, first, last);
   }
   objFree(ctx, copy);
 }

@@ -87,9 +87,12 @@ int ViewAnyRanges(SSContext* ctx, MoxData args) {
     const int type = TypeRange(ctx, &r);
     const std::string rows = getrowstr(ctx, r.firstRow, 2) + "-" + getrowstr(ctx, r.lastRow, 2);
     const std::string columns = getcolstr(ctx, r.firstColumn) + "-" + getcolstr(ctx, r.lastColumn);
-    if (type == kRows) item = rows;
-    else if (type == kColumns) item = columns;
-    else item = rows + "," + columns;
+    if (type == kRows)
+      item = rows;
+    else if (type == kColumns)
+      item = columns;
+    else
+      item = rows + "," + columns;
     if (list.size() + item.size() + 1 > kListMax) break;
     list += item + ",";
   }
@@ -123,7 +126,8 @@ char** getJustNamedViews(SSContext* ctx, int namedOnly, int32_t* count, int coun
     found.push_back(SSViewName{v->sheet, copy});
   }
   if (countOnly || found.empty()) return nullptr;
-  if (found.size() > 1) std::qsort(found.data(), found.size(), sizeof(SSViewName), viewPlateStrComp);
+  if (found.size() > 1)
+    std::qsort(found.data(), found.size(), sizeof(SSViewName), viewPlateStrComp);
   auto** out = static_cast<char**>(TaskAlloc(task, found.size() * sizeof(char*)));
   if (!out) {
     for (SSViewName& f : found) TaskFree(task, f.text);

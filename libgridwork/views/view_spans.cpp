@@ -39,8 +39,8 @@ int InTitles(const uint16_t* titles, int count, int32_t n) {
 // could not grow.
 bool StoreSpans(SSContext* ctx, uint32_t id, const std::vector<Span>& rows,
                 const std::vector<Span>& columns) {
-  const int32_t size = static_cast<int32_t>(
-      sizeof(SSView) + (rows.size() + columns.size()) * sizeof(Span));
+  const int32_t size =
+      static_cast<int32_t>(sizeof(SSView) + (rows.size() + columns.size()) * sizeof(Span));
   if (objResize(ctx, id, size) != 0) return false;
   SSView* v = ViewAt(ctx, id);
   int32_t* out = ViewSpans(v);
@@ -73,7 +73,8 @@ std::vector<uint32_t> ssDocViewIds(SSContext* ctx) {
   const auto list = g ? static_cast<uint32_t>(g->handles[handle::kViews]) : 0;
   std::vector<uint32_t> ids;
   for (int32_t i = 0; list != 0 && i < zSizeArray(ctx, list); ++i)
-    if (const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr)); ViewAt(ctx, id))
+    if (const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
+        ViewAt(ctx, id))
       ids.push_back(id);
   return ids;
 }
@@ -95,8 +96,8 @@ int RowVisible(SSContext*, int32_t row, const SSView* view) {
 
 int ColVisible(SSContext*, int32_t column, const SSView* view) {
   if (!view) return 0;
-  return InSpans(ViewSpans(const_cast<SSView*>(view)) + 2 * view->rowSpanCount,
-                 view->colSpanCount, column);
+  return InSpans(ViewSpans(const_cast<SSView*>(view)) + 2 * view->rowSpanCount, view->colSpanCount,
+                 column);
 }
 
 int CellVisible(SSContext* ctx, const SSCoord* cell) {

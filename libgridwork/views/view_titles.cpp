@@ -68,8 +68,10 @@ void SetRstTitles(SSContext* ctx, const SSRange* range, int set) {
       continue;
     }
     if (!SetATitle(ctx, &cell)) return;
-    if (rows) HideRows(ctx, n, n);
-    else HideCols(ctx, n, n);
+    if (rows)
+      HideRows(ctx, n, n);
+    else
+      HideCols(ctx, n, n);
   }
 }
 

@@ -3,8 +3,8 @@
 // whose index fits the data sheet becomes the chart's data group or groups (one per category of
 // a pie), recorded in the sheet's parts and filled and coloured; an axis records its part and
 // takes its labels. The format records in between set the current attributes and the axes.
-#include "charts/chart_handlers.h"
 #include "charts/chart_groups.h"
+#include "charts/chart_handlers.h"
 #include "charts/chart_library.h"
 #include "charts/chart_state.h"
 #include "graphics/chart_record.h"
@@ -97,7 +97,8 @@ void endSeries(GEstate* ge, CvtFileRec* rec, GEchart* c, pptChartGroupInfo* info
   const int first = addSeriesGroups(ge, rec, c, info, f);
   const int s = info->series;
   int range[4] = {1, s + 1, c->sheet->rowCount, s + 1};
-  if (orientationOf(f) == 1) range[0] = s + 1, range[1] = 1, range[2] = s + 1, range[3] = c->sheet->columnCount;
+  if (orientationOf(f) == 1)
+    range[0] = s + 1, range[1] = 1, range[2] = s + 1, range[3] = c->sheet->columnCount;
   if (first >= 0) {
     if (kChartType.get(c->chartFlags) == kPieChart) {
       pptAddPiePartsToChartSheet(ge, rec, c, range);
@@ -126,7 +127,8 @@ void endAxis(GEstate* ge, CvtFileRec* rec, GEchart* c, const pptChartGroupInfo* 
 
 int validateChartGroup(GEchart* chart, const pptChartGroupInfo* info) {
   if (!chart || !chart->sheet || !info || info->series < 0) return 0;
-  const int limit = chart->sheetOrientation == 1 ? chart->sheet->columnCount : chart->sheet->rowCount;
+  const int limit =
+      chart->sheetOrientation == 1 ? chart->sheet->columnCount : chart->sheet->rowCount;
   return info->series + 1 <= limit ? 1 : 0;
 }
 

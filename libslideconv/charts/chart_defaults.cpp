@@ -74,7 +74,8 @@ void legendDefaults(GEstate* ge, CvtFileRec* rec, GEchart* c) {
 // THREE_D values 1 to 12 in the record's order of storage.
 void setThreeD(GEchart* c, const int (&v)[12]) {
   constexpr int kOrder[6] = {0, 2, 1, 4, 3, 5};
-  for (int i = 0; i < 6; ++i) c->threeDA[kOrder[i]] = v[2 * i], c->threeDB[kOrder[i]] = v[2 * i + 1];
+  for (int i = 0; i < 6; ++i)
+    c->threeDA[kOrder[i]] = v[2 * i], c->threeDB[kOrder[i]] = v[2 * i + 1];
 }
 
 void axisLines(GEchartaxis* a, const CvtFileRec* rec) {
@@ -293,7 +294,9 @@ void replaceText(GEstate* ge, char*& field, const char* text) {
 }  // namespace
 
 void bgAddTitle(GEstate* ge, GEchart* c, const char* text) { replaceText(ge, c->title, text); }
-void bgAddSubTitle(GEstate* ge, GEchart* c, const char* text) { replaceText(ge, c->subtitle, text); }
+void bgAddSubTitle(GEstate* ge, GEchart* c, const char* text) {
+  replaceText(ge, c->subtitle, text);
+}
 void bgAddFooter(GEstate* ge, GEchart* c, const char* text) { replaceText(ge, c->foot, text); }
 
 }  // namespace slideconv

@@ -114,9 +114,8 @@ int positionOf(GEstate* ge, GEchart* c, GEdatagroup* g) {
   return index;
 }
 
-void colourGroup(GEstate* ge, CvtFileRec* rec, GEchart* c, GEdatagroup* g,
-                 const GEcolorscheme* cs, SeriesColours& colours, const pptChartGroupInfo* info,
-                 const pptChartFormat* f) {
+void colourGroup(GEstate* ge, CvtFileRec* rec, GEchart* c, GEdatagroup* g, const GEcolorscheme* cs,
+                 SeriesColours& colours, const pptChartGroupInfo* info, const pptChartFormat* f) {
   const int index = positionOf(ge, c, g);
   const int colour = colours.of(index);
   GEattrs& a = g->groupAttrs;

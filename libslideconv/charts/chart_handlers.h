@@ -36,8 +36,7 @@ int doChartNumber(GEstate* ge, CvtFileRec* rec, GEchart* chart, pptChartFormat* 
                   int column, double value);
 // Width and height in thousandths of an inch.
 int doChartChart(GEstate* ge, CvtFileRec* rec, GEchart* chart, int width, int height);
-int doChart3D(GEstate* ge, CvtFileRec* rec, GEchart* chart, int rotation, int elevation,
-              int depth);
+int doChart3D(GEstate* ge, CvtFileRec* rec, GEchart* chart, int rotation, int elevation, int depth);
 int doChartBar(GEstate* ge, CvtFileRec* rec, GEchart* chart);
 int doChartLine(GEstate* ge, CvtFileRec* rec, GEchart* chart);
 int doChartPie(GEstate* ge, CvtFileRec* rec, GEchart* chart);
@@ -52,8 +51,8 @@ int doChartCatsErrange(GEstate* ge, CvtFileRec* rec, GEchart* chart, int interva
 int doChartValueRng(GEstate* ge, CvtFileRec* rec, GEchart* chart, const pptChartRange* range);
 // 1 when the axis is absent.
 int doChartTick(GEstate* ge, CvtFileRec* rec, GEchart* chart, const pptChartTick* tick);
-int doChartLineFmt(GEstate* ge, CvtFileRec* rec, GEchart* chart, std::uint32_t colour,
-                   int pattern, int weight);
+int doChartLineFmt(GEstate* ge, CvtFileRec* rec, GEchart* chart, std::uint32_t colour, int pattern,
+                   int weight);
 int doChartMarkerFmt(GEstate* ge, CvtFileRec* rec, GEchart* chart, std::uint32_t foreground,
                      std::uint32_t background, int type);
 int doChartAreaFmt(GEstate* ge, CvtFileRec* rec, GEchart* chart, std::uint32_t foreground,

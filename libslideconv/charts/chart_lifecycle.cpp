@@ -65,9 +65,7 @@ GEchart* doChartBOF(GEstate* ge, CvtFileRec* rec, pptChartWindow* window) {
   return chart;
 }
 
-const char* getChartName(GEstate*, CvtFileRec*, GEchart* chart) {
-  return chart ? chart->name : "";
-}
+const char* getChartName(GEstate*, CvtFileRec*, GEchart* chart) { return chart ? chart->name : ""; }
 
 GEchart* pptSetCurrentChart(GEstate* ge, CvtFileRec*, const char* name) {
   GEchart* chart = nullptr;

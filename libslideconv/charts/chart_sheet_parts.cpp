@@ -47,8 +47,8 @@ void addPart(GEstate* ge, GEchart* c, const char* name, std::initializer_list<GE
   if (!c->sheet) c->sheet = model::zeroedArray<GEchartsheet>(ge, 1);
   GEchartsheet* s = c->sheet;
   auto* part = s ? model::zeroedArray<GEsheetpart>(ge, 1) : nullptr;
-  GEsheetpart** parts = part ? model::resizeArray(ge, s->parts, std::int64_t{s->partCount} + 1)
-                             : nullptr;
+  GEsheetpart** parts =
+      part ? model::resizeArray(ge, s->parts, std::int64_t{s->partCount} + 1) : nullptr;
   if (!parts) {
     for (GEsheetelem* e : items) bgFreeItem(ge, e);
     gfree(ge, part);
@@ -93,8 +93,8 @@ std::string geGetDataRangeStr(GEstate*, const int* cells, int orientation) {
   return first + std::to_string(cells[0]) + ".." + letters(cells[3]) + std::to_string(cells[0]);
 }
 
-void pptAddAxisPartToChartSheet(GEstate* ge, CvtFileRec*, GEchart* c, const char* name,
-                                const int*, int axisKind) {
+void pptAddAxisPartToChartSheet(GEstate* ge, CvtFileRec*, GEchart* c, const char* name, const int*,
+                                int axisKind) {
   if (axisKind == 0 || axisKind == 3)
     addPart(ge, c, name, {textItem(ge, ""), textItem(ge, "Category Range")});
   else if (axisKind == 1)
@@ -118,8 +118,8 @@ void pptAddGroupPartToChartSheet(GEstate* ge, CvtFileRec*, GEchart* c, const cha
 void pptAddPiePartsToChartSheet(GEstate* ge, CvtFileRec*, GEchart* c, const int* cells) {
   const bool byRows = c->sheetOrientation == 1;
   for (int i = 0; c->dataGroups && i < c->dataGroupCount; ++i) {
-    const std::string range =
-        byRows ? letters(cells[1]) + std::to_string(i + 1) : letters(i + 1) + std::to_string(cells[0]);
+    const std::string range = byRows ? letters(cells[1]) + std::to_string(i + 1)
+                                     : letters(i + 1) + std::to_string(cells[0]);
     addPart(ge, c, c->dataGroups[i].groupName,
             {listItem(ge, {range}), textItem(ge, "Legend" + std::to_string(i + 1))});
   }

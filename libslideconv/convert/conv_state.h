@@ -148,7 +148,7 @@ struct pptConvState {
   std::int32_t picture_count;
   pptPictureEntry** pictures;
   pptPictureIndex* picture_index;  // made on the first picture lookup, owned (new)
-  std::int32_t paint_count;  // the current slide's built objects
+  std::int32_t paint_count;        // the current slide's built objects
   pptPaintEntry* paints;
   std::int32_t slide_counter;
   std::int32_t object_ref;  // object id of the pending embedded object, -1 once used

@@ -104,7 +104,8 @@ int pptEndExEmbed(GEstate* ge, CvtFileRec* rec) {
   int result = 0;
   if (ppt->version == kVersion95) {
     if (s->placeholder_id == kChartPlaceholder95) {
-      result = ppt_handle_chart_object(ge, rec, s->names[0], s->name_count > 1 ? s->names[1] : nullptr);
+      result =
+          ppt_handle_chart_object(ge, rec, s->names[0], s->name_count > 1 ? s->names[1] : nullptr);
       if (result == 0) s->chart = ge->chart_count;
     } else {
       ppt_handle_external_object();

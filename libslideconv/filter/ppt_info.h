@@ -74,11 +74,11 @@ struct pptInfo {
   void* optBuffer = nullptr;
   int optLength = 0;
   int version = kVersion97;
-  GEchart* curChart = nullptr;           // the chart being built, the model's
-  pptChartFormat* chartFormat = nullptr;  // owned (new)
+  GEchart* curChart = nullptr;                  // the chart being built, the model's
+  pptChartFormat* chartFormat = nullptr;        // owned (new)
   pptChartGroupInfo* chartGroupInfo = nullptr;  // owned (the model's allocator)
   char* chartName = nullptr;                    // owned (new[])
-  int chartLastType = 0;  // the type of the chart record dispatched last
+  int chartLastType = 0;                        // the type of the chart record dispatched last
   int oleObjectCount = 0;
   std::uint32_t bytesDone = 0;  // counted as unsigned: damaged lengths must not overflow it
   int fileSize = 0;

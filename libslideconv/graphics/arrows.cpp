@@ -129,9 +129,10 @@ void gCreateArrowPath(GEstate* ge, const GEarrow* a, int sizeX, int sizeY, int s
     case 3:
     case 6:
     case 7:
-      setPoints(out[0], {left, tip, right,
-                         pointAt(base.x + std::floor(3.0 * u / 4), base.y + std::floor(3.0 * v / 4)),
-                         left});
+      setPoints(
+          out[0],
+          {left, tip, right,
+           pointAt(base.x + std::floor(3.0 * u / 4), base.y + std::floor(3.0 * v / 4)), left});
       break;
     case 8:
     case 9: {

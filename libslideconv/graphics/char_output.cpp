@@ -53,7 +53,8 @@ int cprintf(GEstate* ge, CvtFileRec* rec, const char* format, ...) {
   va_copy(again, args);
   char probe;
   size_t capacity = TextCapacity(rec);
-  int len = std::vsnprintf(capacity ? rec->text_buf : &probe, capacity ? capacity : 1, format, args);
+  int len =
+      std::vsnprintf(capacity ? rec->text_buf : &probe, capacity ? capacity : 1, format, args);
   va_end(args);
   if (len >= 0 && size_t(len) >= capacity) {
     size_t need = size_t(len) + 1 - capacity;

@@ -49,10 +49,11 @@ inline constexpr std::uint32_t kCvtEndOfInput = 0x20000000;
 inline constexpr int kCvtTextBlock = 256;  // text buffer growth step
 
 // Bits of the second and third flags words.
-inline constexpr std::uint32_t kCvtBareDib = 0x1;  // second: the BMP reader's input has no file header
-inline constexpr std::uint32_t kCvtRasterGcMade = 0x8000;     // second: the rasteriser's Gc1 made
-inline constexpr std::uint32_t kCvtSizeGiven = 0x400000;      // second: bitmap size in rows, columns
-inline constexpr std::uint32_t kCvtDisplayOpened = 0x20000;   // third: cvtInitFonts opened Dpy
+inline constexpr std::uint32_t kCvtBareDib =
+    0x1;  // second: the BMP reader's input has no file header
+inline constexpr std::uint32_t kCvtRasterGcMade = 0x8000;    // second: the rasteriser's Gc1 made
+inline constexpr std::uint32_t kCvtSizeGiven = 0x400000;     // second: bitmap size in rows, columns
+inline constexpr std::uint32_t kCvtDisplayOpened = 0x20000;  // third: cvtInitFonts opened Dpy
 
 using CvtGetc = int (*)(GEstate*, CvtFileRec*);
 using CvtUngetc = int (*)(GEstate*, CvtFileRec*, int);

@@ -14,8 +14,7 @@ inline constexpr int32_t kCvtReadEnd = 23576;
 
 class CvtReadAbort : public std::runtime_error {
  public:
-  explicit CvtReadAbort(int32_t code)
-      : std::runtime_error("graphics read ended"), code_(code) {}
+  explicit CvtReadAbort(int32_t code) : std::runtime_error("graphics read ended"), code_(code) {}
   int32_t code() const { return code_; }
 
  private:

@@ -93,7 +93,7 @@ struct GEstate {
   GEfill* fills;
   std::int32_t gradient_count;
   GEgradient* gradients;
-  GEcolormapArray colormaps;  // map 0 is the document palette
+  GEcolormapArray colormaps;    // map 0 is the document palette
   ColorNameIndex* color_names;  // the maps' entry names (color_names.h), null until needed
   std::int32_t style_count;
   void* styles;

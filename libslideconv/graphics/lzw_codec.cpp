@@ -99,8 +99,8 @@ int FS_fwrite(GEstate* ge, CvtFileRec* rec, const uint8_t* data, int size, int c
   return count;
 }
 
-int ReadWriteLZW(GEstate* ge, CvtFileRec* rec, int column, int rows, int row_bytes,
-                 uint8_t* mem, CvtByteCoder coder, int read) {
+int ReadWriteLZW(GEstate* ge, CvtFileRec* rec, int column, int rows, int row_bytes, uint8_t* mem,
+                 CvtByteCoder coder, int read) {
   CvtLzwState& s = LzwState();
   if (read ? !coder.decode : !coder.encode) return kLzwFailed;
   LzwTables tables(ge, s);

@@ -14,8 +14,8 @@
 namespace slideconv {
 
 // Results of ReadWriteLZW besides 0 (success).
-inline constexpr int kLzwFailed = 1;     // no tables, bad magic, width above 16, no data
-inline constexpr int kLzwExpanded = 2;   // compressed output larger than its input
+inline constexpr int kLzwFailed = 1;    // no tables, bad magic, width above 16, no data
+inline constexpr int kLzwExpanded = 2;  // compressed output larger than its input
 
 // With read 0: compresses rows x row_bytes bytes of mem and writes them
 // through the encoder, starting at output column column; a newline and a
@@ -23,7 +23,7 @@ inline constexpr int kLzwExpanded = 2;   // compressed output larger than its in
 // block through the decoder and expands it into mem, dropping bytes beyond
 // rows x row_bytes. The coded block ends with the coder's '.'; end of input
 // before it throws CvtReadAbort from the record's character reader.
-int ReadWriteLZW(GEstate* ge, CvtFileRec* rec, int column, int rows, int row_bytes,
-                 uint8_t* mem, CvtByteCoder coder, int read);
+int ReadWriteLZW(GEstate* ge, CvtFileRec* rec, int column, int rows, int row_bytes, uint8_t* mem,
+                 CvtByteCoder coder, int read);
 
 }  // namespace slideconv

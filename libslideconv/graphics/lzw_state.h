@@ -44,8 +44,8 @@ struct CvtLzwState {
   int32_t maxcode = (1 << kLzwInitBits) - 1;
   int32_t free_ent = kLzwFirst;
   bool clear_flg = false;
-  int offset = 0;        // bit offset inside the current group
-  int group_bits = 0;    // usable bits of the group being read
+  int offset = 0;      // bit offset inside the current group
+  int group_bits = 0;  // usable bits of the group being read
   bool eof = false;
   uint8_t group[kLzwMaxBits] = {};
 

@@ -2,8 +2,8 @@
 //
 // The buffers keep room beyond the bitmap's size: a bitmap that must grow takes its whole clip
 // extent in that direction, its buffers reallocated and their rows moved in place, so drawing
-// that spills column by column or row by row moves the bitmap once. Room beyond the size is white and unmasked and is never written before the
-// bitmap grows over it.
+// that spills column by column or row by row moves the bitmap once. Room beyond the size is white
+// and unmasked and is never written before the bitmap grows over it.
 #include <algorithm>
 #include <cstring>
 
@@ -79,15 +79,13 @@ int cvt_expand_image(GEstate* ge, CvtFileRec*, CvtBitmap* b, int x, int y) {
   if (b == nullptr || x < 0 || y < 0) return 0;
   if (x >= b->width) {
     if (x >= b->clip_width) return 0;
-    if (x >= b->room_width &&
-        !regrow(ge, b, grownRoom(x + 1, b->clip_width), b->room_height))
+    if (x >= b->room_width && !regrow(ge, b, grownRoom(x + 1, b->clip_width), b->room_height))
       return 0;
     raster::setBitmapSize(b, x + 1, b->height);
   }
   if (y < b->height) return 1;
   if (y >= b->clip_height) return 0;
-  if (y >= b->room_height &&
-      !regrow(ge, b, b->room_width, grownRoom(y + 1, b->clip_height)))
+  if (y >= b->room_height && !regrow(ge, b, b->room_width, grownRoom(y + 1, b->clip_height)))
     return 0;
   raster::setBitmapSize(b, b->width, y + 1);
   return 1;

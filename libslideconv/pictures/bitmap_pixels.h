@@ -9,7 +9,8 @@
 
 namespace slideconv::raster {
 
-// Records the bitmap's size: width, height, row bytes and buffer sizes (drawing at 3 bytes a pixel).
+// Records the bitmap's size: width, height, row bytes and buffer sizes (drawing at 3 bytes a
+// pixel).
 void setBitmapSize(CvtBitmap* b, int width, int height);
 
 inline std::uint8_t* pixelAt(const CvtBitmap* b, int x, int y) {

@@ -32,7 +32,7 @@ struct BmpInfoHeader {
   std::uint16_t planes;
   std::int16_t bits;
   std::uint32_t compression;  // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
-  std::int32_t imageSize;  // the header's, or the size of uncompressed rows when it gives none
+  std::int32_t imageSize;     // the header's, or the size of uncompressed rows when it gives none
   bool imageSizeGiven;
   std::int32_t xPixelsPerMetre, yPixelsPerMetre;
   std::uint32_t coloursUsed, coloursImportant;

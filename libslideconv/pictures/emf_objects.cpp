@@ -96,7 +96,8 @@ int EMfCreateObject(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& 
       break;
     case EmrType::CREATEMONOBRUSH:
     case EmrType::CREATEDIBPATTERNBRUSHPT:
-      if (!EMfDIPattern(s, ge, rec, r, o.get(), r.type == static_cast<int>(EmrType::CREATEMONOBRUSH))) {
+      if (!EMfDIPattern(s, ge, rec, r, o.get(),
+                        r.type == static_cast<int>(EmrType::CREATEMONOBRUSH))) {
         o->kind = MfObjectKind::BRUSH;
         o->style = 1;
       }

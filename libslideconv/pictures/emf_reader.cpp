@@ -75,7 +75,8 @@ void EMfInit(EMfState* s, GEstate* ge, CvtFileRec* rec) {
   const std::uint64_t records =
       std::min<std::uint64_t>(s->recordCount, s->records.size() + kEmfHandleSlot + 1) + 1;
   s->objects.clear();
-  s->objects.resize(std::max<std::uint64_t>(records, kEmfHandleSlot + std::uint64_t{s->handleCount}));
+  s->objects.resize(
+      std::max<std::uint64_t>(records, kEmfHandleSlot + std::uint64_t{s->handleCount}));
   EMfInitColorMap(&s->colours, ge, rec, s->records);
   EMfInitMapping(s);
 }

@@ -70,8 +70,10 @@ int create_gmap(GEstate* ge, CvtFileRec* rec, const GEpathattr* attr, int npaths
   const std::int64_t maskRow = raster::maskRowBytes(width);
   if (width * height * 3 > raster::kBufferCap || width > INT_MAX / 3) return 1;
   auto* m = static_cast<CvtFillMap*>(gloc(ge, sizeof(CvtFillMap)));
-  std::uint8_t* pixels = static_cast<std::uint8_t*>(gloc(ge, static_cast<std::size_t>(width * height * 3)));
-  std::uint8_t* mask = static_cast<std::uint8_t*>(gloc(ge, static_cast<std::size_t>(maskRow * height)));
+  std::uint8_t* pixels =
+      static_cast<std::uint8_t*>(gloc(ge, static_cast<std::size_t>(width * height * 3)));
+  std::uint8_t* mask =
+      static_cast<std::uint8_t*>(gloc(ge, static_cast<std::size_t>(maskRow * height)));
   if (m == nullptr || pixels == nullptr || mask == nullptr) {
     gfree(ge, m);
     gfree(ge, pixels);
@@ -94,13 +96,27 @@ int create_gmap(GEstate* ge, CvtFileRec* rec, const GEpathattr* attr, int npaths
     return 1;
   }
   switch (attr->fill.type) {
-    case 1: fill_gmap1(ge, rec, m, attr); break;
-    case 2: fill_gmap2(ge, rec, m, attr); break;
-    case 3: fill_gmap3(ge, rec, m, attr); break;
-    case 4: fill_gmap4(ge, rec, m, attr); break;
-    case 5: fill_gmap5(ge, rec, m, attr); break;
-    case 6: fill_gmap6(ge, rec, m, attr); break;
-    default: fill_gmap0(ge, rec, m, attr); break;
+    case 1:
+      fill_gmap1(ge, rec, m, attr);
+      break;
+    case 2:
+      fill_gmap2(ge, rec, m, attr);
+      break;
+    case 3:
+      fill_gmap3(ge, rec, m, attr);
+      break;
+    case 4:
+      fill_gmap4(ge, rec, m, attr);
+      break;
+    case 5:
+      fill_gmap5(ge, rec, m, attr);
+      break;
+    case 6:
+      fill_gmap6(ge, rec, m, attr);
+      break;
+    default:
+      fill_gmap0(ge, rec, m, attr);
+      break;
   }
   return 1;
 }
@@ -114,8 +130,8 @@ void destroy_fillmap(GEstate* ge, CvtFileRec* rec) {
   rec->fill_map = nullptr;
 }
 
-void fill_gmap(GEstate*, CvtFileRec*, CvtFillMap* m, const CvtBitPattern* pattern,
-               std::int32_t fg, std::int32_t bg) {
+void fill_gmap(GEstate*, CvtFileRec*, CvtFillMap* m, const CvtBitPattern* pattern, std::int32_t fg,
+               std::int32_t bg) {
   // A tile without bits or of no size paints as no tile.
   if (pattern != nullptr && (pattern->bits == nullptr || pattern->width <= 0 ||
                              pattern->height <= 0 || pattern->row_bytes <= 0))
@@ -137,8 +153,7 @@ void fill_gmap0(GEstate* ge, CvtFileRec* rec, CvtFillMap* m, const GEpathattr* a
 void fill_gmap5(GEstate* ge, CvtFileRec* rec, CvtFillMap* m, const GEpathattr* attr) {
   const std::int32_t fg = cvt_get_rgb(&attr->fill.fore), bg = cvt_get_rgb(&attr->fill.back);
   if (fg == kNoColour && bg == kNoColour) return;
-  fill_gmap(ge, rec, m, loadedPattern(rec, getPatternByPercent(ge, rec, attr->fill.index)), fg,
-            bg);
+  fill_gmap(ge, rec, m, loadedPattern(rec, getPatternByPercent(ge, rec, attr->fill.index)), fg, bg);
 }
 
 void fill_gmap1(GEstate* ge, CvtFileRec* rec, CvtFillMap* m, const GEpathattr* attr) {
@@ -166,8 +181,8 @@ void fill_gmap1(GEstate* ge, CvtFileRec* rec, CvtFillMap* m, const GEpathattr* a
     return;
   }
   if (fg == kNoColour && bg == kNoColour) return;
-  const CvtBitPattern tile{0, nullptr, f.pat_width, f.pat_rows, (((f.pat_width + 7) / 8) + 1) & ~1,
-                           f.pat_pixels};
+  const CvtBitPattern tile{
+      0, nullptr, f.pat_width, f.pat_rows, (((f.pat_width + 7) / 8) + 1) & ~1, f.pat_pixels};
   fill_gmap(ge, rec, m, &tile, fg, bg);
 }
 
@@ -177,8 +192,8 @@ bool uniformPaint(GEstate* ge, CvtFileRec* rec, const GEpathattr* attr, std::int
   const std::int32_t fg = cvt_get_rgb(&f.fore), bg = cvt_get_rgb(&f.back);
   *colour = fg;
   if (fg == bg) return true;
-  const CvtBitPattern* p = loadedPattern(
-      rec, f.type == 0 ? getPatternById(ge, rec, f.index + 1) : getPatternByPercent(ge, rec, f.index));
+  const CvtBitPattern* p = loadedPattern(rec, f.type == 0 ? getPatternById(ge, rec, f.index + 1)
+                                                          : getPatternByPercent(ge, rec, f.index));
   if (p == nullptr || p->bits == nullptr || p->width <= 0 || p->height <= 0 || p->row_bytes <= 0)
     return true;
   for (int y = 0; y < p->height; ++y)

@@ -20,9 +20,9 @@ struct PatternRow {
 
 // The members of the glom file by pattern id; ids 0 and 1 share the empty tile.
 constexpr PatternRow built_in_patterns[] = {
-    {"gp_fffa.im", 0},  {"gp_fffa.im", 1},  {"gp_fffrm.im", 13}, {"gp_fffb.im", 2},
-    {"gp_fffrk.im", 11}, {"gp_fffc.im", 3},  {"gp_fffrv.im", 22}, {"gp_fffd.im", 4},
-    {"gp_fffrn.im", 14}, {"gp_fffe.im", 5},  {"gp_fffrf.im", 6},  {"gp_fffrg.im", 7},
+    {"gp_fffa.im", 0},   {"gp_fffa.im", 1},   {"gp_fffrm.im", 13}, {"gp_fffb.im", 2},
+    {"gp_fffrk.im", 11}, {"gp_fffc.im", 3},   {"gp_fffrv.im", 22}, {"gp_fffd.im", 4},
+    {"gp_fffrn.im", 14}, {"gp_fffe.im", 5},   {"gp_fffrf.im", 6},  {"gp_fffrg.im", 7},
     {"gp_fffrh.im", 8},  {"gp_fffri.im", 9},  {"gp_fffrj.im", 10}, {"gp_fffru.im", 21},
     {"gp_fffrl.im", 12}, {"gp_fffrs.im", 19}, {"gp_fffrt.im", 20}, {"gp_fffrw.im", 23},
     {"gp_fffrx.im", 24}, {"gp_fffro.im", 15}, {"gp_fffrp.im", 16}, {"gp_fffrr.im", 18},
@@ -31,21 +31,16 @@ constexpr PatternRow built_in_patterns[] = {
 
 // Line styles: style number, two zero words, dash lengths ended by 0.
 constexpr int built_in_lines[][13] = {
-    {0, 0, 0, 0},
-    {1, 0, 0, 8, 4, 0},
-    {2, 0, 0, 4, 6, 0},
-    {3, 0, 0, 8, 6, 4, 6, 0},
-    {4, 0, 0, 2, 2, 0},
-    {5, 0, 0, 8, 2, 2, 2, 2, 2, 0},
-    {6, 0, 0, 8, 2, 8, 0},
-    {-1},
+    {0, 0, 0, 0},          {1, 0, 0, 8, 4, 0},
+    {2, 0, 0, 4, 6, 0},    {3, 0, 0, 8, 6, 4, 6, 0},
+    {4, 0, 0, 2, 2, 0},    {5, 0, 0, 8, 2, 2, 2, 2, 2, 0},
+    {6, 0, 0, 8, 2, 8, 0}, {-1},
 };
 
 // Grey pattern ids by the lower end of their share, in tenths of a percent.
 constexpr struct {
   int from, id;
-} kGreys[] = {{1000, 5}, {875, 14}, {750, 4}, {625, 22}, {500, 3},
-              {375, 11}, {250, 2},  {125, 13}};
+} kGreys[] = {{1000, 5}, {875, 14}, {750, 4}, {625, 22}, {500, 3}, {375, 11}, {250, 2}, {125, 13}};
 
 void loadDashes(CvtBitmap* b) {
   b->dash_count = 0;

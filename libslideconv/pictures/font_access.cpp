@@ -45,12 +45,12 @@ void fillText(void* context, struct _XImage* image, int x, int y, int height, in
 }  // namespace
 
 void registerRasteriser() {
-  static const WqtDisplayGlobals globals{&Dpy, TeskPixels, &RootWin, &HostWin,
-                                         &WqTopWinNeverMapped, nullptr};
+  static const WqtDisplayGlobals globals{&Dpy,     TeskPixels,           &RootWin,
+                                         &HostWin, &WqTopWinNeverMapped, nullptr};
   wqtSetDisplayGlobals(&globals);
   // The recording entry stays the runtime's own (null here falls back to it).
-  static const WqRasterServices services{realPixel, foregroundPixel, milsToPix, pixToMils,
-                                         fillText, nullptr};
+  static const WqRasterServices services{realPixel, foregroundPixel, milsToPix,
+                                         pixToMils, fillText,        nullptr};
   wqtSetRasterServices(&services);
 }
 

@@ -72,7 +72,8 @@ int open_glom_file(GEstate* ge, CvtFileRec* rec) {
   const char* const begin = head.data();
   const char* const end = begin + got;
   const char* line = begin;
-  const char* nl = static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+  const char* nl =
+      static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
   long long count = 0;
   if (nl == nullptr || !readNumber(line, nl, &count))
     return glomError(ge, rec, "Fill pattern glomfile damaged: %s\n", path);
@@ -94,7 +95,8 @@ int open_glom_file(GEstate* ge, CvtFileRec* rec) {
                                               : "Fill pattern glomfile damaged: %s\n",
                        path);
     }
-    const char* blank = static_cast<const char*>(std::memchr(line, ' ', static_cast<std::size_t>(nl - line)));
+    const char* blank =
+        static_cast<const char*>(std::memchr(line, ' ', static_cast<std::size_t>(nl - line)));
     if (blank == nullptr || !readNumber(blank + 1, nl, &sizes[i]))
       return glomError(ge, rec, "Fill pattern glomfile damaged: %s\n", path);
     GlomEntry& e = entries[i];
@@ -141,7 +143,8 @@ void readPatternMember(GEstate* ge, std::FILE* stream, int id, CvtBitPattern* p)
   // The tile cannot be larger than what the file still holds.
   struct stat st {};
   const long at = std::ftell(stream);
-  if (fstat(fileno(stream), &st) != 0 || at < 0 || bytes > static_cast<std::size_t>(st.st_size - at)) {
+  if (fstat(fileno(stream), &st) != 0 || at < 0 ||
+      bytes > static_cast<std::size_t>(st.st_size - at)) {
     *p = CvtBitPattern{0, p->name, 0, 0, 0, nullptr};
     return;
   }

@@ -182,11 +182,20 @@ void fill_gmap4(GEstate* ge, CvtFileRec* rec, CvtFillMap* m, const GEpathattr* a
 
 void fill_gmap6(GEstate* ge, CvtFileRec* rec, CvtFillMap* m, const GEpathattr* attr) {
   switch (attr->fill.type) {
-    case 2: fill_gmap2b(ge, rec, m, attr); break;
-    case 3: fill_gmap3b(ge, rec, m, attr); break;
-    case 4: fill_gmap4b(ge, rec, m, attr); break;
-    case 6: fill_gmap7b(ge, rec, m, attr); break;
-    default: break;
+    case 2:
+      fill_gmap2b(ge, rec, m, attr);
+      break;
+    case 3:
+      fill_gmap3b(ge, rec, m, attr);
+      break;
+    case 4:
+      fill_gmap4b(ge, rec, m, attr);
+      break;
+    case 6:
+      fill_gmap7b(ge, rec, m, attr);
+      break;
+    default:
+      break;
   }
 }
 

@@ -240,8 +240,8 @@ void digitizeScaleColorImage24(GEstate* ge, Thing* t, CvtFileRec* rec, int flipX
     for (int X = 0; X < w; ++X) {
       int col = 0, row = 0;
       if (!source(f, im, mapped, flipX, flipY, X, Y, &col, &row)) continue;
-      const std::uint8_t* s =
-          im->pixels + static_cast<std::size_t>(row) * im->row_bytes + static_cast<std::size_t>(col) * 3;
+      const std::uint8_t* s = im->pixels + static_cast<std::size_t>(row) * im->row_bytes +
+                              static_cast<std::size_t>(col) * 3;
       raster::paintPixel(b, dx + X, dy + Y, s[0], s[1], s[2]);
     }
 }

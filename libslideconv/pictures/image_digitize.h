@@ -26,8 +26,8 @@ int digitizeImage(GEstate* ge, Thing* thing, CvtFileRec* rec);
 // 1 when the outline's first side is turned; else 0 with the mirror flags.
 int digitizeImageRotated(const int points[10], int* flipX, int* flipY);
 void digitizeExtractTerms(int width, int height, const int points[10], int* outX, int* outY,
-                          double* xScale, double* yScale, double* sinA, double* cosA,
-                          double* shear, int* spanW, int* spanH);
+                          double* xScale, double* yScale, double* sinA, double* cosA, double* shear,
+                          int* spanW, int* spanH);
 void digitizeExtractFactors(int width, int height, const int points[10], DigitizeFactors* f);
 void digitizeScaleMonoImage(GEstate* ge, Thing* thing, CvtFileRec* rec, int flipX, int flipY,
                             DigitizeFactors* f);

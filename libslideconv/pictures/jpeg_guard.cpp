@@ -15,11 +15,11 @@ void errorExit(j_common_ptr object) {
 
 }  // namespace
 
-#define JPEG_GUARDED(object, call)                                                \
-  do {                                                                            \
+#define JPEG_GUARDED(object, call)                                                    \
+  do {                                                                                \
     if (setjmp(errorsOf(reinterpret_cast<j_common_ptr>(object))->jump)) return false; \
-    call;                                                                         \
-    return true;                                                                  \
+    call;                                                                             \
+    return true;                                                                      \
   } while (0)
 
 void useErrors(j_common_ptr object, ErrorManager* errors) {
@@ -58,7 +58,9 @@ bool setDefaults(j_compress_ptr c, int quality) {
   return true;
 }
 
-bool stdioDestination(j_compress_ptr c, std::FILE* file) { JPEG_GUARDED(c, jpeg_stdio_dest(c, file)); }
+bool stdioDestination(j_compress_ptr c, std::FILE* file) {
+  JPEG_GUARDED(c, jpeg_stdio_dest(c, file));
+}
 
 bool startCompress(j_compress_ptr c) { JPEG_GUARDED(c, jpeg_start_compress(c, TRUE)); }
 

@@ -21,8 +21,7 @@ struct CvtFileRec;
 int jpegReadFromBufferForPPT(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data,
                              std::int32_t length, std::int32_t place);
 // 0, 25608 (not a JPEG, damaged) or 25609 (no memory for the image).
-int jpegReadFromBuffer(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data,
-                       std::int32_t length);
+int jpegReadFromBuffer(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data, std::int32_t length);
 // The JPEG file named in the record, read as it is. 25606 when it cannot be opened.
 int jpegRead(GEstate* ge, CvtFileRec* rec);
 

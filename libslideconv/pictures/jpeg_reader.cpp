@@ -53,8 +53,8 @@ void loadColourMap(GEstate* ge, CvtFileRec* rec, GEimage* im, j_decompress_ptr d
     char name[16];
     for (int i = 0; i < n; ++i) {
       std::snprintf(name, sizeof name, "Color%d", i);
-      mlLoadCmapEntry(ge, im->cmap, name, 0, ink(d, 0, i), ink(d, 1, i), ink(d, 2, i),
-                      ink(d, 3, i), 0);
+      mlLoadCmapEntry(ge, im->cmap, name, 0, ink(d, 0, i), ink(d, 1, i), ink(d, 2, i), ink(d, 3, i),
+                      0);
     }
     return;
   }
@@ -121,8 +121,8 @@ int jpegReadFromBuffer(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data,
   Decompressor dec;
   if (!dec.created) return kPicNoMemory;
   j_decompress_ptr d = &dec.cinfo;
-  if (!jpeg_stdio_src(d, data, length) || !jpeg::readHeader(d) ||
-      !jinit_write_mg(d, ge, rec) || !pictureSizeFits(d->output_width, d->output_height))
+  if (!jpeg_stdio_src(d, data, length) || !jpeg::readHeader(d) || !jinit_write_mg(d, ge, rec) ||
+      !pictureSizeFits(d->output_width, d->output_height))
     return kPicBadData;
   if (!CvtMakeThing(ge, rec, 8)) return kPicNoMemory;
   GEimage* im = imageData(rec->current_thing);

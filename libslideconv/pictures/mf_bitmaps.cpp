@@ -42,8 +42,8 @@ int paletteIndex(const MfContext* s, GEstate* ge, CvtFileRec* rec, std::int32_t 
 
 // Makes the image of the bitmap at the position (mils before the origin offset) and fills it.
 Thing* bitmapImage(MfContext* s, GEstate* ge, CvtFileRec* rec, const MfDib& dib, GEpoint position,
-                   const std::vector<std::int32_t>& palette,
-                   const std::vector<std::uint8_t>& data, int defaultDpi) {
+                   const std::vector<std::int32_t>& palette, const std::vector<std::uint8_t>& data,
+                   int defaultDpi) {
   if (!dibUsable(dib)) return nullptr;
   dibResolution(dib, defaultDpi, &rec->res_x, &rec->res_y);
   rec->image_rows = std::abs(dib.height);

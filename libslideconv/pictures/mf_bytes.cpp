@@ -17,13 +17,11 @@ constexpr std::size_t kStep = 1 << 16;
 
 }  // namespace
 
-std::size_t MfReadByte(GEstate*, CvtFileRec*, std::FILE* stream, std::uint8_t* dst,
-                       std::size_t n) {
+std::size_t MfReadByte(GEstate*, CvtFileRec*, std::FILE* stream, std::uint8_t* dst, std::size_t n) {
   return stream ? std::fread(dst, 1, n, stream) : 0;
 }
 
-std::size_t MfMemoryBytes(GEstate*, CvtFileRec* rec, std::FILE*, std::uint8_t* dst,
-                          std::size_t n) {
+std::size_t MfMemoryBytes(GEstate*, CvtFileRec* rec, std::FILE*, std::uint8_t* dst, std::size_t n) {
   if (!rec->mem_in_start || !rec->mem_in_pos || rec->mem_in_size <= 0) return 0;
   const char* end = rec->mem_in_start + rec->mem_in_size;
   if (rec->mem_in_pos < rec->mem_in_start || rec->mem_in_pos >= end) return 0;
@@ -99,7 +97,8 @@ bool MfReader::readWords(std::vector<Word>& out, std::uint64_t n) {
     out.resize(at + k);
     for (std::size_t i = 0; i < k; ++i) {
       std::uint32_t v = 0;
-      for (std::size_t b = 0; b < kBytes; ++b) v |= std::uint32_t{buffer[i * kBytes + b]} << (8 * b);
+      for (std::size_t b = 0; b < kBytes; ++b)
+        v |= std::uint32_t{buffer[i * kBytes + b]} << (8 * b);
       out[at + i] = static_cast<Word>(v);
     }
     if (!whole) return false;

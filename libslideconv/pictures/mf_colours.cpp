@@ -21,11 +21,11 @@ struct StandardColour {
 };
 
 constexpr StandardColour kStandard[] = {
-    {0x000000, "Black"},      {0x808080, "Dark gray"},    {0x800000, "Dark blue"},
-    {0xFF0000, "Blue"},       {0x808000, "Dark cyan"},    {0xFFFF00, "Cyan"},
-    {0x008000, "Dark green"}, {0x00FF00, "Green"},        {0x800080, "Dark magenta"},
-    {0xFF00FF, "Magenta"},    {0x000080, "Dark red"},     {0x0000FF, "Red"},
-    {0x008080, "Dark yellow"}, {0x00FFFF, "Yellow"},      {0xC0C0C0, "Light gray"},
+    {0x000000, "Black"},       {0x808080, "Dark gray"}, {0x800000, "Dark blue"},
+    {0xFF0000, "Blue"},        {0x808000, "Dark cyan"}, {0xFFFF00, "Cyan"},
+    {0x008000, "Dark green"},  {0x00FF00, "Green"},     {0x800080, "Dark magenta"},
+    {0xFF00FF, "Magenta"},     {0x000080, "Dark red"},  {0x0000FF, "Red"},
+    {0x008080, "Dark yellow"}, {0x00FFFF, "Yellow"},    {0xC0C0C0, "Light gray"},
     {0xFFFFFF, "White"},
 };
 
@@ -183,9 +183,9 @@ std::int32_t Mfrgb2cmyk(std::int32_t colour, std::int32_t* out) {
   const int m = 255 - ((colour >> 8) & 0xFF);
   const int y = 255 - ((colour >> 16) & 0xFF);
   const int k = std::min({c, m, y});
-  const auto packed = static_cast<std::int32_t>(
-      (std::uint32_t(k) << 24) | (std::uint32_t(y - k) << 16) | (std::uint32_t(m - k) << 8) |
-      std::uint32_t(c - k));
+  const auto packed =
+      static_cast<std::int32_t>((std::uint32_t(k) << 24) | (std::uint32_t(y - k) << 16) |
+                                (std::uint32_t(m - k) << 8) | std::uint32_t(c - k));
   if (out) *out = packed;
   return packed;
 }

@@ -40,9 +40,8 @@ MfDib readDib(Field field, std::int64_t at, int wordBytes) {
   d.yPixelsPerMetre = static_cast<std::int32_t>(field(28, 4));
   d.coloursUsed = field(32, 4);
   d.coloursImportant = field(36, 4);
-  const std::int64_t size = d.headerSize >= kInfoHeader && d.headerSize <= kLongestHeader
-                                ? d.headerSize
-                                : kInfoHeader;
+  const std::int64_t size =
+      d.headerSize >= kInfoHeader && d.headerSize <= kLongestHeader ? d.headerSize : kInfoHeader;
   d.headerAt = at;
   d.paletteAt = at + (size + wordBytes - 1) / wordBytes;
   return d;
@@ -113,7 +112,8 @@ std::vector<std::int32_t> wmfPalette(const MfRecord& r, std::int64_t at, int n) 
 
 std::vector<std::int32_t> emfPalette(const EMfRecord& r, std::int64_t at, int n) {
   std::vector<std::int32_t> colours;
-  for (int i = 0; i < n; ++i) colours.push_back(paletteColour(static_cast<std::uint32_t>(r.p(at + i))));
+  for (int i = 0; i < n; ++i)
+    colours.push_back(paletteColour(static_cast<std::uint32_t>(r.p(at + i))));
   return colours;
 }
 

@@ -89,7 +89,8 @@ int addNamedFill(GEstate* ge, CvtFileRec* rec, const MfDib& dib,
   f.rows = std::abs(dib.height);
   f.width = dib.width;
   f.cmap = cmap;
-  f.pixels = model::resizeArray<std::uint8_t>(ge, nullptr, static_cast<std::int64_t>(pixels.size()));
+  f.pixels =
+      model::resizeArray<std::uint8_t>(ge, nullptr, static_cast<std::int64_t>(pixels.size()));
   if (f.pixels) std::memcpy(f.pixels, pixels.data(), pixels.size());
   return ge->fill_count - 1;
 }

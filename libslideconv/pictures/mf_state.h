@@ -1,7 +1,7 @@
 // The records of one metafile read: the records read whole before anything is drawn, the emulated
-// device context with its stack of 20 saved states, the graphics objects, the colour table, and the mapping of
-// logical units to mils. One state lives for one read; it owns its records, objects and table.
-// The EMF reader shares the device context and object records with the WMF reader.
+// device context with its stack of 20 saved states, the graphics objects, the colour table, and the
+// mapping of logical units to mils. One state lives for one read; it owns its records, objects and
+// table. The EMF reader shares the device context and object records with the WMF reader.
 #pragma once
 
 #include <array>

@@ -68,7 +68,8 @@ int withoutNewline(int count, const char* text) {
 std::string wordString(const MfRecord& r, std::int64_t from, std::int64_t end, std::int64_t count) {
   std::string s;
   end = std::min<std::int64_t>(end, static_cast<std::int64_t>(r.params.size()));
-  for (std::int64_t i = from; i >= 0 && i < end && static_cast<std::int64_t>(s.size()) < count; ++i) {
+  for (std::int64_t i = from; i >= 0 && i < end && static_cast<std::int64_t>(s.size()) < count;
+       ++i) {
     const auto word = static_cast<std::uint16_t>(r.params[static_cast<std::size_t>(i)]);
     s.push_back(static_cast<char>(word & 0xFF));
     if (static_cast<std::int64_t>(s.size()) < count) s.push_back(static_cast<char>(word >> 8));
@@ -100,8 +101,8 @@ int MfDrawText(MfState* s, GEstate* ge, CvtFileRec* rec, std::int64_t x, std::in
   const MfDCState& dc = s->current();
   const int h = std::abs(int{font->height});
   if (!(dc.textAlign & kAlignBaseline)) y += dc.windowExtY < 0 ? -h : h;
-  const GEattrs t = textAttrs(ge, rec, *font, MfGetColor(s, dc.textColour),
-                              pointsOf(ygemils(s, h)), dc.textAlign);
+  const GEattrs t = textAttrs(ge, rec, *font, MfGetColor(s, dc.textColour), pointsOf(ygemils(s, h)),
+                              dc.textAlign);
   const GEpoint at = mfMapped(s, x, y);
   CvtTextWithPntSize(ge, rec, at.x, at.y, &t, withoutNewline(count, text), text, 0, 0);
   return 0;
@@ -155,8 +156,8 @@ int wmfDrawText(MfState* s, GEstate* ge, CvtFileRec* rec, const MfRecord& r) {
   if (const int failed = MfPushState(s, ge, MfErrorFunc)) return failed;
   s->current().textAlign = 6;
   const std::string text = wordString(r, 6, static_cast<std::int64_t>(r.params.size()), count);
-  MfDrawText(s, ge, rec, (std::int64_t{r.p(2)} + r.p(4)) / 2, r.p(5),
-             static_cast<int>(text.size()), text.c_str());
+  MfDrawText(s, ge, rec, (std::int64_t{r.p(2)} + r.p(4)) / 2, r.p(5), static_cast<int>(text.size()),
+             text.c_str());
   return MfPopState(s, ge, MfErrorFunc);
 }
 
@@ -165,9 +166,8 @@ int EMfDoText(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
   const std::int64_t from = std::int64_t{r.p(10)} / 4 - 2;
   const auto words = static_cast<std::int64_t>(r.params.size());
   std::string text;
-  for (std::int64_t i = from; count > 0 && i >= 0 && i < words &&
-                              static_cast<std::int64_t>(text.size()) < count;
-       ++i) {
+  for (std::int64_t i = from;
+       count > 0 && i >= 0 && i < words && static_cast<std::int64_t>(text.size()) < count; ++i) {
     const auto word = static_cast<std::uint32_t>(r.params[static_cast<std::size_t>(i)]);
     if (static_cast<EmrType>(r.type) == EmrType::EXTTEXTOUTW) {
       for (const std::uint32_t c : {word & 0xFF, (word >> 16) & 0xFF})

@@ -44,13 +44,35 @@ struct MarkerShape {
 constexpr MarkerShape di_markerShape[5] = {
     {5, {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}, {-3, -3}}},
     {13,
-     {{-1, -3}, {1, -3}, {1, -1}, {3, -1}, {3, 1}, {1, 1}, {1, 3}, {-1, 3}, {-1, 1}, {-3, 1},
-      {-3, -1}, {-1, -1}, {-1, -3}}},
+     {{-1, -3},
+      {1, -3},
+      {1, -1},
+      {3, -1},
+      {3, 1},
+      {1, 1},
+      {1, 3},
+      {-1, 3},
+      {-1, 1},
+      {-3, 1},
+      {-3, -1},
+      {-1, -1},
+      {-1, -3}}},
     {6, {{0, -4}, {3, 4}, {-4, -1}, {4, -1}, {-3, 4}, {0, -4}}},
     {9, {{1, -3}, {3, -1}, {3, 1}, {1, 3}, {-1, 3}, {-3, 1}, {-3, -1}, {-1, -3}, {1, -3}}},
     {13,
-     {{-3, -2}, {-2, -3}, {0, -1}, {2, -3}, {3, -2}, {1, 0}, {3, 2}, {2, 3}, {0, 1}, {-2, 3},
-      {-3, 2}, {-1, 0}, {-3, -2}}},
+     {{-3, -2},
+      {-2, -3},
+      {0, -1},
+      {2, -3},
+      {3, -2},
+      {1, 0},
+      {3, 2},
+      {2, 3},
+      {0, 1},
+      {-2, 3},
+      {-3, 2},
+      {-1, 0},
+      {-3, -2}}},
 };
 
 // A decoration: a POLYLINE carrying the thing's attributes, in no group.
@@ -73,8 +95,8 @@ struct Decorations {
   GEpath* marker_paths = nullptr;
 };
 
-void drawAll(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, GEpath* paths,
-             Decorations& d, int dx, int dy) {
+void drawAll(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, GEpath* paths, Decorations& d,
+             int dx, int dy) {
   cvt_digitize_path(ge, rec, thing, npaths, paths, dx, dy);
   for (Thing* head : {d.first, d.last})
     if (head != nullptr) cvt_digitize_path(ge, rec, head, head->path_count, head->paths, dx, dy);
@@ -155,7 +177,8 @@ void markerSize(int width, int* fx, int* fy) {
 }
 
 void addPointToPath(GEstate* ge, int x, int y, GEpath* path) {
-  GEpoint* grown = model::resizeArray<GEpoint>(ge, path->points, std::int64_t{path->point_count} + 1);
+  GEpoint* grown =
+      model::resizeArray<GEpoint>(ge, path->points, std::int64_t{path->point_count} + 1);
   if (grown == nullptr) return;
   grown[path->point_count] = GEpoint{x, y};
   path->points = grown;
@@ -194,8 +217,8 @@ void cvt_adjust_path(GEstate* ge, GEpath* path) {
   path->point_count = path->ctrl_count;
 }
 
-int cvt_digitize_path(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, GEpath* paths,
-                      int dx, int dy) {
+int cvt_digitize_path(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, GEpath* paths, int dx,
+                      int dy) {
   const CvtBitmap* b = rec->bitmap;
   if (b == nullptr || npaths <= 0 || paths == nullptr) return 0;
   for (int i = 0; i < npaths; ++i) cvt_adjust_path(ge, &paths[i]);
@@ -241,10 +264,10 @@ void cvt_stroke_poly(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, con
   if (b == nullptr || a.thickness <= 0) return;
   const int w = a.thickness == 1 ? 1 : std::max(milsToPixels(b->res_x, a.thickness), 1);
   // A negative style, like one past the table, strokes solid.
-  const CvtDashPattern* dash = (a.tagWord & kTagDashes) && a.lineStyle >= 0 &&
-                                       a.lineStyle < b->dash_count
-                                   ? &b->dashes[a.lineStyle]
-                                   : nullptr;
+  const CvtDashPattern* dash =
+      (a.tagWord & kTagDashes) && a.lineStyle >= 0 && a.lineStyle < b->dash_count
+          ? &b->dashes[a.lineStyle]
+          : nullptr;
   const int fg = ge_rgb_from_cmap(ge, 0, a.lineFore), bg = ge_rgb_from_cmap(ge, 0, a.lineBack);
   GEpathattr paint;
   gsetPathAttrFromAttr(ge, &a, &paint);
@@ -276,8 +299,8 @@ int digitizeCalcArrow(GEpath* path, int dir, ArrowEnd* end, int length) {
     return dir == 1 ? path->points[1 + skipped] : path->points[n - 2 - skipped];
   };
   const bool curved = path->ctrl_count > 0 && path->ctrls != nullptr;
-  GEpoint ref = curved ? (dir == 1 ? path->ctrls[0] : path->ctrls[path->ctrl_count - 1])
-                       : neighbour(0);
+  GEpoint ref =
+      curved ? (dir == 1 ? path->ctrls[0] : path->ctrls[path->ctrl_count - 1]) : neighbour(0);
   bool onControl = curved;
   int skipped = 0;
   long long ddx = 0, ddy = 0;
@@ -328,22 +351,32 @@ void digitizeCalcArrowPoints(GEstate* ge, const ArrowEnd* end, int size, int i, 
   const auto B = [&](long long ox, long long oy) { pts.emplace_back(bx + ox, by + oy); };
   const auto T = [&](long long ox, long long oy) { pts.emplace_back(tx + ox, ty + oy); };
   switch (i) {
-    case 0: case 2: B(ppx, ppy), T(0, 0), B(-ppx, -ppy), B(ppx, ppy); break;
-    case 1: case 3: B(ppx, ppy), T(0, 0), B(-ppx, -ppy), B(nx, ny), B(ppx, ppy); break;
-    case 4: case 5:
+    case 0:
+    case 2:
+      B(ppx, ppy), T(0, 0), B(-ppx, -ppy), B(ppx, ppy);
+      break;
+    case 1:
+    case 3:
+      B(ppx, ppy), T(0, 0), B(-ppx, -ppy), B(nx, ny), B(ppx, ppy);
+      break;
+    case 4:
+    case 5:
       B(ppx, ppy), T(0, 0), T(ppx, ppy), T(-ppx, -ppy), T(0, 0), B(-ppx, -ppy), B(ppx, ppy);
       break;
-    case 6: case 7:
+    case 6:
+    case 7:
       B(ppx, ppy), T(0, 0), T(ppx, ppy), T(-ppx, -ppy), T(0, 0), B(-ppx, -ppy), B(nx, ny),
           B(ppx, ppy);
       break;
-    case 8: case 9: {
+    case 8:
+    case 9: {
       const long long q1x = ppx + nx, q1y = ppy + ny, q2x = -ppx + nx, q2y = -ppy + ny;
       B(0, 0), B(q1x, q1y), B(q1x + vx, q1y + vy), T(0, 0), B(q2x + vx, q2y + vy), B(q2x, q2y),
           B(0, 0);
       break;
     }
-    case 10: case 11: {
+    case 10:
+    case 11: {
       const long long hx = vx / 2, hy = vy / 2, mx = bx + hx, my = by + hy;
       const long long oct[9][2] = {{hy / 4, -hx / 4},
                                    {hy / 2 + hx / 4, hy / 4 - hx / 2},
@@ -357,7 +390,8 @@ void digitizeCalcArrowPoints(GEstate* ge, const ArrowEnd* end, int size, int i, 
       for (const auto& o : oct) pts.emplace_back(mx + o[0], my + o[1]);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   for (const auto& p : pts)
     addPointToPath(ge, raster::truncToInt(static_cast<double>(p.first)),
@@ -401,8 +435,8 @@ void cvt_path_ends(GEstate* ge, CvtFileRec* rec, Thing* thing, GEpath* paths, Th
   }
 }
 
-void cvt_path_joins(GEstate* ge, CvtFileRec* rec, Thing* thing, GEpath* paths,
-                    Thing** markerThing, int* count, GEpath** markerPaths) {
+void cvt_path_joins(GEstate* ge, CvtFileRec* rec, Thing* thing, GEpath* paths, Thing** markerThing,
+                    int* count, GEpath** markerPaths) {
   *markerThing = nullptr;
   *count = 0;
   *markerPaths = nullptr;

@@ -102,7 +102,8 @@ void settleIndices(GEstate* ge, GEimage* im) {
   const GEcolormap& map = ge->colormaps.maps[im->cmap];
   bool clear[kMapMost] = {};
   bool anyClear = false;
-  for (int i = 0; i < map.count && i < kMapMost; ++i) anyClear |= clear[i] = map.entries[i].transparent;
+  for (int i = 0; i < map.count && i < kMapMost; ++i)
+    anyClear |= clear[i] = map.entries[i].transparent;
   if (map.count >= kMapMost && !anyClear) return;
   for (int y = 0; y < im->rows; ++y) {
     std::uint8_t* row = im->pixels + std::size_t(y) * im->row_bytes;
@@ -224,7 +225,8 @@ int doHandle1DeepImage(GEstate* ge, CvtFileRec* rec, png_structp png, png_infop 
   if (!grey && png_get_PLTE(png, info, &palette, &count) && count > 0 && !palette[0].red &&
       !palette[0].green && !palette[0].blue) {
     const std::size_t bytes = std::size_t(im->rows) * im->row_bytes;
-    for (std::size_t i = 0; i < bytes; ++i) im->pixels[i] = static_cast<std::uint8_t>(~im->pixels[i]);
+    for (std::size_t i = 0; i < bytes; ++i)
+      im->pixels[i] = static_cast<std::uint8_t>(~im->pixels[i]);
   }
   return result;
 }

@@ -25,8 +25,7 @@ int pngReadFromBuffer(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data, st
 // The PNG file named in the record, read as it is: no depth reduction, no placement.
 int pngRead(GEstate* ge, CvtFileRec* rec);
 // The decoder both read entries share: attaches the record's input to the data.
-int png_process_buffer(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data,
-                       std::int32_t length);
+int png_process_buffer(GEstate* ge, CvtFileRec* rec, const std::uint8_t* data, std::int32_t length);
 
 // Encodes the IMAGE as PNG into a new buffer (*buffer, *length).
 int pngWriteToBuffer(GEstate* ge, CvtFileRec* rec, Thing* image, std::uint8_t** buffer,

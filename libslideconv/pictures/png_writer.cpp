@@ -231,9 +231,8 @@ int pngWrite(GEstate* ge, CvtFileRec* rec) {
     gfree(ge, buffer);
     return result;
   }
-  const bool written =
-      std::fwrite(buffer, 1, static_cast<std::size_t>(length), rec->stream) ==
-      static_cast<std::size_t>(length);
+  const bool written = std::fwrite(buffer, 1, static_cast<std::size_t>(length), rec->stream) ==
+                       static_cast<std::size_t>(length);
   gfree(ge, buffer);
   if (!written) return kPicCannotOpen;
   return file.finish(ge, rec) ? kPicCannotOpen : 0;

@@ -145,10 +145,9 @@ int digitizeDrawing(GEstate* ge, CvtFileRec* rec) {
   }
   // The widened bounds size the bitmap; the page keeps its own.
   const GEbox kept = root->bounds;
-  root->bounds = {std::min(root->bounds.x1, root->ebounds.x1),
-                  std::min(root->bounds.y1, root->ebounds.y1),
-                  std::max(root->bounds.x2, root->ebounds.x2),
-                  std::max(root->bounds.y2, root->ebounds.y2)};
+  root->bounds = {
+      std::min(root->bounds.x1, root->ebounds.x1), std::min(root->bounds.y1, root->ebounds.y1),
+      std::max(root->bounds.x2, root->ebounds.x2), std::max(root->bounds.y2, root->ebounds.y2)};
   const std::int32_t clip[4] = {printable.x1, printable.y1, printable.x2, printable.y2};
   int result = init_bmap(ge, rec, root, clip);
   root->bounds = kept;
@@ -195,9 +194,10 @@ int init_bmap(GEstate* ge, CvtFileRec* rec, Thing* root, const std::int32_t clip
   const std::int64_t maskRow = raster::maskRowBytes(b->width);
   const std::int64_t imageBytes = std::int64_t{b->height} * b->width * 3;
   const std::int64_t maskBytes = std::int64_t{b->height} * maskRow;
-  std::uint8_t* image = imageBytes <= raster::kBufferCap
-                            ? static_cast<std::uint8_t*>(gloc(ge, static_cast<std::size_t>(imageBytes)))
-                            : nullptr;
+  std::uint8_t* image =
+      imageBytes <= raster::kBufferCap
+          ? static_cast<std::uint8_t*>(gloc(ge, static_cast<std::size_t>(imageBytes)))
+          : nullptr;
   if (image == nullptr) {
     std::fprintf(stderr, "Image size (%d x %d).\n", b->width, b->height);
     std::fprintf(stderr, "Could not allocate %lld bytes.\n", static_cast<long long>(imageBytes));
@@ -275,7 +275,8 @@ int digitizePart(GEstate* ge, CvtFileRec* rec, Thing* thing, int pass) {
 
 int digitizeGroup(GEstate* ge, Thing* thing, CvtFileRec* rec, int pass) {
   const GEgroup* g = groupData(thing);
-  if (thing == nullptr || thing->kind != ThingKind::GROUP) return digitizePart(ge, rec, thing, pass);
+  if (thing == nullptr || thing->kind != ThingKind::GROUP)
+    return digitizePart(ge, rec, thing, pass);
   if (g == nullptr) return 0;
   for (int i = 0; i < g->count; ++i)
     if (const int result = digitizePart(ge, rec, g->members[i], pass)) return result;

@@ -49,6 +49,8 @@ inline int truncToInt(double v) {
 inline int milsToPixels(int res, double mils) { return truncToInt(res * mils / 1000.0 + 0.5); }
 
 // Bytes of a 1-bit row of `width` pixels in whole 16-bit words.
-inline std::int64_t maskRowBytes(std::int64_t width) { return ((width + 15) >> 3) & ~std::int64_t{1}; }
+inline std::int64_t maskRowBytes(std::int64_t width) {
+  return ((width + 15) >> 3) & ~std::int64_t{1};
+}
 
 }  // namespace slideconv::raster

@@ -35,8 +35,8 @@ struct EdgeBucket {
   EdgeBucket* next;
 };
 
-using SpanFunc = void (*)(GEstate* ge, CvtFileRec* rec, Thing* thing, int xLeft, int y,
-                          int xRight, int y2);
+using SpanFunc = void (*)(GEstate* ge, CvtFileRec* rec, Thing* thing, int xLeft, int y, int xRight,
+                          int y2);
 using PixelFunc = void (*)(GEstate* ge, CvtFileRec* rec, int x, int y, int a7, int a8, void* a9,
                            int a10, int a11);
 

@@ -117,8 +117,10 @@ ScanEdge* bsort(ScanEdge* list) {
     list = list->next;
     e->next = nullptr;
     if (sorted == nullptr || e->x >= tail->x) {
-      if (sorted == nullptr) sorted = e;
-      else tail->next = e;
+      if (sorted == nullptr)
+        sorted = e;
+      else
+        tail->next = e;
       tail = e;
       continue;
     }

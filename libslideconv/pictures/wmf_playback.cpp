@@ -152,8 +152,8 @@ int MfProcessRecord(MfState* s, GEstate* ge, CvtFileRec* rec, const MfRecord& r)
       return 0;
     }
     case MfFunc::Ellipse: {
-      const GEpoint c = mfMapped(s, (std::int64_t{r.p(3)} + r.p(1)) / 2,
-                                 (std::int64_t{r.p(2)} + r.p(0)) / 2);
+      const GEpoint c =
+          mfMapped(s, (std::int64_t{r.p(3)} + r.p(1)) / 2, (std::int64_t{r.p(2)} + r.p(0)) / 2);
       CvtEllipse(ge, rec, c, std::abs(xgemils(s, std::abs(r.p(1) - r.p(3)))),
                  std::abs(ygemils(s, std::abs(r.p(0) - r.p(2)))), 0, 3600);
       return 0;

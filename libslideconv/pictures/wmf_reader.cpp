@@ -67,8 +67,7 @@ int MfReadRecordList(MfState* s, GEstate* ge, CvtFileRec* rec, MfReader& in) {
   return 0;
 }
 
-int MfReadWmfFile(MfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t firstDword,
-                  MfReader& in) {
+int MfReadWmfFile(MfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t firstDword, MfReader& in) {
   MfReadHeader(s, ge, rec, firstDword, in);
   if (in.ended()) return kMfFailed;
   if (rec->trace) MfTraceHeader(s);
@@ -94,8 +93,8 @@ int MfProcessRecordList(MfState* s, GEstate* ge, CvtFileRec* rec) {
     MfUpdateGEState(s, ge, rec);
     if (rec->trace) MfTraceRecord(r);
     if (const int failed = MfProcessRecord(s, ge, rec, r)) {
-      std::fprintf(stderr, "wmf: the %s record ends the picture (%d)\n",
-                   MfGetFunc(r.function).name, failed);
+      std::fprintf(stderr, "wmf: the %s record ends the picture (%d)\n", MfGetFunc(r.function).name,
+                   failed);
       return failed;
     }
   }

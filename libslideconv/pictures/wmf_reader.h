@@ -17,8 +17,7 @@ namespace slideconv {
 struct GEstate;
 struct CvtFileRec;
 
-int MfReadWmfFile(MfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t firstDword,
-                  MfReader& in);
+int MfReadWmfFile(MfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t firstDword, MfReader& in);
 void MfReadHeader(MfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t firstDword, MfReader& in);
 int MfReadRecordList(MfState* s, GEstate* ge, CvtFileRec* rec, MfReader& in);
 // One record against the words left in the file; 0, 1 (input ended), 25666.

@@ -216,8 +216,8 @@ void PrintValues(const MfRecord& r) {
                   r.p(1), r.p(0));
       break;
     case F::PatBlt:
-      std::printf("%d(x),%d(y), %d(nwidth),%d(nheight), %d(dwRop)", r.p(5), r.p(4), r.p(3),
-                  r.p(2), static_cast<int>(dword(0)));
+      std::printf("%d(x),%d(y), %d(nwidth),%d(nheight), %d(dwRop)", r.p(5), r.p(4), r.p(3), r.p(2),
+                  static_cast<int>(dword(0)));
       break;
     case F::Escape:
       std::printf("%d(number), %d(count), ", r.p(0), r.p(1));
@@ -232,9 +232,9 @@ void PrintValues(const MfRecord& r) {
       break;
     case F::BitBlt_2x:
     case F::BitBlt_3x:
-      std::printf("%d(x), %d(y), %d(nWidth), %d(nHeight), %d(hSrcDc), %d(xSrc), %d(YSrc), %d(dwRop)",
-                  r.p(8), r.p(7), r.p(6), r.p(5), r.p(4), r.p(3), r.p(2),
-                  static_cast<int>(dword(0)));
+      std::printf(
+          "%d(x), %d(y), %d(nWidth), %d(nHeight), %d(hSrcDc), %d(xSrc), %d(YSrc), %d(dwRop)",
+          r.p(8), r.p(7), r.p(6), r.p(5), r.p(4), r.p(3), r.p(2), static_cast<int>(dword(0)));
       break;
     default:
       break;
@@ -276,8 +276,8 @@ void MfTraceHeader(const MfState* s) {
 }
 
 void MfTracePlaceable(const MfState* s) {
-  std::printf("Aldus placeable Metafile : Bounding box:[%d,%d][%d,%d]\n", s->left, s->top,
-              s->right, s->bottom);
+  std::printf("Aldus placeable Metafile : Bounding box:[%d,%d][%d,%d]\n", s->left, s->top, s->right,
+              s->bottom);
 }
 
 }  // namespace slideconv

@@ -76,13 +76,15 @@ Masks masksOf(const XImage* im) {
 void truecolourToModel(XImage* im) {
   const Masks m = masksOf(im);
   for (int y = 0; y < im->height; ++y) {
-    auto* row = reinterpret_cast<std::uint8_t*>(im->data) + static_cast<std::size_t>(y) * im->bytes_per_line;
+    auto* row = reinterpret_cast<std::uint8_t*>(im->data) +
+                static_cast<std::size_t>(y) * im->bytes_per_line;
     for (int j = 0; j < im->width && 4 * j + 3 < im->bytes_per_line; ++j) {
       const std::uint8_t* q = row + 4 * j;
-      const std::uint32_t p =
-          im->byte_order == MSBFirst
-              ? std::uint32_t{q[0]} << 24 | std::uint32_t{q[1]} << 16 | std::uint32_t{q[2]} << 8 | q[3]
-              : std::uint32_t{q[3]} << 24 | std::uint32_t{q[2]} << 16 | std::uint32_t{q[1]} << 8 | q[0];
+      const std::uint32_t p = im->byte_order == MSBFirst
+                                  ? std::uint32_t{q[0]} << 24 | std::uint32_t{q[1]} << 16 |
+                                        std::uint32_t{q[2]} << 8 | q[3]
+                                  : std::uint32_t{q[3]} << 24 | std::uint32_t{q[2]} << 16 |
+                                        std::uint32_t{q[1]} << 8 | q[0];
       row[3 * j] = static_cast<std::uint8_t>((p & m.red) >> m.rs);
       row[3 * j + 1] = static_cast<std::uint8_t>((p & m.green) >> m.gs);
       row[3 * j + 2] = static_cast<std::uint8_t>((p & m.blue) >> m.bs);
@@ -93,7 +95,8 @@ void truecolourToModel(XImage* im) {
 // 16-bit pixels as 24-bit rows of stride 4 x width, each component scaled to 0-255.
 std::vector<std::uint8_t> highcolourToModel(XImage* im) {
   const Masks m = masksOf(im);
-  const double rmax = static_cast<double>(m.red >> m.rs), gmax = static_cast<double>(m.green >> m.gs),
+  const double rmax = static_cast<double>(m.red >> m.rs),
+               gmax = static_cast<double>(m.green >> m.gs),
                bmax = static_cast<double>(m.blue >> m.bs);
   const std::size_t stride = 4 * static_cast<std::size_t>(im->width);
   std::vector<std::uint8_t> out(stride * im->height);

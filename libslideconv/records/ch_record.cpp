@@ -44,10 +44,10 @@ int pptChRecord::processChartRecord() {
   std::uint8_t* body = getRecDataFromBuffer();
   int result = 0;
   switch (header->type) {
-#define PPT_CHART(t, name)                  \
-  case t:                                   \
-    ppt_trace(t, "processChart" #name);     \
-    result = processChart##name(body);      \
+#define PPT_CHART(t, name)              \
+  case t:                               \
+    ppt_trace(t, "processChart" #name); \
+    result = processChart##name(body);  \
     break;
 #include "records/chart_record_types.def"
     default:

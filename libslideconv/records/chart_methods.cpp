@@ -123,22 +123,19 @@ int pptChRecord::processChartNumber(std::uint8_t* body) {
   const int column = r.read_uint2();
   at(r, 7);
   const double value = r.read_double();
-  return doChartNumber(info->ge, info->doc, info->curChart, info->chartFormat, row, column,
-                       value);
+  return doChartNumber(info->ge, info->doc, info->curChart, info->chartFormat, row, column, value);
 }
 
 int pptChRecord::processChartExcludeRows(std::uint8_t* body) {
   ppt_iobuf r(body, length);
   at(r, length >= 2 ? length - 2 : length);
-  return doChartExcludeRows(info->ge, info->doc, info->curChart, info->chartFormat,
-                            r.read_uint2());
+  return doChartExcludeRows(info->ge, info->doc, info->curChart, info->chartFormat, r.read_uint2());
 }
 
 int pptChRecord::processChartExcludeCols(std::uint8_t* body) {
   ppt_iobuf r(body, length);
   at(r, 2);
-  return doChartExcludeCols(info->ge, info->doc, info->curChart, info->chartFormat,
-                            r.read_uint2());
+  return doChartExcludeCols(info->ge, info->doc, info->curChart, info->chartFormat, r.read_uint2());
 }
 
 int pptChRecord::processChartOrient(std::uint8_t* body) {

@@ -86,8 +86,8 @@ std::string ReadStream(IStorage* storage, const WCHAR16* name) {
   if (size > kMaxWorkbook) return {};
   std::string bytes(size, '\0');
   std::uint32_t got = 0;
-  if (!bytes.empty() && stream->Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()),
-                                     &got) != compdoc::S_OK)
+  if (!bytes.empty() &&
+      stream->Read(bytes.data(), static_cast<std::uint32_t>(bytes.size()), &got) != compdoc::S_OK)
     got = 0;
   bytes.resize(got);
   return bytes;

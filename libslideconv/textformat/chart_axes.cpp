@@ -59,8 +59,8 @@ void mlOutChartAxisType(GEstate* ge, CvtFileRec* rec, GEchartaxis* a) {
   mlOutNumberFormat(ge, rec, &a->numFormat);
   outLine(ge, rec, "%s <%f %f>\n", kwText(Kw::BAR_INFO), a->barInfo[0], a->barInfo[1]);
   // Not indented by the depth.
-  cprintf(ge, rec, "  %s <%d %d %d>\n", kwText(Kw::LABEL_FILTER), a->labelFilter1,
-          a->labelFilter2, a->labelFilter3);
+  cprintf(ge, rec, "  %s <%d %d %d>\n", kwText(Kw::LABEL_FILTER), a->labelFilter1, a->labelFilter2,
+          a->labelFilter3);
   outColumn(rec) = 0;
   for (int i = 0; a->labels && i < a->labelCount; ++i) {
     mlOutIndent(ge, rec);
@@ -219,7 +219,9 @@ void ReadAXIS(GEstate* ge, CvtFileRec* rec, GEchart* c, GEchartaxis* a) {
         for (int i = 0; i < 4; ++i) bits[i].set(a->axisFlags, v[i]);
         break;
       }
-      case Kw::AXIS_FMT: readAxisFormat(ge, rec, a); break;
+      case Kw::AXIS_FMT:
+        readAxisFormat(ge, rec, a);
+        break;
       case Kw::AXIS_MAJOR:
         readFourValues(ge, rec, a->majorInt1, a->majorInt2, a->majorVal1, a->majorVal2);
         break;
@@ -234,7 +236,9 @@ void ReadAXIS(GEstate* ge, CvtFileRec* rec, GEchart* c, GEchartaxis* a) {
           for (double& d : a->barInfo) d = chartNextReal(ge, rec);
         }
         break;
-      case Kw::LABEL: readLabel(ge, rec, a); break;
+      case Kw::LABEL:
+        readLabel(ge, rec, a);
+        break;
       case Kw::LABEL_FILTER: {
         const int n = chartGroup(ge, rec);
         if (n > 0) a->labelFilter1 = tokInt(rec, 0);
@@ -242,7 +246,9 @@ void ReadAXIS(GEstate* ge, CvtFileRec* rec, GEchart* c, GEchartaxis* a) {
         a->labelFilter3 = n > 1 ? tokInt(rec, 2) : 0;
         break;
       }
-      case Kw::NUM_FMT: ReadNUM_FMT(ge, rec, &a->numFormat); break;
+      case Kw::NUM_FMT:
+        ReadNUM_FMT(ge, rec, &a->numFormat);
+        break;
       default:
         if (chartGeneralKeyword(ge, rec, nullptr, false)) goto done;
         break;

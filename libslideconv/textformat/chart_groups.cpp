@@ -215,27 +215,44 @@ void ReadDataGroup(GEstate* ge, CvtFileRec* rec, GEdatagroup* g) {
       break;
     }
     switch (kw) {
-      case Kw::GRPATTR: g->groupLabAttrs = rec->attrs; break;
-      case Kw::GRPLABATTR: break;
+      case Kw::GRPATTR:
+        g->groupLabAttrs = rec->attrs;
+        break;
+      case Kw::GRPLABATTR:
+        break;
       case Kw::GRPBUF: {
         std::int32_t v[2] = {g->grpBuf1, g->grpBuf2};
         readGroupValues(ge, rec, v, 2);
         g->grpBuf1 = v[0], g->grpBuf2 = v[1];
         break;
       }
-      case Kw::OLD_DATATYPE: mlInTok(ge, rec, 0); break;
-      case Kw::TREND: readTrend(ge, rec, g); break;
-      case Kw::LABEL: chartSetText(ge, g->groupLabel, chartNextText(ge, rec)); break;
-      case Kw::NUM_FMT: readNumFormat(ge, rec, g); break;
+      case Kw::OLD_DATATYPE:
+        mlInTok(ge, rec, 0);
+        break;
+      case Kw::TREND:
+        readTrend(ge, rec, g);
+        break;
+      case Kw::LABEL:
+        chartSetText(ge, g->groupLabel, chartNextText(ge, rec));
+        break;
+      case Kw::NUM_FMT:
+        readNumFormat(ge, rec, g);
+        break;
       case Kw::AXES:
         if (modern)
           readGroupValues(ge, rec, g->axisIndex, 3);
         else
           for (std::int32_t& a : g->axisIndex) a = readNumberOr(ge, rec, a);
         break;
-      case Kw::DAT: appendPoint(ge, rec, g); break;
-      case Kw::DATALABEL: readDataLabel(ge, rec, g); break;
-      case Kw::DATATYPE: readDataType(ge, rec, g); break;
+      case Kw::DAT:
+        appendPoint(ge, rec, g);
+        break;
+      case Kw::DATALABEL:
+        readDataLabel(ge, rec, g);
+        break;
+      case Kw::DATATYPE:
+        readDataType(ge, rec, g);
+        break;
       default:
         if (chartGeneralKeyword(ge, rec, nullptr, false)) goto done;
         break;
@@ -283,7 +300,11 @@ void ReadDAT(GEstate* ge, CvtFileRec* rec, GEdatapoint* p) {
     int code = 0;
     if (mlInTok(ge, rec, 0) == TokClass::KEYWORD) {
       const Kw kw = static_cast<Kw>(tokValue(rec));
-      code = kw == Kw::GAP ? 3 : kw == Kw::NULL_VAL ? 4 : kw == Kw::SPAN ? 2 : kw == Kw::SUBS ? 1 : 0;
+      code = kw == Kw::GAP        ? 3
+             : kw == Kw::NULL_VAL ? 4
+             : kw == Kw::SPAN     ? 2
+             : kw == Kw::SUBS     ? 1
+                                  : 0;
     }
     kNullCode.set(p->pointFlags, code);
     chartSetText(ge, p->pointText, chartNextText(ge, rec));

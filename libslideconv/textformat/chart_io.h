@@ -33,13 +33,15 @@ struct ChartBits {
 
 namespace chartbits {
 // GEchart::chartFlags
-inline constexpr ChartBits kChartType{0, 4}, kCountsType{4, 4}, kTypeFlag1{8, 1},
-    kTypeFlag2{9, 1}, kNullFormat{10, 2};
+inline constexpr ChartBits kChartType{0, 4}, kCountsType{4, 4}, kTypeFlag1{8, 1}, kTypeFlag2{9, 1},
+    kNullFormat{10, 2};
 inline constexpr ChartBits titleAlign(int i) { return {12 + 2 * i, 2}; }  // i 0..2
 inline constexpr ChartBits titleFlag(int i) { return {18 + i, 1}; }       // i 0..2
 inline constexpr ChartBits closeFlag(int i) { return {21 + i, 1}; }       // i 0..5
 // gridFlag 1..5 in chartFlags, the sixth in chartFlags2.
-inline constexpr ChartBits gridFlag(int i) { return i < 5 ? ChartBits{27 + i, 1} : ChartBits{0, 1}; }
+inline constexpr ChartBits gridFlag(int i) {
+  return i < 5 ? ChartBits{27 + i, 1} : ChartBits{0, 1};
+}
 // GEchart::chartFlags2
 inline constexpr ChartBits kMiscFlag{2, 1};
 // GEchartaxis::axisFlags
@@ -98,8 +100,8 @@ void storePending(GEstate* ge, CvtFileRec* rec);
 // blocks read after it cannot reach into it.
 void closePending(GEstate* ge, CvtFileRec* rec);
 // A keyword that the chart readers do not read themselves: its general handler with `object`,
-// and with the chart being read only when `withChart`. True when the handler ended the section it stands in (its keyword is left for
-// the enclosing reader).
+// and with the chart being read only when `withChart`. True when the handler ended the section it
+// stands in (its keyword is left for the enclosing reader).
 bool chartGeneralKeyword(GEstate* ge, CvtFileRec* rec, Thing* object, bool withChart);
 
 // Token values for the chart readers. A group token: its value count (0 when the token is not a

@@ -44,11 +44,18 @@ namespace {
 // The five alignments, six formats and seven margin values through one table of places.
 void setAlign(GElegend& l, int i, std::int32_t v) {
   switch (i) {
-    case 0: return kLegAlign1.set(l.legendFlags, v);
-    case 1: l.legAlign2 = v; return;
-    case 2: return kLegAlign3.set(l.legendFlags, v);
-    case 3: l.legAlign4 = v; return;
-    default: return kLegAlign5.set(l.legendFlags, v);
+    case 0:
+      return kLegAlign1.set(l.legendFlags, v);
+    case 1:
+      l.legAlign2 = v;
+      return;
+    case 2:
+      return kLegAlign3.set(l.legendFlags, v);
+    case 3:
+      l.legAlign4 = v;
+      return;
+    default:
+      return kLegAlign5.set(l.legendFlags, v);
   }
 }
 
@@ -58,8 +65,10 @@ void setFormat(GElegend& l, int i, std::int32_t v) {
 }
 
 void setMargin(GElegend& l, int i, std::int32_t v) {
-  if (i < 6) l.legMarg[i] = v;
-  else kLegMargFlag.set(l.legendFlags, v);
+  if (i < 6)
+    l.legMarg[i] = v;
+  else
+    kLegMargFlag.set(l.legendFlags, v);
 }
 
 void readOldValues(GEstate* ge, CvtFileRec* rec, GElegend& l) {
@@ -71,8 +80,8 @@ void readOldValues(GEstate* ge, CvtFileRec* rec, GElegend& l) {
   if (r311) setMargin(l, 6, readNumberOr(ge, rec, 0));
 }
 
-void readGroupInto(GEstate* ge, CvtFileRec* rec, GElegend& l, void (*set)(GElegend&, int, std::int32_t),
-                   int n) {
+void readGroupInto(GEstate* ge, CvtFileRec* rec, GElegend& l,
+                   void (*set)(GElegend&, int, std::int32_t), int n) {
   const int have = chartGroup(ge, rec);
   for (int i = 0; i < n && i < have; ++i) set(l, i, tokInt(rec, i));
 }

@@ -20,13 +20,14 @@ namespace {
 template <typename F>
 auto* value(F* f, int i) {
   decltype(&f->numFmt1) v[6] = {&f->numFmt1, &f->numFmt2, &f->numFmt3,
-                        &f->numFmt4, &f->numFmt5, &f->numFmt6};
+                                &f->numFmt4, &f->numFmt5, &f->numFmt6};
   return v[i];
 }
 
 template <typename F>
 auto* text(F* f, int i) {
-  decltype(&f->fmtText1) t[6] = {&f->fmtText1, &f->fmtText2, &f->amText, &f->pmText, &f->trueText, &f->falseText};
+  decltype(&f->fmtText1) t[6] = {&f->fmtText1, &f->fmtText2, &f->amText,
+                                 &f->pmText,   &f->trueText, &f->falseText};
   return t[i];
 }
 

@@ -273,11 +273,11 @@ void ReadCHART(GEstate* ge, CvtFileRec* rec, Thing* scratch, int*) {
 }
 
 // Chart-level handlers: each fills the chart being read, and does nothing outside a chart.
-#define GR_CHART_HANDLER(name, body)                             \
+#define GR_CHART_HANDLER(name, body)                            \
   void Read##name(GEstate* ge, CvtFileRec* rec, Thing*, int*) { \
-    GEchart* c = currentChart(ge, rec);                          \
-    if (!c) return;                                              \
-    body;                                                        \
+    GEchart* c = currentChart(ge, rec);                         \
+    if (!c) return;                                             \
+    body;                                                       \
   }
 
 GR_CHART_HANDLER(MARGIN, readInts(ge, rec, c->margin, 4, 4))

@@ -143,7 +143,8 @@ int cvtRepairChart(GEstate* ge, CvtFileRec* rec, Thing* picture) {
   if (!picture || picture->group_info == 0) return 0;
   GEchart* c = namedChart(ge, picture->group_info);
   if (!c) {
-    std::fprintf(stderr, "Chart %d of %d not found; line %d: the picture is kept as a plain group\n",
+    std::fprintf(stderr,
+                 "Chart %d of %d not found; line %d: the picture is kept as a plain group\n",
                  picture->group_info, ge->chart_count, rec->line_counter);
     std::fflush(stderr);
     return detach(ge, rec, picture, nullptr);

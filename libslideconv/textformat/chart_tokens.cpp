@@ -26,30 +26,44 @@ GEchart* currentChart(GEstate* ge, CvtFileRec* rec) {
 
 GEattrs* slotBlock(GEstate* ge, const ChartAttrSlot& slot) {
   using Owner = ChartAttrSlot::Owner;
-  if (slot.owner == Owner::NONE || slot.chart < 0 || slot.chart >= ge->chart_count)
-    return nullptr;
+  if (slot.owner == Owner::NONE || slot.chart < 0 || slot.chart >= ge->chart_count) return nullptr;
   GEchart& c = ge->charts[slot.chart];
   switch (slot.owner) {
     case Owner::CHART:
       switch (slot.block) {
-        case Kw::DEFATR: return &c.defAttrs;
-        case Kw::MAJHRZ: return &c.majHrzAttrs;
-        case Kw::MINHRZ: return &c.minHrzAttrs;
-        case Kw::MAJVRT: return &c.majVrtAttrs;
-        case Kw::MINVRT: return &c.minVrtAttrs;
-        case Kw::MAJDPT: return &c.majDptAttrs;
-        case Kw::MINDPT: return &c.minDptAttrs;
-        case Kw::TITLEATR: return &c.titleAttrs;
-        case Kw::SUBTITLEATR: return &c.subtitleAttrs;
-        case Kw::FOOTATR: return &c.footAttrs;
-        default: return nullptr;
+        case Kw::DEFATR:
+          return &c.defAttrs;
+        case Kw::MAJHRZ:
+          return &c.majHrzAttrs;
+        case Kw::MINHRZ:
+          return &c.minHrzAttrs;
+        case Kw::MAJVRT:
+          return &c.majVrtAttrs;
+        case Kw::MINVRT:
+          return &c.minVrtAttrs;
+        case Kw::MAJDPT:
+          return &c.majDptAttrs;
+        case Kw::MINDPT:
+          return &c.minDptAttrs;
+        case Kw::TITLEATR:
+          return &c.titleAttrs;
+        case Kw::SUBTITLEATR:
+          return &c.subtitleAttrs;
+        case Kw::FOOTATR:
+          return &c.footAttrs;
+        default:
+          return nullptr;
       }
     case Owner::LEGEND:
       switch (slot.block) {
-        case Kw::LEGBOXATTR: return &c.legend.legBoxAttrs;
-        case Kw::LEGLABATTR: return &c.legend.legLabAttrs;
-        case Kw::LEGTITATTR: return &c.legend.legTitAttrs;
-        default: return nullptr;
+        case Kw::LEGBOXATTR:
+          return &c.legend.legBoxAttrs;
+        case Kw::LEGLABATTR:
+          return &c.legend.legLabAttrs;
+        case Kw::LEGTITATTR:
+          return &c.legend.legTitAttrs;
+        default:
+          return nullptr;
       }
     default:
       break;
@@ -63,11 +77,16 @@ GEattrs* slotBlock(GEstate* ge, const ChartAttrSlot& slot) {
   if (!axes || slot.axis < 0 || slot.axis >= count) return nullptr;
   GEchartaxis& a = axes[slot.axis];
   switch (slot.block) {
-    case Kw::AXATTR: return &a.axAttrs;
-    case Kw::AXTIKATTR: return &a.axTikAttrs;
-    case Kw::AXLABATTR: return &a.axLabAttrs;
-    case Kw::AXTIKLABATTR: return &a.axTikLabAttrs;
-    default: return nullptr;
+    case Kw::AXATTR:
+      return &a.axAttrs;
+    case Kw::AXTIKATTR:
+      return &a.axTikAttrs;
+    case Kw::AXLABATTR:
+      return &a.axLabAttrs;
+    case Kw::AXTIKLABATTR:
+      return &a.axTikLabAttrs;
+    default:
+      return nullptr;
   }
 }
 

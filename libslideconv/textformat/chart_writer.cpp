@@ -71,7 +71,8 @@ void outChartLines(GEstate* ge, CvtFileRec* rec, GEchart* c) {
   outFlags(ge, rec, Kw::CHART_COUNTS, v, 5);
   outLine(ge, rec, "%s %s\n", kwText(Kw::NULL_FMT), kNullFormats[kNullFormat.get(f)]);
   constexpr int kOrder[6] = {0, 2, 1, 4, 3, 5};
-  for (int i = 0; i < 6; ++i) v[2 * i] = c->threeDA[kOrder[i]], v[2 * i + 1] = c->threeDB[kOrder[i]];
+  for (int i = 0; i < 6; ++i)
+    v[2 * i] = c->threeDA[kOrder[i]], v[2 * i + 1] = c->threeDB[kOrder[i]];
   outFlags(ge, rec, Kw::THREE_D, v, 12);
   outLine(ge, rec, "%s <%d %f %f %d %d %d %d>\n", kwText(Kw::CHART_INFO), c->chartInfo1,
           c->barInfo[0], c->barInfo[1], c->pieInfo, c->chartInfo5, c->chartInfo6, c->chartInfo7);

@@ -98,8 +98,8 @@ struct GrReadState {
   std::int32_t chart_width = 0;
   std::int32_t chart_height = 0;
   GrChartRead chart;
-  bool repair = false;           // a point list found repeated points
-  int depth = 0;                 // segments being read
+  bool repair = false;  // a point list found repeated points
+  int depth = 0;        // segments being read
 };
 
 // The state of the read the record is in. A record outside a read ends the read attempt as a

@@ -112,7 +112,10 @@ TEST_F(OlapAddinTest, ACallByNameReachesTheServerThroughTheLibraryAndTheFrontEnd
   server.Stop();
   MoxInit();
   const std::string failed = CallByName("KD_DBR", {"Sales", "2024", "East"});
-  EXPECT_EQ(failed.rfind("4193 [\"Cannot execute KD5 operations without a server connection.\", \"127.0.0.1:", 0), 0u)
+  EXPECT_EQ(
+      failed.rfind(
+          "4193 [\"Cannot execute KD5 operations without a server connection.\", \"127.0.0.1:", 0),
+      0u)
       << failed;
   const char* text = nullptr;
   EXPECT_EQ(MoxLastError(&text, nullptr), 4193);

@@ -89,7 +89,7 @@ class OlapSheetTest : public SheetTaskTest {
   std::string Shown(int32_t uid, const char* cell) {
     MoxData value = 0;
     const int32_t status = Command(uid, kCellValue, cell, 1, &value);
-    const std::string text = status != 0          ? "status " + std::to_string(status)
+    const std::string text = status != 0         ? "status " + std::to_string(status)
                              : WqIsNumber(value) ? std::to_string(WqFloatFromDataPtr(value))
                                                  : WqStrPtrFromDataPtr(value);
     WqFreeData(value);

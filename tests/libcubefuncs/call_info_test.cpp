@@ -33,7 +33,8 @@ struct Row {
 };
 
 const Row kRows[] = {
-#define KD5_FUNCTION(function, macro, prototype) {reinterpret_cast<Entry>(&function), #function, prototype},
+#define KD5_FUNCTION(function, macro, prototype) \
+  {reinterpret_cast<Entry>(&function), #function, prototype},
 #include "addin/kd5_functions.def"
 #undef KD5_FUNCTION
 };
@@ -51,7 +52,8 @@ TEST(CallInfo, TwentyThreeRecordsThenTheZeroEnd) {
     EXPECT_EQ(table[i].name, name + ":" + name);
     EXPECT_STREQ(table[i].prototype, kRows[i].prototype);
     EXPECT_EQ(table[i].flags, 1);
-    EXPECT_EQ(std::string(table[i].prototype).rfind(name + "(", 0), 0u) << "prototype names its function";
+    EXPECT_EQ(std::string(table[i].prototype).rfind(name + "(", 0), 0u)
+        << "prototype names its function";
   }
   EXPECT_STREQ(table[22].name, "KD_TABDIM:KD_TABDIM");
   EXPECT_STREQ(table[22].prototype, "KD_TABDIM(Cube,Index)");

@@ -42,7 +42,8 @@ TEST_F(ForwarderTest, EachFunctionCallsItsOwnMacroWithTheArgumentArray) {
     std::string lower = r.name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     EXPECT_EQ(std::string(r.macro), "kd5_func_" + lower + "$");
-    hosttest::RegisterMoxFunction(r.macro, [&r](std::span<const MoxData>) { return WqMakeStrData(-1, r.name); });
+    hosttest::RegisterMoxFunction(
+        r.macro, [&r](std::span<const MoxData>) { return WqMakeStrData(-1, r.name); });
   }
   MoxData args = WqAddStrToArray(WqAddIntToArray(0, 0, 7), 1, "East");
   for (const Row& r : kRows) {
@@ -63,7 +64,8 @@ TEST_F(ForwarderTest, TheMacrosValueComesBackUnchanged) {
   const MoxData values[] = {WqMakeFloatData(125.5), WqMakeStrData(-1, "East"),
                             WqAddStrToArray(WqAddFloatToArray(0, 0, 1.5), 1, "x")};
   for (MoxData value : values) {
-    hosttest::RegisterMoxFunction("kd5_func_dbr$", [value](std::span<const MoxData>) { return WqCopyData(value); });
+    hosttest::RegisterMoxFunction("kd5_func_dbr$",
+                                  [value](std::span<const MoxData>) { return WqCopyData(value); });
     MoxData result = DBR(0);
     EXPECT_EQ(DescribeValue(result), DescribeValue(value));
     int32_t number = MoxLastError(nullptr, nullptr);
@@ -90,7 +92,8 @@ TEST_F(ForwarderTest, AFailingMacroReachesWqErrorWithTextsCutTo1000Characters) {
   WqFreeData(result);
 
   // Called as the spreadsheet calls it, the failure becomes the call's status.
-  hosttest::RegisterMoxFunction("KD_DIMNM", [](std::span<const MoxData> args) { return DIMNM(args[0]); });
+  hosttest::RegisterMoxFunction("KD_DIMNM",
+                                [](std::span<const MoxData> args) { return DIMNM(args[0]); });
   MoxData outer = 0;
   EXPECT_EQ(MoxCallByName("KD_DIMNM", &outer, 1, 0), 4193);
   EXPECT_EQ(std::string(WqStrFromArray(outer, 0)).size(), 1000u);

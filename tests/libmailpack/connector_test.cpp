@@ -35,7 +35,8 @@ TEST_F(ConnectorTest, TheTableIsBuiltOnceAndHoldsOnlyTheInstaller) {
   EXPECT_EQ(mailpack::OMShlibPtrsInitialized, 1);
   EXPECT_EQ(OMGetExportTable(), table);
   EXPECT_EQ(mailpack::OMShlibPtrsInitialized, 1);
-  EXPECT_EQ(WqFindExport(table, "OMailMoxInstall"), reinterpret_cast<void*>(&mailpack::OMailMoxInstall));
+  EXPECT_EQ(WqFindExport(table, "OMailMoxInstall"),
+            reinterpret_cast<void*>(&mailpack::OMailMoxInstall));
   for (const char* other : {"omailmoxinstall", "OMGetExportTable", "SSMoxInstall", ""})
     EXPECT_EQ(WqFindExport(table, other), nullptr) << other;
   EXPECT_EQ(table[1].name, nullptr);
@@ -46,9 +47,8 @@ TEST_F(ConnectorTest, InstallingHandsTheFiveModulesToTheHostInOrder) {
   mailpack::OMailMoxInstall();
   const auto installed = hosttest::InstalledModules();
   ASSERT_EQ(InstalledNames(), kModules);
-  const MoxModuleHeader* headers[] = {&MOX_BIN_mailx, &MOX_BIN_omclient,
-                                      &MOX_BIN_omdlg, &MOX_BIN_omlib,
-                                      &MOX_BIN_xutils};
+  const MoxModuleHeader* headers[] = {&MOX_BIN_mailx, &MOX_BIN_omclient, &MOX_BIN_omdlg,
+                                      &MOX_BIN_omlib, &MOX_BIN_xutils};
   for (size_t i = 0; i < kModules.size(); ++i) {
     EXPECT_EQ(installed[i].header, headers[i]);
     EXPECT_EQ(mailpack::openmail_mox_packages[i], headers[i]);
@@ -57,8 +57,12 @@ TEST_F(ConnectorTest, InstallingHandsTheFiveModulesToTheHostInOrder) {
   }
   EXPECT_EQ(gwtest::CheckModuleImages({headers[0], headers[1], headers[2], headers[3], headers[4]}),
             std::vector<std::string>{});
-  EXPECT_EQ(std::string(static_cast<const char*>(mailpack::openmail_mox_packages[5])).rfind("@(#)Version: ", 0), 0u);
-  EXPECT_EQ(std::string(static_cast<const char*>(mailpack::openmail_mox_packages[6])).rfind("@(#)Machine: ", 0), 0u);
+  EXPECT_EQ(std::string(static_cast<const char*>(mailpack::openmail_mox_packages[5]))
+                .rfind("@(#)Version: ", 0),
+            0u);
+  EXPECT_EQ(std::string(static_cast<const char*>(mailpack::openmail_mox_packages[6]))
+                .rfind("@(#)Machine: ", 0),
+            0u);
   // Installing again replaces the modules in place.
   mailpack::OMailMoxInstall();
   EXPECT_EQ(InstalledNames(), kModules);

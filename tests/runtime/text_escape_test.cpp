@@ -74,9 +74,12 @@ TEST(TextEscape, UnescapingOddCarets) {
     std::u16string out16;
   };
   const Case cases[] = {
-      {"^zz", "^zz", u"^zz"},      {"x^q", "x^q", u"x^q"}, {"^", "^", u"^"},
-      {"^a", "^a", u"^a"},         {"^aQ", "^aQ", u"^aQ"},  // a letter and a non-letter: the caret
-                                                            // stays
+      {"^zz", "^zz", u"^zz"},
+      {"x^q", "x^q", u"x^q"},
+      {"^", "^", u"^"},
+      {"^a", "^a", u"^a"},
+      {"^aQ", "^aQ", u"^aQ"},       // a letter and a non-letter: the caret
+                                    // stays
       {"^ !!", "\xA1", u"\u0021"},  // the older form: 33, with bit 7 in the 8-bit reader
       {"^!`!", "\xC1", u"\u0441"},  // a grave accent stands for a double quote (2)
       {"^ !", "^ !", u"^ !"},       // too short for the older form

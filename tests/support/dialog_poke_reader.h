@@ -37,7 +37,8 @@ inline std::vector<DialogPoke> TakeDialogPokes() {
 // The same as "code text" lines.
 inline std::vector<std::string> TakeDialogPokeTexts() {
   std::vector<std::string> out;
-  for (const DialogPoke& p : TakeDialogPokes()) out.push_back(std::to_string(p.code) + " " + p.text);
+  for (const DialogPoke& p : TakeDialogPokes())
+    out.push_back(std::to_string(p.code) + " " + p.text);
   return out;
 }
 

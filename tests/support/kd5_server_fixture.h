@@ -21,7 +21,9 @@ extern char** environ;
 namespace gwtest {
 
 // The committed cube file of the OLAP tests.
-inline std::string Kd5CubeFile() { return std::string(GW_SOURCE_DIR) + "/tests/support/kd5/sales.cube"; }
+inline std::string Kd5CubeFile() {
+  return std::string(GW_SOURCE_DIR) + "/tests/support/kd5/sales.cube";
+}
 
 class Kd5Server {
  public:

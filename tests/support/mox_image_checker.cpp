@@ -43,7 +43,8 @@ class Checker {
       Problem("no code array");
       return false;
     }
-    const auto first = reinterpret_cast<uintptr_t>(h_->code), last = reinterpret_cast<uintptr_t>(h_->codeLast);
+    const auto first = reinterpret_cast<uintptr_t>(h_->code),
+               last = reinterpret_cast<uintptr_t>(h_->codeLast);
     if (last < first || (last - first) % 4) {
       Problem("the code array's last word is not a 32-bit word after its first");
       return false;
@@ -54,8 +55,10 @@ class Checker {
     size_t functions = 0;
     while (h_->functions && h_->functions[functions] && functions < kListLimit) ++functions;
     if (functions == 0) {
-      if (words_ != 2 || c[1] != mox::kEmptyEndWord) Problem("a module without functions has code other than 0x0019 0x0000");
-    } else if (words_ < 4 || c[1] != mox::kEndWord || c[2] != mox::kPadWord || c[3] != mox::kPadWord) {
+      if (words_ != 2 || c[1] != mox::kEmptyEndWord)
+        Problem("a module without functions has code other than 0x0019 0x0000");
+    } else if (words_ < 4 || c[1] != mox::kEndWord || c[2] != mox::kPadWord ||
+               c[3] != mox::kPadWord) {
       Problem("the code array does not begin with 0x0019 0x0068 0x0069 0x0069");
     }
     return true;
@@ -73,7 +76,8 @@ class Checker {
       return;
     }
     if (!UpperCase(name)) Problem(what + " " + name + " is not in upper case");
-    if (id >= 1024) Problem(what + " " + name + " has the id " + std::to_string(id) + ", not below 1,024");
+    if (id >= 1024)
+      Problem(what + " " + name + " has the id " + std::to_string(id) + ", not below 1,024");
     if (id != mox::NameId(name)) Problem(what + " " + name + " has an id that is not its name's");
   }
 
@@ -88,10 +92,12 @@ class Checker {
       if (!f->name) continue;
       if (i && std::strcmp(fns[i - 1]->name ? fns[i - 1]->name : "", f->name) >= 0)
         Problem(std::string("the function directory is not sorted at ") + f->name);
-      const auto offset = reinterpret_cast<intptr_t>(f->entry) - reinterpret_cast<intptr_t>(h_->code);
+      const auto offset =
+          reinterpret_cast<intptr_t>(f->entry) - reinterpret_cast<intptr_t>(h_->code);
       if (offset < static_cast<intptr_t>(mox::kEntryAlign) || offset % mox::kEntryAlign ||
           static_cast<size_t>(offset) / 2 + mox::kPrologueWords > words_) {
-        Problem(std::string("the entry of ") + f->name + " is not a multiple of 8 bytes inside the code");
+        Problem(std::string("the entry of ") + f->name +
+                " is not a multiple of 8 bytes inside the code");
         continue;
       }
       byEntry[static_cast<size_t>(offset) / 2] = f;
@@ -106,11 +112,13 @@ class Checker {
     const std::string name = f.name;
     const uint16_t* w = h_->code;
     if (w[start] != mox::KindOfName(name)) Problem(name + ": the kind word does not fit the name");
-    if (w[start + 1] != mox::kPrologueMark) Problem(name + ": the prologue's second word is not 0x0074");
+    if (w[start + 1] != mox::kPrologueMark)
+      Problem(name + ": the prologue's second word is not 0x0074");
     if (w[start + 3] < mox::kLocalBase) Problem(name + ": the locals word is below 1,000");
     size_t p = start + mox::kPrologueWords;
     for (;;) {
-      if (p >= next) return Problem(name + ": the code runs into the next function without its end word");
+      if (p >= next)
+        return Problem(name + ": the code runs into the next function without its end word");
       const mox::OpInfo* op = mox::FindOp(w[p]);
       if (!op) return Problem(name + ": an unknown operation at word " + std::to_string(p - start));
       if (w[p] == mox::kEndWord) break;
@@ -126,12 +134,14 @@ class Checker {
     for (size_t i = 0; h_->imports[i] && i < kListLimit; ++i) {
       const MoxImportRec* r = h_->imports[i];
       if (r->reserved[0] || r->reserved[1] || r->reserved[2] || r->reserved2)
-        Problem(std::string("the import record ") + (r->name ? r->name : "?") + " has words that are not zero");
+        Problem(std::string("the import record ") + (r->name ? r->name : "?") +
+                " has words that are not zero");
       if (!r->name || !*r->name) {
         Problem("an import record without a name");
         continue;
       }
-      if (!UpperCase(r->name)) Problem(std::string("the import ") + r->name + " is not in upper case");
+      if (!UpperCase(r->name))
+        Problem(std::string("the import ") + r->name + " is not in upper case");
       if (previous && std::strcmp(previous->name, r->name) > 0)
         Problem(std::string("the import directory is not sorted at ") + r->name);
       previous = r;
@@ -149,11 +159,13 @@ class Checker {
         continue;
       }
       const auto* box = reinterpret_cast<const unsigned char*>(slot - 1);
-      if (box[1] != 0) Problem("the box of slot " + std::to_string(s) + " has a second byte that is not zero");
+      if (box[1] != 0)
+        Problem("the box of slot " + std::to_string(s) + " has a second byte that is not zero");
       if (box[0] == mox::kBoxInteger) {
         uint32_t word = 0;
         std::memcpy(&word, box + 4, sizeof word);
-        if ((word & 3) != 3) Problem("the integer of slot " + std::to_string(s) + " is not (n << 2) | 3");
+        if ((word & 3) != 3)
+          Problem("the integer of slot " + std::to_string(s) + " is not (n << 2) | 3");
       } else if (box[0] != mox::kBoxString && box[0] != mox::kBoxDouble) {
         Problem("the box of slot " + std::to_string(s) + " has the type " + std::to_string(box[0]));
       }
@@ -171,7 +183,8 @@ class Checker {
 
   void RecordTypeList() {
     if (!h_->recordTypes) return Problem("no record types");
-    if (h_->recordTypes[0] != mox::kRecordTypesTag) return Problem("the record-type list's tag is not 8");
+    if (h_->recordTypes[0] != mox::kRecordTypesTag)
+      return Problem("the record-type list's tag is not 8");
     const auto* types = reinterpret_cast<const unsigned char* const*>(h_->recordTypes + 2);
     for (uint32_t t = 0; t < h_->recordTypes[1]; ++t) {
       const unsigned char* box = types[t];
@@ -182,13 +195,16 @@ class Checker {
         continue;
       }
       const auto* elements = reinterpret_cast<const unsigned char* const*>(box + 8);
-      if (elements[0][0] != mox::kBoxString) Problem("record type " + std::to_string(t) + " has no name box");
+      if (elements[0][0] != mox::kBoxString)
+        Problem("record type " + std::to_string(t) + " has no name box");
       for (uint32_t e = 1; e < count; ++e) {
         const unsigned char* f = elements[e];
         if (f[0] == mox::kBoxString) continue;
         uint32_t n = 0;
         std::memcpy(&n, f + 4, sizeof n);
-        if (f[0] != mox::kBoxList || n != 2) Problem("a field of record type " + std::to_string(t) + " is neither a name nor {name, type}");
+        if (f[0] != mox::kBoxList || n != 2)
+          Problem("a field of record type " + std::to_string(t) +
+                  " is neither a name nor {name, type}");
       }
     }
   }
@@ -201,7 +217,9 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> CheckModuleImage(const MoxModuleHeader* header) { return Checker(header).Run(); }
+std::vector<std::string> CheckModuleImage(const MoxModuleHeader* header) {
+  return Checker(header).Run();
+}
 
 std::vector<std::string> CheckModuleImages(const std::vector<const MoxModuleHeader*>& headers) {
   std::vector<std::string> problems;
@@ -212,7 +230,8 @@ std::vector<std::string> CheckModuleImages(const std::vector<const MoxModuleHead
     auto note = [&](const char* name, int32_t id) {
       if (!name) return;
       auto [it, added] = ids.emplace(name, id);
-      if (!added && it->second != id) problems.push_back(std::string(h->name) + ": " + name + " has another id elsewhere");
+      if (!added && it->second != id)
+        problems.push_back(std::string(h->name) + ": " + name + " has another id elsewhere");
     };
     for (const MoxFunctionRec* f : Functions(h)) note(f->name, f->id);
     for (const MoxVariableRec* v : Variables(h->variables)) note(v->name, v->id);
@@ -222,7 +241,8 @@ std::vector<std::string> CheckModuleImages(const std::vector<const MoxModuleHead
 }
 
 int32_t CodeBytes(const MoxModuleHeader* h) {
-  return static_cast<int32_t>(reinterpret_cast<uintptr_t>(h->codeLast) + 4 - reinterpret_cast<uintptr_t>(h->code));
+  return static_cast<int32_t>(reinterpret_cast<uintptr_t>(h->codeLast) + 4 -
+                              reinterpret_cast<uintptr_t>(h->code));
 }
 
 std::vector<const MoxFunctionRec*> Functions(const MoxModuleHeader* h) {
@@ -251,7 +271,9 @@ const unsigned char* ConstantBox(const MoxModuleHeader* h, size_t slot) {
 std::vector<std::vector<std::string>> RecordTypes(const MoxModuleHeader* h) {
   std::vector<std::vector<std::string>> out;
   const auto* types = reinterpret_cast<const unsigned char* const*>(h->recordTypes + 2);
-  auto text = [](const unsigned char* box) { return std::string(reinterpret_cast<const char*>(box + 2)); };
+  auto text = [](const unsigned char* box) {
+    return std::string(reinterpret_cast<const char*>(box + 2));
+  };
   for (uint32_t t = 0; t < h->recordTypes[1]; ++t) {
     uint32_t count = 0;
     std::memcpy(&count, types[t] + 4, sizeof count);

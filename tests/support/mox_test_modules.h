@@ -21,7 +21,8 @@ class TestModules {
   // Compiles the source (a compile error fails the test) and keeps its image.
   moxc::MemoryImage* Compile(const std::string& source) {
     try {
-      images_.push_back(std::make_unique<moxc::MemoryImage>(moxc::CompileSource({"test.mox", source}, {})));
+      images_.push_back(
+          std::make_unique<moxc::MemoryImage>(moxc::CompileSource({"test.mox", source}, {})));
     } catch (const moxc::CompileError& e) {
       ADD_FAILURE() << e.what();
       return nullptr;
@@ -47,10 +48,18 @@ inline std::string CallText(const char* name, const std::vector<MoxData>& args =
   MoxData result = 0;
   int32_t status = 0;
   switch (args.size()) {
-    case 0: status = MoxCallByName(name, &result, 0); break;
-    case 1: status = MoxCallByName(name, &result, 1, args[0]); break;
-    case 2: status = MoxCallByName(name, &result, 2, args[0], args[1]); break;
-    default: status = MoxCallByName(name, &result, 3, args[0], args[1], args[2]); break;
+    case 0:
+      status = MoxCallByName(name, &result, 0);
+      break;
+    case 1:
+      status = MoxCallByName(name, &result, 1, args[0]);
+      break;
+    case 2:
+      status = MoxCallByName(name, &result, 2, args[0], args[1]);
+      break;
+    default:
+      status = MoxCallByName(name, &result, 3, args[0], args[1], args[2]);
+      break;
   }
   const std::string text = std::to_string(status) + " " + hosttest::DescribeValue(result);
   WqFreeData(result);

@@ -13,7 +13,8 @@ class ScratchFolder {
  public:
   explicit ScratchFolder(const char* stem = "gw-test") {
     const char* dir = std::getenv("TMPDIR");
-    std::string name = std::string(dir != nullptr && dir[0] != '\0' ? dir : "/tmp") + "/" + stem + "-XXXXXX";
+    std::string name =
+        std::string(dir != nullptr && dir[0] != '\0' ? dir : "/tmp") + "/" + stem + "-XXXXXX";
     if (::mkdtemp(name.data()) != nullptr) path_ = name;
   }
   ~ScratchFolder() {

@@ -11,7 +11,8 @@ namespace gwtest {
 // "ss_set_local_dbl_click_callback@", which the OLAP bodies of KD_DIMNM and
 // KD_SUBNM call to give the calling cell its double-click action.
 inline void RegisterSslibStandIns() {
-  hosttest::RegisterMoxFunction("ss_set_local_dbl_click_callback@", [](std::span<const MoxData>) -> MoxData { return 0; });
+  hosttest::RegisterMoxFunction("ss_set_local_dbl_click_callback@",
+                                [](std::span<const MoxData>) -> MoxData { return 0; });
 }
 
 }  // namespace gwtest

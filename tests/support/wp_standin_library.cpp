@@ -72,12 +72,14 @@ struct Listing {
       }
       case bead::kTableRow: {
         const auto* r = reinterpret_cast<const WpRowBead*>(b);
-        Add(" title %lu height %d %d", static_cast<unsigned long>(b->first), r->hasHeight, r->height);
+        Add(" title %lu height %d %d", static_cast<unsigned long>(b->first), r->hasHeight,
+            r->height);
         break;
       }
       case bead::kText: {
         const auto* c = reinterpret_cast<const WpCharAttrs*>(b->second);
-        Add(" %s text %s", Name(c).c_str(), Text(reinterpret_cast<const WpTextBead*>(b)->text).c_str());
+        Add(" %s text %s", Name(c).c_str(),
+            Text(reinterpret_cast<const WpTextBead*>(b)->text).c_str());
         if (c) Chars(*c);
         break;
       }
@@ -150,6 +152,7 @@ WP_EXPORT int16_t WpWritePassedDoc(void* global, void** beads, int32_t count, co
   }
   FILE* f = std::fopen(path, "wb");
   if (!f) return -1;
-  const bool written = std::fwrite(listing.out.data(), 1, listing.out.size(), f) == listing.out.size();
+  const bool written =
+      std::fwrite(listing.out.data(), 1, listing.out.size(), f) == listing.out.size();
   return std::fclose(f) == 0 && written ? 0 : -1;
 }

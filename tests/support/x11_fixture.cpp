@@ -6,10 +6,10 @@
 #include <X11/keysym.h>
 #include <png.h>
 
+#include <sys/stat.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sys/stat.h>
 
 namespace gwtest {
 
@@ -25,7 +25,8 @@ std::string FixtureDisplayName(int dpi) {
 Display* OpenFixtureDisplay(int dpi) {
   std::string name = FixtureDisplayName(dpi);
   if (name.empty()) {
-    std::fprintf(stderr, "x11 fixture: no display (GW_X11_FIXTURE_DIR unset or server not started)\n");
+    std::fprintf(stderr,
+                 "x11 fixture: no display (GW_X11_FIXTURE_DIR unset or server not started)\n");
     return nullptr;
   }
   setenv("DISPLAY", name.c_str(), 1);
@@ -44,7 +45,10 @@ int Shot::count(int x, int y, int w, int h, uint32_t colour) const {
 
 static int ShiftOf(unsigned long mask) {
   int s = 0;
-  while (mask && !(mask & 1)) { mask >>= 1; ++s; }
+  while (mask && !(mask & 1)) {
+    mask >>= 1;
+    ++s;
+  }
   return s;
 }
 
@@ -56,7 +60,8 @@ Shot Grab(Display* dpy, Drawable d, int x, int y, unsigned w, unsigned h) {
   shot.width = static_cast<int>(w);
   shot.height = static_cast<int>(h);
   shot.rgb.resize(static_cast<size_t>(w) * h);
-  const int rs = ShiftOf(img->red_mask), gs = ShiftOf(img->green_mask), bs = ShiftOf(img->blue_mask);
+  const int rs = ShiftOf(img->red_mask), gs = ShiftOf(img->green_mask),
+            bs = ShiftOf(img->blue_mask);
   for (unsigned j = 0; j < h; ++j)
     for (unsigned i = 0; i < w; ++i) {
       unsigned long p = XGetPixel(img, static_cast<int>(i), static_cast<int>(j));
@@ -134,7 +139,8 @@ void TypeText(Display* dpy, const std::string& ascii) {
     KeyCode code = XKeysymToKeycode(dpy, sym);
     if (!code) continue;
     // A character that sits on the shifted level of its key needs Shift.
-    bool shifted = XkbKeycodeToKeysym(dpy, code, 0, 0) != sym && XkbKeycodeToKeysym(dpy, code, 0, 1) == sym;
+    bool shifted =
+        XkbKeycodeToKeysym(dpy, code, 0, 0) != sym && XkbKeycodeToKeysym(dpy, code, 0, 1) == sym;
     PressKey(dpy, sym, shifted ? XK_Shift_L : 0);
   }
 }

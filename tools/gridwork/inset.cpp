@@ -67,7 +67,10 @@ bool Parse(int argc, char** argv, InsetArgs* a, std::string* why) {
     const char* v = nullptr;
     if (s == "--view" || s == "--range" || s == "--object" || s == "--mode") {
       if ((v = value()) == nullptr) return *why = s + " needs a value", false;
-      std::string* field = s == "--view" ? &a->view : s == "--range" ? &a->range : s == "--object" ? &a->object : &a->mode;
+      std::string* field = s == "--view"     ? &a->view
+                           : s == "--range"  ? &a->range
+                           : s == "--object" ? &a->object
+                                             : &a->mode;
       field->assign(v);
     } else if (s == "--units") {
       const char* per = value();
@@ -76,14 +79,16 @@ bool Parse(int argc, char** argv, InsetArgs* a, std::string* why) {
         return *why = "--units needs two numbers", false;
     } else if (s == "--scale-x" || s == "--scale-y") {
       double p = 0;
-      if ((v = value()) == nullptr || !Number(v, &p)) return *why = s + " needs a percentage", false;
+      if ((v = value()) == nullptr || !Number(v, &p))
+        return *why = s + " needs a percentage", false;
       if (s == "--scale-x")
         a->xPercent = p;
       else
         a->yPercent = p;
     } else if (s == "--border") {
       double b = 0;
-      if ((v = value()) == nullptr || !Number(v, &b)) return *why = "--border needs a number", false;
+      if ((v = value()) == nullptr || !Number(v, &b))
+        return *why = "--border needs a number", false;
       a->border = static_cast<int>(b);
     } else if (s == "--clip") {
       if ((v = value()) == nullptr) return *why = "--clip needs X,Y,W,H", false;
@@ -92,7 +97,8 @@ bool Parse(int argc, char** argv, InsetArgs* a, std::string* why) {
         const size_t comma = text.find(',');
         const std::string field = text.substr(0, comma);
         double n = 0;
-        if (!field.empty() && !Number(field.c_str(), &n)) return *why = "--clip needs X,Y,W,H", false;
+        if (!field.empty() && !Number(field.c_str(), &n))
+          return *why = "--clip needs X,Y,W,H", false;
         a->clip.push_back(field.empty() ? -1 : static_cast<int>(n));
         text = comma == std::string::npos ? std::string() : text.substr(comma + 1);
       }
@@ -189,7 +195,8 @@ std::string WritePng(Display* d, Pixmap pixmap, int w, int h, const std::string&
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const unsigned long p = XGetPixel(image, x, y);
-      png_byte* out = &rows[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
+      png_byte* out =
+          &rows[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3];
       out[0] = static_cast<png_byte>(Channel(p, visual->red_mask));
       out[1] = static_cast<png_byte>(Channel(p, visual->green_mask));
       out[2] = static_cast<png_byte>(Channel(p, visual->blue_mask));
@@ -250,15 +257,17 @@ int Inset(int argc, char** argv) {
       int w = 0, h = 0;
       const Pixmap pixmap = WqCreateDrawPixmap(a.width, a.height, &w, &h);
       MoxData description = Description(a);
-      const int rc = pixmap == 0 ? -1
-                                 : module.ssRenderAssociatedGraphic(
-                                       reinterpret_cast<void*>(static_cast<uintptr_t>(pixmap)), data,
-                                       reinterpret_cast<void*>(static_cast<uintptr_t>(description)));
+      const int rc = pixmap == 0
+                         ? -1
+                         : module.ssRenderAssociatedGraphic(
+                               reinterpret_cast<void*>(static_cast<uintptr_t>(pixmap)), data,
+                               reinterpret_cast<void*>(static_cast<uintptr_t>(description)));
       WqSync();
       if (pixmap == 0) {
         std::fprintf(stderr, "gridwork: no drawing could be made\n");
         result = 1;
-      } else if (const std::string failed = WritePng(display, pixmap, w, h, a.output); !failed.empty()) {
+      } else if (const std::string failed = WritePng(display, pixmap, w, h, a.output);
+                 !failed.empty()) {
         std::fprintf(stderr, "gridwork: %s: %s\n", a.output.c_str(), failed.c_str());
         result = 1;
       } else if (rc != 0) {

@@ -57,7 +57,8 @@ MoxData Argument(const std::string& text) {
   size_t from = 0;
   for (;;) {
     const size_t comma = inner.find(',', from);
-    const std::string part = inner.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    const std::string part =
+        inner.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
     array = WqWriteArray(array, i++, WqMakeStrData(static_cast<int32_t>(part.size()), part.data()));
     if (comma == std::string::npos) return array;
     from = comma + 1;
@@ -100,7 +101,8 @@ void MacroTask(int, char**) {
 void CloseSheet(TaskId sheet, int32_t uid) {
   SheetCall(SheetRef{0, uid}, kExit, {});
   WqSendMes(sheet, "", 0, kWakeType);
-  if (!hosttest::WaitTaskEnded(sheet, kWaitMs)) std::fprintf(stderr, "gridwork: the sheet task did not end\n");
+  if (!hosttest::WaitTaskEnded(sheet, kWaitMs))
+    std::fprintf(stderr, "gridwork: the sheet task did not end\n");
 }
 
 }  // namespace
@@ -139,7 +141,8 @@ int RunMacro(int argc, char** argv) {
   }
   g_run.name = argv[0];
   g_run.args = WqMakeArray(0);
-  for (size_t i = 0; i < args.size(); ++i) g_run.args = WqWriteArray(g_run.args, static_cast<int32_t>(i), Argument(args[i]));
+  for (size_t i = 0; i < args.size(); ++i)
+    g_run.args = WqWriteArray(g_run.args, static_cast<int32_t>(i), Argument(args[i]));
   const char* taskArgs[] = {argv[0], nullptr};
   const TaskId task = WqStartTask("gridwork-macro", &MacroTask, 1, taskArgs, 0);
   if (task == 0) {
@@ -157,7 +160,8 @@ int RunMacro(int argc, char** argv) {
     return 1;
   }
   if (g_run.status != 0) {
-    std::fprintf(stderr, "error %d: %s: %s\n", g_run.status, g_run.text.c_str(), g_run.argument.c_str());
+    std::fprintf(stderr, "error %d: %s: %s\n", g_run.status, g_run.text.c_str(),
+                 g_run.argument.c_str());
     return 1;
   }
   std::printf("%s\n", g_run.printed.c_str());

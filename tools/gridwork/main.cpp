@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)
     return Usage();
   if (std::strcmp(argv[1], "--dump") == 0) return argc == 3 ? launcher::Dump(argv[2]) : Usage();
-  if (std::strcmp(argv[1], "--macro") == 0) return argc >= 3 ? launcher::RunMacro(argc - 2, argv + 2) : Usage();
+  if (std::strcmp(argv[1], "--macro") == 0)
+    return argc >= 3 ? launcher::RunMacro(argc - 2, argv + 2) : Usage();
   if (std::strcmp(argv[1], "--print") == 0) return launcher::Print(argc, argv);
   if (std::strcmp(argv[1], "--inset") == 0 || std::strcmp(argv[1], "--inset-size") == 0)
     return launcher::Inset(argc, argv);

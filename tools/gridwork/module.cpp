@@ -76,7 +76,8 @@ bool LoadGridwork(GridworkModule* module, std::string* error) {
     return false;
   }
   if (const WqShlibFunc* mail = WqLoadSuiteLibrary(GW_MAILPACK_MODULE, "OMGetExportTable"))
-    if (auto mailInstall = reinterpret_cast<void (*)()>(WqFindExport(mail, "OMailMoxInstall"))) mailInstall();
+    if (auto mailInstall = reinterpret_cast<void (*)()>(WqFindExport(mail, "OMailMoxInstall")))
+      mailInstall();
   *module = g_module = m;
   return true;
 }

@@ -99,9 +99,9 @@ int RunSheetTask(int argc, char** argv) {
   std::vector<const char*> args{"gridwork"};
   for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   args.push_back(nullptr);
-  const TaskId sheet = WqStartTask("gridwork-sheet", module.SSruzudid,
-                                   static_cast<int>(args.size() - 1), args.data(),
-                                   WQ_APP_SPREADSHEET);
+  const TaskId sheet =
+      WqStartTask("gridwork-sheet", module.SSruzudid, static_cast<int>(args.size() - 1),
+                  args.data(), WQ_APP_SPREADSHEET);
   if (sheet == 0) {
     std::fprintf(stderr, "gridwork: the sheet task did not start\n");
     return 1;
@@ -122,7 +122,7 @@ int RunSheetTask(int argc, char** argv) {
   }
   MoxData readOnly = 0;
   SheetCall(doc, kReadOnly, {}, &readOnly);
-  const char* state = !existed ? "new document"
+  const char* state = !existed                          ? "new document"
                       : WqIntFromDataPtr(readOnly) != 0 ? "open read-only"
                                                         : "open for writing";
   WqFreeData(readOnly);

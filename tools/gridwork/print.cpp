@@ -64,7 +64,8 @@ bool Parse(int argc, char** argv, PrintArgs* a, std::string* why) {
     }
   }
   if (a->file.empty()) return *why = "--print needs a document", false;
-  if (!a->view.empty() && !a->range.empty()) return *why = "--view and --range exclude each other", false;
+  if (!a->view.empty() && !a->range.empty())
+    return *why = "--view and --range exclude each other", false;
   return true;
 }
 

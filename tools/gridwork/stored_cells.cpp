@@ -30,7 +30,8 @@ bool Address(std::string_view l, CellAt* at) {
   if (p < l.size() && l[p] == ' ') ++p;
   if (p < l.size() && l[p] == '(') {
     const size_t close = l.find(')', p);
-    if (close == std::string_view::npos || close + 1 >= l.size() || l[close + 1] != ' ') return false;
+    if (close == std::string_view::npos || close + 1 >= l.size() || l[close + 1] != ' ')
+      return false;
     p = close + 2;
   }
   if (!Letters(l, &p, &at->sheet) || p >= l.size() || l[p] != '!') return false;
@@ -38,7 +39,8 @@ bool Address(std::string_view l, CellAt* at) {
   if (!Letters(l, &p, &at->column)) return false;
   int32_t row = 0;
   size_t digits = 0;
-  for (; p < l.size() && std::isdigit(static_cast<unsigned char>(l[p])) && digits < 6; ++p, ++digits)
+  for (; p < l.size() && std::isdigit(static_cast<unsigned char>(l[p])) && digits < 6;
+       ++p, ++digits)
     row = row * 10 + (l[p] - '0');
   if (digits == 0 || row < 1 || p >= l.size() || (l[p] != ':' && l[p] != ';' && l[p] != '.'))
     return false;
@@ -46,7 +48,9 @@ bool Address(std::string_view l, CellAt* at) {
   return true;
 }
 
-bool StartsWith(std::string_view l, std::string_view head) { return l.substr(0, head.size()) == head; }
+bool StartsWith(std::string_view l, std::string_view head) {
+  return l.substr(0, head.size()) == head;
+}
 
 }  // namespace
 
@@ -61,8 +65,10 @@ std::vector<CellAt> CellLineAddresses(std::string_view text) {
     start = end + 1;
     if (l.empty() || l[0] == ' ') continue;
     if (l[0] == '*') {
-      if (StartsWith(l, "*BEGIN ") || StartsWith(l, "*START ")) ++depth;
-      else if (StartsWith(l, "*END ")) --depth;
+      if (StartsWith(l, "*BEGIN ") || StartsWith(l, "*START "))
+        ++depth;
+      else if (StartsWith(l, "*END "))
+        --depth;
       continue;
     }
     CellAt at;

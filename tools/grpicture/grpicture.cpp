@@ -25,12 +25,12 @@
 #include "graphics/graphics_doc.h"
 #include "graphics/pages.h"
 #include "pictures/bmp_io.h"
+#include "pictures/font_access.h"
 #include "pictures/jpeg_io.h"
 #include "pictures/metafile_io.h"
-#include "pictures/font_access.h"
-#include "runtime/font_metrics.h"
 #include "pictures/png_io.h"
 #include "pictures/raster_frame.h"
+#include "runtime/font_metrics.h"
 #include "textformat/gr_text.h"
 
 using namespace slideconv;
@@ -71,12 +71,18 @@ int fail(const char* what, const char* path, int code) {
 
 int readPicture(Document& doc, Kind kind) {
   switch (kind) {
-    case Kind::PNG: return pngRead(doc.ge, doc.rec);
-    case Kind::JPEG: return jpegRead(doc.ge, doc.rec);
-    case Kind::BMP: return bmpRead(doc.ge, doc.rec, nullptr);
-    case Kind::WMF: return WMFRead(doc.ge, doc.rec);
-    case Kind::EMF: return EMFRead(doc.ge, doc.rec);
-    default: return 1;
+    case Kind::PNG:
+      return pngRead(doc.ge, doc.rec);
+    case Kind::JPEG:
+      return jpegRead(doc.ge, doc.rec);
+    case Kind::BMP:
+      return bmpRead(doc.ge, doc.rec, nullptr);
+    case Kind::WMF:
+      return WMFRead(doc.ge, doc.rec);
+    case Kind::EMF:
+      return EMFRead(doc.ge, doc.rec);
+    default:
+      return 1;
   }
 }
 

@@ -64,8 +64,7 @@ bool Run() {
     return Fail("the echo task did not end through THIMexit with its status");
   }
   if (DezoMyPid() != me) return Fail("the session task changed");
-  std::printf("ok: message exchanged both ways, the echo task ended with status %d\n",
-              end->status);
+  std::printf("ok: message exchanged both ways, the echo task ended with status %d\n", end->status);
   return true;
 }
 

@@ -33,7 +33,9 @@ class Args {
 
   CubeModel& model() { return model_; }
   size_t size() const { return fields_.size(); }
-  bool Missing(size_t i) const { return i >= fields_.size() || fields_[i].kind == FieldKind::kMissing; }
+  bool Missing(size_t i) const {
+    return i >= fields_.size() || fields_[i].kind == FieldKind::kMissing;
+  }
 
   std::string TextAt(size_t i) const {
     if (Missing(i)) Refuse("Missing argument", std::to_string(i + 1));
@@ -42,7 +44,8 @@ class Args {
   }
 
   double NumberAt(size_t i) const {
-    if (Missing(i) || fields_[i].kind != FieldKind::kNumber) Refuse("A number is needed", std::to_string(i + 1));
+    if (Missing(i) || fields_[i].kind != FieldKind::kNumber)
+      Refuse("A number is needed", std::to_string(i + 1));
     return fields_[i].number;
   }
 
@@ -53,7 +56,9 @@ class Args {
     return *d;
   }
 
-  std::optional<size_t> MaybeElementAt(const Dimension& d, size_t i) const { return d.Find(TextAt(i)); }
+  std::optional<size_t> MaybeElementAt(const Dimension& d, size_t i) const {
+    return d.Find(TextAt(i));
+  }
 
   struct Named {
     const Dimension& dimension;
@@ -212,14 +217,18 @@ Reply DNEXT(Args& a) {
 
 Reply DNLEV(Args& a) { return Number(a.DimensionAt(0).levels); }
 
-Reply DTYPE(Args& a) { return Text(std::string(1, static_cast<char>(a.DimensionElement().element.type))); }
+Reply DTYPE(Args& a) {
+  return Text(std::string(1, static_cast<char>(a.DimensionElement().element.type)));
+}
 
 Reply ELCOMP(Args& a) {
   auto [d, e] = a.DimensionElement();
   return Text(d.elements[e.components[a.IndexAt(2, e.components.size()) - 1].element].name);
 }
 
-Reply ELCOMPN(Args& a) { return Number(static_cast<double>(a.DimensionElement().element.components.size())); }
+Reply ELCOMPN(Args& a) {
+  return Number(static_cast<double>(a.DimensionElement().element.components.size()));
+}
 
 // 1 when `child` is a direct component of `parent`; unknown elements give 0.
 double IsComponent(const Dimension& d, std::optional<size_t> child, std::optional<size_t> parent) {
@@ -246,7 +255,9 @@ Reply ELPAR(Args& a) {
   return Text(d.elements[e.parents[a.IndexAt(2, e.parents.size()) - 1]].name);
 }
 
-Reply ELPARN(Args& a) { return Number(static_cast<double>(a.DimensionElement().element.parents.size())); }
+Reply ELPARN(Args& a) {
+  return Number(static_cast<double>(a.DimensionElement().element.parents.size()));
+}
 
 Reply ELSLEN(Args& a) { return Number(a.DimensionElement().element.stringLength); }
 
@@ -276,7 +287,10 @@ Reply SUBSIZ(Args& a) { return Number(static_cast<double>(SubsetAt(a).elements.s
 
 Reply SUBNM(Args& a) {
   const Subset& s = SubsetAt(a);
-  return Text(a.model().dimensions[s.dimension].elements[s.elements[a.IndexAt(2, s.elements.size()) - 1]].name);
+  return Text(a.model()
+                  .dimensions[s.dimension]
+                  .elements[s.elements[a.IndexAt(2, s.elements.size()) - 1]]
+                  .name);
 }
 
 using Handler = Reply (*)(Args&);

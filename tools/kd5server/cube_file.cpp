@@ -52,7 +52,8 @@ class Reader {
 
 bool ParseNumber(const std::string& text, double* out) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), *out);
-  return !text.empty() && ec == std::errc() && end == text.data() + text.size() && std::isfinite(*out);
+  return !text.empty() && ec == std::errc() && end == text.data() + text.size() &&
+         std::isfinite(*out);
 }
 
 bool Reader::Words(std::string_view line, std::vector<std::string>* words) {
@@ -81,7 +82,9 @@ bool Reader::Words(std::string_view line, std::vector<std::string>* words) {
       words->push_back(std::move(word));
     } else {
       const size_t start = i;
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '#' && line[i] != '"') ++i;
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '#' &&
+             line[i] != '"')
+        ++i;
       words->emplace_back(line.substr(start, i - start));
     }
   }
@@ -126,7 +129,8 @@ bool Reader::AddElement(const std::vector<std::string>& w) {
   e.name = w[1];
   e.type = static_cast<ElementType>(w[0][0]);
   const size_t index = d.elements.size();
-  if (e.type == ElementType::kNumeric && w.size() != 2) return Fail("a numeric element takes no more words");
+  if (e.type == ElementType::kNumeric && w.size() != 2)
+    return Fail("a numeric element takes no more words");
   if (e.type == ElementType::kString) {
     double length = 0;
     if (w.size() > 3 || (w.size() == 3 && (!ParseNumber(w[2], &length) || length < 0 ||
@@ -135,7 +139,8 @@ bool Reader::AddElement(const std::vector<std::string>& w) {
     e.stringLength = static_cast<int32_t>(length);
   }
   if (e.type == ElementType::kConsolidated) {
-    if (w.size() < 4 || w.size() % 2 != 0) return Fail("a consolidated element takes pairs of component and weight");
+    if (w.size() < 4 || w.size() % 2 != 0)
+      return Fail("a consolidated element takes pairs of component and weight");
     for (size_t i = 2; i < w.size(); i += 2) {
       double weight = 0;
       if (!ParseNumber(w[i + 1], &weight)) return Fail("weight " + w[i + 1] + " is not a number");
@@ -178,7 +183,8 @@ bool Reader::AddCell(const std::vector<std::string>& w, bool isText) {
   Cube* c = m_.FindCube(w[1]);
   if (!c) return Fail("unknown cube " + w[1]);
   if (w.size() != c->dimensions.size() + 3)
-    return Fail("cube " + c->name + " needs " + std::to_string(c->dimensions.size()) + " elements and a value");
+    return Fail("cube " + c->name + " needs " + std::to_string(c->dimensions.size()) +
+                " elements and a value");
   CellKey key;
   if (!Keys(*c, w, 2, &key)) return false;
   for (size_t i = 0; i < key.size(); ++i) {
@@ -219,9 +225,12 @@ bool Reader::Finish(std::string* error) {
     Dimension& d = m_.dimensions[p.dimension];
     auto c = d.Find(p.name);
     std::string why;
-    if (!c) why = "unknown component " + p.name + " of " + d.name;
-    else if (*c == p.element) why = "element " + p.name + " is its own component";
-    else if (!named.emplace(p.dimension, p.element, *c).second) why = "component " + p.name + " is named twice";
+    if (!c)
+      why = "unknown component " + p.name + " of " + d.name;
+    else if (*c == p.element)
+      why = "element " + p.name + " is its own component";
+    else if (!named.emplace(p.dimension, p.element, *c).second)
+      why = "component " + p.name + " is named twice";
     if (!why.empty()) {
       *error = "line " + std::to_string(p.line) + ": " + why;
       return false;
@@ -261,7 +270,8 @@ bool ReadCubeFile(std::string_view text, CubeModel* model, std::string* error) {
   size_t number = 1;
   for (size_t start = 0; start < text.size(); ++number) {
     const size_t end = text.find('\n', start);
-    const std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (!reader.Line(line, number, error)) return false;
     if (end == std::string_view::npos) break;
     start = end + 1;

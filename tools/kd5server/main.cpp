@@ -120,9 +120,11 @@ int main(int argc, char** argv) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return Fail("bind");
+  if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    return Fail("bind");
   if (listen(listener, 16) != 0) return Fail("listen");
-  if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) return Fail("getsockname");
+  if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    return Fail("getsockname");
   if (!WritePort(argv[2], ntohs(address.sin_port))) return Fail(argv[2]);
   for (;;) {
     const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);

@@ -21,14 +21,14 @@ enum class ExprKind {
   kFloat,   // number
   kString,  // text
   kNull,
-  kName,    // a parameter, local, module or global variable
-  kIndex,   // a[b]: children {a, b}
-  kField,   // a.NAME: children {a}
-  kCall,    // NAME(children...)
+  kName,        // a parameter, local, module or global variable
+  kIndex,       // a[b]: children {a, b}
+  kField,       // a.NAME: children {a}
+  kCall,        // NAME(children...)
   kCallByName,  // call(children[0], children[1...])
-  kArray,   // [children...]
-  kUnary,   // op children[0]: "-" or "NOT"
-  kBinary,  // children[0] op children[1]
+  kArray,       // [children...]
+  kUnary,       // op children[0]: "-" or "NOT"
+  kBinary,      // children[0] op children[1]
 };
 
 struct Expr {
@@ -48,9 +48,9 @@ enum class StmtKind { kAssign, kCall, kIf, kWhile, kFor, kReturn, kTry, kBreak, 
 struct Stmt {
   StmtKind kind = StmtKind::kCall;
   int line = 0;
-  ExprPtr target;  // kAssign: the left side; kFor: the loop variable (a kName)
-  ExprPtr value;   // kAssign, kCall, kReturn (may be null), kFor: the start
-  ExprPtr limit, step;             // kFor (step may be null)
+  ExprPtr target;                   // kAssign: the left side; kFor: the loop variable (a kName)
+  ExprPtr value;                    // kAssign, kCall, kReturn (may be null), kFor: the start
+  ExprPtr limit, step;              // kFor (step may be null)
   std::vector<ExprPtr> conditions;  // kIf: one per if/elif; kWhile: one
   std::vector<Block> blocks;        // kIf: one per condition, then else; kWhile, kFor: the body;
                                     // kTry: the body and the catch block

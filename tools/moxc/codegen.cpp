@@ -13,7 +13,9 @@
 namespace moxc {
 namespace {
 
-std::string BaseType(const std::string& type) { return !type.empty() && type[0] == '[' ? type.substr(1) : type; }
+std::string BaseType(const std::string& type) {
+  return !type.empty() && type[0] == '[' ? type.substr(1) : type;
+}
 
 class Module : public ModuleContext {
  public:
@@ -37,10 +39,12 @@ class Module : public ModuleContext {
     if (all.size() > 65535) Fail(ast_.at, "too many functions");
 
     for (const Record& r : ast_.records) {
-      if (!records_.emplace(r.name, &r).second) Fail(r.at, "the record type " + r.name + " is declared twice");
+      if (!records_.emplace(r.name, &r).second)
+        Fail(r.at, "the record type " + r.name + " is declared twice");
       std::set<std::string> fields;
       for (const TypedName& f : r.fields)
-        if (!fields.insert(f.name).second) Fail({r.at.file, f.line}, "the field " + f.name + " is declared twice");
+        if (!fields.insert(f.name).second)
+          Fail({r.at.file, f.line}, "the field " + f.name + " is declared twice");
       if (!r.fromInclude) UseType(r.name);
     }
     Variables(ast_.variables, &variables_, &out.variables);
@@ -76,7 +80,8 @@ class Module : public ModuleContext {
       words.insert(words.end(), c.words.begin(), c.words.end());
       while (words.size() % perEntry) words.push_back(mox::kPadWord);
     }
-    if (words.size() / perEntry > 65535) Fail(ast_.at, "the module's code is too long (over 512 KB)");
+    if (words.size() / perEntry > 65535)
+      Fail(ast_.at, "the module's code is too long (over 512 KB)");
     for (size_t i = 0; i < code.size(); ++i)
       for (size_t p : code[i].ownCalls) {
         const uint16_t callee = code[i].words[p];
@@ -92,7 +97,8 @@ class Module : public ModuleContext {
       f.locals = all[i]->locals;
       f.entry = entries[i];
       f.namePoolOffset = static_cast<uint32_t>(out.namePool.size());
-      if (f.namePoolOffset > 65535) Fail({all[i]->file, all[i]->line}, "the local-name pool is full (64 KB)");
+      if (f.namePoolOffset > 65535)
+        Fail({all[i]->file, all[i]->line}, "the local-name pool is full (64 KB)");
       words[entries[i] / 2 + 5] = static_cast<uint16_t>(f.namePoolOffset);
       for (const auto* list : {&f.params, &f.locals})
         for (const TypedName& n : *list) {
@@ -101,7 +107,8 @@ class Module : public ModuleContext {
           out.namePool += n.type;
           out.namePool += '\0';
         }
-      f.words.assign(words.begin() + entries[i] / 2, words.begin() + entries[i] / 2 + code[i].words.size());
+      f.words.assign(words.begin() + entries[i] / 2,
+                     words.begin() + entries[i] / 2 + code[i].words.size());
       out.functions.push_back(std::move(f));
     }
     for (size_t i = 0; i < out.functions.size(); ++i) out.directory.push_back(i);
@@ -121,8 +128,12 @@ class Module : public ModuleContext {
   }
   int VariableIndex(const std::string& name) const override { return Find(variables_, name); }
   int GlobalIndex(const std::string& name) const override { return Find(globals_, name); }
-  const std::string& VariableType(int index) const override { return ast_.variables[static_cast<size_t>(index)].type; }
-  const std::string& GlobalType(int index) const override { return ast_.globals[static_cast<size_t>(index)].type; }
+  const std::string& VariableType(int index) const override {
+    return ast_.variables[static_cast<size_t>(index)].type;
+  }
+  const std::string& GlobalType(int index) const override {
+    return ast_.globals[static_cast<size_t>(index)].type;
+  }
   const Record* FindRecord(const std::string& name) const override {
     auto it = records_.find(name);
     return it == records_.end() ? nullptr : it->second;
@@ -138,7 +149,8 @@ class Module : public ModuleContext {
     for (size_t i = 0; i < constants_.size(); ++i) {
       const Constant& k = constants_[i];
       if (k.type != c.type) continue;
-      if ((c.type == mox::kBoxString && k.text == c.text) || (c.type == mox::kBoxInteger && k.integer == c.integer) ||
+      if ((c.type == mox::kBoxString && k.text == c.text) ||
+          (c.type == mox::kBoxInteger && k.integer == c.integer) ||
           (c.type == mox::kBoxDouble && std::memcmp(&k.number, &c.number, sizeof c.number) == 0))
         return static_cast<uint16_t>(i + 1);
     }
@@ -162,11 +174,13 @@ class Module : public ModuleContext {
     if (name.empty() || name.size() > 255) Fail(ast_.at, "a module name has 1 to 255 characters");
   }
 
-  void Variables(const std::vector<TypedName>& in, std::map<std::string, int>* index, std::vector<TypedName>* out) {
+  void Variables(const std::vector<TypedName>& in, std::map<std::string, int>* index,
+                 std::vector<TypedName>* out) {
     for (const TypedName& v : in) {
       const SourcePos at{ast_.files.front(), v.line};
       if (functions_.count(v.name)) Fail(at, "'" + v.name + "' is a function and a variable");
-      if (variables_.count(v.name) || globals_.count(v.name)) Fail(at, "the variable " + v.name + " is declared twice");
+      if (variables_.count(v.name) || globals_.count(v.name))
+        Fail(at, "the variable " + v.name + " is declared twice");
       index->emplace(v.name, static_cast<int>(out->size()));
       out->push_back(v);
       if (!v.type.empty()) UseType(v.type);
@@ -187,7 +201,8 @@ class Module : public ModuleContext {
 
 CompiledModule Compile(const ModuleAst& ast) { return Module(ast).Run(); }
 
-CompiledModule CompileSource(const SourceFile& source, const std::vector<std::string>& includeDirs) {
+CompiledModule CompileSource(const SourceFile& source,
+                             const std::vector<std::string>& includeDirs) {
   return Compile(ParseModule(source, includeDirs));
 }
 

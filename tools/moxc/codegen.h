@@ -37,8 +37,8 @@ class ModuleContext {
 // A compiled function body before the module is laid out: its words and
 // where they name an own function or an import, to be filled in later.
 struct FunctionCode {
-  std::vector<uint16_t> words;  // from the prologue on
-  std::vector<size_t> ownCalls;  // word positions holding an own function index
+  std::vector<uint16_t> words;     // from the prologue on
+  std::vector<size_t> ownCalls;    // word positions holding an own function index
   std::vector<size_t> importRefs;  // word positions holding a provisional import index
 };
 

@@ -46,8 +46,8 @@ struct CompiledModule {
   std::vector<TypedName> variables;         // module variables
   std::vector<TypedName> globals;
   std::vector<RecordType> recordTypes;
-  std::vector<uint16_t> code;  // the whole code array
-  std::string namePool;        // the local-name pool
+  std::vector<uint16_t> code;      // the whole code array
+  std::string namePool;            // the local-name pool
   std::vector<std::string> files;  // read to compile it (for dependencies)
 };
 

@@ -52,14 +52,18 @@ class FunctionCompiler {
     Statements(f_.body);
     Emit(Op::END);
     FunctionCode out;
-    out.words = {mox::KindOfName(f_.name), mox::kPrologueMark, static_cast<uint16_t>(f_.params.size()),
-                 static_cast<uint16_t>(mox::kLocalBase + f_.locals.size()), static_cast<uint16_t>(maxDepth_),
+    out.words = {mox::KindOfName(f_.name),
+                 mox::kPrologueMark,
+                 static_cast<uint16_t>(f_.params.size()),
+                 static_cast<uint16_t>(mox::kLocalBase + f_.locals.size()),
+                 static_cast<uint16_t>(maxDepth_),
                  0};
     for (const Fixup& j : jumps_) {
       const size_t at = labels_[static_cast<size_t>(j.label)].position;
       body_[j.position] = static_cast<uint16_t>(mox::kPrologueWords + at);
     }
-    if (body_.size() + mox::kPrologueWords > 65535) Error(f_.line, "the function's code is too long");
+    if (body_.size() + mox::kPrologueWords > 65535)
+      Error(f_.line, "the function's code is too long");
     for (size_t p : ownCalls_) out.ownCalls.push_back(p + mox::kPrologueWords);
     for (size_t p : importRefs_) out.importRefs.push_back(p + mox::kPrologueWords);
     out.words.insert(out.words.end(), body_.begin(), body_.end());
@@ -81,7 +85,9 @@ class FunctionCompiler {
     int tryDepth;
   };
 
-  [[noreturn]] void Error(int line, const std::string& message) const { Fail({f_.file, line}, message); }
+  [[noreturn]] void Error(int line, const std::string& message) const {
+    Fail({f_.file, line}, message);
+  }
 
   void Declare(const TypedName& n, uint16_t slot) {
     if (!vars_.emplace(n.name, VarRef{VarRef::kSlot, slot, n.type}).second)
@@ -164,8 +170,10 @@ class FunctionCompiler {
   // ---- Names and types ----
   VarRef Variable(const std::string& name, int line) {
     if (auto it = vars_.find(name); it != vars_.end()) return it->second;
-    if (int i = m_.VariableIndex(name); i >= 0) return {VarRef::kModule, static_cast<uint16_t>(i), m_.VariableType(i)};
-    if (int i = m_.GlobalIndex(name); i >= 0) return {VarRef::kGlobal, static_cast<uint16_t>(i), m_.GlobalType(i)};
+    if (int i = m_.VariableIndex(name); i >= 0)
+      return {VarRef::kModule, static_cast<uint16_t>(i), m_.VariableType(i)};
+    if (int i = m_.GlobalIndex(name); i >= 0)
+      return {VarRef::kGlobal, static_cast<uint16_t>(i), m_.GlobalType(i)};
     if (m_.FunctionIndex(name) >= 0 || FindBuiltin(name))
       Error(line, "'" + name + "' is a function: call it with ( )");
     Error(line, "unknown name '" + name + "'");
@@ -190,17 +198,24 @@ class FunctionCompiler {
 
   std::string Spelled(const Expr& e) {
     switch (e.kind) {
-      case ExprKind::kName: return e.text;
-      case ExprKind::kIndex: return Spelled(*e.children[0]) + "[...]";
-      case ExprKind::kField: return Spelled(*e.children[0]) + "." + e.text;
-      default: return "the value";
+      case ExprKind::kName:
+        return e.text;
+      case ExprKind::kIndex:
+        return Spelled(*e.children[0]) + "[...]";
+      case ExprKind::kField:
+        return Spelled(*e.children[0]) + "." + e.text;
+      default:
+        return "the value";
     }
   }
 
   const Record& RecordOf(const Expr& base, const Expr& field) {
     const std::string t = TypeOf(base);
-    if (t.empty()) Error(field.line, Spelled(base) + " has no record type to take the field " + field.text + " from");
-    if (t[0] == '[') Error(field.line, Spelled(base) + " is an array of " + t.substr(1) + ": index it first");
+    if (t.empty())
+      Error(field.line,
+            Spelled(base) + " has no record type to take the field " + field.text + " from");
+    if (t[0] == '[')
+      Error(field.line, Spelled(base) + " is an array of " + t.substr(1) + ": index it first");
     const Record* r = m_.FindRecord(t);
     if (!r) Error(field.line, "unknown record type " + t);
     m_.UseType(t);
@@ -217,15 +232,21 @@ class FunctionCompiler {
   void Value(const Expr& e) {
     line_ = e.line;
     switch (e.kind) {
-      case ExprKind::kInt: return PushInt(e.integer, e.line);
-      case ExprKind::kFloat: return PushFloat(e.number, e.line);
-      case ExprKind::kString: return PushString(e.text, e.line);
+      case ExprKind::kInt:
+        return PushInt(e.integer, e.line);
+      case ExprKind::kFloat:
+        return PushFloat(e.number, e.line);
+      case ExprKind::kString:
+        return PushString(e.text, e.line);
       case ExprKind::kNull:
         Emit(Op::PUSHNULL);
         return Adjust(1);
       case ExprKind::kName: {
         const VarRef v = Variable(e.text, e.line);
-        Emit(v.kind == VarRef::kSlot ? Op::LOAD : v.kind == VarRef::kModule ? Op::LOADM : Op::LOADG, v.index);
+        Emit(v.kind == VarRef::kSlot     ? Op::LOAD
+             : v.kind == VarRef::kModule ? Op::LOADM
+                                         : Op::LOADG,
+             v.index);
         return Adjust(1);
       }
       case ExprKind::kIndex:
@@ -268,8 +289,9 @@ class FunctionCompiler {
       return;
     }
     static const std::map<std::string, Op> kOps = {
-        {"+", Op::ADD}, {"-", Op::SUB}, {"*", Op::MUL}, {"/", Op::DIV}, {"MOD", Op::MOD}, {"&", Op::CONCAT},
-        {"=", Op::EQ},  {"<>", Op::NE}, {"<", Op::LT},  {"<=", Op::LE}, {">", Op::GT},    {">=", Op::GE}};
+        {"+", Op::ADD},   {"-", Op::SUB},    {"*", Op::MUL}, {"/", Op::DIV},
+        {"MOD", Op::MOD}, {"&", Op::CONCAT}, {"=", Op::EQ},  {"<>", Op::NE},
+        {"<", Op::LT},    {"<=", Op::LE},    {">", Op::GT},  {">=", Op::GE}};
     Value(*e.children[0]);
     Value(*e.children[1]);
     Emit(kOps.at(e.text));
@@ -312,7 +334,8 @@ class FunctionCompiler {
       }
       if (!push) Word(r.slot);
     } else if (const mox::BuiltinInfo* b = FindBuiltin(e.text)) {
-      if (static_cast<int32_t>(n) < b->leastArgs || (b->mostArgs >= 0 && static_cast<int32_t>(n) > b->mostArgs))
+      if (static_cast<int32_t>(n) < b->leastArgs ||
+          (b->mostArgs >= 0 && static_cast<int32_t>(n) > b->mostArgs))
         Error(e.line, e.text + " takes " + ArgumentCount(*b) + ", not " + std::to_string(n));
       Arguments(e.children, 0);
       const auto number = static_cast<uint16_t>(b->number);
@@ -349,16 +372,25 @@ class FunctionCompiler {
   void Statement(const Stmt& s) {
     line_ = s.line;
     switch (s.kind) {
-      case StmtKind::kAssign: return Assign(s);
-      case StmtKind::kCall: return Call(*s.value, Result::Drop());
-      case StmtKind::kIf: return If(s);
-      case StmtKind::kWhile: return While(s);
-      case StmtKind::kFor: return For(s);
-      case StmtKind::kReturn: return Return(s);
-      case StmtKind::kTry: return Try(s);
+      case StmtKind::kAssign:
+        return Assign(s);
+      case StmtKind::kCall:
+        return Call(*s.value, Result::Drop());
+      case StmtKind::kIf:
+        return If(s);
+      case StmtKind::kWhile:
+        return While(s);
+      case StmtKind::kFor:
+        return For(s);
+      case StmtKind::kReturn:
+        return Return(s);
+      case StmtKind::kTry:
+        return Try(s);
       case StmtKind::kBreak:
       case StmtKind::kContinue: {
-        if (loops_.empty()) Error(s.line, s.kind == StmtKind::kBreak ? "break outside a loop" : "continue outside a loop");
+        if (loops_.empty())
+          Error(s.line,
+                s.kind == StmtKind::kBreak ? "break outside a loop" : "continue outside a loop");
         const Loop& l = loops_.back();
         for (int i = tryDepth_; i > l.tryDepth; --i) Emit(Op::ENDTRY);
         Jump(Op::JUMP, s.kind == StmtKind::kBreak ? l.breakLabel : l.continueLabel, depth_);
@@ -371,10 +403,14 @@ class FunctionCompiler {
     const Expr& t = *s.target;
     if (t.kind == ExprKind::kName) {
       const VarRef v = Variable(t.text, t.line);
-      if (v.kind == VarRef::kSlot && (s.value->kind == ExprKind::kCall || s.value->kind == ExprKind::kCallByName))
+      if (v.kind == VarRef::kSlot &&
+          (s.value->kind == ExprKind::kCall || s.value->kind == ExprKind::kCallByName))
         return Call(*s.value, Result::Into(v.index));
       Value(*s.value);
-      Emit(v.kind == VarRef::kSlot ? Op::STORE : v.kind == VarRef::kModule ? Op::STOREM : Op::STOREG, v.index);
+      Emit(v.kind == VarRef::kSlot     ? Op::STORE
+           : v.kind == VarRef::kModule ? Op::STOREM
+                                       : Op::STOREG,
+           v.index);
       return Adjust(-1);
     }
     // An element or field: the indices from the variable out, then the value.
@@ -396,7 +432,10 @@ class FunctionCompiler {
     }
     Value(*s.value);
     const auto k = static_cast<uint16_t>(path.size());
-    Emit(v.kind == VarRef::kSlot ? Op::STOREX : v.kind == VarRef::kModule ? Op::STOREXM : Op::STOREXG, v.index, k);
+    Emit(v.kind == VarRef::kSlot     ? Op::STOREX
+         : v.kind == VarRef::kModule ? Op::STOREXM
+                                     : Op::STOREXG,
+         v.index, k);
     Adjust(-1 - static_cast<int>(path.size()));
   }
 

@@ -35,7 +35,8 @@ class Builder {
   void Text(const std::string& s) { Bytes(s + '\0', true); }
   void U32(uint32_t v) {
     std::string b(4, '\0');
-    for (int k = 0; k < 4; ++k) b[static_cast<size_t>(k)] = static_cast<char>((v >> (8 * k)) & 0xff);
+    for (int k = 0; k < 4; ++k)
+      b[static_cast<size_t>(k)] = static_cast<char>((v >> (8 * k)) & 0xff);
     Bytes(std::move(b));
   }
   void Words(const std::vector<uint16_t>& w) { Push(LayoutItem::kWords).words = w; }

@@ -14,20 +14,20 @@ namespace moxc {
 
 struct LayoutItem {
   enum Kind { kAlign, kLabel, kBytes, kWords, kPointer, kComment } kind = kBytes;
-  uint32_t value = 0;     // kAlign: the alignment; kLabel: the label
-  std::string bytes;      // kBytes
-  bool text = false;      // kBytes: printable as a NUL-ended text
+  uint32_t value = 0;           // kAlign: the alignment; kLabel: the label
+  std::string bytes;            // kBytes
+  bool text = false;            // kBytes: printable as a NUL-ended text
   std::vector<uint16_t> words;  // kWords
-  int target = -1;        // kPointer: label, -1 for null
-  int64_t addend = 0;     // kPointer
-  std::string comment;    // kComment
+  int target = -1;              // kPointer: label, -1 for null
+  int64_t addend = 0;           // kPointer
+  std::string comment;          // kComment
 };
 
 struct Layout {
   std::vector<LayoutItem> items;
   int labels = 0;
-  int header = -1;    // the label of the header
-  int code = -1;      // the label of the code array
+  int header = -1;     // the label of the header
+  int code = -1;       // the label of the code array
   std::string symbol;  // MOX_BIN_<module>
 };
 

@@ -20,12 +20,23 @@ std::vector<size_t> Offsets(const Layout& layout, size_t* size) {
   size_t p = 0;
   for (const LayoutItem& i : layout.items) {
     switch (i.kind) {
-      case LayoutItem::kAlign: p = AlignUp(p, i.value); break;
-      case LayoutItem::kLabel: at[i.value] = p; break;
-      case LayoutItem::kBytes: p += i.bytes.size(); break;
-      case LayoutItem::kWords: p += i.words.size() * 2; break;
-      case LayoutItem::kPointer: p += kPointerBytes; break;
-      case LayoutItem::kComment: break;
+      case LayoutItem::kAlign:
+        p = AlignUp(p, i.value);
+        break;
+      case LayoutItem::kLabel:
+        at[i.value] = p;
+        break;
+      case LayoutItem::kBytes:
+        p += i.bytes.size();
+        break;
+      case LayoutItem::kWords:
+        p += i.words.size() * 2;
+        break;
+      case LayoutItem::kPointer:
+        p += kPointerBytes;
+        break;
+      case LayoutItem::kComment:
+        break;
     }
   }
   *size = p;
@@ -72,12 +83,15 @@ std::string WriteAssembly(const CompiledModule& module) {
   out << "\t.balign 16\n";
   for (const LayoutItem& i : layout.items) {
     switch (i.kind) {
-      case LayoutItem::kAlign: out << "\t.balign " << i.value << "\n"; break;
+      case LayoutItem::kAlign:
+        out << "\t.balign " << i.value << "\n";
+        break;
       case LayoutItem::kLabel: {
         const int label = static_cast<int>(i.value);
         if (label == layout.header)
           out << "\t.globl " << layout.symbol << "\n\t.hidden " << layout.symbol << "\n\t.type "
-              << layout.symbol << ", @object\n\t.size " << layout.symbol << ", " << 16 * kPointerBytes << "\n";
+              << layout.symbol << ", @object\n\t.size " << layout.symbol << ", "
+              << 16 * kPointerBytes << "\n";
         out << Label(layout, label) << ":\n";
         break;
       }
@@ -106,7 +120,9 @@ std::string WriteAssembly(const CompiledModule& module) {
         else
           out << "\t.quad " << Label(layout, i.target) << "\n";
         break;
-      case LayoutItem::kComment: out << "# " << i.comment << "\n"; break;
+      case LayoutItem::kComment:
+        out << "# " << i.comment << "\n";
+        break;
     }
   }
   out << "\t.section .note.GNU-stack,\"\",@progbits\n";
@@ -116,16 +132,19 @@ std::string WriteAssembly(const CompiledModule& module) {
 MemoryImage::MemoryImage(const CompiledModule& module) {
   const Layout layout = LayOut(module);
   const std::vector<size_t> at = Offsets(layout, &size_);
-  bytes_ = static_cast<uint8_t*>(::operator new(size_, std::align_val_t{16}));
+  bytes_ = static_cast<uint8_t*>(::operator new (size_, std::align_val_t{16}));
   std::memset(bytes_, 0, size_);
   headerOffset_ = at[static_cast<size_t>(layout.header)];
   codeOffset_ = at[static_cast<size_t>(layout.code)];
   size_t p = 0;
   for (const LayoutItem& i : layout.items) {
     switch (i.kind) {
-      case LayoutItem::kAlign: p = AlignUp(p, i.value); break;
+      case LayoutItem::kAlign:
+        p = AlignUp(p, i.value);
+        break;
       case LayoutItem::kLabel:
-      case LayoutItem::kComment: break;
+      case LayoutItem::kComment:
+        break;
       case LayoutItem::kBytes:
         std::memcpy(bytes_ + p, i.bytes.data(), i.bytes.size());
         p += i.bytes.size();
@@ -149,6 +168,6 @@ MemoryImage::MemoryImage(const CompiledModule& module) {
   }
 }
 
-MemoryImage::~MemoryImage() { ::operator delete(bytes_, std::align_val_t{16}); }
+MemoryImage::~MemoryImage() { ::operator delete (bytes_, std::align_val_t{16}); }
 
 }  // namespace moxc

@@ -11,10 +11,10 @@ namespace {
 
 const std::set<std::string>& Keywords() {
   static const std::set<std::string> words = {
-      "MODULE", "INCLUDE", "GLOBAL", "VAR",    "RECORD", "IMPORT", "COMMAND",  "TWIN",
-      "FORWARD", "FUNCTION", "LOCAL", "END",  "IF",     "ELIF",   "ELSE",     "WHILE",
-      "FOR",    "TO",      "STEP",   "RETURN", "TRY",    "CATCH",  "BREAK",    "CONTINUE",
-      "AND",    "OR",      "NOT",    "MOD",    "CALL",   "NULL",   "TRUE",     "FALSE"};
+      "MODULE",  "INCLUDE",  "GLOBAL", "VAR",    "RECORD", "IMPORT", "COMMAND", "TWIN",
+      "FORWARD", "FUNCTION", "LOCAL",  "END",    "IF",     "ELIF",   "ELSE",    "WHILE",
+      "FOR",     "TO",       "STEP",   "RETURN", "TRY",    "CATCH",  "BREAK",   "CONTINUE",
+      "AND",     "OR",       "NOT",    "MOD",    "CALL",   "NULL",   "TRUE",    "FALSE"};
   return words;
 }
 
@@ -39,7 +39,8 @@ class Lexer {
       } else if (NameStart(c)) {
         Name();
       } else if (std::isdigit(static_cast<unsigned char>(c)) ||
-                 (c == '.' && p_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_ + 1])))) {
+                 (c == '.' && p_ + 1 < s_.size() &&
+                  std::isdigit(static_cast<unsigned char>(s_[p_ + 1])))) {
         Number();
       } else if (c == '"') {
         String();
@@ -116,7 +117,8 @@ class Lexer {
     } else {
       errno = 0;
       const long long v = std::strtoll(text.c_str(), nullptr, 10);
-      if (errno == ERANGE || v > 2147483647LL) Error("integer too large: " + text + " (write it as a float)");
+      if (errno == ERANGE || v > 2147483647LL)
+        Error("integer too large: " + text + " (write it as a float)");
       Token& t = (Push(Tok::kInt, text), out_.back());
       t.integer = v;
     }
@@ -141,11 +143,21 @@ class Lexer {
       if (p_ >= s_.size()) Error("a text is not closed on its line");
       const char e = s_[p_++];
       switch (e) {
-        case 'n': text += '\n'; break;
-        case 't': text += '\t'; break;
-        case 'r': text += '\r'; break;
-        case '\\': text += '\\'; break;
-        case '"': text += '"'; break;
+        case 'n':
+          text += '\n';
+          break;
+        case 't':
+          text += '\t';
+          break;
+        case 'r':
+          text += '\r';
+          break;
+        case '\\':
+          text += '\\';
+          break;
+        case '"':
+          text += '"';
+          break;
         case 'x': {
           if (p_ + 2 > s_.size() || !std::isxdigit(static_cast<unsigned char>(s_[p_])) ||
               !std::isxdigit(static_cast<unsigned char>(s_[p_ + 1])))
@@ -156,7 +168,8 @@ class Lexer {
           p_ += 2;
           break;
         }
-        default: Error(std::string("unknown escape \\") + e);
+        default:
+          Error(std::string("unknown escape \\") + e);
       }
     }
     Push(Tok::kString, std::move(text));
@@ -172,7 +185,8 @@ class Lexer {
       return;
     }
     static const std::string kSingle = "()[],.:=<>+-*/&";
-    if (kSingle.find(c) == std::string::npos) Error(std::string("unexpected character '") + c + "'");
+    if (kSingle.find(c) == std::string::npos)
+      Error(std::string("unexpected character '") + c + "'");
     if (c == '(' || c == '[') ++nesting_;
     if ((c == ')' || c == ']') && nesting_ > 0) --nesting_;
     Push(Tok::kPunct, std::string(1, c));

@@ -19,7 +19,7 @@ enum class Tok {
   kInt,
   kFloat,
   kString,
-  kPunct,    // ( ) [ ] , . : = <> < <= > >= + - * / &
+  kPunct,  // ( ) [ ] , . : = <> < <= > >= + - * / &
   kNewline,
   kEnd,
 };

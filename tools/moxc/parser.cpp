@@ -18,8 +18,12 @@ class Parser {
  public:
   Parser(const SourceFile& source, const std::vector<std::string>& includeDirs, ModuleAst* module,
          bool isInclude, int depth)
-      : file_(source.path), toks_(Tokenize(source.path, source.text)), includeDirs_(includeDirs),
-        m_(module), isInclude_(isInclude), depth_(depth) {}
+      : file_(source.path),
+        toks_(Tokenize(source.path, source.text)),
+        includeDirs_(includeDirs),
+        m_(module),
+        isInclude_(isInclude),
+        depth_(depth) {}
 
   void Run() {
     for (;;) {
@@ -60,10 +64,14 @@ class Parser {
   std::string Found() const {
     const Token& t = Peek();
     switch (t.kind) {
-      case Tok::kNewline: return " before the end of the line";
-      case Tok::kEnd: return " before the end of the file";
-      case Tok::kString: return ", found a text";
-      default: return ", found '" + (t.raw.empty() ? t.text : t.raw) + "'";
+      case Tok::kNewline:
+        return " before the end of the line";
+      case Tok::kEnd:
+        return " before the end of the file";
+      case Tok::kString:
+        return ", found a text";
+      default:
+        return ", found '" + (t.raw.empty() ? t.text : t.raw) + "'";
     }
   }
   static std::string Lower(std::string s) {
@@ -79,7 +87,8 @@ class Parser {
     return Next().text;
   }
   void EndLine() {
-    if (Peek().kind != Tok::kNewline && Peek().kind != Tok::kEnd) Error("expected the end of the line" + Found());
+    if (Peek().kind != Tok::kNewline && Peek().kind != Tok::kEnd)
+      Error("expected the end of the line" + Found());
     SkipNewlines();
   }
   void SkipNewlines() {
@@ -332,7 +341,8 @@ class Parser {
     } else {
       ExprPtr e = Postfix();
       if (AcceptPunct("=")) {
-        if (e->kind != ExprKind::kName && e->kind != ExprKind::kIndex && e->kind != ExprKind::kField)
+        if (e->kind != ExprKind::kName && e->kind != ExprKind::kIndex &&
+            e->kind != ExprKind::kField)
           Fail({file_, s->line}, "only a variable, an element or a field can be assigned");
         s->kind = StmtKind::kAssign;
         s->target = std::move(e);
@@ -402,8 +412,8 @@ class Parser {
         const int line = Next().line;
         e = Binary(op, std::move(e), Concat(), line);
         if (Peek().kind == Tok::kPunct &&
-            (Peek().text == "=" || Peek().text == "<>" || Peek().text == "<" || Peek().text == "<=" ||
-             Peek().text == ">" || Peek().text == ">="))
+            (Peek().text == "=" || Peek().text == "<>" || Peek().text == "<" ||
+             Peek().text == "<=" || Peek().text == ">" || Peek().text == ">="))
           Error("comparisons do not chain; use 'and'");
         break;
       }

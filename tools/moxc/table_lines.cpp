@@ -55,8 +55,8 @@ ExprPtr Binary(const char* op, ExprPtr a, ExprPtr b, int line) {
   return e;
 }
 
-Function ReturningFunction(const std::string& name, const SourcePos& at, std::vector<TypedName> params,
-                           ExprPtr value) {
+Function ReturningFunction(const std::string& name, const SourcePos& at,
+                           std::vector<TypedName> params, ExprPtr value) {
   Function f;
   f.name = name;
   f.file = at.file;
@@ -87,7 +87,8 @@ std::vector<Function> ExpandTableLines(const ModuleAst& ast) {
     // A windowless instance is reached through the task that holds it.
     ExprPtr task = CallOf(kSheetTask, line);
     if (instance)
-      task = Binary("OR", Binary("AND", NameRef("SSX", line), CallOf(kOwnTask, line), line), std::move(task), line);
+      task = Binary("OR", Binary("AND", NameRef("SSX", line), CallOf(kOwnTask, line), line),
+                    std::move(task), line);
     array->children.push_back(std::move(task));
     ExprPtr code = Node(ExprKind::kInt, line);
     code->integer = c.code;
@@ -105,7 +106,8 @@ std::vector<Function> ExpandTableLines(const ModuleAst& ast) {
   }
   for (const TwinLine& t : ast.twins) {
     auto it = params.find(t.target);
-    if (it == params.end()) Fail(t.at, "the twin's procedure '" + t.target + "' is not defined in this module");
+    if (it == params.end())
+      Fail(t.at, "the twin's procedure '" + t.target + "' is not defined in this module");
     if (it->second->empty()) Fail(t.at, "'" + t.target + "' has no instance parameter to fill");
     std::vector<TypedName> own(it->second->begin() + 1, it->second->end());
     ExprPtr call = Node(ExprKind::kCall, t.at.line);

@@ -36,8 +36,9 @@ std::vector<std::string> JvmEnvironment() {
     env.push_back(name + "=" + value);
   };
   const char* preload = std::getenv("LD_PRELOAD");
-  set("LD_PRELOAD", std::string(SLIDECONV_SANITIZER_RUNTIME) +
-                        (preload != nullptr && preload[0] != '\0' ? std::string(":") + preload : ""));
+  set("LD_PRELOAD",
+      std::string(SLIDECONV_SANITIZER_RUNTIME) +
+          (preload != nullptr && preload[0] != '\0' ? std::string(":") + preload : ""));
   const char* options = std::getenv("ASAN_OPTIONS");
   set("ASAN_OPTIONS", std::string(options != nullptr ? options : "") +
                           ":detect_leaks=0:handle_segv=0:allow_user_segv_handler=1");
@@ -54,14 +55,16 @@ int main(int argc, char** argv) {
   }
   const std::string library = std::string("-Dcompdoc.library=") + SLIDECONV_COMPDOC_LIBRARY;
   const std::string system = std::string("-Dcompdoc.system_dir=") + SLIDECONV_DATA_DIR;
-  std::vector<const char*> args = {SLIDECONV_JAVA, "-Xshare:auto", "-XX:TieredStopAtLevel=1",
-                                   library.c_str(), system.c_str(), "-cp", SLIDECONV_JAR,
-                                   "oleFilter", argv[1], argv[2], nullptr};
+  std::vector<const char*> args = {SLIDECONV_JAVA,  "-Xshare:auto", "-XX:TieredStopAtLevel=1",
+                                   library.c_str(), system.c_str(), "-cp",
+                                   SLIDECONV_JAR,   "oleFilter",    argv[1],
+                                   argv[2],         nullptr};
   const std::vector<std::string> env = JvmEnvironment();
   std::vector<const char*> envp;
   for (const std::string& e : env) envp.push_back(e.c_str());
   envp.push_back(nullptr);
-  execve(SLIDECONV_JAVA, const_cast<char* const*>(args.data()), const_cast<char* const*>(envp.data()));
+  execve(SLIDECONV_JAVA, const_cast<char* const*>(args.data()),
+         const_cast<char* const*>(envp.data()));
   std::perror("slideconv: cannot start the JVM");
   return 127;
 }

@@ -14,7 +14,7 @@
 typedef struct WqPopupRequest {
   int16_t window;  // the host window the menu was asked in
   int16_t spare;
-  int32_t x, y;    // where it opens, in screen pixels
+  int32_t x, y;  // where it opens, in screen pixels
 } WqPopupRequest;
 
 extern "C" {

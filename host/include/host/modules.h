@@ -48,8 +48,8 @@ typedef struct MoxFunctionRec {
 
 // One module or global variable.
 typedef struct MoxVariableRec {
-  uintptr_t value;       // value slot, zero in the image
-  int32_t id;            // name id
+  uintptr_t value;  // value slot, zero in the image
+  int32_t id;       // name id
   const char* name;
   const char* typeName;  // null when untyped
 } MoxVariableRec;
@@ -58,24 +58,24 @@ typedef struct MoxVariableRec {
 typedef struct MoxImportRec {
   uintptr_t reserved[3];  // zero in the image
   const char* name;
-  uintptr_t reserved2;    // zero in the image
+  uintptr_t reserved2;  // zero in the image
 } MoxImportRec;
 
 typedef struct MoxModuleHeader {
-  const uint16_t* code;                      // 0: first word of the code array
-  const uint32_t* codeLast;                  // 1: last 32-bit word of the code array
-  const MoxVariableRec* const* variables;    // 2: null-ended
-  const MoxFunctionRec* const* functions;    // 3: null-ended
-  const MoxImportRec* const* imports;        // 4: null-ended
-  const uintptr_t* constants;                // 5: slot 0 null, then tagged values, then null
-  const uintptr_t* unused;                   // 6: an empty list (one null word)
-  const MoxVariableRec* const* globals;      // 7: null-ended
-  const char* namePool;                      // 8: names of locals with their type tags
-  const uint32_t* recordTypes;               // 9: {MOX_RECORD_TYPES_TAG, count}, then count pointers
-  const char* name;                          // 10: module name
-  const char* sourcePath;                    // 11: source path
-  uintptr_t zero[3];                         // 12-14
-  uintptr_t constantCount;                   // 15: constant slots, slot 0 included
+  const uint16_t* code;                    // 0: first word of the code array
+  const uint32_t* codeLast;                // 1: last 32-bit word of the code array
+  const MoxVariableRec* const* variables;  // 2: null-ended
+  const MoxFunctionRec* const* functions;  // 3: null-ended
+  const MoxImportRec* const* imports;      // 4: null-ended
+  const uintptr_t* constants;              // 5: slot 0 null, then tagged values, then null
+  const uintptr_t* unused;                 // 6: an empty list (one null word)
+  const MoxVariableRec* const* globals;    // 7: null-ended
+  const char* namePool;                    // 8: names of locals with their type tags
+  const uint32_t* recordTypes;             // 9: {MOX_RECORD_TYPES_TAG, count}, then count pointers
+  const char* name;                        // 10: module name
+  const char* sourcePath;                  // 11: source path
+  uintptr_t zero[3];                       // 12-14
+  uintptr_t constantCount;                 // 15: constant slots, slot 0 included
 } MoxModuleHeader;
 
 #ifdef __cplusplus

@@ -12,11 +12,11 @@
 namespace mox {
 
 // Words of the code array that are no operation.
-constexpr uint16_t kFirstWord = 0x0019;    // first word of every code array
-constexpr uint16_t kEmptyEndWord = 0x0000; // second word of an empty module's
-constexpr uint16_t kEndWord = 0x0068;      // the last operation of a function
-constexpr uint16_t kPadWord = 0x0069;      // from a function's end to the next entry
-constexpr uint16_t kPrologueMark = 0x0074; // second word of a prologue
+constexpr uint16_t kFirstWord = 0x0019;     // first word of every code array
+constexpr uint16_t kEmptyEndWord = 0x0000;  // second word of an empty module's
+constexpr uint16_t kEndWord = 0x0068;       // the last operation of a function
+constexpr uint16_t kPadWord = 0x0069;       // from a function's end to the next entry
+constexpr uint16_t kPrologueMark = 0x0074;  // second word of a prologue
 
 // Function entries lie at multiples of this many bytes of the code array.
 constexpr uint32_t kEntryAlign = 8;
@@ -35,10 +35,14 @@ constexpr uint16_t kKindPlain = 17;   // any other
 constexpr uint16_t KindOfName(std::string_view name) {
   if (name.empty()) return kKindPlain;
   switch (name.back()) {
-    case '@': return kKindAt;
-    case '$': return kKindDollar;
-    case '_': return kKindUnder;
-    default: return kKindPlain;
+    case '@':
+      return kKindAt;
+    case '$':
+      return kKindDollar;
+    case '_':
+      return kKindUnder;
+    default:
+      return kKindPlain;
   }
 }
 
@@ -47,10 +51,10 @@ constexpr bool IsFunctionKind(uint16_t kind) {
 }
 
 // Boxed values: a type byte and a zero byte, then the value.
-constexpr uint8_t kBoxDouble = 0x01;  // 8 bytes at the next 4-byte boundary
-constexpr uint8_t kBoxString = 0x02;  // the NUL-ended bytes at once, padded to 4
-constexpr uint8_t kBoxList = 0x08;    // 32-bit count at byte 4, then pointers
-constexpr uint8_t kBoxInteger = 0x13; // (n << 2) | 3 at byte 4
+constexpr uint8_t kBoxDouble = 0x01;   // 8 bytes at the next 4-byte boundary
+constexpr uint8_t kBoxString = 0x02;   // the NUL-ended bytes at once, padded to 4
+constexpr uint8_t kBoxList = 0x08;     // 32-bit count at byte 4, then pointers
+constexpr uint8_t kBoxInteger = 0x13;  // (n << 2) | 3 at byte 4
 // Integers a box holds: 30 bits, signed. Others are stored as doubles.
 constexpr int32_t kBoxIntMin = -(1 << 29);
 constexpr int32_t kBoxIntMax = (1 << 29) - 1;

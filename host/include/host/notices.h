@@ -21,8 +21,8 @@
 struct WqWidgetRec;
 
 typedef struct TmDialogPoke {
-  int32_t code;        // the dialog code (10301 the selection, 10306 the path, ...)
-  int16_t window;      // the host window poked, 0 for all windows
+  int32_t code;    // the dialog code (10301 the selection, 10306 the path, ...)
+  int16_t window;  // the host window poked, 0 for all windows
   int16_t spare;
   TaskId from;         // the poking task
   int32_t textLength;  // bytes of text after the record, without the null

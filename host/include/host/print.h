@@ -29,12 +29,12 @@ typedef struct TmColorEntry {
 } TmColorEntry;
 
 // Bits of TmDrawAttrs::flags.
-#define TM_DRAW_FILL 0x2u            // fill the polygon
-#define TM_DRAW_STROKE 0x4u          // stroke the outline
-#define TM_DRAW_ABSOLUTE_ORIGIN 0x8u // the pattern offsets are the origin
-#define TM_DRAW_DEFAULT_FG 0x20u     // the default foreground, not fillFg
-#define TM_DRAW_DEFAULT_BG 0x40u     // the default background, not fillBg
-#define TM_DRAW_DEFAULT_LINE 0x80u   // the default line colour, not lineColour
+#define TM_DRAW_FILL 0x2u             // fill the polygon
+#define TM_DRAW_STROKE 0x4u           // stroke the outline
+#define TM_DRAW_ABSOLUTE_ORIGIN 0x8u  // the pattern offsets are the origin
+#define TM_DRAW_DEFAULT_FG 0x20u      // the default foreground, not fillFg
+#define TM_DRAW_DEFAULT_BG 0x40u      // the default background, not fillBg
+#define TM_DRAW_DEFAULT_LINE 0x80u    // the default line colour, not lineColour
 
 // The drawing attribute record of TmPolyline. Fill types: 5 a grey of
 // fillPattern thousandths of the foreground over the background; 0 and 2 the

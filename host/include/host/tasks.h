@@ -37,7 +37,7 @@ typedef struct TaskInfoRec {
   int32_t bound_win;     // high 16 bits: host window id a bound task's commands go to
   int16_t screen;        // screen number of the task's windows
   int16_t spare;
-  void* draw_handle;     // drawing handle of the task's current window
+  void* draw_handle;  // drawing handle of the task's current window
   // Worksheet function calls in progress (what WqSSFuncCallCounter reads) and
   // whether one of them is a built-in function. The sheet raises and lowers
   // the count around each built-in call itself, so a call needs no host call.
@@ -83,8 +83,8 @@ HOST_API TaskId WqHostStart(const char* name);
 // task is a child of the calling task, in the same top-level tree, and first
 // runs when the caller blocks or yields. Must be called from a task. Returns
 // the new task's id, 0 when the table is full or the thread cannot start.
-HOST_API TaskId WqStartTask(const char* name, WqTaskEntry entry, int argc,
-                            const char* const* argv, int16_t appType);
+HOST_API TaskId WqStartTask(const char* name, WqTaskEntry entry, int argc, const char* const* argv,
+                            int16_t appType);
 
 // Ends the calling task with the status: unwinds its thread (destructors
 // run), releases the task's data (the release functions of WqSetTaskSSXData
@@ -180,8 +180,8 @@ HOST_API int THIMsignal(int signo, WqTaskSignalHandler handler, void* taskData);
 HOST_API int WqSendMes(TaskId task, const void* body, int32_t length, int32_t type);
 // The same, with a mode word and the sender's top-level task as the host's
 // other senders give them; both are only recorded.
-HOST_API int IPCXsendMes(int32_t mode, TaskId task, const void* body, int32_t length,
-                         int32_t type, TaskId topTask);
+HOST_API int IPCXsendMes(int32_t mode, TaskId task, const void* body, int32_t length, int32_t type,
+                         TaskId topTask);
 
 // Waits up to timeoutMs (0 polls; negative waits without limit) for the next
 // message of the calling task. Returns 0 with the message, non-zero when the

@@ -15,13 +15,13 @@
 #define WQ_SYSEV_RESIZED 3
 
 // Bits of TmWinDesc.flags.
-#define TM_DESC_BASE 0x3u          // bits 0-1, always set
-#define TM_DESC_MIN_SIZE 0x8u      // the minimum size fields are given
-#define TM_DESC_CREATE 0x1000u     // the window is being created
-#define TM_DESC_PLATES 0x8000u     // the window wants the sheet-tab strip
-#define TM_DESC_START 0x10000u     // Java client window, or the main window's start flag
-#define TM_DESC_SHEET 0x20000u     // a sheet window
-#define TM_DESC_PREVIEW 0x40000u   // a print preview: its own menu bar (its keys)
+#define TM_DESC_BASE 0x3u         // bits 0-1, always set
+#define TM_DESC_MIN_SIZE 0x8u     // the minimum size fields are given
+#define TM_DESC_CREATE 0x1000u    // the window is being created
+#define TM_DESC_PLATES 0x8000u    // the window wants the sheet-tab strip
+#define TM_DESC_START 0x10000u    // Java client window, or the main window's start flag
+#define TM_DESC_SHEET 0x20000u    // a sheet window
+#define TM_DESC_PREVIEW 0x40000u  // a print preview: its own menu bar (its keys)
 
 // Scroll-bar reasons of a TmScrollMessage.
 #define TM_SCROLL_NONE 0
@@ -46,9 +46,9 @@ typedef struct TmWinDesc {
   int16_t hostField2;  // 3
   int16_t showState;   // 3: shown normally
   int32_t hThumbValue, hThumbSize, vThumbValue, vThumbSize;
-  int16_t startWindow;     // host window handed over at start-up, 0 when none
-  const char* title;       // valid only during the call; null keeps the title
-  const char* iconTitle;   // copied by the host
+  int16_t startWindow;    // host window handed over at start-up, 0 when none
+  const char* title;      // valid only during the call; null keeps the title
+  const char* iconTitle;  // copied by the host
   int16_t screen;
   uint8_t hostField3[4];
 } TmWinDesc;

@@ -98,8 +98,8 @@ HOST_API int TmModify(struct WqWidgetRec* widget, const TmWinDesc* desc, int32_t
 // The window's position and size in mils and the two thumb values; the
 // status words are 0. Returns 0, -1 for an unknown window. Outputs may be null.
 HOST_API int TmInq(int16_t window, int16_t* x, int16_t* y, int16_t* width, int16_t* height,
-                   int32_t* hThumbValue, int32_t* vThumbValue, int32_t* status1,
-                   int32_t* status2, int32_t* status3);
+                   int32_t* hThumbValue, int32_t* vThumbValue, int32_t* status1, int32_t* status2,
+                   int32_t* status3);
 // Destroys the window with everything in it. Returns 0, -1 when unknown.
 HOST_API int TmTerm(int16_t window);
 // The window's title and icon title (copied). Returns 0, -1 when unknown.
@@ -132,8 +132,8 @@ HOST_API int DezoRemovePlates(int16_t window);
 
 // The edit-line, header and in-cell windows of a sheet window, so that the
 // host can route and stack them; cleared when the editors go.
-HOST_API void WqSetEditRowColWin(int16_t window, Window edit, Window colHeader,
-                                 Window rowHeader, Window inCell);
+HOST_API void WqSetEditRowColWin(int16_t window, Window edit, Window colHeader, Window rowHeader,
+                                 Window inCell);
 HOST_API void WqClearEditRowColWin(int16_t window);
 // The application clip of the window (4 values: x, y, width, height); mode
 // 1 resets it. The host keeps it for its own drawing into the window.
@@ -209,8 +209,7 @@ HOST_API void getFGandBGfromProfile(int foreground[3], int background[3]);
 // pattern outside the set, or without display.
 HOST_API Pixmap GetPixmapFromAttrs(int32_t fillType, int32_t pattern, int32_t* mustFree);
 // The width and height of a fill pattern in pixels; 0 when unknown.
-HOST_API int WqGetPatDimensions(int32_t fillType, int32_t pattern, int32_t* width,
-                                int32_t* height);
+HOST_API int WqGetPatDimensions(int32_t fillType, int32_t pattern, int32_t* width, int32_t* height);
 // Clips the context to a rectangle {x, y, width, height}, or removes the
 // clip when rect is null.
 HOST_API void WqSetClip(GC context, const XRectangle* rect);

@@ -93,7 +93,8 @@ MoxData InstallCLibrary(int32_t count, const MoxData* args) {
 // removed (the library itself stays loaded, so nothing handed out dangles);
 // the number removed.
 MoxData UnbindCLibrary(int32_t count, const MoxData* args) {
-  if (count < 1 || !WqIsString(args[0])) MoxStrAbort(kInstallFailed, "An add-in library is named by its full path", "");
+  if (count < 1 || !WqIsString(args[0]))
+    MoxStrAbort(kInstallFailed, "An add-in library is named by its full path", "");
   std::vector<std::string> names;
   {
     std::lock_guard<std::mutex> guard(gBoundMu);

@@ -125,7 +125,8 @@ MoxData DbCtrlGetStrings(int32_t n, const MoxData* a) {
   std::vector<std::string> strings;
   Change(n, a, "DB_CTRL_GET_STRINGS@", [&](Control& c) { strings = c.strings; });
   MoxData list = WqMakeArray(0);
-  for (size_t k = 0; k < strings.size(); ++k) list = WqAddStrToArray(list, static_cast<int32_t>(k), strings[k].c_str());
+  for (size_t k = 0; k < strings.size(); ++k)
+    list = WqAddStrToArray(list, static_cast<int32_t>(k), strings[k].c_str());
   return list;
 }
 
@@ -137,7 +138,8 @@ MoxData DbCtrlGrayed(int32_t n, const MoxData* a) {
 
 MoxData DbCtrlNoEcho(int32_t n, const MoxData* a) {
   const bool on = IntArg(n, a, 2, 1) != 0;
-  Change(n, a, "DB_CTRL_NO_ECHO@", [&](Control& c) { c.kind = on ? ControlKind::kNoEcho : ControlKind::kField; });
+  Change(n, a, "DB_CTRL_NO_ECHO@",
+         [&](Control& c) { c.kind = on ? ControlKind::kNoEcho : ControlKind::kField; });
   return 0;
 }
 
@@ -208,16 +210,26 @@ MoxData DbGetPoke(int32_t n, const MoxData* a) {
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"STD_DIALOG$", &StdDialog},           {"DB_DISPLAY@", &DbDisplay},
-    {"DB_CANCELLED@", &DbCancelled},       {"DB_EXIT_CTRL@", &DbExitCtrl},
-    {"DB_CLOSE@", &DbClose},               {"DB_TITLE@", &DbTitle},
-    {"DB_CTRL_VALUE@", &DbCtrlValue},      {"DB_CTRL_GET_VALUE@", &DbCtrlGetValue},
-    {"DB_CTRL_STRINGS@", &DbCtrlStrings},  {"DB_CTRL_GET_STRINGS@", &DbCtrlGetStrings},
-    {"DB_CTRL_GRAYED@", &DbCtrlGrayed},    {"DB_CTRL_NO_ECHO@", &DbCtrlNoEcho},
-    {"DB_CTRL_PIXMAPS@", &DbCtrlPixmaps},  {"DB_CTRL_COLOR@", &DbCtrlColor},
-    {"DB_CTRL_BG_COLOR@", &DbCtrlColor},   {"DB_CREATE_CTRL@", &DbCreateCtrl},
-    {"DB_DESTROY_CTRL@", &DbDestroyCtrl},  {"DB_ACCEPT_POKES@", &DbAcceptPokes},
-    {"DB_WINDOW_REMAIN@", &DbWindowRemain}, {"DB_GET_POKE@", &DbGetPoke},
+    {"STD_DIALOG$", &StdDialog},
+    {"DB_DISPLAY@", &DbDisplay},
+    {"DB_CANCELLED@", &DbCancelled},
+    {"DB_EXIT_CTRL@", &DbExitCtrl},
+    {"DB_CLOSE@", &DbClose},
+    {"DB_TITLE@", &DbTitle},
+    {"DB_CTRL_VALUE@", &DbCtrlValue},
+    {"DB_CTRL_GET_VALUE@", &DbCtrlGetValue},
+    {"DB_CTRL_STRINGS@", &DbCtrlStrings},
+    {"DB_CTRL_GET_STRINGS@", &DbCtrlGetStrings},
+    {"DB_CTRL_GRAYED@", &DbCtrlGrayed},
+    {"DB_CTRL_NO_ECHO@", &DbCtrlNoEcho},
+    {"DB_CTRL_PIXMAPS@", &DbCtrlPixmaps},
+    {"DB_CTRL_COLOR@", &DbCtrlColor},
+    {"DB_CTRL_BG_COLOR@", &DbCtrlColor},
+    {"DB_CREATE_CTRL@", &DbCreateCtrl},
+    {"DB_DESTROY_CTRL@", &DbDestroyCtrl},
+    {"DB_ACCEPT_POKES@", &DbAcceptPokes},
+    {"DB_WINDOW_REMAIN@", &DbWindowRemain},
+    {"DB_GET_POKE@", &DbGetPoke},
 };
 
 }  // namespace

@@ -48,7 +48,8 @@ void RunControlCallback(int32_t id, const std::string& callback) {
   tCurrent = id;
   MoxData result = 0;
   const int32_t status = MoxCallByName(callback.c_str(), &result, 0);
-  if (status != 0) WQTracer("dialog callback %s: error %d\n", callback.c_str(), static_cast<int>(status));
+  if (status != 0)
+    WQTracer("dialog callback %s: error %d\n", callback.c_str(), static_cast<int>(status));
   WqFreeData(result);
   tCurrent = outer;
 }
@@ -94,7 +95,8 @@ bool ShowDialog(int32_t id, const char* kind) {
     });
   } else if (!RunDialogWindow(id, &exit, &cancelled)) {
     cancelled = true;
-    WQTracer("dialog %s \"%s\": cancelled, no display\n", box->resource.c_str(), box->title.c_str());
+    WQTracer("dialog %s \"%s\": cancelled, no display\n", box->resource.c_str(),
+             box->title.c_str());
   }
   WithDialog(id, [&](Dialog& d) {
     d.exitControl = cancelled ? "" : exit;
@@ -107,7 +109,8 @@ bool ShowDialog(int32_t id, const char* kind) {
   return !cancelled;
 }
 
-std::string ShowMessage(const char* kind, const std::string& title, const std::vector<std::string>& texts,
+std::string ShowMessage(const char* kind, const std::string& title,
+                        const std::vector<std::string>& texts,
                         const std::vector<std::string>& buttons) {
   hosttest::ShownDialog shown{kind, "", title, texts, buttons, "", false};
   hosttest::DialogAnswer answer;
@@ -129,7 +132,10 @@ std::string ShowMessage(const char* kind, const std::string& title, const std::v
       Control c;
       c.kind = ControlKind::kButton;
       c.name = buttons[i];
-      c.label = buttons[i] == "yes" ? "Yes" : buttons[i] == "no" ? "No" : buttons[i] == "cancel" ? "Cancel" : buttons[i];
+      c.label = buttons[i] == "yes"      ? "Yes"
+                : buttons[i] == "no"     ? "No"
+                : buttons[i] == "cancel" ? "Cancel"
+                                         : buttons[i];
       c.isDefault = i == 0;
       c.isCancel = buttons[i] == "cancel" || (buttons.size() == 2 && buttons[i] == "no");
       box.controls.push_back(c);

@@ -17,7 +17,8 @@ bool ShowDialog(int32_t id, const char* kind);
 
 // A message box of the kind with its texts and buttons (the first the
 // default); the button pressed, "" when cancelled or without a display.
-std::string ShowMessage(const char* kind, const std::string& title, const std::vector<std::string>& texts,
+std::string ShowMessage(const char* kind, const std::string& title,
+                        const std::vector<std::string>& texts,
                         const std::vector<std::string>& buttons);
 
 // The box whose callback runs on this thread, 0 outside callbacks.

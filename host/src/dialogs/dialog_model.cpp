@@ -12,18 +12,21 @@ struct KindWord {
   ControlKind kind;
   const char* word;
 };
-constexpr KindWord kWords[] = {{ControlKind::kLabel, "label"},     {ControlKind::kField, "field"},
-                               {ControlKind::kNoEcho, "noecho"},   {ControlKind::kToggle, "toggle"},
-                               {ControlKind::kRadio, "radio"},     {ControlKind::kList, "list"},
-                               {ControlKind::kOptions, "options"}, {ControlKind::kScale, "scale"},
-                               {ControlKind::kButton, "button"},   {ControlKind::kPixmaps, "pixmaps"},
-                               {ControlKind::kPanel, "panel"}};
+constexpr KindWord kWords[] = {
+    {ControlKind::kLabel, "label"},     {ControlKind::kField, "field"},
+    {ControlKind::kNoEcho, "noecho"},   {ControlKind::kToggle, "toggle"},
+    {ControlKind::kRadio, "radio"},     {ControlKind::kList, "list"},
+    {ControlKind::kOptions, "options"}, {ControlKind::kScale, "scale"},
+    {ControlKind::kButton, "button"},   {ControlKind::kPixmaps, "pixmaps"},
+    {ControlKind::kPanel, "panel"}};
 
 std::mutex gMu;
 std::map<int32_t, Dialog> gDialogs;
 int32_t gNextId = 1;
 
-MoxData Str(const std::string& s) { return WqMakeStrData(static_cast<int32_t>(s.size()), s.data()); }
+MoxData Str(const std::string& s) {
+  return WqMakeStrData(static_cast<int32_t>(s.size()), s.data());
+}
 
 }  // namespace
 
@@ -40,8 +43,8 @@ const char* WordOfKind(ControlKind kind) {
 }
 
 bool HoldsNumber(ControlKind kind) {
-  return kind == ControlKind::kToggle || kind == ControlKind::kRadio || kind == ControlKind::kList ||
-         kind == ControlKind::kOptions || kind == ControlKind::kScale;
+  return kind == ControlKind::kToggle || kind == ControlKind::kRadio ||
+         kind == ControlKind::kList || kind == ControlKind::kOptions || kind == ControlKind::kScale;
 }
 
 int32_t AddDialog(Dialog dialog) {
@@ -79,8 +82,10 @@ Control* FindControl(Dialog& d, const std::string& name) {
 }
 
 MoxData ControlValue(const Control& c) {
-  if (HoldsNumber(c.kind)) return WqMakeIntData(static_cast<int32_t>(std::strtol(c.value.c_str(), nullptr, 10)));
-  if (c.kind == ControlKind::kButton || c.kind == ControlKind::kPanel || c.kind == ControlKind::kLabel)
+  if (HoldsNumber(c.kind))
+    return WqMakeIntData(static_cast<int32_t>(std::strtol(c.value.c_str(), nullptr, 10)));
+  if (c.kind == ControlKind::kButton || c.kind == ControlKind::kPanel ||
+      c.kind == ControlKind::kLabel)
     return Str(c.label);
   return Str(c.value);
 }
@@ -94,7 +99,8 @@ MoxData DialogRecord(const Dialog& d) {
     g = WqAddStrToArray(g, 2, c.label.c_str());
     g = WqWriteArray(g, 3, c.kind == ControlKind::kNoEcho ? 0 : ControlValue(c));
     MoxData strings = WqMakeArray(0);
-    for (size_t i = 0; i < c.strings.size(); ++i) strings = WqAddStrToArray(strings, static_cast<int32_t>(i), c.strings[i].c_str());
+    for (size_t i = 0; i < c.strings.size(); ++i)
+      strings = WqAddStrToArray(strings, static_cast<int32_t>(i), c.strings[i].c_str());
     g = WqWriteArray(g, 4, strings);
     g = WqAddIntToArray(g, 5, c.grayed ? 1 : 0);
     g = WqAddStrToArray(g, 6, c.panel.c_str());

@@ -17,7 +17,19 @@
 
 namespace host::dialogs {
 
-enum class ControlKind { kLabel, kField, kNoEcho, kToggle, kRadio, kList, kOptions, kScale, kButton, kPixmaps, kPanel };
+enum class ControlKind {
+  kLabel,
+  kField,
+  kNoEcho,
+  kToggle,
+  kRadio,
+  kList,
+  kOptions,
+  kScale,
+  kButton,
+  kPixmaps,
+  kPanel
+};
 
 struct Control {
   ControlKind kind = ControlKind::kLabel;

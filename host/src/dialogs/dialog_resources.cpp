@@ -42,7 +42,8 @@ bool Tokenize(const std::string& line, std::vector<Token>* out) {
       break;
     } else {
       Token t;
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) t.text += line[i++];
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+        t.text += line[i++];
       out->push_back(t);
     }
   }
@@ -52,10 +53,12 @@ bool Tokenize(const std::string& line, std::vector<Token>* out) {
 std::string Fill(const std::string& text, const std::vector<std::string>& args) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+    if (text[i] == '%' && i + 1 < text.size() &&
+        std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
       size_t j = i + 1;
       size_t n = 0;
-      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) n = n * 10 + static_cast<size_t>(text[j++] - '0');
+      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])))
+        n = n * 10 + static_cast<size_t>(text[j++] - '0');
       if (n >= 1 && n <= args.size()) out += args[n - 1];
       i = j - 1;
     } else {
@@ -86,7 +89,8 @@ bool PlainName(const std::string& name) {
 
 }  // namespace
 
-bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialog* out, std::string* error) {
+bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialog* out,
+                   std::string* error) {
   Dialog d;
   std::string line;
   int number = 0;
@@ -107,7 +111,8 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
     }
     const auto kind = KindOfWord(word);
     if (!kind) return fail("not a control kind");
-    if (t.size() < 3 || t[1].quoted || !t[2].quoted) return fail("a control is a kind, a name and a text");
+    if (t.size() < 3 || t[1].quoted || !t[2].quoted)
+      return fail("a control is a kind, a name and a text");
     Control c;
     c.kind = *kind;
     c.name = t[1].text;
@@ -115,8 +120,8 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
     size_t i = 3;
     if (i < t.size() && t[i].quoted) {
       const std::string second = Fill(t[i++].text, args);
-      if (c.kind == ControlKind::kRadio || c.kind == ControlKind::kList || c.kind == ControlKind::kOptions ||
-          c.kind == ControlKind::kPixmaps)
+      if (c.kind == ControlKind::kRadio || c.kind == ControlKind::kList ||
+          c.kind == ControlKind::kOptions || c.kind == ControlKind::kPixmaps)
         c.strings = Split(second);
       else
         c.value = second;
@@ -134,8 +139,9 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
         c.isCancel = true;
       } else if (t[i].text == "on" && !t[i].quoted && i + 1 < t.size()) {
         c.panel = t[++i].text;
-      } else if (!t[i].quoted && (c.kind == ControlKind::kToggle || c.kind == ControlKind::kRadio ||
-                                  c.kind == ControlKind::kOptions || c.kind == ControlKind::kScale)) {
+      } else if (!t[i].quoted &&
+                 (c.kind == ControlKind::kToggle || c.kind == ControlKind::kRadio ||
+                  c.kind == ControlKind::kOptions || c.kind == ControlKind::kScale)) {
         c.value = t[i].text;
       } else {
         return fail("a word the control does not take");
@@ -148,13 +154,15 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
   return true;
 }
 
-bool LoadResource(const std::string& name, const std::vector<std::string>& args, Dialog* out, std::string* error) {
+bool LoadResource(const std::string& name, const std::vector<std::string>& args, Dialog* out,
+                  std::string* error) {
   if (!PlainName(name)) {
     *error = "a dialog resource is named by a plain name";
     return false;
   }
   const char* dir = std::getenv("WQ_DIALOG_DIR");
-  const std::string path = std::string(dir && *dir ? dir : HOST_DATA_DIR "/dialogs") + "/" + name + ".dlg";
+  const std::string path =
+      std::string(dir && *dir ? dir : HOST_DATA_DIR "/dialogs") + "/" + name + ".dlg";
   std::ifstream in(path);
   if (!in) {
     *error = "no dialog resource " + name;

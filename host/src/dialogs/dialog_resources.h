@@ -12,9 +12,11 @@ namespace host::dialogs {
 
 // The box the text describes, "%N" filled from args; false with the line
 // and the reason when a line does not read.
-bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialog* out, std::string* error);
+bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialog* out,
+                   std::string* error);
 // The resource of that plain name from host/data/dialogs/ (WQ_DIALOG_DIR
 // when set).
-bool LoadResource(const std::string& name, const std::vector<std::string>& args, Dialog* out, std::string* error);
+bool LoadResource(const std::string& name, const std::vector<std::string>& args, Dialog* out,
+                  std::string* error);
 
 }  // namespace host::dialogs

@@ -37,7 +37,9 @@ std::condition_variable gPainted;
 uint64_t gPaints = 0;
 unsigned long gLastWindow = 0;
 
-bool Focusable(ControlKind k) { return k != ControlKind::kLabel && k != ControlKind::kPanel && k != ControlKind::kPixmaps; }
+bool Focusable(ControlKind k) {
+  return k != ControlKind::kLabel && k != ControlKind::kPanel && k != ControlKind::kPixmaps;
+}
 
 struct Slot {
   size_t control;
@@ -68,9 +70,11 @@ class Window_ {
     const int screen = DefaultScreen(d_);
     XSetWindowAttributes a{};
     a.background_pixel = WhitePixel(d_, screen);
-    a.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | StructureNotifyMask | FocusChangeMask;
-    w_ = WqCrtWindow(d_, RootWindow(d_, screen), 200, 150, static_cast<unsigned>(width_), static_cast<unsigned>(height_),
-                     1, 0, InputOutput, nullptr, CWBackPixel | CWEventMask, &a);
+    a.event_mask =
+        ExposureMask | KeyPressMask | ButtonPressMask | StructureNotifyMask | FocusChangeMask;
+    w_ = WqCrtWindow(d_, RootWindow(d_, screen), 200, 150, static_cast<unsigned>(width_),
+                     static_cast<unsigned>(height_), 1, 0, InputOutput, nullptr,
+                     CWBackPixel | CWEventMask, &a);
     if (!w_) return false;
     XStoreName(d_, w_, box_.title.c_str());
     Atom del = XInternAtom(d_, "WM_DELETE_WINDOW", False);
@@ -105,11 +109,14 @@ class Window_ {
       WqMessageAbsorbed();
       if (ev.xany.window != w_) continue;
       switch (ev.type) {
-        case MapNotify: XSetInputFocus(d_, w_, RevertToParent, CurrentTime); break;
+        case MapNotify:
+          XSetInputFocus(d_, w_, RevertToParent, CurrentTime);
+          break;
         case Expose:
           if (ev.xexpose.count == 0) Paint();
           break;
-        case ClientMessage: return false;
+        case ClientMessage:
+          return false;
         case ButtonPress:
           if (int hit = Hit(ev.xbutton.x, ev.xbutton.y); hit >= 0) {
             focus_ = hit;
@@ -121,7 +128,8 @@ class Window_ {
           if (int r = Key(ev.xkey, exit); r != 0) return r > 0 && Ended(*exit);
           Paint();
           break;
-        default: break;
+        default:
+          break;
       }
     }
   }
@@ -134,7 +142,9 @@ class Window_ {
     return c && !c->isCancel;
   }
 
-  int TextWidth(const std::string& s) const { return XTextWidth(font_, s.data(), static_cast<int>(s.size())); }
+  int TextWidth(const std::string& s) const {
+    return XTextWidth(font_, s.data(), static_cast<int>(s.size()));
+  }
 
   void Layout() {
     const int line = font_->ascent + font_->descent + 10;
@@ -148,7 +158,9 @@ class Window_ {
         continue;
       }
       width_ = std::max(width_, TextWidth(c.label) + 200);
-      slots_.push_back({i, {static_cast<short>(kMargin), static_cast<short>(y), 0, static_cast<unsigned short>(line)}});
+      slots_.push_back({i,
+                        {static_cast<short>(kMargin), static_cast<short>(y), 0,
+                         static_cast<unsigned short>(line)}});
       y += line + 4;
     }
     width_ = std::max(width_, static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 2 * kMargin);
@@ -156,7 +168,9 @@ class Window_ {
     y += 6;
     int x = width_ - kMargin - static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 8;
     for (size_t i : buttons) {
-      slots_.push_back({i, {static_cast<short>(x), static_cast<short>(y), kButtonWidth, static_cast<unsigned short>(line)}});
+      slots_.push_back({i,
+                        {static_cast<short>(x), static_cast<short>(y), kButtonWidth,
+                         static_cast<unsigned short>(line)}});
       x += kButtonWidth + 8;
     }
     height_ = y + line + kMargin;
@@ -168,17 +182,22 @@ class Window_ {
 
   std::string Shown(const Control& c) const {
     switch (c.kind) {
-      case ControlKind::kField: return c.value;
-      case ControlKind::kNoEcho: return std::string(c.value.size(), '*');
-      case ControlKind::kToggle: return c.value == "0" || c.value.empty() ? "[ ]" : "[x]";
-      case ControlKind::kScale: return c.value;
+      case ControlKind::kField:
+        return c.value;
+      case ControlKind::kNoEcho:
+        return std::string(c.value.size(), '*');
+      case ControlKind::kToggle:
+        return c.value == "0" || c.value.empty() ? "[ ]" : "[x]";
+      case ControlKind::kScale:
+        return c.value;
       case ControlKind::kRadio:
       case ControlKind::kOptions:
       case ControlKind::kList: {
         const size_t at = static_cast<size_t>(std::max(0, std::atoi(c.value.c_str())));
         return at < c.strings.size() ? "< " + c.strings[at] + " >" : "";
       }
-      default: return "";
+      default:
+        return "";
     }
   }
 
@@ -198,7 +217,8 @@ class Window_ {
       } else {
         Text(r.x, r.y, c.label);
         const std::string value = Shown(c);
-        if (Focusable(c.kind)) XDrawRectangle(d_, w_, gc_, r.x + 150, r.y, r.width - 150, r.height - 2);
+        if (Focusable(c.kind))
+          XDrawRectangle(d_, w_, gc_, r.x + 150, r.y, r.width - 150, r.height - 2);
         Text(r.x + 156, r.y, value);
       }
       if (static_cast<int>(i) == focus_)
@@ -214,7 +234,8 @@ class Window_ {
   int Hit(int x, int y) const {
     for (size_t i = 0; i < slots_.size(); ++i) {
       const XRectangle& r = slots_[i].r;
-      if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height && Focusable(box_.controls[slots_[i].control].kind))
+      if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height &&
+          Focusable(box_.controls[slots_[i].control].kind))
         return static_cast<int>(i);
     }
     return -1;
@@ -294,9 +315,14 @@ class Window_ {
         }
         return 0;
       }
-      case XK_Left: Step(-1); return 0;
-      case XK_Right: Step(1); return 0;
-      default: break;
+      case XK_Left:
+        Step(-1);
+        return 0;
+      case XK_Right:
+        Step(1);
+        return 0;
+      default:
+        break;
     }
     if (focus_ < 0) return 0;
     Control& c = C(focus_);

@@ -33,12 +33,15 @@ std::mutex gMu;
 std::map<std::pair<std::string, std::string>, bool> gAsked;
 
 bool MacroName(const std::string& name) {
-  if (name.empty() || name.size() > 128 || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
+  if (name.empty() || name.size() > 128 ||
+      !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
     return false;
   for (size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
     const bool last = i + 1 == name.size();
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (last && (c == '@' || c == '$')))) return false;
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
+          (last && (c == '@' || c == '$'))))
+      return false;
   }
   return true;
 }
@@ -75,7 +78,8 @@ bool DocumentMacroAllowed(const std::string& name, const std::string& document) 
   const std::string setting = GetProfileByStr("docMacros");
   if (setting == "always") return true;
   if (setting == "never") {
-    WQTracer("document macro %s of %s not run: the setting says never\n", name.c_str(), document.c_str());
+    WQTracer("document macro %s of %s not run: the setting says never\n", name.c_str(),
+             document.c_str());
     return false;
   }
   std::lock_guard<std::mutex> guard(gMu);
@@ -83,9 +87,11 @@ bool DocumentMacroAllowed(const std::string& name, const std::string& document) 
   if (auto it = gAsked.find(key); it != gAsked.end()) return it->second;
   bool allowed = false;
   if (!HaveDisplay() && !ScriptedAnswerWaiting()) {
-    WQTracer("document macro %s of %s not run: no display to ask\n", name.c_str(), document.c_str());
+    WQTracer("document macro %s of %s not run: no display to ask\n", name.c_str(),
+             document.c_str());
   } else {
-    const std::string text = "The document " + (document.empty() ? std::string("(unnamed)") : document) +
+    const std::string text = "The document " +
+                             (document.empty() ? std::string("(unnamed)") : document) +
                              " wants to run the macro " + name + ". Run it?";
     allowed = ShowMessage("yesno", "Document macro", {text}, {"yes", "no"}) == "yes";
   }

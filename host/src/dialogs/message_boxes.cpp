@@ -49,13 +49,15 @@ MoxData InfoMessage(int32_t n, const MoxData* a) {
 }
 
 MoxData YesNo(int32_t n, const MoxData* a) {
-  return WqMakeIntData(ShowMessage("yesno", "Question", Lines(n, a), {"yes", "no"}) == "yes" ? 1 : 0);
+  return WqMakeIntData(ShowMessage("yesno", "Question", Lines(n, a), {"yes", "no"}) == "yes" ? 1
+                                                                                             : 0);
 }
 
 // 1 yes, 0 no, -1 cancel (also without a display: a question left
 // unanswered changes nothing).
 MoxData YesNoCancel(int32_t n, const MoxData* a) {
-  const std::string pressed = ShowMessage("yesnocancel", "Question", Lines(n, a), {"yes", "no", "cancel"});
+  const std::string pressed =
+      ShowMessage("yesnocancel", "Question", Lines(n, a), {"yes", "no", "cancel"});
   return WqMakeIntData(pressed == "yes" ? 1 : pressed == "no" ? 0 : -1);
 }
 
@@ -104,11 +106,16 @@ MoxData DisplaySize(int32_t, const MoxData*) {
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"ERROR_BOX@", &ErrorBox},          {"INFO_MESSAGE@", &InfoMessage},
-    {"YES_NO_BOX$", &YesNo},            {"YES_NO_PROMPT@", &YesNo},
-    {"YES_NO_CANCEL_PROMPT@", &YesNoCancel}, {"QUIT_BOX_", &QuitBox},
-    {"STATUS_MESSAGE@", &StatusMessage}, {"BEEP@", &Beep},
-    {"TEXT_SIZE@", &TextSize},          {"DISPLAY_SIZE@", &DisplaySize},
+    {"ERROR_BOX@", &ErrorBox},
+    {"INFO_MESSAGE@", &InfoMessage},
+    {"YES_NO_BOX$", &YesNo},
+    {"YES_NO_PROMPT@", &YesNo},
+    {"YES_NO_CANCEL_PROMPT@", &YesNoCancel},
+    {"QUIT_BOX_", &QuitBox},
+    {"STATUS_MESSAGE@", &StatusMessage},
+    {"BEEP@", &Beep},
+    {"TEXT_SIZE@", &TextSize},
+    {"DISPLAY_SIZE@", &DisplaySize},
 };
 
 }  // namespace

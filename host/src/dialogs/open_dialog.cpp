@@ -50,7 +50,8 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
   Dialog d;
   std::string error;
   const std::string resource = Arg(n, a, 0) ? TextArg(n, a, 0) : "opendlg";
-  if (!LoadResource(resource, {}, &d, &error)) MoxStrAbort(kDialogError, "The dialog cannot be built", error.c_str());
+  if (!LoadResource(resource, {}, &d, &error))
+    MoxStrAbort(kDialogError, "The dialog cannot be built", error.c_str());
   if (Arg(n, a, 1)) d.title = TextArg(n, a, 1);
   d.help = TextArg(n, a, 2);
   d.owner = DezoMyPid();
@@ -59,7 +60,8 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
   std::vector<std::string> labels;
   for (int32_t k = 0; WqIsArray(types) && k < WqArraySize(types); ++k)
     labels.push_back(WqStrFromArray(WqArrayElement(types, k), 0));
-  std::string extension = WqIsArray(types) && WqArraySize(types) > 0 ? WqStrFromArray(WqArrayElement(types, 0), 1) : "";
+  std::string extension =
+      WqIsArray(types) && WqArraySize(types) > 0 ? WqStrFromArray(WqArrayElement(types, 0), 1) : "";
   if (Control* c = FindControl(d, "types")) c->strings = labels;
   if (Control* c = FindControl(d, "folder")) c->value = folder;
   const int32_t id = AddDialog(std::move(d));
@@ -69,7 +71,8 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
   MoxData files = 0;
   if (MoxCallByNameMoxArgArray("FILE_SYSTEM_FILES@", &files, args) == 0) {
     std::vector<std::string> names;
-    for (int32_t k = 0; WqIsArray(files) && k < WqArraySize(files); ++k) names.push_back(WqStrFromArray(files, k));
+    for (int32_t k = 0; WqIsArray(files) && k < WqArraySize(files); ++k)
+      names.push_back(WqStrFromArray(files, k));
     WithDialog(id, [&](Dialog& box) {
       if (Control* c = FindControl(box, "files")) c->strings = names;
     });
@@ -86,7 +89,8 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
     if (!resizeCallback.empty()) {
       MoxData ev = WqMakeArray(11);
       ev = WqAddIntToArray(ev, 5, 1);
-      MoxData cbArgs = WqWriteArray(WqWriteArray(WqWriteArray(WqMakeArray(0), 0, record()), 1, 0), 2, ev);
+      MoxData cbArgs =
+          WqWriteArray(WqWriteArray(WqWriteArray(WqMakeArray(0), 0, record()), 1, 0), 2, ev);
       WqFreeData(CallWith(resizeCallback, cbArgs));
     }
     if (!ShowDialog(id, "open")) {
@@ -103,12 +107,14 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
     }
     MoxData result = 0;
     if (!name.empty()) {
-      const std::string path = name[0] == '/' || name.find("://") != std::string::npos ? name : folder + "/" + name;
+      const std::string path =
+          name[0] == '/' || name.find("://") != std::string::npos ? name : folder + "/" + name;
       MoxData info = WqAddStrToArray(0, 0, path.c_str());
       info = WqAddIntToArray(info, 1, readOnly == "1" ? 1 : 0);
       info = WqAddStrToArray(info, 2, name.find("://") != std::string::npos ? name.c_str() : "");
       info = WqWriteArray(WqWriteArray(info, 3, 0), 4, record());
-      result = openCallback.empty() ? info : CallWith(openCallback, WqWriteArray(WqMakeArray(0), 0, info));
+      result = openCallback.empty() ? info
+                                    : CallWith(openCallback, WqWriteArray(WqMakeArray(0), 0, info));
     }
     RemoveDialog(id);
     return result;

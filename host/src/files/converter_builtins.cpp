@@ -23,12 +23,22 @@ using host::interp::TextArg;
 
 constexpr int32_t kMissing = 4135;
 
-[[noreturn]] void Missing(const char* what, const char* builtin) { MoxStrAbort(kMissing, what, builtin); }
+[[noreturn]] void Missing(const char* what, const char* builtin) {
+  MoxStrAbort(kMissing, what, builtin);
+}
 
-MoxData ImportExec(int32_t, const MoxData*) { Missing("No converter for foreign formats is installed", "SS_IMPORT_EXEC$"); }
-MoxData ImportWizard(int32_t, const MoxData*) { Missing("No converter for foreign formats is installed", "IMPORT_WIZARD@"); }
-MoxData ExportLive(int32_t, const MoxData*) { Missing("No converter for foreign formats is installed", "SSX_EXPORT_EXEC_LIVE$"); }
-MoxData RunFilter(int32_t, const MoxData*) { Missing("The old-revision filter is not installed", "RUN_FILTER$"); }
+MoxData ImportExec(int32_t, const MoxData*) {
+  Missing("No converter for foreign formats is installed", "SS_IMPORT_EXEC$");
+}
+MoxData ImportWizard(int32_t, const MoxData*) {
+  Missing("No converter for foreign formats is installed", "IMPORT_WIZARD@");
+}
+MoxData ExportLive(int32_t, const MoxData*) {
+  Missing("No converter for foreign formats is installed", "SSX_EXPORT_EXEC_LIVE$");
+}
+MoxData RunFilter(int32_t, const MoxData*) {
+  Missing("The old-revision filter is not installed", "RUN_FILTER$");
+}
 MoxData RpcMissing(int32_t, const MoxData*) { Missing("Remote calls are not supported", "RPC"); }
 MoxData HelpMode(int32_t, const MoxData*) { Missing("Help is not available", "ENTER_HELP_MODE@"); }
 
@@ -68,8 +78,10 @@ ModuleCall SheetExport(const char* name) {
 MoxData ExportExec(int32_t n, const MoxData* a) {
   const std::string in = TextArg(n, a, 0), out = TextArg(n, a, 1);
   const int32_t format = FormatCode(TextArg(n, a, 2), TextArg(n, a, 3));
-  if (format == 0) MoxStrAbort(kMissing, "No converter for this format is installed", TextArg(n, a, 2).c_str());
-  if (in.empty() || out.empty()) MoxStrAbort(kMissing, "A file to export and a target are expected", "SS_EXPORT_EXEC$");
+  if (format == 0)
+    MoxStrAbort(kMissing, "No converter for this format is installed", TextArg(n, a, 2).c_str());
+  if (in.empty() || out.empty())
+    MoxStrAbort(kMissing, "A file to export and a target are expected", "SS_EXPORT_EXEC$");
   const ModuleCall util = SheetExport("ssXUtil");
   const ModuleCall call = SheetExport("MoxbSSCall");
   MoxData made = util(WqAddIntToArray(WqAddIntToArray(0, 0, 1), 1, WqMyTaskUID()));
@@ -82,7 +94,8 @@ MoxData ExportExec(int32_t n, const MoxData* a) {
   WqFreeData(read);
   MoxData request = WqAddStrToArray(0, 0, out.c_str());
   request = WqAddIntToArray(WqAddIntToArray(WqAddIntToArray(request, 1, format), 2, 0), 3, 0);
-  MoxData args = WqAddIntToArray(WqAddIntToArray(WqAddIntToArray(0, 0, ssx), 1, WqMyTaskUID()), 2, 1113);
+  MoxData args =
+      WqAddIntToArray(WqAddIntToArray(WqAddIntToArray(0, 0, ssx), 1, WqMyTaskUID()), 2, 1113);
   args = WqAddDataToArray(args, 3, request);
   MoxData result = call(args);
   WqFreeData(args);
@@ -93,12 +106,17 @@ MoxData ExportExec(int32_t n, const MoxData* a) {
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"SS_IMPORT_EXEC$", &ImportExec},       {"IMPORT_WIZARD@", &ImportWizard},
-    {"SSX_EXPORT_EXEC_LIVE$", &ExportLive}, {"RUN_FILTER$", &RunFilter},
-    {"RPC_CONNECT@", &RpcMissing},          {"RPC_CHANNEL_MASTER@", &RpcMissing},
-    {"RPC_CHANNEL_CALL@", &RpcMissing},     {"RPC_LIST@", &RpcMissing},
+    {"SS_IMPORT_EXEC$", &ImportExec},
+    {"IMPORT_WIZARD@", &ImportWizard},
+    {"SSX_EXPORT_EXEC_LIVE$", &ExportLive},
+    {"RUN_FILTER$", &RunFilter},
+    {"RPC_CONNECT@", &RpcMissing},
+    {"RPC_CHANNEL_MASTER@", &RpcMissing},
+    {"RPC_CHANNEL_CALL@", &RpcMissing},
+    {"RPC_LIST@", &RpcMissing},
     {"ENTER_HELP_MODE@", &HelpMode},
-    {"GET_CVTMACRO_FOR_DOCTYPE$", &ConverterMacro}, {"REVISION_NUMBER_100_FMT@", &RevisionNumber},
+    {"GET_CVTMACRO_FOR_DOCTYPE$", &ConverterMacro},
+    {"REVISION_NUMBER_100_FMT@", &RevisionNumber},
     {"SS_EXPORT_EXEC$", &ExportExec},
 };
 

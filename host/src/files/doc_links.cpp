@@ -38,7 +38,8 @@ constexpr int kSheetDocument = 203;
 bool Readable(const char* path) { return path != nullptr && ::access(path, R_OK) == 0; }
 
 bool SameFile(const char* a, const char* b) {
-  struct stat x {}, y {};
+  struct stat x {
+  }, y{};
   return ::stat(a, &x) == 0 && ::stat(b, &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 

@@ -21,7 +21,8 @@ extern "C" HOST_API uint32_t getDocTime(void*, const char* path) {
 extern "C" HOST_API int DocTypeFromName(const char* name) {
   if (!name) return 0;
   const size_t n = std::strlen(name);
-  return n > 3 && name[n - 3] == '.' && std::strcmp(name + n - 2, DezoSprdSfx) == 0 ? WQ_DOC_SHEET : 0;
+  return n > 3 && name[n - 3] == '.' && std::strcmp(name + n - 2, DezoSprdSfx) == 0 ? WQ_DOC_SHEET
+                                                                                    : 0;
 }
 
 extern "C" HOST_API int FSFilterDocToCurRev(const char* path, char* out) {

@@ -13,7 +13,7 @@
 namespace {
 
 // The foreign formats' codes (the converter's filter follows from them).
-constexpr int kLotus = 100;      // WKS, WK1
+constexpr int kLotus = 100;  // WKS, WK1
 constexpr int kSylk = 101;
 constexpr int kDif = 102;
 constexpr int kExcelCompound = 107;  // a workbook inside a compound file

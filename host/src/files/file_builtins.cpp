@@ -35,7 +35,9 @@ using host::interp::TextArg;
 
 constexpr int32_t kBadArgument = 4135;
 
-[[noreturn]] void Refuse(const char* builtin, const char* why) { MoxStrAbort(kBadArgument, why, builtin); }
+[[noreturn]] void Refuse(const char* builtin, const char* why) {
+  MoxStrAbort(kBadArgument, why, builtin);
+}
 
 std::string PathArg(int32_t n, const MoxData* a, int32_t i, const char* builtin) {
   if (!WqIsString(Arg(n, a, i))) Refuse(builtin, "A path is expected");
@@ -63,7 +65,8 @@ std::string FileUrlPath(const std::string& url) {
     return "";
   std::string path;
   for (size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] == '%' && i + 2 < rest.size() && HexDigit(rest[i + 1]) >= 0 && HexDigit(rest[i + 2]) >= 0) {
+    if (rest[i] == '%' && i + 2 < rest.size() && HexDigit(rest[i + 1]) >= 0 &&
+        HexDigit(rest[i + 2]) >= 0) {
       const char c = static_cast<char>(HexDigit(rest[i + 1]) * 16 + HexDigit(rest[i + 2]));
       if (c == '\0') return "";
       path += c;
@@ -135,7 +138,8 @@ MoxData WriteAsciiFile(int32_t n, const MoxData* a) {
   const MoxData lines = Arg(n, a, 1);
   std::string data;
   if (WqIsArray(lines)) {
-    for (int32_t k = 0; k < WqArraySize(lines); ++k) data += std::string(WqStrFromArray(lines, k)) + "\n";
+    for (int32_t k = 0; k < WqArraySize(lines); ++k)
+      data += std::string(WqStrFromArray(lines, k)) + "\n";
   } else if (lines != 0) {
     data = TextArg(n, a, 1) + "\n";
   }
@@ -194,7 +198,8 @@ MoxData FileSystemFiles(int32_t n, const MoxData* a) {
   ::closedir(dir);
   std::sort(names.begin(), names.end());
   MoxData list = WqMakeArray(0);
-  for (size_t k = 0; k < names.size(); ++k) list = WqWriteArray(list, static_cast<int32_t>(k), Text(names[k]));
+  for (size_t k = 0; k < names.size(); ++k)
+    list = WqWriteArray(list, static_cast<int32_t>(k), Text(names[k]));
   return list;
 }
 
@@ -251,7 +256,8 @@ MoxData IsOleFile(int32_t n, const MoxData* a) {
   FILE* f = AFTaskfopen(0, path.c_str(), "rb");
   if (!f) return Boolean(false);
   unsigned char head[8] = {};
-  const bool ole = std::fread(head, 1, sizeof head, f) == sizeof head && std::memcmp(head, kSignature, 8) == 0;
+  const bool ole =
+      std::fread(head, 1, sizeof head, f) == sizeof head && std::memcmp(head, kSignature, 8) == 0;
   AFfclose(f, 1, path.c_str());
   return Boolean(ole);
 }
@@ -264,7 +270,8 @@ MoxData RecognizeFileBuiltin(int32_t n, const MoxData* a) {
 // LOAD_FILE_FORMATS@([KIND]): the file types the open dialog offers, as
 // [label, extension] pairs; "Data" adds the plain data files.
 MoxData LoadFileFormats(int32_t n, const MoxData* a) {
-  std::vector<std::pair<const char*, const char*>> formats = {{"Morvex Spreadsheets [*.ms]", ".ms"}};
+  std::vector<std::pair<const char*, const char*>> formats = {
+      {"Morvex Spreadsheets [*.ms]", ".ms"}};
   if (TextArg(n, a, 0) == "Data") formats.push_back({"Data [*]", ""});
   MoxData list = WqMakeArray(0);
   for (size_t k = 0; k < formats.size(); ++k) {
@@ -275,13 +282,20 @@ MoxData LoadFileFormats(int32_t n, const MoxData* a) {
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"URL_TO_PATHNAME@", &UrlToPathname},   {"DELETE_FILE@", &DeleteFile},
-    {"READ_ASCII_FILE@", &ReadAsciiFile},   {"WRITE_ASCII_FILE@", &WriteAsciiFile},
-    {"COPY_FILE@", &CopyFile},              {"MOVE_FILE@", &MoveFile},
-    {"CREATE_DIR@", &CreateDir},            {"FILE_SYSTEM_FILES@", &FileSystemFiles},
-    {"CREATE_TEMP_FILE@", &CreateTempFile}, {"SYSTEM_DIR@", &SystemDir},
-    {"TEMP_DIR@", &TempDir},                {"MAIL_TEMP_DIR_", &MailTempDir},
-    {"IS_OLE_FILE@", &IsOleFile},           {"RECOGNIZE_FILE@", &RecognizeFileBuiltin},
+    {"URL_TO_PATHNAME@", &UrlToPathname},
+    {"DELETE_FILE@", &DeleteFile},
+    {"READ_ASCII_FILE@", &ReadAsciiFile},
+    {"WRITE_ASCII_FILE@", &WriteAsciiFile},
+    {"COPY_FILE@", &CopyFile},
+    {"MOVE_FILE@", &MoveFile},
+    {"CREATE_DIR@", &CreateDir},
+    {"FILE_SYSTEM_FILES@", &FileSystemFiles},
+    {"CREATE_TEMP_FILE@", &CreateTempFile},
+    {"SYSTEM_DIR@", &SystemDir},
+    {"TEMP_DIR@", &TempDir},
+    {"MAIL_TEMP_DIR_", &MailTempDir},
+    {"IS_OLE_FILE@", &IsOleFile},
+    {"RECOGNIZE_FILE@", &RecognizeFileBuiltin},
     {"LOAD_FILE_FORMATS@", &LoadFileFormats},
 };
 

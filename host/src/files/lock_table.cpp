@@ -53,7 +53,7 @@ constexpr off_t kReadByte = 1;
 struct LockTable {
   std::mutex mu;
   std::map<std::string, std::map<TaskId, Counts>> locks;
-  std::map<std::string, RecordLocks> records;  // by lock key
+  std::map<std::string, RecordLocks> records;    // by lock key
   std::map<std::string, RecordLocks> replacing;  // taken on a file about to replace the key's
   std::vector<hosttest::FileLockEvent> events;
   size_t failLocks = 0;
@@ -222,8 +222,8 @@ HOST_API int AFTaskLockFile(const char* path, TaskId task, int* readOnly, int in
     RecordLocked(table, FileLockEventKind::kLocked, path, task, true, 0);
     return 0;
   }
-  const bool lockedByOther = OtherWriterLocked(table, key, task) ||
-                             (writeError == 0 && !TakeWriteRecord(table, key));
+  const bool lockedByOther =
+      OtherWriterLocked(table, key, task) || (writeError == 0 && !TakeWriteRecord(table, key));
   if (!lockedByOther && writeError == 0) {
     ++mine.write;
     RecordLocked(table, FileLockEventKind::kLocked, path, task, false, 0);

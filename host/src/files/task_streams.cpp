@@ -44,10 +44,17 @@ bool ModeWrites(const char* mode) {
 int OpenFlags(const char* mode) {
   int flags = 0;
   switch (mode[0]) {
-    case 'r': flags = O_RDONLY; break;
-    case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
-    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
-    default: return -1;
+    case 'r':
+      flags = O_RDONLY;
+      break;
+    case 'w':
+      flags = O_WRONLY | O_CREAT | O_TRUNC;
+      break;
+    case 'a':
+      flags = O_WRONLY | O_CREAT | O_APPEND;
+      break;
+    default:
+      return -1;
   }
   for (const char* m = mode + 1; *m; ++m) {
     if (*m == '+') flags = (flags & ~O_ACCMODE) | O_RDWR;

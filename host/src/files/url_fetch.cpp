@@ -96,10 +96,10 @@ HOST_API int WqFetchURL(const char* url, char* localPath, int) {
       return Failed(localPath, errno != 0 ? errno : EIO);
     return 0;
   }
-  const char* const argv[] = {kFetcher,      "--silent",      "--show-error", "--fail",
-                              "--location",  "--proto",       "=http,https",  "--proto-redir",
-                              "=http,https", "--max-time",    kFetchSeconds,  "--output",
-                              localPath,     url,             nullptr};
+  const char* const argv[] = {kFetcher,      "--silent",   "--show-error", "--fail",
+                              "--location",  "--proto",    "=http,https",  "--proto-redir",
+                              "=http,https", "--max-time", kFetchSeconds,  "--output",
+                              localPath,     url,          nullptr};
   const int status = THIMpexec(kFetcher, argv);
   if (status != 0) return Failed(localPath, status < 0 ? errno : EIO);
   return 0;

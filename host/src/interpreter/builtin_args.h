@@ -10,11 +10,14 @@
 
 namespace host::interp {
 
-inline MoxData Arg(int32_t count, const MoxData* args, int32_t i) { return i < count ? args[i] : 0; }
+inline MoxData Arg(int32_t count, const MoxData* args, int32_t i) {
+  return i < count ? args[i] : 0;
+}
 
 inline std::string TextArg(int32_t count, const MoxData* args, int32_t i) {
   const MoxData v = Arg(count, args, i);
-  if (WqIsString(v) || WqIsBinary(v)) return std::string(WqStrPtrFromDataPtr(v), static_cast<size_t>(WqDataLength(v)));
+  if (WqIsString(v) || WqIsBinary(v))
+    return std::string(WqStrPtrFromDataPtr(v), static_cast<size_t>(WqDataLength(v)));
   return WqStrPtrFromDataPtr(v);
 }
 
@@ -28,7 +31,9 @@ inline double NumberArg(int32_t count, const MoxData* args, int32_t i, double mi
   return v == 0 ? missing : WqFloatFromDataPtr(v);
 }
 
-inline MoxData Text(const std::string& s) { return WqMakeStrData(static_cast<int32_t>(s.size()), s.data()); }
+inline MoxData Text(const std::string& s) {
+  return WqMakeStrData(static_cast<int32_t>(s.size()), s.data());
+}
 inline MoxData Boolean(bool b) { return WqMakeIntData(b ? 1 : 0); }
 
 }  // namespace host::interp

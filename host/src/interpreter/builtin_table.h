@@ -17,7 +17,8 @@ std::span<const HostBuiltin> NumberedBuiltins();
 
 // The bodies, one per line of the table, in builtins_*.cpp.
 namespace builtins {
-#define MOX_BUILTIN(number, body, name, least, most) MoxData body(int32_t count, const MoxData* args);
+#define MOX_BUILTIN(number, body, name, least, most) \
+  MoxData body(int32_t count, const MoxData* args);
 #include "host/mox_builtins.def"
 #undef MOX_BUILTIN
 }  // namespace builtins

@@ -17,7 +17,8 @@ int32_t SizeOf(MoxData v) { return WqIsArray(v) ? WqArraySize(v) : 0; }
 // A new array of the elements [from, from + count) of `source` (copies).
 MoxData Slice(MoxData source, int32_t from, int32_t count) {
   MoxData out = WqMakeArray(0);
-  for (int32_t k = 0; k < count; ++k) out = WqAddArrayToArray(out, k, WqArrayElement(source, from + k));
+  for (int32_t k = 0; k < count; ++k)
+    out = WqAddArrayToArray(out, k, WqArrayElement(source, from + k));
   return out;
 }
 
@@ -27,7 +28,8 @@ MoxData ArraySize(int32_t n, const MoxData* a) { return WqMakeIntData(SizeOf(Arg
 
 MoxData NewArray(int32_t n, const MoxData* a) {
   const int32_t count = IntArg(n, a, 0);
-  if (count < 0 || count > kMostElements) RaiseMacroError("An array size is out of range", std::to_string(count).c_str());
+  if (count < 0 || count > kMostElements)
+    RaiseMacroError("An array size is out of range", std::to_string(count).c_str());
   return WqMakeArray(count);
 }
 
@@ -49,7 +51,8 @@ MoxData ConcatArrays(int32_t n, const MoxData* a) {
   const MoxData first = Arg(n, a, 0), second = Arg(n, a, 1);
   MoxData out = Slice(first, 0, SizeOf(first));
   const int32_t at = WqArraySize(out);
-  for (int32_t k = 0; k < SizeOf(second); ++k) out = WqAddArrayToArray(out, at + k, WqArrayElement(second, k));
+  for (int32_t k = 0; k < SizeOf(second); ++k)
+    out = WqAddArrayToArray(out, at + k, WqArrayElement(second, k));
   return out;
 }
 
@@ -57,7 +60,8 @@ MoxData FindInArray(int32_t n, const MoxData* a) {
   const MoxData source = Arg(n, a, 0);
   const Slot wanted = Slot::Borrowed(Arg(n, a, 1));
   for (int32_t k = 0; k < SizeOf(source); ++k)
-    if (Truth(Compare(mox::Op::EQ, Slot::Borrowed(WqArrayElement(source, k)), wanted))) return WqMakeIntData(k);
+    if (Truth(Compare(mox::Op::EQ, Slot::Borrowed(WqArrayElement(source, k)), wanted)))
+      return WqMakeIntData(k);
   return WqMakeIntData(-1);
 }
 
@@ -70,10 +74,12 @@ MoxData SortArray(int32_t n, const MoxData* a) {
   for (int32_t k = 0; k < SizeOf(source); ++k) elements.push_back(WqArrayElement(source, k));
   auto keyOf = [&](MoxData e) { return Slot::Borrowed(column ? WqArrayElement(e, key) : e); };
   std::stable_sort(elements.begin(), elements.end(), [&](MoxData x, MoxData y) {
-    return Truth(Compare(mox::Op::LT, descending ? keyOf(y) : keyOf(x), descending ? keyOf(x) : keyOf(y)));
+    return Truth(
+        Compare(mox::Op::LT, descending ? keyOf(y) : keyOf(x), descending ? keyOf(x) : keyOf(y)));
   });
   MoxData out = WqMakeArray(0);
-  for (size_t k = 0; k < elements.size(); ++k) out = WqAddArrayToArray(out, static_cast<int32_t>(k), elements[k]);
+  for (size_t k = 0; k < elements.size(); ++k)
+    out = WqAddArrayToArray(out, static_cast<int32_t>(k), elements[k]);
   return out;
 }
 
@@ -84,12 +90,12 @@ MoxData TruncateArray(int32_t n, const MoxData* a) {
 
 MoxData TypeOf(int32_t n, const MoxData* a) {
   const MoxData v = Arg(n, a, 0);
-  const char* kind = v == 0           ? "null"
-                     : WqIsInt(v)     ? "integer"
-                     : WqIsFloat(v)   ? "float"
-                     : WqIsString(v)  ? "string"
-                     : WqIsArray(v)   ? "array"
-                                      : "binary";
+  const char* kind = v == 0          ? "null"
+                     : WqIsInt(v)    ? "integer"
+                     : WqIsFloat(v)  ? "float"
+                     : WqIsString(v) ? "string"
+                     : WqIsArray(v)  ? "array"
+                                     : "binary";
   return WqMakeStrData(-1, kind);
 }
 
@@ -98,8 +104,12 @@ MoxData IsNumber(int32_t n, const MoxData* a) { return Boolean(WqIsNumber(Arg(n,
 MoxData IsInteger(int32_t n, const MoxData* a) { return Boolean(WqIsInt(Arg(n, a, 0))); }
 MoxData IsString(int32_t n, const MoxData* a) { return Boolean(WqIsString(Arg(n, a, 0))); }
 MoxData IsNull(int32_t n, const MoxData* a) { return Boolean(Arg(n, a, 0) == 0); }
-MoxData ToInteger(int32_t n, const MoxData* a) { return WqMakeIntData(WqIntFromDataPtr(Arg(n, a, 0))); }
-MoxData ToFloat(int32_t n, const MoxData* a) { return WqMakeFloatData(WqFloatFromDataPtr(Arg(n, a, 0))); }
+MoxData ToInteger(int32_t n, const MoxData* a) {
+  return WqMakeIntData(WqIntFromDataPtr(Arg(n, a, 0)));
+}
+MoxData ToFloat(int32_t n, const MoxData* a) {
+  return WqMakeFloatData(WqFloatFromDataPtr(Arg(n, a, 0)));
+}
 
 MoxData ToString(int32_t n, const MoxData* a) {
   const MoxData v = Arg(n, a, 0);

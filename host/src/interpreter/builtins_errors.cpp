@@ -15,7 +15,8 @@ MoxData RaiseError(int32_t n, const MoxData* a) {
   // The number form: a number first, or a text that spells one with a text after it.
   if (WqIsNumber(first) || (n >= 2 && WqIsFloatable(first))) {
     const int32_t number = WqIntFromDataPtr(first);
-    MoxStrAbort(number == 0 ? MOX_ERR_MACRO_FAILED : number, TextArg(n, a, 1).c_str(), TextArg(n, a, 2).c_str());
+    MoxStrAbort(number == 0 ? MOX_ERR_MACRO_FAILED : number, TextArg(n, a, 1).c_str(),
+                TextArg(n, a, 2).c_str());
   }
   MoxStrAbort(MOX_ERR_MACRO_FAILED, TextArg(n, a, 0).c_str(), TextArg(n, a, 1).c_str());
 }

@@ -33,7 +33,9 @@ F Export(const char* name) {
   return reinterpret_cast<F>(f);
 }
 
-MoxData Result(double v) { return v == kSheetError || std::isnan(v) ? WqSSMakeErrorData() : WqMakeFloatData(v); }
+MoxData Result(double v) {
+  return v == kSheetError || std::isnan(v) ? WqSSMakeErrorData() : WqMakeFloatData(v);
+}
 
 bool AnyError(int32_t n, const MoxData* a) {
   for (int32_t k = 0; k < n; ++k)
@@ -89,7 +91,8 @@ MoxData SsTimeValue(int32_t n, const MoxData* a) {
 
 MoxData SsDays360(int32_t n, const MoxData* a) {
   if (AnyError(n, a)) return WqSSMakeErrorData();
-  return Result(Export<Num3>("ssDAYS360")(NumberArg(n, a, 0), NumberArg(n, a, 1), NumberArg(n, a, 2, 0.0)));
+  return Result(
+      Export<Num3>("ssDAYS360")(NumberArg(n, a, 0), NumberArg(n, a, 1), NumberArg(n, a, 2, 0.0)));
 }
 
 MoxData SsEdate(int32_t n, const MoxData* a) {
@@ -105,7 +108,8 @@ MoxData SsEomonth(int32_t n, const MoxData* a) {
 MoxData SsNetworkDays(int32_t n, const MoxData* a) {
   if (AnyError(n, a)) return WqSSMakeErrorData();
   const std::vector<double> holidays = Holidays(Arg(n, a, 2));
-  return Result(Export<Holiday3>("ssNETWORKDAYS")(NumberArg(n, a, 0), NumberArg(n, a, 1), holidays.data()));
+  return Result(
+      Export<Holiday3>("ssNETWORKDAYS")(NumberArg(n, a, 0), NumberArg(n, a, 1), holidays.data()));
 }
 
 MoxData SsWeekday(int32_t n, const MoxData* a) {
@@ -116,12 +120,14 @@ MoxData SsWeekday(int32_t n, const MoxData* a) {
 MoxData SsWorkday(int32_t n, const MoxData* a) {
   if (AnyError(n, a)) return WqSSMakeErrorData();
   const std::vector<double> holidays = Holidays(Arg(n, a, 2));
-  return Result(Export<Holiday3>("ssWORKDAY")(NumberArg(n, a, 0), NumberArg(n, a, 1), holidays.data()));
+  return Result(
+      Export<Holiday3>("ssWORKDAY")(NumberArg(n, a, 0), NumberArg(n, a, 1), holidays.data()));
 }
 
 MoxData SsYearFrac(int32_t n, const MoxData* a) {
   if (AnyError(n, a)) return WqSSMakeErrorData();
-  return Result(Export<Num3>("ssYEARFRAC")(NumberArg(n, a, 0), NumberArg(n, a, 1), NumberArg(n, a, 2, 0.0)));
+  return Result(
+      Export<Num3>("ssYEARFRAC")(NumberArg(n, a, 0), NumberArg(n, a, 1), NumberArg(n, a, 2, 0.0)));
 }
 
 }  // namespace host::interp::builtins

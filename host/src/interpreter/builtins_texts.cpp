@@ -35,7 +35,8 @@ std::string Trimmed(const std::string& s) {
 
 MoxData TextArray(const std::vector<std::string>& parts) {
   MoxData out = WqMakeArray(0);
-  for (size_t k = 0; k < parts.size(); ++k) out = WqWriteArray(out, static_cast<int32_t>(k), Text(parts[k]));
+  for (size_t k = 0; k < parts.size(); ++k)
+    out = WqWriteArray(out, static_cast<int32_t>(k), Text(parts[k]));
   return out;
 }
 
@@ -73,7 +74,8 @@ void Directive(std::string* out, const std::string& spec, char conversion, MoxDa
       std::snprintf(buf, sizeof buf, (f + conversion).c_str(), WqFloatFromDataPtr(value));
       break;
     case 'c':
-      std::snprintf(buf, sizeof buf, (f + "c").c_str(), static_cast<int>(static_cast<unsigned char>(WqIntFromDataPtr(value))));
+      std::snprintf(buf, sizeof buf, (f + "c").c_str(),
+                    static_cast<int>(static_cast<unsigned char>(WqIntFromDataPtr(value))));
       break;
     default: {  // 's'
       const std::string text = WqIsArray(value) ? std::string() : WqStrPtrFromDataPtr(value);
@@ -91,13 +93,16 @@ void Directive(std::string* out, const std::string& spec, char conversion, MoxDa
 
 }  // namespace
 
-MoxData Len(int32_t n, const MoxData* a) { return WqMakeIntData(static_cast<int32_t>(TextArg(n, a, 0).size())); }
+MoxData Len(int32_t n, const MoxData* a) {
+  return WqMakeIntData(static_cast<int32_t>(TextArg(n, a, 0).size()));
+}
 
 MoxData Substring(int32_t n, const MoxData* a) {
   const std::string s = TextArg(n, a, 0);
   const int64_t size = static_cast<int64_t>(s.size());
   const int64_t from = std::min<int64_t>(std::max<int64_t>(IntArg(n, a, 1), 0), size);
-  const int64_t count = std::min<int64_t>(std::max<int64_t>(IntArg(n, a, 2, static_cast<int32_t>(size)), 0), size - from);
+  const int64_t count = std::min<int64_t>(
+      std::max<int64_t>(IntArg(n, a, 2, static_cast<int32_t>(size)), 0), size - from);
   return Text(s.substr(static_cast<size_t>(from), static_cast<size_t>(count)));
 }
 
@@ -127,12 +132,15 @@ MoxData Format(int32_t n, const MoxData* a) {
       continue;
     }
     std::string spec;
-    while (q < f.size() && std::string("-+ 0#").find(f[q]) != std::string::npos && spec.size() < 5) spec += f[q++];
-    for (int digits = 0; q < f.size() && std::isdigit(static_cast<unsigned char>(f[q])) && digits < 3; ++digits)
+    while (q < f.size() && std::string("-+ 0#").find(f[q]) != std::string::npos && spec.size() < 5)
+      spec += f[q++];
+    for (int digits = 0;
+         q < f.size() && std::isdigit(static_cast<unsigned char>(f[q])) && digits < 3; ++digits)
       spec += f[q++];
     if (q < f.size() && f[q] == '.') {
       spec += f[q++];
-      for (int digits = 0; q < f.size() && std::isdigit(static_cast<unsigned char>(f[q])) && digits < 3; ++digits)
+      for (int digits = 0;
+           q < f.size() && std::isdigit(static_cast<unsigned char>(f[q])) && digits < 3; ++digits)
         spec += f[q++];
     }
     if (q < f.size() && std::string("dixXfegsc").find(f[q]) != std::string::npos) {
@@ -165,7 +173,9 @@ MoxData LowerCase(int32_t n, const MoxData* a) {
   return Text(s);
 }
 
-MoxData SplitString(int32_t n, const MoxData* a) { return TextArray(Split(TextArg(n, a, 0), TextArg(n, a, 1))); }
+MoxData SplitString(int32_t n, const MoxData* a) {
+  return TextArray(Split(TextArg(n, a, 0), TextArg(n, a, 1)));
+}
 
 MoxData JoinStrings(int32_t n, const MoxData* a) {
   const MoxData parts = Arg(n, a, 0);

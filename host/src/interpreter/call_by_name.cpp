@@ -119,9 +119,15 @@ int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* ar
     CallScope scope(ts);
     try {
       switch (target.kind) {
-        case CallTarget::Kind::kCallable: value = (*target.callable)(count, args); break;
-        case CallTarget::Kind::kBuiltin: value = target.builtin(count, args); break;
-        default: value = RunModuleFunction({target.module, target.function}, count, args); break;
+        case CallTarget::Kind::kCallable:
+          value = (*target.callable)(count, args);
+          break;
+        case CallTarget::Kind::kBuiltin:
+          value = target.builtin(count, args);
+          break;
+        default:
+          value = RunModuleFunction({target.module, target.function}, count, args);
+          break;
       }
       if (ts.reported) {
         status = StatusOf(ts.reportedNumber);
@@ -192,7 +198,8 @@ void RecordStatus(uint64_t seq, int32_t status) {
   if (seq == kNotRecorded) return;
   Guard guard(InterpreterLock());
   Registry& r = R();
-  if (seq >= r.firstCall && seq - r.firstCall < r.calls.size()) r.calls[seq - r.firstCall].status = status;
+  if (seq >= r.firstCall && seq - r.firstCall < r.calls.size())
+    r.calls[seq - r.firstCall].status = status;
 }
 
 void RegisterCallable(const char* name, Callable fn) {
@@ -265,7 +272,8 @@ void MoxRegisterFunction(const char* name, MoxFunction function) {
     RegisterCallable(name, nullptr);
     return;
   }
-  RegisterCallable(name, [function](int32_t count, const MoxData* args) { return function(count, args); });
+  RegisterCallable(
+      name, [function](int32_t count, const MoxData* args) { return function(count, args); });
 }
 
 }  // extern "C"

@@ -50,11 +50,14 @@ class Verifier {
     fault_ = why;
     return false;
   }
-  bool FailAt(size_t p, const std::string& why) { return Fail("word " + std::to_string(p - start_) + ": " + why); }
+  bool FailAt(size_t p, const std::string& why) {
+    return Fail("word " + std::to_string(p - start_) + ": " + why);
+  }
 
   bool Prologue() {
     start_ = f_.entryWord;
-    if (start_ < mox::kEntryAlign / 2) return Fail("its entry lies in the code array's first 8 bytes");
+    if (start_ < mox::kEntryAlign / 2)
+      return Fail("its entry lies in the code array's first 8 bytes");
     if (start_ + mox::kPrologueWords > m_.codeWords) return Fail("its prologue runs past the code");
     const uint16_t* p = w_ + start_;
     if (!mox::IsFunctionKind(p[0])) return Fail("its kind word is " + std::to_string(p[0]));
@@ -83,19 +86,36 @@ class Verifier {
 
   bool OperandOk(char kind, uint16_t v, size_t p) {
     switch (kind) {
-      case 'c': return ConstantOk(v) || FailAt(p, "constant slot " + std::to_string(v) + " is not in the table");
-      case 'v': return v <= mox::kInlineMax + 1 || FailAt(p, "an inline integer is out of range");
+      case 'c':
+        return ConstantOk(v) ||
+               FailAt(p, "constant slot " + std::to_string(v) + " is not in the table");
+      case 'v':
+        return v <= mox::kInlineMax + 1 || FailAt(p, "an inline integer is out of range");
       case 'f':
         return (static_cast<size_t>(v) < m_.entryIndex.size() && m_.entryIndex[v] >= 0) ||
-               FailAt(p, "a call to " + std::to_string(v * mox::kEntryAlign) + ", which is no function's entry");
-      case 'i': return v < m_.imports.size() || FailAt(p, "import record " + std::to_string(v) + " does not exist");
-      case 'b': return BuiltinByNumber(v) || FailAt(p, "builtin " + std::to_string(v) + " does not exist");
-      case 'n': return v <= kMostArguments || FailAt(p, "more than 255 arguments");
-      case 'd': return SlotOk(v, true) || FailAt(p, "slot " + std::to_string(v) + " is not a parameter or local");
-      case 's': return SlotOk(v, false) || FailAt(p, "slot " + std::to_string(v) + " is not a parameter or local");
-      case 'm': return v < m_.variables.size() || FailAt(p, "module variable " + std::to_string(v) + " does not exist");
-      case 'g': return v < m_.globals.size() || FailAt(p, "global variable " + std::to_string(v) + " does not exist");
-      default: return true;  // 't' after the decode, 'k' by the paths
+               FailAt(p, "a call to " + std::to_string(v * mox::kEntryAlign) +
+                             ", which is no function's entry");
+      case 'i':
+        return v < m_.imports.size() ||
+               FailAt(p, "import record " + std::to_string(v) + " does not exist");
+      case 'b':
+        return BuiltinByNumber(v) || FailAt(p, "builtin " + std::to_string(v) + " does not exist");
+      case 'n':
+        return v <= kMostArguments || FailAt(p, "more than 255 arguments");
+      case 'd':
+        return SlotOk(v, true) ||
+               FailAt(p, "slot " + std::to_string(v) + " is not a parameter or local");
+      case 's':
+        return SlotOk(v, false) ||
+               FailAt(p, "slot " + std::to_string(v) + " is not a parameter or local");
+      case 'm':
+        return v < m_.variables.size() ||
+               FailAt(p, "module variable " + std::to_string(v) + " does not exist");
+      case 'g':
+        return v < m_.globals.size() ||
+               FailAt(p, "global variable " + std::to_string(v) + " does not exist");
+      default:
+        return true;  // 't' after the decode, 'k' by the paths
     }
   }
 
@@ -135,7 +155,8 @@ class Verifier {
 
   bool Reach(int32_t op, State s, size_t from) {
     if (op < 0) return FailAt(from, "a jump to a place that is no operation of the function");
-    if (s.depth > most_) return FailAt(from, "the operand stack grows past the prologue's " + std::to_string(most_));
+    if (s.depth > most_)
+      return FailAt(from, "the operand stack grows past the prologue's " + std::to_string(most_));
     State& have = states_[static_cast<size_t>(op)];
     if (have.depth < 0) {
       have = s;
@@ -162,33 +183,71 @@ class Verifier {
       State jumpState{};
       uint32_t traps = s.traps;
       switch (static_cast<Op>(w_[p])) {
-        case Op::POP: pops = 1; break;
-        case Op::DUP: pops = 1; pushes = 2; break;
+        case Op::POP:
+          pops = 1;
+          break;
+        case Op::DUP:
+          pops = 1;
+          pushes = 2;
+          break;
         case Op::PUSHNULL:
         case Op::PUSHK:
         case Op::PUSHI:
         case Op::LOAD:
         case Op::LOADM:
-        case Op::LOADG: pushes = 1; break;
+        case Op::LOADG:
+          pushes = 1;
+          break;
         case Op::STORE:
         case Op::STOREM:
-        case Op::STOREG: pops = 1; break;
-        case Op::INDEX: pops = 2; pushes = 1; break;
+        case Op::STOREG:
+          pops = 1;
+          break;
+        case Op::INDEX:
+          pops = 2;
+          pushes = 1;
+          break;
         case Op::STOREX:
         case Op::STOREXM:
         case Op::STOREXG:
           if (a[1] < 1) return FailAt(p, "a store path without indices");
           pops = a[1] + 1;
           break;
-        case Op::MKARRAY: pops = a[0]; pushes = 1; break;
-        case Op::ADD: case Op::SUB: case Op::MUL: case Op::DIV: case Op::MOD: case Op::CONCAT:
-        case Op::EQ: case Op::NE: case Op::LT: case Op::LE: case Op::GT: case Op::GE:
-          pops = 2; pushes = 1; break;
+        case Op::MKARRAY:
+          pops = a[0];
+          pushes = 1;
+          break;
+        case Op::ADD:
+        case Op::SUB:
+        case Op::MUL:
+        case Op::DIV:
+        case Op::MOD:
+        case Op::CONCAT:
+        case Op::EQ:
+        case Op::NE:
+        case Op::LT:
+        case Op::LE:
+        case Op::GT:
+        case Op::GE:
+          pops = 2;
+          pushes = 1;
+          break;
         case Op::NEG:
-        case Op::NOT: pops = 1; pushes = 1; break;
-        case Op::JUMP: falls = false; jump = Target(a[0]); jumpState = {s.depth, traps}; break;
+        case Op::NOT:
+          pops = 1;
+          pushes = 1;
+          break;
+        case Op::JUMP:
+          falls = false;
+          jump = Target(a[0]);
+          jumpState = {s.depth, traps};
+          break;
         case Op::JUMPF:
-        case Op::JUMPT: pops = 1; jump = Target(a[0]); jumpState = {s.depth - 1, traps}; break;
+        case Op::JUMPT:
+          pops = 1;
+          jump = Target(a[0]);
+          jumpState = {s.depth - 1, traps};
+          break;
         case Op::ANDJ:
         case Op::ORJ:
           if (s.depth < 1) return FailAt(p, "the operand stack underflows");
@@ -203,9 +262,14 @@ class Verifier {
           jumpState = {s.depth, traps};
           falls = static_cast<Op>(w_[p]) == Op::FORTEST;
           break;
-        case Op::RET: pops = 1; falls = false; break;
+        case Op::RET:
+          pops = 1;
+          falls = false;
+          break;
         case Op::RETL:
-        case Op::END: falls = false; break;
+        case Op::END:
+          falls = false;
+          break;
         case Op::TRY:
           if (traps >= kMostTraps) return FailAt(p, "traps nest too deeply");
           jump = Target(a[0]);
@@ -216,16 +280,37 @@ class Verifier {
           if (traps == 0) return FailAt(p, "a trap ends that was not set");
           traps = traps - 1;
           break;
-        case Op::CALLF: case Op::CALLI: case Op::CALLB: pops = a[1]; pushes = 1; break;
-        case Op::CALLFD: case Op::CALLID: case Op::CALLBD: pops = a[1]; break;
-        case Op::CALLF0: case Op::CALLI0: pushes = 1; break;
-        case Op::CALLF0D: case Op::CALLI0D: case Op::CALLB0D: break;
-        case Op::CALLN: pops = a[0] + 1; pushes = 1; break;
-        case Op::CALLND: pops = a[0] + 1; break;
+        case Op::CALLF:
+        case Op::CALLI:
+        case Op::CALLB:
+          pops = a[1];
+          pushes = 1;
+          break;
+        case Op::CALLFD:
+        case Op::CALLID:
+        case Op::CALLBD:
+          pops = a[1];
+          break;
+        case Op::CALLF0:
+        case Op::CALLI0:
+          pushes = 1;
+          break;
+        case Op::CALLF0D:
+        case Op::CALLI0D:
+        case Op::CALLB0D:
+          break;
+        case Op::CALLN:
+          pops = a[0] + 1;
+          pushes = 1;
+          break;
+        case Op::CALLND:
+          pops = a[0] + 1;
+          break;
       }
       if (s.depth < pops) return FailAt(p, "the operand stack underflows");
       const int32_t after = s.depth - pops + pushes;
-      if (after > most_) return FailAt(p, "the operand stack grows past the prologue's " + std::to_string(most_));
+      if (after > most_)
+        return FailAt(p, "the operand stack grows past the prologue's " + std::to_string(most_));
       if (jump != -2 && !Reach(jump, jumpState, p)) return false;
       if (falls) {
         const size_t next = static_cast<size_t>(k) + 1;
@@ -241,8 +326,8 @@ class Verifier {
   const uint16_t* w_;
   size_t start_ = 0, end_ = 0;
   uint16_t params_ = 0, locals_ = 0, most_ = 0;
-  std::vector<uint32_t> ops_;    // word positions of the operations
-  std::vector<int32_t> isOp_;    // from the entry: operation number or -1
+  std::vector<uint32_t> ops_;  // word positions of the operations
+  std::vector<int32_t> isOp_;  // from the entry: operation number or -1
   std::vector<State> states_;
   std::vector<int32_t> work_;
   std::string fault_;

@@ -12,11 +12,12 @@ namespace host::interp {
 MoxFunction FindHostBuiltin(const std::string& key) {
   static const auto* index = [] {
     auto* built = new std::map<std::string, MoxFunction>();  // never destroyed
-    for (auto family : {NumberedBuiltins(), host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
-                        host::feeds::FeedBuiltins(), host::print::PrintBuiltins(), host::files::FileBuiltins(),
-                        host::files::ConverterBuiltins(), host::tasks::DocumentBuiltins(),
-                        host::dialogs::DialogBuiltins(), host::dialogs::MessageBuiltins(),
-                        host::dialogs::OpenDialogBuiltins(), host::dialogs::DocMacroBuiltins()})
+    for (auto family :
+         {NumberedBuiltins(), host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
+          host::feeds::FeedBuiltins(), host::print::PrintBuiltins(), host::files::FileBuiltins(),
+          host::files::ConverterBuiltins(), host::tasks::DocumentBuiltins(),
+          host::dialogs::DialogBuiltins(), host::dialogs::MessageBuiltins(),
+          host::dialogs::OpenDialogBuiltins(), host::dialogs::DocMacroBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

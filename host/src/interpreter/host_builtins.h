@@ -1,9 +1,9 @@
 // The host's builtins reached by name: macro functions of the host itself
 // (the add-in installer, the OLAP client, the feed connector, the print
 // dialog's stand-in, files, documents and tasks, the absent siblings'
-// answers, dialogs and message boxes, the document-macro setting). Each family lists its builtins in
-// a table of its own; MoxCallByName finds them after the functions
-// registered in C, so a test can stand in for any of them.
+// answers, dialogs and message boxes, the document-macro setting). Each family lists its builtins
+// in a table of its own; MoxCallByName finds them after the functions registered in C, so a test
+// can stand in for any of them.
 #pragma once
 
 #include <span>
@@ -39,7 +39,7 @@ std::span<const host::interp::HostBuiltin> PrintBuiltins();
 namespace host::files {
 std::span<const host::interp::HostBuiltin> FileBuiltins();
 std::span<const host::interp::HostBuiltin> ConverterBuiltins();
-}
+}  // namespace host::files
 namespace host::tasks {
 std::span<const host::interp::HostBuiltin> DocumentBuiltins();
 }
@@ -48,4 +48,4 @@ std::span<const host::interp::HostBuiltin> DialogBuiltins();
 std::span<const host::interp::HostBuiltin> MessageBuiltins();
 std::span<const host::interp::HostBuiltin> OpenDialogBuiltins();
 std::span<const host::interp::HostBuiltin> DocMacroBuiltins();
-}
+}  // namespace host::dialogs

@@ -112,7 +112,8 @@ struct RunGuard {
 // Gives the next slice of steps (calls and backward jumps), after a look at
 // a kill request and at the step limit.
 void NextSlice(Machine& m) {
-  m.slice = m.stepLimit ? std::min<int64_t>(kSlice, static_cast<int64_t>(m.stepLimit - m.steps)) : kSlice;
+  m.slice =
+      m.stepLimit ? std::min<int64_t>(kSlice, static_cast<int64_t>(m.stepLimit - m.steps)) : kSlice;
   m.budget = m.slice;
 }
 
@@ -150,7 +151,8 @@ Slot Constant(ModuleRt& m, uint16_t c) {
       std::memcpy(&v, box + 4, sizeof v);
       return Slot::Float(v);
     }
-    default: break;
+    default:
+      break;
   }
   std::lock_guard<SpinLock> guard(InterpreterLock());
   if (m.texts.size() < m.constantCount) m.texts.resize(m.constantCount, 0);
@@ -270,11 +272,20 @@ class Loop {
           for (uint32_t j = 0; j < k; ++j) {
             Slot& e = S_[sp_ - k + j];
             switch (e.kind) {
-              case SlotKind::kNull: break;
-              case SlotKind::kInt: a = WqAddIntToArray(a, static_cast<int32_t>(j), e.i); break;
-              case SlotKind::kFloat: a = WqAddFloatToArray(a, static_cast<int32_t>(j), e.f); break;
-              case SlotKind::kOwned: a = WqWriteArray(a, static_cast<int32_t>(j), e.h); break;
-              default: a = WqAddDataToArray(a, static_cast<int32_t>(j), e.h); break;
+              case SlotKind::kNull:
+                break;
+              case SlotKind::kInt:
+                a = WqAddIntToArray(a, static_cast<int32_t>(j), e.i);
+                break;
+              case SlotKind::kFloat:
+                a = WqAddFloatToArray(a, static_cast<int32_t>(j), e.f);
+                break;
+              case SlotKind::kOwned:
+                a = WqWriteArray(a, static_cast<int32_t>(j), e.h);
+                break;
+              default:
+                a = WqAddDataToArray(a, static_cast<int32_t>(j), e.h);
+                break;
             }
             e = Slot();
           }
@@ -287,7 +298,8 @@ class Loop {
           Slot& a = S_[sp_ - 2];
           const Slot& b = S_[sp_ - 1];
           int32_t r = 0;
-          if (a.kind == SlotKind::kInt && b.kind == SlotKind::kInt && !__builtin_add_overflow(a.i, b.i, &r)) {
+          if (a.kind == SlotKind::kInt && b.kind == SlotKind::kInt &&
+              !__builtin_add_overflow(a.i, b.i, &r)) {
             a.i = r;
             S_[--sp_].kind = SlotKind::kNull;
             pc_ += 1;
@@ -300,7 +312,8 @@ class Loop {
           Slot& a = S_[sp_ - 2];
           const Slot& b = S_[sp_ - 1];
           int32_t r = 0;
-          if (a.kind == SlotKind::kInt && b.kind == SlotKind::kInt && !__builtin_sub_overflow(a.i, b.i, &r)) {
+          if (a.kind == SlotKind::kInt && b.kind == SlotKind::kInt &&
+              !__builtin_sub_overflow(a.i, b.i, &r)) {
             a.i = r;
             S_[--sp_].kind = SlotKind::kNull;
             pc_ += 1;
@@ -325,12 +338,24 @@ class Loop {
           if (a.kind == SlotKind::kInt && b.kind == SlotKind::kInt) {
             bool t = false;
             switch (static_cast<Op>(*pc_)) {
-              case Op::LT: t = a.i < b.i; break;
-              case Op::LE: t = a.i <= b.i; break;
-              case Op::GT: t = a.i > b.i; break;
-              case Op::GE: t = a.i >= b.i; break;
-              case Op::EQ: t = a.i == b.i; break;
-              default: t = a.i != b.i; break;
+              case Op::LT:
+                t = a.i < b.i;
+                break;
+              case Op::LE:
+                t = a.i <= b.i;
+                break;
+              case Op::GT:
+                t = a.i > b.i;
+                break;
+              case Op::GE:
+                t = a.i >= b.i;
+                break;
+              case Op::EQ:
+                t = a.i == b.i;
+                break;
+              default:
+                t = a.i != b.i;
+                break;
             }
             a.i = t;
             S_[--sp_].kind = SlotKind::kNull;
@@ -388,10 +413,12 @@ class Loop {
           const Slot& v = Local(pc_[1]);
           const Slot &limit = S_[sp_ - 2], &step = S_[sp_ - 1];
           bool passed;
-          if (v.kind == SlotKind::kInt && limit.kind == SlotKind::kInt && step.kind == SlotKind::kInt)
+          if (v.kind == SlotKind::kInt && limit.kind == SlotKind::kInt &&
+              step.kind == SlotKind::kInt)
             passed = step.i >= 0 ? v.i > limit.i : v.i < limit.i;
           else
-            passed = Truth(Compare(Truth(Compare(Op::GE, step, Slot::Int(0))) ? Op::GT : Op::LT, v, limit));
+            passed = Truth(
+                Compare(Truth(Compare(Op::GE, step, Slot::Int(0))) ? Op::GT : Op::LT, v, limit));
           if (passed)
             Jump(pc_[2]);
           else
@@ -402,7 +429,8 @@ class Loop {
           Slot& v = Local(pc_[1]);
           const Slot& step = S_[sp_ - 1];
           int32_t r = 0;
-          if (v.kind == SlotKind::kInt && step.kind == SlotKind::kInt && !__builtin_add_overflow(v.i, step.i, &r)) {
+          if (v.kind == SlotKind::kInt && step.kind == SlotKind::kInt &&
+              !__builtin_add_overflow(v.i, step.i, &r)) {
             v.i = r;
           } else {
             Slot next = Arithmetic(Op::ADD, v, step);
@@ -413,7 +441,8 @@ class Loop {
           break;
         }
         case Op::TRY:
-          m_.traps.push_back({static_cast<uint32_t>(m_.frames.size() - 1), F_->entry + pc_[1], sp_});
+          m_.traps.push_back(
+              {static_cast<uint32_t>(m_.frames.size() - 1), F_->entry + pc_[1], sp_});
           pc_ += 2;
           break;
         case Op::ENDTRY:
@@ -436,19 +465,45 @@ class Loop {
           if (Return(r)) return r;
           break;
         }
-        case Op::CALLF: CallOwn(pc_[1], pc_[2], {true, 0}, 3); break;
-        case Op::CALLFD: CallOwn(pc_[1], pc_[2], {false, pc_[3]}, 4); break;
-        case Op::CALLF0: CallOwn(pc_[1], 0, {true, 0}, 2); break;
-        case Op::CALLF0D: CallOwn(pc_[1], 0, {false, pc_[2]}, 3); break;
-        case Op::CALLI: CallImport(pc_[1], pc_[2], {true, 0}, 3); break;
-        case Op::CALLID: CallImport(pc_[1], pc_[2], {false, pc_[3]}, 4); break;
-        case Op::CALLI0: CallImport(pc_[1], 0, {true, 0}, 2); break;
-        case Op::CALLI0D: CallImport(pc_[1], 0, {false, pc_[2]}, 3); break;
-        case Op::CALLB: CallBuiltin(pc_[1], pc_[2], {true, 0}, 3); break;
-        case Op::CALLB0D: CallBuiltin(pc_[1], 0, {false, pc_[2]}, 3); break;
-        case Op::CALLBD: CallBuiltin(pc_[1], pc_[2], {false, pc_[3]}, 4); break;
-        case Op::CALLN: CallByName(pc_[1], {true, 0}, 2); break;
-        case Op::CALLND: CallByName(pc_[1], {false, pc_[2]}, 3); break;
+        case Op::CALLF:
+          CallOwn(pc_[1], pc_[2], {true, 0}, 3);
+          break;
+        case Op::CALLFD:
+          CallOwn(pc_[1], pc_[2], {false, pc_[3]}, 4);
+          break;
+        case Op::CALLF0:
+          CallOwn(pc_[1], 0, {true, 0}, 2);
+          break;
+        case Op::CALLF0D:
+          CallOwn(pc_[1], 0, {false, pc_[2]}, 3);
+          break;
+        case Op::CALLI:
+          CallImport(pc_[1], pc_[2], {true, 0}, 3);
+          break;
+        case Op::CALLID:
+          CallImport(pc_[1], pc_[2], {false, pc_[3]}, 4);
+          break;
+        case Op::CALLI0:
+          CallImport(pc_[1], 0, {true, 0}, 2);
+          break;
+        case Op::CALLI0D:
+          CallImport(pc_[1], 0, {false, pc_[2]}, 3);
+          break;
+        case Op::CALLB:
+          CallBuiltin(pc_[1], pc_[2], {true, 0}, 3);
+          break;
+        case Op::CALLB0D:
+          CallBuiltin(pc_[1], 0, {false, pc_[2]}, 3);
+          break;
+        case Op::CALLBD:
+          CallBuiltin(pc_[1], pc_[2], {false, pc_[3]}, 4);
+          break;
+        case Op::CALLN:
+          CallByName(pc_[1], {true, 0}, 2);
+          break;
+        case Op::CALLND:
+          CallByName(pc_[1], {false, pc_[2]}, 3);
+          break;
       }
     }
   }
@@ -467,7 +522,9 @@ class Loop {
     V_ = m_.slots.data() + F_->slots;
   }
 
-  Slot& Local(uint16_t s) { return V_[s >= mox::kLocalBase ? params_ + (s - mox::kLocalBase) : s - 1u]; }
+  Slot& Local(uint16_t s) {
+    return V_[s >= mox::kLocalBase ? params_ + (s - mox::kLocalBase) : s - 1u];
+  }
 
   Slot& Variable(Op op, uint16_t index) {
     const bool module = op == Op::LOADM || op == Op::STOREM || op == Op::STOREXM;
@@ -535,7 +592,8 @@ class Loop {
   void Enter(ModuleRt& module, uint32_t index, uint16_t n, ResultTo to) {
     FunctionRt& fn = module.functions[index];
     if (!VerifyFunction(module, index)) RaiseBadCode(module, fn);
-    if (m_.frames.size() >= kMaxFrames) MoxStrAbort(MOX_ERR_MACRO_FAILED, "Macro calls nested too deeply", fn.name);
+    if (m_.frames.size() >= kMaxFrames)
+      MoxStrAbort(MOX_ERR_MACRO_FAILED, "Macro calls nested too deeply", fn.name);
     const uint32_t slots = m_.slotTop, stack = sp_ - n;
     EnsureSlots(m_, static_cast<size_t>(slots) + fn.params + fn.locals);
     EnsureStack(m_, static_cast<size_t>(stack) + fn.stack + 1);
@@ -551,7 +609,8 @@ class Loop {
     }
     sp_ = stack;
     m_.slotTop = slots + fn.params + fn.locals;
-    m_.frames.push_back({&module, &fn, fn.entry, fn.entry + mox::kPrologueWords, slots, stack, to.slot, to.push});
+    m_.frames.push_back(
+        {&module, &fn, fn.entry, fn.entry + mox::kPrologueWords, slots, stack, to.slot, to.push});
     Load();
   }
 
@@ -561,10 +620,18 @@ class Loop {
     for (uint32_t j = 0; j < n; ++j) {
       const Slot& a = S_[sp_ - 1 - j];
       switch (a.kind) {
-        case SlotKind::kNull: argv[j] = 0; break;
-        case SlotKind::kInt: argv[j] = temps[(*made)++] = WqMakeIntData(a.i); break;
-        case SlotKind::kFloat: argv[j] = temps[(*made)++] = WqMakeFloatData(a.f); break;
-        default: argv[j] = a.h; break;
+        case SlotKind::kNull:
+          argv[j] = 0;
+          break;
+        case SlotKind::kInt:
+          argv[j] = temps[(*made)++] = WqMakeIntData(a.i);
+          break;
+        case SlotKind::kFloat:
+          argv[j] = temps[(*made)++] = WqMakeFloatData(a.f);
+          break;
+        default:
+          argv[j] = a.h;
+          break;
       }
     }
   }
@@ -582,7 +649,8 @@ class Loop {
     MoxData value = 0;
     int32_t status = 0;
     try {
-      value = target.kind == CallTarget::Kind::kCallable ? (*target.callable)(n, argv) : target.builtin(n, argv);
+      value = target.kind == CallTarget::Kind::kCallable ? (*target.callable)(n, argv)
+                                                         : target.builtin(n, argv);
     } catch (const MoxAbortError& e) {
       for (int k = 0; k < made; ++k) WqFreeData(temps[k]);
       RecordStatus(seq, e.number() == 0 ? -1 : e.number());
@@ -719,7 +787,8 @@ MoxData RunModuleFunction(const FunctionRef& ref, int32_t count, const MoxData* 
   ModuleRt& module = *ref.module;
   FunctionRt& fn = module.functions[ref.function];
   if (!VerifyFunction(module, ref.function)) RaiseBadCode(module, fn);
-  if (m.frames.size() >= kMaxFrames) MoxStrAbort(MOX_ERR_MACRO_FAILED, "Macro calls nested too deeply", fn.name);
+  if (m.frames.size() >= kMaxFrames)
+    MoxStrAbort(MOX_ERR_MACRO_FAILED, "Macro calls nested too deeply", fn.name);
   const size_t base = m.frames.size();
   RunGuard guard{m, base};
   // Above everything the frames below may hold.
@@ -730,7 +799,8 @@ MoxData RunModuleFunction(const FunctionRef& ref, int32_t count, const MoxData* 
   EnsureStack(m, static_cast<size_t>(stack) + fn.stack + 1);
   for (int32_t j = 0; j < count && j < fn.params; ++j) m.slots[slots + j] = Slot::Borrowed(args[j]);
   m.slotTop = slots + fn.params + fn.locals;
-  m.frames.push_back({&module, &fn, fn.entry, fn.entry + mox::kPrologueWords, slots, stack, 0, true});
+  m.frames.push_back(
+      {&module, &fn, fn.entry, fn.entry + mox::kPrologueWords, slots, stack, 0, true});
   m.resumeSp = stack;
   Slot r = Drive(m, base);
   return TakeHandle(r);

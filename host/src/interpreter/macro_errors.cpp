@@ -14,7 +14,9 @@ namespace host {
 MoxAbortError::MoxAbortError(int32_t number, const char* text, const char* argument)
     : number_(number), text_(text ? text : ""), argument_(argument ? argument : "") {}
 
-const char* MoxAbortError::what() const noexcept { return text_.empty() ? "macro error" : text_.c_str(); }
+const char* MoxAbortError::what() const noexcept {
+  return text_.empty() ? "macro error" : text_.c_str();
+}
 
 }  // namespace host
 

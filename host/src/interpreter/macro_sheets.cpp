@@ -19,7 +19,8 @@ struct Binding {
 Binding g_bindings[WQ_MAX_TASKS];
 
 bool IsSheetTask(TaskId task) {
-  return task > 0 && task < WQ_MAX_TASKS && TaskInfo[task].in_use && TaskInfo[task].app_type == WQ_APP_SPREADSHEET;
+  return task > 0 && task < WQ_MAX_TASKS && TaskInfo[task].in_use &&
+         TaskInfo[task].app_type == WQ_APP_SPREADSHEET;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr size_t kMaxDirectory = 65536;
 
 struct Table {
   std::vector<ModuleRt*> modules;                  // installation order
-  std::map<std::string, FunctionRef> functions;   // upper-cased name
+  std::map<std::string, FunctionRef> functions;    // upper-cased name
   std::vector<std::unique_ptr<ModuleRt>> records;  // every module ever installed
   std::map<std::string, std::unique_ptr<GlobalCell>> globals;
 };
@@ -47,7 +47,8 @@ size_t Count(const void* const* list) {
 std::unique_ptr<ModuleRt> Check(const MoxModuleHeader* h) {
   if (!h || !h->name || !*h->name || !h->sourcePath) return nullptr;
   if (!h->code || !h->codeLast || *h->code != MOX_CODE_FIRST_WORD) return nullptr;
-  const auto first = reinterpret_cast<uintptr_t>(h->code), last = reinterpret_cast<uintptr_t>(h->codeLast);
+  const auto first = reinterpret_cast<uintptr_t>(h->code),
+             last = reinterpret_cast<uintptr_t>(h->codeLast);
   if (last < first || (last - first) % 4 != 0) return nullptr;
   if (!h->variables || !h->functions || !h->imports || !h->unused || !h->globals) return nullptr;
   if (!h->namePool || !h->constants || h->constantCount < 1 || h->constants[0] != 0) return nullptr;

@@ -28,8 +28,10 @@ struct Number {
 
 std::string Describe(const Slot& s) {
   switch (s.kind) {
-    case SlotKind::kNull: return "null";
-    case SlotKind::kInt: return std::to_string(s.i);
+    case SlotKind::kNull:
+      return "null";
+    case SlotKind::kInt:
+      return std::to_string(s.i);
     case SlotKind::kFloat: {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.15g", s.f);
@@ -46,10 +48,17 @@ std::string Describe(const Slot& s) {
 // The number a value stands for; false when it is none.
 bool ToNumber(const Slot& s, Number* n) {
   switch (s.kind) {
-    case SlotKind::kNull: *n = {}; return true;
-    case SlotKind::kInt: *n = {true, s.i, 0.0}; return true;
-    case SlotKind::kFloat: *n = {false, 0, s.f}; return true;
-    default: break;
+    case SlotKind::kNull:
+      *n = {};
+      return true;
+    case SlotKind::kInt:
+      *n = {true, s.i, 0.0};
+      return true;
+    case SlotKind::kFloat:
+      *n = {false, 0, s.f};
+      return true;
+    default:
+      break;
   }
   if (WqIsInt(s.h)) {
     *n = {true, WqIntFromDataPtr(s.h), 0.0};
@@ -77,9 +86,11 @@ Slot FromReal(double v) { return Slot::Float(v); }
 // Kinds for comparing: 0 null, 1 number, 2 text, 3 binary, 4 array.
 int Rank(const Slot& s) {
   switch (s.kind) {
-    case SlotKind::kNull: return 0;
+    case SlotKind::kNull:
+      return 0;
     case SlotKind::kInt:
-    case SlotKind::kFloat: return 1;
+    case SlotKind::kFloat:
+      return 1;
     default:
       if (WqIsNumber(s.h)) return 1;
       if (WqIsString(s.h)) return 2;
@@ -98,14 +109,17 @@ bool SlotsEqual(const Slot& a, const Slot& b, int depth) {
   const int ra = Rank(a), rb = Rank(b);
   if (ra != rb) return false;
   switch (ra) {
-    case 0: return true;
+    case 0:
+      return true;
     case 1: {
       const Number x = NumberOf(a), y = NumberOf(b);
       return x.integer && y.integer ? x.i == y.i : x.Real() == y.Real();
     }
     case 2:
-    case 3: return Bytes(a) == Bytes(b);
-    default: return HandlesEqual(a.h, b.h, depth);
+    case 3:
+      return Bytes(a) == Bytes(b);
+    default:
+      return HandlesEqual(a.h, b.h, depth);
   }
 }
 
@@ -114,7 +128,8 @@ bool HandlesEqual(MoxData a, MoxData b, int depth) {
   const int32_t n = WqArraySize(a);
   if (n != WqArraySize(b)) return false;
   for (int32_t k = 0; k < n; ++k)
-    if (!SlotsEqual(Slot::Borrowed(WqArrayElement(a, k)), Slot::Borrowed(WqArrayElement(b, k)), depth + 1))
+    if (!SlotsEqual(Slot::Borrowed(WqArrayElement(a, k)), Slot::Borrowed(WqArrayElement(b, k)),
+                    depth + 1))
       return false;
   return true;
 }
@@ -137,8 +152,11 @@ int Order(const Slot& a, const Slot& b) {
 
 void AppendText(std::string* out, const Slot& s) {
   switch (s.kind) {
-    case SlotKind::kNull: return;
-    case SlotKind::kInt: *out += std::to_string(s.i); return;
+    case SlotKind::kNull:
+      return;
+    case SlotKind::kInt:
+      *out += std::to_string(s.i);
+      return;
     case SlotKind::kFloat: {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%.15g", s.f);
@@ -162,7 +180,8 @@ void RaiseMacroError(const char* text, const char* argument) {
 
 Slot TakeOwned(Slot& s) {
   Slot out = s;
-  if (s.kind == SlotKind::kBorrowed || s.kind == SlotKind::kVarRef) out = Slot::Owned(WqCopyData(s.h));
+  if (s.kind == SlotKind::kBorrowed || s.kind == SlotKind::kVarRef)
+    out = Slot::Owned(WqCopyData(s.h));
   s.kind = SlotKind::kNull;
   return out;
 }
@@ -170,18 +189,28 @@ Slot TakeOwned(Slot& s) {
 MoxData TakeHandle(Slot& s) {
   MoxData h = 0;
   switch (s.kind) {
-    case SlotKind::kNull: break;
-    case SlotKind::kInt: h = WqMakeIntData(s.i); break;
-    case SlotKind::kFloat: h = WqMakeFloatData(s.f); break;
-    case SlotKind::kOwned: h = s.h; break;
-    default: h = WqCopyData(s.h); break;
+    case SlotKind::kNull:
+      break;
+    case SlotKind::kInt:
+      h = WqMakeIntData(s.i);
+      break;
+    case SlotKind::kFloat:
+      h = WqMakeFloatData(s.f);
+      break;
+    case SlotKind::kOwned:
+      h = s.h;
+      break;
+    default:
+      h = WqCopyData(s.h);
+      break;
   }
   s.kind = SlotKind::kNull;
   return h;
 }
 
 MoxData TakeInterpreterHandle(Slot& s) {
-  const bool owned = s.kind == SlotKind::kOwned || s.kind == SlotKind::kInt || s.kind == SlotKind::kFloat;
+  const bool owned =
+      s.kind == SlotKind::kOwned || s.kind == SlotKind::kInt || s.kind == SlotKind::kFloat;
   const MoxData mine = s.kind == SlotKind::kNull ? 0 : owned ? TakeHandle(s) : s.h;
   const MoxData h = mine ? WqTaskCopyData(0, mine) : 0;
   if (owned) WqFreeData(mine);
@@ -208,27 +237,33 @@ Slot Arithmetic(mox::Op op, const Slot& a, const Slot& b) {
       case mox::Op::MUL:
         if (!__builtin_mul_overflow(a.i, b.i, &r)) return Slot::Int(r);
         return FromReal(static_cast<double>(a.i) * b.i);
-      default: break;
+      default:
+        break;
     }
   }
   const Number x = NumberOf(a), y = NumberOf(b);
   switch (op) {
     case mox::Op::ADD:
-      return x.integer && y.integer ? Arithmetic(op, Slot::Int(x.i), Slot::Int(y.i)) : FromReal(x.Real() + y.Real());
+      return x.integer && y.integer ? Arithmetic(op, Slot::Int(x.i), Slot::Int(y.i))
+                                    : FromReal(x.Real() + y.Real());
     case mox::Op::SUB:
-      return x.integer && y.integer ? Arithmetic(op, Slot::Int(x.i), Slot::Int(y.i)) : FromReal(x.Real() - y.Real());
+      return x.integer && y.integer ? Arithmetic(op, Slot::Int(x.i), Slot::Int(y.i))
+                                    : FromReal(x.Real() - y.Real());
     case mox::Op::MUL:
-      return x.integer && y.integer ? Arithmetic(op, Slot::Int(x.i), Slot::Int(y.i)) : FromReal(x.Real() * y.Real());
+      return x.integer && y.integer ? Arithmetic(op, Slot::Int(x.i), Slot::Int(y.i))
+                                    : FromReal(x.Real() * y.Real());
     case mox::Op::DIV:
       if (y.Real() == 0.0) RaiseMacroError("Division by zero");
-      if (x.integer && y.integer && !(x.i == std::numeric_limits<int32_t>::min() && y.i == -1) && x.i % y.i == 0)
+      if (x.integer && y.integer && !(x.i == std::numeric_limits<int32_t>::min() && y.i == -1) &&
+          x.i % y.i == 0)
         return Slot::Int(x.i / y.i);
       return FromReal(x.Real() / y.Real());
     case mox::Op::MOD:
       if (y.Real() == 0.0) RaiseMacroError("Division by zero");
       if (x.integer && y.integer) return Slot::Int(y.i == -1 ? 0 : x.i % y.i);
       return FromReal(std::fmod(x.Real(), y.Real()));
-    default: RaiseMacroError("Not an arithmetic operation");
+    default:
+      RaiseMacroError("Not an arithmetic operation");
   }
 }
 
@@ -249,31 +284,48 @@ Slot Join(const Slot& a, const Slot& b) {
 Slot Compare(mox::Op op, const Slot& a, const Slot& b) {
   if (a.kind == SlotKind::kInt && b.kind == SlotKind::kInt) {
     switch (op) {
-      case mox::Op::EQ: return Slot::Int(a.i == b.i);
-      case mox::Op::NE: return Slot::Int(a.i != b.i);
-      case mox::Op::LT: return Slot::Int(a.i < b.i);
-      case mox::Op::LE: return Slot::Int(a.i <= b.i);
-      case mox::Op::GT: return Slot::Int(a.i > b.i);
-      case mox::Op::GE: return Slot::Int(a.i >= b.i);
-      default: break;
+      case mox::Op::EQ:
+        return Slot::Int(a.i == b.i);
+      case mox::Op::NE:
+        return Slot::Int(a.i != b.i);
+      case mox::Op::LT:
+        return Slot::Int(a.i < b.i);
+      case mox::Op::LE:
+        return Slot::Int(a.i <= b.i);
+      case mox::Op::GT:
+        return Slot::Int(a.i > b.i);
+      case mox::Op::GE:
+        return Slot::Int(a.i >= b.i);
+      default:
+        break;
     }
   }
   switch (op) {
-    case mox::Op::EQ: return Slot::Int(SlotsEqual(a, b, 0));
-    case mox::Op::NE: return Slot::Int(!SlotsEqual(a, b, 0));
-    case mox::Op::LT: return Slot::Int(Order(a, b) < 0);
-    case mox::Op::LE: return Slot::Int(Order(a, b) <= 0);
-    case mox::Op::GT: return Slot::Int(Order(a, b) > 0);
-    case mox::Op::GE: return Slot::Int(Order(a, b) >= 0);
-    default: RaiseMacroError("Not a comparison");
+    case mox::Op::EQ:
+      return Slot::Int(SlotsEqual(a, b, 0));
+    case mox::Op::NE:
+      return Slot::Int(!SlotsEqual(a, b, 0));
+    case mox::Op::LT:
+      return Slot::Int(Order(a, b) < 0);
+    case mox::Op::LE:
+      return Slot::Int(Order(a, b) <= 0);
+    case mox::Op::GT:
+      return Slot::Int(Order(a, b) > 0);
+    case mox::Op::GE:
+      return Slot::Int(Order(a, b) >= 0);
+    default:
+      RaiseMacroError("Not a comparison");
   }
 }
 
 bool Truth(const Slot& a) {
   switch (a.kind) {
-    case SlotKind::kNull: return false;
-    case SlotKind::kInt: return a.i != 0;
-    case SlotKind::kFloat: return a.f != 0.0;
+    case SlotKind::kNull:
+      return false;
+    case SlotKind::kInt:
+      return a.i != 0;
+    case SlotKind::kFloat:
+      return a.f != 0.0;
     default:
       if (WqIsNumber(a.h)) return WqFloatFromDataPtr(a.h) != 0.0;
       if (WqIsString(a.h)) return WqDataLength(a.h) != 0;
@@ -296,9 +348,12 @@ Slot Element(const Slot& array, int32_t index) {
   const MoxData e = WqArrayElement(array.h, index);
   if (e == 0) return {};
   switch (array.kind) {
-    case SlotKind::kOwned: return Slot::Owned(WqCopyData(e));
-    case SlotKind::kVarRef: return Slot::Handle(SlotKind::kVarRef, e);
-    default: return Slot::Borrowed(e);
+    case SlotKind::kOwned:
+      return Slot::Owned(WqCopyData(e));
+    case SlotKind::kVarRef:
+      return Slot::Handle(SlotKind::kVarRef, e);
+    default:
+      return Slot::Borrowed(e);
   }
 }
 
@@ -336,10 +391,18 @@ void StorePath(Slot& root, const Slot* indices, int32_t count, Slot& value, bool
   const int32_t last = IndexOf(indices[count - 1]);
   MoxData kept = array;
   switch (v.kind) {
-    case SlotKind::kNull: kept = WqAddArrayToArray(array, last, 0); break;
-    case SlotKind::kInt: kept = WqAddIntToArray(array, last, v.i); break;
-    case SlotKind::kFloat: kept = WqAddFloatToArray(array, last, v.f); break;
-    default: kept = WqWriteArray(array, last, handle); break;
+    case SlotKind::kNull:
+      kept = WqAddArrayToArray(array, last, 0);
+      break;
+    case SlotKind::kInt:
+      kept = WqAddIntToArray(array, last, v.i);
+      break;
+    case SlotKind::kFloat:
+      kept = WqAddFloatToArray(array, last, v.f);
+      break;
+    default:
+      kept = WqWriteArray(array, last, handle);
+      break;
   }
   if (count == 1 && kept != root.h) root.h = kept;
 }

@@ -1,8 +1,8 @@
 // Typeface names for the Java thin client. Until the client's typeface table
 // is here, a face is known to the client by its own name.
-#include <string>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "host/java_fonts.h"
 

@@ -17,8 +17,14 @@ ValueView Snapshot(const Cell* v) {
   ValueView view;
   if (!v) return view;
   switch (v->kind) {
-    case Kind::kInt: view.kind = ValueKind::kInt; view.i = IntField(*v); break;
-    case Kind::kFloat: view.kind = ValueKind::kFloat; view.f = FloatField(*v); break;
+    case Kind::kInt:
+      view.kind = ValueKind::kInt;
+      view.i = IntField(*v);
+      break;
+    case Kind::kFloat:
+      view.kind = ValueKind::kFloat;
+      view.f = FloatField(*v);
+      break;
     case Kind::kString:
       view.kind = ValueKind::kString;
       view.bytes.assign(v->u.bytes->text(), v->u.bytes->length);
@@ -41,7 +47,8 @@ ValueView Snapshot(const Cell* v) {
       view.i = v->u.words[0];
       view.f = v->u.words[1];
       break;
-    default: break;
+    default:
+      break;
   }
   return view;
 }
@@ -49,8 +56,12 @@ ValueView Snapshot(const Cell* v) {
 void Append(std::string& out, const ValueView& v) {
   char buffer[48];
   switch (v.kind) {
-    case ValueKind::kNull: out += "null"; break;
-    case ValueKind::kInt: out += std::to_string(v.i); break;
+    case ValueKind::kNull:
+      out += "null";
+      break;
+    case ValueKind::kInt:
+      out += std::to_string(v.i);
+      break;
     case ValueKind::kFloat: {
       std::snprintf(buffer, sizeof buffer, "%.15g", v.f);
       std::string text = buffer;
@@ -73,8 +84,12 @@ void Append(std::string& out, const ValueView& v) {
         out += buffer;
       }
       break;
-    case ValueKind::kError: out += "#ERROR"; break;
-    case ValueKind::kNa: out += "#NA"; break;
+    case ValueKind::kError:
+      out += "#ERROR";
+      break;
+    case ValueKind::kNa:
+      out += "#NA";
+      break;
     case ValueKind::kObject:
       out += "obj:" + std::to_string(static_cast<int32_t>(v.f)) + ":" + std::to_string(v.i);
       break;

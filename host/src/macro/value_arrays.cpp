@@ -84,8 +84,8 @@ bool StoreCell(uint32_t slot, int32_t index, const Cell& value) {
 
 // The general store of a scalar, which the array then owns; out of line so
 // that the quick path below needs no frame.
-[[gnu::noinline]] MoxData StoreScalar(const char* call, Owner owner, MoxData array,
-                                      int32_t index, Cell value) {
+[[gnu::noinline]] MoxData StoreScalar(const char* call, Owner owner, MoxData array, int32_t index,
+                                      Cell value) {
   Guard guard(ValuesLock());
   if (Cell* e = QuickElement(array, index)) {
     *e = value;
@@ -99,7 +99,8 @@ bool StoreCell(uint32_t slot, int32_t index, const Cell& value) {
 }
 
 // A store that the quick path takes when it can.
-[[gnu::always_inline]] inline MoxData Store(const char* call, Owner owner, MoxData array, int32_t index, Cell value) {
+[[gnu::always_inline]] inline MoxData Store(const char* call, Owner owner, MoxData array,
+                                            int32_t index, Cell value) {
   ValuesLock().lock();
   if (Cell* e = QuickElement(array, index)) {
     *e = value;
@@ -128,8 +129,10 @@ MoxData StoreCopy(const char* call, Owner owner, MoxData array, int32_t index, M
   Guard guard(ValuesLock());
   const uint32_t slot = Target(call, &array, owner);
   if (slot == 0 || !IndexUsable(call, array, index)) return array;
-  if (const Cell* v = Find(value)) StoreCopyOf(slot, index, *v, owner);
-  else PrepareElement(slot, index);  // null or stale: a null element
+  if (const Cell* v = Find(value))
+    StoreCopyOf(slot, index, *v, owner);
+  else
+    PrepareElement(slot, index);  // null or stale: a null element
   return array;
 }
 

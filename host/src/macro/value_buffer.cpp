@@ -118,7 +118,8 @@ struct Reader {
     uint8_t tag;
     if (!take(&tag, 1)) return;
     switch (tag) {
-      case kNull: return;
+      case kNull:
+        return;
       case kIntTag: {
         int32_t i;
         if (take(&i, 4)) out->kind = Kind::kInt, out->u.i = i;
@@ -131,7 +132,8 @@ struct Reader {
       }
       case kObjectTag: {
         int32_t words[2];
-        if (take(words, 8)) out->kind = Kind::kObject, out->u.words[0] = words[0], out->u.words[1] = words[1];
+        if (take(words, 8))
+          out->kind = Kind::kObject, out->u.words[0] = words[0], out->u.words[1] = words[1];
         return;
       }
       case kErrorTag:
@@ -181,7 +183,8 @@ struct Reader {
         out->link = slot;
         return;
       }
-      default: ok = false;
+      default:
+        ok = false;
     }
   }
 
@@ -231,7 +234,8 @@ HOST_API MoxData MoxReadDataFromBuffer(const void* buffer, int32_t length) {
     return 0;
   const TaskId owner = host::CurrentTask();
   std::lock_guard<host::SpinLock> guard(ValuesLock());
-  Reader r{static_cast<const uint8_t*>(buffer) + sizeof kMagic, size_t(length) - sizeof kMagic, owner};
+  Reader r{static_cast<const uint8_t*>(buffer) + sizeof kMagic, size_t(length) - sizeof kMagic,
+           owner};
   return r.top();
 }
 

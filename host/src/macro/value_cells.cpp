@@ -34,8 +34,10 @@ Box* BoxOf(Cell& c) {
   if (box == nullptr) return nullptr;
   box->i = c.kind == Kind::kInt ? c.u.i : 0;
   box->f = c.kind == Kind::kFloat ? c.u.f : 0.0;
-  if (c.kind == Kind::kInt) std::snprintf(box->text, sizeof box->text, "%d", box->i);
-  else std::snprintf(box->text, sizeof box->text, "%.15g", box->f);
+  if (c.kind == Kind::kInt)
+    std::snprintf(box->text, sizeof box->text, "%d", box->i);
+  else
+    std::snprintf(box->text, sizeof box->text, "%.15g", box->f);
   box->wide[0] = 0;
   c.u.box = box;
   c.bits |= kBoxed;
@@ -92,7 +94,8 @@ bool CopyContents(const Cell& from, Cell& to) {
     case Kind::kString:
     case Kind::kBinary: {
       const Bytes* b = from.u.bytes;
-      to.u.bytes = b->shared ? const_cast<Bytes*>(b) : NewBytes(const_cast<Bytes*>(b)->text(), b->length);
+      to.u.bytes =
+          b->shared ? const_cast<Bytes*>(b) : NewBytes(const_cast<Bytes*>(b)->text(), b->length);
       return to.u.bytes != nullptr;
     }
     case Kind::kObject:

@@ -60,7 +60,8 @@ void Measure(WqCubeRec& cube) {
   } else if (cube.depth == 2) {
     cube.planes = 1;
     cube.rows = Extent(top);
-    for (int32_t r = 0; r < cube.rows; ++r) cube.columns = std::max(cube.columns, Extent(Below(top, r)));
+    for (int32_t r = 0; r < cube.rows; ++r)
+      cube.columns = std::max(cube.columns, Extent(Below(top, r)));
   } else {
     cube.planes = Extent(top);
     for (int32_t p = 0; p < cube.planes; ++p) {
@@ -106,10 +107,14 @@ MoxData WqCubeElement(WqCube cube, int32_t plane, int32_t row, int32_t column) {
     return 0;
   std::lock_guard<host::SpinLock> guard(ValuesLock());
   switch (cube->depth) {
-    case 0: return cube->value;
-    case 1: return At(cube->value, column);
-    case 2: return At(At(cube->value, row), column);
-    default: return At(At(At(cube->value, plane), row), column);
+    case 0:
+      return cube->value;
+    case 1:
+      return At(cube->value, column);
+    case 2:
+      return At(At(cube->value, row), column);
+    default:
+      return At(At(At(cube->value, plane), row), column);
   }
 }
 

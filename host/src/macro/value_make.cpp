@@ -27,7 +27,8 @@ MoxData MakeInt(TaskId owner, int32_t value) {
 
 MoxData MakeBytes(Kind kind, Special special, int32_t length, const void* bytes) {
   size_t n = 0;
-  if (bytes) n = length < 0 ? std::strlen(static_cast<const char*>(bytes)) : static_cast<size_t>(length);
+  if (bytes)
+    n = length < 0 ? std::strlen(static_cast<const char*>(bytes)) : static_cast<size_t>(length);
   Bytes* b = special != Special::kNone ? SpecialBytes(special) : NewBytes(bytes, n);
   if (b == nullptr) return 0;
   const TaskId owner = CurrentTask();
@@ -75,7 +76,9 @@ MoxData WqMakeBinaryData(int32_t length, const void* bytes) {
   return MakeBytes(Kind::kBinary, Special::kNone, length < 0 ? 0 : length, bytes);
 }
 
-MoxData WqMakeInsetData(int32_t length, const void* block) { return WqMakeBinaryData(length, block); }
+MoxData WqMakeInsetData(int32_t length, const void* block) {
+  return WqMakeBinaryData(length, block);
+}
 
 // A macro object of the task: the host keeps its two words, low then high;
 // the flag is reserved (the stand-in's objects carry none).

@@ -48,10 +48,14 @@ double FloatOf(const Cell* v) {
   if (!v) return 0.0;
   double d = 0.0;
   switch (v->kind) {
-    case Kind::kInt: return IntField(*v);
-    case Kind::kFloat: return FloatField(*v);
-    case Kind::kString: return ParseNumber(v->u.bytes->text(), &d) ? d : 0.0;
-    default: return 0.0;
+    case Kind::kInt:
+      return IntField(*v);
+    case Kind::kFloat:
+      return FloatField(*v);
+    case Kind::kString:
+      return ParseNumber(v->u.bytes->text(), &d) ? d : 0.0;
+    default:
+      return 0.0;
   }
 }
 
@@ -239,4 +243,3 @@ void WqFreeArrayButNotContents(MoxData array) {
 }
 
 }  // extern "C"
-

@@ -128,7 +128,8 @@ void ReleaseTask(TaskId task) {
   const auto owner = static_cast<uint32_t>(task);
   for (uint32_t index = 1; index < table::highWater; ++index) {
     const Cell& s = Slot(index);
-    if (s.kind != Kind::kFree && s.kind != Kind::kRef && (s.bits & kElement) == 0 && s.link == owner)
+    if (s.kind != Kind::kFree && s.kind != Kind::kRef && (s.bits & kElement) == 0 &&
+        s.link == owner)
       FreeTopLevel(index);
   }
 }

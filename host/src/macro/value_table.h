@@ -28,9 +28,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../memory/spin_lock.h"
 #include "host/api.h"
 #include "host/macro_values.h"
-#include "../memory/spin_lock.h"
 
 namespace host::values {
 
@@ -186,10 +186,13 @@ void FreeOwnedContents(Cell& c);
 inline bool OwnsNothing(const Cell& c) {
   switch (c.kind) {
     case Kind::kInt:
-    case Kind::kFloat: return (c.bits & kBoxed) == 0;
+    case Kind::kFloat:
+      return (c.bits & kBoxed) == 0;
     case Kind::kString:
-    case Kind::kBinary: return c.u.bytes->shared;
-    default: return false;
+    case Kind::kBinary:
+      return c.u.bytes->shared;
+    default:
+      return false;
   }
 }
 inline void FreeContents(Cell& c) {

@@ -16,7 +16,8 @@ namespace {
 constexpr uint32_t kFirstCapacity = 4;
 
 ArrayBlock* NewBlock(uint32_t count) {
-  auto* b = static_cast<ArrayBlock*>(std::malloc(sizeof(ArrayBlock) + size_t{count} * sizeof(Cell)));
+  auto* b =
+      static_cast<ArrayBlock*>(std::malloc(sizeof(ArrayBlock) + size_t{count} * sizeof(Cell)));
   if (b == nullptr) return nullptr;
   b->size = b->capacity = count;
   b->spare = 0;
@@ -166,7 +167,8 @@ MoxData CopyTree(const Cell& value, TaskId owner) {
   std::vector<std::pair<const ArrayBlock*, uint32_t>> pending;
   bool ok = true;
   try {
-    if (value.u.array != nullptr && value.u.array->size > 0) pending.emplace_back(value.u.array, top);
+    if (value.u.array != nullptr && value.u.array->size > 0)
+      pending.emplace_back(value.u.array, top);
     while (ok && !pending.empty()) {
       const auto [from, to] = pending.back();
       pending.pop_back();

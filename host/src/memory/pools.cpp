@@ -22,9 +22,9 @@ struct WqPoolRec {
   size_t stride;  // blockSize rounded up to keep blocks pointer-aligned
   size_t blocksPerChunk;
   void* freeList;
-  char* bump;      // next never-used block of the newest chunk
+  char* bump;  // next never-used block of the newest chunk
   char* bumpEnd;
-  void* chunks;    // each chunk starts with the link to the previous one
+  void* chunks;  // each chunk starts with the link to the previous one
   size_t liveBlocks;
   WqPoolRec* prevInTask;
   WqPoolRec* nextInTask;
@@ -57,8 +57,10 @@ void FreeChunks(WqPoolRec* pool) {
 
 void UnlinkFromTask(WqPoolRec* pool) {
   TaskHeap& heap = Heaps().For(pool->owner);
-  if (pool->prevInTask) pool->prevInTask->nextInTask = pool->nextInTask;
-  else heap.pools = pool->nextInTask;
+  if (pool->prevInTask)
+    pool->prevInTask->nextInTask = pool->nextInTask;
+  else
+    heap.pools = pool->nextInTask;
   if (pool->nextInTask) pool->nextInTask->prevInTask = pool->prevInTask;
   --heap.livePools;
 }

@@ -128,9 +128,8 @@ void* TaskRealloc(TaskId task, void* block, size_t size) {
   // A block that outgrows its room is given half as much again beyond the
   // size asked for (the recorded size stays exact), so a block grown a little
   // at a time moves a logarithmic number of times, not once per few steps.
-  const size_t room = size > h->size && size <= (SIZE_MAX - sizeof(BlockHeader)) / 3 * 2
-                          ? size + size / 2
-                          : size;
+  const size_t room =
+      size > h->size && size <= (SIZE_MAX - sizeof(BlockHeader)) / 3 * 2 ? size + size / 2 : size;
   // The block keeps its owner; it leaves the list while it may move.
   std::lock_guard<host::SpinLock> guard(MemoryLock());
   TaskHeap& heap = Heaps().For(h->owner);

@@ -17,7 +17,7 @@
 
 namespace host::memory {
 
-constexpr uint32_t kTaskBlockMagic = 0x5441534bu;  // "TASK"
+constexpr uint32_t kTaskBlockMagic = 0x5441534bu;   // "TASK"
 constexpr uint32_t kFreedBlockMagic = 0x46524545u;  // "FREE"
 constexpr uint32_t kPoolMagic = 0x504f4f4cu;        // "POOL"
 
@@ -32,7 +32,7 @@ static_assert(sizeof(BlockHeader) % 16 == 0, "block bytes must stay 16-byte alig
 
 struct TaskHeap {
   TaskHeap() { blocks.prev = blocks.next = &blocks; }
-  BlockHeader blocks{};      // sentinel of the circular list of live blocks
+  BlockHeader blocks{};  // sentinel of the circular list of live blocks
   size_t liveBlocks = 0;
   WqPoolRec* pools = nullptr;  // list of the task's pools
   size_t livePools = 0;

@@ -10,8 +10,8 @@
 
 #include <atomic>
 
-#include "host/tasks.h"
 #include "../internal/task_hooks.h"
+#include "host/tasks.h"
 
 namespace host {
 

@@ -26,7 +26,8 @@ int ServerPort() {
   const std::string text = GetProfileByStr(kPortPreference);
   int port = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || port < 1 ||
+      port > 65535)
     return 0;
   return port;
 }
@@ -48,7 +49,8 @@ kd5wire::Field FieldOf(const char* builtin, int32_t index, MoxData value) {
   MoxStrAbort(kOlapFailed, "An OLAP argument must be a text or a number", position.c_str());
 }
 
-MoxData Run(const char* operation, const char* builtin, int32_t limit, int32_t count, const MoxData* args) {
+MoxData Run(const char* operation, const char* builtin, int32_t limit, int32_t count,
+            const MoxData* args) {
   if (count > limit) MoxStrAbort(kOlapFailed, "Too many arguments", builtin);
   kd5wire::Request request;
   request.operation = operation;
@@ -81,8 +83,8 @@ MoxData Run(const char* operation, const char* builtin, int32_t limit, int32_t c
               what.c_str());
 }
 
-#define KD_CLIENT_FUNCTION(operation, arguments)                   \
-  MoxData KD_##operation(int32_t count, const MoxData* args) {     \
+#define KD_CLIENT_FUNCTION(operation, arguments)                          \
+  MoxData KD_##operation(int32_t count, const MoxData* args) {            \
     return Run(#operation, "KD_" #operation "@", arguments, count, args); \
   }
 #include "olap_functions.def"

@@ -13,6 +13,7 @@ inline constexpr int kExchangeTimeoutSeconds = 10;
 
 // The reply line without its LF; false with the reason when the server
 // cannot be reached or the exchange breaks off.
-[[nodiscard]] bool Exchange(int port, const std::string& request, std::string* reply, std::string* reason);
+[[nodiscard]] bool Exchange(int port, const std::string& request, std::string* reply,
+                            std::string* reason);
 
 }  // namespace host::olap

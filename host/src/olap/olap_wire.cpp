@@ -11,11 +11,20 @@ namespace {
 void AppendText(std::string* out, std::string_view text) {
   for (char c : text) {
     switch (c) {
-      case '\\': *out += "\\\\"; break;
-      case '\t': *out += "\\t"; break;
-      case '\n': *out += "\\n"; break;
-      case '\r': *out += "\\r"; break;
-      default: *out += c;
+      case '\\':
+        *out += "\\\\";
+        break;
+      case '\t':
+        *out += "\\t";
+        break;
+      case '\n':
+        *out += "\\n";
+        break;
+      case '\r':
+        *out += "\\r";
+        break;
+      default:
+        *out += c;
     }
   }
 }
@@ -35,18 +44,28 @@ bool DecodeText(std::string_view in, std::string* out, std::string* reason) {
   out->clear();
   for (size_t i = 0; i < in.size(); ++i) {
     const char c = in[i];
-    if (c == '\t' || c == '\n' || c == '\r') return Fail(reason, "bare control character in a text");
+    if (c == '\t' || c == '\n' || c == '\r')
+      return Fail(reason, "bare control character in a text");
     if (c != '\\') {
       *out += c;
       continue;
     }
     if (++i == in.size()) return Fail(reason, "text ends inside an escape");
     switch (in[i]) {
-      case '\\': *out += '\\'; break;
-      case 't': *out += '\t'; break;
-      case 'n': *out += '\n'; break;
-      case 'r': *out += '\r'; break;
-      default: return Fail(reason, "unknown escape in a text");
+      case '\\':
+        *out += '\\';
+        break;
+      case 't':
+        *out += '\t';
+        break;
+      case 'n':
+        *out += '\n';
+        break;
+      case 'r':
+        *out += '\r';
+        break;
+      default:
+        return Fail(reason, "unknown escape in a text");
     }
   }
   return true;
@@ -83,7 +102,8 @@ bool Split(std::string_view line, size_t limit, std::vector<std::string_view>* p
   for (;;) {
     if (parts->size() == limit) return false;
     const size_t tab = line.find('\t', start);
-    parts->push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    parts->push_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
     if (tab == std::string_view::npos) return true;
     start = tab + 1;
   }
@@ -159,7 +179,8 @@ bool DecodeReply(std::string_view line, Reply* out, std::string* reason) {
   }
   if (kind != "e:") return Fail(reason, "unknown reply kind");
   std::vector<std::string_view> parts;
-  if (!Split(rest, 3, &parts) || parts.size() != 3) return Fail(reason, "an error needs a code and two texts");
+  if (!Split(rest, 3, &parts) || parts.size() != 3)
+    return Fail(reason, "an error needs a code and two texts");
   out->kind = ReplyKind::kError;
   const std::string_view code = parts[0];
   auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), out->code);

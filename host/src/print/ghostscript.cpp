@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "host/files.h"
 #include "../internal/child_programs.h"
+#include "host/files.h"
 
 namespace host::print {
 namespace {
@@ -84,8 +84,9 @@ std::string RunGhostscript(const std::string& postscript, OutputKind kind, const
   const int startErrno = errno;
   std::string why;
   if (status < 0) {
-    why = startErrno == ENOENT ? "Ghostscript (gs) is not installed"
-                               : std::string("Ghostscript could not start: ") + std::strerror(startErrno);
+    why = startErrno == ENOENT
+              ? "Ghostscript (gs) is not installed"
+              : std::string("Ghostscript could not start: ") + std::strerror(startErrno);
   } else if (status != 0) {
     const std::string line = errorFd >= 0 ? LastLine(errorFd) : std::string();
     why = "Ghostscript failed (status " + std::to_string(status) + ")";
@@ -96,7 +97,8 @@ std::string RunGhostscript(const std::string& postscript, OutputKind kind, const
   std::vector<std::pair<int, std::string>> found;
   if (DIR* d = ::opendir(folder.c_str())) {
     while (const dirent* e = ::readdir(d))
-      if (const int n = PageNumber(e->d_name); n > 0) found.emplace_back(n, folder + "/" + e->d_name);
+      if (const int n = PageNumber(e->d_name); n > 0)
+        found.emplace_back(n, folder + "/" + e->d_name);
     ::closedir(d);
   }
   std::sort(found.begin(), found.end());

@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "../x11/x_layer.h"
 #include "host/print.h"
 #include "runtime/ge_records.h"
 #include "runtime/se_device.h"
 #include "runtime/text_layout.h"
 #include "spool_reader.h"
-#include "../x11/x_layer.h"
 
 extern "C" {
 HOST_API char SEhackname[SE_HACK_NAME_SIZE] = "";
@@ -82,15 +82,15 @@ HOST_API int TmPolyline(void* target, int32_t count, const TmDrawAttrs* attrs,
   if (count <= 0 || attrs == nullptr || polylines == nullptr) return 0;
   // Outside the print stream the target is a window's drawable.
   if (!TmAmSE)
-    return host::x11::WindowPolylines(static_cast<Drawable>(reinterpret_cast<uintptr_t>(target)), count,
-                                      *attrs, polylines, clip);
+    return host::x11::WindowPolylines(static_cast<Drawable>(reinterpret_cast<uintptr_t>(target)),
+                                      count, *attrs, polylines, clip);
   const GEpathattr g = AttrsOf(*attrs);
   std::vector<GEpath> paths(static_cast<size_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     const TmPolyDesc& d = polylines[i];
-    paths[static_cast<size_t>(i)] = GEpath{d.points != nullptr ? d.count : 0, 0,
-                                           reinterpret_cast<GEpoint*>(const_cast<TmPoint*>(d.points)),
-                                           nullptr};
+    paths[static_cast<size_t>(i)] =
+        GEpath{d.points != nullptr ? d.count : 0, 0,
+               reinterpret_cast<GEpoint*>(const_cast<TmPoint*>(d.points)), nullptr};
   }
   GEpoint box[5];
   GEpath clipPath{};

@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "../x11/x_layer.h"
 #include "ghostscript.h"
-#include "print_internal.h"
 #include "host/files.h"
 #include "host/print.h"
 #include "host/texts.h"
+#include "print_internal.h"
 #include "ps_writer.h"
 #include "runtime/error_codes.h"
-#include "../x11/x_layer.h"
 
 namespace host::print {
 namespace {
@@ -48,10 +48,14 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }
 
 bool KindOf(const std::string& output, OutputKind* kind) {
-  if (EndsWith(output, ".pdf")) *kind = OutputKind::kPdf;
-  else if (EndsWith(output, ".png")) *kind = OutputKind::kPng;
-  else if (EndsWith(output, ".ps")) *kind = OutputKind::kPostScript;
-  else return false;
+  if (EndsWith(output, ".pdf"))
+    *kind = OutputKind::kPdf;
+  else if (EndsWith(output, ".png"))
+    *kind = OutputKind::kPng;
+  else if (EndsWith(output, ".ps"))
+    *kind = OutputKind::kPostScript;
+  else
+    return false;
   return true;
 }
 
@@ -155,7 +159,8 @@ Outcome Print(const std::string& file, const std::string& given, const std::stri
   if (!KindOf(given, &kind))
     return Failed("The output name must end in .pdf, .png or .ps: " + given);
   std::vector<uint8_t> input;
-  if (int err = 0; !ReadWhole(file, &input, &err)) return SystemError("The print file cannot be read", err);
+  if (int err = 0; !ReadWhole(file, &input, &err))
+    return SystemError("The print file cannot be read", err);
   const bool isPostScript = input.size() >= 2 && input[0] == '%' && input[1] == '!';
   const std::string output = Absolute(given);
   const std::string folder = FolderOf(output);
@@ -219,7 +224,8 @@ Outcome Print(const std::string& file, const std::string& given, const std::stri
   dropPostScript();
   Outcome o = why.empty() ? Outcome{} : Failed(why);
   for (size_t i = 0; i < pages.size(); ++i) {
-    if (o.code == 0 && ::rename(pages[i].c_str(), PageName(output, static_cast<int>(i) + 1).c_str()) != 0)
+    if (o.code == 0 &&
+        ::rename(pages[i].c_str(), PageName(output, static_cast<int>(i) + 1).c_str()) != 0)
       o = SystemError("The output cannot be written: " + output, errno);
     ::unlink(pages[i].c_str());
   }
@@ -260,7 +266,8 @@ HOST_API int32_t WqPrintFinish2(const char* textA, int32_t, const char*, int32_t
 
 HOST_API int32_t WqPrintFile(const char* file, const char* output, const char** title,
                              const char** detail) {
-  if (file == nullptr || *file == '\0') return Answer(Failed("No print file was named"), title, detail);
+  if (file == nullptr || *file == '\0')
+    return Answer(Failed("No print file was named"), title, detail);
   const std::string path = file;
   const size_t slash = path.find_last_of('/');
   return Answer(Print(path, output != nullptr ? output : "",

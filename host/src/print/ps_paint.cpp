@@ -95,7 +95,9 @@ void PostScriptWriter::SetFillPaint(const SpoolPathAttrs& a) {
   const SpoolFill& f = a.fill;
   uint8_t tile[32];
   switch (f.kind) {
-    case 5: SetColour(Mix(fg, bg, f.value)); return;
+    case 5:
+      SetColour(Mix(fg, bg, f.value));
+      return;
     case 1:
       if (f.rows == 16 && f.width == 16 && f.depth == 1 && f.bits.size() == 32) {
         SetPattern(f.bits.data(), fg, bg);
@@ -109,7 +111,8 @@ void PostScriptWriter::SetFillPaint(const SpoolPathAttrs& a) {
         return;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   SetColour(fg);
 }
@@ -118,9 +121,15 @@ void PostScriptWriter::SetStroke(const SpoolPathAttrs& a) {
   SetColour(a.drawMode == 0 ? kWhite : a.lineFg);
   std::fprintf(out_, "%d W ", std::max<int>(a.lineWidth, 0));
   switch (a.lineStyle) {
-    case 2: std::fputs("[40 27] 0 D\n", out_); break;
-    case 4: std::fputs("[13 27] 0 D\n", out_); break;
-    default: std::fputs("[] 0 D\n", out_); break;
+    case 2:
+      std::fputs("[40 27] 0 D\n", out_);
+      break;
+    case 4:
+      std::fputs("[13 27] 0 D\n", out_);
+      break;
+    default:
+      std::fputs("[] 0 D\n", out_);
+      break;
   }
 }
 
@@ -170,8 +179,8 @@ void PostScriptWriter::Arc(const SpoolArc& a) {
   std::fprintf(out_,
                "gsave N matrix currentmatrix %.1f %.1f translate %.2f %.2f scale 0 0 1 %.3f "
                "%.3f %s setmatrix\n",
-               a.x + a.width / 2.0, a.y + a.height / 2.0, a.width / 2.0, a.height / 2.0, -from,
-               -to, a.extent >= 0 ? "arcn" : "arc");
+               a.x + a.width / 2.0, a.y + a.height / 2.0, a.width / 2.0, a.height / 2.0, -from, -to,
+               a.extent >= 0 ? "arcn" : "arc");
   currentColour_.clear();
   if (fill) {
     SetFillPaint(a.attrs);

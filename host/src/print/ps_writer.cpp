@@ -51,7 +51,8 @@ PostScriptWriter::PostScriptWriter(std::FILE* out, PostScriptOptions options)
 void PostScriptWriter::Header() {
   std::fputs("%!PS-Adobe-3.0\n", out_);
   std::fputs("%%Creator: gridwork print service\n", out_);
-  if (!options_.title.empty()) std::fprintf(out_, "%%%%Title: %s\n", Comment(options_.title).c_str());
+  if (!options_.title.empty())
+    std::fprintf(out_, "%%%%Title: %s\n", Comment(options_.title).c_str());
   if (!options_.creationDate.empty())
     std::fprintf(out_, "%%%%CreationDate: %s\n", Comment(options_.creationDate).c_str());
   std::fputs("%%Pages: (atend)\n%%DocumentData: Clean7Bit\n%%LanguageLevel: 2\n%%EndComments\n",

@@ -21,9 +21,9 @@
 namespace host::print {
 
 struct PostScriptOptions {
-  bool colour = true;         // the colour device until the stream sets one
-  std::string title;          // %%Title
-  std::string creationDate;   // %%CreationDate, empty for none
+  bool colour = true;        // the colour device until the stream sets one
+  std::string title;         // %%Title
+  std::string creationDate;  // %%CreationDate, empty for none
 };
 
 class PostScriptWriter final : public SpoolVisitor {

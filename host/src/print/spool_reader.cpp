@@ -31,7 +31,8 @@ enum Opcode : uint16_t {
 constexpr uint16_t kEnd = 0xFFFF;
 
 void End(SpoolBytes& in, const char* record) {
-  if (in.Word() != kEnd) in.Fail(std::string("a ") + record + " record does not end where it should");
+  if (in.Word() != kEnd)
+    in.Fail(std::string("a ") + record + " record does not end where it should");
 }
 
 SpoolPage ReadPage(SpoolBytes& in) {
@@ -90,8 +91,12 @@ std::vector<int16_t> ReadWords(SpoolBytes& in, uint16_t opcode) {
       take(8);
       break;
     }
-    case kGraphicsMode: take(5); break;
-    case kImageText: take(9); break;
+    case kGraphicsMode:
+      take(5);
+      break;
+    case kImageText:
+      take(9);
+      break;
     case kTabStops: {
       const int16_t n = in.SWord();
       words.push_back(n);
@@ -99,7 +104,8 @@ std::vector<int16_t> ReadWords(SpoolBytes& in, uint16_t opcode) {
       take(static_cast<int>(in.Count(n, 8, "tab stops")) * 4);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   End(in, "device command");
   return words;
@@ -225,8 +231,12 @@ SpoolResult ReadSpool(const uint8_t* data, size_t size, SpoolVisitor& visitor) {
           visitor.Page(ReadPage(in));
           ++result.pages;
           break;
-        case kPolylines: visitor.Polylines(ReadPolylines(in)); break;
-        case kArc: visitor.Arc(ReadArc(in)); break;
+        case kPolylines:
+          visitor.Polylines(ReadPolylines(in));
+          break;
+        case kArc:
+          visitor.Arc(ReadArc(in));
+          break;
         case kText: {
           SpoolText t;
           ReadText(in, t);
@@ -255,7 +265,9 @@ SpoolResult ReadSpool(const uint8_t* data, size_t size, SpoolVisitor& visitor) {
           End(in, "restore");
           visitor.Restore();
           break;
-        case kControl: visitor.Control(ReadControl(in)); break;
+        case kControl:
+          visitor.Control(ReadControl(in));
+          break;
         case kSetWindow:
         case kGraphicsMode:
         case kTabStops:

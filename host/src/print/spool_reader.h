@@ -57,9 +57,9 @@ struct SpoolPathAttrs {
 struct SpoolPage {
   int16_t landscape = 0;
   int32_t width = 0, height = 0, leftMargin = 0;
-  std::array<int32_t, 3> more{};       // a5-a7
-  std::array<uint8_t, 32> blocks{};    // the two 16-byte blocks
-  std::array<int32_t, 3> trailing{};   // a10-a12
+  std::array<int32_t, 3> more{};      // a5-a7
+  std::array<uint8_t, 32> blocks{};   // the two 16-byte blocks
+  std::array<int32_t, 3> trailing{};  // a10-a12
 };
 
 struct SpoolPolylines {

@@ -17,8 +17,8 @@
 #include "../interpreter/host_builtins.h"
 #include "../interpreter/macro_sheets.h"
 #include "host/files.h"
-#include "host/prefs.h"
 #include "host/interpreter.h"
+#include "host/prefs.h"
 #include "host/tasks.h"
 #include "host/testing/tasks_testing.h"
 #include "host/texts.h"
@@ -80,7 +80,8 @@ MoxData OpenDoc(int32_t n, const MoxData* a) {
 MoxData AcceptReadOnly(int32_t n, const MoxData* a) {
   const std::string path = TextArg(n, a, 0);
   if (IntArg(n, a, 1) != 0) return Boolean(true);
-  return Boolean(!path.empty() && ::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0);
+  return Boolean(!path.empty() && ::access(path.c_str(), F_OK) == 0 &&
+                 ::access(path.c_str(), W_OK) != 0);
 }
 
 // RUN_WIN_HOOK$(EVENT): the macro the setting "win_hook" names, run with
@@ -107,7 +108,8 @@ MoxData CommandLineOptions(int32_t, const MoxData*) {
   std::vector<std::string> args;
   for (std::string arg; std::getline(in, arg, '\0');) args.push_back(arg);
   MoxData list = WqMakeArray(0);
-  for (size_t k = 1; k < args.size(); ++k) list = WqWriteArray(list, static_cast<int32_t>(k - 1), Text(args[k]));
+  for (size_t k = 1; k < args.size(); ++k)
+    list = WqWriteArray(list, static_cast<int32_t>(k - 1), Text(args[k]));
   return list;
 }
 
@@ -127,7 +129,8 @@ MoxData MoxSendIpc(int32_t n, const MoxData* a) {
   const int status = MoxSendIpcRequest(task, IntArg(n, a, 1), IntArg(n, a, 2) != 0, &answer);
   if (status != 0) {
     WqFreeData(answer);
-    MoxStrAbort(status, "The task did not take the request", std::to_string(IntArg(n, a, 0)).c_str());
+    MoxStrAbort(status, "The task did not take the request",
+                std::to_string(IntArg(n, a, 0)).c_str());
   }
   return answer;
 }
@@ -154,13 +157,19 @@ bool IsOwnDocumentTask(int32_t uid) {
 
 namespace {
 
-MoxData IsOwnDocTask(int32_t n, const MoxData* a) { return Boolean(IsOwnDocumentTask(IntArg(n, a, 0))); }
+MoxData IsOwnDocTask(int32_t n, const MoxData* a) {
+  return Boolean(IsOwnDocumentTask(IntArg(n, a, 0)));
+}
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"SS_APPLICATION_DLG@", &ApplicationDlg}, {"OPEN_DOC@", &OpenDoc},
-    {"ACCEPT_READ_ONLY$", &AcceptReadOnly},   {"RUN_WIN_HOOK$", &RunWinHook},
-    {"COMMAND_LINE_OPTIONS@", &CommandLineOptions}, {"LOGOUT@", &Logout},
-    {"MOX_SEND_IPC$", &MoxSendIpc},           {"PEND_FOR_NEW_TASK@", &PendForNewTask},
+    {"SS_APPLICATION_DLG@", &ApplicationDlg},
+    {"OPEN_DOC@", &OpenDoc},
+    {"ACCEPT_READ_ONLY$", &AcceptReadOnly},
+    {"RUN_WIN_HOOK$", &RunWinHook},
+    {"COMMAND_LINE_OPTIONS@", &CommandLineOptions},
+    {"LOGOUT@", &Logout},
+    {"MOX_SEND_IPC$", &MoxSendIpc},
+    {"PEND_FOR_NEW_TASK@", &PendForNewTask},
     {"IS_OWN_DOC_TASK@", &IsOwnDocTask},
 };
 

@@ -101,8 +101,8 @@ HOST_API int WqSendMes(TaskId task, const void* body, int32_t length, int32_t ty
   return Send(task, body, length, type) < 0 ? -1 : 0;
 }
 
-HOST_API int IPCXsendMes(int32_t mode, TaskId task, const void* body, int32_t length,
-                         int32_t type, TaskId topTask) {
+HOST_API int IPCXsendMes(int32_t mode, TaskId task, const void* body, int32_t length, int32_t type,
+                         TaskId topTask) {
   return Send(task, body, length, type) < 0 ? -1 : 0;
 }
 
@@ -123,8 +123,7 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
                      [&] { return !self->inbox.empty(); });
     }
     if (self->inbox.empty()) return 1;
-    const host::HostMessageHandler handler =
-        host::FindHostMessageHandler(self->inbox.front().type);
+    const host::HostMessageHandler handler = host::FindHostMessageHandler(self->inbox.front().type);
     if (!handler) break;
     // The host's own message runs here, in the task, without the lock.
     Message own = std::move(self->inbox.front());
@@ -142,8 +141,13 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
   if (type) *type = message.type;
   if (msgId) *msgId = message.id;
   if (spare) *spare = message.sender;
-  const hosttest::TaskEvent event{hosttest::TaskEventKind::kReceived, self->id, self->uid,
-                                  message.sender, message.type, length, {}};
+  const hosttest::TaskEvent event{hosttest::TaskEventKind::kReceived,
+                                  self->id,
+                                  self->uid,
+                                  message.sender,
+                                  message.type,
+                                  length,
+                                  {}};
   lock.unlock();
   RecordEvent(event);
   return 0;

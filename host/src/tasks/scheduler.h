@@ -140,8 +140,8 @@ class Runtime {
   // Gives up the baton until done() holds or the deadline passes; returns
   // holding the baton again.
   template <typename Done>
-  void BlockLocked(std::unique_lock<std::mutex>& lock, Task* self, WaitKind kind,
-                   Deadline deadline, Done done) {
+  void BlockLocked(std::unique_lock<std::mutex>& lock, Task* self, WaitKind kind, Deadline deadline,
+                   Done done) {
     while (!done()) {
       if (deadline && Clock::now() >= *deadline) return;
       self->waiting = kind;

@@ -38,8 +38,10 @@ HOST_API void WqSetTaskSSXData(TaskId task, int32_t uid, WqTaskDataFreeFunc free
     if (freeFunc) t.ssx_free.store(freeFunc, std::memory_order_relaxed);
     if (ownerFunc) t.ssx_owner.store(ownerFunc, std::memory_order_relaxed);
   };
-  if (Task* own = Own(task)) set(*own);
-  else WithTask(task, set);
+  if (Task* own = Own(task))
+    set(*own);
+  else
+    WithTask(task, set);
 }
 
 HOST_API int32_t WqGetTaskSSXData(TaskId task) {

@@ -58,8 +58,8 @@ std::string DescribeTaskEvent(const TaskEvent& e) {
       return who + " sent type " + std::to_string(e.value) + " (" + std::to_string(e.length) +
              " bytes) to " + other;
     case TaskEventKind::kReceived:
-      return who + " received type " + std::to_string(e.value) + " (" +
-             std::to_string(e.length) + " bytes) from " + other;
+      return who + " received type " + std::to_string(e.value) + " (" + std::to_string(e.length) +
+             " bytes) from " + other;
     case TaskEventKind::kExec:
       return who + " ran " + e.text + ": status " + std::to_string(e.value);
     case TaskEventKind::kEnded:

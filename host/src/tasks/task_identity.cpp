@@ -1,9 +1,9 @@
 // Task ids, uids, task trees, the context a task runs in, the active task and
 // the waits-on relation. DezoMyPid is a thread-local read; everything about
 // other tasks is read under the runtime's mutex.
+#include "../memory/task_link.h"
 #include "scheduler.h"
 #include "task_pend.h"
-#include "../memory/task_link.h"
 
 using namespace host::tasks;
 
@@ -63,7 +63,8 @@ HOST_API int32_t DezoUIDPid(TaskId task) {
 }
 
 HOST_API TaskId DezoPidFromUID(int32_t uid) {
-  if (Task* self = Self(); self && uid > 0 && self->uid == uid) return self->id;  // fixed at placement
+  if (Task* self = Self(); self && uid > 0 && self->uid == uid)
+    return self->id;  // fixed at placement
   Runtime& rt = Runtime::Get();
   std::lock_guard<std::mutex> guard(rt.mu);
   Task* found = rt.FindByUidLocked(uid);

@@ -207,8 +207,8 @@ HOST_API TaskId WqHostStart(const char* name) {
   return id;
 }
 
-HOST_API TaskId WqStartTask(const char* name, WqTaskEntry entry, int argc,
-                            const char* const* argv, int16_t appType) {
+HOST_API TaskId WqStartTask(const char* name, WqTaskEntry entry, int argc, const char* const* argv,
+                            int16_t appType) {
   Task* self = Self();
   if (!self || !entry || argc < 0 || (argc > 0 && !argv)) return 0;
   Runtime& rt = Runtime::Get();

@@ -41,9 +41,10 @@ XFontStruct* HostFont(int points, bool bold) {
   auto key = std::make_pair(size, bold);
   if (auto it = fonts->find(key); it != fonts->end()) return it->second;
   const int screen = DefaultScreen(d);
-  const int dpi = DisplayWidthMM(d, screen) > 0
-                      ? (DisplayWidth(d, screen) * 254 / (DisplayWidthMM(d, screen) * 10) >= 88 ? 100 : 75)
-                      : 75;
+  const int dpi =
+      DisplayWidthMM(d, screen) > 0
+          ? (DisplayWidth(d, screen) * 254 / (DisplayWidthMM(d, screen) * 10) >= 88 ? 100 : 75)
+          : 75;
   char name[128];
   std::snprintf(name, sizeof name, "-*-helvetica-%s-r-normal--*-%d-%d-%d-p-*-iso8859-1",
                 bold ? "bold" : "medium", size * 10, dpi, dpi);
@@ -102,8 +103,8 @@ HOST_API void SSDrawWorkAreaButton(void*, Drawable drawable, int32_t fontSize, u
       const int tw = XTextWidth(f, text, n);
       GC gc = pressed ? SunGC : Gc1;
       XSetFont(d, gc, f->fid);
-      XDrawString(d, drawable, gc, x + (width - tw) / 2,
-                  y + (height + f->ascent - f->descent) / 2, text, n);
+      XDrawString(d, drawable, gc, x + (width - tw) / 2, y + (height + f->ascent - f->descent) / 2,
+                  text, n);
     }
   }
   for (GC gc : gcs) WqSetClip(gc, nullptr);

@@ -37,10 +37,17 @@ void ReadFontList(WqWidget w, intptr_t value) {
       case 1:
         if (const char* face = WqStrPtrFromArray(pair, 1)) w->priv->fontFace = face;
         break;
-      case 2: w->priv->fontSize = WqIntFromArray(pair, 1); break;
-      case 3: w->priv->fontBold = WqIntFromArray(pair, 1); break;
-      case 4: w->priv->fontItalic = WqIntFromArray(pair, 1); break;
-      default: break;
+      case 2:
+        w->priv->fontSize = WqIntFromArray(pair, 1);
+        break;
+      case 3:
+        w->priv->fontBold = WqIntFromArray(pair, 1);
+        break;
+      case 4:
+        w->priv->fontItalic = WqIntFromArray(pair, 1);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -98,20 +105,41 @@ void SetResourcesLocked(WqWidget w, const WqArg* args, int32_t count) {
   for (int32_t i = 0; args && i < count; ++i) {
     const intptr_t v = args[i].value;
     switch (args[i].code) {
-      case WQN_X: w->x = static_cast<int32_t>(v), moved = true; break;
-      case WQN_Y: w->y = static_cast<int32_t>(v), moved = true; break;
-      case WQN_WIDTH: w->width = static_cast<int32_t>(v), moved = true; break;
-      case WQN_HEIGHT: w->height = static_cast<int32_t>(v), moved = true; break;
-      case WQN_SET: w->priv->set = v != 0; break;
+      case WQN_X:
+        w->x = static_cast<int32_t>(v), moved = true;
+        break;
+      case WQN_Y:
+        w->y = static_cast<int32_t>(v), moved = true;
+        break;
+      case WQN_WIDTH:
+        w->width = static_cast<int32_t>(v), moved = true;
+        break;
+      case WQN_HEIGHT:
+        w->height = static_cast<int32_t>(v), moved = true;
+        break;
+      case WQN_SET:
+        w->priv->set = v != 0;
+        break;
       case WQN_ACTIVATE_CALLBACK:
         if (v) w->priv->callback = *reinterpret_cast<const WqCallbackRec*>(v);
         break;
-      case WQN_RECOMPUTE_SIZE: w->priv->recomputeSize = v != 0; break;
-      case WQN_LABEL_PIXMAP: w->priv->labelPixmap = v != 0; break;
-      case WQN_SHADOW_THICKNESS: w->priv->shadow = static_cast<int32_t>(v); break;
-      case WQN_ALIGNMENT: w->priv->alignment = static_cast<int32_t>(v); break;
-      case WQN_FONT_LIST: ReadFontList(w, v); break;
-      default: break;
+      case WQN_RECOMPUTE_SIZE:
+        w->priv->recomputeSize = v != 0;
+        break;
+      case WQN_LABEL_PIXMAP:
+        w->priv->labelPixmap = v != 0;
+        break;
+      case WQN_SHADOW_THICKNESS:
+        w->priv->shadow = static_cast<int32_t>(v);
+        break;
+      case WQN_ALIGNMENT:
+        w->priv->alignment = static_cast<int32_t>(v);
+        break;
+      case WQN_FONT_LIST:
+        ReadFontList(w, v);
+        break;
+      default:
+        break;
     }
   }
   if (w->kind == WQ_WIDGET_PUSH_BUTTON) {
@@ -133,14 +161,17 @@ void SetResourcesLocked(WqWidget w, const WqArg* args, int32_t count) {
 void PaintWidgetLocked(WqWidget w) {
   HostWindow* hw = FindWindowLocked(w->hostWindow);
   switch (w->kind) {
-    case WQ_WIDGET_PUSH_BUTTON: PaintButtonLocked(w); break;
+    case WQ_WIDGET_PUSH_BUTTON:
+      PaintButtonLocked(w);
+      break;
     case WQ_WIDGET_STATUS:
       if (hw) DrawStatusLocked(*hw);
       break;
     case WQ_WIDGET_SCROLLBAR:
       if (hw) DrawScrollBarLocked(*hw, w == hw->vbar);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -192,16 +223,36 @@ HOST_API void WqXtGetValues(WqWidget widget, const WqArg* args, int32_t count) {
     auto* out = reinterpret_cast<intptr_t*>(args[i].value);
     if (!out) continue;
     switch (args[i].code) {
-      case WQN_X: *out = widget->x; break;
-      case WQN_Y: *out = widget->y; break;
-      case WQN_WIDTH: *out = widget->width; break;
-      case WQN_HEIGHT: *out = widget->height; break;
-      case WQN_SET: *out = widget->priv->set; break;
-      case WQN_RECOMPUTE_SIZE: *out = widget->priv->recomputeSize; break;
-      case WQN_LABEL_PIXMAP: *out = widget->priv->labelPixmap; break;
-      case WQN_SHADOW_THICKNESS: *out = widget->priv->shadow; break;
-      case WQN_ALIGNMENT: *out = widget->priv->alignment; break;
-      default: *out = 0; break;
+      case WQN_X:
+        *out = widget->x;
+        break;
+      case WQN_Y:
+        *out = widget->y;
+        break;
+      case WQN_WIDTH:
+        *out = widget->width;
+        break;
+      case WQN_HEIGHT:
+        *out = widget->height;
+        break;
+      case WQN_SET:
+        *out = widget->priv->set;
+        break;
+      case WQN_RECOMPUTE_SIZE:
+        *out = widget->priv->recomputeSize;
+        break;
+      case WQN_LABEL_PIXMAP:
+        *out = widget->priv->labelPixmap;
+        break;
+      case WQN_SHADOW_THICKNESS:
+        *out = widget->priv->shadow;
+        break;
+      case WQN_ALIGNMENT:
+        *out = widget->priv->alignment;
+        break;
+      default:
+        *out = 0;
+        break;
     }
   }
 }

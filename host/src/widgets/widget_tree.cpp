@@ -17,13 +17,20 @@ namespace {
 
 WinRole RoleOf(int32_t kind) {
   switch (kind) {
-    case WQ_WIDGET_FRAME: return WinRole::kFrame;
-    case WQ_WIDGET_WORK: return WinRole::kWork;
-    case WQ_WIDGET_SCROLLBAR: return WinRole::kScrollbar;
-    case WQ_WIDGET_STATUS: return WinRole::kStatus;
-    case WQ_WIDGET_PUSH_BUTTON: return WinRole::kButton;
-    case WQ_WIDGET_AREA: return WinRole::kArea;
-    default: return WinRole::kTaskWindow;
+    case WQ_WIDGET_FRAME:
+      return WinRole::kFrame;
+    case WQ_WIDGET_WORK:
+      return WinRole::kWork;
+    case WQ_WIDGET_SCROLLBAR:
+      return WinRole::kScrollbar;
+    case WQ_WIDGET_STATUS:
+      return WinRole::kStatus;
+    case WQ_WIDGET_PUSH_BUTTON:
+      return WinRole::kButton;
+    case WQ_WIDGET_AREA:
+      return WinRole::kArea;
+    default:
+      return WinRole::kTaskWindow;
   }
 }
 
@@ -52,15 +59,16 @@ void MakeWindowLocked(WqWidget w) {
   if (!d || !w->parent || !w->parent->window) return;
   const WinRole role = RoleOf(w->kind);
   XSetWindowAttributes a{};
-  a.background_pixel = role == WinRole::kTaskWindow || role == WinRole::kWork ? TeskPixels[0]
-                                                     : WqPixelFromCMYK(0, 0, 0, 48, 255);
+  a.background_pixel = role == WinRole::kTaskWindow || role == WinRole::kWork
+                           ? TeskPixels[0]
+                           : WqPixelFromCMYK(0, 0, 0, 48, 255);
   a.event_mask = static_cast<long>(EventsOf(role));
   a.bit_gravity = NorthWestGravity;
   const unsigned width = static_cast<unsigned>(w->width > 0 ? w->width : 1);
   const unsigned height = static_cast<unsigned>(w->height > 0 ? w->height : 1);
-  w->window = XCreateWindow(d, w->parent->window, w->x, w->y, width, height, 0, CopyFromParent,
-                            InputOutput, CopyFromParent, CWBackPixel | CWEventMask | CWBitGravity,
-                            &a);
+  w->window =
+      XCreateWindow(d, w->parent->window, w->x, w->y, width, height, 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWBackPixel | CWEventMask | CWBitGravity, &a);
   w->flags |= WQ_WIDGET_HAS_WINDOW;
   OwnLocked(w->window, Owner{w->priv->owner, w->hostWindow, role, w});
 }
@@ -158,8 +166,8 @@ HOST_API void AddToWindowList(WqWidget widget) {
   if (!LiveWidgetLocked(widget)) return;
   widget->priv->registered = true;
   if (widget->window && !layer.owners.count(widget->window))
-    OwnLocked(widget->window, Owner{widget->priv->owner, widget->hostWindow, RoleOf(widget->kind),
-                                    widget});
+    OwnLocked(widget->window,
+              Owner{widget->priv->owner, widget->hostWindow, RoleOf(widget->kind), widget});
 }
 
 HOST_API WqWidget WqWidgetChild(WqWidget parent, int32_t index) {
@@ -168,7 +176,7 @@ HOST_API WqWidget WqWidgetChild(WqWidget parent, int32_t index) {
   if (!LiveWidgetLocked(parent) || index < 0) return nullptr;
   const auto& children = parent->priv->children;
   return static_cast<size_t>(index) < children.size() ? children[static_cast<size_t>(index)]
-                                                       : nullptr;
+                                                      : nullptr;
 }
 
 HOST_API int WidgetExposed(WqWidget widget, const XEvent* event) {

@@ -114,9 +114,8 @@ HOST_API int TmPokeDialogs(WqWidgetRec* widget, int32_t code, const char* text) 
     if (!LiveWidgetLocked(widget)) return 0;
     window = widget->hostWindow;
   }
-  const auto to = Receivers([window](const Dialog& d) {
-    return d.owner == 0 && (window == 0 || d.window == window);
-  });
+  const auto to = Receivers(
+      [window](const Dialog& d) { return d.owner == 0 && (window == 0 || d.window == window); });
   return Send(to, code, window, text);
 }
 

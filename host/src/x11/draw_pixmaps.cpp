@@ -39,8 +39,9 @@ HOST_API Pixmap WqCreateDrawPixmap(int32_t widthMils, int32_t heightMils, int* w
   const int w = std::clamp(host::x11::MilsToPixX(widthMils), 1, 32767);
   const int h = std::clamp(host::x11::MilsToPixY(heightMils), 1, 32767);
   const int screen = DefaultScreen(d);
-  const Pixmap p = XCreatePixmap(d, RootWindow(d, screen), static_cast<unsigned>(w),
-                                 static_cast<unsigned>(h), static_cast<unsigned>(DefaultDepth(d, screen)));
+  const Pixmap p =
+      XCreatePixmap(d, RootWindow(d, screen), static_cast<unsigned>(w), static_cast<unsigned>(h),
+                    static_cast<unsigned>(DefaultDepth(d, screen)));
   GC gc = XCreateGC(d, p, 0, nullptr);
   XSetForeground(d, gc, WqPixelFromCMYK(0, 0, 0, 0, 255));
   XFillRectangle(d, p, gc, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h));

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <mutex>
 
-#include "host/x11.h"
 #include "../internal/fill_tiles.h"
+#include "host/x11.h"
 #include "x_layer.h"
 
 namespace {
@@ -24,27 +24,48 @@ constexpr int kGreyLevels = 17;  // 0/16 .. 16/16 of the pixels set
 // Whether the pixel (x, y) of pattern p is set.
 bool Set(int p, int x, int y) {
   switch (p) {
-    case 1: return true;
-    case 2: return (x + y) % 2 == 0;            // 50 % grey
-    case 3: return x % 2 == 0 && y % 2 == 0;     // 25 % grey
-    case 4: return x % 4 == 0 && y % 4 == 0;     // 6 % grey
-    case 5: return !(x % 2 == 0 && y % 2 == 0);  // 75 % grey
-    case 6: return y % 4 == 0;                   // horizontal lines
-    case 7: return x % 4 == 0;                   // vertical lines
-    case 8: return (x + y) % 4 == 0;             // rising diagonals
-    case 9: return (x - y + 16) % 4 == 0;        // falling diagonals
-    case 10: return x % 4 == 0 || y % 4 == 0;    // grid
-    case 11: return (x + y) % 4 == 0 || (x - y + 16) % 4 == 0;  // diagonal grid
-    case 12: return y % 8 < 2;                   // thick horizontal
-    case 13: return x % 8 < 2;                   // thick vertical
-    case 14: return (x + y) % 8 < 2;             // thick rising
-    case 15: return (x - y + 16) % 8 < 2;        // thick falling
-    case 16: return x % 8 == 0 || y % 8 == 0;    // wide grid
-    case 17: return (x % 8 == 0 && y % 8 == 0) || (x % 8 == 4 && y % 8 == 4);  // sparse dots
-    case 18: return (x / 4 + y / 4) % 2 == 0;    // checks
-    case 19: return (x / 2 + y / 2) % 2 == 0;    // small checks
-    case 20: return (x + 2 * y) % 8 < 2;         // shallow diagonals
-    default: return false;
+    case 1:
+      return true;
+    case 2:
+      return (x + y) % 2 == 0;  // 50 % grey
+    case 3:
+      return x % 2 == 0 && y % 2 == 0;  // 25 % grey
+    case 4:
+      return x % 4 == 0 && y % 4 == 0;  // 6 % grey
+    case 5:
+      return !(x % 2 == 0 && y % 2 == 0);  // 75 % grey
+    case 6:
+      return y % 4 == 0;  // horizontal lines
+    case 7:
+      return x % 4 == 0;  // vertical lines
+    case 8:
+      return (x + y) % 4 == 0;  // rising diagonals
+    case 9:
+      return (x - y + 16) % 4 == 0;  // falling diagonals
+    case 10:
+      return x % 4 == 0 || y % 4 == 0;  // grid
+    case 11:
+      return (x + y) % 4 == 0 || (x - y + 16) % 4 == 0;  // diagonal grid
+    case 12:
+      return y % 8 < 2;  // thick horizontal
+    case 13:
+      return x % 8 < 2;  // thick vertical
+    case 14:
+      return (x + y) % 8 < 2;  // thick rising
+    case 15:
+      return (x - y + 16) % 8 < 2;  // thick falling
+    case 16:
+      return x % 8 == 0 || y % 8 == 0;  // wide grid
+    case 17:
+      return (x % 8 == 0 && y % 8 == 0) || (x % 8 == 4 && y % 8 == 4);  // sparse dots
+    case 18:
+      return (x / 4 + y / 4) % 2 == 0;  // checks
+    case 19:
+      return (x / 2 + y / 2) % 2 == 0;  // small checks
+    case 20:
+      return (x + 2 * y) % 8 < 2;  // shallow diagonals
+    default:
+      return false;
   }
 }
 

@@ -24,10 +24,22 @@ void DrawArrow(Display* d, Window win, int x, int y, int s, int direction) {
   XPoint p[3];
   const int m = s / 2, q = s / 4;
   switch (direction) {
-    case 0: p[0] = {short(x + m), short(y + q)}, p[1] = {short(x + q), short(y + s - q)}, p[2] = {short(x + s - q), short(y + s - q)}; break;
-    case 1: p[0] = {short(x + m), short(y + s - q)}, p[1] = {short(x + q), short(y + q)}, p[2] = {short(x + s - q), short(y + q)}; break;
-    case 2: p[0] = {short(x + q), short(y + m)}, p[1] = {short(x + s - q), short(y + q)}, p[2] = {short(x + s - q), short(y + s - q)}; break;
-    default: p[0] = {short(x + s - q), short(y + m)}, p[1] = {short(x + q), short(y + q)}, p[2] = {short(x + q), short(y + s - q)}; break;
+    case 0:
+      p[0] = {short(x + m), short(y + q)}, p[1] = {short(x + q), short(y + s - q)},
+      p[2] = {short(x + s - q), short(y + s - q)};
+      break;
+    case 1:
+      p[0] = {short(x + m), short(y + s - q)}, p[1] = {short(x + q), short(y + q)},
+      p[2] = {short(x + s - q), short(y + q)};
+      break;
+    case 2:
+      p[0] = {short(x + q), short(y + m)}, p[1] = {short(x + s - q), short(y + q)},
+      p[2] = {short(x + s - q), short(y + s - q)};
+      break;
+    default:
+      p[0] = {short(x + s - q), short(y + m)}, p[1] = {short(x + q), short(y + q)},
+      p[2] = {short(x + q), short(y + s - q)};
+      break;
   }
   XFillPolygon(d, win, ShadowGC, p, 3, Convex, CoordModeOrigin);
 }
@@ -198,9 +210,7 @@ HOST_API void WqSetEditRowColWin(int16_t window, Window edit, Window colHeader, 
   }
 }
 
-HOST_API void WqClearEditRowColWin(int16_t window) {
-  WqSetEditRowColWin(window, 0, 0, 0, 0);
-}
+HOST_API void WqClearEditRowColWin(int16_t window) { WqSetEditRowColWin(window, 0, 0, 0, 0); }
 
 HOST_API void WqSetAppClip(int16_t window, const int16_t* rect, int32_t mode) {
   Layer& layer = L();

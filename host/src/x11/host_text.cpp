@@ -36,7 +36,8 @@ struct ImageFace {
     if (metrics) {
       int mils = 0;
       for (int i = 0; i < length; ++i)
-        mils += scaledCharWid(static_cast<unsigned char>(text[i]), metrics, pointSize, nullptr, nullptr);
+        mils += scaledCharWid(static_cast<unsigned char>(text[i]), metrics, pointSize, nullptr,
+                              nullptr);
       return mils;
     }
     return screen ? host::x11::PixToMilsX(XTextWidth(screen, text, length)) : 0;

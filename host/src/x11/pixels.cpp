@@ -46,8 +46,8 @@ unsigned long PixelOfRGB(int r, int g, int b) {
   c.green = static_cast<unsigned short>(g * 257);
   c.blue = static_cast<unsigned short>(b * 257);
   c.flags = DoRed | DoGreen | DoBlue;
-  unsigned long pixel = (r + g + b) / 3 >= 128 ? WhitePixel(d, DefaultScreen(d))
-                                                : BlackPixel(d, DefaultScreen(d));
+  unsigned long pixel =
+      (r + g + b) / 3 >= 128 ? WhitePixel(d, DefaultScreen(d)) : BlackPixel(d, DefaultScreen(d));
   if (XAllocColor(d, DefaultColormap(d, DefaultScreen(d)), &c)) pixel = c.pixel;
   allocated[key] = pixel;
   return pixel;
@@ -59,7 +59,8 @@ bool ReadRGB(const char* key, int rgb[3]) {
   std::string copy = text;
   int found = 0;
   char* rest = nullptr;
-  for (char* t = strtok_r(copy.data(), ",", &rest); t && found < 3; t = strtok_r(nullptr, ",", &rest))
+  for (char* t = strtok_r(copy.data(), ",", &rest); t && found < 3;
+       t = strtok_r(nullptr, ",", &rest))
     rgb[found++] = Clamp(static_cast<int>(std::strtol(t, nullptr, 10)));
   return found == 3;
 }
@@ -69,7 +70,9 @@ bool ReadRGB(const char* key, int rgb[3]) {
 extern "C" {
 
 HOST_API unsigned long WqPixelFromCMYK(int c, int m, int y, int k, int intensity) {
-  auto level = [&](int v) { return (255 - Clamp(v)) * (255 - Clamp(k)) / 255 * Clamp(intensity) / 255; };
+  auto level = [&](int v) {
+    return (255 - Clamp(v)) * (255 - Clamp(k)) / 255 * Clamp(intensity) / 255;
+  };
   return PixelOfRGB(level(c), level(m), level(y));
 }
 
@@ -81,8 +84,7 @@ HOST_API unsigned long WqGetRealPixel(int model, int a, int b, int c, int d, int
 }
 
 HOST_API void getFGandBGfromProfile(int foreground[3], int background[3]) {
-  if (!ReadRGB("WorkAreaForeground", foreground))
-    foreground[0] = foreground[1] = foreground[2] = 0;
+  if (!ReadRGB("WorkAreaForeground", foreground)) foreground[0] = foreground[1] = foreground[2] = 0;
   if (!ReadRGB("WorkAreaBackground", background))
     background[0] = background[1] = background[2] = 255;
 }

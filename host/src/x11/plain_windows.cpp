@@ -61,9 +61,9 @@ HOST_API Window WqCrtSimpleWindow(Display* display, Window parent, int x, int y,
   if (!d || !parent) return 0;
   Layer& layer = L();
   Guard guard(layer.mu);
-  const Window w = XCreateSimpleWindow(d, parent, x, y, width > 0 ? width : 1,
-                                       height > 0 ? height : 1, border, borderPixel,
-                                       backgroundPixel);
+  const Window w =
+      XCreateSimpleWindow(d, parent, x, y, width > 0 ? width : 1, height > 0 ? height : 1, border,
+                          borderPixel, backgroundPixel);
   RecordLocked(w, parent);
   return w;
 }

@@ -40,8 +40,8 @@ struct Popup {
   std::vector<int32_t> enabled;
 };
 
-Popup gPopup;                          // guarded by the layer's mutex
-hosttest::PopupMenuInfo gLastPopup;    // the same
+Popup gPopup;                        // guarded by the layer's mutex
+hosttest::PopupMenuInfo gLastPopup;  // the same
 
 void FreeArrays(int32_t count, char** labels, char** macros, int32_t* zeros, int32_t* enabled) {
   for (int32_t i = 0; i < count; ++i) {
@@ -145,7 +145,8 @@ bool PopupEventLocked(const XEvent& ev) {
       CloseLocked();
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return true;
 }

@@ -28,7 +28,6 @@ using host::files::DropDataBlock;
 using host::files::NewDataBlock;
 using host::files::SetDataBlockBytes;
 
-
 struct TypeAtom {
   int32_t type;
   const char* name;
@@ -123,8 +122,8 @@ bool TakePropertyLocked(Window window, Atom property, Atom* type, std::string* b
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
   bytes->clear();
-  if (XGetWindowProperty(Dpy, window, property, 0, 0x7fffffff, True, AnyPropertyType, type,
-                         &format, &count, &after, &data) != Success)
+  if (XGetWindowProperty(Dpy, window, property, 0, 0x7fffffff, True, AnyPropertyType, type, &format,
+                         &count, &after, &data) != Success)
     return false;
   if (*type != None && data != nullptr) {
     if (format == 32) {

@@ -10,8 +10,8 @@
 #include <X11/Xutil.h>
 
 #include <chrono>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 
 #include "../addins/module_exports.h"
 #include "../internal/task_hooks.h"
@@ -169,7 +169,8 @@ HOST_API int TmCreate(int16_t* window, int32_t*, TmWinDesc* desc) {
   if (!d || !desc) return kNoDisplay;
   Layer& layer = L();
   for (size_t left = layer.failCreates.load(); left > 0;)
-    if (layer.failCreates.compare_exchange_weak(left, left - 1)) return layer.failCreateError.load();
+    if (layer.failCreates.compare_exchange_weak(left, left - 1))
+      return layer.failCreateError.load();
   std::unique_lock<std::mutex> lock(layer.mu);
   const int16_t id = NewIdLocked();
   if (id == 0) return kNoDisplay;
@@ -218,8 +219,10 @@ HOST_API int TmCreate(int16_t* window, int32_t*, TmWinDesc* desc) {
   w.statusLine = Part(WQ_WIDGET_STATUS, w.frame, "status", w.owner);
   static WqCallbackRec zoomCallback{&ZoomPressed, 0};
   const WqArg zoomArgs[] = {{WQN_ACTIVATE_CALLBACK, reinterpret_cast<intptr_t>(&zoomCallback)},
-                            {WQN_LABEL_PIXMAP, 1}, {WQN_SHADOW_THICKNESS, 1},
-                            {WQN_WIDTH, TM_SCROLLBAR_WIDTH}, {WQN_HEIGHT, TM_SCROLLBAR_WIDTH}};
+                            {WQN_LABEL_PIXMAP, 1},
+                            {WQN_SHADOW_THICKNESS, 1},
+                            {WQN_WIDTH, TM_SCROLLBAR_WIDTH},
+                            {WQN_HEIGHT, TM_SCROLLBAR_WIDTH}};
   w.zoom = NewWidgetLocked(WQ_WIDGET_PUSH_BUTTON, w.frame, "zoom", w.owner);
   SetResourcesLocked(w.zoom, zoomArgs, 5);
   w.zoom->priv->callback.task = w.owner;
@@ -275,8 +278,8 @@ HOST_API int TmModify(WqWidget widget, const TmWinDesc* desc, int32_t) {
 }
 
 HOST_API int TmInq(int16_t window, int16_t* x, int16_t* y, int16_t* width, int16_t* height,
-                   int32_t* hThumbValue, int32_t* vThumbValue, int32_t* status1,
-                   int32_t* status2, int32_t* status3) {
+                   int32_t* hThumbValue, int32_t* vThumbValue, int32_t* status1, int32_t* status2,
+                   int32_t* status3) {
   Layer& layer = L();
   ++layer.windowManagerCalls;
   Guard guard(layer.mu);

@@ -3,8 +3,8 @@
 // screen's scale (the text runtime's, so lines and texts meet), filled in
 // the fill tiles of the fill type and pattern or the record's 16 x 16
 // stipple (pattern 20 the window's grey), stroked solid, broken (dash style
-// 2) or dotted (4); draw mode 0 paints in the background. Anything that is not a host window's X window
-// is not drawn on.
+// 2) or dotted (4); draw mode 0 paints in the background. Anything that is not a host window's X
+// window is not drawn on.
 #include <X11/Xlib.h>
 
 #include <algorithm>
@@ -25,7 +25,8 @@ short ClampShort(int v) { return static_cast<short>(std::clamp(v, -32768, 32767)
 std::vector<XPoint> PointsOf(const TmPolyDesc& d) {
   std::vector<XPoint> out;
   for (int32_t i = 0; d.points && i < d.count; ++i)
-    out.push_back(XPoint{ClampShort(MilsToPixX(d.points[i].x)), ClampShort(MilsToPixY(d.points[i].y))});
+    out.push_back(
+        XPoint{ClampShort(MilsToPixX(d.points[i].x)), ClampShort(MilsToPixY(d.points[i].y))});
   return out;
 }
 
@@ -39,25 +40,32 @@ int WindowPolylines(Drawable target, int32_t count, const TmDrawAttrs& a,
   GC gc = XCreateGC(d, target, 0, nullptr);
   if (clip) {
     const int x0 = MilsToPixX(clip->x), y0 = MilsToPixY(clip->y);
-    XRectangle r{ClampShort(x0), ClampShort(y0),
-                 static_cast<unsigned short>(std::clamp(MilsToPixX(clip->x + clip->width) - x0, 0, 65535)),
-                 static_cast<unsigned short>(std::clamp(MilsToPixY(clip->y + clip->height) - y0, 0, 65535))};
+    XRectangle r{
+        ClampShort(x0), ClampShort(y0),
+        static_cast<unsigned short>(std::clamp(MilsToPixX(clip->x + clip->width) - x0, 0, 65535)),
+        static_cast<unsigned short>(std::clamp(MilsToPixY(clip->y + clip->height) - y0, 0, 65535))};
     XSetClipRectangles(d, gc, 0, 0, &r, 1, Unsorted);
   }
   const unsigned long white = WqPixelFromCMYK(0, 0, 0, 0, 255);
   const unsigned long black = WqPixelFromCMYK(0, 0, 0, 255, 255);
   const bool erase = a.drawMode == 0;
   if (a.flags & TM_DRAW_FILL) {
-    const unsigned long fg = erase ? white : (a.flags & TM_DRAW_DEFAULT_FG) ? black : PixelOf(a.fillFg);
-    const unsigned long bg = erase ? white : (a.flags & TM_DRAW_DEFAULT_BG) ? white : PixelOf(a.fillBg);
+    const unsigned long fg = erase                            ? white
+                             : (a.flags & TM_DRAW_DEFAULT_FG) ? black
+                                                              : PixelOf(a.fillFg);
+    const unsigned long bg = erase                            ? white
+                             : (a.flags & TM_DRAW_DEFAULT_BG) ? white
+                                                              : PixelOf(a.fillBg);
     uint8_t bits[32];
     const uint8_t* tile = nullptr;
     // Pattern 20 is the window's grey (the area around a preview's page):
     // solid, the default foreground standing for the grey itself.
     const bool grey = a.fillType == 0 && a.fillPattern == 20;
     if (grey) {
-      XSetForeground(d, gc, erase ? white : (a.flags & TM_DRAW_DEFAULT_FG) ? WqPixelFromCMYK(0, 0, 0, 48, 255)
-                                                                       : PixelOf(a.fillFg));
+      XSetForeground(d, gc,
+                     erase                            ? white
+                     : (a.flags & TM_DRAW_DEFAULT_FG) ? WqPixelFromCMYK(0, 0, 0, 48, 255)
+                                                      : PixelOf(a.fillFg));
     } else if (a.fillType == 1 && a.stipple && a.stippleWidth == 16 && a.stippleHeight == 16)
       tile = a.stipple;
     else if (FillTileBits(a.fillType, a.fillPattern, bits))
@@ -80,7 +88,10 @@ int WindowPolylines(Drawable target, int32_t count, const TmDrawAttrs& a,
     if (stipple) XFreePixmap(d, stipple);
   }
   if (a.flags & TM_DRAW_STROKE) {
-    XSetForeground(d, gc, erase ? white : (a.flags & TM_DRAW_DEFAULT_LINE) ? black : PixelOf(a.lineColour));
+    XSetForeground(d, gc,
+                   erase                              ? white
+                   : (a.flags & TM_DRAW_DEFAULT_LINE) ? black
+                                                      : PixelOf(a.lineColour));
     // A line of one pixel is drawn as X's thin line: the same pixels, where a
     // wide line of width 1 (dashed above all) costs the server many times more.
     const int pixels = a.lineWidth > 0 ? MilsToPixX(a.lineWidth) : 0;

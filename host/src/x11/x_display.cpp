@@ -17,11 +17,11 @@
 #include "../print/print_internal.h"
 #include "host/texts.h"
 #include "host/widgets.h"
+#include "host/x11.h"
 #include "runtime/display_globals.h"
 #include "runtime/error_codes.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"
-#include "host/x11.h"
 #include "x_layer.h"
 
 extern "C" {
@@ -126,7 +126,7 @@ void Open() {
   XSetWindowAttributes a{};
   a.override_redirect = True;
   HostWin = XCreateWindow(d, RootWin, -10, -10, 1, 1, 0, CopyFromParent, InputOutput,
-                             CopyFromParent, CWOverrideRedirect, &a);
+                          CopyFromParent, CWOverrideRedirect, &a);
   TeskPixels[0] = WhitePixel(d, screen);
   for (int i = 1; i < 256; ++i) TeskPixels[i] = BlackPixel(d, screen);
   WqTopWinNeverMapped = HostWin;
@@ -147,10 +147,11 @@ void Open() {
   XSync(d, False);
   // The font runtime reads the display through these; its font map comes
   // from the installation folder (DezoMorvexDir).
-  static const WqtDisplayGlobals globals{&Dpy, TeskPixels, &RootWin, &HostWin,
-                                         &WqTopWinNeverMapped, &WqDlgMainFont};
+  static const WqtDisplayGlobals globals{&Dpy,     TeskPixels,           &RootWin,
+                                         &HostWin, &WqTopWinNeverMapped, &WqDlgMainFont};
   wqtSetDisplayGlobals(&globals);
-  if (!EnsureFontMap() && WQTrace) WQTracer("%s: %s\n", "X display", "the font map could not be read");
+  if (!EnsureFontMap() && WQTrace)
+    WQTracer("%s: %s\n", "X display", "the font map could not be read");
   // The text runtime turns mils into pixels at ScreenRes, the sheet at the
   // scale of TmDchar: both are the display's resolution, or a text lands
   // away from the place the sheet measured for it. Reading the font map set

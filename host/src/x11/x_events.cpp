@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "host/interpreter.h"
-#include "host/testing/x11_testing.h"
 #include "host/tasks.h"
+#include "host/testing/x11_testing.h"
 #include "host/widgets.h"
 #include "host/x11.h"
 #include "x_layer.h"
@@ -54,7 +54,9 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
       w.mapped = true;
       L().mapped.notify_all();
       break;
-    case UnmapNotify: w.mapped = false; break;
+    case UnmapNotify:
+      w.mapped = false;
+      break;
     case ConfigureNotify: {
       const XConfigureEvent& c = ev.xconfigure;
       const int workWidth = c.width - TM_SCROLLBAR_WIDTH;
@@ -103,7 +105,8 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
       MoxSendIpcRequest(w.owner, kCloseRequest, 0, nullptr);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -138,7 +141,8 @@ void ScrollEventLocked(HostWindow& w, WqWidget bar, const XEvent& ev) {
       const int at = vertical ? ev.xmotion.y : ev.xmotion.x;
       const int room = length - 2 * sb - extent;
       const int range = 32767 - s.size;
-      int value = room > 0 ? static_cast<int>(static_cast<long>(at - s.grab - sb) * range / room) : 0;
+      int value =
+          room > 0 ? static_cast<int>(static_cast<long>(at - s.grab - sb) * range / room) : 0;
       value = value < 0 ? 0 : value > range ? range : value;
       if (ev.type == ButtonRelease) s.dragging = false;
       if (value == s.value) break;
@@ -148,7 +152,8 @@ void ScrollEventLocked(HostWindow& w, WqWidget bar, const XEvent& ev) {
       SendScroll(w, vertical, TM_SCROLL_THUMB);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -177,7 +182,8 @@ void ButtonEventLocked(WqWidget b, const XEvent& ev) {
       if (inside) QueueCallbackLocked(b);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

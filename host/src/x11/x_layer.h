@@ -21,9 +21,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/print.h"
 #include "host/selection.h"
 #include "host/widgets.h"
-#include "host/print.h"
 #include "host/x11.h"
 
 struct WqWidgetPriv {
@@ -128,8 +128,8 @@ struct SelectionFetch {
   bool done = false;
   bool ok = false;
   std::string bytes;
-  bool incr = false;        // the answer comes in pieces
-  Atom property = 0;        // where the pieces arrive
+  bool incr = false;  // the answer comes in pieces
+  Atom property = 0;  // where the pieces arrive
   std::chrono::steady_clock::time_point lastPiece;
 };
 

@@ -31,8 +31,7 @@ constexpr int kFilterServiceCount = 21;
 using OleReportErrorFn = void (*)(int status, const char* text);
 using OleReportStatusFn = void (*)(int status, int taskStatus, const char* taskName);
 using OleLogStringFn = void (*)(const char* text);
-using OleGetUnknownFontFn = void (*)(const char* name, int* mode, char** replacement,
-                                     int charSet);
+using OleGetUnknownFontFn = void (*)(const char* name, int* mode, char** replacement, int charSet);
 using OleGetUnknownObjectFn = void (*)(int* mode);
 using OleGetUnknownFormulaFn = void (*)(const char* formula, int* mode, char** replacement);
 using OleGetUnknownLinkFn = void (*)(const char* link, int* mode, char** replacement);

@@ -71,7 +71,8 @@ void SSDrawHorzLine(SSContext* ctx, int32_t x1, int32_t x2, int32_t y, int width
                     SSBorderWord word) {
   XSegment s[3];
   int n = 0;
-  for (int k = 0; k < width && k < 3; ++k) s[n++] = Seg(x1, y - width / 2 + k, x2, y - width / 2 + k);
+  for (int k = 0; k < width && k < 3; ++k)
+    s[n++] = Seg(x1, y - width / 2 + k, x2, y - width / 2 + k);
   Segments(ctx, word, s, n, x1, 0);
 }
 
@@ -79,7 +80,8 @@ void SSDrawVertLine(SSContext* ctx, int32_t x, int32_t y1, int32_t y2, int width
                     SSBorderWord word) {
   XSegment s[3];
   int n = 0;
-  for (int k = 0; k < width && k < 3; ++k) s[n++] = Seg(x - width / 2 + k, y1, x - width / 2 + k, y2);
+  for (int k = 0; k < width && k < 3; ++k)
+    s[n++] = Seg(x - width / 2 + k, y1, x - width / 2 + k, y2);
   Segments(ctx, word, s, n, y1, 1);
 }
 
@@ -91,24 +93,24 @@ void DrawSplLine(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
   XSetForeground(Dpy, gc, SSFgPixel);
 }
 
-void DrawVSplLine(SSContext* ctx, SSBorderWord word, const SSDoubleEnds& e, int32_t x,
-                  int32_t y0, int32_t y1) {
-  const SSBorderWord ul = e.firstBefore, ur = e.firstAfter, ll = e.secondBefore,
-                     lr = e.secondAfter;
+void DrawVSplLine(SSContext* ctx, SSBorderWord word, const SSDoubleEnds& e, int32_t x, int32_t y0,
+                  int32_t y1) {
+  const SSBorderWord ul = e.firstBefore, ur = e.firstAfter, ll = e.secondBefore, lr = e.secondAfter;
   XSegment s[4];
   int n = 0;
   s[n++] = Seg(x - 1, StrokeStart(ctx, ul, y0), x - 1, IsDblBorder(ll) ? y1 - 1 : y1);
-  s[n++] = Seg(x + 1, StrokeStart(ctx, ur, y0), x + 1, IsDblBorder(lr) || Wide(ctx, lr) ? y1 - 1 : y1);
+  s[n++] =
+      Seg(x + 1, StrokeStart(ctx, ur, y0), x + 1, IsDblBorder(lr) || Wide(ctx, lr) ? y1 - 1 : y1);
   if (Capped(ul, ur, e.firstOn)) s[n++] = Seg(x - 1, y0 - 1, x + 1, y0 - 1);
   if (Capped(ll, lr, e.secondOn)) s[n++] = Seg(x - 1, y1 + 1, x + 1, y1 + 1);
   Segments(ctx, MakeBorderWord(1, getBColor(word)), s, n, y0, 1);
-  DrawSplLine(ctx, x, SingleCrossing(ul, ur) ? y0 + 1 : y0, x, SingleCrossing(ll, lr) ? y1 - 1 : y1);
+  DrawSplLine(ctx, x, SingleCrossing(ul, ur) ? y0 + 1 : y0, x,
+              SingleCrossing(ll, lr) ? y1 - 1 : y1);
 }
 
-void DrawHSplLine(SSContext* ctx, SSBorderWord word, const SSDoubleEnds& e, int32_t y,
-                  int32_t x0, int32_t x1) {
-  const SSBorderWord ul = e.firstBefore, ll = e.firstAfter, ur = e.secondBefore,
-                     lr = e.secondAfter;
+void DrawHSplLine(SSContext* ctx, SSBorderWord word, const SSDoubleEnds& e, int32_t y, int32_t x0,
+                  int32_t x1) {
+  const SSBorderWord ul = e.firstBefore, ll = e.firstAfter, ur = e.secondBefore, lr = e.secondAfter;
   XSegment s[4];
   int n = 0;
   s[n++] = Seg(StrokeStart(ctx, ul, x0), y - 1, IsDblBorder(ur) ? x1 - 1 : x1, y - 1);
@@ -116,7 +118,8 @@ void DrawHSplLine(SSContext* ctx, SSBorderWord word, const SSDoubleEnds& e, int3
   if (Capped(ul, ll, e.firstOn)) s[n++] = Seg(x0 - 1, y - 1, x0 - 1, y + 1);
   if (Capped(ur, lr, e.secondOn)) s[n++] = Seg(x1 + 1, y - 1, x1 + 1, y + 1);
   Segments(ctx, MakeBorderWord(1, getBColor(word)), s, n, x0, 0);
-  DrawSplLine(ctx, SingleCrossing(ul, ll) ? x0 + 1 : x0, y, SingleCrossing(ur, lr) ? x1 - 1 : x1, y);
+  DrawSplLine(ctx, SingleCrossing(ul, ll) ? x0 + 1 : x0, y, SingleCrossing(ur, lr) ? x1 - 1 : x1,
+              y);
 }
 
 }  // namespace gridwork

@@ -11,9 +11,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/formats/attr_desc.h"
-#include "model/formats/cell_formats.h"
-#include "model/formats/colour_table.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/grid_painting.h"
 #include "display/screen_arrays.h"
@@ -21,6 +18,9 @@
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/attr_desc.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/units.h"
@@ -62,7 +62,8 @@ struct Edges {
   std::vector<int16_t> dex;
   std::vector<Sides> sides;
   SSBorderWord V(int i, int j) const {
-    return i >= 0 && i < rows && j >= 0 && j <= cols ? v[static_cast<size_t>(i * (cols + 1) + j)] : 0;
+    return i >= 0 && i < rows && j >= 0 && j <= cols ? v[static_cast<size_t>(i * (cols + 1) + j)]
+                                                     : 0;
   }
   SSBorderWord H(int i, int j) const {
     return i >= 0 && i <= rows && j >= 0 && j < cols ? h[static_cast<size_t>(i * cols + j)] : 0;
@@ -76,7 +77,7 @@ struct Edges {
 void DrawEdgeV(SSContext* ctx, const Edges& e, int i, int j, int32_t top, int32_t bottom) {
   const SSBorderWord word = e.V(i, j);
   if (IsDblBorder(word)) {
-    const SSDoubleEnds ends{e.H(i, j - 1), e.H(i, j), e.V(i - 1, j),
+    const SSDoubleEnds ends{e.H(i, j - 1),     e.H(i, j),     e.V(i - 1, j),
                             e.H(i + 1, j - 1), e.H(i + 1, j), e.V(i + 1, j)};
     DrawVSplLine(ctx, word, ends, e.x[static_cast<size_t>(j)], e.y[static_cast<size_t>(i)],
                  e.y[static_cast<size_t>(i + 1)]);
@@ -88,7 +89,7 @@ void DrawEdgeV(SSContext* ctx, const Edges& e, int i, int j, int32_t top, int32_
 void DrawEdgeH(SSContext* ctx, const Edges& e, int i, int j, int32_t left, int32_t right) {
   const SSBorderWord word = e.H(i, j);
   if (IsDblBorder(word)) {
-    const SSDoubleEnds ends{e.V(i - 1, j), e.V(i, j), e.H(i, j - 1),
+    const SSDoubleEnds ends{e.V(i - 1, j),     e.V(i, j),     e.H(i, j - 1),
                             e.V(i - 1, j + 1), e.V(i, j + 1), e.H(i, j + 1)};
     DrawHSplLine(ctx, word, ends, e.y[static_cast<size_t>(i)], e.x[static_cast<size_t>(j)],
                  e.x[static_cast<size_t>(j + 1)]);
@@ -101,12 +102,18 @@ void DrawEdgeH(SSContext* ctx, const Edges& e, int i, int j, int32_t left, int32
 
 int getBprec(int kind) {
   switch (kind) {
-    case 1: return 1;
-    case 2: return 3;
-    case 3: return 4;
-    case 4: return 2;
-    case 5: return 5;
-    default: return 0;
+    case 1:
+      return 1;
+    case 2:
+      return 3;
+    case 3:
+      return 4;
+    case 4:
+      return 2;
+    case 5:
+      return 5;
+    default:
+      return 0;
   }
 }
 
@@ -168,7 +175,8 @@ uint16_t ssScreenBorderDex(SSContext* ctx, int scrRow, int scrCol) {
   const int row = w->scrRowSheetRow[scrRow], column = w->scrColSheetCol[scrCol];
   if (row < 0 || column < 0) return 0;
   const int sheet = w->currentCell.sheet;
-  if (const uint32_t id = GetCell(ctx, column, row, sheet)) return SS_GET_CELL_BRDR_DEX_CID(ctx, id);
+  if (const uint32_t id = GetCell(ctx, column, row, sheet))
+    return SS_GET_CELL_BRDR_DEX_CID(ctx, id);
   const SSCoord at{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
   const int attr = getAttrDexForEmptyCell(ctx, &at, 0);
   return attr > 0 ? ssBorderDexFor(ctx, static_cast<uint16_t>(attr)) : 0;

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "model/formats/attr_desc.h"
 #include "model/attr_pool.h"
+#include "model/formats/attr_desc.h"
 #include "state/cell.h"
 
 namespace gridwork {

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "display/borders/range_borders.h"
-#include "model/formats/cell_formats.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
+#include "model/formats/cell_formats.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
 

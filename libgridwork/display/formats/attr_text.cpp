@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "model/formats/colour_table.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/texts.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/font_faces.h"
+#include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

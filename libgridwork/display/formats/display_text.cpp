@@ -1,7 +1,7 @@
 // Making a cell's display text: hidden cells, zero suppression and stale
-// values (obsolete cells and the outputs of an obsolete array) first, then the text by kind and number style, fitting to the
-// width, and the repeat alignment. The text is built in a buffer of the
-// display size and copied out once.
+// values (obsolete cells and the outputs of an obsolete array) first, then the text by kind and
+// number style, fitting to the width, and the repeat alignment. The text is built in a buffer of
+// the display size and copied out once.
 #include "display/formats/display_text.h"
 
 #include <algorithm>

@@ -20,7 +20,6 @@ namespace gridwork {
 struct SSContext;
 struct SSCell;
 
-
 // Bits of the options word of ssNewDspStr.
 namespace dspopt {
 inline constexpr uint32_t kShowHidden = 1u << 0;

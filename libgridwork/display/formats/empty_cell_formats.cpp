@@ -4,10 +4,10 @@
 // A sheet without column formats never looks for one.
 #include <cstring>
 
-#include "model/formats/cell_formats.h"
 #include "host/memory.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/java_client/java_notes.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/plate_record.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"

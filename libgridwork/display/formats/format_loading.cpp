@@ -5,8 +5,8 @@
 // after later lines have changed the tables.
 #include "display/formats/format_loading.h"
 
-#include "model/formats/cell_formats.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"

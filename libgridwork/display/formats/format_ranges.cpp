@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "host/memory.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"

@@ -6,8 +6,8 @@
 // conversion.
 #include "display/formats/general_number.h"
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -74,8 +74,7 @@ char* General15(char* first, double value) {
   int count = 0;
   for (const char* p = s; p != e; ++p)
     if (*p != '.') digits[count++] = *p;
-  if (count > 15)
-    return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;
+  if (count > 15) return std::to_chars(first, last, value, std::chars_format::general, 15).ptr;
   int exponent = 0;
   std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
   if (exponent < -4 || exponent >= 15) {  // the scientific text is the same

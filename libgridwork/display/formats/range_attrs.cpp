@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "interaction/cell_hooks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"

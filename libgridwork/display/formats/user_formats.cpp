@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
 #include "display/formats/typeface_table.h"
 #include "formula/recalc/timer_list.h"
@@ -13,6 +12,7 @@
 #include "host/tasks.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
+#include "model/formats/colour_table.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 

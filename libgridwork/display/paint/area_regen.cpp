@@ -116,7 +116,8 @@ void DoRegenKey(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
     }
   DrawCellShades(ctx, r0, c0, nRows, nCols, w->scrColWidth, w->scrRowHeight);
   const int br = r0 > 0 ? r0 - 1 : r0, bc = c0 > 0 ? c0 - 1 : c0;
-  const int brEnd = std::min(r0 + nRows + 1, w->numScrRows), bcEnd = std::min(c0 + nCols + 1, w->numScrCols);
+  const int brEnd = std::min(r0 + nRows + 1, w->numScrRows),
+            bcEnd = std::min(c0 + nCols + 1, w->numScrCols);
   DspCellBorders(ctx, br, bc, brEnd - br, bcEnd - bc, w->scrColWidth, w->scrRowHeight, 1);
   RedispPartScreen(ctx, r0, nRows, c0, nCols);
   if (w->cursorRgn != -1 || cursorHit) DrawOpen(ctx);

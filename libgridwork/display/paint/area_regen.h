@@ -15,8 +15,7 @@ int RegenKey(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height
 // Clears the rectangle and repaints it restricted to it.
 void RegenAnArea(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height);
 // The cells from (x1, y1) to (x2, y2) repainted inside clip.
-void DoRegenKey(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                const SSRect* clip);
+void DoRegenKey(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const SSRect* clip);
 // An exposed area of window windowIndex's column-header (row-header) window.
 void HandleColExpose(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height,
                      int windowIndex);

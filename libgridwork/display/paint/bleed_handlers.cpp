@@ -176,8 +176,10 @@ void HandleLeftBleedOver(SSContext* ctx, SSPaintCell* cell, const char* text, in
       if (!metCell) {
         const bool alsoLeft = FromLeft(id);
         id = alsoLeft ? kSpillBoth : kSpillFromRight;
-        if (alsoLeft && leading) clearLeft = x + span;
-        else leading = false;
+        if (alsoLeft && leading)
+          clearLeft = x + span;
+        else
+          leading = false;
       } else if (FromRight(id)) {
         ctx->screen.forceBleed = 1;
         id = kSpillBoth;
@@ -234,8 +236,8 @@ void HandleLeftBleedOver(SSContext* ctx, SSPaintCell* cell, const char* text, in
   SSResetClip(ctx);
 }
 
-int HandleCenterBleedOver(SSContext* ctx, SSPaintCell* cell, const char* text, int32_t,
-                          int forced, int force, int endCol, int valign) {
+int HandleCenterBleedOver(SSContext* ctx, SSPaintCell* cell, const char* text, int32_t, int forced,
+                          int force, int endCol, int valign) {
   const Row row = RowOf(ctx, cell);
   const int c = cell->scrCol;
   if (!forced && !force && c > 0 && FromRight(row.ids[c - 1])) return 0;

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "model/formats/colour_table.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/text_extent.h"
@@ -17,6 +16,7 @@
 #include "host/texts.h"
 #include "host/x11.h"
 #include "model/attr_pool.h"
+#include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"

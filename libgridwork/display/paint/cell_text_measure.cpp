@@ -71,7 +71,8 @@ int32_t ScreenWidth(SSContext* ctx, const SSFontRec* attr, const char* text, int
 int Inquire(SSContext* ctx, const char* text, const SSFontRec* attr, int32_t available,
             int32_t* breakLength, int32_t* fitLength, int32_t* fullWidth, bool page) {
   const int32_t n = Length(text, -1);
-  const int32_t full = page ? SSNonZoomImgTextWidth(ctx, attr, text, n) : ScreenWidth(ctx, attr, text, n);
+  const int32_t full =
+      page ? SSNonZoomImgTextWidth(ctx, attr, text, n) : ScreenWidth(ctx, attr, text, n);
   if (full < 0) return 0;
   if (full <= available) {
     *breakLength = *fitLength = n;
@@ -114,8 +115,9 @@ int Inquire(SSContext* ctx, const char* text, const SSFontRec* attr, int32_t ava
 
 SSTextFace ssTextFace(SSContext* ctx, uint32_t word, bool zoomed) {
   const SSDocGlobals* g = ctx->docGlobals;
-  const char* name = g ? SSGetFontNameFromIndex(ctx, &g->faceTable, static_cast<int>(FontFace(word)))
-                       : wqDefaultSansSerifFont;
+  const char* name =
+      g ? SSGetFontNameFromIndex(ctx, &g->faceTable, static_cast<int>(FontFace(word)))
+        : wqDefaultSansSerifFont;
   int size = static_cast<int>(FontSize(word));
   if (zoomed) size = static_cast<int>(size * (g ? g->zoom : 100) / 100.0);
   return {name && *name ? name : wqDefaultSansSerifFont, size, static_cast<int>(FontBold(word)),
@@ -265,9 +267,8 @@ int32_t SSNonZoomImgTextHeight(SSContext* ctx, const SSFontRec* attr, int32_t* a
   return h;
 }
 
-int SSImgInqTxExtent16(SSContext* ctx, const char* text, const SSFontRec* attr,
-                       int32_t available, int32_t* breakLength, int32_t* fitLength,
-                       int32_t* width) {
+int SSImgInqTxExtent16(SSContext* ctx, const char* text, const SSFontRec* attr, int32_t available,
+                       int32_t* breakLength, int32_t* fitLength, int32_t* width) {
   return Inquire(ctx, text, attr, available, breakLength, fitLength, width, true);
 }
 

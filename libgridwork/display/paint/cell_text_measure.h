@@ -71,9 +71,8 @@ int32_t SSNonZoomImgTextHeight(SSContext* ctx, const SSFontRec* attr, int32_t* a
                                int32_t* descent);
 // The page twins of the fit query and the split (see the .cpp for how they
 // differ); with a null first part the split only measures.
-int SSImgInqTxExtent16(SSContext* ctx, const char* text, const SSFontRec* attr,
-                       int32_t available, int32_t* breakLength, int32_t* fitLength,
-                       int32_t* width);
+int SSImgInqTxExtent16(SSContext* ctx, const char* text, const SSFontRec* attr, int32_t available,
+                       int32_t* breakLength, int32_t* fitLength, int32_t* width);
 int SSImgSplitString16(SSContext* ctx, const char* text, int32_t available, const SSFontRec* attr,
                        char* first, char* rest, int ignored, int32_t* width);
 

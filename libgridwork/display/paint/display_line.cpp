@@ -50,9 +50,7 @@ struct LineState {
   char tail[kDspTextSize + 8];
 };
 
-bool FormulaView(SSContext* ctx) {
-  return (ctx->docGlobals->options & docopt::kViewFormulas) != 0;
-}
+bool FormulaView(SSContext* ctx) { return (ctx->docGlobals->options & docopt::kViewFormulas) != 0; }
 
 // Calculation on display of a cell with contents.
 void CalcOnDisplay(SSContext* ctx, uint32_t id, const SSPaintPass* pass) {
@@ -78,14 +76,17 @@ void CalcOnDisplay(SSContext* ctx, uint32_t id, const SSPaintPass* pass) {
 int PlaceAlignment(int align, int style, bool text, char* shown) {
   if (style == kStyleGraph) return 0;
   switch (align) {
-    case 2: return 2;
+    case 2:
+      return 2;
     case 3: {
       const size_t n = std::strlen(shown);
       if (n > 0 && shown[n - 1] == ' ') shown[n - 1] = '\0';
       return 1;
     }
-    case 0: return text ? 0 : 2;
-    default: return 0;
+    case 0:
+      return text ? 0 : 2;
+    default:
+      return 0;
   }
 }
 
@@ -108,8 +109,9 @@ void PaintCell(LineState& s, SSPaintCell& rec, SSCell* cell, int changed) {
   cell = CellPtr(ctx, rec.cellId);
   const bool formulaView = FormulaView(ctx) && CellIsFormula(ctx, cell->kind);
   if (formulaView) {
-    GetDspForm(ctx, static_cast<uint32_t>(cell->objId), s.text, static_cast<int16_t>(CellColumn(cell)),
-               CellRow(cell), static_cast<int16_t>(CellPlate(cell)));
+    GetDspForm(ctx, static_cast<uint32_t>(cell->objId), s.text,
+               static_cast<int16_t>(CellColumn(cell)), CellRow(cell),
+               static_cast<int16_t>(CellPlate(cell)));
     align = 1;
   } else {
     const int width = w->scrColWidth[c];
@@ -167,8 +169,8 @@ void PaintCell(LineState& s, SSPaintCell& rec, SSCell* cell, int changed) {
 }
 
 // One position of the row at pixel x.
-void PaintPosition(LineState& s, SSView* view, uint32_t rowArrayId, int cacheBase, int c,
-                   int32_t x, int32_t y) {
+void PaintPosition(LineState& s, SSView* view, uint32_t rowArrayId, int cacheBase, int c, int32_t x,
+                   int32_t y) {
   SSContext* ctx = s.ctx;
   SSWindowRec* w = s.w;
   const int scrRow = s.scrRow;
@@ -178,8 +180,9 @@ void PaintPosition(LineState& s, SSView* view, uint32_t rowArrayId, int cacheBas
   const uint32_t id = ssRowCell(ctx, rowArrayId, column);
   const int32_t previous = w->scrCellId[cacheBase + c];
   if (!IsSpillMarker(previous)) w->scrCellId[cacheBase + c] = static_cast<int32_t>(id);
-  SSPaintCell rec{scrRow, rowArrayId, view, c, cacheBase + c, ScreenCordToRgnId(ctx, c, scrRow),
-                  x, y, 0, 0, id, previous, 0};
+  SSPaintCell rec{
+      scrRow, rowArrayId, view,     c, cacheBase + c, ScreenCordToRgnId(ctx, c, scrRow), x, y, 0,
+      0,      id,         previous, 0};
   int kind = 0, spillRight = 0;
   uint32_t font = 0;
   if (id == 0) {
@@ -203,8 +206,8 @@ void PaintPosition(LineState& s, SSView* view, uint32_t rowArrayId, int cacheBas
       const bool inTitles = scrRow < w->titleRowsOnScr || inTitleCols;
       if (!CellVisible(ctx, &at) || !inTitles) ResetChanged(ctx, id, ctx->curWinNum);
     }
-    const bool otherObject = previousCell && previous != static_cast<int32_t>(id) &&
-                             previousKind != kFormattedEmpty;
+    const bool otherObject =
+        previousCell && previous != static_cast<int32_t>(id) && previousKind != kFormattedEmpty;
     if (s.force || changed || IsSpillMarker(previous) ||
         ((isFirst || isLast) && previous != static_cast<int32_t>(id)) || otherObject)
       HandleNullCell(ctx, &rec, s.text, &kind, &font, &spillRight, isFirst, isLast, s.endCol,
@@ -227,8 +230,9 @@ void DisplayLine(SSContext* ctx, SSView* view, int scrRow, uint32_t rowArrayId, 
   if (!w || scrRow >= w->numScrRows || scrRow < 0) return;
   firstCol = std::max(firstCol, 0);
   const int endCol = std::min(firstCol + colCount, w->numScrCols);
-  LineState s{ctx, w, pass, scrRow, firstCol, endCol, force,
-              SSypointtopix(ctx, w->scrRowHeight[scrRow]), {}, {}, {}};
+  LineState s{ctx,      w,      pass,  scrRow,
+              firstCol, endCol, force, SSypointtopix(ctx, w->scrRowHeight[scrRow]),
+              {},       {},     {}};
   int32_t x = ScrColX(ctx, firstCol), width = 0;
   for (int c = firstCol; c < endCol; ++c) width += ScrColPixels(ctx, w, c);
   ctx->screen.appClipRect = SSRect{x, y, width, s.rowHeight};
@@ -240,8 +244,8 @@ void DisplayLine(SSContext* ctx, SSView* view, int scrRow, uint32_t rowArrayId, 
     x += ScrColPixels(ctx, w, c);
   }
   const SSDamage& d = ctx->screen.damage;
-  ctx->screen.appClipRect = d.empty ? SSRect{0, 0, 0, 0}
-                                    : SSRect{d.left, d.top, d.right - d.left, d.bottom - d.top};
+  ctx->screen.appClipRect =
+      d.empty ? SSRect{0, 0, 0, 0} : SSRect{d.left, d.top, d.right - d.left, d.bottom - d.top};
 }
 
 }  // namespace gridwork

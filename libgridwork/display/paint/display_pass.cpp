@@ -121,9 +121,10 @@ void SSUpdateDisplay(SSContext* ctx) {
   SSScreenState& screen = ctx->screen;
   if (SSWindowRec* w = ctx->curWin; w && w->currentCell.sheet != w->sheetShown)
     w->currentCell.sheet = static_cast<int16_t>(w->sheetShown);
-  ctx->display.passTimestamp = ListHoldsCells(ctx, handle::kTodayCells) || ListHoldsCells(ctx, handle::kNowCells)
-                             ? ssGetCurDateTime(ctx)
-                             : -1.0;
+  ctx->display.passTimestamp =
+      ListHoldsCells(ctx, handle::kTodayCells) || ListHoldsCells(ctx, handle::kNowCells)
+          ? ssGetCurDateTime(ctx)
+          : -1.0;
   if (TestFlag(ctx, ctxflag::kAutoResizePending)) {
     if (ssComputeAutoResizeRowsHeight(ctx, &screen.autoResizeRange))
       for (int i = 0; i < ctx->winCount; ++i) SetWinFlag(&ctx->windows[i], SSWinFlag::kRefit);
@@ -156,8 +157,8 @@ void SSUpdateDisplay(SSContext* ctx) {
 }
 
 void ssResetDisplayFlags(SSContext* ctx) {
-  for (SSCtxFlag f : {ctxflag::kAutoResizePending, ctxflag::kRowsColsInserted,
-                      ctxflag::kRedisplayAllObjects})
+  for (SSCtxFlag f :
+       {ctxflag::kAutoResizePending, ctxflag::kRowsColsInserted, ctxflag::kRedisplayAllObjects})
     SetFlag(ctx, f, false);
   for (int i = 0; i < ctx->winCount; ++i)
     for (SSWinFlag f : {SSWinFlag::kFullRepaint, SSWinFlag::kRefit, SSWinFlag::kReformatObjects})

@@ -3,9 +3,9 @@
 
 #include <initializer_list>
 
-#include "model/formats/colour_table.h"
 #include "display/window_regions.h"
 #include "host/x11.h"
+#include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_lists.h"
@@ -34,9 +34,7 @@ GC MakeContext(int function, unsigned long foreground, unsigned long mask) {
   return wqCreateGC(Dpy, HostWin, screen, DefaultDepth(Dpy, screen), nullptr, mask, &v);
 }
 
-void SetLines(GC gc, int style) {
-  XSetLineAttributes(Dpy, gc, 0, style, CapButt, JoinBevel);
-}
+void SetLines(GC gc, int style) { XSetLineAttributes(Dpy, gc, 0, style, CapButt, JoinBevel); }
 
 int Offset(SSContext* ctx, int position, int vertical, int period) {
   const SSWindowRec* w = ctx->curWin;

@@ -74,8 +74,8 @@ int NewColDesc(SSContext* ctx, int first, int count) {
   bool current = false;
   for (int c = first; c < last; ++c) {
     const std::string text = getcolstr(ctx, w->scrColSheetCol[c]);
-    SSDrawWorkAreaButton(ctx, header, size, 0, x, 0, ScrColPixels(ctx, w, c), height, nullptr, 0,
-                         1, text.c_str(), Flat(ctx), 0, nullptr);
+    SSDrawWorkAreaButton(ctx, header, size, 0, x, 0, ScrColPixels(ctx, w, c), height, nullptr, 0, 1,
+                         text.c_str(), Flat(ctx), 0, nullptr);
     x += ScrColPixels(ctx, w, c);
     current = current || w->scrColSheetCol[c] == w->currentCell.column;
   }

@@ -133,8 +133,8 @@ void NewColGrids(SSContext* ctx, int firstCol, int colCount, int firstRow, int r
   if (style == 1 && TestFlag(ctx, ctxflag::kRestrict) && y0 < ctx->screen.restrictRect.y)
     y0 = ctx->screen.restrictRect.y;
   DrawRun(ctx, style, breaks,
-          {true, firstCol, firstCol + colCount, w->numScrCols, w->titleColsOnScr,
-           w->scrColSheetCol, w->scrColPageBrk, w->gridLeft - 1, y0, y1});
+          {true, firstCol, firstCol + colCount, w->numScrCols, w->titleColsOnScr, w->scrColSheetCol,
+           w->scrColPageBrk, w->gridLeft - 1, y0, y1});
 }
 
 void NewRowGrids(SSContext* ctx, int firstRow, int rowCount, int firstCol, int colCount) {

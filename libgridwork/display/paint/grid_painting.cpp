@@ -92,8 +92,9 @@ int RedispAll(SSContext* ctx, SSPaintPass* pass) {
     const int row = w->scrRowSheetRow[r];
     const uint32_t rowArray = ssScreenRowArray(ctx, r);
     const bool changed = row >= 0 && GetRowChanged(ctx, sheet, row, ctx->curWinNum) != 0;
-    if (row >= 0 && (changed || (pass->calcObsolete &&
-                                 ssRowHasObsCells(ctx, rowArray, w->scrColSheetCol, w->numScrCols)))) {
+    if (row >= 0 &&
+        (changed || (pass->calcObsolete &&
+                     ssRowHasObsCells(ctx, rowArray, w->scrColSheetCol, w->numScrCols)))) {
       if (w->openCellY >= y - 2 && w->openCellY <= y + 1) UnDrawOpen(ctx, 0);
       pass->areaCleared = r < redoBelow ? 0 : TestFlag(ctx, ctxflag::kAreaCleared) ? 1 : 0;
       DisplayLine(ctx, view, r, rowArray, r * w->numScrCols, 0, w->numScrCols, 0, y, pass);
@@ -133,8 +134,8 @@ int RedispPartScreen(SSContext* ctx, int firstRow, int rowCount, int firstCol, i
   const int end = std::min(firstRow + rowCount, w->numScrRows);
   int32_t y = ScrRowY(ctx, firstRow);
   for (int r = firstRow; r < end; ++r) {
-    DisplayLine(ctx, view, r, ssScreenRowArray(ctx, r), r * w->numScrCols, firstCol, colCount, 1,
-                y, &pass);
+    DisplayLine(ctx, view, r, ssScreenRowArray(ctx, r), r * w->numScrCols, firstCol, colCount, 1, y,
+                &pass);
     y += ScrRowPixels(ctx, w, r);
   }
   NewThumbs(ctx);

@@ -42,13 +42,13 @@ struct SSPaintCell {
   uint32_t rowArrayId;  // the row's cell array, 0 when the row has no cells
   SSView* view;
   int32_t scrCol;
-  int32_t cacheIndex;   // into scrCellId and scrCellBorderDex
+  int32_t cacheIndex;  // into scrCellId and scrCellBorderDex
   int32_t region;
-  int32_t x, y;         // top left of the box
-  uint32_t font;        // the font word of the text being drawn
-  int32_t spillKind;    // 0 runs right, 1 centred, 2 runs left
-  uint32_t cellId;      // 0 when none
-  int32_t previous;     // scrCellId at the start of the pass
+  int32_t x, y;       // top left of the box
+  uint32_t font;      // the font word of the text being drawn
+  int32_t spillKind;  // 0 runs right, 1 centred, 2 runs left
+  uint32_t cellId;    // 0 when none
+  int32_t previous;   // scrCellId at the start of the pass
   int32_t colour;
 };
 

@@ -31,9 +31,9 @@ struct Spill {
 
 void Ask(SSContext* ctx, const SSPaintCell* cell, int direction, int inTitleCols, Spill* s) {
   const int column = ctx->curWin->scrColSheetCol[cell->scrCol];
-  s->length = GetBleedOver(ctx, s->remainder, column, cell->rowArrayId, &s->font, &s->offset,
-                           s->whole, inTitleCols, direction, &s->changed, &s->alignment,
-                           &s->colour, &s->valign);
+  s->length =
+      GetBleedOver(ctx, s->remainder, column, cell->rowArrayId, &s->font, &s->offset, s->whole,
+                   inTitleCols, direction, &s->changed, &s->alignment, &s->colour, &s->valign);
 }
 
 // The record with the side's source attributes.

@@ -252,9 +252,9 @@ extern "C" void ssDrawButtonAsBitmap(void* context, const char* name, int x, int
   auto* ctx = static_cast<SSContext*>(context);
   SSObject* o = ctx != nullptr && name != nullptr ? GetNamedObj(ctx, name) : nullptr;
   if (o == nullptr) return;
-  const SSRect clip = hostRect != nullptr ? SSRect{hostRect->x, hostRect->y, hostRect->width,
-                                                   hostRect->height}
-                                          : SSRect{x, y, width, height};
+  const SSRect clip = hostRect != nullptr
+                          ? SSRect{hostRect->x, hostRect->y, hostRect->width, hostRect->height}
+                          : SSRect{x, y, width, height};
   const SSRect into{x + 2, y + 2, width - 5, height - 5};
   SSGEDrawGraphicObj(ctx, o, &into, &clip);
 }

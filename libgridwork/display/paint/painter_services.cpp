@@ -44,7 +44,8 @@ void SSSetAppClip(int hostWindow, const SSRect* rect, int mode) {
 }
 
 void SSSetClip(SSContext* ctx, SSRect* rect) {
-  if (TestFlag(ctx, ctxflag::kRestrict)) SSGetIntSectRect(ctx, rect, &ctx->screen.restrictRect, rect);
+  if (TestFlag(ctx, ctxflag::kRestrict))
+    SSGetIntSectRect(ctx, rect, &ctx->screen.restrictRect, rect);
   SSSetGCClip(ctx, ctx->screen.dspGC, rect, 0);
   if (ctx->curWin) SSSetAppClip(ctx->curWin->hostWindow, rect, 0);
 }
@@ -85,8 +86,8 @@ int getColor(SSContext* ctx, uint32_t cellId) {
   return cellId != 0 ? SS_GET_CELL_COLOR(ctx, cellId) : SS_GET_DEF_COLOR(ctx);
 }
 
-void clear_cell_area(SSContext* ctx, uint32_t cellId, int scrRow, int scrCol, int32_t x,
-                     int32_t y, int32_t width, int32_t height) {
+void clear_cell_area(SSContext* ctx, uint32_t cellId, int scrRow, int scrCol, int32_t x, int32_t y,
+                     int32_t width, int32_t height) {
   SSWindowRec* w = ctx->curWin;
   const int index = scrRow * w->numScrCols + scrCol;
   const int16_t old = w->scrCellBorderDex[index];

@@ -34,8 +34,8 @@ int getColor(SSContext* ctx, uint32_t cellId);
 // background, and, when its border record differs from the one drawn
 // there, the grid lines and the borders of the cell and its left and upper
 // neighbours.
-void clear_cell_area(SSContext* ctx, uint32_t cellId, int scrRow, int scrCol, int32_t x,
-                     int32_t y, int32_t width, int32_t height);
+void clear_cell_area(SSContext* ctx, uint32_t cellId, int scrRow, int scrCol, int32_t x, int32_t y,
+                     int32_t width, int32_t height);
 // Erases text that spilled over the record's position and redraws what lay
 // under it; firstCol and endCol bound the painted run.
 void clear_bleedover_cell(SSContext* ctx, const SSPaintCell* cell, int firstCol, int endCol);

@@ -38,7 +38,8 @@ void HandlePartialDisplay(SSContext* ctx, const SSRange* range, int clear, int k
   UnDrawOpen(ctx, 0);
   if (clear) clear_block(ctx, rect.x, rect.y, rect.width, rect.height);
   for (int r = r0; r <= r1; ++r)
-    std::memset(w->scrCellId + r * w->numScrCols + c0, 0, sizeof(int32_t) * static_cast<size_t>(c1 - c0 + 1));
+    std::memset(w->scrCellId + r * w->numScrCols + c0, 0,
+                sizeof(int32_t) * static_cast<size_t>(c1 - c0 + 1));
   const int gr0 = std::max(r0 - 1, 0), gr1 = std::min(r1 + 1, w->numScrRows - 1);
   const int gc0 = std::max(c0 - 1, 0), gc1 = std::min(c1 + 1, w->numScrCols - 1);
   for (int r = gr0; r <= gr1; ++r)
@@ -74,13 +75,18 @@ void RedrawPartScreen(SSContext* ctx, const SSRange* range) {
 
 int getDamagedBordersRng(SSContext* ctx, SSRange* range) {
   SSWindowRec* w = ctx->curWin;
-  *range = SSRange{w ? w->numScrRows : 0, -1, static_cast<int16_t>(w ? w->numScrCols : 0),
-                   w ? w->currentCell.sheet : int16_t{0}, -1, w ? w->currentCell.sheet : int16_t{0}};
+  *range = SSRange{w ? w->numScrRows : 0,
+                   -1,
+                   static_cast<int16_t>(w ? w->numScrCols : 0),
+                   w ? w->currentCell.sheet : int16_t{0},
+                   -1,
+                   w ? w->currentCell.sheet : int16_t{0}};
   if (!w || !w->scrCellBorderDex) return 0;
   int count = 0;
   for (int r = 0; r < w->numScrRows; ++r)
     for (int c = 0; c < w->numScrCols; ++c) {
-      if (ssScreenBorderDex(ctx, r, c) == static_cast<uint16_t>(w->scrCellBorderDex[r * w->numScrCols + c]))
+      if (ssScreenBorderDex(ctx, r, c) ==
+          static_cast<uint16_t>(w->scrCellBorderDex[r * w->numScrCols + c]))
         continue;
       ++count;
       range->firstRow = std::min(range->firstRow, r);

@@ -35,7 +35,8 @@ unsigned long Pixel(const SSColorEntry& e, bool useDefault, int defaultEntry) {
 void DrawCellShades(SSContext* ctx, int firstRow, int firstCol, int rowCount, int colCount,
                     const uint8_t* colWidths, const uint16_t* rowHeights) {
   SSScreenBlock b{};
-  if (!ssScreenBlock(ctx, firstRow, firstCol, rowCount, colCount, colWidths, rowHeights, &b)) return;
+  if (!ssScreenBlock(ctx, firstRow, firstCol, rowCount, colCount, colWidths, rowHeights, &b))
+    return;
   const SSWindowRec* w = ctx->curWin;
   const SSScreenUnits& u = ctx->units;
   const int32_t x0 = b.x;

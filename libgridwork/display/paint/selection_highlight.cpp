@@ -158,8 +158,10 @@ void spl_hlt_block(SSContext* ctx, int scrCol, int scrRow, int interior, int lef
     }
     return;
   }
-  if (lg) add(g.x - g.cg, corner ? g.y - g.rg : g.y, g.cg, corner ? g.h + g.rg : g.h);
-  else if (corner) add(g.x - g.cg, g.y - g.rg, g.cg, g.rg);
+  if (lg)
+    add(g.x - g.cg, corner ? g.y - g.rg : g.y, g.cg, corner ? g.h + g.rg : g.h);
+  else if (corner)
+    add(g.x - g.cg, g.y - g.rg, g.cg, g.rg);
   if (tg) add(g.x, g.y - g.rg, g.w, g.rg);
 }
 

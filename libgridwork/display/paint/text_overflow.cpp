@@ -29,9 +29,7 @@ constexpr int kFormattedEmpty = 204;
 constexpr int kDocumentKind = 202;
 constexpr int32_t kDocumentIcon = 17;  // the document icon takes this much of the offset
 
-bool FormulaView(SSContext* ctx) {
-  return (ctx->docGlobals->options & docopt::kViewFormulas) != 0;
-}
+bool FormulaView(SSContext* ctx) { return (ctx->docGlobals->options & docopt::kViewFormulas) != 0; }
 
 bool Empty(SSContext* ctx, uint32_t id) {
   return id == 0 || CellPtr(ctx, id)->kind == kFormattedEmpty;
@@ -46,21 +44,26 @@ bool ShowsText(SSContext* ctx, const SSCell* cell) {
 std::string SourceText(SSContext* ctx, const SSCell* cell) {
   std::string text;
   if (FormulaView(ctx) && CellIsFormula(ctx, cell->kind))
-    text = GetDspForm(ctx, static_cast<uint32_t>(cell->objId), static_cast<int16_t>(CellColumn(cell)),
-                      CellRow(cell), static_cast<int16_t>(CellPlate(cell)));
+    text =
+        GetDspForm(ctx, static_cast<uint32_t>(cell->objId), static_cast<int16_t>(CellColumn(cell)),
+                   CellRow(cell), static_cast<int16_t>(CellPlate(cell)));
   else if (cell->kind == Kind(SSCellKind::kTextNormal))
     text = SharedText(ctx, static_cast<uint32_t>(cell->value));
   else
     text = SharedText(ctx, static_cast<uint32_t>(cell->objId));
-  if (text.size() > static_cast<size_t>(kBleedTextMax)) text = text.substr(0, kBleedTextMax) + "...";
+  if (text.size() > static_cast<size_t>(kBleedTextMax))
+    text = text.substr(0, kBleedTextMax) + "...";
   return text;
 }
 
 int SpillKindOf(int align) {
   switch (align) {
-    case 2: return 2;
-    case 3: return 1;
-    default: return 0;
+    case 2:
+      return 2;
+    case 3:
+      return 1;
+    default:
+      return 0;
   }
 }
 

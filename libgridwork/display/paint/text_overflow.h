@@ -43,8 +43,7 @@ int GetLRBleedOver(SSContext* ctx, int sheetColumn, SSView* view, int direction,
 int SSvisible(SSContext* ctx, int sheetColumn, int titleFlag, SSView* view);
 // result = word with each zero field (face, size, bold, italic, underline)
 // taken from fallback.
-void merge_attrs(SSContext* ctx, const uint32_t* word, const uint32_t* fallback,
-                 uint32_t* result);
+void merge_attrs(SSContext* ctx, const uint32_t* word, const uint32_t* fallback, uint32_t* result);
 
 void HandleRightBleedOver(SSContext* ctx, SSPaintCell* cell, const char* text, int32_t offset,
                           int forced, int force, int valign);

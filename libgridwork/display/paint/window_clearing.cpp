@@ -44,7 +44,8 @@ void ClearGrid(SSContext* ctx) {
   ResetGridTopLeft(ctx);
   if (w->rgnHilite)
     for (int r = 0; r < w->numScrRows; ++r)
-      for (int c = 0; c < w->numScrCols; ++c) w->rgnHilite[(r + 1) * (w->numScrCols + 1) + c + 1] = 0;
+      for (int c = 0; c < w->numScrCols; ++c)
+        w->rgnHilite[(r + 1) * (w->numScrCols + 1) + c + 1] = 0;
   SetWinFlag(w, SSWinFlag::kMarksRedisplay);
   w->cursorRgn = -1;
 }
@@ -67,8 +68,12 @@ void RedrawGrid(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;
   NewGridLines(ctx, 0, w->numScrRows, 0, w->numScrCols);
-  SSRange all{0, w->numScrRows - 1, 0, w->currentCell.sheet,
-              static_cast<int16_t>(w->numScrCols - 1), w->currentCell.sheet};
+  SSRange all{0,
+              w->numScrRows - 1,
+              0,
+              w->currentCell.sheet,
+              static_cast<int16_t>(w->numScrCols - 1),
+              w->currentCell.sheet};
   HandlePartialDisplay(ctx, &all, 0, 0);
   DrawOpen(ctx);
 }
@@ -77,7 +82,8 @@ void ClearScreen(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;
   w->lastHThumbValue = w->lastVThumbValue = 0;
-  if (w->rgnHilite && w->regionCount > 0) std::memset(w->rgnHilite, 0, static_cast<size_t>(w->regionCount));
+  if (w->rgnHilite && w->regionCount > 0)
+    std::memset(w->rgnHilite, 0, static_cast<size_t>(w->regionCount));
   SetWinFlag(w, SSWinFlag::kMarksRedisplay);
   ssForgetObjectsOnScreen(ctx, 1);
   for (int r = 0; r < w->numScrRows; ++r) {
@@ -87,7 +93,8 @@ void ClearScreen(SSContext* ctx) {
   }
   ForgetCells(w);
   SetWinFlag(w, SSWinFlag::kEditLineRefresh, !TestFlag(ctx, ctxflag::kEditLineActive));
-  clear_block(ctx, 0, w->colHdrTop, SSxmiltopix(ctx, w->desc.width), SSymiltopix(ctx, w->desc.height));
+  clear_block(ctx, 0, w->colHdrTop, SSxmiltopix(ctx, w->desc.width),
+              SSymiltopix(ctx, w->desc.height));
   w->cursorRgn = -1;
   ClearHeaders(ctx);
 }

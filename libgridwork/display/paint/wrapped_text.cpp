@@ -67,7 +67,8 @@ void HandleWrapText(SSContext* ctx, char* text, int scrRow, int scrCol, int32_t 
   std::string rest = text;
   std::vector<Line> lines;
   int32_t used = 0;
-  const int32_t blank = std::max(ImgTextWidth(face.name, face.size, face.bold, face.italic, " ", 1), 1);
+  const int32_t blank =
+      std::max(ImgTextWidth(face.name, face.size, face.bold, face.italic, " ", 1), 1);
   while (!rest.empty()) {
     const bool last = used + 2 * advance > availHeight;
     SSWrapLine next{rest, true};

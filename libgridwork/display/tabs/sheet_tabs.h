@@ -84,5 +84,5 @@ __attribute__((visibility("default"))) int SSPlatesHeight(void);
 // The strip widget of the calling task's current sheet window, made on
 // parent; null when the task has no sheet.
 __attribute__((visibility("default"))) WqWidget WqCreatePlates(WqWidget parent, void* ignored,
-                                                                intptr_t value);
+                                                               intptr_t value);
 }

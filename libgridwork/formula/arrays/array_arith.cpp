@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/number_format.h"
 #include "formula/arrays/array_values.h"
 #include "formula/compiler/tokens.h"
 #include "formula/eval/evaluator.h"
@@ -21,6 +20,7 @@
 #include "formula/eval/special_values.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
+#include "model/formats/number_format.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 

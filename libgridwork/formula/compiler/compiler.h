@@ -81,11 +81,11 @@ struct SSCompileState {
   int16_t originColumn = 0;
   int32_t originRow = 0;
   int16_t originSheet = 0;
-  int16_t ordinal = 0;    // the next token's sequence number
-  int32_t tokenCount = 0; // tokens handed out by add_tok
+  int16_t ordinal = 0;     // the next token's sequence number
+  int32_t tokenCount = 0;  // tokens handed out by add_tok
   std::vector<SSToken*> main;
   std::vector<SSToken*> kept;
-  std::vector<int32_t> positions;  // text offset by ordinal
+  std::vector<int32_t> positions;      // text offset by ordinal
   std::vector<int32_t> nullPositions;  // of inserted omitted arguments
   alignas(8) uint8_t store[kTokenStoreBytes];
   int32_t storeUsed = 0;

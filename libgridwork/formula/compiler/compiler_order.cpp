@@ -22,9 +22,19 @@ bool IsFrame(const SSToken* t) {
 
 bool IsBinary(const SSToken* t) {
   switch (static_cast<T>(t->type)) {
-    case T::kTimes: case T::kDivide: case T::kEqual: case T::kGreater: case T::kGreaterEqual:
-    case T::kLess: case T::kLessEqual: case T::kNotEqual: case T::kAnd: case T::kOr:
-    case T::kPower: case T::kXor: case T::kConcat:
+    case T::kTimes:
+    case T::kDivide:
+    case T::kEqual:
+    case T::kGreater:
+    case T::kGreaterEqual:
+    case T::kLess:
+    case T::kLessEqual:
+    case T::kNotEqual:
+    case T::kAnd:
+    case T::kOr:
+    case T::kPower:
+    case T::kXor:
+    case T::kConcat:
       return true;
     default:
       return false;

@@ -144,7 +144,8 @@ void VfyArgs(SSCompileState* cs, int index) {
     }
   } else if (row == r.offset) {
     const int a = LcArg(cs, index, 0);
-    if (a >= 0 && (IsSingleCell(cs, a, true) || Is(cs->main[static_cast<size_t>(a)], T::kRangeName)))
+    if (a >= 0 &&
+        (IsSingleCell(cs, a, true) || Is(cs->main[static_cast<size_t>(a)], T::kRangeName)))
       SetByRef(cs, a, 1);
   } else if (row == r.linearfit || row == r.logfit || row == r.trend || row == r.growth) {
     // Files of old revisions held other shapes here; the file reader is trusted.
@@ -189,11 +190,13 @@ uint16_t FuncFlagger(SSCompileState* cs) {
     SSToken* t = cs->main[i];
     if (!Is(t, T::kFunction)) continue;
     const int row = RowOf(t);
-    if (row >= 0 && row < kBuiltinRows && BuiltinKind(Zbuiltins[row].flags) == kKindMacro) flags = 1;
+    if (row >= 0 && row < kBuiltinRows && BuiltinKind(Zbuiltins[row].flags) == kKindMacro)
+      flags = 1;
     VfyArgs(cs, static_cast<int>(i));
     T type = T::kFrame;
     if (row == r.iff) type = T::kIfFrame;
-    if (row == r.row || row == r.column || row == r.sheet || row == r.reference) type = T::kRefFrame;
+    if (row == r.row || row == r.column || row == r.sheet || row == r.reference)
+      type = T::kRefFrame;
     cs->main.insert(cs->main.begin() + static_cast<std::ptrdiff_t>(i + 1), SynthTok(cs, type));
     ++i;
   }

@@ -9,13 +9,13 @@
 #include <iterator>
 #include <vector>
 
-#include "model/formats/number_format.h"
 #include "formula/compiler/function_table.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/tokenizer.h"
 #include "formula/compiler/tokens.h"
 #include "formula/compiler/vocabulary.h"
 #include "model/fault_hook.h"
+#include "model/formats/number_format.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
@@ -83,7 +83,8 @@ struct Printer {
       case T::kNumber:
         Number(at);
         return;
-      case T::kCellRef: case T::kBadCell: {
+      case T::kCellRef:
+      case T::kBadCell: {
         const auto t = TokLoad<SSCellRefTok>(at);
         if (type == T::kBadCell) break;
         const int16_t s = static_cast<int16_t>(t.sheetAbs ? t.sheet : sheet + t.sheet);
@@ -100,8 +101,8 @@ struct Printer {
         ssSplRngFromRef(ctx, &range, &payload, SSCoord{row, column, sheet});
         const SSRefCorner& a = payload.first;
         const SSRefCorner& b = payload.second;
-        Cell(range.firstColumn, static_cast<int16_t>(range.firstRow), range.firstSheet,
-             a.columnAbs, a.rowAbs, a.sheetAbs, range.firstSheet != sheet);
+        Cell(range.firstColumn, static_cast<int16_t>(range.firstRow), range.firstSheet, a.columnAbs,
+             a.rowAbs, a.sheetAbs, range.firstSheet != sheet);
         out += "..";
         Cell(range.lastColumn, static_cast<int16_t>(range.lastRow), range.lastSheet, b.columnAbs,
              b.rowAbs, b.sheetAbs, range.lastSheet != sheet);

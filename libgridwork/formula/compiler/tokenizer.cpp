@@ -170,13 +170,20 @@ SSToken* GetToken(SSCompileState* cs) {
     return t;
   }
   switch (c) {
-    case '(': return Simple(cs, SSTokenType::kOpen, 1, false);
-    case ')': return Simple(cs, SSTokenType::kClose, 1, false);
-    case '*': return Simple(cs, SSTokenType::kTimes, 1, true);
-    case '+': return Simple(cs, SSTokenType::kPlus, 1, true);
-    case '-': return Simple(cs, SSTokenType::kMinus, 1, true);
-    case '/': return Simple(cs, SSTokenType::kDivide, 1, true);
-    case '=': return Simple(cs, SSTokenType::kEqual, 1, true);
+    case '(':
+      return Simple(cs, SSTokenType::kOpen, 1, false);
+    case ')':
+      return Simple(cs, SSTokenType::kClose, 1, false);
+    case '*':
+      return Simple(cs, SSTokenType::kTimes, 1, true);
+    case '+':
+      return Simple(cs, SSTokenType::kPlus, 1, true);
+    case '-':
+      return Simple(cs, SSTokenType::kMinus, 1, true);
+    case '/':
+      return Simple(cs, SSTokenType::kDivide, 1, true);
+    case '=':
+      return Simple(cs, SSTokenType::kEqual, 1, true);
     case '>':
       if (p[1] == '=') return Simple(cs, SSTokenType::kGreaterEqual, 2, true);
       return Simple(cs, SSTokenType::kGreater, 1, true);
@@ -192,13 +199,16 @@ SSToken* GetToken(SSCompileState* cs) {
       ++cs->pos;
       return t;
     }
-    case '"': return StringLiteral(cs);
-    case '&': return Simple(cs, SSTokenType::kConcat, 1, true);
-    default: break;
+    case '"':
+      return StringLiteral(cs);
+    case '&':
+      return Simple(cs, SSTokenType::kConcat, 1, true);
+    default:
+      break;
   }
   if (c == ArgSeparator(ctx)) return Simple(cs, SSTokenType::kSeparator, 1, true);
-  for (SSTokenType type : {SSTokenType::kAnd, SSTokenType::kOr, SSTokenType::kNot,
-                           SSTokenType::kXor}) {
+  for (SSTokenType type :
+       {SSTokenType::kAnd, SSTokenType::kOr, SSTokenType::kNot, SSTokenType::kXor}) {
     const char* word = ZtkStrings[static_cast<int>(type)];
     if (PstrcmpNC(p, word) == 0) {
       return Simple(cs, type, static_cast<int>(std::strlen(word)), true);

@@ -55,10 +55,10 @@ enum class SSTokenType : int16_t {
 inline constexpr int kTokenTypes = 38;
 
 inline constexpr int16_t ZtkSizes[kTokenTypes] = {
-    2, 2, 4, 4, 4, 4, 4, 4, 4, 16,   // 0-9
-    20, 4, 16, 4, 4, 28, 4, 4, 4, 4,  // 10-19
-    4, 4, 4, 4, 4, 4, 8, 12, 8, 4,    // 20-29
-    20, 28, 4, 8, 4, 20, 4, 4,        // 30-37
+    2,  2,  4,  4, 4, 4,  4, 4,  4, 16,  // 0-9
+    20, 4,  16, 4, 4, 28, 4, 4,  4, 4,   // 10-19
+    4,  4,  4,  4, 4, 4,  8, 12, 8, 4,   // 20-29
+    20, 28, 4,  8, 4, 20, 4, 4,          // 30-37
 };
 
 // Operator precedences by type; -1 for operands (and the synthetic tokens
@@ -100,8 +100,8 @@ static_assert(sizeof(SSCellRefTok) == 20);
 
 struct SSFunctionTok {
   SSToken head;
-  int16_t row;      // Zbuiltins row (163 for a macro-language function)
-  int16_t noParen;  // written without parentheses
+  int16_t row;       // Zbuiltins row (163 for a macro-language function)
+  int16_t noParen;   // written without parentheses
   int16_t position;  // of the name in its function-table chain
   int16_t bucket;
   int32_t reserved;

@@ -217,9 +217,9 @@ SSTranslators& ssTranslators() {
 }
 
 const char* ssFormulaStateWord(int kind) {
-  const char* const words[] = {ObsolStr,  ErrorStr,   NaStr,     PendStr,    CircStr,
+  const char* const words[] = {ObsolStr,   ErrorStr,    NaStr,     PendStr,    CircStr,
                                DivZeroStr, UdefNameStr, NumErrStr, TypeErrStr, RefErrStr,
-                               XArgsStr,  FailStr,    DbErr1Str, DbErr2Str,  DbErr3Str};
+                               XArgsStr,   FailStr,     DbErr1Str, DbErr2Str,  DbErr3Str};
   return kind >= 103 && kind <= 117 ? words[kind - 103] : nullptr;
 }
 

@@ -273,8 +273,8 @@ int16_t getArgCellValue(SSContext* ctx, uint32_t cellId, double* value) {
   if (cellId == 0) return emptyByMode(d, value);
   const SSCell* cell = static_cast<const SSCell*>(ObjPtr(ctx, cellId));
   if (cell->flags & cellflag::kObsolete) {
-    const int r = ssArgCalcCell(ctx, cellId, &d.argCell, &ctx->calcStack.current.cellId, value,
-                                &d.range);
+    const int r =
+        ssArgCalcCell(ctx, cellId, &d.argCell, &ctx->calcStack.current.cellId, value, &d.range);
     if (r < kArgNumber) return static_cast<int16_t>(r);
     cell = static_cast<const SSCell*>(ObjPtr(ctx, cellId));
   }
@@ -441,8 +441,8 @@ int16_t getArgItemFromArray(SSContext* ctx, int32_t plane, int32_t row, int32_t 
       *value = static_cast<double>(static_cast<uint32_t>(cv.string));
       return kArgText;
     }
-    if (cv.flags & kValueError) return cv.status == 3 ? kArgNa : cv.status == 4 ? kArgPending
-                                                                                : kArgError;
+    if (cv.flags & kValueError)
+      return cv.status == 3 ? kArgNa : cv.status == 4 ? kArgPending : kArgError;
     return kArgEmpty;
   }
   if (!d.arrayWalk) return kArgBadType;

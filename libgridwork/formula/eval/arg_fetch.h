@@ -30,8 +30,8 @@ namespace gridwork {
 struct SSContext;
 
 // ---- Argument types (those below 36 are handler statuses too) ----
-inline constexpr int16_t kArgNone = 0;      // no argument left
-inline constexpr int16_t kArgPending = 2;   // argument in an error or pending state
+inline constexpr int16_t kArgNone = 0;     // no argument left
+inline constexpr int16_t kArgPending = 2;  // argument in an error or pending state
 inline constexpr int16_t kArgNa = 3;
 inline constexpr int16_t kArgError = 4;     // error or circular argument, uncomputable cell
 inline constexpr int16_t kArgCircular = 6;  // circular reference met while computing
@@ -47,7 +47,7 @@ inline constexpr int16_t kArgNumber = 36;
 inline constexpr int16_t kArgRange = 37;     // held range (expand 0), in desc.range
 inline constexpr int16_t kArgRangeEnd = 38;  // the held range or array walked to its end
 inline constexpr int16_t kArgMathErr = 40;
-inline constexpr int16_t kArgArray = 42;     // value: the handle in the low 32 bits (ssUnpackHandle)
+inline constexpr int16_t kArgArray = 42;  // value: the handle in the low 32 bits (ssUnpackHandle)
 
 // The running call's descriptor.
 SSArgDesc& ssArgDesc(SSContext* ctx);

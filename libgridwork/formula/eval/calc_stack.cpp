@@ -252,8 +252,8 @@ int ssCalcPushItem(SSContext* ctx, const SSCalcItem* item) {
   return 1;
 }
 
-int PopPair(SSContext* ctx, SSCalcItem* left, SSCalcItem* right, int16_t* state,
-            int32_t* leftStyle, int32_t* rightStyle) {
+int PopPair(SSContext* ctx, SSCalcItem* left, SSCalcItem* right, int16_t* state, int32_t* leftStyle,
+            int32_t* rightStyle) {
   *left = SSCalcItem{};
   *right = SSCalcItem{};
   left->kind = right->kind = kItemNumber;

@@ -84,8 +84,8 @@ void ssCalcSetItem(SSContext* ctx, SSCalcItem* item, int16_t* state, int32_t* st
 int ssCalcPushItem(SSContext* ctx, const SSCalcItem* item);
 // Pops the right operand, then the left; 0 when either is invalid or fewer
 // than two slots are on the stack (both then sSPLERROR, state 104).
-int PopPair(SSContext* ctx, SSCalcItem* left, SSCalcItem* right, int16_t* state,
-            int32_t* leftStyle, int32_t* rightStyle);
+int PopPair(SSContext* ctx, SSCalcItem* left, SSCalcItem* right, int16_t* state, int32_t* leftStyle,
+            int32_t* rightStyle);
 // value was just popped: discards the rest of its item, then pushes it back
 // when it is circular, not available or pending, else pushes sSPLERROR.
 void PushStatus(SSContext* ctx, double value);

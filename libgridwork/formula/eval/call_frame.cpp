@@ -167,7 +167,7 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
   d.expandArrays = 0;
   d.firstOfArray = 1;
   d.calcFlags &= ~1;
-  d.argStrings = 0;  // the enclosing call's list is in saved
+  d.argStrings = 0;                 // the enclosing call's list is in saved
   d.argCell = SSCoord{-1, -1, -1};  // no argument cell until a fetch names one
   InitArgDesc(ctx, 0);
   d.fetchMode = kFetchEmptyAsZero;
@@ -178,9 +178,8 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
   // The calling task's count of function calls in progress, raised and
   // lowered in its task entry: the one host call is the task's identity.
   const TaskId task = DezoMyPid();
-  TaskInfoRec* const caller = task > 0 && task < WQ_MAX_TASKS && TaskInfo[task].in_use != 0
-                                  ? &TaskInfo[task]
-                                  : nullptr;
+  TaskInfoRec* const caller =
+      task > 0 && task < WQ_MAX_TASKS && TaskInfo[task].in_use != 0 ? &TaskInfo[task] : nullptr;
   if (caller) {
     ++caller->func_calls;
     caller->calling_builtin = 1;
@@ -199,8 +198,9 @@ double CallBuiltin(SSContext* ctx, int* textFlag, int16_t row, SSBuiltinHandler 
     // pending (so that it is not taken for the handler's).
     std::optional<SSFpRecovery> point;
     if (FPExceptionType != kFpCalculation || ssFpFaultPending()) point.emplace(ctx, kFpCalculation);
-    void* fourth = (row == kRemoteCalcRow || row == kMacroFuncRow) ? static_cast<void*>(namePair)
-                                                                   : static_cast<void*>(resultStyle);
+    void* fourth = (row == kRemoteCalcRow || row == kMacroFuncRow)
+                       ? static_cast<void*>(namePair)
+                       : static_cast<void*>(resultStyle);
     if (handler)
       value = handler(ctx, &status, textFlag, fourth, arrayResult, rangeResult, numberStyle);
     else

@@ -46,27 +46,27 @@ inline constexpr int16_t kBltPending = 2;     // argument in an error or pending
 inline constexpr int16_t kBltNa = 3;
 inline constexpr int16_t kBltError = 4;  // error or circular argument, general failure
 inline constexpr int16_t kBltCircular = 6;
-inline constexpr int16_t kBltEmpty = 7;      // empty cell where a value is required
-inline constexpr int16_t kBltBadType = 8;    // no usable type (omitted argument among them)
-inline constexpr int16_t kBltNum = 9;        // numeric error, NaN or infinite result
+inline constexpr int16_t kBltEmpty = 7;    // empty cell where a value is required
+inline constexpr int16_t kBltBadType = 8;  // no usable type (omitted argument among them)
+inline constexpr int16_t kBltNum = 9;      // numeric error, NaN or infinite result
 inline constexpr int16_t kBltWrongType = 10;
 inline constexpr int16_t kBltDiv0 = 11;
 inline constexpr int16_t kBltRef = 12;
-inline constexpr int16_t kBltNoMacro = 13;   // called macro function not defined
-inline constexpr int16_t kBltText = 14;      // text where a number is required
-inline constexpr int16_t kBltAddress = 15;   // cell address where a value is required
+inline constexpr int16_t kBltNoMacro = 13;  // called macro function not defined
+inline constexpr int16_t kBltText = 14;     // text where a number is required
+inline constexpr int16_t kBltAddress = 15;  // cell address where a value is required
 inline constexpr int16_t kBltObsolete = 16;
 inline constexpr int16_t kBltTooMany = 17;
 inline constexpr int16_t kBltFail = 18;
-inline constexpr int16_t kBltDbFirst = 19;   // 19-35: database and criteria errors
+inline constexpr int16_t kBltDbFirst = 19;  // 19-35: database and criteria errors
 inline constexpr int16_t kBltDbLast = 35;
 inline constexpr int16_t kBltNeedRange = 36;  // a value where a range is required
 inline constexpr int16_t kBltNeedValue = 37;  // a range where a value is required
 inline constexpr int16_t kBltSmallRange = 38;
 inline constexpr int16_t kBltOk = 39;
-inline constexpr int16_t kBltMathErr = 40;    // arithmetic fault
-inline constexpr int16_t kBltOwnValue = 41;   // the function made its own error or NA value
-inline constexpr int16_t kBltMacroArray = 42; // a macro array where one value is required
+inline constexpr int16_t kBltMathErr = 40;     // arithmetic fault
+inline constexpr int16_t kBltOwnValue = 41;    // the function made its own error or NA value
+inline constexpr int16_t kBltMacroArray = 42;  // a macro array where one value is required
 inline constexpr int16_t kBltMacroFailed = 43;
 
 // Error kinds of the cell-status explanation that CallBuiltin records.
@@ -88,11 +88,11 @@ inline double ssBltFail(int16_t* status, int16_t code) {
 }
 
 // The parameter list of every handler, for definitions.
-#define GW_BUILTIN_HANDLER(name)                                                           \
+#define GW_BUILTIN_HANDLER(name)                                                             \
   double name([[maybe_unused]] ::gridwork::SSContext* ctx, [[maybe_unused]] int16_t* status, \
-              [[maybe_unused]] int* textFlag, [[maybe_unused]] void* styleOrCall,           \
-              [[maybe_unused]] MoxData* arrayResult,                                        \
-              [[maybe_unused]] ::gridwork::SSRange** rangeResult,                           \
+              [[maybe_unused]] int* textFlag, [[maybe_unused]] void* styleOrCall,            \
+              [[maybe_unused]] MoxData* arrayResult,                                         \
+              [[maybe_unused]] ::gridwork::SSRange** rangeResult,                            \
               [[maybe_unused]] int* numberStyle)
 
 // Runs one built-in function (see the file comment). namePair is handed to

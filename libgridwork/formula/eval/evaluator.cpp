@@ -13,7 +13,6 @@
 #include <cstring>
 #include <vector>
 
-#include "model/formats/number_format.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/arrays/array_grid.h"
 #include "formula/arrays/array_values.h"
@@ -31,6 +30,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/number_format.h"
 #include "model/preferences.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"

@@ -50,13 +50,26 @@ double CompareOrLogic(SSContext* ctx, double a, double b, int type) {
     case SSTokenType::kXor:
       r = x != y;
       break;
-    case SSTokenType::kEqual: r = dbl_equal(a, b); break;
-    case SSTokenType::kGreater: r = dbl_grtr(a, b); break;
-    case SSTokenType::kGreaterEqual: r = dbl_equal(a, b) || dbl_grtr(a, b); break;
-    case SSTokenType::kLess: r = dbl_less(a, b); break;
-    case SSTokenType::kLessEqual: r = dbl_equal(a, b) || dbl_less(a, b); break;
-    case SSTokenType::kNotEqual: r = !dbl_equal(a, b); break;
-    default: break;
+    case SSTokenType::kEqual:
+      r = dbl_equal(a, b);
+      break;
+    case SSTokenType::kGreater:
+      r = dbl_grtr(a, b);
+      break;
+    case SSTokenType::kGreaterEqual:
+      r = dbl_equal(a, b) || dbl_grtr(a, b);
+      break;
+    case SSTokenType::kLess:
+      r = dbl_less(a, b);
+      break;
+    case SSTokenType::kLessEqual:
+      r = dbl_equal(a, b) || dbl_less(a, b);
+      break;
+    case SSTokenType::kNotEqual:
+      r = !dbl_equal(a, b);
+      break;
+    default:
+      break;
   }
   return truth(ctx, r);
 }
@@ -147,7 +160,7 @@ Flow BinaryOp(Run& run, int type) {
     if (isComparison(type)) {
       if (lt && rt) {
         const double r = truth(ctx, str_logical(ctx, static_cast<uint32_t>(left.string),
-                                                 static_cast<uint32_t>(right.string), type));
+                                                static_cast<uint32_t>(right.string), type));
         CalcDoPush(ctx, &r, 1, 0);
         return Flow::kNext;
       }
@@ -243,7 +256,8 @@ Flow UnaryOp(Run& run, int type) {
   doCalcPop(ctx, &v, &style);
   if (v == sSPLNOTHING) v = 0.0;
   if (ssIsNumber(v)) {
-    const double r = type == int(SSTokenType::kNegate) ? -v : truth(ctx, dbl_equal(v, ctx->falseValue));
+    const double r =
+        type == int(SSTokenType::kNegate) ? -v : truth(ctx, dbl_equal(v, ctx->falseValue));
     CalcDoPush(ctx, &r, 1, 0);
     return Flow::kNext;
   }

@@ -41,7 +41,8 @@ bool inRange(const SSRange& r, const SSCoord& a) {
 
 bool rangesMeet(const SSRange& a, const SSRange& b) {
   return a.firstRow <= b.lastRow && b.firstRow <= a.lastRow && a.firstColumn <= b.lastColumn &&
-         b.firstColumn <= a.lastColumn && a.firstSheet <= b.lastSheet && b.firstSheet <= a.lastSheet;
+         b.firstColumn <= a.lastColumn && a.firstSheet <= b.lastSheet &&
+         b.firstSheet <= a.lastSheet;
 }
 
 void setNumber(SSCalcItem* out, double v) {
@@ -56,8 +57,7 @@ void setAddress(SSCalcItem* out, const SSCoord& a) {
 
 void explainFor(SSContext* ctx, uint32_t formula, int32_t code) {
   const SSCalcCurrent& cur = ctx->calcStack.current;
-  HelpInfo(ctx, static_cast<int32_t>(formula), code, cur.addr.column, cur.addr.row,
-           cur.addr.sheet);
+  HelpInfo(ctx, static_cast<int32_t>(formula), code, cur.addr.column, cur.addr.row, cur.addr.sheet);
 }
 
 bool naturalOrder(SSContext* ctx) { return ctx->docGlobals->calcOrder == 0; }

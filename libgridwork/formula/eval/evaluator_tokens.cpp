@@ -176,21 +176,40 @@ void RunTokens(Run& run, const uint8_t* base, int32_t size) {
       continue;
     Flow flow = Flow::kNext;
     switch (tt) {
-      case SSTokenType::kPlus: case SSTokenType::kMinus: case SSTokenType::kTimes:
-      case SSTokenType::kDivide: case SSTokenType::kEqual: case SSTokenType::kGreater:
-      case SSTokenType::kGreaterEqual: case SSTokenType::kLess: case SSTokenType::kLessEqual:
-      case SSTokenType::kNotEqual: case SSTokenType::kAnd: case SSTokenType::kOr:
-      case SSTokenType::kXor: case SSTokenType::kPower:
+      case SSTokenType::kPlus:
+      case SSTokenType::kMinus:
+      case SSTokenType::kTimes:
+      case SSTokenType::kDivide:
+      case SSTokenType::kEqual:
+      case SSTokenType::kGreater:
+      case SSTokenType::kGreaterEqual:
+      case SSTokenType::kLess:
+      case SSTokenType::kLessEqual:
+      case SSTokenType::kNotEqual:
+      case SSTokenType::kAnd:
+      case SSTokenType::kOr:
+      case SSTokenType::kXor:
+      case SSTokenType::kPower:
         flow = BinaryOp(run, type);
         break;
-      case SSTokenType::kConcat: flow = Concat(run); break;
-      case SSTokenType::kNegate: case SSTokenType::kNot: flow = UnaryOp(run, type); break;
-      case SSTokenType::kNumber: pushValue(ctx, TokLoad<SSNumberTok>(tok).value); break;
+      case SSTokenType::kConcat:
+        flow = Concat(run);
+        break;
+      case SSTokenType::kNegate:
+      case SSTokenType::kNot:
+        flow = UnaryOp(run, type);
+        break;
+      case SSTokenType::kNumber:
+        pushValue(ctx, TokLoad<SSNumberTok>(tok).value);
+        break;
       case SSTokenType::kStringLiteral:
         ssCalcPushText(ctx, static_cast<uint32_t>(TokLoad<SSStringTok>(tok).stringId), 0);
         break;
-      case SSTokenType::kOmitted: pushValue(ctx, sSPLNOTHING); break;
-      case SSTokenType::kBadCell: case SSTokenType::kBadRange:
+      case SSTokenType::kOmitted:
+        pushValue(ctx, sSPLNOTHING);
+        break;
+      case SSTokenType::kBadCell:
+      case SSTokenType::kBadRange:
         Explain(run, 16);
         pushValue(ctx, sSPLERROR);
         break;
@@ -227,12 +246,19 @@ void RunTokens(Run& run, const uint8_t* base, int32_t size) {
         flow = PushRange(run, r, t.byRef != 0 || frameByRef(run));
         break;
       }
-      case SSTokenType::kFrame: case SSTokenType::kRefFrame: case SSTokenType::kIfFrame:
+      case SSTokenType::kFrame:
+      case SSTokenType::kRefFrame:
+      case SSTokenType::kIfFrame:
         flow = openFrame(run, type);
         break;
-      case SSTokenType::kSeparator: flow = separator(run); break;
-      case SSTokenType::kFunction: flow = callFunction(run, TokLoad<SSFunctionTok>(tok)); break;
-      default: break;  // parentheses; blanks and comments live after the marker
+      case SSTokenType::kSeparator:
+        flow = separator(run);
+        break;
+      case SSTokenType::kFunction:
+        flow = callFunction(run, TokLoad<SSFunctionTok>(tok));
+        break;
+      default:
+        break;  // parentheses; blanks and comments live after the marker
     }
     if (flow == Flow::kEnd) return;
   }

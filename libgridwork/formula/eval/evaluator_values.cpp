@@ -19,13 +19,20 @@ namespace gridwork {
 int ss_str_logical(SSContext*, const char* a, const char* b, int type) {
   const int c = std::strcmp(a ? a : "", b ? b : "");
   switch (type) {
-    case 16: return c == 0;
-    case 17: return c > 0;
-    case 18: return c >= 0;
-    case 19: return c < 0;
-    case 20: return c <= 0;
-    case 21: return c != 0;
-    default: return 0;
+    case 16:
+      return c == 0;
+    case 17:
+      return c > 0;
+    case 18:
+      return c >= 0;
+    case 19:
+      return c < 0;
+    case 20:
+      return c <= 0;
+    case 21:
+      return c != 0;
+    default:
+      return 0;
   }
 }
 
@@ -92,8 +99,7 @@ void ssCalcGetIfCondition(SSContext* ctx, SSCalcItem* out) {
 
 int forceCalc(SSContext* ctx, uint32_t id) {
   const SSCell* c = CellPtr(ctx, id);
-  if (!CellIsFormula(ctx, c->kind) || (ctx->docGlobals->options & docopt::kMinimalRecalc))
-    return 0;
+  if (!CellIsFormula(ctx, c->kind) || (ctx->docGlobals->options & docopt::kMinimalRecalc)) return 0;
   const SSFormulaObj* f = c->objId ? FormulaObj(ctx, static_cast<uint32_t>(c->objId)) : nullptr;
   return f && (f->flags & 1) ? 1 : 0;
 }
@@ -134,8 +140,10 @@ void SelectIf(Run& run) {
   while (l.indexes && l.indexLast >= 0)
     if (l.indexes[l.indexLast--] == -1) break;
   double fail = 0.0;
-  if (args.size() < 2 || args.size() > 3) fail = sSPLARGS;
-  else if (args[0].size() != 1 || !ssIsNumber(args[0][0])) fail = sSPLERROR;
+  if (args.size() < 2 || args.size() > 3)
+    fail = sSPLARGS;
+  else if (args[0].size() != 1 || !ssIsNumber(args[0][0]))
+    fail = sSPLERROR;
   if (fail != 0.0) {
     CalcDoPush(ctx, &fail, 0, 0);
     return;

@@ -81,7 +81,8 @@ int resolveRRng(SSContext*, const SSRelRange* r, SSRelRange* out, SSCoord origin
   if (!r->firstRowAbs) out->firstRow += origin.row;
   if (!r->secondRowAbs) out->secondRow += origin.row;
   if (!r->firstColumnAbs) out->firstColumn = static_cast<int16_t>(out->firstColumn + origin.column);
-  if (!r->secondColumnAbs) out->secondColumn = static_cast<int16_t>(out->secondColumn + origin.column);
+  if (!r->secondColumnAbs)
+    out->secondColumn = static_cast<int16_t>(out->secondColumn + origin.column);
   if (!r->firstSheetAbs) out->firstSheet = static_cast<int16_t>(out->firstSheet + origin.sheet);
   if (!r->secondSheetAbs) out->secondSheet = static_cast<int16_t>(out->secondSheet + origin.sheet);
   return 1;

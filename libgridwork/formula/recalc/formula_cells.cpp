@@ -42,20 +42,33 @@ constexpr int16_t kRoleChangedCell = 2;  // PREDICT and GOAL name a cell to chan
 // -1 for the real-time contribution list, 0 for none.
 int listSlotOf(int row) {
   switch (row) {
-    case kRowPredict: return handle::kPredictCells;
-    case kRowRand: return handle::kRandCells;
-    case kRowToday: return handle::kTodayCells;
-    case kRowNow: return handle::kNowCells;
-    case kRowIndirect: return handle::kIndirectCells;
-    case kRowOffset: return handle::kOffsetCells;
-    case kRowRow: return 276;
-    case kRowColumn: return 277;
-    case kRowSheet: return 278;
-    case kRowRef: return 279;
-    case kRowGoal: return handle::kGoalCells;
+    case kRowPredict:
+      return handle::kPredictCells;
+    case kRowRand:
+      return handle::kRandCells;
+    case kRowToday:
+      return handle::kTodayCells;
+    case kRowNow:
+      return handle::kNowCells;
+    case kRowIndirect:
+      return handle::kIndirectCells;
+    case kRowOffset:
+      return handle::kOffsetCells;
+    case kRowRow:
+      return 276;
+    case kRowColumn:
+      return 277;
+    case kRowSheet:
+      return 278;
+    case kRowRef:
+      return 279;
+    case kRowGoal:
+      return handle::kGoalCells;
     case kRowRtContrib:
-    case kRowMvPut: return -1;
-    default: return 0;
+    case kRowMvPut:
+      return -1;
+    default:
+      return 0;
   }
 }
 
@@ -110,7 +123,8 @@ void cellRef(SSContext* ctx, int on, uint32_t id, const SSCellRefTok* t, const S
   if (!coordInGrid(a, kPlateLimit)) return;
   uint32_t target = GetCell(ctx, a.column, a.row, a.sheet);
   if (on) {
-    if (target == 0) target = PutCell(ctx, kPutCheckLimit, &a, Kind(SSCellKind::kEmpty), 0.0, 0, 0, 0);
+    if (target == 0)
+      target = PutCell(ctx, kPutCheckLimit, &a, Kind(SSCellKind::kEmpty), 0.0, 0, 0, 0);
     if (target != 0) add_bkptr(ctx, target, id);
   } else if (target != 0) {
     rem_bkptr(ctx, target, id);

@@ -39,7 +39,6 @@ bool InGrid(const SSCoord& a) {
          a.sheet >= 0 && a.sheet < kPlateLimit;
 }
 
-
 }  // namespace
 
 int ssVfyRangeGridCellPtrs(SSContext* ctx, uint32_t cell, const SSRange* range) {

@@ -19,8 +19,8 @@
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
-#include "formula/recalc/precedent_walk.h"
 #include "formula/recalc/grid_internal.h"
+#include "formula/recalc/precedent_walk.h"
 #include "host/macro_values.h"
 #include "model/cell_kinds.h"
 #include "model/cell_lookup.h"
@@ -138,9 +138,7 @@ MoxData ssGetAllCellRef(SSContext* ctx, uint32_t cell, MoxData list, int recursi
     CellPtr(ctx, id)->flags |= cellflag::kWalkMark;
     stack.push_back(Frame{id, at, static_cast<int32_t>(sizeof(SSFormulaObj)), false, {}, {}});
   };
-  auto add = [&](const std::string& text) {
-    list = WqAddStrToArray(list, count++, text.c_str());
-  };
+  auto add = [&](const std::string& text) { list = WqAddStrToArray(list, count++, text.c_str()); };
   // The cells of a range are visited sheets outermost, then rows, then
   // columns; only the used area can hold formulas.
   auto descendInto = [&](Frame& f, SSRange r) {
@@ -174,7 +172,8 @@ MoxData ssGetAllCellRef(SSContext* ctx, uint32_t cell, MoxData list, int recursi
     const int32_t size = formula != nullptr ? getObjSize(ctx, fid) : 0;
     const uint8_t* base = reinterpret_cast<const uint8_t*>(formula);
     int16_t type = int16_t(SSTokenType::kEnd);
-    if (formula != nullptr && f.offset + 4 <= size) std::memcpy(&type, base + f.offset, sizeof type);
+    if (formula != nullptr && f.offset + 4 <= size)
+      std::memcpy(&type, base + f.offset, sizeof type);
     const int step = TokenStep(type);
     if (type == int16_t(SSTokenType::kMarker) || type == int16_t(SSTokenType::kEnd) || step == 0 ||
         f.offset + step > size) {

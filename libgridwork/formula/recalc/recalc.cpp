@@ -33,7 +33,8 @@ int ssComputeCalcList(SSContext* ctx, SSObsList* list) {
     const auto id = static_cast<uint32_t>(n->cellId);
     int st = kCalcDone;
     SSCell* c = CellPtr(ctx, id);
-    if (c->flags & cellflag::kObsolete) st = CalcCell(ctx, id, CellColumn(c), CellRow(c), CellPlate(c));
+    if (c->flags & cellflag::kObsolete)
+      st = CalcCell(ctx, id, CellColumn(c), CellRow(c), CellPlate(c));
     // The successor is read after the computation: it may have appended.
     list->first = n->next;
     if (!list->first) list->last = nullptr;

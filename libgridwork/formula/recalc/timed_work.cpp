@@ -5,9 +5,9 @@
 
 #include <ctime>
 
-#include "formula/recalc/timer_list.h"
 #include "formula/eval/evaluator.h"
 #include "formula/recalc/dependency_grid.h"
+#include "formula/recalc/timer_list.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

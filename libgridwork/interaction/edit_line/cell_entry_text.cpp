@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "display/formats/display_text.h"
-#include "model/formats/number_format.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_parse.h"
@@ -16,6 +15,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/number_format.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

@@ -16,8 +16,7 @@ struct SSNameEntry;
 // cell's entry form, or the typed character when one is given (non-zero).
 void WrtEntry(SSContext* ctx, int typed);
 // The entry form of a cell alone (at most 1,096 characters); 0.
-int ssGetCellEntryStr(SSContext* ctx, int16_t column, int32_t row, int16_t sheet,
-                      std::string* out);
+int ssGetCellEntryStr(SSContext* ctx, int16_t column, int32_t row, int16_t sheet, std::string* out);
 // The external link whose target range holds the cell (mode 0) or starts
 // at it (other modes), null when none.
 const SSNameEntry* CellInExtRange(SSContext* ctx, int sheet, int32_t row, int column, int mode);

@@ -45,7 +45,8 @@ void DrawButton(SSContext* ctx, SSEditLineRec* r, int b, int pressed) {
 }
 
 bool OnButton(const SSEditLineRec* r, int b, int x, int y) {
-  return y >= 0 && y <= r->buttonHeight && x >= r->buttonX[b] && x < r->buttonX[b] + r->buttonWidth[b];
+  return y >= 0 && y <= r->buttonHeight && x >= r->buttonX[b] &&
+         x < r->buttonX[b] + r->buttonWidth[b];
 }
 
 }  // namespace
@@ -154,7 +155,8 @@ void display_cellstr(SSContext* ctx, SSEditLineRec* r, const char* text) {
     const int y = r->addrHeight / 2 + f->ascent / 2;
     wqDrawString(Dpy, w->xWindow, gc, f, x, y, text, n);
   }
-  if (r->gc) XDrawLine(Dpy, w->xWindow, r->gc, r->addrWidth - 1, 0, r->addrWidth - 1, w->colHdrTop - 1);
+  if (r->gc)
+    XDrawLine(Dpy, w->xWindow, r->gc, r->addrWidth - 1, 0, r->addrWidth - 1, w->colHdrTop - 1);
 }
 
 void display_rowcol_str(SSContext* ctx, const char* text) {

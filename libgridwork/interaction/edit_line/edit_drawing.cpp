@@ -100,7 +100,8 @@ void SSDrawEditLineText(SSContext*, SSEditLineRec* r, int x, int y, const char* 
   }
   XSetForeground(Dpy, r->gc, r->textColour);
   wqDrawString(Dpy, r->window, r->gc, f, x, base, text, count);
-  const int style = static_cast<int>((r->flags & editflag::kUnderlineMask) >> editflag::kUnderlineShift);
+  const int style =
+      static_cast<int>((r->flags & editflag::kUnderlineMask) >> editflag::kUnderlineShift);
   const int right = x + WQTextWidth(f, text, count) - 1;
   if (style == 1) XDrawLine(Dpy, r->window, r->gc, x, base + 1, right, base + 1);
   if (style == 2) {
@@ -137,8 +138,7 @@ void clear_editline_for_write(SSContext* ctx, SSEditLineRec* r, int position, in
     const int last = l < r->lineCount ? LastOfLine(r, l) : -1;
     const int left = l == line ? x : r->leftMargin;
     const int right = last >= 0 ? CharRight(ctx, r, last) : left;
-    edit_clear_block(ctx, r, left, l * r->lineHeight + r->topMargin, right - left,
-                     r->lineHeight);
+    edit_clear_block(ctx, r, left, l * r->lineHeight + r->topMargin, right - left, r->lineHeight);
   }
 }
 

@@ -29,7 +29,7 @@ bool OpenOrOpens(SSContext* ctx, SSEditLineRec* r) {
 }
 
 void OnKey(SSContext* ctx, SSEditLineRec* r, SSEditLineRec* partner, const XKeyEvent& ev,
-              int hasText, const char* text) {
+           int hasText, const char* text) {
   TimeOfButtonPress = static_cast<uint32_t>(ev.time);
   if (!hasText || !text || !*text) return;
   // Eight-bit text: a longer text goes through a block of its own.
@@ -121,8 +121,7 @@ int HandleEditLineEvent(SSContext* ctx, SSEditLineRec* r, const void* xEvent, in
       OnMotion(ctx, r, ev->xmotion);
       break;
     case Expose:
-      display_editline(ctx, r, ev->xexpose.x, ev->xexpose.y, ev->xexpose.width,
-                       ev->xexpose.height);
+      display_editline(ctx, r, ev->xexpose.x, ev->xexpose.y, ev->xexpose.width, ev->xexpose.height);
       break;
     default:
       break;

@@ -93,8 +93,8 @@ int SSCheckFonts(SSContext*) {
     const char* family;
     int bold;
   };
-  for (const Want& w : {Want{wqDefaultSansSerifFont, 0}, Want{wqDefaultSansSerifFont, 1},
-                        Want{kSymbolFamily, 1}}) {
+  for (const Want& w :
+       {Want{wqDefaultSansSerifFont, 0}, Want{wqDefaultSansSerifFont, 1}, Want{kSymbolFamily, 1}}) {
     if (FaceLoads(w.family, size, w.bold)) continue;
     std::string text = w.family;
     if (w.bold) text += std::string(" ") + XLT("bold");

@@ -144,8 +144,8 @@ int EditPosFromXY(SSContext* ctx, SSEditLineRec* r, int x, int y) {
   if (x < r->leftMargin) x = r->leftMargin;
   const int count = std::clamp(r->lineCount, 1, kEditLinesMax);
   const unsigned pitch = r->lineHeight > 0 ? static_cast<unsigned>(r->lineHeight) : 1u;
-  const int line = static_cast<int>(std::min(static_cast<unsigned>(y) / pitch,
-                                             static_cast<unsigned>(count - 1)));
+  const int line = static_cast<int>(
+      std::min(static_cast<unsigned>(y) / pitch, static_cast<unsigned>(count - 1)));
   int start = 0;
   for (int i = 0; i < line; ++i) start += r->charsPerLine[i];
   const int length = EditTextLength(r);

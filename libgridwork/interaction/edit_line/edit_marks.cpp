@@ -164,7 +164,7 @@ int getMatchingBrackets(SSContext*, SSEditLineRec* r, char bracket, char partner
   const int length = EditTextLength(r);
   int depth = 0;
   int i = direction > 0 ? std::max<int>(r->cursor, 1) : r->cursor - 2;
-  for (; i >= 0 && i < length; i += direction > 0 ? 1 : -1) {
+  for (; i >= 0 && i<length; i += direction> 0 ? 1 : -1) {
     if (r->text[i] == bracket) {
       ++depth;
     } else if (r->text[i] == partner) {

@@ -52,8 +52,8 @@ void SSCreateEditWindow(SSContext* ctx, unsigned long parent, int x, int y) {
   SSEditLineRec* r = w->editor;
   const int width = SSxmiltopix(ctx, w->desc.width) - r->textXOffset;
   const int height = r->lineHeight;
-  const Window win = WqCrtSimpleWindow(Dpy, parent, x, 0, Dim(width), Dim(height), 0, SSFgPixel,
-                                       SSBgPixel);
+  const Window win =
+      WqCrtSimpleWindow(Dpy, parent, x, 0, Dim(width), Dim(height), 0, SSFgPixel, SSBgPixel);
   if (win && Dpy) {
     XSetWindowAttributes a{};
     a.bit_gravity = NorthWestGravity;
@@ -67,8 +67,9 @@ void SSCreateEditWindow(SSContext* ctx, unsigned long parent, int x, int y) {
     XChangeWindowAttributes(Dpy, win, mask, &a);
     r->textCursor = XCreateFontCursor(Dpy, XC_xterm);
     XDefineCursor(Dpy, win, r->textCursor);
-    XSelectInput(Dpy, win, ButtonPressMask | ButtonReleaseMask | ButtonMotionMask | ExposureMask |
-                               FocusChangeMask);
+    XSelectInput(
+        Dpy, win,
+        ButtonPressMask | ButtonReleaseMask | ButtonMotionMask | ExposureMask | FocusChangeMask);
     if (EditEnabled(r) && !(r->flags & editflag::kUnmapped)) WqMapWindow(Dpy, win);
     XSetTransientForHint(Dpy, win, parent);
   }
@@ -90,8 +91,8 @@ void SSCreateRowColWin(SSContext* ctx, unsigned long parent, int, int top) {
   w->gridLeft = static_cast<int16_t>(ctx->screen.rowHdrChars * ctx->units.charWidthPx);
   const int32_t rowTop = top + height;
   const int32_t rowHeight = SSymiltopix(ctx, w->desc.height) - rowTop;
-  w->rowHdr = {HeaderWindow(parent, 0, rowTop, w->gridLeft, rowHeight), w->gridLeft, rowHeight,
-               0, rowTop};
+  w->rowHdr = {HeaderWindow(parent, 0, rowTop, w->gridLeft, rowHeight), w->gridLeft, rowHeight, 0,
+               rowTop};
 }
 
 int SSFreeEditLine(SSContext* ctx, SSEditLineRec* editor, int freeGCs) {
@@ -181,7 +182,8 @@ void GorchEditLine(SSContext* ctx, SSEditLineRec* r) {
   const int oldWidth = r->windowWidth;
   if (EditInCell(r)) {
     int size = 0;
-    const int x = w->gridLeft + ssGetOpenCellLocInPix(ctx, w->view, w->currentCell.column, &size, 1);
+    const int x =
+        w->gridLeft + ssGetOpenCellLocInPix(ctx, w->view, w->currentCell.column, &size, 1);
     r->windowWidth = windowWidth - x;
     r->rightLimit = r->windowWidth - 5;
   } else {

@@ -116,7 +116,8 @@ int ssRepositionEditWindow(SSContext* ctx, SSWindowRec* w) {
     return 1;
   }
   int cellWidth = 0, cellHeight = 0;
-  const int x = w->gridLeft + ssGetOpenCellLocInPix(ctx, w->view, w->openCell.column, &cellWidth, 1) + 1;
+  const int x =
+      w->gridLeft + ssGetOpenCellLocInPix(ctx, w->view, w->openCell.column, &cellWidth, 1) + 1;
   int y = w->gridTop + ssGetOpenCellLocInPix(ctx, w->view, w->openCell.row, &cellHeight, 0) + 1;
   const int right = w->gridLeft + w->gridWidthPx, bottom = w->gridTop + w->gridHeightPx;
   if (x < w->gridLeft || x > right || y < w->gridTop || y > bottom) {

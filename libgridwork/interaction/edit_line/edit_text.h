@@ -65,8 +65,8 @@ int DisplayEditLineMarks(SSContext* ctx, SSEditLineRec* r);
 void SelectEditLineText(SSContext* ctx, SSEditLineRec* r, int start, int end);
 int HandleEditLineDoubleClick(SSContext* ctx, SSEditLineRec* r, int x, int y);
 int ssEditLineGetWord(SSContext* ctx, SSEditLineRec* r, int position, int* start, int* end);
-int get_bound_ptrs(SSContext* ctx, const char* text, int length, int* start, int* end,
-                   int position, const char* delimiters);
+int get_bound_ptrs(SSContext* ctx, const char* text, int length, int* start, int* end, int position,
+                   const char* delimiters);
 int ssEditLineShowBrackets(SSContext* ctx, SSEditLineRec* r);
 int getMatchingBrackets(SSContext* ctx, SSEditLineRec* r, char bracket, char partner,
                         int direction);

@@ -47,8 +47,9 @@ void SSCreateInCellEditWindow(SSContext* ctx, unsigned long parent) {
                             &a);
     r->textCursor = XCreateFontCursor(Dpy, XC_xterm);
     XDefineCursor(Dpy, win, r->textCursor);
-    XSelectInput(Dpy, win, ButtonPressMask | ButtonReleaseMask | ButtonMotionMask | ExposureMask |
-                               FocusChangeMask);
+    XSelectInput(
+        Dpy, win,
+        ButtonPressMask | ButtonReleaseMask | ButtonMotionMask | ExposureMask | FocusChangeMask);
     // Its own context: the cell's font and colour must not reach the edit line.
     r->gc = XCreateGC(Dpy, win, 0, nullptr);
   }
@@ -197,8 +198,8 @@ int ssUpdateEditLineWidth(SSContext* ctx, SSEditLineRec* r, const char* text, in
     r->windowWidth = room;
     r->rightLimit = room - 5;
   } else {
-    r->windowWidth = ssEditLineGetMaxPixWidth(
-        ctx, r, need + 20, ssEditLineColIndxFromCol(ctx, w->currentCell.column));
+    r->windowWidth = ssEditLineGetMaxPixWidth(ctx, r, need + 20,
+                                              ssEditLineColIndxFromCol(ctx, w->currentCell.column));
     r->rightLimit = r->windowWidth - 1;
   }
   if (resize && Dpy && r->window)

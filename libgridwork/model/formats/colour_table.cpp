@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "model/formats/profile_colors.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/profile_colors.h"
 #include "model/ss_context.h"
 #include "runtime/string_compare.h"
 

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/formats/number_format_internal.h"
 #include "host/prefs.h"
+#include "model/formats/number_format_internal.h"
 
 namespace gridwork {
 namespace numfmt {

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string>
 
-#include "model/formats/colour_table.h"
 #include "host/prefs.h"
 #include "host/texts.h"
 #include "host/x11.h"
+#include "model/formats/colour_table.h"
 
 namespace gridwork {
 

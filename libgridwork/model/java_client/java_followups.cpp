@@ -1,4 +1,5 @@
-// Least bodies (weak, so that the real service wins once it lands) of the Java client's follow-ups (see java_followups.h).
+// Least bodies (weak, so that the real service wins once it lands) of the Java client's follow-ups
+// (see java_followups.h).
 #include "model/java_client/java_followups.h"
 
 #include "host/notices.h"

@@ -17,8 +17,7 @@ void SSJavaNotifyResize(SSContext* ctx, int column, int row, int plate);
 int ssInJavaMode(SSContext* ctx);
 // The Java client learns of a new window, of a closed one and of a changed
 // variable of the current window.
-void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int width,
-                           int height);
+void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int width, int height);
 void SSJVCloseWindow(SSContext* ctx);
 void SSJVSetVariable(SSContext* ctx, int variable, int value);
 // The document's new zoom in percent.

@@ -2,7 +2,6 @@
 // Deferral keeps the message unit's rule (DeferMessage).
 #include "model/messages/macro_errors.h"
 
-
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/texts.h"

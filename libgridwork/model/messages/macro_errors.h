@@ -57,9 +57,7 @@ __attribute__((visibility("default"))) void SSMoxStrAbort(int32_t number, const 
 #include "model/ss_context.h"
 
 namespace gridwork {
-inline bool DocFlag(const SSContext* ctx, uint32_t bit) {
-  return (ctx->macro.docFlags & bit) != 0;
-}
+inline bool DocFlag(const SSContext* ctx, uint32_t bit) { return (ctx->macro.docFlags & bit) != 0; }
 inline void SetDocFlag(SSContext* ctx, uint32_t bit, bool on) {
   if (on)
     ctx->macro.docFlags |= bit;

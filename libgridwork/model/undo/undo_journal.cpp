@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/formats/cell_formats.h"
 #include "host/files.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formats/cell_formats.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
@@ -120,8 +120,7 @@ void UndoStart(SSContext* ctx, int kind) {
   }
   // The host made the file empty, exclusively and private; it is opened
   // once here and kept open between commands.
-  if (u.undoFd == -1 && u.undoPath)
-    u.undoFd = ::open(u.undoPath, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (u.undoFd == -1 && u.undoPath) u.undoFd = ::open(u.undoPath, O_RDWR | O_CLOEXEC | O_NOFOLLOW);
   if (u.undoFd >= 0 && ::lseek(u.undoFd, 0, SEEK_SET) != 0) {
     ::close(u.undoFd);
     u.undoFd = -1;
@@ -166,8 +165,10 @@ void DoNoteCell(SSContext* ctx, const SSCoord* addr, const SSCell* cell, int att
   } else {
     image.cellKind = kUndoNoCell;
     int dex = attrIndex != -1 ? attrIndex : getEmptyCellDexInRow(ctx, addr);
-    if (dex < 0) dex = 0;
-    else if (dex == 0) dex = 1;
+    if (dex < 0)
+      dex = 0;
+    else if (dex == 0)
+      dex = 1;
     image.attr = static_cast<int16_t>(dex);
   }
   // The image and its trailing length in one piece: a cell note is the

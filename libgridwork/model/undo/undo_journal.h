@@ -53,9 +53,7 @@ enum class SSUndoKind : int16_t {
 // Begins the journal of a command of the undo kind (kNone: it cannot be
 // undone). The number form takes the kind as the journal records it.
 void UndoStart(SSContext* ctx, int kind);
-inline void UndoStart(SSContext* ctx, SSUndoKind kind) {
-  UndoStart(ctx, static_cast<int>(kind));
-}
+inline void UndoStart(SSContext* ctx, SSUndoKind kind) { UndoStart(ctx, static_cast<int>(kind)); }
 // Closes the command's journal; for kind 10 the result of WarnOverPut, else 0.
 int UndoEnd(SSContext* ctx);
 // Bell 20571 and 1 when a protected cell was overwritten since UndoStart.

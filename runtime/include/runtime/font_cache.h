@@ -44,19 +44,19 @@ struct NamedCacheIndex;
 typedef struct NamedCache {
   int32_t byteLimit;
   int32_t bytesInUse;
-  int32_t slotCount;       // 256
-  CacheItem** slots;       // slotCount chain heads
-  int32_t evictionCounter; // raised by every eviction, 0 whenever the limit is set
-  int32_t itemCount;       // raised by every insertion, never lowered
+  int32_t slotCount;        // 256
+  CacheItem** slots;        // slotCount chain heads
+  int32_t evictionCounter;  // raised by every eviction, 0 whenever the limit is set
+  int32_t itemCount;        // raised by every insertion, never lowered
   struct NamedCacheIndex* index;
   uint64_t nextSequence;
 } NamedCache;
 
 typedef struct WqFontCache {
-  WqCacheGetFunc* getFuncs;    // indexed by cache number
+  WqCacheGetFunc* getFuncs;  // indexed by cache number
   WqCacheFreeFunc* freeFuncs;
   WqCacheCopyFunc* copyFuncs;
-  int32_t cacheCount;          // including cache 0
+  int32_t cacheCount;  // including cache 0
   NamedCache* caches;
 } WqFontCache;
 

@@ -23,6 +23,7 @@ RT_API const char* wqGetEncodingNameFromFile(const char* encodingFile);
 RT_API char* wqGetCharacterCode(const char* encodingName, const char* characterName, int** code);
 // The map from one encoding file's encoding to another's, also stored in *map; null when
 // either gives no encoding or the first has no codes.
-RT_API WqEncodingMap* wqGetEncodingMap(const char* fromFile, const char* toFile, WqEncodingMap** map);
+RT_API WqEncodingMap* wqGetEncodingMap(const char* fromFile, const char* toFile,
+                                       WqEncodingMap** map);
 
 }  // extern "C"

@@ -19,7 +19,7 @@ typedef struct FontFamilyMember {
 typedef struct FontFamily {
   int32_t ordinal;  // item count of "FontFamilies" when the family was made
   int32_t memberCount;
-  char* alias;      // the family that this family stands for, or null
+  char* alias;  // the family that this family stands for, or null
   FontFamilyMember** members;
 } FontFamily;
 

@@ -25,10 +25,10 @@ typedef struct FontMetrics {
   char* secondName;           // a tagged file's symbol-set identifier; null for AFM
   int32_t underlinePosition;  // thousandths of an em
   int32_t underlineThickness;
-  int32_t xHeight;            // 450 when the file gives 0 or none
+  int32_t xHeight;  // 450 when the file gives 0 or none
   int32_t capHeight;
-  int32_t extraMetric;        // a tagged file's further scaled value; 0 for AFM
-  int32_t resolution;         // dots per inch; set only in the screen fallback record
+  int32_t extraMetric;  // a tagged file's further scaled value; 0 for AFM
+  int32_t resolution;   // dots per inch; set only in the screen fallback record
   uint32_t flags;
 } FontMetrics;
 
@@ -37,12 +37,12 @@ typedef void (*WqCharFillFunc)(struct TargetFontMetrics* scaled, int code, XChar
 
 // Metrics of a family, style and size at a resolution (value of "TargetFontMetrics").
 typedef struct TargetFontMetrics {
-  int32_t resolution;          // dots per inch
-  FontMetrics* source;         // in thousandths of an em, a value of "TargetMetrics"
-  FontMetrics* scaled;         // own; per_char filled on first use
-  int32_t sourceCounter;       // eviction counter of "TargetMetrics" when `source` was taken
+  int32_t resolution;     // dots per inch
+  FontMetrics* source;    // in thousandths of an em, a value of "TargetMetrics"
+  FontMetrics* scaled;    // own; per_char filled on first use
+  int32_t sourceCounter;  // eviction counter of "TargetMetrics" when `source` was taken
   float pointSize;
-  WqCharFillFunc fill;         // initTargetCharMetrics
+  WqCharFillFunc fill;  // initTargetCharMetrics
 } TargetFontMetrics;
 
 extern "C" {

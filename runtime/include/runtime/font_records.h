@@ -19,34 +19,34 @@ enum WqFontRecordFlags : uint32_t {
   kFontHasScreenNames = 1,  // the record has screen names
   kFontScalable = 2,        // its only screen name is a scalable X font name
   kFontFixedWidth = 4,
-  kFontGlyphServer = 32,    // its fonts come from the glyph font server
+  kFontGlyphServer = 32,  // its fonts come from the glyph font server
 };
 
 typedef struct FontRecord {
   uint32_t flags;
-  char* name;                  // key in "FontRecords"
-  char* family;                // key of its family in "FontFamilies"
-  char* alias;                 // the family that this record's family stands for
-  int32_t rasterTolerance;     // decipoints
-  int32_t toleranceLowCutoff;  // points
-  int32_t toleranceHighCutoff; // points; above it the large X alternate may serve
-  int32_t weight;              // 1 bold, 0 regular
-  int32_t slant;               // 1 italic, 0 upright
+  char* name;                   // key in "FontRecords"
+  char* family;                 // key of its family in "FontFamilies"
+  char* alias;                  // the family that this record's family stands for
+  int32_t rasterTolerance;      // decipoints
+  int32_t toleranceLowCutoff;   // points
+  int32_t toleranceHighCutoff;  // points; above it the large X alternate may serve
+  int32_t weight;               // 1 bold, 0 regular
+  int32_t slant;                // 1 italic, 0 upright
   int32_t metricsFileCount;
-  char** metricsFiles;         // the first one is read
+  char** metricsFiles;  // the first one is read
   int32_t screenNameCount;
-  char** screenNames;          // X font names (XLFD)
-  char* scalableScreenName;    // copy of the only screen name when it is scalable
+  char** screenNames;        // X font names (XLFD)
+  char* scalableScreenName;  // copy of the only screen name when it is scalable
   char* postScriptPrintName;
   char* pclPrintName;
   char* postScriptAlternate;
   char* pclAlternate;
   char* windowsAlternate;
-  char* xAlternate;            // family whose record serves the screen instead
-  char* largeXAlternate;       // family whose record serves the screen above the high cutoff
+  char* xAlternate;       // family whose record serves the screen instead
+  char* largeXAlternate;  // family whose record serves the screen above the high cutoff
   char* type1FontFileName;
-  char* encodingFile;          // for AFM metrics, or "unspecified"
-  char* encodingName;          // symbol set for tagged metrics
+  char* encodingFile;  // for AFM metrics, or "unspecified"
+  char* encodingName;  // symbol set for tagged metrics
   char* internalEncoding;
   uint64_t given;
 } FontRecord;

@@ -40,8 +40,8 @@ inline constexpr int kSeBufferSize = 31000;
 
 // 0, or the suite's errno code of the failure.
 RT_API short SEinit(const char* path);
-RT_API void se_newpage(short a1, int a2, int a3, int a4, int a5, int a6, int a7,
-                       const void* block1, const void* block2, int a10, int a11, int a12);
+RT_API void se_newpage(short a1, int a2, int a3, int a4, int a5, int a6, int a7, const void* block1,
+                       const void* block2, int a10, int a11, int a12);
 // The status of the file: 0 when every write and the close succeeded.
 RT_API short SEterm(void);
 RT_API void SEevDispat(int event, const void* data, short length, void* reply);
@@ -60,8 +60,7 @@ RT_API void se_inq(void* reply);
 RT_API void se_write_poly_attr(const GEpathattr* attr);
 RT_API void wq_se_pline(int unused, int npaths, const GEpathattr* attr, const GEpath paths[],
                         const void* block, const SeClipList* clip);
-RT_API void wq_se_arc(int unused, const int rect[4], int start, int extent,
-                      const GEpathattr* attr);
+RT_API void wq_se_arc(int unused, const int rect[4], int start, int extent, const GEpathattr* attr);
 RT_API void wq_se_pimage(int unused, const int position[2], const SeImageFields* image,
                          const GEpathattr* attr, GEpath* outline, double sx, double sy,
                          const GEcolormap* cmap, const void* block);

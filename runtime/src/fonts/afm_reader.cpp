@@ -4,7 +4,8 @@
 //   header    until "StartCharMetrics n": FontBBox llx lly urx ury | FontBoundingBox w h x y |
 //             EncodingScheme NAME | "Comment encoding Latin" | UnderlinePosition n |
 //             UnderlineThickness n | XHeight n | CapHeight n; other lines are skipped
-//   section   until EndCharMetrics or EndFont: "C code ; WX w ; W w h ; N name ; B llx lly urx ury ;"
+//   section   until EndCharMetrics or EndFont: "C code ; WX w ; W w h ; N name ; B llx lly urx ury
+//   ;"
 //             pairs in any order; Comment lines skipped
 // With the file's own encoding a character's code is its "C" (negative: 0) and is
 // stored into the encoding's cache; with an encoding file the code comes from that
@@ -154,11 +155,16 @@ Step AfmReader::ReadCharLine(char* line) {
   char* value = nullptr;
   const char *code = nullptr, *name = nullptr, *wx = nullptr, *w = nullptr, *b = nullptr;
   while (getKeyVal(&cursor, &key, &value)) {
-    if (std::strcmp(key, "C") == 0 && ownEncoding) code = value;
-    else if (std::strcmp(key, "N") == 0) name = value;
-    else if (std::strcmp(key, "WX") == 0) wx = value;
-    else if (std::strcmp(key, "W") == 0) w = value;
-    else if (std::strcmp(key, "B") == 0) b = value;
+    if (std::strcmp(key, "C") == 0 && ownEncoding)
+      code = value;
+    else if (std::strcmp(key, "N") == 0)
+      name = value;
+    else if (std::strcmp(key, "WX") == 0)
+      wx = value;
+    else if (std::strcmp(key, "W") == 0)
+      w = value;
+    else if (std::strcmp(key, "B") == 0)
+      b = value;
   }
   if (name == nullptr || (ownEncoding && code == nullptr)) return Step::kGoOn;
   int c = 0;

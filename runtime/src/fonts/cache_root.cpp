@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fonts/cache_internal.h"
 #include "fonts/cache_index.h"
+#include "fonts/cache_internal.h"
 #include "fonts/font_alloc.h"
 
 extern "C" {
@@ -167,7 +167,9 @@ RT_API void setCacheLimit(WqFontCache* root, int cache, int limit) {
   root->caches[cache].evictionCounter = 0;
 }
 
-RT_API void setFontCacheLimit(int cache, int limit) { setCacheLimit(&WqFontCacheRoot, cache, limit); }
+RT_API void setFontCacheLimit(int cache, int limit) {
+  setCacheLimit(&WqFontCacheRoot, cache, limit);
+}
 
 RT_API int kickOutCounterValue(int cache) {
   const WqFontCache& root = WqFontCacheRoot;

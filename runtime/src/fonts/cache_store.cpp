@@ -9,8 +9,8 @@
 #include <cstring>
 #include <new>
 
-#include "fonts/cache_internal.h"
 #include "fonts/cache_index.h"
+#include "fonts/cache_internal.h"
 #include "fonts/font_alloc.h"
 
 namespace wqrt::fonts {
@@ -27,7 +27,8 @@ void Release(int cacheNo, CacheItem* item) {
 void Renumber(NamedCache& cache, CacheItem* used) {
   int32_t n = 0;
   for (int slot = 0; slot < cache.slotCount; ++slot)
-    for (CacheItem* item = cache.slots[slot]; item != nullptr; item = item->next) item->useCount = n++;
+    for (CacheItem* item = cache.slots[slot]; item != nullptr; item = item->next)
+      item->useCount = n++;
   used->useCount = n;
   RebuildVictims(cache);
 }

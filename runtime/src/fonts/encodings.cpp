@@ -129,7 +129,8 @@ RT_API int getEncodingType(const char* encodingName) {
 RT_API const char* wqGetEncodingNameFromFile(const char* encodingFile) {
   void* value = nullptr;
   int size = 0;
-  if (!getItem(kCacheFetch, kFontEncodingCache, encodingFile, &value, &size, nullptr)) return nullptr;
+  if (!getItem(kCacheFetch, kFontEncodingCache, encodingFile, &value, &size, nullptr))
+    return nullptr;
   return static_cast<const char*>(value);
 }
 
@@ -145,7 +146,8 @@ RT_API char* wqGetCharacterCode(const char* encodingName, const char* characterN
   return getErrString("Could not find character code in encoding", encodingName);
 }
 
-RT_API WqEncodingMap* wqGetEncodingMap(const char* fromFile, const char* toFile, WqEncodingMap** map) {
+RT_API WqEncodingMap* wqGetEncodingMap(const char* fromFile, const char* toFile,
+                                       WqEncodingMap** map) {
   if (map != nullptr) *map = nullptr;
   const char* fromName = wqGetEncodingNameFromFile(fromFile);
   const char* toName = wqGetEncodingNameFromFile(toFile);

@@ -90,7 +90,8 @@ RT_API char* wqGetFontRecord(const char* recordName, FontRecord** record) {
     return nullptr;
   }
   *record = nullptr;
-  return getErrString("Cannot find default font record, in attempt to lookup font named", recordName);
+  return getErrString("Cannot find default font record, in attempt to lookup font named",
+                      recordName);
 }
 
 RT_API const char* wqGetEncodingName(const char* familyName) {
@@ -112,7 +113,8 @@ RT_API const char* wqGetEncodingName(const char* familyName) {
 RT_API int wqPrintDevice(void) { return 1; }
 
 RT_API int nativeFamily(const char* familyName, const FontFamily* family, int device) {
-  if (family == nullptr || (familyName != nullptr && std::strcmp(familyName, "wqDefaultFontFamily") == 0) ||
+  if (family == nullptr ||
+      (familyName != nullptr && std::strcmp(familyName, "wqDefaultFontFamily") == 0) ||
       family->alias != nullptr)
     return 0;
   for (int32_t i = 0; i < family->memberCount; ++i) {

@@ -33,7 +33,8 @@ const CacheSpec kCaches[] = {
     {"WqDingbatsEncoding", kEncodingPairFuncs, 0},
     {"AdobeStandardEncoding", kEncodingPairFuncs, 0},
     {"ReferenceCells",
-     {getReferenceCellStruct, copyReferenceCellStruct, freeReferenceCellStruct}, 0},
+     {getReferenceCellStruct, copyReferenceCellStruct, freeReferenceCellStruct},
+     0},
     {"wqBaseSetNames", {getTrivialItem, copyTrivialItem, freeTrivialItem}, 0},
 };
 static_assert(std::size(kCaches) == kBaseSetNamesCache);
@@ -58,7 +59,8 @@ RT_API int initFontCache(void) {
       FreeFontCache();
       return 0;
     }
-    setFontCacheLimit(n, spec.bytesPerSlot > 0 ? spec.bytesPerSlot * kSlotsPerCache : kCacheNoLimit);
+    setFontCacheLimit(n,
+                      spec.bytesPerSlot > 0 ? spec.bytesPerSlot * kSlotsPerCache : kCacheNoLimit);
   }
   if (!cacheBaseFontSetNames(kBaseSetNamesCache)) {
     FreeFontCache();

@@ -35,7 +35,18 @@ RT_API int WqtLetterformPixmaps = 0;
 namespace wqrt::fonts {
 namespace {
 
-enum Kind { kRecord, kFamily, kText, kNumber, kList, kEnd, kLimit, kIgnored, kFixedWidth, kPixmaps };
+enum Kind {
+  kRecord,
+  kFamily,
+  kText,
+  kNumber,
+  kList,
+  kEnd,
+  kLimit,
+  kIgnored,
+  kFixedWidth,
+  kPixmaps
+};
 
 struct Keyword {
   const char* word;
@@ -212,7 +223,7 @@ void FontMapParser::ApplyToRecord(FontRecord& record, const std::string& word) {
       break;
     case FieldKind::kFixedWidth:
       record.flags = (ParseInt(word.c_str()) & 1) != 0 ? record.flags | kFontFixedWidth
-                                                        : record.flags & ~kFontFixedWidth;
+                                                       : record.flags & ~kFontFixedWidth;
       break;
   }
   record.given |= Bit(field->given);

@@ -10,9 +10,12 @@
 
 namespace wqrt::fonts {
 
-#define TEXT(g, m) {g, FieldKind::kText, &FontRecord::m, nullptr, nullptr}
-#define NUMBER(g, m) {g, FieldKind::kNumber, nullptr, &FontRecord::m, nullptr}
-#define LIST(g, c, m) {g, FieldKind::kList, nullptr, &FontRecord::c, &FontRecord::m}
+#define TEXT(g, m) \
+  { g, FieldKind::kText, &FontRecord::m, nullptr, nullptr }
+#define NUMBER(g, m) \
+  { g, FieldKind::kNumber, nullptr, &FontRecord::m, nullptr }
+#define LIST(g, c, m) \
+  { g, FieldKind::kList, nullptr, &FontRecord::c, &FontRecord::m }
 const FieldSpec kRecordFields[kRecordFieldCount] = {
     TEXT(kGivenName, name),
     TEXT(kGivenFamily, family),
@@ -212,11 +215,10 @@ RT_API int fontRecordSize(const FontRecord* record) {
   int size = 136 + len(record->name) + len(record->family);
   for (int32_t i = 0; i < record->metricsFileCount; ++i) size += 4 + len(record->metricsFiles[i]);
   for (int32_t i = 0; i < record->screenNameCount; ++i) size += 4 + len(record->screenNames[i]);
-  for (const char* text :
-       {record->scalableScreenName, record->encodingFile, record->encodingName,
-        record->postScriptPrintName, record->pclPrintName, record->postScriptAlternate,
-        record->pclAlternate, record->windowsAlternate, record->xAlternate,
-        record->type1FontFileName})
+  for (const char* text : {record->scalableScreenName, record->encodingFile, record->encodingName,
+                           record->postScriptPrintName, record->pclPrintName,
+                           record->postScriptAlternate, record->pclAlternate,
+                           record->windowsAlternate, record->xAlternate, record->type1FontFileName})
     size += len(text);
   return size;
 }

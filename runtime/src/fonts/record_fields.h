@@ -46,9 +46,9 @@ enum class FieldKind { kText, kNumber, kList, kFixedWidth };
 struct FieldSpec {
   int given;
   FieldKind kind;
-  char* FontRecord::* text = nullptr;
-  int32_t FontRecord::* number = nullptr;  // a number, or a list's count
-  char** FontRecord::* list = nullptr;
+  char* FontRecord::*text = nullptr;
+  int32_t FontRecord::*number = nullptr;  // a number, or a list's count
+  char** FontRecord::*list = nullptr;
 };
 
 // Every field that keywords and defaults give, in record order.

@@ -44,7 +44,8 @@ enum class Check { kPassed, kFailed, kNoMemory };
 Check CheckFontRecord(FontRecord& record) {
   if (record.name == nullptr || record.family == nullptr) return Check::kFailed;
   if (record.alias == nullptr && record.metricsFileCount == 0) {
-    if (!AppendText(record.metricsFileCount, record.metricsFiles, "tmr.afm")) return Check::kNoMemory;
+    if (!AppendText(record.metricsFileCount, record.metricsFiles, "tmr.afm"))
+      return Check::kNoMemory;
     record.given |= Bit(kGivenMetricsList) | Bit(kGivenMetricsPresent);
   }
   bool readsAfm = false;
@@ -124,7 +125,8 @@ LoadResult LoadFontRecord(FontRecord& record, uint64_t blockGiven) {
       if (stored->family != nullptr && std::strcmp(stored->family, record.family) == 0) {
         RecordPtr merged(CopyRecord(*stored));
         const uint64_t own = blockGiven & ~(Bit(kGivenName) | Bit(kGivenFamily));
-        if (!merged || !FoldFontRecordDefaults(record, own, *merged, 0)) return LoadResult::kNoMemory;
+        if (!merged || !FoldFontRecordDefaults(record, own, *merged, 0))
+          return LoadResult::kNoMemory;
         merged->given |= own;
         MarkScreenNames(*merged);
         if (!Store(*merged)) return LoadResult::kNoMemory;

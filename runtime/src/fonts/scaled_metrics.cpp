@@ -100,8 +100,8 @@ RT_API int getTargetFontMetrics(const char*, void** value, int* size, void* argu
   own->xHeight = mToPix(source->xHeight, points, res);
   own->capHeight = source->capHeight;
   own->flags = source->flags;
-  *scaled = {res, source, own, kickOutCounterValue(kTargetMetricsCache), points,
-             initTargetCharMetrics};
+  *scaled = {
+      res, source, own, kickOutCounterValue(kTargetMetricsCache), points, initTargetCharMetrics};
   *value = scaled;
   return 1;
 }

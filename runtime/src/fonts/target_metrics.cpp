@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "fonts/glyph_server.h"
 #include "fonts/family_items.h"
+#include "fonts/glyph_server.h"
 #include "fonts/metrics_record.h"
 #include "fonts/record_fields.h"
 #include "runtime/font_cache.h"
@@ -36,8 +36,8 @@ int GetCellFontMetrics(const char* name, void** value, int* size, const FontReco
     font.min_char_or_byte2 = 0;
     font.max_char_or_byte2 = 255;
   }
-  const XCharStruct box{Clamp16(x), Clamp16(long(x) + bw), Clamp16(w), Clamp16(long(y) + bh),
-                        Clamp16(-long(y)), 0};
+  const XCharStruct box{
+      Clamp16(x), Clamp16(long(x) + bw), Clamp16(w), Clamp16(long(y) + bh), Clamp16(-long(y)), 0};
   font.min_bounds = box;
   font.max_bounds = box;
   font.ascent = box.ascent;
@@ -66,8 +66,8 @@ RT_API int getTargetMetrics(const char* name, void** value, int* size, void* arg
   if (name == nullptr) return 0;
   if (record != nullptr && (record->flags & kFontGlyphServer) != 0) {
     if (record->metricsFileCount == 0) return 0;
-    XFontStruct* font = wqgfsOpenFont(record->metricsFiles[0], TargetRes, 200,
-                                      const_cast<FontRecord*>(record));
+    XFontStruct* font =
+        wqgfsOpenFont(record->metricsFiles[0], TargetRes, 200, const_cast<FontRecord*>(record));
     if (font == nullptr) return 0;
     FontMetrics* metrics = NewTargetMetrics();
     if (metrics == nullptr) return 0;
@@ -101,7 +101,8 @@ RT_API void freeTargetMetrics(void** value) {
   *value = nullptr;
 }
 
-RT_API char* wqGetTargetMetrics(const char* metricsFile, FontRecord* record, FontMetrics** metrics) {
+RT_API char* wqGetTargetMetrics(const char* metricsFile, FontRecord* record,
+                                FontMetrics** metrics) {
   void* value = nullptr;
   int size = 0;
   if (getItem(kCacheFetch, kTargetMetricsCache, metricsFile, &value, &size, record)) {

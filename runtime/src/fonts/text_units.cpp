@@ -37,8 +37,9 @@ RT_API void wqtInitMilTables(void) {
     int32_t* entries;
     double points;
   };
-  const Table tables[] = {{wqtMilTable10_0, 10.0}, {wqtMilTable11_0, 11.0}, {wqtMilTable12_0, 12.0},
-                          {wqtMilTable13_2, 13.2}, {wqtMilTable14_0, 14.0}, {wqtMilTable14_4, 14.4}};
+  const Table tables[] = {{wqtMilTable10_0, 10.0}, {wqtMilTable11_0, 11.0},
+                          {wqtMilTable12_0, 12.0}, {wqtMilTable13_2, 13.2},
+                          {wqtMilTable14_0, 14.0}, {wqtMilTable14_4, 14.4}};
   for (const Table& t : tables)
     for (int i = 0; i < 1000; ++i) t.entries[i] = mToMils(i, t.points);
 }
@@ -51,13 +52,26 @@ RT_API int mToMilsTable(int m, int size, const int32_t* table) {
 RT_API int emToMils(int m, int size) {
   const int32_t* table = nullptr;
   switch (size) {
-    case 144000: table = wqtMilTable14_4; break;
-    case 120000: table = wqtMilTable12_0; break;
-    case 132000: table = wqtMilTable13_2; break;
-    case 110000: table = wqtMilTable11_0; break;
-    case 140000: table = wqtMilTable14_0; break;
-    case 100000: table = wqtMilTable10_0; break;
-    default: break;
+    case 144000:
+      table = wqtMilTable14_4;
+      break;
+    case 120000:
+      table = wqtMilTable12_0;
+      break;
+    case 132000:
+      table = wqtMilTable13_2;
+      break;
+    case 110000:
+      table = wqtMilTable11_0;
+      break;
+    case 140000:
+      table = wqtMilTable14_0;
+      break;
+    case 100000:
+      table = wqtMilTable10_0;
+      break;
+    default:
+      break;
   }
   return mToMilsTable(m, size, table);
 }

@@ -57,8 +57,9 @@ FontMetrics* tfmToFontMetrics(const TfmType* record) {
   for (size_t j = 0; j < n; ++j) {
     const int k = face.symbolSet.codes[j];
     if (k < 0) continue;
-    const int values[5] = {scaled(perChar(435, k)), scaled(perChar(436, k)), scaled(perChar(433, k)),
-                           scaled(perChar(437, k)), -scaled(perChar(438, k))};
+    const int values[5] = {scaled(perChar(435, k)), scaled(perChar(436, k)),
+                           scaled(perChar(433, k)), scaled(perChar(437, k)),
+                           -scaled(perChar(438, k))};
     XCharStruct& c = font.per_char[j];
     c.lbearing = Clamp16(values[0]);
     c.rbearing = Clamp16(values[1]);
@@ -74,7 +75,8 @@ FontMetrics* tfmToFontMetrics(const TfmType* record) {
                      Clamp16(least[3]), Clamp16(least[4]), 0};
   font.max_bounds = {Clamp16(most[0]), Clamp16(most[1]), Clamp16(most[2]),
                      Clamp16(most[3]), Clamp16(most[4]), 0};
-  if (n >= 34 && font.per_char[32].width == 0) font.per_char[32].width = Clamp16(scaled(face.Metric(421)));
+  if (n >= 34 && font.per_char[32].width == 0)
+    font.per_char[32].width = Clamp16(scaled(face.Metric(421)));
   if (n >= 162 && font.per_char[160].width == 0) font.per_char[160] = font.per_char[32];
   return metrics.release();
 }

@@ -27,7 +27,8 @@ struct Fail {};
 
 class TfmInput {
  public:
-  TfmInput(std::vector<uint8_t> bytes, bool bigEndian) : bytes_(std::move(bytes)), big_(bigEndian) {}
+  TfmInput(std::vector<uint8_t> bytes, bool bigEndian)
+      : bytes_(std::move(bytes)), big_(bigEndian) {}
 
   size_t size() const { return bytes_.size(); }
   size_t tell() const { return pos_; }
@@ -103,11 +104,20 @@ class TfmInput {
 
 size_t TypeSize(int type) {
   switch (type) {
-    case 1: case 2: case 16: return 1;
-    case 3: case 17: return 2;
-    case 4: case 18: return 4;
-    case 5: return 8;
-    default: return 0;
+    case 1:
+    case 2:
+    case 16:
+      return 1;
+    case 3:
+    case 17:
+      return 2;
+    case 4:
+    case 18:
+      return 4;
+    case 5:
+      return 8;
+    default:
+      return 0;
   }
 }
 

@@ -21,9 +21,9 @@ struct TfmTypeface {
   std::string texts401, texts402, texts405, texts417, texts418, texts442;
   std::vector<int16_t> characters;  // tag 403
   bool hasSymbolSet = false;
-  TfmSymbolSet symbolSet;           // tag 404, the chosen one
+  TfmSymbolSet symbolSet;  // tag 404, the chosen one
   double rational406 = 0, rational407 = 0, unitsPerEm = 0, extraMetric = 0;  // 406 407 408 419
-  uint8_t bytes[5] = {};            // 410 411 414 415 416
+  uint8_t bytes[5] = {};                                                     // 410 411 414 415 416
   int16_t shorts412 = 0, shorts413 = 0;
   int16_t metrics[13] = {};         // 420 to 432
   std::vector<int16_t> perChar[6];  // 433 to 438

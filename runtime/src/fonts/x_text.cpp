@@ -75,7 +75,8 @@ RT_API int IntelWrapChar2b(XChar2b* chars, int count) {
 }
 
 RT_API int IntelWrapTextItem16(XTextItem16* items, int count) {
-  for (int i = 0; items != nullptr && i < count; ++i) IntelWrapChar2b(items[i].chars, items[i].nchars);
+  for (int i = 0; items != nullptr && i < count; ++i)
+    IntelWrapChar2b(items[i].chars, items[i].nchars);
   return count;
 }
 

@@ -41,7 +41,9 @@ using namespace wqrt::fonts;
 
 extern "C" {
 
-RT_API int wqtWellFormedXLFD(const char* name) { return name != nullptr && CountDashes(name) == 14; }
+RT_API int wqtWellFormedXLFD(const char* name) {
+  return name != nullptr && CountDashes(name) == 14;
+}
 
 RT_API int wqtScalableFontName(const char* name) {
   if (!wqtWellFormedXLFD(name)) return 0;

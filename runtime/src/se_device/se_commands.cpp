@@ -22,9 +22,8 @@ struct PageState {
 template <std::size_t N>
 struct EventBlock {
   EventBlock(const void* data, short length) {
-    const std::size_t n = data != nullptr && length > 0
-                              ? std::min(static_cast<std::size_t>(length), N)
-                              : 0;
+    const std::size_t n =
+        data != nullptr && length > 0 ? std::min(static_cast<std::size_t>(length), N) : 0;
     if (n > 0) std::memcpy(bytes, data, n);
   }
   std::int16_t word(std::size_t at) const {
@@ -57,8 +56,8 @@ using namespace wqrt::se;
 
 extern "C" {
 
-RT_API void se_newpage(short a1, int a2, int a3, int a4, int a5, int a6, int a7,
-                       const void* block1, const void* block2, int a10, int a11, int a12) {
+RT_API void se_newpage(short a1, int a2, int a3, int a4, int a5, int a6, int a7, const void* block1,
+                       const void* block2, int a10, int a11, int a12) {
   OutWord(1);
   OutWord(a1);
   for (int v : {a2, a3, a4, a5, a6, a7}) OutInt(v);
@@ -170,16 +169,31 @@ RT_API void SEevDispat(int event, const void* data, short length, void* reply) {
       se_newpage(0, 8500, 11000, 0, 0, 0, 0, nullptr, area, 0, 0, 0);
       break;
     }
-    case 2: SEterm(); break;
-    case 10: se_inq(reply); break;
+    case 2:
+      SEterm();
+      break;
+    case 10:
+      se_inq(reply);
+      break;
     case 15:
     case 22:
-    case 39: break;  // polylines, arcs and images come through their own entries
-    case 24: se_set_win(data, length); break;
-    case 33: se_gmode(data, length); break;
-    case 57: se_tabs(data, length); break;
-    case 65: se_imgtxt(data, length); break;
-    default: err_return(reply); break;
+    case 39:
+      break;  // polylines, arcs and images come through their own entries
+    case 24:
+      se_set_win(data, length);
+      break;
+    case 33:
+      se_gmode(data, length);
+      break;
+    case 57:
+      se_tabs(data, length);
+      break;
+    case 65:
+      se_imgtxt(data, length);
+      break;
+    default:
+      err_return(reply);
+      break;
   }
 }
 

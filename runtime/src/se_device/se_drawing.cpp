@@ -47,7 +47,8 @@ void OutFillSection(const GEpathfill& f) {
 }
 
 void OutColour(const GEcolor& c) {
-  for (int v : {int{c.cyan}, int{c.magenta}, int{c.yellow}, int{c.black}, static_cast<int>(c.transparent)})
+  for (int v :
+       {int{c.cyan}, int{c.magenta}, int{c.yellow}, int{c.black}, static_cast<int>(c.transparent)})
     OutWord(v);
 }
 

@@ -54,7 +54,8 @@ void OutTextAttrs(WqText* text, int first, int count, const char* fontText, int 
   OutWord(a->codes[0]);
   OutWord(a->codes[1]);
   for (int v : {a->angle, a->x_scale, a->y_scale, a->shear}) OutInt(v);
-  for (std::uint32_t v : {a->fg, a->bg, a->line_fg, a->line_bg}) OutInt(static_cast<std::int32_t>(v));
+  for (std::uint32_t v : {a->fg, a->bg, a->line_fg, a->line_bg})
+    OutInt(static_cast<std::int32_t>(v));
   if (a->text_fill == nullptr) {
     OutInt(0);
   } else {
@@ -79,7 +80,9 @@ void OutTxCharString(const PerChar* c, int n) {
     if (Written(c[i])) OutWord(c[i].code);
 }
 
-void Recolour(TxFill* f, const GEcolor& c) { f->fill.fore = f->fill.back = f->line.fore = f->line.back = c; }
+void Recolour(TxFill* f, const GEcolor& c) {
+  f->fill.fore = f->fill.back = f->line.fore = f->line.back = c;
+}
 
 void seRecordBullet(WqText* text, TxAttr* run, int index, const GEpoint& at,
                     std::vector<RecordedBullet>& list, int pass) {
@@ -151,7 +154,8 @@ RT_API int seText(WqText* text, const void* clip, int pass) {
         for (int k = first; k < end; ++k) {
           const PerChar& ch = c[k];
           if (run->indent != nullptr)
-            seRecordBullet(text, run, k, GEpoint{pen.x + ch.off_x + ch.tspace_x, pen.y + ch.off_y + ch.tspace_y},
+            seRecordBullet(text, run, k,
+                           GEpoint{pen.x + ch.off_x + ch.tspace_x, pen.y + ch.off_y + ch.tspace_y},
                            bullets, pass);
           if (k == first)
             start = {pen.x + ch.off_x + ch.tspace_x + ch.tdisp_x,

@@ -73,8 +73,8 @@ void OwnPixToMils(void*, int x, int y, int* xOut, int* yOut) {
 // The recording entry is the runtime's own recording device, in the host and in libslideconv.
 void OwnSeText(WqText* text, const std::int32_t* clip, int pass) { seText(text, clip, pass); }
 
-WqRasterServices gServices = {OwnRealPixel, OwnForegroundPixel, OwnMilsToPix, OwnPixToMils, nullptr,
-                              OwnSeText};
+WqRasterServices gServices = {OwnRealPixel, OwnForegroundPixel, OwnMilsToPix, OwnPixToMils,
+                              nullptr,      OwnSeText};
 
 }  // namespace
 

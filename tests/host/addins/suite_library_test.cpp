@@ -24,12 +24,14 @@ struct Note {
 };
 std::vector<Note> g_notes;
 
-int RecordNote(const char* category, char* name, char* english, const char* prototype, int32_t flags) {
+int RecordNote(const char* category, char* name, char* english, const char* prototype,
+               int32_t flags) {
   g_notes.push_back({category, name, english, prototype ? prototype : "(null)", flags});
   return 1;
 }
 
-WqShlibFunc g_sheet[] = {{"SSNoteUserFunc", reinterpret_cast<void*>(&RecordNote)}, {nullptr, nullptr}};
+WqShlibFunc g_sheet[] = {{"SSNoteUserFunc", reinterpret_cast<void*>(&RecordNote)},
+                         {nullptr, nullptr}};
 
 int* FakeGlobal(const char* name) {
   void* handle = dlopen(FAKE_SUITE_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
@@ -83,15 +85,19 @@ TEST_F(SuiteLibraryTest, ALibraryThatCannotGiveATableSaysWhy) {
   };
   const Case cases[] = {
       {"libfake.so", "FakeGetExportTable", "libfake.so: not a full path"},
-      {"/no/such/libfake.so", "FakeGetExportTable", "/no/such/libfake.so: cannot open shared object file"},
-      {FAKE_SUITE_LIBRARY, "NoSuchEntry", std::string(FAKE_SUITE_LIBRARY) + ": no entry NoSuchEntry"},
-      {FAKE_SUITE_LIBRARY, "FakeNullTable", std::string(FAKE_SUITE_LIBRARY) + ": FakeNullTable gave no table"},
+      {"/no/such/libfake.so", "FakeGetExportTable",
+       "/no/such/libfake.so: cannot open shared object file"},
+      {FAKE_SUITE_LIBRARY, "NoSuchEntry",
+       std::string(FAKE_SUITE_LIBRARY) + ": no entry NoSuchEntry"},
+      {FAKE_SUITE_LIBRARY, "FakeNullTable",
+       std::string(FAKE_SUITE_LIBRARY) + ": FakeNullTable gave no table"},
       {FAKE_SUITE_LIBRARY, nullptr, "no export-table entry named"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(WqLoadSuiteLibrary(c.path, c.entry), nullptr);
-    EXPECT_NE(std::string(WqSuiteLibraryError()).find(c.reason), std::string::npos) << WqSuiteLibraryError();
+    EXPECT_NE(std::string(WqSuiteLibraryError()).find(c.reason), std::string::npos)
+        << WqSuiteLibraryError();
   }
 }
 
@@ -113,7 +119,8 @@ TEST_F(SuiteLibraryTest, AnAddinsRecordsAreCalledByNameAndAliasAndNotedWithTheSh
   ASSERT_EQ(MoxCallByNameMoxArgArray("COUNTARGS", &out, list), 0);
   EXPECT_EQ(DescribeValue(out), "3");
   WqFreeData(out);
-  EXPECT_EQ(MoxCallByName("broken", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION) << "a record without a function";
+  EXPECT_EQ(MoxCallByName("broken", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION)
+      << "a record without a function";
   WqFreeData(list);
   WqFreeData(a);
   WqFreeData(b);
@@ -127,7 +134,8 @@ TEST_F(SuiteLibraryTest, AnInstallationThatFailsRaisesTheReason) {
   };
   const Case cases[] = {
       {WqMakeIntData(3), "[\"An add-in library is named by its full path\", \"\"]"},
-      {WqMakeStrData(-1, "libfake.so"), "[\"The add-in library cannot be loaded\", \"libfake.so: not a full path\"]"},
+      {WqMakeStrData(-1, "libfake.so"),
+       "[\"The add-in library cannot be loaded\", \"libfake.so: not a full path\"]"},
       {WqMakeStrData(-1, "/lib/x86_64-linux-gnu/libm.so.6"),
        "[\"The add-in library has no WqGetCallInfo\", \"/lib/x86_64-linux-gnu/libm.so.6\"]"},
   };
@@ -139,7 +147,8 @@ TEST_F(SuiteLibraryTest, AnInstallationThatFailsRaisesTheReason) {
   *FakeGlobal("fake_null_table") = 1;
   std::string result;
   EXPECT_EQ(Install(WqMakeStrData(-1, FAKE_SUITE_LIBRARY), &result), 4193);
-  EXPECT_EQ(result, std::string("[\"The add-in library gave no function table\", \"") + FAKE_SUITE_LIBRARY + "\"]");
+  EXPECT_EQ(result, std::string("[\"The add-in library gave no function table\", \"") +
+                        FAKE_SUITE_LIBRARY + "\"]");
   *FakeGlobal("fake_null_table") = 0;
   EXPECT_TRUE(g_notes.empty());
   EXPECT_EQ(MoxCallByName("install_c_library@", nullptr, 0), 4193) << "no argument at all";

@@ -52,17 +52,22 @@ TEST_F(DialogServiceTest, ResourceLinesReadIntoControlsAndABadLineFailsWithItsNu
     std::ofstream(std::string(folder) + "/" + name + ".dlg") << text;
   };
   write("good",
-        "# a box\ntitle \"%1 box\"\nlabel l1 \"Hello %2\"\nfield f \"Name\" \"x\"\ntoggle t \"On\" 1 on p\n"
+        "# a box\ntitle \"%1 box\"\nlabel l1 \"Hello %2\"\nfield f \"Name\" \"x\"\ntoggle t \"On\" "
+        "1 on p\n"
         "radio r \"Way\" \"a|b|c\" 2\nscale s \"Zoom\" 10 400 100\nbutton ok \"OK\" default\n"
         "button no \"Cancel\" cancel\n");
-  const std::string good = gwtest::CallByNameText("STD_DIALOG$", {Text("good"), Texts({"Big", "you"})});
+  const std::string good =
+      gwtest::CallByNameText("STD_DIALOG$", {Text("good"), Texts({"Big", "you"})});
   ASSERT_NE(good.find(", \"good\""), std::string::npos) << good;
-  EXPECT_EQ(good.substr(good.find(", \"good\"")),
-            ", \"good\", \"Big box\", [[\"l1\", \"label\", \"Hello you\", \"Hello you\", [], 0, \"\"], "
-            "[\"f\", \"field\", \"Name\", \"x\", [], 0, \"\"], [\"t\", \"toggle\", \"On\", 1, [], 0, \"p\"], "
-            "[\"r\", \"radio\", \"Way\", 2, [\"a\", \"b\", \"c\"], 0, \"\"], "
-            "[\"s\", \"scale\", \"Zoom\", 100, [], 0, \"\"], [\"ok\", \"button\", \"OK\", \"OK\", [], 0, \"\"], "
-            "[\"no\", \"button\", \"Cancel\", \"Cancel\", [], 0, \"\"]], null, 0]");
+  EXPECT_EQ(
+      good.substr(good.find(", \"good\"")),
+      ", \"good\", \"Big box\", [[\"l1\", \"label\", \"Hello you\", \"Hello you\", [], 0, \"\"], "
+      "[\"f\", \"field\", \"Name\", \"x\", [], 0, \"\"], [\"t\", \"toggle\", \"On\", 1, [], 0, "
+      "\"p\"], "
+      "[\"r\", \"radio\", \"Way\", 2, [\"a\", \"b\", \"c\"], 0, \"\"], "
+      "[\"s\", \"scale\", \"Zoom\", 100, [], 0, \"\"], [\"ok\", \"button\", \"OK\", \"OK\", [], 0, "
+      "\"\"], "
+      "[\"no\", \"button\", \"Cancel\", \"Cancel\", [], 0, \"\"]], null, 0]");
   const std::pair<const char*, const char*> kBad[] = {
       {"title \"open\n", "bad: line 1: a text is not closed"},
       {"\nwidget w \"x\"\n", "bad: line 2: not a control kind"},
@@ -95,12 +100,14 @@ TEST_F(DialogServiceTest, AResourceBoxIsAnsweredByTheScriptAndRecorded) {
   const auto shown = hosttest::ShownDialogs();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].title, "Real Time Connect");
-  EXPECT_EQ(shown[0].texts, (std::vector<std::string>{"line one", "line two", "Connect", "Cancel"}));
+  EXPECT_EQ(shown[0].texts,
+            (std::vector<std::string>{"line one", "line two", "Connect", "Cancel"}));
   EXPECT_EQ(shown[0].exit, "do");
   EXPECT_TRUE(shown[1].cancelled);
   EXPECT_EQ(gwtest::CallByNameText("DB_CLOSE@", {box}), "0 null");
-  EXPECT_EQ(gwtest::CallByNameText("STD_DIALOG$", {Text("../etc/passwd")}),
-            "4135 [\"The dialog cannot be built\", \"a dialog resource is named by a plain name\"]");
+  EXPECT_EQ(
+      gwtest::CallByNameText("STD_DIALOG$", {Text("../etc/passwd")}),
+      "4135 [\"The dialog cannot be built\", \"a dialog resource is named by a plain name\"]");
 }
 
 TEST_F(DialogServiceTest, ControlsAreChangedAndReadByName) {
@@ -108,20 +115,26 @@ TEST_F(DialogServiceTest, ControlsAreChangedAndReadByName) {
   MoxData resource = Text("opendlg");
   ASSERT_EQ(MoxCallByName("STD_DIALOG$", &box, 1, resource), 0);
   WqFreeData(resource);
-  EXPECT_EQ(gwtest::CallByNameText("DB_CREATE_CTRL@", {WqCopyData(box), Text("toggle"), Text("man"), Text("Manual"),
-                                                        WqMakeIntData(1), Text(""), Text("option_panel")}),
+  EXPECT_EQ(gwtest::CallByNameText("DB_CREATE_CTRL@",
+                                   {WqCopyData(box), Text("toggle"), Text("man"), Text("Manual"),
+                                    WqMakeIntData(1), Text(""), Text("option_panel")}),
             "0 null");
   EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text("man")}), "0 1");
-  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_VALUE@", {WqCopyData(box), Text("name"), Text("budget.ms")}), "0 null");
-  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text("name")}), "0 \"budget.ms\"");
-  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_STRINGS@", {WqCopyData(box), Text("files"), Texts({"a.ms", "b.ms"})}),
+  EXPECT_EQ(
+      gwtest::CallByNameText("DB_CTRL_VALUE@", {WqCopyData(box), Text("name"), Text("budget.ms")}),
+      "0 null");
+  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text("name")}),
+            "0 \"budget.ms\"");
+  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_STRINGS@",
+                                   {WqCopyData(box), Text("files"), Texts({"a.ms", "b.ms"})}),
             "0 null");
   EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_GET_STRINGS@", {WqCopyData(box), Text("files")}),
             "0 [\"a.ms\", \"b.ms\"]");
   EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_VALUE@", {WqCopyData(box), Text("nothing"), Text("x")}),
             "4135 [\"The dialog box has no such control\", \"nothing\"]");
   EXPECT_EQ(gwtest::CallByNameText("DB_CLOSE@", {WqCopyData(box)}), "0 null");
-  EXPECT_EQ(gwtest::CallByNameText("DB_DISPLAY@", {box}), "4135 [\"No such dialog box\", \"DB_DISPLAY@\"]");
+  EXPECT_EQ(gwtest::CallByNameText("DB_DISPLAY@", {box}),
+            "4135 [\"No such dialog box\", \"DB_DISPLAY@\"]");
 }
 
 TEST_F(DialogServiceTest, MessageBoxesWithoutAnAnswerSayNo) {
@@ -131,12 +144,14 @@ TEST_F(DialogServiceTest, MessageBoxesWithoutAnAnswerSayNo) {
   EXPECT_EQ(gwtest::CallByNameText("YES_NO_CANCEL_PROMPT@", {Text("Save?")}), "0 -1");
   hosttest::QueueDialogAnswer({{}, "no"});
   EXPECT_EQ(gwtest::CallByNameText("QUIT_BOX_", {Text("budget.ms")}), "0 0");
-  EXPECT_EQ(gwtest::CallByNameText("ERROR_BOX@", {WqMakeIntData(20597), Text("no such file")}), "0 null");
+  EXPECT_EQ(gwtest::CallByNameText("ERROR_BOX@", {WqMakeIntData(20597), Text("no such file")}),
+            "0 null");
   const auto shown = hosttest::ShownDialogs();
   ASSERT_EQ(shown.size(), 5u);
   EXPECT_EQ(shown[3].texts, std::vector<std::string>{"Save the changes to budget.ms?"});
   EXPECT_EQ(shown[4].kind, "error");
-  EXPECT_EQ(shown[4].texts, (std::vector<std::string>{"The document could not be opened", "no such file"}));
+  EXPECT_EQ(shown[4].texts,
+            (std::vector<std::string>{"The document could not be opened", "no such file"}));
 }
 
 // The open dialog: the resize callback adds a toggle to the option panel,
@@ -145,12 +160,16 @@ TEST_F(DialogServiceTest, MessageBoxesWithoutAnAnswerSayNo) {
 TEST_F(DialogServiceTest, TheOpenDialogRunsItsCallbacks) {
   std::vector<std::string> seen;
   hosttest::RegisterMoxFunction("resize$", [](std::span<const MoxData> args) -> MoxData {
-    gwtest::CallByNameText("DB_CREATE_CTRL@", {WqCopyData(args[0]), Text("toggle"), Text("is_man_mode"),
-                                               Text("Manual"), WqMakeIntData(0), Text("toggled$"), Text("option_panel")});
+    gwtest::CallByNameText(
+        "DB_CREATE_CTRL@",
+        {WqCopyData(args[0]), Text("toggle"), Text("is_man_mode"), Text("Manual"), WqMakeIntData(0),
+         Text("toggled$"), Text("option_panel")});
     return 0;
   });
   hosttest::RegisterMoxFunction("toggled$", [&seen](std::span<const MoxData>) -> MoxData {
-    seen.push_back("toggle " + gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {0, Text("is_man_mode")}).substr(2));
+    seen.push_back(
+        "toggle " +
+        gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {0, Text("is_man_mode")}).substr(2));
     return 0;
   });
   hosttest::RegisterMoxFunction("opened$", [&seen](std::span<const MoxData> args) -> MoxData {
@@ -159,22 +178,25 @@ TEST_F(DialogServiceTest, TheOpenDialogRunsItsCallbacks) {
   });
   MoxData types = WqWriteArray(WqMakeArray(0), 0, Texts({"Morvex Spreadsheets [*.ms]", ".ms"}));
   hosttest::QueueDialogAnswer({{{"is_man_mode", "1"}, {"name", "budget.ms"}}, "open"});
-  EXPECT_EQ(gwtest::CallByNameText("NEW_OPEN$", {Text("opendlg"), Text("Open"), Text("h.d"), types, Text("*"),
-                                                 Text("opened$"), Text("resize$"), Text("/data")}),
+  EXPECT_EQ(gwtest::CallByNameText("NEW_OPEN$",
+                                   {Text("opendlg"), Text("Open"), Text("h.d"), types, Text("*"),
+                                    Text("opened$"), Text("resize$"), Text("/data")}),
             "0 1");
   EXPECT_EQ(seen, (std::vector<std::string>{"toggle 1", "open /data/budget.ms"}));
   const auto shown = hosttest::ShownDialogs();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].kind, "open");
   EXPECT_EQ(shown[0].title, "Open");
-  EXPECT_NE(std::find(shown[0].texts.begin(), shown[0].texts.end(), "Morvex Spreadsheets [*.ms]"), shown[0].texts.end());
+  EXPECT_NE(std::find(shown[0].texts.begin(), shown[0].texts.end(), "Morvex Spreadsheets [*.ms]"),
+            shown[0].texts.end());
   // Cancelled, nothing is opened.
   seen.clear();
   hosttest::QueueDialogAnswer({{}, "cancel"});
-  EXPECT_EQ(gwtest::CallByNameText("NEW_OPEN$", {Text("opendlg"), Text("Open"), Text(""),
-                                                 WqWriteArray(WqMakeArray(0), 0, Texts({"All", ""})), Text("*"),
-                                                 Text("opened$"), Text(""), Text("/data")}),
-            "0 null");
+  EXPECT_EQ(
+      gwtest::CallByNameText("NEW_OPEN$", {Text("opendlg"), Text("Open"), Text(""),
+                                           WqWriteArray(WqMakeArray(0), 0, Texts({"All", ""})),
+                                           Text("*"), Text("opened$"), Text(""), Text("/data")}),
+      "0 null");
   EXPECT_TRUE(seen.empty());
 }
 
@@ -186,22 +208,28 @@ TEST_F(DialogServiceTest, DocumentMacrosRunAsTheSettingSays) {
   });
   // Ask (the default): the answer counts once per document and run.
   hosttest::QueueDialogAnswer({{}, "no"});
-  EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("a.ms")}), "0 null");
-  EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("a.ms")}), "0 null");
+  EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("a.ms")}),
+            "0 null");
+  EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("a.ms")}),
+            "0 null");
   hosttest::QueueDialogAnswer({{}, "yes"});
   EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("b.ms")}), "0 5");
   EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("b.ms")}), "0 5");
   EXPECT_EQ(runs, 2);
   ASSERT_EQ(hosttest::ShownDialogs().size(), 2u);
-  EXPECT_EQ(hosttest::ShownDialogs()[1].texts,
-            std::vector<std::string>{"The document b.ms wants to run the macro doc_hook@. Run it?"});
+  EXPECT_EQ(
+      hosttest::ShownDialogs()[1].texts,
+      std::vector<std::string>{"The document b.ms wants to run the macro doc_hook@. Run it?"});
   hosttest::SetPreferenceByName("docMacros", "never");
-  EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("c.ms")}), "0 null");
+  EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("c.ms")}),
+            "0 null");
   hosttest::SetPreferenceByName("docMacros", "always");
   EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text("doc_hook@"), 0, Text("c.ms")}), "0 5");
   // A name from a document never reaches a host builtin, whatever the setting.
   for (const char* name : {"DELETE_FILE@", "delete_file@", "ERROR@", "x y", "../a", "a;b@"})
-    EXPECT_EQ(gwtest::CallByNameText("RUN_DOC_MACRO$", {Text(name), Text("/etc/passwd"), Text("c.ms")}), "0 null")
+    EXPECT_EQ(
+        gwtest::CallByNameText("RUN_DOC_MACRO$", {Text(name), Text("/etc/passwd"), Text("c.ms")}),
+        "0 null")
         << name;
   EXPECT_EQ(runs, 3);
 }

@@ -15,7 +15,9 @@
 
 namespace {
 
-MoxData Text(const std::string& s) { return WqMakeStrData(static_cast<int32_t>(s.size()), s.data()); }
+MoxData Text(const std::string& s) {
+  return WqMakeStrData(static_cast<int32_t>(s.size()), s.data());
+}
 
 std::string Read(const std::string& path) {
   std::ifstream in(path);
@@ -28,29 +30,37 @@ TEST_F(FileBuiltinsTest, UrlsBecomePaths) {
   EXPECT_EQ(gwtest::CallByNameText("URL_TO_PATHNAME@", {Text("/data/a.ms")}), "0 \"/data/a.ms\"");
   EXPECT_EQ(gwtest::CallByNameText("URL_TO_PATHNAME@", {Text("file:///data/my%20book.ms")}),
             "0 \"/data/my book.ms\"");
-  EXPECT_EQ(gwtest::CallByNameText("URL_TO_PATHNAME@", {Text("file://localhost/x.ms")}), "0 \"/x.ms\"");
+  EXPECT_EQ(gwtest::CallByNameText("URL_TO_PATHNAME@", {Text("file://localhost/x.ms")}),
+            "0 \"/x.ms\"");
   // A URL the host cannot fetch gives none.
   EXPECT_EQ(gwtest::CallByNameText("URL_TO_PATHNAME@", {Text("gopher://host/x")}), "0 null");
 }
 
 TEST_F(FileBuiltinsTest, TextFilesCopiesMovesAndFolders) {
   const std::string a = dir_ + "/a.txt";
-  EXPECT_EQ(gwtest::CallByNameText("WRITE_ASCII_FILE@", {Text(a), WqAddStrToArray(WqAddStrToArray(0, 0, "one"), 1, "two")}),
-            "0 1");
+  EXPECT_EQ(
+      gwtest::CallByNameText("WRITE_ASCII_FILE@",
+                             {Text(a), WqAddStrToArray(WqAddStrToArray(0, 0, "one"), 1, "two")}),
+      "0 1");
   EXPECT_EQ(Read(a), "one\ntwo\n");
   EXPECT_EQ(gwtest::CallByNameText("READ_ASCII_FILE@", {Text(a)}), "0 [\"one\", \"two\"]");
   EXPECT_EQ(gwtest::CallByNameText("READ_ASCII_FILE@", {Text(dir_ + "/none")}), "0 null");
   EXPECT_EQ(gwtest::CallByNameText("COPY_FILE@", {Text(a), Text(dir_ + "/b.txt")}), "0 1");
   EXPECT_EQ(gwtest::CallByNameText("CREATE_DIR@", {Text(dir_ + "/sub")}), "0 1");
-  EXPECT_EQ(gwtest::CallByNameText("MOVE_FILE@", {Text(dir_ + "/b.txt"), Text(dir_ + "/sub/c.txt")}), "0 1");
+  EXPECT_EQ(
+      gwtest::CallByNameText("MOVE_FILE@", {Text(dir_ + "/b.txt"), Text(dir_ + "/sub/c.txt")}),
+      "0 1");
   EXPECT_EQ(Read(dir_ + "/sub/c.txt"), "one\ntwo\n");
   MakeFile("z.ms");
   EXPECT_EQ(gwtest::CallByNameText("FILE_SYSTEM_FILES@", {Text(dir_)}), "0 [\"a.txt\", \"z.ms\"]");
-  EXPECT_EQ(gwtest::CallByNameText("FILE_SYSTEM_FILES@", {Text(dir_), Text("*.ms")}), "0 [\"z.ms\"]");
-  EXPECT_EQ(gwtest::CallByNameText("FILE_SYSTEM_FILES@", {Text(dir_), Text("*"), WqMakeIntData(1)}), "0 [\"sub\"]");
+  EXPECT_EQ(gwtest::CallByNameText("FILE_SYSTEM_FILES@", {Text(dir_), Text("*.ms")}),
+            "0 [\"z.ms\"]");
+  EXPECT_EQ(gwtest::CallByNameText("FILE_SYSTEM_FILES@", {Text(dir_), Text("*"), WqMakeIntData(1)}),
+            "0 [\"sub\"]");
   EXPECT_EQ(gwtest::CallByNameText("DELETE_FILE@", {Text(a)}), "0 1");
   EXPECT_EQ(gwtest::CallByNameText("DELETE_FILE@", {Text(a)}), "0 0");
-  EXPECT_EQ(gwtest::CallByNameText("DELETE_FILE@", {WqMakeIntData(3)}), "4135 [\"A path is expected\", \"DELETE_FILE@\"]");
+  EXPECT_EQ(gwtest::CallByNameText("DELETE_FILE@", {WqMakeIntData(3)}),
+            "4135 [\"A path is expected\", \"DELETE_FILE@\"]");
 }
 
 TEST_F(FileBuiltinsTest, TemporaryFilesAreExclusiveAndPrivate) {
@@ -68,8 +78,10 @@ TEST_F(FileBuiltinsTest, TemporaryFilesAreExclusiveAndPrivate) {
   WqFreeData(second);
   // A fixed name is made only when nothing is there.
   const std::string fixed = dir_ + "/budget.ms";
-  EXPECT_EQ(gwtest::CallByNameText("CREATE_TEMP_FILE@", {Text(dir_ + "/budget"), Text("ms")}), "0 \"" + fixed + "\"");
-  EXPECT_EQ(gwtest::CallByNameText("CREATE_TEMP_FILE@", {Text(dir_ + "/budget"), Text("ms")}), "0 null");
+  EXPECT_EQ(gwtest::CallByNameText("CREATE_TEMP_FILE@", {Text(dir_ + "/budget"), Text("ms")}),
+            "0 \"" + fixed + "\"");
+  EXPECT_EQ(gwtest::CallByNameText("CREATE_TEMP_FILE@", {Text(dir_ + "/budget"), Text("ms")}),
+            "0 null");
 }
 
 TEST_F(FileBuiltinsTest, FoldersAndKindsOfFiles) {
@@ -77,7 +89,8 @@ TEST_F(FileBuiltinsTest, FoldersAndKindsOfFiles) {
             "4135 [\"A folder of the installation is named by a plain name\", \"SYSTEM_DIR@\"]");
   EXPECT_EQ(gwtest::CallByNameText("SYSTEM_DIR@", {Text("a/b")}),
             "4135 [\"A folder of the installation is named by a plain name\", \"SYSTEM_DIR@\"]");
-  const std::string ole = MakeFile("x.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12));
+  const std::string ole =
+      MakeFile("x.xls", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12));
   EXPECT_EQ(gwtest::CallByNameText("IS_OLE_FILE@", {Text(ole)}), "0 1");
   EXPECT_EQ(gwtest::CallByNameText("IS_OLE_FILE@", {Text(MakeFile("y.txt"))}), "0 0");
   EXPECT_EQ(gwtest::CallByNameText("RECOGNIZE_FILE@", {Text(MakeFile("z.csv", "1,2\n"))}), "0 0");

@@ -38,8 +38,7 @@ TEST_F(FileTest, AFileUrlIsCopiedToATemporaryFile) {
   WqDeleteTempfile(local);
 
   const size_t before = hosttest::TaskTempFiles(self_).size();
-  const std::string bads[] = {"file://" + dir_ + "/missing", "file://other/x",
-                             "ftp://127.0.0.1/x"};
+  const std::string bads[] = {"file://" + dir_ + "/missing", "file://other/x", "ftp://127.0.0.1/x"};
   for (const std::string& bad : bads) {
     EXPECT_NE(WqFetchURL(bad.c_str(), local, 0), 0) << bad;
     EXPECT_STREQ(local, "") << bad;

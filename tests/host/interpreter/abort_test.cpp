@@ -26,7 +26,9 @@ void RecursingHandler(int32_t number, const char*, const char*) {
   MoxAbort(number + 1);  // must not reach this handler again
 }
 
-void ReturningHandler(int32_t number, const char*, const char*) { g_seen.push_back({number, false}); }
+void ReturningHandler(int32_t number, const char*, const char*) {
+  g_seen.push_back({number, false});
+}
 
 TEST_F(InterpreterTest, OwnTrapCatchesTheHostException) {
   try {
@@ -95,7 +97,8 @@ TEST_F(InterpreterTest, AbortHandlerSeesMoxAbortOnce) {
 TEST_F(InterpreterTest, StrAbortBypassesTheHandler) {
   g_seen.clear();
   EXPECT_EQ(WqSetMoxAbortHandler(ReraisingHandler), nullptr);
-  hosttest::RegisterMoxFunction("str$", [](auto) -> MoxData { MoxStrAbort(4135, "Invalid command code", nullptr); });
+  hosttest::RegisterMoxFunction(
+      "str$", [](auto) -> MoxData { MoxStrAbort(4135, "Invalid command code", nullptr); });
   MoxData result = 0;
   EXPECT_EQ(MoxCallByName("str$", &result, 0), 4135);
   EXPECT_EQ(ErrorTexts(result), "Invalid command code|");

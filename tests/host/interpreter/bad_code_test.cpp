@@ -34,7 +34,8 @@ end
 // The words of F@ from its entry, writable in the image.
 uint16_t* CodeOf(const MoxModuleHeader* h, const char* name) {
   for (size_t i = 0; h->functions[i]; ++i)
-    if (std::strcmp(h->functions[i]->name, name) == 0) return const_cast<uint16_t*>(h->functions[i]->entry);
+    if (std::strcmp(h->functions[i]->name, name) == 0)
+      return const_cast<uint16_t*>(h->functions[i]->entry);
   return nullptr;
 }
 
@@ -56,29 +57,43 @@ TEST_F(BadCodeTest, DamagedCodeIsRefusedNamingModuleAndFunction) {
     std::function<void(MoxModuleHeader*, uint16_t*)> apply;
     const char* reason;  // the end of the error's argument
   } damages[] = {
-      {"an unknown operation", [](MoxModuleHeader*, uint16_t* w) { w[mox::kPrologueWords] = 0x7777; },
+      {"an unknown operation",
+       [](MoxModuleHeader*, uint16_t* w) { w[mox::kPrologueWords] = 0x7777; },
        "word 6: an unknown operation 30583"},
       {"a jump outside the function",
        [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::JUMPF) + 1] = 0x7000; },
        "a jump to a place that is no operation of the function"},
       {"a jump into an operand",
-       [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::JUMPF) + 1] = static_cast<uint16_t>(Find(w, mox::Op::CALLID) + 1); },
+       [](MoxModuleHeader*, uint16_t* w) {
+         w[Find(w, mox::Op::JUMPF) + 1] = static_cast<uint16_t>(Find(w, mox::Op::CALLID) + 1);
+       },
        "a jump to a place that is no operation of the function"},
-      {"a constant at word 15", [](MoxModuleHeader* h, uint16_t* w) { w[Find(w, mox::Op::PUSHK) + 1] = static_cast<uint16_t>(h->constantCount); },
+      {"a constant at word 15",
+       [](MoxModuleHeader* h, uint16_t* w) {
+         w[Find(w, mox::Op::PUSHK) + 1] = static_cast<uint16_t>(h->constantCount);
+       },
        "is not in the table"},
-      {"an import outside the table", [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::CALLID) + 1] = 1; },
+      {"an import outside the table",
+       [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::CALLID) + 1] = 1; },
        "import record 1 does not exist"},
-      {"a local outside the table", [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::STORE) + 1] = 1001; },
+      {"a local outside the table",
+       [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::STORE) + 1] = 1001; },
        "slot 1001 is not a parameter or local"},
-      {"a module variable outside the table", [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::STOREM) + 1] = 1; },
+      {"a module variable outside the table",
+       [](MoxModuleHeader*, uint16_t* w) { w[Find(w, mox::Op::STOREM) + 1] = 1; },
        "module variable 1 does not exist"},
       {"a stack bigger than the prologue says", [](MoxModuleHeader*, uint16_t* w) { w[4] = 0; },
        "the operand stack grows past the prologue's 0"},
-      {"a prologue without its mark", [](MoxModuleHeader*, uint16_t* w) { w[1] = 0x0075; }, "its prologue has no mark word"},
-      {"no end word", [](MoxModuleHeader* h, uint16_t* w) {
-         const auto end = reinterpret_cast<const uint16_t*>(reinterpret_cast<const char*>(h->codeLast) + 4);
-         for (uint16_t* p = w + mox::kPrologueWords; p < end; ++p) *p = static_cast<uint16_t>(mox::Op::PUSHNULL);
-       }, "without an end word"},
+      {"a prologue without its mark", [](MoxModuleHeader*, uint16_t* w) { w[1] = 0x0075; },
+       "its prologue has no mark word"},
+      {"no end word",
+       [](MoxModuleHeader* h, uint16_t* w) {
+         const auto end =
+             reinterpret_cast<const uint16_t*>(reinterpret_cast<const char*>(h->codeLast) + 4);
+         for (uint16_t* p = w + mox::kPrologueWords; p < end; ++p)
+           *p = static_cast<uint16_t>(mox::Op::PUSHNULL);
+       },
+       "without an end word"},
       {"a builtin that does not exist",
        [](MoxModuleHeader*, uint16_t* w) {
          const size_t p = Find(w, mox::Op::CALLID);
@@ -104,7 +119,8 @@ TEST_F(BadCodeTest, DamagedCodeIsRefusedNamingModuleAndFunction) {
     EXPECT_EQ(argument.rfind("bad: F@: ", 0), 0u) << d.what << ": " << argument;
     EXPECT_NE(argument.find(d.reason), std::string::npos) << d.what << ": " << argument;
     // Its caller meets the same error; nothing of F@ ran.
-    EXPECT_EQ(gwtest::CallText("g@").rfind("4135 [\"Bad macro code\", \"bad: F@: ", 0), 0u) << d.what;
+    EXPECT_EQ(gwtest::CallText("g@").rfind("4135 [\"Bad macro code\", \"bad: F@: ", 0), 0u)
+        << d.what;
     hosttest::ResetInterpreter();
   }
 }
@@ -119,7 +135,9 @@ TEST_F(BadCodeTest, AnEntryOutsideTheCodeIsRefusedAndTheRestRuns) {
       const_cast<MoxFunctionRec*>(h->functions[i])->entry = h->code + 1;
   const void* headers[] = {h};
   ASSERT_EQ(MoxInstallModule(1, headers), 0);
-  EXPECT_EQ(gwtest::CallText("g@"), "4135 [\"Bad macro code\", \"bad: G@: its entry is not at a multiple of 8 bytes inside the code\"]");
+  EXPECT_EQ(gwtest::CallText("g@"),
+            "4135 [\"Bad macro code\", \"bad: G@: its entry is not at a multiple of 8 bytes inside "
+            "the code\"]");
   MoxData zero = WqMakeIntData(0);
   EXPECT_EQ(gwtest::CallText("f@", {zero}), "0 100000");
   WqFreeData(zero);

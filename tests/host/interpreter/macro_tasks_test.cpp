@@ -67,7 +67,8 @@ TEST_F(MacroTasksTest, NewTaskRunsTheMacroInATaskOfItsOwn) {
   const TaskId task = DezoPidFromUID(uid);
   ASSERT_NE(task, 0);
   ASSERT_TRUE(hosttest::WaitTaskEnded(task, 10000));
-  EXPECT_EQ(hosttest::DescribeValue(MoxGetSysVar("worker!")), "\"ran with x in " + std::to_string(uid) + "\"");
+  EXPECT_EQ(hosttest::DescribeValue(MoxGetSysVar("worker!")),
+            "\"ran with x in " + std::to_string(uid) + "\"");
 }
 
 TEST_F(MacroTasksTest, KillTaskEndsAMacroTaskThatLoops) {

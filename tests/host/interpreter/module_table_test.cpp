@@ -25,9 +25,13 @@ const uintptr_t kEmpty[] = {0};
 const uint32_t kRecordTypes[] = {MOX_RECORD_TYPES_TAG, 0};
 
 MoxModuleHeader Module(const char* name, const MoxFunctionRec* const* functions = kTwo) {
-  return MoxModuleHeader{kCode, reinterpret_cast<const uint32_t*>(kCode + 2), kNoVariables, functions,
-                         kNoImports, kConstants, kEmpty, kNoVariables, "", kRecordTypes, name,
-                         "pgms/test/module", {0, 0, 0}, 1};
+  return MoxModuleHeader{kCode,        reinterpret_cast<const uint32_t*>(kCode + 2),
+                         kNoVariables, functions,
+                         kNoImports,   kConstants,
+                         kEmpty,       kNoVariables,
+                         "",           kRecordTypes,
+                         name,         "pgms/test/module",
+                         {0, 0, 0},    1};
 }
 
 std::vector<std::string> Names() {
@@ -43,10 +47,12 @@ TEST_F(ModuleTableTest, FunctionsOfInstalledModulesResolve) {
   const void* headers[] = {&first, &second};
   EXPECT_EQ(MoxInstallModule(2, headers), 0);
   EXPECT_EQ(Names(), (std::vector<std::string>{"first", "second"}));
-  EXPECT_EQ(hosttest::InstalledModules()[0].functions, (std::vector<std::string>{"OM_CLOSE$", "OM_OPEN@"}));
+  EXPECT_EQ(hosttest::InstalledModules()[0].functions,
+            (std::vector<std::string>{"OM_CLOSE$", "OM_OPEN@"}));
   MoxData result = 0;
   EXPECT_EQ(MoxCallByName("om_close$", &result, 0), MOX_ERR_BAD_CODE);
-  EXPECT_EQ(ErrorTexts(result), "Bad macro code|first: OM_CLOSE$: its entry lies in the code array's first 8 bytes");
+  EXPECT_EQ(ErrorTexts(result),
+            "Bad macro code|first: OM_CLOSE$: its entry lies in the code array's first 8 bytes");
   WqFreeData(result);
   EXPECT_EQ(MoxCallByName("om_missing$", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION);
   // The module named for a function is the one that answers for it.
@@ -56,14 +62,16 @@ TEST_F(ModuleTableTest, FunctionsOfInstalledModulesResolve) {
   EXPECT_EQ(wqMoxGetSourceName("om_missing$", source), 0);
   EXPECT_STREQ(source, "");
   // A function registered in C is found first.
-  hosttest::RegisterMoxFunction("OM_OPEN@", [](std::span<const MoxData>) { return WqMakeIntData(1); });
+  hosttest::RegisterMoxFunction("OM_OPEN@",
+                                [](std::span<const MoxData>) { return WqMakeIntData(1); });
   EXPECT_EQ(MoxCallByName("om_open@", &result, 0), 0);
   WqFreeData(result);
 }
 
 TEST_F(ModuleTableTest, StartIndexesNumberTheFunctionsInTableOrder) {
   EXPECT_EQ(MoxGetModuleStartInd("first"), 0);
-  const MoxModuleHeader first = Module("first"), second = Module("second", kOne), third = Module("third");
+  const MoxModuleHeader first = Module("first"), second = Module("second", kOne),
+                        third = Module("third");
   const void* headers[] = {&first, &second, &third};
   ASSERT_EQ(MoxInstallModule(3, headers), 0);
   EXPECT_EQ(MoxGetModuleStartInd("first"), 1);
@@ -109,7 +117,8 @@ TEST_F(ModuleTableTest, DamagedHeadersAreRefusedOneByOne) {
 }
 
 TEST_F(ModuleTableTest, InstallingAModuleAgainReplacesIt) {
-  const MoxModuleHeader before = Module("mailx"), after = Module("MAILX", kOne), other = Module("omlib");
+  const MoxModuleHeader before = Module("mailx"), after = Module("MAILX", kOne),
+                        other = Module("omlib");
   const void* first[] = {&before, &other};
   const void* again[] = {&after};
   ASSERT_EQ(MoxInstallModule(2, first), 0);

@@ -46,7 +46,7 @@ TEST_F(ArraysTest, StoresGrowTheArrayAndChain) {
   EXPECT_EQ(WqArraySize(a), 6);
   EXPECT_EQ(DescribeValue(a), "[null, null, null, null, null, 9]");
   EXPECT_EQ(WqIntFromArray(a, 5), 9);
-  EXPECT_EQ(WqArrayElement(a, 6), 0u);   // one past the end
+  EXPECT_EQ(WqArrayElement(a, 6), 0u);  // one past the end
   EXPECT_EQ(WqArrayElement(a, -1), 0u);
   EXPECT_EQ(WqAddIntToArray(a, -1, 1), a);  // stores nothing
   EXPECT_EQ(WqArraySize(a), 6);

@@ -47,8 +47,8 @@ TEST_F(MacroDataFileTest, AFileOfABufferFormReadsBackIntoTheResultSlot) {
 
   // Cut short, not a buffer form, or missing: an error and no value.
   const std::string bytes = BufferOf(value);
-  for (const std::string& damaged : {bytes.substr(0, bytes.size() - 1), std::string("MXB2"),
-                                     std::string()}) {
+  for (const std::string& damaged :
+       {bytes.substr(0, bytes.size() - 1), std::string("MXB2"), std::string()}) {
     Write(damaged);
     EXPECT_EQ(MoxbReadDataFile(path_), 10252 + EINVAL);
     EXPECT_EQ(MoxRetData, 0u);

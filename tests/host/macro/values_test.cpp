@@ -121,8 +121,10 @@ TEST(MacroValues, ReadsConvertBetweenKinds) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(WqIntFromDataPtr(v), c.asInt);
     EXPECT_EQ(IntFromDataPtr(v), c.asInt);
-    if (std::isnan(c.asFloat)) EXPECT_TRUE(std::isnan(WqFloatFromDataPtr(v)));
-    else EXPECT_DOUBLE_EQ(WqFloatFromDataPtr(v), c.asFloat);
+    if (std::isnan(c.asFloat))
+      EXPECT_TRUE(std::isnan(WqFloatFromDataPtr(v)));
+    else
+      EXPECT_DOUBLE_EQ(WqFloatFromDataPtr(v), c.asFloat);
     EXPECT_STREQ(WqStrPtrFromDataPtr(v), c.text);
     EXPECT_STREQ(StrFromDataPtr(v), c.text);
     EXPECT_EQ(WqIsFloatable(v) != 0, c.floatable);
@@ -149,8 +151,8 @@ TEST(MacroValues, NullAndFreedHandlesReadAsAbsent) {
 
   size_t misuses = hosttest::ValueMisuses();
   size_t live = LiveValues();
-  WqFreeData(0);       // ignored
-  WqFreeData(freed);   // stale: refused, and the reused slot survives
+  WqFreeData(0);      // ignored
+  WqFreeData(freed);  // stale: refused, and the reused slot survives
   EXPECT_EQ(hosttest::ValueMisuses(), misuses + 1);
   EXPECT_EQ(LiveValues(), live);
   EXPECT_STREQ(WqStrPtrFromDataPtr(reuse), "new");

@@ -111,10 +111,10 @@ TEST_F(TaskMemoryTest, HugeOrOverflowingSizesFail) {
 TEST_F(TaskMemoryTest, InjectedFailuresHitExactlyTheAskedAllocations) {
   size_t trueBefore = hosttest::LiveTrueBlocks();
   hosttest::FailAllocations(2, 1);
-  void* first = TaskAlloc(kTask, 8);       // skipped: succeeds
-  void* second = TrueMalloc(8);            // fails
+  void* first = TaskAlloc(kTask, 8);        // skipped: succeeds
+  void* second = TrueMalloc(8);             // fails
   WqPool pool = WqPoolCreate(kTask, 2, 8);  // fails
-  void* fourth = TaskCalloc(kTask, 1, 8);  // succeeds again
+  void* fourth = TaskCalloc(kTask, 1, 8);   // succeeds again
   EXPECT_NE(first, nullptr);
   EXPECT_EQ(second, nullptr);
   EXPECT_EQ(pool, nullptr);

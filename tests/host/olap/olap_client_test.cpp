@@ -59,7 +59,8 @@ TEST_F(OlapClientTest, AnswersComeBackAsNumbersAndTexts) {
   EXPECT_EQ(Call("KD_DIMSIZ@", {S("Region")}), "0 4.0");
   EXPECT_EQ(Call("KD_DIMNM@", {S("Region"), WqMakeIntData(3)}), "0 \"North\"");
   EXPECT_EQ(Call("KD_DBRS@", {S("Notes"), S("2024"), S("Comment")}), "0 \"a good year\"");
-  EXPECT_EQ(Call("KD_DBSS@", {S("tab\there"), S("Notes"), S("2023"), S("Comment")}), "0 \"tab\there\"");
+  EXPECT_EQ(Call("KD_DBSS@", {S("tab\there"), S("Notes"), S("2023"), S("Comment")}),
+            "0 \"tab\there\"");
   EXPECT_EQ(Call("KD_DBRS@", {S("Notes"), S("2023"), S("Comment")}), "0 \"tab\there\"");
   EXPECT_EQ(Call("KD_ELWEIGHT@", {S("Product"), S("All products"), S("Plums")}), "0 0.5");
   EXPECT_EQ(Call("KD_TABDIM@", {S("Stock"), N(1)}), "0 \"Product\"");
@@ -69,20 +70,24 @@ TEST_F(OlapClientTest, RefusalsKeepTheServersCodeAndTexts) {
   EXPECT_EQ(Call("KD_DIMNM@", {S("Region"), N(9)}), "4193 [\"Index out of range\", \"9\"]");
   EXPECT_EQ(Call("KD_DBR@", {S("Sales"), 0, S("East")}),
             "4193 [\"Too few elements for the cube\", \"Sales\"]");
-  EXPECT_EQ(Call("KD_DNEXT@", {S("Region"), S("Centre")}), "4193 [\"Unknown element\", \"Region:Centre\"]");
-  EXPECT_EQ(Call("KD_DIMSIZ@", {S("Region"), S("extra")}), "4193 [\"Too many arguments\", \"KD_DIMSIZ@\"]");
+  EXPECT_EQ(Call("KD_DNEXT@", {S("Region"), S("Centre")}),
+            "4193 [\"Unknown element\", \"Region:Centre\"]");
+  EXPECT_EQ(Call("KD_DIMSIZ@", {S("Region"), S("extra")}),
+            "4193 [\"Too many arguments\", \"KD_DIMSIZ@\"]");
   EXPECT_EQ(Call("KD_DIMSIZ@", {WqMakeArray(1)}),
             "4193 [\"An OLAP argument must be a text or a number\", \"KD_DIMSIZ@ argument 1\"]");
 }
 
 TEST_F(OlapClientTest, WithoutAServerTheClientSaysSo) {
   hosttest::SetPreferenceByName("kd5ServerPort", "");
-  EXPECT_EQ(Call("KD_DIMSIZ@", {S("Region")}),
-            std::string("4193 [\"") + kNoConnection + "\", \"no server port is set (kd5ServerPort)\"]");
+  EXPECT_EQ(
+      Call("KD_DIMSIZ@", {S("Region")}),
+      std::string("4193 [\"") + kNoConnection + "\", \"no server port is set (kd5ServerPort)\"]");
   hosttest::SetPreferenceByName("kd5ServerPort", std::to_string(server_.port()));
   server_.Stop();
   const std::string answer = Call("KD_DIMSIZ@", {S("Region")});
-  EXPECT_EQ(answer.rfind(std::string("4193 [\"") + kNoConnection + "\", \"127.0.0.1:", 0), 0u) << answer;
+  EXPECT_EQ(answer.rfind(std::string("4193 [\"") + kNoConnection + "\", \"127.0.0.1:", 0), 0u)
+      << answer;
   EXPECT_NE(answer.find("Connection refused"), std::string::npos) << answer;
 }
 

@@ -46,7 +46,8 @@ std::pair<int, int> PngSize(const std::string& path) {
   const std::string b = Slurp(path);
   if (b.size() < 24) return {0, 0};
   auto be = [&](size_t at) {
-    return (static_cast<unsigned char>(b[at]) << 24) | (static_cast<unsigned char>(b[at + 1]) << 16) |
+    return (static_cast<unsigned char>(b[at]) << 24) |
+           (static_cast<unsigned char>(b[at + 1]) << 16) |
            (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]);
   };
   return {be(16), be(20)};
@@ -165,8 +166,8 @@ TEST_F(PrintServiceTest, SpoolReadsBackPagesPolylinesAndTexts) {
   EXPECT_EQ(box.fillPattern, 1000);
   EXPECT_EQ(box.fillInk[0], 255);
   ASSERT_EQ(box.paths.size(), 1u);
-  EXPECT_EQ(box.paths[0], (std::vector<int32_t>{1000, 1000, 3000, 1000, 3000, 1500, 1000, 1500,
-                                                 1000, 1000}));
+  EXPECT_EQ(box.paths[0],
+            (std::vector<int32_t>{1000, 1000, 3000, 1000, 3000, 1500, 1000, 1500, 1000, 1000}));
   EXPECT_TRUE(box.clip.empty());
   const hosttest::PrintedPolyline& frame = s.pages[0].polylines[1];
   EXPECT_TRUE(frame.stroke);
@@ -174,7 +175,8 @@ TEST_F(PrintServiceTest, SpoolReadsBackPagesPolylinesAndTexts) {
   EXPECT_EQ(frame.lineWidth, 10);
   EXPECT_EQ(frame.lineInk[3], 255);  // the default line colour is black on paper
   EXPECT_EQ(frame.drawMode, 3);
-  EXPECT_EQ(frame.clip, (std::vector<int32_t>{900, 900, 1900, 900, 1900, 1900, 900, 1900, 900, 900}));
+  EXPECT_EQ(frame.clip,
+            (std::vector<int32_t>{900, 900, 1900, 900, 1900, 1900, 900, 1900, 900, 900}));
   ASSERT_EQ(s.pages[0].texts.size(), 2u);
   const hosttest::PrintedText& hello = s.pages[0].texts[0];
   EXPECT_EQ(hello.text, "Hello (world)");
@@ -208,7 +210,8 @@ TEST_F(PrintServiceTest, DamagedSpoolsStopWithAReason) {
       {std::string("SE serial file V4\nstring 2\nstring 3\n") + std::string("\x00\x02\x00\x00", 4),
        "does not end where it should"},
       // A polylines record that claims 65535 paths in a few bytes.
-      {std::string("SE serial file V4\nstring 2\nstring 3\n") + std::string("\x00\x0f\xff\xff\x00", 5),
+      {std::string("SE serial file V4\nstring 2\nstring 3\n") +
+           std::string("\x00\x0f\xff\xff\x00", 5),
        "impossible count"},
   };
   for (const Case& c : cases) {
@@ -221,8 +224,8 @@ TEST_F(PrintServiceTest, DamagedSpoolsStopWithAReason) {
 // The corpus seed written by fuzz/make_print_spool_seeds.py from the format's
 // description alone: every record kind reads back.
 TEST_F(PrintServiceTest, EveryRecordOfTheFormatReadsBack) {
-  const hosttest::PrintedSpool s =
-      hosttest::ReadPrintSpool(std::string(GW_SOURCE_DIR) + "/tests/corpus/print_spool/every_record");
+  const hosttest::PrintedSpool s = hosttest::ReadPrintSpool(
+      std::string(GW_SOURCE_DIR) + "/tests/corpus/print_spool/every_record");
   ASSERT_TRUE(s.ok) << s.reason;
   EXPECT_EQ(s.colourDevice, 0);
   ASSERT_EQ(s.pages.size(), 2u);
@@ -251,9 +254,9 @@ TEST_F(PrintServiceTest, PostScriptPagesInBase35FontsReencodedForLatin1) {
   const std::string ps = Slurp(dir_ + "/out.ps");
   EXPECT_EQ(ps.rfind("%!PS-Adobe-3.0\n", 0), 0u);
   for (const char* part : {"%%Pages: (atend)", "%%Page: 1 1", "%%Page: 2 2", "%%Pages: 2\n",
-                           "<< /PageSize [612 792] >> setpagedevice",
-                           "/Helvetica-L1 /Helvetica RE", "/Times-Bold-L1 /Times-Bold RE",
-                           "519 1200 M (Hello \\(world\\)) S", "(caf\\351) S", "%%EOF"}) {
+                           "<< /PageSize [612 792] >> setpagedevice", "/Helvetica-L1 /Helvetica RE",
+                           "/Times-Bold-L1 /Times-Bold RE", "519 1200 M (Hello \\(world\\)) S",
+                           "(caf\\351) S", "%%EOF"}) {
     EXPECT_NE(ps.find(part), std::string::npos) << part;
   }
   // Colour device 0: greys only.
@@ -293,8 +296,7 @@ TEST_F(PrintServiceTest, PdfAndPngPagesThroughGhostscript) {
   EXPECT_EQ(entries, 0);
 
   const std::string again = TwoPages();
-  ASSERT_EQ(WqPrintFile(again.c_str(), (dir_ + "/page.png").c_str(), &title, &detail), 0)
-      << detail;
+  ASSERT_EQ(WqPrintFile(again.c_str(), (dir_ + "/page.png").c_str(), &title, &detail), 0) << detail;
   EXPECT_EQ(PngSize(dir_ + "/page.png"), (std::pair<int, int>{2550, 3300}));
   EXPECT_EQ(PngSize(dir_ + "/page-2.png"), (std::pair<int, int>{2550, 3300}));
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/page-3.png"));
@@ -325,7 +327,8 @@ TEST_F(PrintServiceTest, FailuresAnswerPrintFailedAndStillDeleteTheSpool) {
     EXPECT_FALSE(std::filesystem::exists(c.output));
   }
   // A missing print file handed over.
-  EXPECT_NE(WqPrintFile((dir_ + "/missing").c_str(), (dir_ + "/x.pdf").c_str(), &title, &detail), 0);
+  EXPECT_NE(WqPrintFile((dir_ + "/missing").c_str(), (dir_ + "/x.pdf").c_str(), &title, &detail),
+            0);
   EXPECT_STREQ(title, "Print failed");
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "../../support/dialog_poke_reader.h"
 #include "host/macro_values.h"
 #include "host/notices.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/notices_testing.h"
-#include "../../support/dialog_poke_reader.h"
 #include "task_fixture.h"
 
 namespace {

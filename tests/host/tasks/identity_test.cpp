@@ -8,12 +8,15 @@ namespace {
 TEST_F(TaskTest, IdsUidsAndTheTableDescribeARunningTask) {
   TaskId seen_pid = 0, seen_in_task = 0, seen_thim = 0;
   int32_t seen_uid = 0;
-  TaskId a = Start("sheet", [&] {
-    seen_pid = DezoMyPid();
-    seen_in_task = WqInTask();
-    seen_thim = THIMpid;
-    seen_uid = WqMyTaskUID();
-  }, WQ_APP_SPREADSHEET);
+  TaskId a = Start(
+      "sheet",
+      [&] {
+        seen_pid = DezoMyPid();
+        seen_in_task = WqInTask();
+        seen_thim = THIMpid;
+        seen_uid = WqMyTaskUID();
+      },
+      WQ_APP_SPREADSHEET);
   ASSERT_NE(a, 0);
   EXPECT_EQ(TaskInfo[a].in_use, 1);
   EXPECT_EQ(TaskInfo[a].app_type, WQ_APP_SPREADSHEET);
@@ -57,7 +60,8 @@ TEST_F(TaskTest, ChildrenJoinTheTreeUntilTheyMakeThemselvesTopLevel) {
     before = DezoTopPidFromPid(DezoMyPid());
     WqMakeMeTopLevelTask(1);
     as_top = DezoTopPidFromPid(DezoMyPid());
-    TaskId grandchild = WqStartTask("grandchild", [](int, char**) {}, 0, nullptr, 0);
+    TaskId grandchild = WqStartTask(
+        "grandchild", [](int, char**) {}, 0, nullptr, 0);
     grandchild_top = DezoTopPidFromPid(grandchild);
     hosttest::WaitTaskEnded(grandchild, 10000);
     WqMakeMeTopLevelTask(0);

@@ -19,8 +19,8 @@ struct Received {
 Received Wait(int32_t timeout_ms) {
   Received got;
   void* data = nullptr;
-  got.result = WqTimedGetMessage(timeout_ms, &data, &got.second, &got.type, &got.msg_id,
-                                 &got.sender);
+  got.result =
+      WqTimedGetMessage(timeout_ms, &data, &got.second, &got.type, &got.msg_id, &got.sender);
   if (got.result == 0 && data) got.body.assign(static_cast<char*>(data), got.second);
   return got;
 }

@@ -51,7 +51,7 @@ TEST_F(TaskTest, ProgramExitStatusComesBack) {
     int status;
   } cases[] = {
       {{"/bin/sh", "-c", "exit 3"}, 3},
-      {{"sh", "-c", "exit 0"}, 0},           // found through PATH
+      {{"sh", "-c", "exit 0"}, 0},  // found through PATH
       {{"/bin/sh", "-c", "kill -9 $$"}, 128 + 9},
       {{"/nonexistent/program"}, -1},
   };
@@ -69,8 +69,8 @@ TEST_F(TaskTest, ProgramGetsAnOddArgumentAsOneArgument) {
   int fd = mkstemp(path);
   ASSERT_GE(fd, 0);
   close(fd);
-  const char* argv[] = {"/bin/sh", "-c", "printf %s \"$1\" > \"$2\"; exit $#", "sh",
-                        odd.c_str(), path, nullptr};
+  const char* argv[] = {"/bin/sh", "-c",   "printf %s \"$1\" > \"$2\"; exit $#", "sh", odd.c_str(),
+                        path,      nullptr};
   EXPECT_EQ(THIMpexec("/bin/sh", argv), 2) << "two arguments after the script";
   std::ifstream in(path);
   std::stringstream text;

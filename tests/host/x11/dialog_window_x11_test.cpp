@@ -33,8 +33,9 @@ void DialogTask(int, char**) {
     gResult = gwtest::CallByNameText("YES_NO_BOX$", {Text("Connect now?")});
   } else if (gCall == "resource") {
     MoxData texts = WqMakeArray(0);
-    for (const char* t : {"Real Time Connect", "This document contains Real Time Cells",
-                          "Do you want to connect to the Real Time Engine now ?", "Connect", "help.d"})
+    for (const char* t :
+         {"Real Time Connect", "This document contains Real Time Cells",
+          "Do you want to connect to the Real Time Engine now ?", "Connect", "help.d"})
       texts = WqAddStrToArray(texts, WqArraySize(texts), t);
     MoxData box = 0;
     MoxData name = Text("wqdeldoc");
@@ -43,10 +44,12 @@ void DialogTask(int, char**) {
     WqFreeData(texts);
     gResult = gwtest::CallByNameText("DB_DISPLAY@", {box});
   } else if (gCall == "open") {
-    MoxData types = WqWriteArray(WqMakeArray(0), 0,
-                                 WqAddStrToArray(WqAddStrToArray(0, 0, "Morvex Spreadsheets [*.ms]"), 1, ".ms"));
-    gResult = gwtest::CallByNameText("NEW_OPEN$", {Text("opendlg"), Text("Open"), Text(""), types, Text("*"),
-                                                   Text("opened$"), Text(""), Text("/data")});
+    MoxData types = WqWriteArray(
+        WqMakeArray(0), 0,
+        WqAddStrToArray(WqAddStrToArray(0, 0, "Morvex Spreadsheets [*.ms]"), 1, ".ms"));
+    gResult =
+        gwtest::CallByNameText("NEW_OPEN$", {Text("opendlg"), Text("Open"), Text(""), types,
+                                             Text("*"), Text("opened$"), Text(""), Text("/data")});
   }
 }
 
@@ -114,7 +117,7 @@ TEST_F(DialogWindowTest, AResourceBoxShowsItsLinesAndTheDefaultButtonEndsIt) {
   XWindowAttributes a{};
   ASSERT_TRUE(XGetWindowAttributes(test_, window_, &a));
   const gwtest::Shot shot = gwtest::Grab(test_, window_, 0, 0, static_cast<unsigned>(a.width),
-                                        static_cast<unsigned>(a.height));
+                                         static_cast<unsigned>(a.height));
   gwtest::WritePng(shot, gwtest::ShotPath("dialog_real_time_connect"));
   EXPECT_GT(shot.count(0, 0, a.width, a.height, 0x000000), 200) << "nothing drawn";
   gwtest::PressKey(test_, XK_Return);

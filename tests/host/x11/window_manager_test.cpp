@@ -181,8 +181,9 @@ TEST_F(HostWindowTest, ScrollBarClicksAndDragsReachTheTask) {
   int32_t vv = 0;
   TmInq(id, nullptr, nullptr, nullptr, nullptr, nullptr, &vv, nullptr, nullptr, nullptr);
   EXPECT_GT(vv, 0);
-  gwtest::Shot shot = gwtest::Grab(test_, info->frame, 0, 0, static_cast<unsigned>(info->workWidth + 16),
-                                   static_cast<unsigned>(info->workHeight + 36));
+  gwtest::Shot shot =
+      gwtest::Grab(test_, info->frame, 0, 0, static_cast<unsigned>(info->workWidth + 16),
+                   static_cast<unsigned>(info->workHeight + 36));
   gwtest::WritePng(shot, gwtest::ShotPath("host_window_scrolled"));
 }
 
@@ -242,9 +243,13 @@ TEST_F(HostWindowTest, PushButtonCallbackRunsInTheOwningTask) {
   ASSERT_TRUE(strip->flags & WQ_WIDGET_HAS_WINDOW);
   WqMapWindow(Dpy, strip->window);
   WqCallbackRec cb{&Pressed, 77};
-  const WqArg args[] = {{WQN_X, 20}, {WQN_Y, 4}, {WQN_WIDTH, 10}, {WQN_HEIGHT, 22},
+  const WqArg args[] = {{WQN_X, 20},
+                        {WQN_Y, 4},
+                        {WQN_WIDTH, 10},
+                        {WQN_HEIGHT, 22},
                         {WQN_ACTIVATE_CALLBACK, reinterpret_cast<intptr_t>(&cb)},
-                        {WQN_RECOMPUTE_SIZE, 1}, {WQN_SET, 1}};
+                        {WQN_RECOMPUTE_SIZE, 1},
+                        {WQN_SET, 1}};
   WqWidget b = WQmCreatePushButtonGadget(strip, "Sheet A", args, 7);
   ASSERT_NE(b, nullptr);
   EXPECT_GT(b->width, 10);  // as wide as its label
@@ -277,15 +282,18 @@ TEST_F(HostWindowTest, TaskEndTakesItsWindowsWidgetsAndPlainWindows) {
   static int16_t made = 0;
   const size_t owned = hosttest::OwnedXWindows();
   const size_t widgets = hosttest::LiveWidgets();
-  const TaskId t = WqStartTask("window-owner", [](int, char**) {
-    TmWinDesc desc{};
-    desc.width = 3000, desc.height = 2000, desc.title = "owned";
-    int16_t id = 0;
-    TmCreate(&id, nullptr, &desc);
-    made = id;
-    WqCrtSimpleWindow(Dpy, XWinFromATMWin(id), 0, 0, 50, 20, 0, 0, TeskPixels[0]);
-    CrtWidget(WQ_WIDGET_PLATES, WidgetOfWindow(id), "");
-  }, 0, nullptr, 0);
+  const TaskId t = WqStartTask(
+      "window-owner",
+      [](int, char**) {
+        TmWinDesc desc{};
+        desc.width = 3000, desc.height = 2000, desc.title = "owned";
+        int16_t id = 0;
+        TmCreate(&id, nullptr, &desc);
+        made = id;
+        WqCrtSimpleWindow(Dpy, XWinFromATMWin(id), 0, 0, 50, 20, 0, 0, TeskPixels[0]);
+        CrtWidget(WQ_WIDGET_PLATES, WidgetOfWindow(id), "");
+      },
+      0, nullptr, 0);
   ASSERT_NE(t, 0);
   ASSERT_TRUE(hosttest::WaitTaskEnded(t, 10000));
   EXPECT_GT(made, 0);

@@ -11,9 +11,7 @@
 namespace compdoc::testing {
 
 struct FakeJavaCalls {
-  static FakeJava& Of(JNIEnv* env) {
-    return *reinterpret_cast<FakeJava::Holder*>(env)->self;
-  }
+  static FakeJava& Of(JNIEnv* env) { return *reinterpret_cast<FakeJava::Holder*>(env)->self; }
   static void Enter(FakeJava& f) {
     if (f.pending) ++f.faults;
   }
@@ -95,9 +93,11 @@ struct FakeJavaCalls {
     Enter(f);
     const std::string& name = *reinterpret_cast<std::string*>(mid);
     static const std::map<std::string, std::string> kinds = {
-        {"ofSetError", "error"},       {"ofSetLoggingStr", "log"},     {"ofAddSummary", "summary"},
-        {"ofSetStatus", "status"},     {"ofSetTaskName", "task"},      {"ofSetTaskStatus", "taskstatus"},
-        {"ofSetTotalBytes", "size"},   {"ofSetCodePage", "codepage"},  {"ofGetFilterBehavior", "ask"}};
+        {"ofSetError", "error"},       {"ofSetLoggingStr", "log"},
+        {"ofAddSummary", "summary"},   {"ofSetStatus", "status"},
+        {"ofSetTaskName", "task"},     {"ofSetTaskStatus", "taskstatus"},
+        {"ofSetTotalBytes", "size"},   {"ofSetCodePage", "codepage"},
+        {"ofGetFilterBehavior", "ask"}};
     const std::string& sig = f.method_sigs_[name];
     std::string text;
     int kind = 0;

@@ -34,12 +34,15 @@ class FakeJava {
   std::function<void(FakeJava&, int kind, const std::string& text)> on_question;
 
   std::vector<std::string> lines;
-  int faults = 0;          // JNI calls made with an exception pending
-  bool pending = false;    // an exception is pending now
+  int faults = 0;        // JNI calls made with an exception pending
+  bool pending = false;  // an exception is pending now
   int exceptions_raised = 0;
 
  private:
-  struct Str { std::u16string units; std::string utf; };
+  struct Str {
+    std::u16string units;
+    std::string utf;
+  };
   friend struct FakeJavaCalls;
   // The interface pointer first, so a call finds its fake from the pointer.
   struct Holder {

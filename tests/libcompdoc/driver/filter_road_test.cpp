@@ -55,9 +55,10 @@ bool HasPrefix(const Outcome& r, const std::string& prefix) {
 }
 
 TEST_F(FilterRoad, FilterResultBecomesTheResultText) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "Import completed."}, {9, "Fast save import aborted."}, {1, "Import failed."},
-      {25604, "Import failed."}};
+  const std::pair<int, const char*> cases[] = {{0, "Import completed."},
+                                               {9, "Fast save import aborted."},
+                                               {1, "Import failed."},
+                                               {25604, "Import failed."}};
   for (const auto& [code, text] : cases) {
     Outcome r = Import(kFixtures + "/slides.ppt", kOut + "-" + std::to_string(code) + ".gr");
     EXPECT_EQ(r.result, text) << code;
@@ -123,9 +124,9 @@ TEST_F(FilterRoad, LibraryAndEntryProblems) {
 
 TEST_F(FilterRoad, ClassWithoutCallbacksRunsSilently) {
   FakeJava java;
-  for (const char* m : {"ofSetError", "ofSetLoggingStr", "ofAddSummary", "ofSetStatus",
-                        "ofSetTaskName", "ofSetTaskStatus", "ofSetTotalBytes",
-                        "ofGetFilterBehavior", "ofSetCodePage"})
+  for (const char* m :
+       {"ofSetError", "ofSetLoggingStr", "ofAddSummary", "ofSetStatus", "ofSetTaskName",
+        "ofSetTaskStatus", "ofSetTotalBytes", "ofGetFilterBehavior", "ofSetCodePage"})
     java.RemoveMethod(m);
   java.SetString("system_dir", "/opt/suite");
   Outcome r = Import(kFixtures + "/slides.ppt", kOut + "-0.gr", java);

@@ -107,8 +107,8 @@ TEST(PresentationFilterLibrary, ExportsItsEntryAlone) {
   ASSERT_NE(lib, nullptr) << dlerror();
   EXPECT_NE(dlsym(lib, "wqppt_main"), nullptr);
   // The runtime, the graphics model and the filter's own C functions stay inside.
-  for (const char* hidden : {"LoadOleExportFuncsC", "XLT", "AtempDir", "Amktemp", "gloc",
-                             "grWrite", "DezoMorvexDir", "_ZN9slideconv7InitPPTEPK15ofShlibFuncInfo"})
+  for (const char* hidden : {"LoadOleExportFuncsC", "XLT", "AtempDir", "Amktemp", "gloc", "grWrite",
+                             "DezoMorvexDir", "_ZN9slideconv7InitPPTEPK15ofShlibFuncInfo"})
     EXPECT_EQ(dlsym(lib, hidden), nullptr) << hidden;
   dlclose(lib);
 }

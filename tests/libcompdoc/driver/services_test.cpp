@@ -241,12 +241,12 @@ TEST(UnknownFont, AskedUntilApplyToAll) {
   OleGetUnknownFont("X", &mode, &replacement, 0);  // a new run asks again
   std::free(replacement);
   clearStatusFuncs();
-  EXPECT_EQ(java.lines, (std::vector<std::string>{
-                            "codepage: 1252", "ask: 1 X", "codepage: 1252", "ask: 1 X",
-                            "codepage: 1252", "ask: 1 X", "codepage: 932",
-                            // the question ends with the encoded zero character
-                            std::string("ask: 1 \xe8\x8a\xa0\0", 11), "codepage: 1252",
-                            "ask: 1 X"}));
+  EXPECT_EQ(java.lines,
+            (std::vector<std::string>{"codepage: 1252", "ask: 1 X", "codepage: 1252", "ask: 1 X",
+                                      "codepage: 1252", "ask: 1 X", "codepage: 932",
+                                      // the question ends with the encoded zero character
+                                      std::string("ask: 1 \xe8\x8a\xa0\0", 11), "codepage: 1252",
+                                      "ask: 1 X"}));
 }
 
 TEST(UnknownQuestions, PolicyValuesAndFormulaReplacement) {
@@ -277,8 +277,8 @@ TEST(UnknownQuestions, PolicyValuesAndFormulaReplacement) {
   EXPECT_EQ(mode, 7);
   delete_caches();
   clearStatusFuncs();
-  EXPECT_EQ(java.lines, (std::vector<std::string>{"ask: 3 SUMX()", "ask: 3 SUMX()", "ask: 2",
-                                                  "ask: 5"}));
+  EXPECT_EQ(java.lines,
+            (std::vector<std::string>{"ask: 3 SUMX()", "ask: 3 SUMX()", "ask: 2", "ask: 5"}));
   EXPECT_EQ(java.faults, 0);
 }
 

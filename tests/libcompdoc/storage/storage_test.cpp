@@ -2,8 +2,8 @@
 // fixture writer: listings equal what python3-olefile and `gsf` report, the
 // status codes of the driver's tests, reading and seeking, and damaged files
 // that must end in a status, never a crash or a hang.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,7 +134,8 @@ TEST(StgOpenStorage, StatusCodesOfBadInput) {
   std::string fifo = std::string(GW_BINARY_DIR) + "/compdoc_fifo";
   std::remove(fifo.c_str());
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(Open(fifo, STGM_SHARE_EXCLUSIVE, &root), STG_E_INVALIDHEADER);  // refused, not waited on
+  EXPECT_EQ(Open(fifo, STGM_SHARE_EXCLUSIVE, &root),
+            STG_E_INVALIDHEADER);  // refused, not waited on
   std::remove(fifo.c_str());
   std::remove(text.c_str());
 }
@@ -193,8 +194,10 @@ TEST(Layout, ReadsStreamsThroughTheirChains) {
   cfb::Layout layout;
   ASSERT_EQ(layout.Read(fd), S_OK);
   const std::vector<std::pair<std::vector<std::u16string>, std::string>> streams = {
-      {{u"Book"}, "a6ef0828af1f9f25"}, {{u"small"}, "052c9e7cec411035"},
-      {{u"Sub", u"Inner"}, "86380d681c414b1d"}, {{u"Sub", u"Deeper", u"Leaf"}, "cbf29ce484222325"}};
+      {{u"Book"}, "a6ef0828af1f9f25"},
+      {{u"small"}, "052c9e7cec411035"},
+      {{u"Sub", u"Inner"}, "86380d681c414b1d"},
+      {{u"Sub", u"Deeper", u"Leaf"}, "cbf29ce484222325"}};
   for (const auto& [path, fnv] : streams) {
     std::uint32_t entry = 0;
     for (const std::u16string& name : path) entry = layout.Find(entry, name);

@@ -50,8 +50,8 @@ void Walk(IStorage* storage, const std::string& prefix, std::vector<std::string>
     std::string path = prefix + name;
     if (st.type == STGTY_STORAGE) {
       Ref<IStorage> sub;
-      HRESULT hr = storage->OpenStorage(wide.c_str(), nullptr, STGM_SHARE_EXCLUSIVE, nullptr, 0,
-                                        sub.out());
+      HRESULT hr =
+          storage->OpenStorage(wide.c_str(), nullptr, STGM_SHARE_EXCLUSIVE, nullptr, 0, sub.out());
       if (hr != S_OK) {
         *status = hr;
         continue;
@@ -89,8 +89,8 @@ std::string Narrow(const WCHAR16* wide) {
 std::string ClsidText(const CLSID& id) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%08x-%04x-%04x-%02x%02x-%02x%02x%02x%02x%02x%02x", id.Data1,
-                id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3],
-                id.Data4[4], id.Data4[5], id.Data4[6], id.Data4[7]);
+                id.Data2, id.Data3, id.Data4[0], id.Data4[1], id.Data4[2], id.Data4[3], id.Data4[4],
+                id.Data4[5], id.Data4[6], id.Data4[7]);
   return buf;
 }
 
@@ -124,9 +124,8 @@ std::vector<std::string> Listing(IStorage* root, HRESULT* status) {
   auto path_of = [](const std::string& line) {
     return line.substr(line.find(' ', line.find(' ') + 1) + 1);
   };
-  std::sort(lines.begin(), lines.end(), [&](const std::string& a, const std::string& b) {
-    return path_of(a) < path_of(b);
-  });
+  std::sort(lines.begin(), lines.end(),
+            [&](const std::string& a, const std::string& b) { return path_of(a) < path_of(b); });
   STATSTG st;
   root->Stat(&st, STATFLAG_NONAME);
   lines.insert(lines.begin(), "clsid " + ClsidText(st.clsid));

@@ -10,7 +10,9 @@
 
 namespace compdoc::testing {
 
-inline std::string FixtureDir() { return std::string(GW_SOURCE_DIR) + "/tests/libcompdoc/fixtures"; }
+inline std::string FixtureDir() {
+  return std::string(GW_SOURCE_DIR) + "/tests/libcompdoc/fixtures";
+}
 inline std::string Fixture(const std::string& name) { return FixtureDir() + "/" + name; }
 
 template <class T>

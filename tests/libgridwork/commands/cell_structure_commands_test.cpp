@@ -16,8 +16,8 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
-#include "model/window_record.h"
 #include "model/undo/undo_journal.h"
+#include "model/window_record.h"
 
 namespace gridwork::testing {
 namespace {

@@ -23,8 +23,8 @@ TEST_F(CellValuesTest, EmptyCellGivesTheFourteenDefaults) {
   MoxData result = 0;
   ASSERT_EQ(Call(1000, {ref}, &result), 0);
   ASSERT_EQ(WqArraySize(result), 14);
-  EXPECT_EQ(WqIntFromArray(result, 0), 7);   // row
-  EXPECT_EQ(WqIntFromArray(result, 1), 3);   // column
+  EXPECT_EQ(WqIntFromArray(result, 0), 7);    // row
+  EXPECT_EQ(WqIntFromArray(result, 1), 3);    // column
   EXPECT_EQ(WqIntFromArray(result, 2), 204);  // kind
   for (int i : {3, 4, 5}) EXPECT_STREQ(WqStrPtrFromArray(result, i), "") << i;
   for (int i : {6, 7, 8, 9, 10, 12, 13}) EXPECT_EQ(WqIntFromArray(result, i), 0) << i;

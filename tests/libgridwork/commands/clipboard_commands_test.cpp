@@ -66,7 +66,8 @@ class ClipboardCommandTest : public CommandTest {
     MoxData out = 0;
     EXPECT_EQ(Run(1267, {I(14), 0}, &out), 0);
     std::vector<int> ids;
-    for (int32_t i = 0; out != 0 && i < WqArraySize(out); ++i) ids.push_back(WqIntFromArray(out, i));
+    for (int32_t i = 0; out != 0 && i < WqArraySize(out); ++i)
+      ids.push_back(WqIntFromArray(out, i));
     WqFreeData(out);
     return ids;
   }
@@ -80,11 +81,16 @@ TEST_F(ClipboardCommandTest, NoClipboardCodeIsAnInvalidCode) {
     std::initializer_list<MoxData> args;
   };
   const Case cases[] = {
-      {1121, {Texts({"A1..B2"})}}, {1122, {Texts({"A1"})}},
-      {1123, {Texts({"D5"})}},     {1164, {Texts({"D5"})}},
-      {1124, {}},                  {1125, {}},
-      {1182, {Texts({"total"})}},  {1211, {}},
-      {1251, {I(1)}},              {1099, {Texts({})}},
+      {1121, {Texts({"A1..B2"})}},
+      {1122, {Texts({"A1"})}},
+      {1123, {Texts({"D5"})}},
+      {1164, {Texts({"D5"})}},
+      {1124, {}},
+      {1125, {}},
+      {1182, {Texts({"total"})}},
+      {1211, {}},
+      {1251, {I(1)}},
+      {1099, {Texts({})}},
   };
   // A window's editors have a length; the windowless instance's get one.
   EditLineOf(ctx_->curWin)->lengthLimit = ctx_->curWin->inCellEditor.lengthLimit = kEditTextMax;
@@ -166,8 +172,8 @@ TEST_F(ClipboardCommandTest, ANamePastedIntoAFormulaFollowsAnOperatorOrAPlus) {
     const char* typed;
     const char* after;
   };
-  for (const Case& c : {Case{"=SUM(", "=SUM(total"}, Case{"=A1", "=A1+total"},
-                        Case{"plain", "plain"}}) {
+  for (const Case& c :
+       {Case{"=SUM(", "=SUM(total"}, Case{"=A1", "=A1+total"}, Case{"plain", "plain"}}) {
     SSWindowRec* w = ctx_->curWin;
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(EditOn(ctx_, 0), 1);

@@ -114,7 +114,8 @@ TEST_F(DocChecksTest, GridCheckFaultsOnlyOnALostDependent) {
   });
   WqFreeData(Call(refs, 1275));
   EXPECT_GT(SSFaultCount(), faults);
-  InTask(refs, [&](SSContext* ctx) { EXPECT_EQ(CellPtr(ctx, GetCell(ctx, 1, 0, 0))->value, value); });
+  InTask(refs,
+         [&](SSContext* ctx) { EXPECT_EQ(CellPtr(ctx, GetCell(ctx, 1, 0, 0))->value, value); });
   MoxData after = Call(run, 1296, WqMakeIntData(1));
   EXPECT_EQ(hosttest::DescribeValue(before), hosttest::DescribeValue(after));
   WqFreeData(before);

@@ -214,7 +214,8 @@ TEST_F(DocCommandsTest, DescribeAndChartsInAFile) {
     int status;
     int answer;
   };
-  for (const Case& c : {Case{path, 0, 0}, Case{text, 0, 1}, Case{Path("absent"), kMsgNoSuchFile, -1}}) {
+  for (const Case& c :
+       {Case{path, 0, 0}, Case{text, 0, 1}, Case{Path("absent"), kMsgNoSuchFile, -1}}) {
     MoxData args = Strings({c.path.c_str()});
     ASSERT_EQ(Call(1190, {args}, &result), c.status) << c.path;
     if (c.status == 0) {

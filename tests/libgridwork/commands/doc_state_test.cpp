@@ -170,9 +170,9 @@ TEST_F(DocStateTest, WithdrawnDocumentStringsFailAndTheSheetGoesOn) {
 }
 
 TEST_F(DocStateTest, NoCodeOfTheseFamiliesIsUnknown) {
-  const int32_t codes[] = {1001, 1004, 1006, 1009, 1014, 1016, 1023, 1025, 1026, 1029,
-                           1056, 1107, 1269, 1296, 1118, 1119, 1151, 1261, 1262, 1270,
-                           1271, 1283, 1287, 1235, 1275, 1298, 1299, 1288, 1289, 1313, 1314};
+  const int32_t codes[] = {1001, 1004, 1006, 1009, 1014, 1016, 1023, 1025, 1026, 1029, 1056,
+                           1107, 1269, 1296, 1118, 1119, 1151, 1261, 1262, 1270, 1271, 1283,
+                           1287, 1235, 1275, 1298, 1299, 1288, 1289, 1313, 1314};
   // The structure check writes its report into the working folder.
   const std::filesystem::path home = std::filesystem::current_path();
   std::filesystem::current_path(dir_);

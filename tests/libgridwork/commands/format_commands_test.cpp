@@ -9,12 +9,12 @@
 
 #include "command_fixture.h"
 #include "commands/attr_change_set.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/undo/undo_journal.h"
@@ -124,7 +124,7 @@ TEST_F(FormatCommandTest, StylesAndPrecisionsFollowTheStylesRules) {
     int style, precision;
   };
   const Case cases[] = {
-      {{8, 20}, 8, 1},  {{3, 12}, 3, 15}, {{99}, 2, 15},  {{14, 0}, 2, 2}, {{10, 3}, 10, 3},
+      {{8, 20}, 8, 1},  {{3, 12}, 3, 15}, {{99}, 2, 15},   {{14, 0}, 2, 2}, {{10, 3}, 10, 3},
       {{10, 4}, 10, 0}, {{1, 5}, 1, 0},   {{3, -1}, 3, 4}, {{42, 3}, 2, 2},
   };
   for (const Case& c : cases) {

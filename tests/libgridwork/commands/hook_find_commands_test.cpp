@@ -34,9 +34,9 @@ class HookFindTest : public CommandFolderTest {
   std::string RunWith(int32_t code, std::initializer_list<MoxData> args) {
     MoxData out = 0;
     const int32_t status = Call(code, args, &out);
-    std::string seen = status == 0 ? hosttest::DescribeValue(out)
-                                   : "error " + std::to_string(status) + " " +
-                                         hosttest::DescribeValue(out);
+    std::string seen = status == 0
+                           ? hosttest::DescribeValue(out)
+                           : "error " + std::to_string(status) + " " + hosttest::DescribeValue(out);
     for (MoxData a : args) WqFreeData(a);
     WqFreeData(out);
     return seen;

@@ -50,9 +50,9 @@ class LinkCommandsTest : public CommandFolderTest {
     if (option >= 0) a = WqAddIntToArray(a, i, option);
     MoxData out = 0;
     const int32_t status = Call(code, {a}, &out);
-    std::string seen = status == 0 ? hosttest::DescribeValue(out)
-                                   : "error " + std::to_string(status) + " " +
-                                         hosttest::DescribeValue(out);
+    std::string seen = status == 0
+                           ? hosttest::DescribeValue(out)
+                           : "error " + std::to_string(status) + " " + hosttest::DescribeValue(out);
     WqFreeData(a);
     WqFreeData(out);
     return seen;
@@ -138,7 +138,8 @@ TEST_F(LinkCommandsTest, ThePlainNameFlagMarksTheDocumentModified) {
   SetModifiedState(ctx_, 0);
   MoxData a = WqMakeArray(0);
   int i = 0;
-  for (const char* t : {"lnk", "lnk", "A1..B2", source_.c_str(), "F10"}) a = WqAddStrToArray(a, i++, t);
+  for (const char* t : {"lnk", "lnk", "A1..B2", source_.c_str(), "F10"})
+    a = WqAddStrToArray(a, i++, t);
   a = WqAddIntToArray(a, 5, 0);
   a = WqAddIntToArray(a, 6, 1);
   ASSERT_EQ(Call(1163, {a}), 0);

@@ -55,9 +55,9 @@ class NameCommandsTest : public CommandFolderTest {
   std::string RunWith(int32_t code, MoxData a) {
     MoxData out = 0;
     const int32_t status = Call(code, {a}, &out);
-    std::string seen = status == 0 ? hosttest::DescribeValue(out)
-                                   : "error " + std::to_string(status) + " " +
-                                         hosttest::DescribeValue(out);
+    std::string seen = status == 0
+                           ? hosttest::DescribeValue(out)
+                           : "error " + std::to_string(status) + " " + hosttest::DescribeValue(out);
     WqFreeData(a);
     WqFreeData(out);
     return seen;
@@ -76,9 +76,7 @@ class NameCommandsTest : public CommandFolderTest {
     ASSERT_NE(PrsCell(ctx_, cell, &r), 0);
     ctx_->curWin->currentCell = SSCoord{r.firstRow, r.firstColumn, r.firstSheet};
   }
-  std::string Current() {
-    return getstrcord(ctx_, ctx_->curWin->currentCell);
-  }
+  std::string Current() { return getstrcord(ctx_, ctx_->curWin->currentCell); }
 };
 
 TEST_F(NameCommandsTest, DefiningAndRedefiningANameReachesItsFormula) {
@@ -141,7 +139,8 @@ TEST_F(NameCommandsTest, FreshNamesAndAnUndefinedNameListNothing) {
 }
 
 TEST_F(NameCommandsTest, NamesAreListedSortedWithoutCase) {
-  for (const char* name : {"gamma", "Alpha", "beta", "ALP"}) ASSERT_EQ(Run(1160, {name, "A1"}), "null");
+  for (const char* name : {"gamma", "Alpha", "beta", "ALP"})
+    ASSERT_EQ(Run(1160, {name, "A1"}), "null");
   EXPECT_EQ(RunInt(1011, 0), "[\"ALP\", \"Alpha\", \"beta\", \"gamma\"]");
 }
 

@@ -9,12 +9,12 @@
 
 #include "command_fixture.h"
 #include "commands/format_commands.h"
-#include "model/formats/colour_table.h"
 #include "files/file_access.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/default_fonts.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/sheet_locale.h"
@@ -193,10 +193,9 @@ TEST_F(NumberFormatCommandTest, FontsSizesColoursAndTypefaces) {
   ASSERT_NE(rev2, nullptr);
   MoxData names = rev2();
   EXPECT_EQ(Texts(names),
-            (std::vector<std::string>{"Times", "Bookman", "New Century Schoolbook",
-                                      "Zapf Chancery", "Palatino", "Courier", "Helvetica",
-                                      "Helvetica Narrow", "Avant Garde", "Symbol",
-                                      "Zapf Dingbats"}));
+            (std::vector<std::string>{"Times", "Bookman", "New Century Schoolbook", "Zapf Chancery",
+                                      "Palatino", "Courier", "Helvetica", "Helvetica Narrow",
+                                      "Avant Garde", "Symbol", "Zapf Dingbats"}));
   WqFreeData(names);
 }
 

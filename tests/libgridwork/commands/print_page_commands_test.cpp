@@ -42,8 +42,10 @@ class PrintPageCommandsTest : public PrintTest {
       WqFreeData(out);
       out = 0;
     }
-    if (result) *result = out;
-    else WqFreeData(out);
+    if (result)
+      *result = out;
+    else
+      WqFreeData(out);
     return status;
   }
   std::vector<int32_t> Breaks() {
@@ -69,8 +71,8 @@ class PrintPageCommandsTest : public PrintTest {
 };
 
 TEST_F(PrintPageCommandsTest, EveryCodeOfTheDialogsIsACommand) {
-  for (int32_t code : {1021, 1063, 1066, 1078, 1079, 1090, 1091, 1112, 1115, 1146, 1147, 1200,
-                       1214, 1215, 1257}) {
+  for (int32_t code :
+       {1021, 1063, 1066, 1078, 1079, 1090, 1091, 1112, 1115, 1146, 1147, 1200, 1214, 1215, 1257}) {
     const SSMoxCommand* c = ssMoxCommand(code);
     ASSERT_NE(c, nullptr) << code;
     EXPECT_NE(c->handler, nullptr) << code;
@@ -90,7 +92,8 @@ TEST_F(PrintPageCommandsTest, PageSetupLengthsFlagsAndASaveAndReopen) {
   // Without element 14 the do-not-print-beyond flag stays as it was.
   PageSetup().printFlags |= pageflag::kNotBeyondLastCell;
   MoxData without = WqMakeArray(0);
-  for (int i = 0; i < 14; ++i) without = WqWriteArray(without, i, WqCopyData(WqArrayElement(back, i)));
+  for (int i = 0; i < 14; ++i)
+    without = WqWriteArray(without, i, WqCopyData(WqArrayElement(back, i)));
   ASSERT_EQ(Run(1078, {without}), 0);
   EXPECT_NE(PageSetup().printFlags & pageflag::kNotBeyondLastCell, 0u);
   // A negative or unreadable length stores nothing.

@@ -118,20 +118,44 @@ TEST_F(RangeCommandTest, NoCodeOfTheQueriesIsAnInvalidCode) {
   }
   EXPECT_EQ(SSCursorMovement, 1);
   SSCursorMovement = movement;
-  const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19,
-                         20, 21, 22, 23, 24, 25, 28, 29, 30, 32, 33, 36};
+  const int numbers[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                         15, 19, 20, 21, 22, 23, 24, 25, 28, 29, 30, 32, 33, 36};
   for (int n : numbers) {
     MoxData value = 0;
     switch (n) {
-      case 1: value = S("B"); break;
-      case 2: case 9: case 24: value = I(0); break;
-      case 3: case 4: case 7: case 19: case 33: value = S("A1"); break;
-      case 5: case 8: value = Array({I(0), I(0), I(1), I(1)}); break;
-      case 6: value = Array({I(0), I(0)}); break;
-      case 10: value = S("A:"); break;
-      case 28: value = Array({I(0), I(1000)}); break;
-      case 36: value = Array({S("A1")}); break;
-      default: break;
+      case 1:
+        value = S("B");
+        break;
+      case 2:
+      case 9:
+      case 24:
+        value = I(0);
+        break;
+      case 3:
+      case 4:
+      case 7:
+      case 19:
+      case 33:
+        value = S("A1");
+        break;
+      case 5:
+      case 8:
+        value = Array({I(0), I(0), I(1), I(1)});
+        break;
+      case 6:
+        value = Array({I(0), I(0)});
+        break;
+      case 10:
+        value = S("A:");
+        break;
+      case 28:
+        value = Array({I(0), I(1000)});
+        break;
+      case 36:
+        value = Array({S("A1")});
+        break;
+      default:
+        break;
     }
     MoxData out = 0;
     const int32_t status = FuncStatus(n, value, &out);
@@ -423,7 +447,6 @@ TEST_F(RangeCommandTest, SheetStringsAndForeignNames) {
   EXPECT_EQ(ErrorArgument(error), "Invalid cell string passed");
   WqFreeData(error);
 }
-
 
 // The edit line of the instance's window opened on C5 with the text typed
 // and the whole text marked, as a drag marks it.

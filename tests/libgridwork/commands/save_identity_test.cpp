@@ -4,9 +4,9 @@
 // nothing else, a symbolic link stays a link and a dangling one is an error,
 // the owner, group and mode bits stay exactly, and the document's lock
 // follows the file to its new contents.
-#include <gtest/gtest.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>

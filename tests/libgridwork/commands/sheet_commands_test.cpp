@@ -78,9 +78,15 @@ TEST_F(SheetCommandTest, NoSheetCommandIsAnInvalidCode) {
     std::initializer_list<MoxData> args;
   };
   const Case cases[] = {
-      {1243, {I(1), S("Costs")}}, {1244, {I(1)}}, {1247, {}},
-      {1245, {}},                 {1246, {I(1)}}, {1250, {S("A1")}},
-      {1252, {}},                 {1286, {I(0), I(1)}}, {1295, {I(0), I(1), I(0)}},
+      {1243, {I(1), S("Costs")}},
+      {1244, {I(1)}},
+      {1247, {}},
+      {1245, {}},
+      {1246, {I(1)}},
+      {1250, {S("A1")}},
+      {1252, {}},
+      {1286, {I(0), I(1)}},
+      {1295, {I(0), I(1), I(0)}},
   };
   for (const Case& c : cases) {
     MoxData out = 0;

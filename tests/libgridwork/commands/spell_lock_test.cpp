@@ -36,8 +36,8 @@ class SpellLockTest : public CommandFolderTest {
     MoxData out = 0;
     const int32_t st = Call(1314, {args}, &out);
     if (status) *status = st;
-    std::string seen = st == 0 ? hosttest::DescribeValue(out)
-                               : ErrorArgument(out) + "|" + ErrorText(out);
+    std::string seen =
+        st == 0 ? hosttest::DescribeValue(out) : ErrorArgument(out) + "|" + ErrorText(out);
     WqFreeData(args);
     WqFreeData(out);
     return seen;
@@ -114,8 +114,8 @@ TEST_F(SpellLockTest, UpdatingStoresTextAndRespectsTheSheetLock) {
   int32_t status = 0;
   Spell(3, "B2", "apple", &status);
   EXPECT_EQ(status, 1);
-  EXPECT_STREQ(SharedText(ctx_, static_cast<uint32_t>(CellPtr(ctx_, GetCell(ctx_, 1, 1, 0))->objId)),
-               "12")
+  EXPECT_STREQ(
+      SharedText(ctx_, static_cast<uint32_t>(CellPtr(ctx_, GetCell(ctx_, 1, 1, 0))->objId)), "12")
       << "a locked sheet keeps the cell";
   ASSERT_EQ(Lock(sheet, 0, nullptr), 0);
   EXPECT_EQ(Spell(5, "B2"), "\"" + Ref(1, 1) + "\"");

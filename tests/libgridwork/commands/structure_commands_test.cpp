@@ -58,7 +58,8 @@ TEST_F(StructureCommandTest, InsertAndDeleteRowsMoveTheCellsAndKeepTheRangeForUn
 }
 
 TEST_F(StructureCommandTest, DeletingEveryRowIsRefusedWithItsText) {
-  const int32_t status = Call(1142, {WqMakeStrData(-1, "A1..A32767"), WqMakeIntData(32767), WqMakeIntData(0)});
+  const int32_t status =
+      Call(1142, {WqMakeStrData(-1, "A1..A32767"), WqMakeIntData(32767), WqMakeIntData(0)});
   EXPECT_EQ(status, 27700);
 }
 

@@ -50,7 +50,8 @@ class ViewCommandTest : public CommandTest {
   }
   static std::vector<std::string> Texts(MoxData list) {
     std::vector<std::string> out;
-    for (int i = 0; WqIsArray(list) && i < WqArraySize(list); ++i) out.push_back(WqStrPtrFromArray(list, i));
+    for (int i = 0; WqIsArray(list) && i < WqArraySize(list); ++i)
+      out.push_back(WqStrPtrFromArray(list, i));
     WqFreeData(list);
     return out;
   }

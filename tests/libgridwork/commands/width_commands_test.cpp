@@ -88,7 +88,8 @@ TEST_F(WidthCommandTest, CommonWidthsAndHeights) {
   EXPECT_EQ(WqIntFromArray(out, 0), 4);
   WqFreeData(out);
   WqFreeData(args);
-  args = WqAddStrToArray(WqAddIntToArray(WqAddStrToArray(WqMakeArray(0), 0, "2"), 1, 0), 2, "nosuch");
+  args =
+      WqAddStrToArray(WqAddIntToArray(WqAddStrToArray(WqMakeArray(0), 0, "2"), 1, 0), 2, "nosuch");
   EXPECT_EQ(Call(1267, {I(17), args}, &out), 4135);
   EXPECT_EQ(ErrorText(out), "Unknow view name");
   WqFreeData(out);

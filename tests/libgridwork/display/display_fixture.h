@@ -9,10 +9,10 @@
 #include <string>
 
 #include "../model/sheet_fixture.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/display_text.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"
+#include "model/formats/colour_table.h"
 #include "model/messages/messages.h"
 #include "model/preferences.h"
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "model/formats/number_format.h"
 #include "display_fixture.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/eval/special_values.h"
 #include "model/attr_pool.h"
+#include "model/formats/number_format.h"
 
 namespace gridwork::testing {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/formats/cell_formats.h"
 #include "display_fixture.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
+#include "model/formats/cell_formats.h"
 #include "model/row_table.h"
 
 namespace gridwork::testing {

@@ -2,10 +2,10 @@
 // slots and the cell store's use of them.
 #include <gtest/gtest.h>
 
-#include "model/formats/cell_formats.h"
 #include "display/formats/format_loading.h"
 #include "format_fixture.h"
 #include "model/cell_store.h"
+#include "model/formats/cell_formats.h"
 
 namespace gridwork::testing {
 namespace {

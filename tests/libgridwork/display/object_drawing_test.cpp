@@ -36,8 +36,7 @@ class ObjectDrawingTest : public LayoutTest {
     o->anchor = r;
     o->botXOff = o->botYOff = 1.0;
     ssGetObjDocPos(ctx(), View(), &o->anchor, 0, 0, 1, 1, &o->rect);
-    ssObjAddDocPosToAllViews(ctx(), o, View(), o->rect.x, o->rect.y, o->rect.width,
-                             o->rect.height);
+    ssObjAddDocPosToAllViews(ctx(), o, View(), o->rect.x, o->rect.y, o->rect.width, o->rect.height);
     o->flags &= ~objflag::kRedraw;  // as drawn
     return o;
   }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "display/borders/border_painting.h"
-#include "model/formats/colour_table.h"
 #include "display/paint/cell_text_draw.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
@@ -18,6 +17,7 @@
 #include "host/texts.h"
 #include "layout_fixture.h"
 #include "model/attr_pool.h"
+#include "model/formats/colour_table.h"
 #include "model/zarray.h"
 
 namespace gridwork {
@@ -33,7 +33,9 @@ class PaintingRulesTest : public testing::LayoutTest {
     ASSERT_GE(Win()->numScrCols, 4);
   }
   uint8_t& State(int c, int r) { return Win()->rgnHilite[ScreenCordToRgnId(ctx(), c, r)]; }
-  void Mark(const SSRange& r) { zWriteArray(ctx(), static_cast<uint32_t>(Win()->selection), -1, &r); }
+  void Mark(const SSRange& r) {
+    zWriteArray(ctx(), static_cast<uint32_t>(Win()->selection), -1, &r);
+  }
   int White() { return SSGetColorIndexFromName(ctx(), "White"); }
   int Black() { return SSGetColorIndexFromName(ctx(), "Black"); }
 };
@@ -91,10 +93,14 @@ TEST_F(PaintingRulesTest, WhichOfTwoBordersWins) {
   const SSBorderWord thinBlack2 = MakeBorderWord(1, 253), dashed = MakeBorderWord(4, Black());
   const SSBorderWord medium = MakeBorderWord(2, Black());
   const Case cases[] = {
-      {thinRed, thickBlack, thickBlack}, {thickBlack, thinRed, thickBlack},  // 3 pixels beat 1
-      {thinWhite, thinBlack, thinWhite}, {thinBlack, thinWhite, thinWhite},  // the brighter
-      {thinBlack, thinBlack2, thinBlack2}, {thinBlack2, thinBlack, thinBlack},  // equal: the second
-      {dashed, medium, medium}, {dashed, thinBlack, dashed},
+      {thinRed, thickBlack, thickBlack},
+      {thickBlack, thinRed, thickBlack},  // 3 pixels beat 1
+      {thinWhite, thinBlack, thinWhite},
+      {thinBlack, thinWhite, thinWhite},  // the brighter
+      {thinBlack, thinBlack2, thinBlack2},
+      {thinBlack2, thinBlack, thinBlack},  // equal: the second
+      {dashed, medium, medium},
+      {dashed, thinBlack, dashed},
   };
   for (const Case& c : cases)
     EXPECT_EQ(GetOneFromTwo(ctx(), c.a, c.b), c.winner) << std::hex << c.a << " " << c.b;
@@ -190,7 +196,8 @@ TEST_F(PaintingRulesTest, AnImageTextThatCannotBeShownIsTracedAndTheCallReturns)
   WQTrace = 0;
   hosttest::QuietTracer(false);
   int traced = 0;
-  for (const std::string& line : hosttest::TracedLines()) traced += line.find("drawing text: ") == 0;
+  for (const std::string& line : hosttest::TracedLines())
+    traced += line.find("drawing text: ") == 0;
   EXPECT_EQ(traced, 2);
 }
 

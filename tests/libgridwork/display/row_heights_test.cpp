@@ -73,7 +73,8 @@ TEST_F(RowHeightsTest, AWindowThatCannotBeLaidOutStopsTheSizeGrowingAfterALimit)
   EXPECT_EQ(g()->defPointSize, asked);  // not grown without bound, not left grown
   const std::string text = WqGetStr(27699);
   int tooSmall = 0;
-  for (const auto& m : hosttest::ShownMessages()) tooSmall += m.shown.find(text) != std::string::npos;
+  for (const auto& m : hosttest::ShownMessages())
+    tooSmall += m.shown.find(text) != std::string::npos;
   EXPECT_GT(tooSmall, 1);
   EXPECT_LT(tooSmall, 20);
 }

@@ -47,11 +47,11 @@ TEST_F(ScreenRegionTest, PointsFindTheirRegion) {
     int region;
   };
   const Case cases[] = {
-      {edge, 30, 12},          // on the edge, in the grid: that column
-      {edge, 10, 2},           // on the edge, in the header strip: the next
+      {edge, 30, 12},  // on the edge, in the grid: that column
+      {edge, 10, 2},   // on the edge, in the header strip: the next
       {edge + 1, 30, 13},
-      {10, 10, 0},             // the corner
-      {10, 30, 11},            // a row header
+      {10, 10, 0},                                     // the corner
+      {10, 30, 11},                                    // a row header
       {100, 5000, 12 + 11 * (Win()->numScrRows - 1)},  // below the last row: the last row
       {40 - 1 + 10 * 83 + 1, 30, -1},                  // right of the last column
   };

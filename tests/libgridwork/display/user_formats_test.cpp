@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "model/formats/number_format.h"
 #include "display/formats/typeface_table.h"
 #include "display_fixture.h"
 #include "host/interpreter.h"
 #include "model/attr_accessors.h"
+#include "model/formats/number_format.h"
 
 namespace gridwork::testing {
 namespace {

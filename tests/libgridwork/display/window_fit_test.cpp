@@ -47,8 +47,8 @@ TEST_F(WindowFitTest, CurrentCellOnAHiddenRowOrColumnMovesToAShowableOne) {
   };
   const Case cases[] = {
       {{{0, 4}, {10, 32766}}, {{0, 3}, {6, 701}}, 6, 4, 10, 6},  // the next one below or right
-      {{{0, 4}}, {{0, 3}}, 6, 5, 4, 3},                           // none follows: the nearest before
-      {{{0, 4}, {8, 9}}, {{0, 701}}, 9, 0, 9, 0},                 // visible: stays
+      {{{0, 4}}, {{0, 3}}, 6, 5, 4, 3},                          // none follows: the nearest before
+      {{{0, 4}, {8, 9}}, {{0, 701}}, 9, 0, 9, 0},                // visible: stays
   };
   for (const Case& c : cases) {
     SetSpans(c.rows, c.columns);

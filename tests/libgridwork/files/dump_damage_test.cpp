@@ -69,7 +69,8 @@ TEST_F(DamageTest, EachKindOfDamageGivesItsNote) {
     std::string note;  // the traced note of line 3
   } cases[] = {
       {"(DN||) A!A1; 0  =SUM(\n", "Trouble with cell: A:A1"},
-      {"('||) A!A1: abc" + std::string(1, '\0') + "def\n", "Text cut at a NUL byte: ('||) A!A1: abc"},
+      {"('||) A!A1: abc" + std::string(1, '\0') + "def\n",
+       "Text cut at a NUL byte: ('||) A!A1: abc"},
       {"(DN||) IW!A1: 1\n", "Cell outside the grid: (DN||) IW:A1: 1"},
       {"(DN||) A!AAA1: 1\n", "Not a cell coordinate: (DN||) A:AAA1: 1"},
       {"(DN||) A!A32768: 1\n", "Not a cell coordinate: (DN||) A:A32768: 1"},

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "../model/sheet_task_fixture.h"
-#include "model/formats/cell_formats.h"
 #include "dump_fixture.h"
 #include "model/attr_accessors.h"
+#include "model/formats/cell_formats.h"
 
 namespace gridwork::testing {
 namespace {

@@ -41,10 +41,16 @@ TEST(DumpLines, WrapsAtTheLineLengthAndJoinsBack) {
 }
 
 TEST(DumpValues, NumberTextAndSheetLetters) {
-  const std::pair<double, const char*> numbers[] = {
-      {1e15, "1e+15"},   {999999999999999.0, "999999999999999"},
-      {-2.5e-10, "-2.5e-10"}, {1e-10, "1e-10"}, {123.45, "123.45"}, {0.00123, "0.00123"},
-      {0.0, "0"},        {1e14, "100000000000000"}, {-7.0, "-7"}, {0.1, "0.1"}};
+  const std::pair<double, const char*> numbers[] = {{1e15, "1e+15"},
+                                                    {999999999999999.0, "999999999999999"},
+                                                    {-2.5e-10, "-2.5e-10"},
+                                                    {1e-10, "1e-10"},
+                                                    {123.45, "123.45"},
+                                                    {0.00123, "0.00123"},
+                                                    {0.0, "0"},
+                                                    {1e14, "100000000000000"},
+                                                    {-7.0, "-7"},
+                                                    {0.1, "0.1"}};
   for (const auto& [v, text] : numbers) EXPECT_EQ(BestDspStr(nullptr, v, 0, 0), text) << v;
   EXPECT_EQ(ssSheetLetters(0), "A");
   EXPECT_EQ(ssSheetLetters(25), "Z");
@@ -117,8 +123,8 @@ TEST_F(DumpTest, TheNameAFileGivesItselfDoesNotMoveTheDocument) {
 }
 
 TEST_F(DumpTest, SaveReplacesTheFileThroughATemporaryOne) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("dumpfile-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("dumpfile-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "doc.ss").string();
   { std::ofstream(path) << "old"; }

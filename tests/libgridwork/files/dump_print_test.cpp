@@ -1,7 +1,7 @@
 // Print setup, headers and footers of the native file.
-#include "model/formats/colour_table.h"
 #include "dump_fixture.h"
 #include "host/memory.h"
+#include "model/formats/colour_table.h"
 #include "model/print_profile.h"
 
 namespace gridwork::testing {

@@ -41,24 +41,22 @@ TEST_P(ResaveTest, AFileSavesTheSameAfterItsFirstLoad) {
   EXPECT_EQ(Resaved(first), first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, ResaveTest,
-                         ::testing::Values("examples/budget.ms",
-                                           "tests/addins/fixtures/olap_sheet.ms",
-                                           "tests/libgridwork/commands/fixtures/verify_empty.ms",
-                                           "tests/libgridwork/commands/fixtures/verify_refs.ms",
-                                           "tests/libgridwork/files/fixtures/every_record.ms",
-                                           "tests/libgridwork/restructure/fixtures/prices.ms",
-                                           "tests/libgridwork/restructure/fixtures/prices_new.ms",
-                                           "tests/tools/fixtures/function_families.ms",
-                                           "tests/tools/fixtures/names.ms",
-                                           "tests/tools/fixtures/w4_1000.ms",
-                                           "tests/tools/fixtures/whatif.ms"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                           std::string name = info.param;
-                           name = name.substr(name.rfind('/') + 1);
-                           name = name.substr(0, name.find('.'));
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ResaveTest,
+    ::testing::Values("examples/budget.ms", "tests/addins/fixtures/olap_sheet.ms",
+                      "tests/libgridwork/commands/fixtures/verify_empty.ms",
+                      "tests/libgridwork/commands/fixtures/verify_refs.ms",
+                      "tests/libgridwork/files/fixtures/every_record.ms",
+                      "tests/libgridwork/restructure/fixtures/prices.ms",
+                      "tests/libgridwork/restructure/fixtures/prices_new.ms",
+                      "tests/tools/fixtures/function_families.ms", "tests/tools/fixtures/names.ms",
+                      "tests/tools/fixtures/w4_1000.ms", "tests/tools/fixtures/whatif.ms"),
+    [](const ::testing::TestParamInfo<const char*>& info) {
+      std::string name = info.param;
+      name = name.substr(name.rfind('/') + 1);
+      name = name.substr(0, name.find('.'));
+      return name;
+    });
 
 }  // namespace
 }  // namespace gridwork::testing

@@ -21,10 +21,11 @@ TEST_F(DumpTest, CompilerSeesTheFileRevisionWhileReading) {
   SSCompilerNameHooks saved = ssCompilerNameHooks();
   ssCompilerNameHooks().lookup = &RecordingLookup;
   gSeenRevision = 0;
-  Load("*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-       "Spreadsheet Dump Rev 3.1 Line Length 80\n"
-       "(DN||) A!A1; 0  =Totals\n"
-       "*END SPREADSHEETS\n");
+  Load(
+      "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+      "Spreadsheet Dump Rev 3.1 Line Length 80\n"
+      "(DN||) A!A1; 0  =Totals\n"
+      "*END SPREADSHEETS\n");
   ssCompilerNameHooks() = saved;
   EXPECT_DOUBLE_EQ(gSeenRevision, 3.1);
   EXPECT_DOUBLE_EQ(g()->revision, ssCurrentRevision());

@@ -1,10 +1,10 @@
 // The document-wide tables of the native file: the colour map with names of
 // several words, the typeface table, custom styles (read, never written),
 // and the real-time values with their options and feed marks.
-#include "model/formats/colour_table.h"
 #include "dump_fixture.h"
 #include "formula/rt_items.h"
 #include "model/cell_kinds.h"
+#include "model/formats/colour_table.h"
 
 namespace gridwork::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "dump_fixture.h"
 #include "commands/doc_commands.h"
+#include "dump_fixture.h"
 #include "host/files.h"
 #include "host/macro_values.h"
 
@@ -41,8 +41,10 @@ const char* const kBody =
     "*END SPREADSHEETS\n"
     "View Start, Name: ~Sales~\n"
     "View, Name: ~Current~\n"
-    "Graphic Obj Start: ~Chart 1~\nObject Type: Chart\nObject Path: /x.ch\nGraphic Obj End: ~Chart 1~\n"
-    "Graphic Obj Start: ~Tune~\nObject Type: Audio\nObject Path: /a/tune.au\nGraphic Obj End: ~Tune~\n"
+    "Graphic Obj Start: ~Chart 1~\nObject Type: Chart\nObject Path: /x.ch\nGraphic Obj End: ~Chart "
+    "1~\n"
+    "Graphic Obj Start: ~Tune~\nObject Type: Audio\nObject Path: /a/tune.au\nGraphic Obj End: "
+    "~Tune~\n"
     "(G||) A!A1: 5\n"
     "Named Range, Name: .late. Coordinate: A:A1\n";
 
@@ -50,8 +52,8 @@ TEST_F(ExtDocTest, TheSummaryHoldsWhatComesBeforeTheCells) {
   SSExtDocSummary s{};
   int count = -1;
   ASSERT_EQ(SSGetExtDocInfo(ctx(), File(Doc(Wrapped(kBody))).c_str(), &s,
-                            kSummaryNames | kSummaryViews | kSummaryObjects, nullptr,
-                            kDocTypeSheet, &count, 0),
+                            kSummaryNames | kSummaryViews | kSummaryObjects, nullptr, kDocTypeSheet,
+                            &count, 0),
             1);
   ASSERT_EQ(s.nameCount, 2) << "neither the embedded document's name nor one after the cells";
   EXPECT_STREQ(s.names[0].name, "plain");
@@ -73,7 +75,8 @@ TEST_F(ExtDocTest, TheSummaryHoldsWhatComesBeforeTheCells) {
 
 TEST_F(ExtDocTest, LinkCountsAndNames) {
   const std::string linked = File(Doc(Wrapped(kBody)));
-  const std::string plain = File(Doc("Named Range, Name: .plain. Coordinate: A:A1\nNum ExtLinks: 0\n"));
+  const std::string plain =
+      File(Doc("Named Range, Name: .plain. Coordinate: A:A1\nNum ExtLinks: 0\n"));
   EXPECT_EQ(SSFileHasLinks(linked.c_str()), 1);
   EXPECT_EQ(FileContainsISRs(ctx(), linked.c_str(), 0, kDocTypeSheet), 1);
   EXPECT_EQ(SSFileHasLinks(plain.c_str()), 0);
@@ -108,10 +111,8 @@ TEST(DocIsRev2, TheOldSignatureAndItsWords) {
     const char* line;
     int result, flag;
   } const cases[] = {
-      {"2278791755874641370 0000 2", 1, 0},
-      {"2278791755874641370 1000 2x", 1, 0},
-      {"2278791755874641370 0042 2", 1, 1},
-      {"2278791755874641370 0000 3", 0, 0},
+      {"2278791755874641370 0000 2", 1, 0}, {"2278791755874641370 1000 2x", 1, 0},
+      {"2278791755874641370 0042 2", 1, 1}, {"2278791755874641370 0000 3", 0, 0},
       {"1278791755874641370 0000 2", 0, 0},
   };
   for (const Case& c : cases) {

@@ -15,11 +15,11 @@
 #include <sstream>
 #include <string>
 
+#include "../formula/recalc_fixture.h"
 #include "formula/compiler/formula_print.h"
 #include "model/doc_names.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "../formula/recalc_fixture.h"
 #include "runtime/error_codes.h"
 
 namespace gridwork::testing {

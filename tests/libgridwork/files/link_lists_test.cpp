@@ -44,10 +44,12 @@ class LinkListsTest : public DumpTest {
         Load(Doc(Wrapped(
             "Shadow Name, Spreadsheet: ~" + s +
             "~ DocId: 1 Name: .Src. Alias: .One. Coordinate: A:B2..A:B3 UseExtAttrs: 1\n"
-            "Shadow Name, Spreadsheet: ~" + s +
+            "Shadow Name, Spreadsheet: ~" +
+            s +
             "~ DocId: 2 Name: .Other. Alias: .Two. Coordinate: A:D1 UseExtAttrs: 1\n"
             "Graphic Obj Start: ~Chart~\nObject Type: Chart\nObject Attrs: Hidden:0, Locked:0, "
-            "Print:1, Link:1, NoBorder:0\nObject Path: " + (dir_ / "chart.ch").string() +
+            "Print:1, Link:1, NoBorder:0\nObject Path: " +
+            (dir_ / "chart.ch").string() +
             "\nGraphic Obj End: ~Chart~\n"
             "Graphic Obj Start: ~Pic~\nObject Type: Graphics\n"
             "*BEGIN GRAPHICS VERSION=441/430 ENCODING=NONE\nshape 1\n*END GRAPHICS\n"
@@ -86,8 +88,9 @@ TEST_F(LinkListsTest, ListsLinksAndObjectsThenAppliesChangedPaths) {
   EXPECT_STREQ(Name("One")->sourcePath, "/moved/s.ms");
   EXPECT_STREQ(GetNamedObj(ctx(), "Chart")->path, "/moved/chart.ch");
   pic = GetNamedObj(ctx(), "Pic");
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(ObjData(pic)), static_cast<size_t>(pic->dataLength)),
-            before)
+  EXPECT_EQ(
+      std::string(reinterpret_cast<char*>(ObjData(pic)), static_cast<size_t>(pic->dataLength)),
+      before)
       << "the embedded object comes back whole";
   TrueFree(list.linked);
   TrueFree(list.embedded);
@@ -100,9 +103,9 @@ TEST_F(LinkListsTest, LocalLinksArePlainNamesOverUnprotectedCellsAndEmbeddedObje
   EXPECT_EQ(Name("Two")->sourceText, nullptr);
   const SSObject* chart = GetNamedObj(ctx(), "Chart");
   EXPECT_EQ(chart->flags & objflag::kLinked, 0u);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(chart + 1),
-                        static_cast<size_t>(chart->dataLength)),
-            "chart data");
+  EXPECT_EQ(
+      std::string(reinterpret_cast<const char*>(chart + 1), static_cast<size_t>(chart->dataLength)),
+      "chart data");
   SSLinkedDocList list{};
   SSGetLinks(ctx(), 0, &list);
   EXPECT_EQ(list.linkedCount, 0);
@@ -125,7 +128,6 @@ TEST_F(LinkListsTest, AnObjectWhoseSourceIsGoneStaysLinkedWithItsData) {
   EXPECT_NE(chart->path[0], '\0');
 }
 
-
 // The host's copy of a document with its links made local: a sheet goes
 // through a windowless instance of the registered module, anything else is
 // copied.
@@ -145,12 +147,12 @@ class LocalizeDocTest : public DumpTest {
   }
   // A sheet holding an external link and a chart linked by the path given.
   void WriteSheet(const std::filesystem::path& at, const std::string& chartPath) {
-    std::ofstream(at) << Doc(Wrapped(
-        "Shadow Name, Spreadsheet: ~/elsewhere/s.ms~ DocId: 1 Name: .Src. Alias: .One. "
-        "Coordinate: A:B2 UseExtAttrs: 1\n"
-        "Graphic Obj Start: ~Chart~\nObject Type: Chart\nObject Attrs: Hidden:0, Locked:0, "
-        "Print:1, Link:1, NoBorder:0\nObject Path: " + chartPath +
-        "\nGraphic Obj End: ~Chart~\n"));
+    std::ofstream(at) << Doc(
+        Wrapped("Shadow Name, Spreadsheet: ~/elsewhere/s.ms~ DocId: 1 Name: .Src. Alias: .One. "
+                "Coordinate: A:B2 UseExtAttrs: 1\n"
+                "Graphic Obj Start: ~Chart~\nObject Type: Chart\nObject Attrs: Hidden:0, Locked:0, "
+                "Print:1, Link:1, NoBorder:0\nObject Path: " +
+                chartPath + "\nGraphic Obj End: ~Chart~\n"));
   }
   // Reads the file into a fresh windowless instance and hands it to check.
   template <typename Check>
@@ -174,9 +176,9 @@ TEST_F(LocalizeDocTest, ASheetIsWrittenWithItsLinksMadeLocalAgainstItsOwnFolder)
   std::ofstream(dir_ / "from" / "chart.ch") << "chart data";
   WriteSheet(dir_ / "from" / "doc.ms", "chart.ch");
   const auto out = dir_ / "to" / "copy.ms";
-  ASSERT_EQ(WqLocalizeDocLinks((dir_ / "from" / "doc.ms").c_str(), 0, out.c_str(),
-                               (dir_ / "to").c_str()),
-            0);
+  ASSERT_EQ(
+      WqLocalizeDocLinks((dir_ / "from" / "doc.ms").c_str(), 0, out.c_str(), (dir_ / "to").c_str()),
+      0);
   ReadBack(out, [&](SSContext* sheet) {
     EXPECT_EQ(sheet->docGlobals->extLinkCount, 0);
     EXPECT_EQ(NameEntry(sheet, NameLookup(sheet, "One"))->sourcePath, nullptr);

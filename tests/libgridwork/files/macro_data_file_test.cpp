@@ -40,7 +40,8 @@ class MacroDataTest : public DumpTest {
   int LinkLoad(int column, int row) {
     SetFlag(ctx(), ctxflag::kLinkLoad);
     SSLinkSortRecord rec{};
-    rec.target = SSRange{row, row, static_cast<int16_t>(column), 0, static_cast<int16_t>(column), 0};
+    rec.target =
+        SSRange{row, row, static_cast<int16_t>(column), 0, static_cast<int16_t>(column), 0};
     rec.sourceName = "data_range";
     char path[WQ_PATH_MAX + 1];
     std::snprintf(path, sizeof path, "%s", path_.c_str());

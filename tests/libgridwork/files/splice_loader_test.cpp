@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <fstream>
 
-#include "model/formats/cell_formats.h"
-#include "model/formats/colour_table.h"
 #include "display/formats/typeface_table.h"
 #include "dump_fixture.h"
 #include "files/clipboard_file.h"
 #include "formula/compiler/formula_print.h"
 #include "host/files.h"
 #include "model/attr_accessors.h"
+#include "model/formats/cell_formats.h"
+#include "model/formats/colour_table.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 
@@ -38,15 +38,18 @@ class SpliceTest : public DumpTest {
     return path;
   }
   // Pastes the file at the cell; the record's target afterwards.
-  SSRange Paste(const std::string& file, int column, int row, int transpose = 0,
-                int valuesOnly = 0, int* rc = nullptr) {
+  SSRange Paste(const std::string& file, int column, int row, int transpose = 0, int valuesOnly = 0,
+                int* rc = nullptr) {
     char path[WQ_PATH_MAX + 1];
     std::snprintf(path, sizeof path, "%s", file.c_str());
     SSLinkSortRecord rec{};
-    rec.target = SSRange{row, row, static_cast<int16_t>(column), 0, static_cast<int16_t>(column), 0};
+    rec.target =
+        SSRange{row, row, static_cast<int16_t>(column), 0, static_cast<int16_t>(column), 0};
     const int r = SplLoadWimbel(ctx(), path, &rec, 1, transpose, valuesOnly);
-    if (rc != nullptr) *rc = r;
-    else EXPECT_EQ(r, 0);
+    if (rc != nullptr)
+      *rc = r;
+    else
+      EXPECT_EQ(r, 0);
     EXPECT_EQ(file, path) << "the caller's path comes back";
     return rec.target;
   }
@@ -100,12 +103,12 @@ TEST_F(SpliceTest, AClipboardBlockLandsAtTheInsertionPointStraightOrTransposed) 
 }
 
 TEST_F(SpliceTest, ValuesOnlyTurnsFormulasIntoTheirCachedValues) {
-  const std::string file = File(Doc(
-      "ClipBoard File: Range:A:A1..A:A4 Type:Copy\n"
-      "(G||) A!A1; ERROR  +1/0\n"
-      "(G||) A!A2; NA  +NA()\n"
-      "(G||) A!A3; \"a \\\"b\\\"\"  +\"x\"\n"
-      "(G||) A!A4; 7.5  +3*2.5\n"));
+  const std::string file =
+      File(Doc("ClipBoard File: Range:A:A1..A:A4 Type:Copy\n"
+               "(G||) A!A1; ERROR  +1/0\n"
+               "(G||) A!A2; NA  +NA()\n"
+               "(G||) A!A3; \"a \\\"b\\\"\"  +\"x\"\n"
+               "(G||) A!A4; 7.5  +3*2.5\n"));
   Paste(file, 2, 0, 0, 1);
   EXPECT_EQ(Formula(2, 0), "+ERROR()");
   EXPECT_EQ(Formula(2, 1), "+NA()");
@@ -130,12 +133,12 @@ TEST_F(SpliceTest, ColoursAndTypefacesAreMatchedByName) {
   if (g()->colorTable.count == 0) SSSetDefaultColors(ctx(), &g()->colorTable);
   const int red = SSGetColorIndexFromName(ctx(), "Red");
   ASSERT_GE(red, 0);
-  const std::string file = File(Doc(
-      "ClipBoard File: Range:A:A1..A:A2 Type:Copy\n"
-      "COLORMAP\nRed 1 0 255 255 0 0 \nNo Such Colour 2 1 2 3 4 0 \nEND COLORMAP\n"
-      "TYPEFACE TABLE\nHelvetica\nNo Such Face\nEND TYPEFACE TABLE\n"
-      "(G|FG0,TF1|) A!A1: 1\n"
-      "(G|FG1|) A!A2: 2\n"));
+  const std::string file =
+      File(Doc("ClipBoard File: Range:A:A1..A:A2 Type:Copy\n"
+               "COLORMAP\nRed 1 0 255 255 0 0 \nNo Such Colour 2 1 2 3 4 0 \nEND COLORMAP\n"
+               "TYPEFACE TABLE\nHelvetica\nNo Such Face\nEND TYPEFACE TABLE\n"
+               "(G|FG0,TF1|) A!A1: 1\n"
+               "(G|FG1|) A!A2: 2\n"));
   Paste(file, 0, 0);
   EXPECT_EQ(SS_GET_CELL_COLOR_CP(ctx(), Cell(At(0, 0))), red);
   EXPECT_EQ(SS_GET_CELL_COLOR_CP(ctx(), Cell(At(0, 1))), kColorDefaultFg)
@@ -146,12 +149,12 @@ TEST_F(SpliceTest, ColoursAndTypefacesAreMatchedByName) {
 
 TEST_F(SpliceTest, CopiedFormatsMoveWithTheCells) {
   SSUseCopiedAttrs = 1;
-  const std::string file = File(Doc(
-      "ClipBoard File: Range:A:B2..A:C3 Type:Copy\n"
-      "Attr Table Start\n<(G|FG6|) >\nAttr Table End\n"
-      "Format Col A !B: (G|FG5|) \n"
-      "Format Row A !2:(G|FG6|) \n"
-      "Row List A !2: 1-2:1 \n"));
+  const std::string file =
+      File(Doc("ClipBoard File: Range:A:B2..A:C3 Type:Copy\n"
+               "Attr Table Start\n<(G|FG6|) >\nAttr Table End\n"
+               "Format Col A !B: (G|FG5|) \n"
+               "Format Row A !2:(G|FG6|) \n"
+               "Row List A !2: 1-2:1 \n"));
   Paste(file, 4, 9);  // B2 at E10
   const SSRowColFormat* row = ssGetRowColFormat(ctx(), 0, 9, 1);
   ASSERT_NE(row, nullptr) << "the row format moved from row 2 to row 10";

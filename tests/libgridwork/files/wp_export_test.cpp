@@ -110,7 +110,8 @@ class WpExportTest : public CommandTest {
     const std::string tag = " class " + std::to_string(cls);
     for (const std::string& line : Listing()) {
       const size_t at = line.find(tag);
-      if (at != std::string::npos && (line.size() == at + tag.size() || line[at + tag.size()] == ' '))
+      if (at != std::string::npos &&
+          (line.size() == at + tag.size() || line[at + tag.size()] == ' '))
         out.push_back(line.substr(line.find(tag) + tag.size()));
     }
     return out;
@@ -121,7 +122,9 @@ class WpExportTest : public CommandTest {
     const size_t from = at + name.size() + 2;
     return bead.substr(from, bead.find(' ', from) - from);
   }
-  static std::string Record(const std::string& bead) { return bead.substr(1, bead.find(' ', 1) - 1); }
+  static std::string Record(const std::string& bead) {
+    return bead.substr(1, bead.find(' ', 1) - 1);
+  }
   int Colours() const { return ctx_->docGlobals->colorTable.count; }
 
   std::string dir_;

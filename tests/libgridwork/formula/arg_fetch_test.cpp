@@ -79,13 +79,13 @@ TEST_F(ArgFetchTest, StackItemsAndTheirTypes) {
 TEST_F(ArgFetchTest, SumLikeWalkDeliversOnlyNumbersAndArrayTexts) {
   PutNumber(0, 0, 0, 1.0);
   PutText(0, 1, 0, "skip");
-  Cell(PutNumber(0, 2, 0, 0.0))->kind = 204;  // formatted empty
-  PutNumber(0, 4, 0, 5.0);                    // A4 absent
+  Cell(PutNumber(0, 2, 0, 0.0))->kind = 204;                      // formatted empty
+  PutNumber(0, 4, 0, 5.0);                                        // A4 absent
   const uint32_t kept = strcopy(ctx(), mkshared(ctx(), "kept"));  // held, so its id stays
   MoxData arr = Own(WqAddStrToArray(WqAddDblToArray(WqMakeArray(0), 0, 9), 1, "kept"));
   const Fetched f = Fetch({Range(0, 0, 0, 4), Text("skip too"), Array(arr)}, SumLike);
-  EXPECT_EQ(f, (Fetched{{36, 1.0}, {36, 5.0}, {36, 9.0},
-                        {14, static_cast<double>(kept)}, {0, 0.0}}));
+  EXPECT_EQ(f,
+            (Fetched{{36, 1.0}, {36, 5.0}, {36, 9.0}, {14, static_cast<double>(kept)}, {0, 0.0}}));
   EXPECT_EQ(Refs(kept), 1);  // the call's reference went with the call
 }
 
@@ -105,8 +105,7 @@ TEST_F(ArgFetchTest, CellStatesAndTextResults) {
   Cell(PutNumber(0, 3, 0, static_cast<double>(strcopy(ctx(), sid))))->kind = 101;
   EXPECT_EQ(Fetch({Range(0, 0, 0, 3)}),
             (Fetched{{2, 0.0}, {4, 0.0}, {3, 0.0}, {14, double(sid)}, {0, 0.0}}));
-  EXPECT_EQ(Types(Fetch({Range(0, 3, 0, 3)},
-                        [](SSContext* c) { ssArgDesc(c).textAsNumber = 1; })),
+  EXPECT_EQ(Types(Fetch({Range(0, 3, 0, 3)}, [](SSContext* c) { ssArgDesc(c).textAsNumber = 1; })),
             (TypeList{36, 0}));
 }
 
@@ -157,10 +156,11 @@ TEST_F(ArgFetchTest, MacroArraysFirstValueWholeOrWalked) {
   EXPECT_EQ(Types(Fetch({Array(cube)}, walk(0))), (TypeList{36, 36, 36, 36, 36, 36, 36, 36, 0}));
   // Ragged rows are refused when whole planes are asked for.
   MoxData ragged = MakeRows({{1, 2}, {3}});
-  EXPECT_EQ(Types(Fetch({Array(ragged)}, [](SSContext* c) {
-              SumLike(c);
-              ssArgDesc(c).wholePlanes = 1;
-            })),
+  EXPECT_EQ(Types(Fetch({Array(ragged)},
+                        [](SSContext* c) {
+                          SumLike(c);
+                          ssArgDesc(c).wholePlanes = 1;
+                        })),
             (TypeList{8, 0}));
 }
 

@@ -1,7 +1,7 @@
 // The calculation stack: pushes with the overflow check, pops of whole
 // items, operand pairs, status pushes and growth to the stack's limit.
-#include "../model/sheet_fixture.h"
 #include "formula/eval/calc_stack.h"
+#include "../model/sheet_fixture.h"
 #include "formula/eval/special_values.h"
 #include "model/fault_hook.h"
 

@@ -53,17 +53,14 @@ TEST_F(CallFrameTest, StatusesMapToTheirValuesAndKinds) {
     int32_t kind;
   };
   const Case cases[] = {
-      {39, 7.5, 0},           {0, sSPLARGS, 9},      {1, sSPLARGERR, 12},
-      {2, sSPLPEND, 7},       {3, sSPLNA, 7},        {4, sSPLERROR, 7},
-      {5, 7.5, 37},           {6, sSPLCIRCREF, 2},   {7, sSPLERROR, 7},
-      {8, sSPLTYPE, 0},       {9, sSPLNUM, 7},       {10, sSPLTYPE, 0},
-      {11, sSPLDIV0, 7},      {12, sSPLREF, 7},      {13, sSPLNAME, 36},
-      {14, sSPLERROR, 7},     {15, sSPLTYPE, 0},     {16, sSPLINTERNAL, 7},
-      {17, sSPLARGS, 17},     {18, sSPLFAIL, 7},     {19, sSPLDB1, 19},
-      {27, sSPLDB1, 27},      {35, sSPLDB1, 35},     {36, sSPLERROR, 8},
-      {37, sSPLERROR, 10},    {38, sSPLERROR, 11},   {40, sSPLMATHERR, 1},
-      {41, 7.5, 13},          {42, 7.5, 37},         {43, sSPLERROR, 36},
-      {44, 7.5, 37},          {-1, 7.5, 37},
+      {39, 7.5, 0},        {0, sSPLARGS, 9},      {1, sSPLARGERR, 12},  {2, sSPLPEND, 7},
+      {3, sSPLNA, 7},      {4, sSPLERROR, 7},     {5, 7.5, 37},         {6, sSPLCIRCREF, 2},
+      {7, sSPLERROR, 7},   {8, sSPLTYPE, 0},      {9, sSPLNUM, 7},      {10, sSPLTYPE, 0},
+      {11, sSPLDIV0, 7},   {12, sSPLREF, 7},      {13, sSPLNAME, 36},   {14, sSPLERROR, 7},
+      {15, sSPLTYPE, 0},   {16, sSPLINTERNAL, 7}, {17, sSPLARGS, 17},   {18, sSPLFAIL, 7},
+      {19, sSPLDB1, 19},   {27, sSPLDB1, 27},     {35, sSPLDB1, 35},    {36, sSPLERROR, 8},
+      {37, sSPLERROR, 10}, {38, sSPLERROR, 11},   {40, sSPLMATHERR, 1}, {41, 7.5, 13},
+      {42, 7.5, 37},       {43, sSPLERROR, 36},   {44, 7.5, 37},        {-1, 7.5, 37},
   };
   for (const Case& c : cases) {
     ClearFirstError();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "host/modules.h"
+#include "model/formats/cell_formats.h"
 #include "model/row_table.h"
 #include "recalc_fixture.h"
 

@@ -24,12 +24,12 @@ struct Case {
 
 TEST_F(EvaluatorTest, OperatorsGiveValuesAndStates) {
   const Case cases[] = {
-      {"=1+2", 100, 3.0},        {"=7-2*3", 100, 1.0},    {"=2^10", 100, 1024.0},
-      {"=-(4)+1", 100, -3.0},    {"=(1+2)*3", 100, 9.0},  {"=3>2", 100, 1.0},
-      {"=3<=2", 100, 0.0},       {"=2<>2", 100, 0.0},     {"=\"a\">3", 100, 1.0},
-      {"=3>\"a\"", 100, 0.0},    {"=\"a\"=\"A\"", 100, 0.0}, {"=\"b\">\"a\"", 100, 1.0},
+      {"=1+2", 100, 3.0},         {"=7-2*3", 100, 1.0},       {"=2^10", 100, 1024.0},
+      {"=-(4)+1", 100, -3.0},     {"=(1+2)*3", 100, 9.0},     {"=3>2", 100, 1.0},
+      {"=3<=2", 100, 0.0},        {"=2<>2", 100, 0.0},        {"=\"a\">3", 100, 1.0},
+      {"=3>\"a\"", 100, 0.0},     {"=\"a\"=\"A\"", 100, 0.0}, {"=\"b\">\"a\"", 100, 1.0},
       {"=IF(0,1/0,5)", 100, 5.0}, {"=IF(1,7,1/0)", 100, 7.0}, {"=IF(2>1,IF(0,1,8),9)", 100, 8.0},
-      {"=1/0", 108, 0.0},        {"=1E300*1E300", 104, 0.0},
+      {"=1/0", 108, 0.0},         {"=1E300*1E300", 104, 0.0},
   };
   int row = 0;
   for (const Case& c : cases) {
@@ -139,8 +139,7 @@ TEST_F(EvaluatorTest, ChainDeeperThanTheDepthLimitComputesFully) {
   g()->calcMode = 1;
   PutNumber(0, 0, 0, 1.0);
   constexpr int kCells = 2000;
-  for (int row = 1; row < kCells; ++row)
-    Formula(0, row, "=A" + std::to_string(row) + "+1");
+  for (int row = 1; row < kCells; ++row) Formula(0, row, "=A" + std::to_string(row) + "+1");
   EXPECT_EQ(Calc(0, kCells - 1), kCalcDone);
   EXPECT_EQ(ValueAt(0, kCells - 1), static_cast<double>(kCells));
   for (int row = 1; row < kCells; ++row) {

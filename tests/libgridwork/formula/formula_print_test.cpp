@@ -14,12 +14,24 @@ TEST_F(CompilerTest, PrintsBackAsTyped) {
     const char* typed;
     const char* printed;
   } cases[] = {
-      {"+( A1 + B1 )", "+( A1 + B1 )"}, {"+A1--B1", "+A1--B1"},   {"+-+A1", "+-A1"},
-      {"+A1-+B1", "+A1-B1"},           {"+--A1", "+--A1"},       {"+PI", "+PI()"},
-      {"+PI()", "+PI()"},              {"+$A$1", "+$A$1"},       {"+(A1+B1)*C1", "+(A1+B1)*C1"},
-      {"+\"a, b \"&A1", "+\"a, b \"&A1"}, {"+1;a note", "+1;a note"}, {"=A1", "=A1"},
-      {"+SUM(A1..B5,2)", "+SUM(A1..B5,2)"}, {"+ERR+1", "+ERR+1"}, {"+A1 #AND# B1", "+A1 #AND# B1"},
-      {"+2.5", "+2.5"},                {"+B5..A1", "+A1..B5"},   {"+costs*2", "+COSTS*2"},
+      {"+( A1 + B1 )", "+( A1 + B1 )"},
+      {"+A1--B1", "+A1--B1"},
+      {"+-+A1", "+-A1"},
+      {"+A1-+B1", "+A1-B1"},
+      {"+--A1", "+--A1"},
+      {"+PI", "+PI()"},
+      {"+PI()", "+PI()"},
+      {"+$A$1", "+$A$1"},
+      {"+(A1+B1)*C1", "+(A1+B1)*C1"},
+      {"+\"a, b \"&A1", "+\"a, b \"&A1"},
+      {"+1;a note", "+1;a note"},
+      {"=A1", "=A1"},
+      {"+SUM(A1..B5,2)", "+SUM(A1..B5,2)"},
+      {"+ERR+1", "+ERR+1"},
+      {"+A1 #AND# B1", "+A1 #AND# B1"},
+      {"+2.5", "+2.5"},
+      {"+B5..A1", "+A1..B5"},
+      {"+costs*2", "+COSTS*2"},
   };
   AddName("COSTS");
   for (const Case& c : cases) {
@@ -87,16 +99,21 @@ TEST_F(CompilerTest, DisplayFormIsCutAndFileFormIsWhole) {
 // parentheses: "+PI" prints as "+PI()", which compiles to the call with them.
 std::string Generate(std::mt19937& rng, int depth) {
   auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
-  static const char* const atoms[] = {"A1", "$B$2", "C:D4", "A1..B3", "1.5", "42", "\"t x\"",
-                                      "PI()", "TRUE()", "ERR", "2E+3"};
+  static const char* const atoms[] = {"A1",      "$B$2", "C:D4",   "A1..B3", "1.5", "42",
+                                      "\"t x\"", "PI()", "TRUE()", "ERR",    "2E+3"};
   static const char* const ops[] = {"+", "-", "*", "/", "^", "&", "=", "<>", " #AND# "};
   if (depth <= 0 || pick(3) == 0) return atoms[pick(11)];
   switch (pick(5)) {
-    case 0: return "(" + Generate(rng, depth - 1) + ")";
-    case 1: return "-" + Generate(rng, depth - 1);
-    case 2: return "SUM(" + Generate(rng, depth - 1) + "," + Generate(rng, depth - 1) + ")";
-    case 3: return Generate(rng, depth - 1) + " " + ops[pick(9)] + Generate(rng, depth - 1);
-    default: return Generate(rng, depth - 1) + ops[pick(9)] + Generate(rng, depth - 1);
+    case 0:
+      return "(" + Generate(rng, depth - 1) + ")";
+    case 1:
+      return "-" + Generate(rng, depth - 1);
+    case 2:
+      return "SUM(" + Generate(rng, depth - 1) + "," + Generate(rng, depth - 1) + ")";
+    case 3:
+      return Generate(rng, depth - 1) + " " + ops[pick(9)] + Generate(rng, depth - 1);
+    default:
+      return Generate(rng, depth - 1) + ops[pick(9)] + Generate(rng, depth - 1);
   }
 }
 
@@ -117,8 +134,10 @@ TEST_F(CompilerTest, CompilePrintCompileGivesTheSameObject) {
       std::string text = "+" + Generate(rng, 4);
       if (comma) {
         for (char& c : text) {
-          if (c == ',') c = ';';
-          else if (c == '.' && text.find("..") == std::string::npos) c = ',';
+          if (c == ',')
+            c = ';';
+          else if (c == '.' && text.find("..") == std::string::npos)
+            c = ',';
         }
       }
       const Compiled a = Compile(text, 3, 4, 0);

@@ -18,14 +18,37 @@ TEST(SpecialValuesTest, EveryValueShowsItsState) {
     int16_t state;
   };
   const Case cases[] = {
-      {sSPLFLAG, 104},     {sSPLERROR, 104},    {sSPLMATHERR, 104}, {sSPLEMPTY, 104},
-      {sSPLRANGE, 104},    {sSPLDIV0, 108},     {sSPLREF, 112},     {sSPLTYPE, 111},
-      {sSPLNAME, 109},     {sSPLNUM, 110},      {sSPLARGS, 113},    {sSPLFAIL, 114},
-      {sSPLDB1, 115},      {sSPLDB2, 116},      {sSPLDB3, 117},     {sSPLTEXT, 101},
-      {sSPLNA, 105},       {sSPLCIRC, 107},     {sSPLCIRCREF, 107}, {sSPLPEND, 106},
-      {sSPLNOTHING, 100},  {sSPLMOX, 100},      {sSPLSTYLE, 110},   {sSPLADDR, 110},
-      {sSPLARGERR, 110},   {-1e306, 100},       {-2e306, 110},      {sSPLFLOOR, 100},
-      {2e306, 110},        {0.0, 100},          {-1e300, 100},
+      {sSPLFLAG, 104},
+      {sSPLERROR, 104},
+      {sSPLMATHERR, 104},
+      {sSPLEMPTY, 104},
+      {sSPLRANGE, 104},
+      {sSPLDIV0, 108},
+      {sSPLREF, 112},
+      {sSPLTYPE, 111},
+      {sSPLNAME, 109},
+      {sSPLNUM, 110},
+      {sSPLARGS, 113},
+      {sSPLFAIL, 114},
+      {sSPLDB1, 115},
+      {sSPLDB2, 116},
+      {sSPLDB3, 117},
+      {sSPLTEXT, 101},
+      {sSPLNA, 105},
+      {sSPLCIRC, 107},
+      {sSPLCIRCREF, 107},
+      {sSPLPEND, 106},
+      {sSPLNOTHING, 100},
+      {sSPLMOX, 100},
+      {sSPLSTYLE, 110},
+      {sSPLADDR, 110},
+      {sSPLARGERR, 110},
+      {-1e306, 100},
+      {-2e306, 110},
+      {sSPLFLOOR, 100},
+      {2e306, 110},
+      {0.0, 100},
+      {-1e300, 100},
       {std::numeric_limits<double>::infinity(), 110},
       {std::numeric_limits<double>::quiet_NaN(), 110},
   };
@@ -49,11 +72,11 @@ TEST(SpecialValuesTest, StatusCodesGiveTheirValues) {
     double value;
   };
   const Case cases[] = {
-      {0, sSPLARGS},  {17, sSPLARGS},    {1, sSPLARGERR},   {2, sSPLPEND},   {3, sSPLNA},
-      {6, sSPLCIRCREF}, {8, sSPLTYPE},   {10, sSPLTYPE},    {15, sSPLTYPE},  {9, sSPLNUM},
-      {11, sSPLDIV0}, {12, sSPLREF},     {13, sSPLNAME},    {16, sSPLINTERNAL}, {18, sSPLFAIL},
-      {19, sSPLDB1},  {34, sSPLDB1},     {35, sSPLERROR},   {39, 0.0},       {40, sSPLMATHERR},
-      {4, sSPLERROR}, {5, sSPLERROR},    {41, sSPLERROR},   {-3, sSPLERROR},
+      {0, sSPLARGS},    {17, sSPLARGS}, {1, sSPLARGERR}, {2, sSPLPEND},      {3, sSPLNA},
+      {6, sSPLCIRCREF}, {8, sSPLTYPE},  {10, sSPLTYPE},  {15, sSPLTYPE},     {9, sSPLNUM},
+      {11, sSPLDIV0},   {12, sSPLREF},  {13, sSPLNAME},  {16, sSPLINTERNAL}, {18, sSPLFAIL},
+      {19, sSPLDB1},    {34, sSPLDB1},  {35, sSPLERROR}, {39, 0.0},          {40, sSPLMATHERR},
+      {4, sSPLERROR},   {5, sSPLERROR}, {41, sSPLERROR}, {-3, sSPLERROR},
   };
   for (const Case& c : cases)
     EXPECT_EQ(getErrorValFromArgError(nullptr, c.status), c.value) << c.status;

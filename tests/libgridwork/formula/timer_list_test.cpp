@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/time.h>
 
-#include "display/formats/user_formats.h"
 #include "../display/display_fixture.h"
+#include "display/formats/user_formats.h"
 #include "model/attr_accessors.h"
 
 namespace gridwork::testing {

@@ -69,8 +69,8 @@ class TokenizerTest : public CompilerTest {
       }
       case SSTokenType::kFunction: {
         const auto* f = reinterpret_cast<const SSFunctionTok*>(t);
-        const char* name = f->row >= 0 && f->row < kNamedBuiltins ? func_table[f->row].englishName
-                                                                     : "?";
+        const char* name =
+            f->row >= 0 && f->row < kNamedBuiltins ? func_table[f->row].englishName : "?";
         return std::string("f") + name + (f->noParen ? "!" : "");
       }
       case SSTokenType::kStringLiteral:
@@ -123,8 +123,7 @@ TEST_F(TokenizerTest, CutsTextsIntoTokens) {
       {"+\"a, B ;x\"", "+ s[a, B ;x]"},
       {"+1;a \"note\"", "+ n1/1 k[a \"note\"]"},
       // Operators, operator words in any case, blanks.
-      {"+1>=2<>3<=4<5>6=7",
-       "+ n1/1 >= n2/1 <> n3/1 <= n4/1 < n5/1 > n6/1 = n7/1"},
+      {"+1>=2<>3<=4<5>6=7", "+ n1/1 >= n2/1 <> n3/1 <= n4/1 < n5/1 > n6/1 = n7/1"},
       {"+1#and#2#OR#3&4^5", "+ n1/1 #AND# n2/1 #OR# n3/1 & n4/1 ^ n5/1"},
       {"+#not#1#xor#2", "+ #NOT# n1/1 #XOR# n2/1"},
       {"+-( 1 )*2/3,4", "+ - ( _ n1/1 _ ) * n2/1 / n3/1 , n4/1"},
@@ -183,7 +182,7 @@ TEST_F(TokenizerTest, TokenizerErrors) {
     int32_t msg;
     int32_t pos;
   } cases[] = {
-      {"+$1", 20521, 2},    {"+1e5x", 20524, 4}, {"+1e", 27704, 3},  {"+A1B", 20530, 3},
+      {"+$1", 20521, 2},    {"+1e5x", 20524, 4}, {"+1e", 27704, 3},   {"+A1B", 20530, 3},
       {"+A1..B", 20529, 6}, {"+1.2.", 20523, 4}, {"+\"ab", 27724, 1}, {"+1-", 20521, 3},
   };
   for (const Case& c : cases) {

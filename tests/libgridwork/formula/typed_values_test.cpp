@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "display/formats/range_attrs.h"
 #include "../display/format_fixture.h"
+#include "display/formats/range_attrs.h"
 #include "host/testing/prefs_testing.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"

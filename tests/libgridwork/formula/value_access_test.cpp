@@ -1,8 +1,8 @@
 // Reading one cell's value, the range-value arrays built from it, and the
 // explanation record.
+#include "formula/eval/value_access.h"
 #include "../model/sheet_fixture.h"
 #include "formula/eval/calc_stack.h"
-#include "formula/eval/value_access.h"
 #include "host/testing/macro_testing.h"
 
 namespace gridwork::testing {
@@ -11,8 +11,8 @@ namespace {
 class ValueAccessTest : public SheetTest {
  protected:
   int Read(int column, int row, SSCellValue* v, int sheet = 0) {
-    return ssGetCellValue(ctx(), 0, static_cast<int16_t>(column), row,
-                          static_cast<int16_t>(sheet), v, 0);
+    return ssGetCellValue(ctx(), 0, static_cast<int16_t>(column), row, static_cast<int16_t>(sheet),
+                          v, 0);
   }
 };
 
@@ -44,9 +44,9 @@ TEST_F(ValueAccessTest, EachKindReadsAsItsValue) {
     int result;
     uint32_t flags;
   };
-  for (const Case c : {Case{204, 36, kValueEmpty}, Case{205, 3, kValueError},
-                       Case{105, 3, kValueError}, Case{206, 4, kValueError},
-                       Case{108, 4, kValueError}}) {
+  for (const Case c :
+       {Case{204, 36, kValueEmpty}, Case{205, 3, kValueError}, Case{105, 3, kValueError},
+        Case{206, 4, kValueError}, Case{108, 4, kValueError}}) {
     Cell(PutNumber(3, 0, 0, 0.0))->kind = c.kind;
     EXPECT_EQ(Read(3, 0, &v), c.result) << c.kind;
     EXPECT_EQ(v.flags, c.flags) << c.kind;

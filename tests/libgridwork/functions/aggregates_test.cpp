@@ -9,8 +9,8 @@ namespace gridwork::testing {
 namespace {
 
 constexpr int kSum = 49, kCount = 50, kCountA = 51, kAvg = 52, kMin = 53, kMax = 54, kVar = 55,
-              kStd = 56, kVars = 57, kStds = 58, kMedian = 59, kProduct = 143,
-              kSumProduct = 144, kFact = 145;
+              kStd = 56, kVars = 57, kStds = 58, kMedian = 59, kProduct = 143, kSumProduct = 144,
+              kFact = 145;
 
 class AggregatesTest : public FrameTest {
  protected:
@@ -46,8 +46,8 @@ TEST_F(AggregatesTest, CountReportsTheFirstStateAndItsCell) {
 }
 
 TEST_F(AggregatesTest, EmptyCallsAndEmptyListsFollowEachFunction) {
-  for (int row : {kSum, kCount, kCountA, kAvg, kMin, kMax, kVar, kStd, kVars, kStds, kMedian,
-                  kProduct})
+  for (int row :
+       {kSum, kCount, kCountA, kAvg, kMin, kMax, kVar, kStd, kVars, kStds, kMedian, kProduct})
     EXPECT_EQ(Value(row, {}), sSPLARGS) << "row " << row;
   const FrameArg texts = Range(0, 1, 0, 2);  // "x" and an empty cell
   EXPECT_EQ(Value(kAvg, {texts}), sSPLDIV0);
@@ -101,8 +101,7 @@ TEST_F(AggregatesTest, SumProductOverRangesAndArraysOfOneShape) {
   PutNumber(3, 2, 0, 3.0);
   EXPECT_EQ(Value(kSumProduct, {Range(1, 0, 1, 2), Range(3, 0, 3, 2)}), 2.0 + 18.0);
   EXPECT_EQ(Value(kSumProduct, {Range(1, 0, 1, 2), Array(MakeRows({{1}, {2}, {3}}))}), 28.0);
-  EXPECT_EQ(Value(kSumProduct, {Array(MakeArray({1, 2, 3})), Array(MakeArray({4, 5, 6}))}),
-            32.0);
+  EXPECT_EQ(Value(kSumProduct, {Array(MakeArray({1, 2, 3})), Array(MakeArray({4, 5, 6}))}), 32.0);
   EXPECT_EQ(Value(kSumProduct, {Range(1, 0, 1, 2), Range(1, 0, 1, 1)}), sSPLERROR);
   EXPECT_EQ(Value(kSumProduct, {Range(1, 0, 1, 2), Num(2)}), sSPLERROR);
   EXPECT_EQ(Value(kSumProduct, {Range(2, 1, 2, 1), Range(1, 0, 1, 0)}), sSPLNA);

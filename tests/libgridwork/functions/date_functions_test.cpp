@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "formula/recalc/timer_list.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/timed_work.h"
+#include "formula/recalc/timer_list.h"
 #include "frame_harness.h"
 #include "host/testing/clock_testing.h"
 #include "model/attr_accessors.h"

@@ -45,8 +45,12 @@ inline FrameArg Omitted() { return Num(sSPLNOTHING); }
 // Columns and rows are 0-based, the range on one sheet.
 inline FrameArg Range(int c1, int r1, int c2, int r2, int sheet = 0) {
   FrameArg a{FrameArg::kRange};
-  a.range = SSRange{r1, r2, static_cast<int16_t>(c1), static_cast<int16_t>(sheet),
-                    static_cast<int16_t>(c2), static_cast<int16_t>(sheet)};
+  a.range = SSRange{r1,
+                    r2,
+                    static_cast<int16_t>(c1),
+                    static_cast<int16_t>(sheet),
+                    static_cast<int16_t>(c2),
+                    static_cast<int16_t>(sheet)};
   return a;
 }
 inline FrameArg Range3d(const SSRange& r) {
@@ -114,8 +118,7 @@ class FrameTest : public SheetTest {
     for (const FrameArg& a : args) Push(a);
     int32_t pair[2] = {0, 0};
     r.value = CallBuiltin(ctx(), &r.textFlag, static_cast<int16_t>(row), ssBuiltinHandler(row),
-                          namePair ? namePair : pair, &r.style, &r.array, &r.range,
-                          r.numberStyle);
+                          namePair ? namePair : pair, &r.style, &r.array, &r.range, r.numberStyle);
     r.topAfter = ssCalcTop(ctx());
     EXPECT_EQ(r.topAfter, r.topBefore) << "row " << row << " left its frame on the stack";
     return r;
@@ -153,15 +156,16 @@ class FrameTest : public SheetTest {
   // A result as the sheet would word it: a text in quotes, a special value
   // by its word ("ERR#NUM"), a number in %.15g.
   std::string Word(const FrameResult& r) {
-    if (r.textFlag) return "\"" + std::string(SharedText(ctx(), static_cast<uint32_t>(r.value))) + "\"";
+    if (r.textFlag)
+      return "\"" + std::string(SharedText(ctx(), static_cast<uint32_t>(r.value))) + "\"";
     static const struct {
       double value;
       const char* word;
-    } kWords[] = {{sSPLERROR, "ERROR"},   {sSPLNA, "NA"},         {sSPLPEND, "PENDING"},
+    } kWords[] = {{sSPLERROR, "ERROR"},      {sSPLNA, "NA"},          {sSPLPEND, "PENDING"},
                   {sSPLCIRCREF, "CIRCULAR"}, {sSPLDIV0, "ERR#DIV/0"}, {sSPLNAME, "ERR#NAME"},
-                  {sSPLNUM, "ERR#NUM"},   {sSPLTYPE, "ERR#TYPE"}, {sSPLREF, "ERR#REF"},
-                  {sSPLARGS, "ERR#ARGS"}, {sSPLFAIL, "ERR#FAIL"}, {sSPLDB1, "ERR#DB1"},
-                  {sSPLNOTHING, "NOTHING"}, {sSPLMATHERR, "MATHERR"}};
+                  {sSPLNUM, "ERR#NUM"},      {sSPLTYPE, "ERR#TYPE"},  {sSPLREF, "ERR#REF"},
+                  {sSPLARGS, "ERR#ARGS"},    {sSPLFAIL, "ERR#FAIL"},  {sSPLDB1, "ERR#DB1"},
+                  {sSPLNOTHING, "NOTHING"},  {sSPLMATHERR, "MATHERR"}};
     for (const auto& w : kWords)
       if (r.value == w.value) return w.word;
     char text[64];

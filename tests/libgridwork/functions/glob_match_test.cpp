@@ -88,8 +88,8 @@ TEST(GlobMatch, HasGlobChars) {
 
 // Random well-formed patterns over a small alphabet, so that matches happen.
 std::string RandomPattern(std::mt19937& rng, bool posixOnly) {
-  static const char* const tokens[] = {"a", "b", "c", "?", "*", "*", "[a-c]", "[!ab]", "[b]",
-                                       "\\*", "\\a", "[^a]", "[c-a]"};
+  static const char* const tokens[] = {"a",     "b",   "c",   "?",   "*",    "*",    "[a-c]",
+                                       "[!ab]", "[b]", "\\*", "\\a", "[^a]", "[c-a]"};
   const int choices = posixOnly ? 11 : 13;  // no "^" classes, no reversed ranges
   std::string p;
   const int n = static_cast<int>(rng() % 7);

@@ -9,8 +9,8 @@
 
 #include "../formula/recalc_fixture.h"
 #include "commands/cell_values.h"
-#include "formula/recalc/timer_list.h"
 #include "formula/eval/special_values.h"
+#include "formula/recalc/timer_list.h"
 #include "formula/rt_items.h"
 #include "frame_harness.h"
 #include "host/testing/interpreter_testing.h"

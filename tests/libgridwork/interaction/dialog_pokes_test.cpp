@@ -45,7 +45,8 @@ class DialogPokesTest : public RestructureTest {
   static std::vector<std::string> Drain() { return gwtest::TakeDialogPokeTexts(); }
   std::vector<std::string> Notices() {
     std::vector<std::string> out;
-    for (const auto& n : hosttest::JavaNotices()) out.push_back(std::to_string(n.code) + " " + n.value);
+    for (const auto& n : hosttest::JavaNotices())
+      out.push_back(std::to_string(n.code) + " " + n.value);
     return out;
   }
   void Select(const char* range) {

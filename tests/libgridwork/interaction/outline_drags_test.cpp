@@ -64,8 +64,7 @@ class OutlineDragTest : public LayoutTest {
     o->botXOff = o->botYOff = 1.0;
     o->childTaskId = 7;
     ssGetObjDocPos(ctx(), View(), &o->anchor, 0, 0, 1, 1, &o->rect);
-    ssObjAddDocPosToAllViews(ctx(), o, View(), o->rect.x, o->rect.y, o->rect.width,
-                             o->rect.height);
+    ssObjAddDocPosToAllViews(ctx(), o, View(), o->rect.x, o->rect.y, o->rect.width, o->rect.height);
     o->flags &= ~objflag::kRedraw;  // as drawn
     SSRect s;
     SSCvtObjToScreenPos(ctx(), o, &s);
@@ -96,19 +95,13 @@ TEST_F(OutlineDragTest, EveryHandleKeepsTheOppositeSideAndMirrorsWhenCrossed) {
     int next;
   } cases[] = {
       {2, 130, 125, {119, 109, 12, 17}, 5},  // past both sides
-      {2, 130, 105, {119, 105, 12, 5}, 3},
-      {2, 110, 125, {110, 109, 10, 17}, 4},
-      {2, 90, 90, {90, 90, 30, 20}, 2},
-      {3, 90, 90, {90, 90, 11, 20}, 2},
-      {3, 90, 120, {90, 109, 11, 12}, 4},
-      {4, 130, 90, {119, 90, 12, 11}, 3},
-      {5, 90, 90, {90, 90, 11, 11}, 2},
-      {5, 90, 105, {90, 100, 11, 6}, 4},
-      {5, 105, 90, {100, 90, 6, 11}, 3},
-      {6, 50, 120, {100, 109, 20, 12}, 7},
+      {2, 130, 105, {119, 105, 12, 5}, 3},  {2, 110, 125, {110, 109, 10, 17}, 4},
+      {2, 90, 90, {90, 90, 30, 20}, 2},     {3, 90, 90, {90, 90, 11, 20}, 2},
+      {3, 90, 120, {90, 109, 11, 12}, 4},   {4, 130, 90, {119, 90, 12, 11}, 3},
+      {5, 90, 90, {90, 90, 11, 11}, 2},     {5, 90, 105, {90, 100, 11, 6}, 4},
+      {5, 105, 90, {100, 90, 6, 11}, 3},    {6, 50, 120, {100, 109, 20, 12}, 7},
       {7, 50, 95, {100, 95, 20, 6}, 6},  // above the top: width and x stay
-      {8, 125, 50, {119, 100, 7, 10}, 9},
-      {9, 95, 50, {95, 100, 6, 10}, 8},
+      {8, 125, 50, {119, 100, 7, 10}, 9},   {9, 95, 50, {95, 100, 6, 10}, 8},
       {9, 100, 50, {100, 100, 1, 10}, 9},  // never smaller than a pixel
   };
   for (const Case& c : cases) {

@@ -35,7 +35,8 @@ class PageSizesTest : public SheetTest {
   uint32_t Breaks() { return static_cast<uint32_t>(View()->pageBreaks); }
   std::vector<int32_t> List(uint32_t breaks) {
     std::vector<int32_t> out;
-    for (int32_t i = 0; i < zSizeArray(ctx(), breaks); ++i) out.push_back(zReadArray(ctx(), breaks, nullptr, i, nullptr));
+    for (int32_t i = 0; i < zSizeArray(ctx(), breaks); ++i)
+      out.push_back(zReadArray(ctx(), breaks, nullptr, i, nullptr));
     return out;
   }
   void SetRowTable(std::vector<uint16_t> rows) {

@@ -39,8 +39,8 @@ class PopupMenuTest : public RestructureTest {
 
 TEST_F(PopupMenuTest, ItemsFollowTheSelectionAndThePendingCut) {
   using L = std::vector<std::string>;
-  const L head = {"Cut", "Copy", "Paste", "Paste Values Only", "Numbers... ",
-                  "Character Settings... "};
+  const L head = {
+      "Cut", "Copy", "Paste", "Paste Values Only", "Numbers... ", "Character Settings... "};
   Select({"B2..C3"});
   L cells = head;
   cells.insert(cells.end(), {"Insert Cells...", "Delete Cells..."});

@@ -13,9 +13,9 @@
 #include <string>
 
 #include "../formula/recalc_fixture.h"
-#include "formula/recalc/timer_list.h"
 #include "files/dump_file.h"
 #include "files/dump_writer.h"
+#include "formula/recalc/timer_list.h"
 #include "host/files.h"
 #include "host/macro_values.h"
 #include "host/testing/clock_testing.h"
@@ -180,8 +180,8 @@ TEST_F(TimedActivitiesTest, TheBackupHoldsTheWholeDocument) {
   const std::set<std::string> before = Backups();
   ASSERT_EQ(SSAutoSave(ctx()), 1);
   std::string text;
-  ASSERT_EQ(dump::DumpDocumentText(ctx(), ssCurrentRevision(), kDumpShareFormulas,
-                                   kDumpLineLength, &text),
+  ASSERT_EQ(dump::DumpDocumentText(ctx(), ssCurrentRevision(), kDumpShareFormulas, kDumpLineLength,
+                                   &text),
             0);
   int matching = 0;
   for (const std::string& path : Backups())

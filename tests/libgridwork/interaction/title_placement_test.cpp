@@ -28,8 +28,8 @@ class TitlePlacementTest : public LayoutTest {
   };
   Place At(SSRange r, double c0, double r0, double c1, double r1) {
     Place p{};
-    p.result = ssPosFromRngForTitleObj(ctx(), View(), &r, c0, r0, c1, r1, &p.x, &p.y, &p.width,
-                                       &p.height);
+    p.result =
+        ssPosFromRngForTitleObj(ctx(), View(), &r, c0, r0, c1, r1, &p.x, &p.y, &p.width, &p.height);
     return p;
   }
 };
@@ -58,8 +58,8 @@ TEST_F(TitlePlacementTest, WithinOneTitleCellAndAtTheZoom) {
 }
 
 TEST_F(TitlePlacementTest, ARangeOutsideTheTitlesHasNoPlacement) {
-  for (const SSRange& r : {SSRange{4, 5, 1, 0, 3, 0}, SSRange{2, 4, 3, 0, 4, 0},
-                           SSRange{2, 4, 1, 0, 600, 0}}) {
+  for (const SSRange& r :
+       {SSRange{4, 5, 1, 0, 3, 0}, SSRange{2, 4, 3, 0, 4, 0}, SSRange{2, 4, 1, 0, 600, 0}}) {
     const Place p = At(r, 0, 0, 1, 1);
     EXPECT_EQ(p.result, 0);
     EXPECT_EQ(p.x | p.y | p.width | p.height, 0);

@@ -23,11 +23,11 @@ struct Body {
   int arguments;
 };
 
-const Body kBodies[] = {{"DBR", 17},     {"DBRS", 17},    {"DBS", 17},     {"DBSS", 17},     {"DFRST", 1},
-                        {"DIMIX", 2},    {"DIMNM", 2},    {"DIMSIZ", 1},   {"DNEXT", 2},     {"DNLEV", 1},
-                        {"DTYPE", 2},    {"ELCOMP", 3},   {"ELCOMPN", 2},  {"ELISCOMP", 3},  {"ELISPAR", 3},
-                        {"ELLEV", 2},    {"ELPAR", 3},    {"ELPARN", 2},   {"ELSLEN", 2},    {"ELWEIGHT", 3},
-                        {"SUBNM", 3},    {"SUBSIZ", 2},   {"TABDIM", 2}};
+const Body kBodies[] = {
+    {"DBR", 17},    {"DBRS", 17},    {"DBS", 17},    {"DBSS", 17},  {"DFRST", 1}, {"DIMIX", 2},
+    {"DIMNM", 2},   {"DIMSIZ", 1},   {"DNEXT", 2},   {"DNLEV", 1},  {"DTYPE", 2}, {"ELCOMP", 3},
+    {"ELCOMPN", 2}, {"ELISCOMP", 3}, {"ELISPAR", 3}, {"ELLEV", 2},  {"ELPAR", 3}, {"ELPARN", 2},
+    {"ELSLEN", 2},  {"ELWEIGHT", 3}, {"SUBNM", 3},   {"SUBSIZ", 2}, {"TABDIM", 2}};
 
 class Kd5FuncTest : public ::testing::Test {
  protected:
@@ -59,15 +59,18 @@ TEST_F(Kd5FuncTest, EachBodyPassesItsArgumentsInOrderAndGivesTheResult) {
   for (const Body& b : kBodies) {
     SCOPED_TRACE(b.stem);
     std::vector<std::string> seen;
-    hosttest::RegisterMoxFunction(std::string("KD_") + b.stem + "@", [&seen](std::span<const MoxData> args) {
-      for (MoxData a : args) seen.push_back(hosttest::DescribeValue(a));
-      return WqMakeFloatData(125.0);
-    });
+    hosttest::RegisterMoxFunction(std::string("KD_") + b.stem + "@",
+                                  [&seen](std::span<const MoxData> args) {
+                                    for (MoxData a : args)
+                                      seen.push_back(hosttest::DescribeValue(a));
+                                    return WqMakeFloatData(125.0);
+                                  });
     hosttest::ClearRecordedMoxCalls();
     const std::string body = "kd5_func_" + Lower(b.stem) + "$";
     EXPECT_EQ(gwtest::CallByNameText(body.c_str(), {Arguments(20)}), "0 125.0");
     ASSERT_EQ(static_cast<int>(seen.size()), b.arguments);
-    for (int i = 0; i < b.arguments; ++i) EXPECT_EQ(seen[static_cast<size_t>(i)], "\"k" + std::to_string(i) + "\"");
+    for (int i = 0; i < b.arguments; ++i)
+      EXPECT_EQ(seen[static_cast<size_t>(i)], "\"k" + std::to_string(i) + "\"");
     int callbacks = 0;
     for (const hosttest::RecordedMoxCall& c : hosttest::RecordedMoxCalls())
       if (c.name == "ss_set_local_dbl_click_callback@") {
@@ -86,7 +89,8 @@ TEST_F(Kd5FuncTest, ShortArgumentArraysPassNullsForTheRest) {
     for (MoxData a : args) seen.push_back(hosttest::DescribeValue(a));
     return WqMakeFloatData(1.0);
   });
-  MoxData args = WqAddStrToArray(WqAddStrToArray(WqAddStrToArray(0, 0, "Sales"), 1, "2024"), 2, "East");
+  MoxData args =
+      WqAddStrToArray(WqAddStrToArray(WqAddStrToArray(0, 0, "Sales"), 1, "2024"), 2, "East");
   EXPECT_EQ(gwtest::CallByNameText("KD5_FUNC_DBR$", {args}), "0 1.0");
   ASSERT_EQ(seen.size(), 17u);
   EXPECT_EQ(seen[2], "\"East\"");

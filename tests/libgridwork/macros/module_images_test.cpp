@@ -16,13 +16,14 @@
 
 namespace {
 
-const std::vector<std::string> kOrder = {"ss_chdlg", "ss_dlg",   "ss_dlg2",  "sschart", "sschdlg2",
-                                         "ssfuncs",  "sshdrftr", "sslib",    "sslib2",  "ssobject",
-                                         "kd5menu",  "kd5sqv",   "kd5num",   "kd5_func"};
+const std::vector<std::string> kOrder = {"ss_chdlg", "ss_dlg",   "ss_dlg2", "sschart", "sschdlg2",
+                                         "ssfuncs",  "sshdrftr", "sslib",   "sslib2",  "ssobject",
+                                         "kd5menu",  "kd5sqv",   "kd5num",  "kd5_func"};
 
 std::vector<const MoxModuleHeader*> Headers() {
   std::vector<const MoxModuleHeader*> out;
-  for (const void* h : gridwork::ss_mox_packages) out.push_back(static_cast<const MoxModuleHeader*>(h));
+  for (const void* h : gridwork::ss_mox_packages)
+    out.push_back(static_cast<const MoxModuleHeader*>(h));
   return out;
 }
 
@@ -74,10 +75,10 @@ TEST_F(ModuleImagesTest, TheHeaderFooterModuleIsEmpty) {
 
 TEST_F(ModuleImagesTest, TheOlapBodiesCallTheirClientFunctions) {
   const MoxModuleHeader* h = &MOX_BIN_kd5_func;
-  const std::vector<std::string> stems = {"DBR",    "DBRS",    "DBS",      "DBSS",     "DFRST",  "DIMIX",
-                                          "DIMNM",  "DIMSIZ",  "DNEXT",    "DNLEV",    "DTYPE",  "ELCOMP",
-                                          "ELCOMPN", "ELISCOMP", "ELISPAR", "ELLEV",    "ELPAR",  "ELPARN",
-                                          "ELSLEN", "ELWEIGHT", "SUBNM",    "SUBSIZ",   "TABDIM"};
+  const std::vector<std::string> stems = {
+      "DBR",   "DBRS",   "DBS",    "DBSS",     "DFRST",   "DIMIX",    "DIMNM",   "DIMSIZ",
+      "DNEXT", "DNLEV",  "DTYPE",  "ELCOMP",   "ELCOMPN", "ELISCOMP", "ELISPAR", "ELLEV",
+      "ELPAR", "ELPARN", "ELSLEN", "ELWEIGHT", "SUBNM",   "SUBSIZ",   "TABDIM"};
   std::vector<std::string> functions, imports, expectedImports;
   for (const MoxFunctionRec* f : gwtest::Functions(h)) {
     functions.push_back(f->name);
@@ -97,12 +98,14 @@ TEST_F(ModuleImagesTest, TheOlapBodiesCallTheirClientFunctions) {
     EXPECT_EQ(box[0], 0x02);
     texts.emplace_back(reinterpret_cast<const char*>(box + 2));
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"kd5_formula_dbl_click$", "ss_set_local_dbl_click_callback@"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"kd5_formula_dbl_click$",
+                                             "ss_set_local_dbl_click_callback@"}));
   EXPECT_EQ(h->recordTypes[1], 0u);
   EXPECT_TRUE(gwtest::Variables(h->variables).empty());
   // RESULT (and the unused CALLBACK of the two readers) are the locals.
   for (const MoxFunctionRec* f : gwtest::Functions(h)) {
-    const bool reader = std::strcmp(f->name, "KD5_FUNC_DBR$") == 0 || std::strcmp(f->name, "KD5_FUNC_DBRS$") == 0;
+    const bool reader =
+        std::strcmp(f->name, "KD5_FUNC_DBR$") == 0 || std::strcmp(f->name, "KD5_FUNC_DBRS$") == 0;
     EXPECT_EQ(f->entry[3], reader ? 1002 : 1001) << f->name;
   }
 }
@@ -115,17 +118,19 @@ TEST_F(ModuleImagesTest, TheDateFunctionsHaveTheirParameterNames) {
     names.push_back(f->name);
     params.push_back(ParamNames(h, f));
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"DATEVALUE@", "DAYS360@", "EDATE@", "EOMONTH@", "NETWORKDAYS@",
-                                              "TIMEVALUE@", "WEEKDAY@", "WORKDAY@", "YEARFRAC@"}));
-  EXPECT_EQ(params, (std::vector<std::vector<std::string>>{{"DATE_STR"},
-                                                            {"START_DATE", "END_DATE", "METHOD"},
-                                                            {"START_DATE", "MONTHS"},
-                                                            {"START_DATE", "MONTHS"},
-                                                            {"IN_START_DATE", "IN_END_DATE", "LIST_OF__HOLIDAYS"},
-                                                            {"TIME_STR"},
-                                                            {"DATE_NUMBER", "TYPE"},
-                                                            {"IN_START_DATE", "IN_DAYS", "LIST_OF_HOLIDAYS"},
-                                                            {"START_DATE", "END_DATE", "BASIS"}}));
+  EXPECT_EQ(names, (std::vector<std::string>{"DATEVALUE@", "DAYS360@", "EDATE@", "EOMONTH@",
+                                             "NETWORKDAYS@", "TIMEVALUE@", "WEEKDAY@", "WORKDAY@",
+                                             "YEARFRAC@"}));
+  EXPECT_EQ(params, (std::vector<std::vector<std::string>>{
+                        {"DATE_STR"},
+                        {"START_DATE", "END_DATE", "METHOD"},
+                        {"START_DATE", "MONTHS"},
+                        {"START_DATE", "MONTHS"},
+                        {"IN_START_DATE", "IN_END_DATE", "LIST_OF__HOLIDAYS"},
+                        {"TIME_STR"},
+                        {"DATE_NUMBER", "TYPE"},
+                        {"IN_START_DATE", "IN_DAYS", "LIST_OF_HOLIDAYS"},
+                        {"START_DATE", "END_DATE", "BASIS"}}));
   // The global shared with sslib, under one id in both.
   for (const MoxModuleHeader* m : {&MOX_BIN_ssfuncs, &MOX_BIN_sslib}) {
     const auto globals = gwtest::Variables(m->globals);

@@ -94,7 +94,8 @@ TEST_F(SheetBuiltinsTest, TheModuleUtilitysSelectorSixIsTheWindowlessInstanceUti
   EXPECT_NE(ctx, nullptr);
   SSFreeSSXbyUID(uid);
   MoxData seven = WqMakeIntData(7);
-  EXPECT_EQ(gwtest::CallText("module_utility@", {seven}), "4135 [\"No module utility has that selector\", \"7\"]");
+  EXPECT_EQ(gwtest::CallText("module_utility@", {seven}),
+            "4135 [\"No module utility has that selector\", \"7\"]");
   WqFreeData(seven);
 }
 

@@ -18,7 +18,9 @@
 namespace gridwork::testing {
 namespace {
 
-MoxData Text(const std::string& s) { return WqMakeStrData(static_cast<int32_t>(s.size()), s.data()); }
+MoxData Text(const std::string& s) {
+  return WqMakeStrData(static_cast<int32_t>(s.size()), s.data());
+}
 
 class SslibSheetTest : public SheetTaskTest {
  protected:
@@ -61,13 +63,16 @@ TEST_F(SslibSheetTest, AWindowlessDocumentPassesThroughABuffer) {
   const int32_t first = NewInstance(), second = NewInstance();
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
-  EXPECT_EQ(gwtest::CallByNameText("ssx_read_file$", {WqMakeIntData(first), Text(GW_SOURCE_DIR "/examples/budget.ms"),
-                                                      0, WqMakeIntData(1)})
+  EXPECT_EQ(gwtest::CallByNameText("ssx_read_file$",
+                                   {WqMakeIntData(first), Text(GW_SOURCE_DIR "/examples/budget.ms"),
+                                    0, WqMakeIntData(1)})
                 .substr(0, 2),
             "0 ");
   MoxData buffer = 0;
   ASSERT_EQ(MoxCallByName("ssx_write_buffer$", &buffer, 1, WqMakeIntData(first)), 0);
-  EXPECT_EQ(gwtest::CallByNameText("ssx_read_buffer$", {WqMakeIntData(second), buffer}).substr(0, 2), "0 ");
+  EXPECT_EQ(
+      gwtest::CallByNameText("ssx_read_buffer$", {WqMakeIntData(second), buffer}).substr(0, 2),
+      "0 ");
   for (const char* cell : {"A:A2", "A:B2", "A:C3", "A:D2", "A:A7"})
     EXPECT_EQ(CellOf(second, cell), CellOf(first, cell)) << cell;
   EXPECT_EQ(CellOf(second, "A:B2"), "0 4.5");
@@ -78,11 +83,12 @@ TEST_F(SslibSheetTest, AWindowlessDocumentPassesThroughABuffer) {
 }
 
 TEST_F(SslibSheetTest, UndoTypeFollowsTheLastCommand) {
-  Run run = Start({"-f", Write("doc.ms", "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                                         "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-                                         "(DN||) A!A1: 1\n"
-                                         "P (DN||) A!B2: 5\n"
-                                         "*END SPREADSHEETS\n")});
+  Run run = Start({"-f", Write("doc.ms",
+                               "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                               "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                               "(DN||) A!A1: 1\n"
+                               "P (DN||) A!B2: 5\n"
+                               "*END SPREADSHEETS\n")});
   ASSERT_TRUE(run.ready);
   MoxbSetMacroSheet(run.uid);
   EXPECT_EQ(gwtest::CallByNameText("ss_undo_type@", {}), "0 \"Undo\"");
@@ -93,19 +99,23 @@ TEST_F(SslibSheetTest, UndoTypeFollowsTheLastCommand) {
   // The protected cell (moved to B3 by the insert) takes an entry only when forced.
   EXPECT_EQ(gwtest::CallByNameText("ss_put_cell@", {Text("A:B3"), Text("6")}),
             "4135 [\"A:B3 is protected\", \"Cell address\"]");
-  EXPECT_EQ(gwtest::CallByNameText("ss_print_range@", {Text("A:A1")}), "4135 [\"not implemented\", \"\"]");
+  EXPECT_EQ(gwtest::CallByNameText("ss_print_range@", {Text("A:A1")}),
+            "4135 [\"not implemented\", \"\"]");
 }
 
 // A command for another task's sheet goes only to the macro's own sheets.
 TEST_F(SslibSheetTest, MessagesGoOnlyToTheMacrosOwnSheets) {
-  Run mine = Start({"-f", Write("mine.ms", "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                                           "Spreadsheet Dump Rev 4.41 Line Length 80\n*END SPREADSHEETS\n")});
-  Run other = Start({"-f", Write("other.ms", "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                                             "Spreadsheet Dump Rev 4.41 Line Length 80\n*END SPREADSHEETS\n")});
+  Run mine = Start({"-f", Write("mine.ms",
+                                "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                                "Spreadsheet Dump Rev 4.41 Line Length 80\n*END SPREADSHEETS\n")});
+  Run other = Start({"-f", Write("other.ms",
+                                 "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                                 "Spreadsheet Dump Rev 4.41 Line Length 80\n*END SPREADSHEETS\n")});
   ASSERT_TRUE(mine.ready && other.ready);
   MoxbSetMacroSheet(mine.uid);
   const auto send = [](int32_t pid) {
-    return gwtest::CallByNameText("ss_pmsg$", {WqMakeIntData(pid), WqMakeIntData(1001), 0, 0, WqMakeArray(0)});
+    return gwtest::CallByNameText("ss_pmsg$",
+                                  {WqMakeIntData(pid), WqMakeIntData(1001), 0, 0, WqMakeArray(0)});
   };
   EXPECT_EQ(send(mine.uid).substr(0, 2), "0 ");
   EXPECT_EQ(send(other.uid), "4124 [\"The task is not one of this macro's documents\", \"" +
@@ -118,14 +128,18 @@ TEST_F(SslibSheetTest, OnlyPlainAddinNamesAreInstalled) {
     installed.push_back(WqStrPtrFromDataPtr(args[0]));
     return WqMakeIntData(23);
   });
-  MoxData names = WqAddStrToArray(WqAddStrToArray(WqAddStrToArray(0, 0, "../lib/libevil.so"), 1, "a/b.so"), 2,
-                                  "libcubefuncs.so");
-  EXPECT_EQ(gwtest::CallByNameText("ss_do_install_addin_fcns$", {names, WqMakeIntData(1), WqMakeIntData(0)}), "0 1");
+  MoxData names =
+      WqAddStrToArray(WqAddStrToArray(WqAddStrToArray(0, 0, "../lib/libevil.so"), 1, "a/b.so"), 2,
+                      "libcubefuncs.so");
+  EXPECT_EQ(gwtest::CallByNameText("ss_do_install_addin_fcns$",
+                                   {names, WqMakeIntData(1), WqMakeIntData(0)}),
+            "0 1");
   ASSERT_EQ(installed.size(), 1u);
   EXPECT_EQ(installed[0].substr(installed[0].size() - 24), "/wqshlib/libcubefuncs.so");
   const auto shown = hosttest::ShownDialogs();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].texts, std::vector<std::string>{"Cannot install the add-in library ../lib/libevil.so"});
+  EXPECT_EQ(shown[0].texts,
+            std::vector<std::string>{"Cannot install the add-in library ../lib/libevil.so"});
   EXPECT_EQ(gwtest::CallByNameText("SYSTEM_VAR@", {Text("KD5_ADDIN_INSTALLED")}), "0 1");
 }
 

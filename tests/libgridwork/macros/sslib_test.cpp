@@ -95,7 +95,9 @@ TEST_F(SslibTest, CommandProceduresPackTheirArgumentsAsTheCommandReadsThem) {
       {"ss_insert_cols@", {"A:C1", "1"}, "[null, 0, 1141, \"A:C1\", \"1\", 1, null]"},
       {"ss_insert_sheets@", {"B:A1", "1"}, "[null, 0, 1141, \"B:A1\", \"1\", 2, null]"},
       {"ss_delete_sheets@", {"B:A1", "1"}, "[null, 0, 1142, \"B:A1\", \"1\", 2]"},
-      {"ss_move_cells_right@", {"A:A1..A:B2", "1"}, "[null, 0, 1276, \"A:A1..A:B2\", \"1\", 1, null]"},
+      {"ss_move_cells_right@",
+       {"A:A1..A:B2", "1"},
+       "[null, 0, 1276, \"A:A1..A:B2\", \"1\", 1, null]"},
       {"ss_move_cells_up@", {"A:A1", "1"}, "[null, 0, 1277, \"A:A1\", \"1\", 0]"},
       {"ss_grid_lines_off@", {}, "[null, 0, 1136, [0]]"},
       {"ss_grid_lines_on@", {}, "[null, 0, 1136, [1]]"},
@@ -112,10 +114,13 @@ TEST_F(SslibTest, CommandProceduresPackTheirArgumentsAsTheCommandReadsThem) {
       {"ss_globals_center@", {}, "[null, 0, 1023, [null, null, null, 3]]"},
       {"ss_new_sheet@", {}, "[null, 0, 1252]"},
       {"ss_preview_next_page@", {}, "[null, 0, 1257, [4]]"},
-      {"ss_proj_table2@", {"A:B1", "A:B2", "A:C1", "A:A1..A:D9"},
+      {"ss_proj_table2@",
+       {"A:B1", "A:B2", "A:C1", "A:A1..A:D9"},
        "[null, 0, 1119, [29, \"A:A1..A:D9\", \"A:B1\", \"A:C1\", \"A:B2\"]]"},
       {"ss_spell_updt_cur_cell$", {"word", "A:A1"}, "[null, 0, 1314, [3, \"A:A1\", \"word\"]]"},
-      {"ss_html_find_tag_", {"page.html", "<!--x-->"}, "[null, 0, 1318, 1, [\"page.html\", \"<!--x-->\"]]"},
+      {"ss_html_find_tag_",
+       {"page.html", "<!--x-->"},
+       "[null, 0, 1318, 1, [\"page.html\", \"<!--x-->\"]]"},
       {"ss_get_cell_value@", {"1", "2", "0"}, "[null, 0, 1000, [\"1\", \"2\", \"0\"], 1]"},
   };
   for (const Case& c : kCases) {
@@ -135,9 +140,10 @@ TEST_F(SslibTest, DocumentHooksKeepTheNameAndTellTheSheetDocumentWide) {
 }
 
 TEST_F(SslibTest, TheWindowlessUtilityGetsTheOperationAndTheInstance) {
-  const std::pair<const char*, const char*> kCases[] = {
-      {"ssx_destroy$", "[2, 12]"}, {"ssx_write_buffer$", "[9, 12]"}, {"ssx_set_task_info$", "[5, 12]"},
-      {"ssx_get_obj_list$", "[7, 12]"}};
+  const std::pair<const char*, const char*> kCases[] = {{"ssx_destroy$", "[2, 12]"},
+                                                        {"ssx_write_buffer$", "[9, 12]"},
+                                                        {"ssx_set_task_info$", "[5, 12]"},
+                                                        {"ssx_get_obj_list$", "[7, 12]"}};
   for (const auto& [name, sent] : kCases) {
     gUtilityCalls.clear();
     EXPECT_EQ(gwtest::CallByNameText(name, {WqMakeIntData(12)}), "0 7") << name;
@@ -148,12 +154,14 @@ TEST_F(SslibTest, TheWindowlessUtilityGetsTheOperationAndTheInstance) {
   EXPECT_EQ(gUtilityCalls, std::vector<std::string>{"[10, 12, \"buf\"]"});
   // An instance's commands go to it, through the task that holds it.
   const std::string self = gwtest::CallByNameText("task_id@", {}).substr(2);
-  EXPECT_EQ(Sent("ssx_semi_save_", {WqMakeIntData(12)}), std::vector<std::string>{"[12, " + self + ", 1120]"});
+  EXPECT_EQ(Sent("ssx_semi_save_", {WqMakeIntData(12)}),
+            std::vector<std::string>{"[12, " + self + ", 1120]"});
   EXPECT_EQ(Sent("ss_semi_save$"), std::vector<std::string>{"[null, 0, 1120]"});
 }
 
 TEST_F(SslibTest, PrintRangeIsNotImplemented) {
-  EXPECT_EQ(gwtest::CallByNameText("ss_print_range@", {Text("A:A1")}), "4135 [\"not implemented\", \"\"]");
+  EXPECT_EQ(gwtest::CallByNameText("ss_print_range@", {Text("A:A1")}),
+            "4135 [\"not implemented\", \"\"]");
   EXPECT_TRUE(gSheetCalls.empty());
 }
 
@@ -169,14 +177,21 @@ TEST_F(SslibTest, APutCellOnAProtectedCellNeedsForce) {
 // The sheet's undo kinds 0 to 32, and the old numbering 322 to 354, give
 // the texts in one order; anything else is plain "Undo".
 TEST_F(SslibTest, UndoTypeNamesTheSheetsUndoKind) {
-  const std::pair<int32_t, const char*> kCases[] = {
-      {0, "Undo"},         {1, "Undo Cell Edit"},       {8, "Undo Row Insert"}, {10, "Undo Paste"},
-      {32, "Undo Cells Delete"}, {322, "Undo"}, {330, "Undo Row Insert"}, {354, "Undo Cells Delete"},
-      {33, "Undo"},        {-1, "Undo"}};
+  const std::pair<int32_t, const char*> kCases[] = {{0, "Undo"},
+                                                    {1, "Undo Cell Edit"},
+                                                    {8, "Undo Row Insert"},
+                                                    {10, "Undo Paste"},
+                                                    {32, "Undo Cells Delete"},
+                                                    {322, "Undo"},
+                                                    {330, "Undo Row Insert"},
+                                                    {354, "Undo Cells Delete"},
+                                                    {33, "Undo"},
+                                                    {-1, "Undo"}};
   for (const auto& [undoKind, text] : kCases) {
     const int32_t kind = undoKind;
     gAnswers[1181] = [kind] { return WqMakeIntData(kind); };
-    EXPECT_EQ(gwtest::CallByNameText("ss_undo_type@", {}), std::string("0 \"") + text + "\"") << kind;
+    EXPECT_EQ(gwtest::CallByNameText("ss_undo_type@", {}), std::string("0 \"") + text + "\"")
+        << kind;
   }
 }
 
@@ -197,14 +212,15 @@ TEST_F(SslibTest, LibraryMessages) {
 TEST_F(SslibTest, ExportsAskForTheFormatLetters) {
   std::vector<std::string> asked;
   hosttest::RegisterMoxFunction("SS_EXPORT_EXEC$", [&asked](std::span<const MoxData> args) {
-    asked.push_back(hosttest::DescribeValue(args[2]) + " " + (args.size() > 3 ? hosttest::DescribeValue(args[3]) : "null"));
+    asked.push_back(hosttest::DescribeValue(args[2]) + " " +
+                    (args.size() > 3 ? hosttest::DescribeValue(args[3]) : "null"));
     return WqMakeIntData(1);
   });
-  for (const char* f : {"filter_ss_to_xls@", "filter_ss_to_xls5@", "filter_ss_to_ascii_col@", "filter_ss_to_csv@",
-                        "filter_ss_to_ss2@"})
+  for (const char* f : {"filter_ss_to_xls@", "filter_ss_to_xls5@", "filter_ss_to_ascii_col@",
+                        "filter_ss_to_csv@", "filter_ss_to_ss2@"})
     EXPECT_EQ(gwtest::CallByNameText(f, {Text("in.ms"), Text("out")}), "0 1") << f;
-  EXPECT_EQ(asked, (std::vector<std::string>{"\"x4\" null", "\"x5\" null", "\"A\" \"C\"", "\"V\" null",
-                                             "\"r2\" null"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"\"x4\" null", "\"x5\" null", "\"A\" \"C\"",
+                                             "\"V\" null", "\"r2\" null"}));
 }
 
 TEST_F(SslibTest, MenuTextsAndOldRevisionMaps) {
@@ -213,8 +229,8 @@ TEST_F(SslibTest, MenuTextsAndOldRevisionMaps) {
   gAnswers[1211] = [] { return WqAddStrToArray(0, 0, "A:A1..A:B2"); };
   EXPECT_EQ(gwtest::CallByNameText("ss_paste_type@", {}), "0 \"Paste Special...\"");
   EXPECT_EQ(gwtest::CallByNameText("ss_get_rev2to3_value_",
-                                   {WqAddStrToArray(WqAddStrToArray(0, 0, "Times"), 1, "Bookman"), WqMakeIntData(1),
-                                    Text("Helvetica")}),
+                                   {WqAddStrToArray(WqAddStrToArray(0, 0, "Times"), 1, "Bookman"),
+                                    WqMakeIntData(1), Text("Helvetica")}),
             "0 \"Bookman\"");
   EXPECT_EQ(gwtest::CallByNameText("ss_get_rev3to2_value_",
                                    {WqAddStrToArray(WqAddStrToArray(0, 0, "Times"), 1, "Bookman"),
@@ -234,7 +250,8 @@ TEST_F(SslibTest, TheOpenDialogLoadsTheTypedNameWithTheManualModeToggle) {
   EXPECT_EQ(shown[0].title, "Open");
   EXPECT_NE(std::find(shown[0].texts.begin(), shown[0].texts.end(), "Morvex Spreadsheets [*.ms]"),
             shown[0].texts.end());
-  EXPECT_NE(std::find(shown[0].controls.begin(), shown[0].controls.end(), "is_man_mode"), shown[0].controls.end());
+  EXPECT_NE(std::find(shown[0].controls.begin(), shown[0].controls.end(), "is_man_mode"),
+            shown[0].controls.end());
   EXPECT_EQ(gwtest::CallByNameText("system_var@", {Text("!file_open_man_mode!")}), "0 1");
   bool loaded = false;
   for (const std::string& call : gSheetCalls)
@@ -243,7 +260,8 @@ TEST_F(SslibTest, TheOpenDialogLoadsTheTypedNameWithTheManualModeToggle) {
   gSheetCalls.clear();
   hosttest::QueueDialogAnswer({{{"name", "/data/budget.ms"}}, "cancel"});
   EXPECT_EQ(gwtest::CallByNameText("ss_file_open_dlg@", {}), "0 null");
-  for (const std::string& call : gSheetCalls) EXPECT_EQ(call.find(", 1180,"), std::string::npos) << call;
+  for (const std::string& call : gSheetCalls)
+    EXPECT_EQ(call.find(", 1180,"), std::string::npos) << call;
 }
 
 // With preference 2074 set and real-time cells to register, the prompt shows
@@ -287,10 +305,12 @@ TEST_F(SslibTest, DirectoryAndRecordTypes) {
     types[t[0]] = std::vector<std::string>(t.begin() + 1, t.end());
   EXPECT_EQ(types.size(), 48u);
   EXPECT_EQ(types["SS_CELL_LOC@"], (std::vector<std::string>{"COLUMN", "ROW", "SHEET"}));
-  EXPECT_EQ(types["SS_WINDOW_INFO@"], (std::vector<std::string>{"VIEW_NAME", "TOP_LEFT:SS_CELL_LOC@",
-                                                                "ACTIVE_CELL:SS_CELL_LOC@", "ROWS", "COLS"}));
-  EXPECT_EQ(types["HDRFTR_PG_INFO"], (std::vector<std::string>{"HDR_OFFSET", "FTR_OFFSET", "HDR:[HDRFTR_LINE_INFO",
-                                                               "FTR:[HDRFTR_LINE_INFO"}));
+  EXPECT_EQ(types["SS_WINDOW_INFO@"],
+            (std::vector<std::string>{"VIEW_NAME", "TOP_LEFT:SS_CELL_LOC@",
+                                      "ACTIVE_CELL:SS_CELL_LOC@", "ROWS", "COLS"}));
+  EXPECT_EQ(types["HDRFTR_PG_INFO"],
+            (std::vector<std::string>{"HDR_OFFSET", "FTR_OFFSET", "HDR:[HDRFTR_LINE_INFO",
+                                      "FTR:[HDRFTR_LINE_INFO"}));
   EXPECT_EQ(types["SS_STATUS_"].size(), 28u);
   EXPECT_EQ(types["SS_CALC_OPTIONS@"].size(), 16u);
   EXPECT_EQ(types["SS_HTML_"].size(), 16u);

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "attr_fixture.h"
-#include "model/formats/attr_desc.h"
 #include "model/attr_accessors.h"
 #include "model/fault_hook.h"
+#include "model/formats/attr_desc.h"
 
 namespace gridwork::testing {
 namespace {

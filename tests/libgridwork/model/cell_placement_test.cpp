@@ -13,8 +13,8 @@ using CellPlacementTest = SheetTest;
 
 TEST_F(CellPlacementTest, AddressesOutsideTheGridAreRejected) {
   const uint32_t before = objNumObjs(ctx());
-  for (SSCoord a : {SSCoord{0, 702, 0}, SSCoord{32767, 0, 0}, SSCoord{0, 0, 260},
-                    SSCoord{-1, 0, 0}}) {
+  for (SSCoord a :
+       {SSCoord{0, 702, 0}, SSCoord{32767, 0, 0}, SSCoord{0, 0, 260}, SSCoord{-1, 0, 0}}) {
     ctx()->loadErrorCell = 0;
     EXPECT_EQ(AsciiLoadPutCell(ctx(), &a, 200, 0, 0, 1.0, 0), 0u);
     EXPECT_EQ(ctx()->loadErrorCell, -1);

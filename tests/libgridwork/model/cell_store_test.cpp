@@ -80,9 +80,9 @@ TEST_F(CellStoreTest, AddressesOutsideTheGridAreRefusedOnEveryPath) {
 
 TEST_F(CellStoreTest, GetCellReadsZeroPastEveryTable) {
   PutNumber(3, 2, 0, 1);
-  EXPECT_EQ(GetCell(ctx(), 4, 2, 0), 0u);   // past the column table
-  EXPECT_EQ(GetCell(ctx(), 3, 3, 0), 0u);   // past the row table
-  EXPECT_EQ(GetCell(ctx(), 3, 2, 1), 0u);   // sheet without a row table
+  EXPECT_EQ(GetCell(ctx(), 4, 2, 0), 0u);    // past the column table
+  EXPECT_EQ(GetCell(ctx(), 3, 3, 0), 0u);    // past the row table
+  EXPECT_EQ(GetCell(ctx(), 3, 2, 1), 0u);    // sheet without a row table
   EXPECT_EQ(GetCell(ctx(), 0, 5, 258), 0u);  // special plate, empty
 }
 
@@ -151,7 +151,8 @@ TEST_F(CellStoreTest, ReplacingAFormulaReleasesItAndItsLiterals) {
   const uint32_t lit = mkshared(ctx(), "literal");
   const uint32_t formula = shareform(ctx(), LiteralFormula(lit));
   SSCoord a{0, 0, 0};
-  const uint32_t id = PutCell(ctx(), kPutCheckLimit, &a, 100, 2.0, static_cast<int32_t>(formula), 0, 0);
+  const uint32_t id =
+      PutCell(ctx(), kPutCheckLimit, &a, 100, 2.0, static_cast<int32_t>(formula), 0, 0);
   EXPECT_EQ(static_cast<SSFormulaObj*>(ObjPtr(ctx(), formula))->refCount, 1);
   EXPECT_EQ(Refs(lit), 1);
   PutNumber(0, 0, 0, 3);

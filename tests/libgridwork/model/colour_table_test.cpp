@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/profile_colors.h"
 #include "../display/display_fixture.h"
 #include "host/testing/prefs_testing.h"
 #include "host/x11.h"
 #include "model/attr_accessors.h"
+#include "model/formats/profile_colors.h"
 
 namespace gridwork::testing {
 namespace {

@@ -18,9 +18,8 @@ namespace {
 using ContextTest = SheetTest;
 
 uint32_t ViewOf(SSContext* ctx, int i) {
-  return static_cast<uint32_t>(
-      zReadArray(ctx, static_cast<uint32_t>(ctx->docGlobals->handles[handle::kViews]), nullptr, i,
-                 nullptr));
+  return static_cast<uint32_t>(zReadArray(
+      ctx, static_cast<uint32_t>(ctx->docGlobals->handles[handle::kViews]), nullptr, i, nullptr));
 }
 
 TEST_F(ContextTest, FreshContextHasOneSheetAndTheCreationDefaults) {
@@ -89,7 +88,8 @@ TEST_F(ContextTest, FreshContextHasItsWindowViewAndLists) {
   EXPECT_EQ(zSizeArray(ctx(), static_cast<uint32_t>(g()->handles[handle::kRtKeyHash])), 128);
   EXPECT_EQ(zSizeArray(ctx(), static_cast<uint32_t>(g()->handles[handle::kArrayFormulas])), 1);
   EXPECT_EQ(getObjSize(ctx(), static_cast<uint32_t>(g()->handles[handle::kLocaleSymbols])), 32);
-  EXPECT_EQ(ctx()->locale, ObjPtr(ctx(), static_cast<uint32_t>(g()->handles[handle::kLocaleSymbols])));
+  EXPECT_EQ(ctx()->locale,
+            ObjPtr(ctx(), static_cast<uint32_t>(g()->handles[handle::kLocaleSymbols])));
   EXPECT_EQ(ctx()->argSeparator, ',');
   EXPECT_NE(ctx()->scratch, nullptr);
   EXPECT_STREQ(ctx()->textBufs[textbuf::kUndoTemplate], "zzSSXXXXXX");
@@ -149,10 +149,10 @@ TEST(ContextKinds, Predicates) {
   struct Case {
     int kind, formula, text, textNormal, error;
   };
-  for (const Case& c : {Case{100, 1, 0, 0, 0}, Case{101, 1, 0, 1, 0}, Case{103, 1, 0, 0, 1},
-                        Case{116, 1, 0, 0, 1}, Case{117, 1, 0, 0, 0}, Case{118, 0, 0, 0, 0},
-                        Case{200, 0, 0, 0, 0}, Case{201, 0, 1, 1, 0}, Case{203, 0, 1, 1, 0},
-                        Case{204, 0, 0, 0, 0}}) {
+  for (const Case& c :
+       {Case{100, 1, 0, 0, 0}, Case{101, 1, 0, 1, 0}, Case{103, 1, 0, 0, 1}, Case{116, 1, 0, 0, 1},
+        Case{117, 1, 0, 0, 0}, Case{118, 0, 0, 0, 0}, Case{200, 0, 0, 0, 0}, Case{201, 0, 1, 1, 0},
+        Case{203, 0, 1, 1, 0}, Case{204, 0, 0, 0, 0}}) {
     EXPECT_EQ(CellIsFormula(nullptr, c.kind), c.formula) << c.kind;
     EXPECT_EQ(CellIsText(nullptr, c.kind), c.text) << c.kind;
     EXPECT_EQ(CellIsTextNormal(nullptr, c.kind), c.textNormal) << c.kind;

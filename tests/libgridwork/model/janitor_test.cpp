@@ -59,8 +59,8 @@ TEST_F(JanitorTest, CompactionThresholds) {
     bool compacts;
   };
   const Case cases[] = {
-      {10, 4, false},  {12, 6, false},  {13, 6, true},   {13, 5, false},
-      {20, 8, true},   {20, 7, false},  {100, 40, true}, {100, 39, false},
+      {10, 4, false},  {12, 6, false},   {13, 6, true},   {13, 5, false},
+      {20, 8, true},   {20, 7, false},   {100, 40, true}, {100, 39, false},
       {101, 21, true}, {101, 20, false}, {200, 40, true}, {200, 39, false},
   };
   for (const Case& c : cases) {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "model/formats/number_format_internal.h"
 #include "host/testing/prefs_testing.h"
+#include "model/formats/number_format_internal.h"
 
 namespace gridwork::testing {
 namespace {

@@ -95,8 +95,8 @@ TEST_F(ObjectHeapTest, AllocatorArgumentErrors) {
     uint16_t type;
     int16_t err;
   };
-  for (const Case& c : {Case{8, 0, kMemErrNoType}, Case{-1, 1, kMemErrNegativeSize},
-                        Case{-1, 0, kMemErrNoType}}) {
+  for (const Case& c :
+       {Case{8, 0, kMemErrNoType}, Case{-1, 1, kMemErrNegativeSize}, Case{-1, 0, kMemErrNoType}}) {
     memErr = 0;
     EXPECT_EQ(objAlloc(ctx(), c.size, c.type), 0u);
     EXPECT_EQ(memErr, c.err);
@@ -117,9 +117,9 @@ TEST_F(ObjectHeapTest, ObjectSizesByType) {
     uint16_t type;
     int32_t size;
   };
-  const Case cases[] = {{5, 88},  {6, 88},  {10, 88}, {11, 88},  {12, 88}, {13, 88},
-                        {14, 12}, {15, 24}, {16, 155}, {18, 16}, {7, 0},   {9, 0},
-                        {17, 0},  {19, 0},  {31, 0}};
+  const Case cases[] = {{5, 88},  {6, 88},  {10, 88}, {11, 88},  {12, 88},
+                        {13, 88}, {14, 12}, {15, 24}, {16, 155}, {18, 16},
+                        {7, 0},   {9, 0},   {17, 0},  {19, 0},   {31, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     uint32_t id = objAlloc(ctx(), 200, c.type);
@@ -262,9 +262,9 @@ TEST_F(ObjectHeapTest, FailedAllocationLeavesTheIdFree) {
     bool pool;
     bool reuse;
   };
-  for (const Case& c : {Case{"fresh task block", false, false}, Case{"fresh pool block", true, false},
-                        Case{"reused task block", false, true},
-                        Case{"reused pool block", true, true}}) {
+  for (const Case& c :
+       {Case{"fresh task block", false, false}, Case{"fresh pool block", true, false},
+        Case{"reused task block", false, true}, Case{"reused pool block", true, true}}) {
     SCOPED_TRACE(c.name);
     uint32_t expected = ctx()->heap.nextId;
     if (c.reuse) {

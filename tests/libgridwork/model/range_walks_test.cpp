@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
+#include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/range_overlap.h"
 #include "model/used_bounds.h"

@@ -95,7 +95,8 @@ TEST_F(SharedPoolTest, FreeingAFormulaGivesBackTheCommentKeptAfterTheMarker) {
   std::memset(bytes, 0, size);
   reinterpret_cast<SSFormulaObj*>(bytes)->size = size;
   const int16_t literal[2] = {33, 1}, marker[2] = {1, 1}, comment[2] = {26, 2};
-  const int32_t litId = static_cast<int32_t>(strcopy(ctx(), lit)), noteId = static_cast<int32_t>(note);
+  const int32_t litId = static_cast<int32_t>(strcopy(ctx(), lit)),
+                noteId = static_cast<int32_t>(note);
   std::memcpy(bytes + 16, literal, 4);
   std::memcpy(bytes + 20, &litId, 4);
   std::memcpy(bytes + 24, marker, 4);
@@ -146,13 +147,15 @@ TEST_F(SharedPoolTest, TextHeavyPoolGrowsAndKeepsIdsAndCounts) {
             static_cast<int32_t>(abc));  // a new document keeps the byte-sum buckets
   strcopy(ctx(), abc);
   std::vector<uint32_t> ids;
-  for (int i = 0; i < 2000; ++i) ids.push_back(mkshared(ctx(), ("text " + std::to_string(i)).c_str()));
+  for (int i = 0; i < 2000; ++i)
+    ids.push_back(mkshared(ctx(), ("text " + std::to_string(i)).c_str()));
   table = static_cast<uint32_t>(g()->handles[handle::kStringHash]);
   const int32_t buckets = zSizeArray(ctx(), table);
   EXPECT_GE(buckets, 256);
   int32_t pooled = 0;
   for (int32_t b = 0; b < buckets; ++b)
-    pooled += zSizeArray(ctx(), static_cast<uint32_t>(zReadArray(ctx(), table, nullptr, b, nullptr)));
+    pooled +=
+        zSizeArray(ctx(), static_cast<uint32_t>(zReadArray(ctx(), table, nullptr, b, nullptr)));
   EXPECT_EQ(pooled, 2001 + 1);  // and the empty name of the sheet's view
   for (int i = 0; i < 2000; ++i)
     ASSERT_EQ(mkshared(ctx(), ("text " + std::to_string(i)).c_str()), ids[i]) << i;

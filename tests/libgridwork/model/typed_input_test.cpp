@@ -39,7 +39,9 @@ class TypedInputTest : public EvalTest {
   std::string Text(int column, int row) {
     return SharedText(ctx(), static_cast<uint32_t>(Cell(CellAt(column, row))->objId));
   }
-  int HAlign(int column, int row) { return SS_GET_CELL_HALIGN_CP(ctx(), Cell(CellAt(column, row))); }
+  int HAlign(int column, int row) {
+    return SS_GET_CELL_HALIGN_CP(ctx(), Cell(CellAt(column, row)));
+  }
 };
 
 TEST_F(TypedInputTest, FormulasNumbersAndTexts) {
@@ -62,8 +64,8 @@ TEST_F(TypedInputTest, TruthValuesAndTimesAreNumbers) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"TRUE", 1.0}, {"false", 0.0}, {"True", 1.0}, {"12:00", 0.5}, {"6:00 PM", 0.75},
-               {"1:30:36", (3600.0 + 1800.0 + 36.0) / 86400.0}};
+  } cases[] = {{"TRUE", 1.0},  {"false", 0.0},    {"True", 1.0},
+               {"12:00", 0.5}, {"6:00 PM", 0.75}, {"1:30:36", (3600.0 + 1800.0 + 36.0) / 86400.0}};
   int row = 0;
   for (const auto& c : cases) {
     ASSERT_NE(Type(1, row, c.text), 0u) << c.text;

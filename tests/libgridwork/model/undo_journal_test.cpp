@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"
 #include "model/fault_hook.h"
+#include "model/formats/cell_formats.h"
 #include "model/undo/undo_journal.h"
 #include "model/undo/undo_records.h"
 #include "sheet_fixture.h"
@@ -100,7 +100,7 @@ TEST_F(UndoJournalTest, AnEntryIntoAnEmptyCellLeavesTheOpenCellThenAnEmptyImage)
   EXPECT_EQ(records[1].kind, 14);
   EXPECT_EQ(records[1].bytes.size(), 12u);
 
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(ctx()->undo.undoPath, &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 

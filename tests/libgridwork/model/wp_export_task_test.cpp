@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "host/testing/shlib_testing.h"
 #include "../shell/sibling_reset.h"
+#include "host/testing/shlib_testing.h"
 #include "sheet_task_fixture.h"
 
 namespace gridwork::testing {

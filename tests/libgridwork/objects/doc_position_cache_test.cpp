@@ -7,8 +7,8 @@
 
 #include "../display/layout_fixture.h"
 #include "model/sheet_cells.h"
-#include "views/view_spans.h"
 #include "model/view_record.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
@@ -119,7 +119,8 @@ TEST_F(DocPositionTest, EntriesAreFoundInAnyOrder) {
   ssObjChangeNameInAllViews(ctx(), "B", 0, "D");
   EXPECT_EQ(ssObjGetViewDocPosEntry(ctx(), View(), "B", 0), nullptr);
   EXPECT_EQ(ssObjGetViewDocPosEntry(ctx(), View(), "D", 0)->y, 10);
-  EXPECT_EQ(ssObjGetViewDocPosEntry(ctx(), View(), "D", 1), ssObjGetViewDocPosEntry(ctx(), View(), "D", 0));
+  EXPECT_EQ(ssObjGetViewDocPosEntry(ctx(), View(), "D", 1),
+            ssObjGetViewDocPosEntry(ctx(), View(), "D", 0));
   EXPECT_EQ(View()->objPosCount, 2);
 }
 

@@ -35,8 +35,8 @@ class ObjectGeometryTest : public LayoutTest {
     ssUpdateRowColDocPosition(ctx(), View());
   }
   // An object anchored on the range with the fractions, placement as given.
-  SSObject* Anchored(const char* name, SSRange r, int placement = 1, double fx1 = 0,
-                     double fy1 = 0, double fx2 = 1, double fy2 = 1) {
+  SSObject* Anchored(const char* name, SSRange r, int placement = 1, double fx1 = 0, double fy1 = 0,
+                     double fx2 = 1, double fy2 = 1) {
     SSObject* o = SSAllocObj(ctx(), 0);
     std::strcpy(o->name, name);
     o->type = objtype::kGraphics;
@@ -45,8 +45,7 @@ class ObjectGeometryTest : public LayoutTest {
     o->flags = (o->flags & ~objflag::kPlacementMask) |
                (static_cast<uint32_t>(placement) << objflag::kPlacementShift);
     ssGetObjDocPos(ctx(), View(), &o->anchor, fx1, fy1, fx2, fy2, &o->rect);
-    ssObjAddDocPosToAllViews(ctx(), o, View(), o->rect.x, o->rect.y, o->rect.width,
-                             o->rect.height);
+    ssObjAddDocPosToAllViews(ctx(), o, View(), o->rect.x, o->rect.y, o->rect.width, o->rect.height);
     return o;
   }
   static SSRange Cols(int32_t a, int32_t b) {
@@ -170,11 +169,10 @@ TEST_F(ObjectGeometryTest, InsertionMovesStretchesOrRefuses) {
     int32_t count;
     int fits;
   } cases[] = {
-      {0, 1, 700, 1, 0},  // stretched past 700
-      {1, 1, 700, 1, 1},  // placement 1 spanning the point only marks
-      {0, 3, 700, 1, 1},  // wholly after: moves to end in 701
-      {0, 3, 700, 2, 0},
-      {2, 3, 700, 5, 1},  // placement 2 never moves
+      {0, 1, 700, 1, 0},                     // stretched past 700
+      {1, 1, 700, 1, 1},                     // placement 1 spanning the point only marks
+      {0, 3, 700, 1, 1},                     // wholly after: moves to end in 701
+      {0, 3, 700, 2, 0}, {2, 3, 700, 5, 1},  // placement 2 never moves
   };
   for (const Case& c : cases) {
     SSObject* o = Anchored("Probe", Cols(c.first, c.last), c.placement);
@@ -235,8 +233,8 @@ TEST_F(ObjectGeometryTest, TheExtentSkipsHiddenObjects) {
 TEST_F(ObjectGeometryTest, HandleSquaresBandsAndPointerShapes) {
   SSRect squares[8];
   ssObjHandleSquares(SSRect{100, 100, 20, 10}, squares);
-  const int want[8][2] = {{97, 97},   {117, 97},  {117, 107}, {97, 107},
-                          {107, 97},  {117, 102}, {107, 107}, {97, 102}};
+  const int want[8][2] = {{97, 97},  {117, 97},  {117, 107}, {97, 107},
+                          {107, 97}, {117, 102}, {107, 107}, {97, 102}};
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(squares[i].x, want[i][0]) << i;
     EXPECT_EQ(squares[i].y, want[i][1]) << i;
@@ -245,8 +243,8 @@ TEST_F(ObjectGeometryTest, HandleSquaresBandsAndPointerShapes) {
   const SSRect band{10, 50, 20, 30};
   struct Point {
     int x, y, on;
-  } points[] = {{13, 60, 1}, {14, 60, 0}, {27, 60, 1}, {30, 60, 0}, {20, 53, 1}, {20, 79, 1},
-                {20, 80, 0}};
+  } points[] = {{13, 60, 1}, {14, 60, 0}, {27, 60, 1}, {30, 60, 0},
+                {20, 53, 1}, {20, 79, 1}, {20, 80, 0}};
   for (const Point& p : points)
     EXPECT_EQ(IsPointOnRectEdge(ctx(), p.x, p.y, &band), p.on) << p.x << "," << p.y;
 
@@ -271,8 +269,7 @@ TEST_F(ObjectGeometryTest, HandleSquaresBandsAndPointerShapes) {
   ssAddObjToWin(ctx(), small->name, &r, 1);
   w->objects[1].handlesDrawn = 1;
   ctx()->screen.objectHandle = 0;
-  for (int dx : {-3, 0, 2, 5})
-    EXPECT_EQ(SSPointerShapeForObj(ctx(), small, r.x + dx, r.y), 6);
+  for (int dx : {-3, 0, 2, 5}) EXPECT_EQ(SSPointerShapeForObj(ctx(), small, r.x + dx, r.y), 6);
   EXPECT_EQ(ctx()->screen.objectHandle, 0);
   // Not marked: the move pointer, no handle.
   w->objects[0].handlesDrawn = 0;

@@ -163,7 +163,8 @@ TEST_F(ObjectLifeTest, FilesReadIntoARecord) {
   std::fclose(std::fopen(empty.c_str(), "w"));
   EXPECT_EQ(SSReadGraphicObjFile(ctx(), &o, empty.c_str()), 0);
   EXPECT_EQ(o->dataLength, 0);
-  const std::string png = std::string(GW_SOURCE_DIR) + "/tests/libgridwork/objects/fixtures/dot.png";
+  const std::string png =
+      std::string(GW_SOURCE_DIR) + "/tests/libgridwork/objects/fixtures/dot.png";
   struct stat st {};
   ASSERT_EQ(stat(png.c_str(), &st), 0);
   SSObject* was = o;

@@ -53,7 +53,8 @@ class HdrFtrPrintTest : public LayerTest {
   }
   static MoxData Lines(const std::vector<MoxData>& lines) {
     MoxData a = WqMakeArray(0);
-    for (size_t i = 0; i < lines.size(); ++i) a = WqWriteArray(a, static_cast<int32_t>(i), lines[i]);
+    for (size_t i = 0; i < lines.size(); ++i)
+      a = WqWriteArray(a, static_cast<int32_t>(i), lines[i]);
     return a;
   }
   static MoxData Set(std::vector<MoxData> headers, std::vector<MoxData> footers,
@@ -134,7 +135,10 @@ TEST_F(HdrFtrPrintTest, TheRecordReadBackAndGivenBackStaysTheSame) {
 
 TEST_F(HdrFtrPrintTest, APartOfSizeZeroGetsTwelveAndOneWithoutSizeKeepsNone) {
   const MoxData noSize = WqAddStrToArray(WqMakeArray(0), 0, "a");
-  ASSERT_EQ(SetRecord(Record({0, 0, 0}, {Set({Line(Part("z", "Helvetica", 0), Part("n", "Helvetica", -3), noSize)}, {})})), 0);
+  ASSERT_EQ(SetRecord(Record(
+                {0, 0, 0},
+                {Set({Line(Part("z", "Helvetica", 0), Part("n", "Helvetica", -3), noSize)}, {})})),
+            0);
   const SSHdrFtrLine& line = ctx_->docGlobals->hdrsFtrs.pages[hdrftr::kBase].headerLines[0];
   EXPECT_EQ(line.parts[0].pointSize, 12);
   EXPECT_EQ(line.parts[1].pointSize, 12);
@@ -157,7 +161,9 @@ TEST_F(HdrFtrPrintTest, TheSizesAreTheMarginsWithoutLinesAndGrowByEachLine) {
 
 TEST_F(HdrFtrPrintTest, ACentredHeaderShowsItsPageCentredBetweenTheMargins) {
   Pages(3);
-  ASSERT_EQ(SetRecord(Record({0, 0, 0}, {Set({Centre("Page #P of #C")}, {Line(Part("#F"), Part(nullptr), Part(nullptr))})})), 0);
+  ASSERT_EQ(SetRecord(Record({0, 0, 0}, {Set({Centre("Page #P of #C")},
+                                             {Line(Part("#F"), Part(nullptr), Part(nullptr))})})),
+            0);
   ASSERT_EQ(PrintAll(), 0);
   ASSERT_EQ(Printed().pages.size(), 3u);
   const hosttest::PrintedText* header = Find(1, "Page 2 of 3");
@@ -175,7 +181,9 @@ TEST_F(HdrFtrPrintTest, ACentredHeaderShowsItsPageCentredBetweenTheMargins) {
 
 TEST_F(HdrFtrPrintTest, TheFirstPageSetWinsOnASinglePageAndDoubleSidedEvenPagesSwapTheMargins) {
   Type("A1", "x");
-  ASSERT_EQ(SetRecord(Record({0, 1, 1}, {0, 0, 0, Set({Centre("first")}, {}), Set({Centre("final")}, {})})), 0);
+  ASSERT_EQ(SetRecord(Record({0, 1, 1},
+                             {0, 0, 0, Set({Centre("first")}, {}), Set({Centre("final")}, {})})),
+            0);
   ASSERT_EQ(PrintAll(), 0);
   EXPECT_NE(Find(0, "first"), nullptr);
   EXPECT_EQ(Find(0, "final"), nullptr);
@@ -184,7 +192,9 @@ TEST_F(HdrFtrPrintTest, TheFirstPageSetWinsOnASinglePageAndDoubleSidedEvenPagesS
   PageSetup().leftMargin = 500;
   PageSetup().rightMargin = 1500;
   PageSetup().printFlags |= pageflag::kDoubleSided;
-  const auto left = [&](const char* text) { return Line(Part(text), Part(nullptr), Part(nullptr)); };
+  const auto left = [&](const char* text) {
+    return Line(Part(text), Part(nullptr), Part(nullptr));
+  };
   ASSERT_EQ(SetRecord(Record({1, 0, 0}, {Set({left("odd")}, {}), Set({left("even")}, {})})), 0);
   ASSERT_EQ(PrintAll(), 0);
   ASSERT_GE(Printed().pages.size(), 3u);

@@ -35,7 +35,8 @@ MoxData Ints(std::initializer_list<int> values) {
 }
 
 // A description with the rectangle and the elements given.
-MoxData Description(std::initializer_list<int> rect, std::initializer_list<std::pair<int, MoxData>> more = {}) {
+MoxData Description(std::initializer_list<int> rect,
+                    std::initializer_list<std::pair<int, MoxData>> more = {}) {
   MoxData d = WqMakeArray(0);
   d = WqAddDataToArray(d, 1, Ints(rect));
   for (const auto& [i, v] : more) d = WqAddDataToArray(d, i, v);
@@ -134,7 +135,8 @@ TEST_F(InsetTest, UnitsConvertToMilsAndUnknownUnitsStayMils) {
     double per, inches;
     int32_t width, expected;
   } cases[] = {
-      {1000, 1, 5000, 5000}, {72, 1, 72, 1000}, {0, 1, 640, 640}, {72, 0, 640, 640}, {-72, 1, 640, 640},
+      {1000, 1, 5000, 5000}, {72, 1, 72, 1000},  {0, 1, 640, 640},
+      {72, 0, 640, 640},     {-72, 1, 640, 640},
   };
   for (const Case& c : cases) {
     int32_t rect[4] = {0, 0, c.width, 10};
@@ -171,9 +173,12 @@ TEST_F(InsetTest, TheDescriptionHasItsDefaultsAndAClipKeepsWhatItLeavesOut) {
     MoxData value;
     int32_t mode;
   } modes[] = {
-      {WqMakeStrData(-1, "clip to fit"), 0}, {WqMakeStrData(-1, "scale to fit"), 1},
-      {WqMakeStrData(-1, "scale if clips"), 2}, {WqMakeStrData(-1, "shrink a bit"), 0},
-      {WqMakeIntData(2), 2}, {WqMakeIntData(7), 1},
+      {WqMakeStrData(-1, "clip to fit"), 0},
+      {WqMakeStrData(-1, "scale to fit"), 1},
+      {WqMakeStrData(-1, "scale if clips"), 2},
+      {WqMakeStrData(-1, "shrink a bit"), 0},
+      {WqMakeIntData(2), 2},
+      {WqMakeIntData(7), 1},
   };
   for (const Mode& m : modes) {
     MoxData with = Description({0, 0, 100, 100}, {{8, m.value}});
@@ -190,13 +195,16 @@ TEST_F(InsetTest, ScaleModesAsATable) {
   EXPECT_EQ(Scales(20000, 20000, Description({300, 400, 5000, 5000})),
             (std::vector<int32_t>{100, 100, 300, 400}));
   // Scale if clips: content that fits keeps its scale, content that does not fits.
-  EXPECT_EQ(Scales(1000, 1000, Description({0, 0, 5000, 5000}, {mode("scale if clips"), num(6, 150), num(7, 200)})),
-            (std::vector<int32_t>{150, 200, 0, 0}));
+  EXPECT_EQ(
+      Scales(1000, 1000,
+             Description({0, 0, 5000, 5000}, {mode("scale if clips"), num(6, 150), num(7, 200)})),
+      (std::vector<int32_t>{150, 200, 0, 0}));
   EXPECT_EQ(Scales(20000, 5000, Description({0, 0, 5000, 5000}, {mode("scale if clips")}))[0], 25);
   // Scale to fit: apart, with proportions both the smaller, centred.
   EXPECT_EQ(Scales(10000, 2500, Description({0, 0, 5000, 5000}, {mode("scale to fit")})),
             (std::vector<int32_t>{50, 200, 0, 0}));
-  EXPECT_EQ(Scales(10000, 2500, Description({0, 0, 5000, 5000}, {mode("scale to fit"), num(9, 1), num(10, 1)})),
+  EXPECT_EQ(Scales(10000, 2500,
+                   Description({0, 0, 5000, 5000}, {mode("scale to fit"), num(9, 1), num(10, 1)})),
             (std::vector<int32_t>{50, 50, 0, (5000 - 1250) / 2}));
   EXPECT_EQ(Scales(100, 100, Description({0, 0, 5000, 5000}, {mode("scale to fit")}))[0], 5000);
   // Content without size counts as one mil.
@@ -237,10 +245,11 @@ TEST_F(InsetTest, ARangeMeasuresItsCellsAndDrawsInTheRectangle) {
 }
 
 TEST_F(InsetTest, ModeTwoDashesTheFrameGreyOverComesBeforeItAndNoClearingLeavesTheGround) {
-  ASSERT_EQ(Draw(Data(uid_, Source(3, "A1..C3")),
-                 Description({0, 0, 3000, 1000}, {{13, WqMakeIntData(0)}, {15, WqMakeIntData(2)},
-                                                  {16, WqMakeIntData(1)}})),
-            0);
+  ASSERT_EQ(
+      Draw(Data(uid_, Source(3, "A1..C3")),
+           Description({0, 0, 3000, 1000},
+                       {{13, WqMakeIntData(0)}, {15, WqMakeIntData(2)}, {16, WqMakeIntData(1)}})),
+      0);
   const std::vector<hosttest::PrintedPolyline>& lines = Page().polylines;
   ASSERT_GE(lines.size(), 5u);
   EXPECT_FALSE(lines.front().fill && lines.front().paths[0].size() == 10) << "not cleared first";
@@ -255,7 +264,9 @@ TEST_F(InsetTest, AMissingSourceShowsTheErrorText) {
   ASSERT_EQ(Measure(Source(1, "Nosuch"), &w, &h), 20647);
   int ascent = 0;
   const std::string text = ErrorText("Nosuch");
-  EXPECT_EQ(w, ImgTextWidth(wqDefaultSansSerifFont, 14, 1, 0, text.c_str(), static_cast<int>(text.size())) + 2);
+  EXPECT_EQ(w, ImgTextWidth(wqDefaultSansSerifFont, 14, 1, 0, text.c_str(),
+                            static_cast<int>(text.size())) +
+                   2);
   EXPECT_EQ(h, ImgTextHeight(wqDefaultSansSerifFont, 14, 1, 0, &ascent) + 2);
   EXPECT_EQ(Measure(Source(3, "A1..."), &w, &h), 20647) << "a range that does not parse";
   EXPECT_EQ(Measure(Source(2, "Chart9"), &w, &h), 20647);
@@ -280,7 +291,8 @@ TEST_F(InsetTest, AMissingSourceShowsTheErrorText) {
 TEST_F(InsetTest, AScaleBelowTenPercentIsRefusedAndTenDraws) {
   const SSPageSetup before = ctx_->docGlobals->pageSetup;
   auto at = [](double percent) {
-    return Description({0, 0, 3000, 1000}, {{6, WqMakeFloatData(percent)}, {7, WqMakeFloatData(percent)}});
+    return Description({0, 0, 3000, 1000},
+                       {{6, WqMakeFloatData(percent)}, {7, WqMakeFloatData(percent)}});
   };
   EXPECT_EQ(Draw(Data(uid_, Source(3, "A1..C3")), at(9)), 1);
   EXPECT_EQ(std::string(ctx_->display.pendingError.text ? ctx_->display.pendingError.text : ""),

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/colour_table.h"
 #include "display/row_col_geometry.h"
 #include "display/window_sizing.h"
 #include "host/testing/print_testing.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/formats/colour_table.h"
 #include "model/print_profile.h"
 #include "print_fixture.h"
 #include "printing/print_sizes.h"

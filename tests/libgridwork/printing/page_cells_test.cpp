@@ -25,7 +25,9 @@ namespace {
 
 class PageCellsTest : public PrintTest {
  protected:
-  SSView* View() { return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view))); }
+  SSView* View() {
+    return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view)));
+  }
   std::vector<std::string> Texts(size_t page) {
     std::vector<std::string> out;
     for (const hosttest::PrintedText& t : Printed().pages.at(page).texts) out.push_back(t.text);
@@ -43,7 +45,8 @@ TEST_F(PageCellsTest, ANumberTooWideForItsColumnEndsInTheValueTooBigMark) {
 
 TEST_F(PageCellsTest, TitleColumnsLeadEveryPageAcrossAndHiddenColumnsAreLeftOut) {
   for (int c = 0; c < 26; ++c)
-    Type((std::string(1, static_cast<char>('A' + c)) + "1").c_str(), ("c" + std::to_string(c)).c_str());
+    Type((std::string(1, static_cast<char>('A' + c)) + "1").c_str(),
+         ("c" + std::to_string(c)).c_str());
   SSView* v = View();
   v->titleColCount = 2;
   v->titleCols[0] = 0;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "commands/print_commands.h"
+#include "host/testing/memory_testing.h"
 #include "layer_fixture.h"
 #include "model/doc_globals.h"
-#include "printing/page_borders.h"
-#include "printing/border_strokes.h"
-#include "printing/page_headers.h"
 #include "model/formats/colour_table.h"
-#include "host/testing/memory_testing.h"
+#include "printing/border_strokes.h"
+#include "printing/page_borders.h"
+#include "printing/page_headers.h"
 
 namespace gridwork::testing {
 namespace {
@@ -84,8 +84,10 @@ TEST_F(PageLayersTest, AllInnerGridLinesGoInOneCallDashedByTheGridStyleInsideASo
       EXPECT_EQ(p.dashStyle, 0);
     }
     EXPECT_EQ(frame, 4);
-    EXPECT_TRUE(std::any_of(strokes.begin(), strokes.end(), [&](const Poly& p) { return Vertical(p, left); }));
-    EXPECT_TRUE(std::any_of(strokes.begin(), strokes.end(), [&](const Poly& p) { return Horizontal(p, top); }));
+    EXPECT_TRUE(std::any_of(strokes.begin(), strokes.end(),
+                            [&](const Poly& p) { return Vertical(p, left); }));
+    EXPECT_TRUE(std::any_of(strokes.begin(), strokes.end(),
+                            [&](const Poly& p) { return Horizontal(p, top); }));
   }
 }
 

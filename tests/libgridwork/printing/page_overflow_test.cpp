@@ -27,7 +27,9 @@ using Poly = hosttest::PrintedPolyline;
 
 class OverflowTest : public LayerTest {
  protected:
-  SSView* View() { return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view))); }
+  SSView* View() {
+    return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view)));
+  }
   // A text's printed width in the document's default font.
   int32_t Width(const std::string& text) {
     return SSNonZoomImgTextWidth(ctx_, SS_GET_DEF_FONT_INFO(ctx_), text.c_str(),

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "display/borders/range_borders.h"
-#include "views/view_spans.h"
-#include "model/cell_store.h"
-#include "state/context_flags.h"
-#include "model/view_record.h"
-#include "model/zarray.h"
 #include "model/attr_accessors.h"
+#include "model/cell_store.h"
+#include "model/view_record.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 #include "print_fixture.h"
-#include "printing/print_range.h"
 #include "printing/pagination.h"
 #include "printing/print_job.h"
+#include "printing/print_range.h"
 #include "printing/print_sizes.h"
+#include "state/context_flags.h"
 #include "state/print_state.h"
+#include "views/view_spans.h"
 
 namespace gridwork::testing {
 namespace {
@@ -34,7 +34,9 @@ class PaginationTest : public PrintTest {
     FreeAndNullPrintVariables(ctx_);
     PrintTest::TearDown();
   }
-  SSView* View() { return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view))); }
+  SSView* View() {
+    return static_cast<SSView*>(ObjPtr(ctx_, static_cast<uint32_t>(ctx_->curWin->view)));
+  }
   void Break(int32_t entry) {
     zWriteArray(ctx_, static_cast<uint32_t>(View()->pageBreaks), -1, &entry);
   }
@@ -212,8 +214,8 @@ TEST_F(PaginationTest, WindowBreaksFallOnEveryThirdDefaultColumnAndRestartAtAMan
   s.printFlags &= ~pageflag::kPrintHeaders;
   std::vector<uint16_t> columns(703), rows(32768);
   int32_t columnCount = 0, rowCount = 0;
-  ASSERT_EQ(getPageBrks(ctx_, "", 70, SS_GET_DEF_FONT_INFO(ctx_), 128, 0, columns.data(), rows.data(),
-                        0, 0, 0, &columnCount, &rowCount, 1, 0, 0),
+  ASSERT_EQ(getPageBrks(ctx_, "", 70, SS_GET_DEF_FONT_INFO(ctx_), 128, 0, columns.data(),
+                        rows.data(), 0, 0, 0, &columnCount, &rowCount, 1, 0, 0),
             1);
   ASSERT_GE(columnCount, 4);
   EXPECT_EQ(columns[0], 2);

@@ -29,7 +29,8 @@ class PreviewTest : public PrintTest {
   }
   // A column of labels over `rows` rows.
   void Rows(int rows) {
-    for (int r = 1; r <= rows; ++r) Type(("A" + std::to_string(r)).c_str(), ("r" + std::to_string(r)).c_str());
+    for (int r = 1; r <= rows; ++r)
+      Type(("A" + std::to_string(r)).c_str(), ("r" + std::to_string(r)).c_str());
   }
   // The preview of the current view `copies` times over, without a window.
   int Prepare(int copies = 1) {
@@ -61,7 +62,8 @@ TEST_F(PreviewTest, ThePageBoxIsFittedToThePaperAndCentred) {
     SCOPED_TRACE(c.landscape);
     SSPageSetup& s = PageSetup();
     s.pageWidth = s.pageHeight = 0;
-    s.printFlags = c.landscape ? s.printFlags | pageflag::kLandscape : s.printFlags & ~pageflag::kLandscape;
+    s.printFlags =
+        c.landscape ? s.printFlags | pageflag::kLandscape : s.printFlags & ~pageflag::kLandscape;
     const SSPreviewGeometry g = SSPreviewGeometryOf(ctx_);
     EXPECT_EQ(g.paperWidth, c.want.paperWidth);
     EXPECT_EQ(g.paperHeight, c.want.paperHeight);

@@ -18,9 +18,9 @@
 #include "model/attr_accessors.h"
 #include "model/messages/message_numbers.h"
 #include "model/row_table.h"
-#include "model/zarray.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 #include "print_fixture.h"
 #include "printing/print_job.h"
 #include "state/print_state.h"
@@ -32,7 +32,8 @@ class PrintJobTest : public PrintTest {
  protected:
   // Labels "r1" ... "rn" in column A.
   void Rows(int n) {
-    for (int r = 1; r <= n; ++r) Type(("A" + std::to_string(r)).c_str(), ("r" + std::to_string(r)).c_str());
+    for (int r = 1; r <= n; ++r)
+      Type(("A" + std::to_string(r)).c_str(), ("r" + std::to_string(r)).c_str());
   }
   // The size a text of the default font prints at the scale, 1/10,000 point.
   int32_t Size(int percent) { return SS_GET_DEF_FSIZE(ctx_) * percent * 100; }
@@ -66,7 +67,9 @@ class PrintJobTest : public PrintTest {
     }
     return n;
   }
-  const hosttest::PrintedText& First(size_t page = 0) { return Printed().pages.at(page).texts.at(0); }
+  const hosttest::PrintedText& First(size_t page = 0) {
+    return Printed().pages.at(page).texts.at(0);
+  }
 };
 
 TEST_F(PrintJobTest, LandscapeOfTheDefaultSizeTurnsThePaper) {
@@ -203,7 +206,8 @@ TEST_F(PrintJobTest, ARangePrintsThroughTemporaryViewsThatGoAfterwards) {
   ASSERT_EQ(Printed().pages[0].texts.size(), 3u);
   EXPECT_EQ(First().text, "r3");
   EXPECT_EQ(ctx_->docGlobals->handles[handle::kTempViews] == 0 ||
-                zSizeArray(ctx_, static_cast<uint32_t>(ctx_->docGlobals->handles[handle::kTempViews])) == 0,
+                zSizeArray(ctx_, static_cast<uint32_t>(
+                                     ctx_->docGlobals->handles[handle::kTempViews])) == 0,
             true);
   ExpectStateReleased();
   std::string text;

@@ -62,9 +62,9 @@ TEST_F(PrintRangeTest, TemporaryViewShowsTheRangeUnderTheNextFreeName) {
 }
 
 TEST_F(PrintRangeTest, PrintAreaEndsAtTheLastUsedCellTheViewShows) {
-  Put(1, 1, 1);  // B2
-  Put(3, 4, 2);  // D5
-  Put(6, 9, 3);  // G10
+  Put(1, 1, 1);                           // B2
+  Put(3, 4, 2);                           // D5
+  Put(6, 9, 3);                           // G10
   const SSRange range{0, 5, 0, 0, 4, 0};  // A1..E6
   char name[16] = {};
   const int index = PrintRange(ctx_, &range, nullptr, 1, name, 0, 0);

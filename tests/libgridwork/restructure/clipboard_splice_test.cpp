@@ -91,8 +91,10 @@ TEST_F(ClipboardSpliceTest, ALockedSheetOrProtectedTargetRefusesThePasteWhole) {
     EXPECT_EQ(CellOf("E2"), 0u);
     EXPECT_EQ(Shown("F2"), "5");
     const int32_t message = Message();
-    if (c.message != 0) EXPECT_EQ(message, c.message);
-    else EXPECT_NE(message, 0);
+    if (c.message != 0)
+      EXPECT_EQ(message, c.message);
+    else
+      EXPECT_NE(message, 0);
     g()->sheets[0].flags &= ~kPlateLocked;
     ::unlink(clip_.c_str());
   }

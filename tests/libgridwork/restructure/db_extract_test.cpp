@@ -38,7 +38,8 @@ class DbExtractTest : public SheetWordsTest {
   // The column's shown texts from the row down, "" for no cell.
   std::vector<std::string> Column(char column, int from, int to) {
     std::vector<std::string> out;
-    for (int r = from; r <= to; ++r) out.push_back(Shown(std::string(1, column) + std::to_string(r)));
+    for (int r = from; r <= to; ++r)
+      out.push_back(Shown(std::string(1, column) + std::to_string(r)));
     return out;
   }
   using Texts = std::vector<std::string>;

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "model/formats/cell_formats.h"
 #include "formula/compiler/ref_parse.h"
 #include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/formats/cell_formats.h"
 #include "model/undo/undo_journal.h"
 #include "restructure/cell_moves.h"
 #include "restructure/copy_paste.h"
@@ -54,7 +54,8 @@ std::string columnName(int c) {
 }
 std::string refText(const Ref& r) {
   if (!r.valid) return "ERR";
-  return (r.absCol ? "$" : "") + columnName(r.col) + (r.absRow ? "$" : "") + std::to_string(r.row + 1);
+  return (r.absCol ? "$" : "") + columnName(r.col) + (r.absRow ? "$" : "") +
+         std::to_string(r.row + 1);
 }
 std::string formulaText(const ModelCell& c) {
   std::string s = "=";
@@ -107,8 +108,10 @@ class RestructureScriptTest : public RestructureTest {
 
   void Build() {
     SSRelRange rel{};
-    RngToRRng(ctx(), SSRange{name.row, name.row, static_cast<int16_t>(name.col), 0,
-                             static_cast<int16_t>(name.col), 0}, &rel);
+    RngToRRng(ctx(),
+              SSRange{name.row, name.row, static_cast<int16_t>(name.col), 0,
+                      static_cast<int16_t>(name.col), 0},
+              &rel);
     nameId = NameLookup(ctx(), "total");
     RedefName(ctx(), nameId, &rel);
     for (int col = 0; col < 8; ++col)
@@ -160,7 +163,9 @@ class RestructureScriptTest : public RestructureTest {
     Cells next;
     for (auto& [p, c] : model) next[{p.first, p.second >= at ? p.second + n : p.second}] = c;
     model = next;
-    eachRef([&](Ref& r) { if (r.row >= at) r.row += n; });
+    eachRef([&](Ref& r) {
+      if (r.row >= at) r.row += n;
+    });
   }
   void InsertColsStep(int at, int n) {
     SSRange r{0, 0, static_cast<int16_t>(at), 0, static_cast<int16_t>(at), 0};
@@ -168,7 +173,9 @@ class RestructureScriptTest : public RestructureTest {
     Cells next;
     for (auto& [p, c] : model) next[{p.first >= at ? p.first + n : p.first, p.second}] = c;
     model = next;
-    eachRef([&](Ref& r) { if (r.col >= at) r.col += n; });
+    eachRef([&](Ref& r) {
+      if (r.col >= at) r.col += n;
+    });
   }
   void DeleteRowsStep(int first, int last) {
     SSRange r{first, last, 0, 0, 0, 0};
@@ -176,11 +183,14 @@ class RestructureScriptTest : public RestructureTest {
     const int n = last - first + 1;
     Cells next;
     for (auto& [p, c] : model)
-      if (p.second < first || p.second > last) next[{p.first, p.second > last ? p.second - n : p.second}] = c;
+      if (p.second < first || p.second > last)
+        next[{p.first, p.second > last ? p.second - n : p.second}] = c;
     model = next;
     eachRef([&](Ref& r) {
-      if (r.row >= first && r.row <= last) r.valid = false;
-      else if (r.row > last) r.row -= n;
+      if (r.row >= first && r.row <= last)
+        r.valid = false;
+      else if (r.row > last)
+        r.row -= n;
     });
   }
   void DeleteColsStep(int first, int last) {
@@ -189,11 +199,14 @@ class RestructureScriptTest : public RestructureTest {
     const int n = last - first + 1;
     Cells next;
     for (auto& [p, c] : model)
-      if (p.first < first || p.first > last) next[{p.first > last ? p.first - n : p.first, p.second}] = c;
+      if (p.first < first || p.first > last)
+        next[{p.first > last ? p.first - n : p.first, p.second}] = c;
     model = next;
     eachRef([&](Ref& r) {
-      if (r.col >= first && r.col <= last) r.valid = false;
-      else if (r.col > last) r.col -= n;
+      if (r.col >= first && r.col <= last)
+        r.valid = false;
+      else if (r.col > last)
+        r.col -= n;
     });
   }
   static bool in(Pos p, int c1, int r1, int c2, int r2) {
@@ -346,20 +359,44 @@ class RestructureScriptTest : public RestructureTest {
       std::string what;
       auto run = [&] {
         switch (choice) {
-          case 0: InsertRowsStep(r1, 1 + n % 3); what = "insert rows"; break;
-          case 1: InsertColsStep(c1, 1 + n % 2); what = "insert columns"; break;
-          case 2: DeleteRowsStep(r1, r1 + n % 4); what = "delete rows"; break;
-          case 3: DeleteColsStep(c1, c1 + n % 3); what = "delete columns"; break;
-          case 4: CutMoveStep(c1, r1, c2, r2, tc, tr); what = "cut-move"; break;
-          case 5: CopyPasteStep(c1, r1, c2, r2, tc, tr); what = "copy"; break;
-          case 6: ClearStep(c1, r1, c2, r2, n % 2 == 0); what = "clear"; break;
-          default: CopyPasteStep(c1, r1, c2, r2, std::max(0, c1 - 2), std::max(0, r1 - 3)); what = "copy up"; break;
+          case 0:
+            InsertRowsStep(r1, 1 + n % 3);
+            what = "insert rows";
+            break;
+          case 1:
+            InsertColsStep(c1, 1 + n % 2);
+            what = "insert columns";
+            break;
+          case 2:
+            DeleteRowsStep(r1, r1 + n % 4);
+            what = "delete rows";
+            break;
+          case 3:
+            DeleteColsStep(c1, c1 + n % 3);
+            what = "delete columns";
+            break;
+          case 4:
+            CutMoveStep(c1, r1, c2, r2, tc, tr);
+            what = "cut-move";
+            break;
+          case 5:
+            CopyPasteStep(c1, r1, c2, r2, tc, tr);
+            what = "copy";
+            break;
+          case 6:
+            ClearStep(c1, r1, c2, r2, n % 2 == 0);
+            what = "clear";
+            break;
+          default:
+            CopyPasteStep(c1, r1, c2, r2, std::max(0, c1 - 2), std::max(0, r1 - 3));
+            what = "copy up";
+            break;
         }
       };
-      const std::string at = "seed " + std::to_string(seed) + " step " + std::to_string(step) + " (" +
-                             columnName(c1) + std::to_string(r1 + 1) + ".." + columnName(c2) +
-                             std::to_string(r2 + 1) + " to " + columnName(tc) + std::to_string(tr + 1) +
-                             ", n " + std::to_string(n) + ") ";
+      const std::string at = "seed " + std::to_string(seed) + " step " + std::to_string(step) +
+                             " (" + columnName(c1) + std::to_string(r1 + 1) + ".." +
+                             columnName(c2) + std::to_string(r2 + 1) + " to " + columnName(tc) +
+                             std::to_string(tr + 1) + ", n " + std::to_string(n) + ") ";
       const Cells modelBefore = model;
       const Ref nameBefore = name;
       const std::vector<std::string> before = Snapshot(model);

@@ -55,8 +55,9 @@ TEST_F(InsertDeleteTest, RefusalsSayWhyAndLeaveEveryFlagClear) {
   mkplate(ctx(), 1);
   ASSERT_GE(g()->sheetCount, 2);
   while (g()->sheetCount > 2) {
-    SSRange last{0, 0, 0, static_cast<int16_t>(g()->sheetCount - 1), 0,
-                 static_cast<int16_t>(g()->sheetCount - 1)};
+    SSRange last{0, 0,
+                 0, static_cast<int16_t>(g()->sheetCount - 1),
+                 0, static_cast<int16_t>(g()->sheetCount - 1)};
     ASSERT_EQ(DeleteSheets(ctx(), &last), 1);
   }
   SSRange beyond{0, 0, 0, 2, 0, 3};
@@ -77,10 +78,10 @@ TEST_F(InsertDeleteTest, DeletedRowsShrinkMoveOrDropTheCopySource) {
     int mode;
   };
   const Case cases[] = {
-      {{3, 5, 0, 0, 0, 0}, 2, 6, 1},   // rows 4..6 inside source rows 3..10 (from 1)
-      {{0, 3, 0, 0, 0, 0}, 0, 5, 1},   // the start deleted: the rest moves up
-      {{2, 9, 0, 0, 0, 0}, 0, 0, 0},   // the whole source deleted
-      {{15, 16, 0, 0, 0, 0}, 2, 9, 1}, // below it: untouched
+      {{3, 5, 0, 0, 0, 0}, 2, 6, 1},    // rows 4..6 inside source rows 3..10 (from 1)
+      {{0, 3, 0, 0, 0, 0}, 0, 5, 1},    // the start deleted: the rest moves up
+      {{2, 9, 0, 0, 0, 0}, 0, 0, 0},    // the whole source deleted
+      {{15, 16, 0, 0, 0, 0}, 2, 9, 1},  // below it: untouched
   };
   for (const Case& c : cases) {
     g()->clipState = 1;

@@ -72,8 +72,8 @@ TEST_F(MoxExchangeTest, TextsLoadAsTypedUnlessTheyWouldBeFormulasOrTheColumnIsTe
     const char* shown;
     bool number;
   } cases[] = {
-      {"=1+1", 0, "=1+1", false},  {"+A1", -1, "+A1", false}, {"123", 6, "123", false},
-      {"123", 0, "123", true},     {"123", -1, "123", true},  {"a\tb\nc", 0, "a b c", false},
+      {"=1+1", 0, "=1+1", false}, {"+A1", -1, "+A1", false}, {"123", 6, "123", false},
+      {"123", 0, "123", true},    {"123", -1, "123", true},  {"a\tb\nc", 0, "a b c", false},
   };
   for (const Case& c : cases) {
     At("D4");
@@ -90,8 +90,8 @@ TEST_F(MoxExchangeTest, TextsLoadAsTypedUnlessTheyWouldBeFormulasOrTheColumnIsTe
 }
 
 TEST_F(MoxExchangeTest, QueryDataWithItsHeadingLoadedAtB2EndsAtC5) {
-  const MoxData data = Table(Rows({{"1", "x"}, {"2", "y"}, {"3", "z"}}),
-                             Description({{"num", 0}, {"code", 6}}));
+  const MoxData data =
+      Table(Rows({{"1", "x"}, {"2", "y"}, {"3", "z"}}), Description({{"num", 0}, {"code", 6}}));
   At("H9");
   SSRange range = Rng("B2");
   EXPECT_EQ(SSLoadQueryData(ctx(), "orders", &range, data), 0);
@@ -121,7 +121,8 @@ TEST_F(MoxExchangeTest, QueryDataWithItsHeadingLoadedAtB2EndsAtC5) {
 TEST_F(MoxExchangeTest, SingleValuesFillOneColumnAndTheGridsEdgeCutsATable) {
   MoxData rows = WqAddStrToArray(0, 0, "first");
   MoxData wide = 0;
-  for (const char* text : {"a", "b", "c", "d"}) wide = WqAddStrToArray(wide, WqArraySize(wide), text);
+  for (const char* text : {"a", "b", "c", "d"})
+    wide = WqAddStrToArray(wide, WqArraySize(wide), text);
   rows = WqWriteArray(rows, 1, wide);
   rows = WqAddIntToArray(rows, 2, 7);
   At("ZX10");  // column 699: three columns are left

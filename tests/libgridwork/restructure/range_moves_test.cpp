@@ -49,16 +49,20 @@ TEST_P(MvAdjRangeTest, FollowsTheMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MvAdjRangeTest,
-    ::testing::Values(
-        AdjustCase{"corners: second corner moved down", 0, Rows(10, 20), Rows(15, 30), 0, 5, 1, Rows(10, 25)},
-        AdjustCase{"corners: neither corner moved", 0, Rows(10, 20), Rows(12, 14), 0, 5, 0, Rows(10, 20)},
-        AdjustCase{"corners: whole range moved", 0, Rows(10, 20), Rows(0, 40), 0, 5, 2, Rows(15, 25)},
-        AdjustCase{"corners: top past the bottom", 0, Rows(0, 9), Rows(0, 0), 0, 20, 1, Rows(9, 20)},
-        AdjustCase{"sides: top moved further than the height", 1, Rows(0, 9), Rows(0, 0), 0, 20, 1,
-                   Rows(0, 9)},
-        AdjustCase{"sides: diagonal move of the bottom", 1, Rows(10, 20), Rows(20, 30), 2, 5, 1,
-                   Rows(10, 20)},
-        AdjustCase{"sides: bottom moved down", 1, Rows(10, 20), Rows(20, 30), 0, 5, 1, Rows(10, 25)}));
+    ::testing::Values(AdjustCase{"corners: second corner moved down", 0, Rows(10, 20), Rows(15, 30),
+                                 0, 5, 1, Rows(10, 25)},
+                      AdjustCase{"corners: neither corner moved", 0, Rows(10, 20), Rows(12, 14), 0,
+                                 5, 0, Rows(10, 20)},
+                      AdjustCase{"corners: whole range moved", 0, Rows(10, 20), Rows(0, 40), 0, 5,
+                                 2, Rows(15, 25)},
+                      AdjustCase{"corners: top past the bottom", 0, Rows(0, 9), Rows(0, 0), 0, 20,
+                                 1, Rows(9, 20)},
+                      AdjustCase{"sides: top moved further than the height", 1, Rows(0, 9),
+                                 Rows(0, 0), 0, 20, 1, Rows(0, 9)},
+                      AdjustCase{"sides: diagonal move of the bottom", 1, Rows(10, 20),
+                                 Rows(20, 30), 2, 5, 1, Rows(10, 20)},
+                      AdjustCase{"sides: bottom moved down", 1, Rows(10, 20), Rows(20, 30), 0, 5, 1,
+                                 Rows(10, 25)}));
 
 using NameMovesTest = RestructureTest;
 

@@ -41,8 +41,12 @@ TEST_F(RefAdjustTest, CutMoveCarriesFormulasAndWhatRefersIntoTheBlock) {
 }
 
 TEST_F(RefAdjustTest, DeletedRowsCutRangesAndInvalidateLostCells) {
-  Enter({{"C1", "=A4"}, {"C2", "=A8"}, {"C3", "=SUM(A1..A4)"}, {"C4", "=SUM(A4..A9)"},
-         {"C5", "=SUM(A3..A5)"}, {"C6", "=SUM(A1..A10)"}});
+  Enter({{"C1", "=A4"},
+         {"C2", "=A8"},
+         {"C3", "=SUM(A1..A4)"},
+         {"C4", "=SUM(A4..A9)"},
+         {"C5", "=SUM(A3..A5)"},
+         {"C6", "=SUM(A1..A10)"}});
   // Keep the formulas above the deleted rows.
   SSRange rows = Rng("A3..A5");
   const SSRange keep = Rng("C1..C6");

@@ -33,7 +33,8 @@ class RestructureTest : public SheetWordsTest {
     const uint32_t id = CellOf(cell);
     if (id == 0 || !CellIsFormula(ctx(), CellPtr(ctx(), id)->kind)) return "";
     const SSCoord a = Addr(cell);
-    return GetDspForm(ctx(), static_cast<uint32_t>(CellPtr(ctx(), id)->objId), a.column, a.row, a.sheet);
+    return GetDspForm(ctx(), static_cast<uint32_t>(CellPtr(ctx(), id)->objId), a.column, a.row,
+                      a.sheet);
   }
   // The message the last refusal raised (0 none), cleared for the next.
   int32_t Message() {

@@ -9,13 +9,13 @@
 #include <string>
 
 #include "../commands/command_fixture.h"
-#include "model/formats/cell_formats.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/recalc/recalc.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/undo/undo_journal.h"
@@ -68,16 +68,14 @@ class UndoDifferentialTest : public CommandTest {
     return out.str();
   }
 
-  std::string Ref(int c, int r) {
-    return std::string(1, char('A' + c)) + std::to_string(r + 1);
-  }
+  std::string Ref(int c, int r) { return std::string(1, char('A' + c)) + std::to_string(r + 1); }
 
   // One command of the script, chosen and parameterised by the generator.
   void Command(std::mt19937& rng) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const int c = pick(kColumns), r = pick(kRows);
-    static const char* const kTexts[] = {"apple", "pear", "plum", "=A1+1", "=B2&\"x\"", "12.5",
-                                         "=SUM(A1..B3)", "\"fig"};
+    static const char* const kTexts[] = {"apple",     "pear", "plum",         "=A1+1",
+                                         "=B2&\"x\"", "12.5", "=SUM(A1..B3)", "\"fig"};
     switch (pick(5)) {
       case 0: {  // an entry into one cell
         MoxData a = WqAddStrToArray(WqMakeArray(0), 0, Ref(c, r).c_str());
@@ -98,9 +96,11 @@ class UndoDifferentialTest : public CommandTest {
       case 2: {  // a range of texts and numbers put at once
         MoxData row = WqMakeArray(0);
         for (int i = 0; i < 3; ++i)
-          row = i == 1 ? WqAddFloatToArray(row, i, pick(9)) : WqAddStrToArray(row, i, kTexts[pick(3)]);
+          row = i == 1 ? WqAddFloatToArray(row, i, pick(9))
+                       : WqAddStrToArray(row, i, kTexts[pick(3)]);
         MoxData data = WqWriteArray(WqMakeArray(0), 0, row);
-        const std::string target = Ref(std::min(c, kColumns - 3), r) + ".." + Ref(std::min(c, kColumns - 3) + 2, r);
+        const std::string target =
+            Ref(std::min(c, kColumns - 3), r) + ".." + Ref(std::min(c, kColumns - 3) + 2, r);
         UndoStart(ctx_, 2);
         Call(1254, {WqMakeStrData(-1, target.c_str()), data});
         UndoEnd(ctx_);

@@ -51,7 +51,7 @@ class ViewMovesTest : public RestructureTest {
 
 TEST_F(ViewMovesTest, DeletedRowsCloseTheSpans) {
   SetRowSpans({{0, 1}, {3, 6}, {8, 9}, {11, 20}});
-  MvvDelGen(ctx(), View(), 5, 3, 0);  // rows 5..7
+  MvvDelGen(ctx(), View(), 5, 3, 0);                        // rows 5..7
   EXPECT_EQ(RowSpans(), (Spans{{0, 1}, {3, 6}, {8, 17}}));  // {3, 4} and {5, 6} touch
   SetRowSpans({{0, 2}, {5, 7}, {9, 20}});
   MvvDelGen(ctx(), View(), 5, 3, 0);
@@ -73,7 +73,8 @@ TEST_F(ViewMovesTest, InsertedRowsWidenTheSpanTheyFallInto) {
 TEST_F(ViewMovesTest, RowBreaksFollowRowsAndColumnBreaksStay) {
   Enter("A1", "1");
   V()->pageBreaks = static_cast<int32_t>(xMakeArray(ctx(), 4, 0, 4, 4, 1));
-  for (const int32_t b : {40, ~3}) zWriteArray(ctx(), static_cast<uint32_t>(V()->pageBreaks), -1, &b);
+  for (const int32_t b : {40, ~3})
+    zWriteArray(ctx(), static_cast<uint32_t>(V()->pageBreaks), -1, &b);
   SSRange rows{4, 6, 0, 0, 0, 0};
   ASSERT_EQ(DeleteRows(ctx(), &rows), 1);
   EXPECT_EQ(Breaks(), (std::vector<int32_t>{37, ~3}));

@@ -28,7 +28,8 @@ TEST(ExportTableTest, SortedInByteOrderEndedByNullPairAndSearchable) {
   EXPECT_EQ(table[n].func, nullptr);
   auto* found = static_cast<WqShlibFunc*>(std::bsearch(
       "SSruzudid", table, n, sizeof(WqShlibFunc), [](const void* key, const void* entry) {
-        return std::strcmp(static_cast<const char*>(key), static_cast<const WqShlibFunc*>(entry)->name);
+        return std::strcmp(static_cast<const char*>(key),
+                           static_cast<const WqShlibFunc*>(entry)->name);
       }));
   ASSERT_NE(found, nullptr);
   EXPECT_STREQ(found->name, "SSruzudid");

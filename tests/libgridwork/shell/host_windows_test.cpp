@@ -36,14 +36,15 @@ TEST_F(WindowRoadTest, TitlesCarryTheWindowNumberAndTheReadOnlyPrefix) {
   EXPECT_EQ(Titles(0), (std::pair<std::string, std::string>{"(Read Only) budget.ms", "budget"}));
   ctx()->startup.writable = 1;
   SetFlag(ctx(), ctxflag::kReadOnly);
-  EXPECT_EQ(Titles(2), (std::pair<std::string, std::string>{"(Read Only) budget.ms:2", "budget:2"}));
+  EXPECT_EQ(Titles(2),
+            (std::pair<std::string, std::string>{"(Read Only) budget.ms:2", "budget:2"}));
 }
 
 TEST_F(WindowRoadTest, RemovingAWindowMovesTheLaterOnesWithTheirSettings) {
   for (int n = 1; n <= 2; ++n) {
     ssInitWindow(ctx(), n);
-    auto* info = static_cast<SSWinInfo*>(
-        TaskRealloc(OwnerTask(ctx()), ctx()->winInfo, sizeof(SSWinInfo) * static_cast<size_t>(n + 1)));
+    auto* info = static_cast<SSWinInfo*>(TaskRealloc(
+        OwnerTask(ctx()), ctx()->winInfo, sizeof(SSWinInfo) * static_cast<size_t>(n + 1)));
     ASSERT_NE(info, nullptr);
     ctx()->winInfo = info;
     info[n] = SSWinInfo{};

@@ -36,9 +36,9 @@ class TaskEntryTest : public testing::SheetTaskTest {
 
 TEST_F(TaskEntryTest, EveryFormOfTheOpenSwitchOpensTheDocument) {
   const std::string path = Write("doc.ms", kSmallDoc);
-  const std::vector<std::vector<std::string>> forms = {
-      {"-B", "-f" + path}, {"-B", "-f", path}, {"-B", "-", "f", path}, {"-B", "- f", path},
-      {"-B", "- f " + path}, {"-B", "--f", path}};
+  const std::vector<std::vector<std::string>> forms = {{"-B", "-f" + path},    {"-B", "-f", path},
+                                                       {"-B", "-", "f", path}, {"-B", "- f", path},
+                                                       {"-B", "- f " + path},  {"-B", "--f", path}};
   for (const auto& form : forms) {
     SCOPED_TRACE(form[1] + " | " + form.back());
     Run run = Start(form);
@@ -62,8 +62,8 @@ TEST_F(TaskEntryTest, EveryFormOfTheOpenSwitchOpensTheDocument) {
 TEST_F(TaskEntryTest, ReadOnlySwitchOpensReadOnlyWithLockModeZero) {
   const std::string path = Write("x.ms", kSmallDoc);
   // The lock is taken after every switch is read, so the order does not matter.
-  for (const auto& switches : {std::vector<std::string>{"-r", "-f", path},
-                               std::vector<std::string>{"-f", path, "-r"}}) {
+  for (const auto& switches :
+       {std::vector<std::string>{"-r", "-f", path}, std::vector<std::string>{"-f", path, "-r"}}) {
     Run run = Start(switches);
     ASSERT_TRUE(run.ready);
     InTask(run, [](SSContext* ctx) { EXPECT_TRUE(TestFlag(ctx, ctxflag::kReadOnly)); });
@@ -137,18 +137,20 @@ TEST_F(TaskEntryTest, ASecondTaskThatReadsOnlyNeverWritesTheDocument) {
 // by its relative path) but fetches no URL: the file URL's target keeps
 // the value the document stored.
 TEST_F(TaskEntryTest, OpeningLoadsTheLinksButFetchesNoUrl) {
-  const std::string source =
-      Write("src.ms",
+  const std::string source = Write("src.ms",
+                                   "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                                   "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                                   "Named Range, Name: .Src. Coordinate: A:A1..A:A2\n"
+                                   "(DN||) A!A1: 7\n(DN||) A!A2: 8\n*END SPREADSHEETS\n");
+  const std::string path =
+      Write("doc.ms",
             "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
             "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-            "Named Range, Name: .Src. Coordinate: A:A1..A:A2\n"
-            "(DN||) A!A1: 7\n(DN||) A!A2: 8\n*END SPREADSHEETS\n");
-  const std::string path = Write(
-      "doc.ms", "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-                "Shadow Name, Spreadsheet: ~src.ms~ DocId: 1 Name: .Src. Alias: .Here. "
-                "Coordinate: A:C3..A:C3 UseExtAttrs: 0\n"
-                "Shadow Name, Spreadsheet: ~file://" + source + "~ DocId: 2 Name: .Src. "
+            "Shadow Name, Spreadsheet: ~src.ms~ DocId: 1 Name: .Src. Alias: .Here. "
+            "Coordinate: A:C3..A:C3 UseExtAttrs: 0\n"
+            "Shadow Name, Spreadsheet: ~file://" +
+                source +
+                "~ DocId: 2 Name: .Src. "
                 "Alias: .There. Coordinate: A:E3..A:E3 UseExtAttrs: 0\n"
                 "(DN||) A!C3: 1\n(DN||) A!E3: 2\n*END SPREADSHEETS\n");
   Run run = Start({"-B", "-f", path});

@@ -14,11 +14,12 @@ namespace {
 class NamedViewTest : public testing::LayoutTest {
  protected:
   uint32_t Listed(int index) {
-    return static_cast<uint32_t>(
-        zReadArray(ctx(), static_cast<uint32_t>(g()->handles[handle::kViews]), nullptr, index,
-                   nullptr));
+    return static_cast<uint32_t>(zReadArray(
+        ctx(), static_cast<uint32_t>(g()->handles[handle::kViews]), nullptr, index, nullptr));
   }
-  int32_t ListSize() { return zSizeArray(ctx(), static_cast<uint32_t>(g()->handles[handle::kViews])); }
+  int32_t ListSize() {
+    return zSizeArray(ctx(), static_cast<uint32_t>(g()->handles[handle::kViews]));
+  }
   SSView* ViewAt(uint32_t id) { return static_cast<SSView*>(ObjPtr(ctx(), id)); }
 };
 
@@ -53,8 +54,9 @@ TEST_F(NamedViewTest, SavingOverAViewAnotherWindowShowsKeepsIt) {
   EXPECT_NE(Listed(GetView(ctx(), "Plan", 0)), shown);
   // Both hold the name: freeing the window's keeps the listed one's.
   ssDelViewFromVID(ctx(), shown);
-  EXPECT_STREQ(SharedText(ctx(), static_cast<uint32_t>(ViewAt(Listed(GetView(ctx(), "Plan", 0)))->name)),
-               "Plan");
+  EXPECT_STREQ(
+      SharedText(ctx(), static_cast<uint32_t>(ViewAt(Listed(GetView(ctx(), "Plan", 0)))->name)),
+      "Plan");
 }
 
 TEST_F(NamedViewTest, AViewShowingNothingIsNotLoaded) {

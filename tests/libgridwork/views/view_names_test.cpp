@@ -57,8 +57,8 @@ TEST_F(ViewNamesTest, NamedViewsSortBySheetThenText) {
   ssMakeView(ctx(), "Zeta", 1);
   ssMakeView(ctx(), "Alpha", 1);
   ssMakeView(ctx(), "Aaa", 2);  // after every sheet 1 entry, whatever its text
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"0 A", "1 B", "1 B:Alpha", "1 B:Zeta", "2 C",
-                                                 "2 C:Aaa"}));
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"0 A", "1 B", "1 B:Alpha", "1 B:Zeta", "2 C", "2 C:Aaa"}));
   EXPECT_EQ(getViewStrSize(ctx()), 6);
   Rebuild();
   EXPECT_EQ(Entries().size(), 6u) << "a rebuild gives the same list";

@@ -31,7 +31,8 @@ class ViewSpansTest : public SheetTest {
     SSView* v = View();
     const int32_t* s = ViewSpans(v) + (kind ? 2 * v->rowSpanCount : 0);
     Spans out;
-    for (int i = 0; i < (kind ? v->colSpanCount : v->rowSpanCount); ++i) out.emplace_back(s[2 * i], s[2 * i + 1]);
+    for (int i = 0; i < (kind ? v->colSpanCount : v->rowSpanCount); ++i)
+      out.emplace_back(s[2 * i], s[2 * i + 1]);
     return out;
   }
   // Rows (kind 0) of the current view set to exactly these spans.
@@ -39,7 +40,8 @@ class ViewSpansTest : public SheetTest {
     RvlRows(ctx(), 0, kMaxViewRow);
     HideRows(ctx(), 0, kMaxViewRow - 1);  // leaves {32766}
     for (auto [first, last] : rows) RvlRows(ctx(), first, last);
-    if (rows.empty() || rows.back().second != kMaxViewRow) HideRows(ctx(), kMaxViewRow, kMaxViewRow);
+    if (rows.empty() || rows.back().second != kMaxViewRow)
+      HideRows(ctx(), kMaxViewRow, kMaxViewRow);
   }
   std::vector<std::string> Shown() {
     std::vector<std::string> texts;
@@ -112,7 +114,8 @@ TEST_F(ViewSpansTest, ViewSelectShowsOnlyTheListedRowsAndColumns) {
     const char* list;
     Spans rows, columns;
   };
-  for (const Case& c : {Case{"3-5", {{2, 4}}, {{0, kMaxViewColumn}}}, Case{"B-D,3-5", {{2, 4}}, {{1, 3}}}}) {
+  for (const Case& c :
+       {Case{"3-5", {{2, 4}}, {{0, kMaxViewColumn}}}, Case{"B-D,3-5", {{2, 4}}, {{1, 3}}}}) {
     SCOPED_TRACE(c.list);
     EXPECT_EQ(ViewSelect(ctx(), c.list), 1);
     EXPECT_EQ(Of(0), c.rows);

@@ -8,9 +8,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/formats/colour_table.h"
-#include "model/attr_pool.h"
 #include <X11/Xlib.h>
+#include "model/attr_pool.h"
+#include "model/formats/colour_table.h"
 
 namespace gridwork {
 namespace {

@@ -31,13 +31,16 @@ class DisplayPassTest : public testing::PaintTest {
   }
   void Drain() {
     void* data = nullptr;
-    while (WqTimedGetMessage(0, &data, nullptr, nullptr, nullptr, nullptr) == 0) WqMessageAbsorbed();
+    while (WqTimedGetMessage(0, &data, nullptr, nullptr, nullptr, nullptr) == 0)
+      WqMessageAbsorbed();
   }
   void AllRowsChanged() {
     for (int r = 0; r < Win()->numScrRows; ++r)
       SetRowChanged(ctx(), 0, Win()->scrRowSheetRow[r], ctx()->curWinNum, 1);
   }
-  bool Changed(int r) { return GetRowChanged(ctx(), 0, Win()->scrRowSheetRow[r], ctx()->curWinNum) != 0; }
+  bool Changed(int r) {
+    return GetRowChanged(ctx(), 0, Win()->scrRowSheetRow[r], ctx()->curWinNum) != 0;
+  }
 };
 
 TEST_F(DisplayPassTest, AKeyPressStopsThePassAfterARowAndItResumesThere) {

@@ -6,9 +6,9 @@
 // a reload.
 #include <gtest/gtest.h>
 
-#include "../../support/x11_fixture.h"
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include "../../support/x11_fixture.h"
 
 #include <initializer_list>
 #include <string>

@@ -43,9 +43,9 @@ class EditLineTest : public PaintTest {
   }
   gwtest::Shot EditShot(const std::string& name = "") {
     WqSync();
-    const gwtest::Shot s = gwtest::Grab(test_, Line()->window, 0, 0,
-                                        static_cast<unsigned>(Line()->windowWidth),
-                                        static_cast<unsigned>(Line()->windowHeight));
+    const gwtest::Shot s =
+        gwtest::Grab(test_, Line()->window, 0, 0, static_cast<unsigned>(Line()->windowWidth),
+                     static_cast<unsigned>(Line()->windowHeight));
     if (!name.empty()) gwtest::WritePng(s, gwtest::ShotPath(name));
     return s;
   }

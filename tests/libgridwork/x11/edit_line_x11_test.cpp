@@ -21,7 +21,9 @@ namespace {
 
 using testing::EditLineTest;
 
-int Width(XFontStruct* f, const char* s) { return XTextWidth(f, s, static_cast<int>(std::strlen(s))); }
+int Width(XFontStruct* f, const char* s) {
+  return XTextWidth(f, s, static_cast<int>(std::strlen(s)));
+}
 
 TEST_F(EditLineTest, FontsAndTheStripLayout) {
   // No size preference: 14 points.

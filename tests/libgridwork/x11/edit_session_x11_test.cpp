@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "model/formats/number_format.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
@@ -17,6 +16,7 @@
 #include "interaction/edit_line/edit_buttons.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
+#include "model/formats/number_format.h"
 #include "model/preferences.h"
 #include "model/typed_input.h"
 
@@ -114,8 +114,8 @@ TEST_F(EditLineTest, EntryTextOfNumbersTextsAndArrayCells) {
   FmtNumber(&ctx()->numFormat, 1234.5, 4, 15, want, sizeof want, 1);
   EXPECT_EQ(entry(0, 0), want);
   Number(1, 0, 0.1 + 0.2);
-  FmtNumber(&ctx()->numFormat, 0.1 + 0.2, 16, SS_GET_CELL_PREC_CP(ctx(), At(GetCell(ctx(), 1, 0, 0))),
-            want, sizeof want, 0);
+  FmtNumber(&ctx()->numFormat, 0.1 + 0.2, 16,
+            SS_GET_CELL_PREC_CP(ctx(), At(GetCell(ctx(), 1, 0, 0))), want, sizeof want, 0);
   EXPECT_EQ(entry(1, 0), want);
   // Label prefixes: right-aligned text takes entry 16, centred entry 17.
   SSPrefixText = 1;

@@ -17,13 +17,13 @@
 #include "runtime/string_compare.h"
 
 #include "commands/mox_dispatch.h"
-#include "model/formats/colour_table.h"
 #include "display/paint/painter_services.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
+#include "model/formats/colour_table.h"
 #include "model/preferences.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
@@ -79,7 +79,8 @@ class FormatWindowTest : public testing::LoopTaskTest {
   Box BoxOf(int c, int r) {
     Box b{};
     InTask(run_, [&](SSContext* ctx) {
-      b = Box{ScrColX(ctx, c), ScrRowY(ctx, r), ScrColPixelWidth(ctx, c), ScrRowPixelHeight(ctx, r)};
+      b = Box{ScrColX(ctx, c), ScrRowY(ctx, r), ScrColPixelWidth(ctx, c),
+              ScrRowPixelHeight(ctx, r)};
     });
     return b;
   }

@@ -64,9 +64,9 @@ class IncrTransferXTest : public testing::LoopTaskTest {
 
   void OpenDocument(const std::string& cells) {
     ASSERT_NO_FATAL_FAILURE(Open(Write("incr.ms",
-                                        "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                                        "Spreadsheet Dump Rev 4.41 Line Length 80\n" +
-                                            cells + "*END SPREADSHEETS\n")));
+                                       "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                                       "Spreadsheet Dump Rev 4.41 Line Length 80\n" +
+                                           cells + "*END SPREADSHEETS\n")));
     Focus(window_);
     Window child = 0;
     XTranslateCoordinates(test_, hosttest::HostWindowOf(window_)->work, DefaultRootWindow(test_), 0,
@@ -80,7 +80,8 @@ class IncrTransferXTest : public testing::LoopTaskTest {
     int x = 0, y = 0;
     InTask(run_, [&](SSContext* ctx) {
       x = ScrColX(ctx, column) + ScrColPixelWidth(ctx, column) / 2;
-      y = row < 0 ? ctx->curWin->colHdrTop + 3 : ScrRowY(ctx, row) + ScrRowPixelHeight(ctx, row) / 2;
+      y = row < 0 ? ctx->curWin->colHdrTop + 3
+                  : ScrRowY(ctx, row) + ScrRowPixelHeight(ctx, row) / 2;
     });
     gwtest::MovePointer(test_, ox_ + x, oy_ + y);
     XSync(test_, False);
@@ -277,9 +278,9 @@ TEST_F(IncrTransferXTest, ALargeSelectionOfOneSheetPastesIntoAnotherOfTheProcess
   ASSERT_NO_FATAL_FAILURE(CopyColumns(2));  // the selection offers PRIMARY too
   ASSERT_TRUE(hosttest::OfferedSelection(WqXA_PRIMARY).has_value());
   const Run second = Start({"-f", Write("second.ms",
-                                         "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                                         "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-                                         "*END SPREADSHEETS\n")});
+                                        "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                                        "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                                        "*END SPREADSHEETS\n")});
   ASSERT_TRUE(second.ready);
   const int16_t window = WindowOf(second);
   ASSERT_GT(window, 0);

@@ -64,8 +64,8 @@ TEST_F(InteractionLoopTest, ArrowKeysMoveTheCursorAndDownPastTheScreenScrolls) {
   int32_t lastWhole = 0;
   InTask(run_, [&](SSContext* ctx) {
     const SSWindowRec* w = ctx->curWin;
-    lastWhole = w->scrRowSheetRow[ctx->screen.bottomRowWhole ? w->numScrRows - 1
-                                                             : w->numScrRows - 2];
+    lastWhole =
+        w->scrRowSheetRow[ctx->screen.bottomRowWhole ? w->numScrRows - 1 : w->numScrRows - 2];
   });
   for (int32_t row = 1; row <= lastWhole; ++row) gwtest::PressKey(test_, XK_Down);
   ASSERT_TRUE(
@@ -108,9 +108,9 @@ TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {
   XSetWindowAttributes a{};
   a.override_redirect = True;
   a.background_pixel = 0x00ff00;
-  const Window cover = XCreateWindow(test_, DefaultRootWindow(test_), 0, 0, 300, 120, 0,
-                                     CopyFromParent, InputOutput, CopyFromParent,
-                                     CWOverrideRedirect | CWBackPixel, &a);
+  const Window cover =
+      XCreateWindow(test_, DefaultRootWindow(test_), 0, 0, 300, 120, 0, CopyFromParent, InputOutput,
+                    CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
   XMapRaised(test_, cover);
   XSync(test_, False);
   XDestroyWindow(test_, cover);
@@ -176,9 +176,11 @@ TEST_F(InteractionLoopTest, AMarkMakesTheWindowOwnPrimaryAndClearingRegistersNot
 
 // A document of 200 numbered rows with B2..B5 filled.
 std::string NumberedRows() {
-  std::string text = "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                     "Spreadsheet Dump Rev 4.41 Line Length 80\n";
-  for (int r = 1; r <= 200; ++r) text += "(DN||) A!A" + std::to_string(r) + ": " + std::to_string(r) + "\n";
+  std::string text =
+      "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+      "Spreadsheet Dump Rev 4.41 Line Length 80\n";
+  for (int r = 1; r <= 200; ++r)
+    text += "(DN||) A!A" + std::to_string(r) + ": " + std::to_string(r) + "\n";
   for (int r = 2; r <= 5; ++r) text += "(DN||) A!B" + std::to_string(r) + ": 7\n";
   return text + "*END SPREADSHEETS\n";
 }

@@ -113,7 +113,8 @@ TEST_F(MacroEditLineTest, TheStripsStateAndTheBlankTest) {
   MoxData twoArgs = WqAddIntToArray(WqAddIntToArray(WqMakeArray(0), 0, 0), 1, 0);
   MoxData error = 0;
   EXPECT_EQ(Call(1297, {WqMakeIntData(2), twoArgs}, &error), 4135);
-  EXPECT_EQ(WqStrFromArray(error, 0), std::string("Cannot change the state of the editline in edit mode"));
+  EXPECT_EQ(WqStrFromArray(error, 0),
+            std::string("Cannot change the state of the editline in edit mode"));
   WqFreeData(error);
   Load("  ", 0, 0);
   EXPECT_EQ(Blank(0), 1);

@@ -116,7 +116,8 @@ TEST_F(MacroGotoTest, HomeAndTheEndOfTheDocument) {
   EXPECT_TRUE(At(Cursor(), 6, 3, 0));  // D7
   ASSERT_EQ(Call(1133, {}), 0);
   EXPECT_TRUE(At(Cursor(), 0, 0, 0));
-  InTask(run_, [](SSContext* ctx) { EXPECT_EQ(std::string(EditLineOf(ctx->curWin)->text), "Item"); });
+  InTask(run_,
+         [](SSContext* ctx) { EXPECT_EQ(std::string(EditLineOf(ctx->curWin)->text), "Item"); });
 }
 
 }  // namespace

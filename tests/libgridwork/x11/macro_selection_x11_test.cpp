@@ -133,9 +133,8 @@ TEST_F(MacroSelectionTest, SelectAllClearAndTheHighlight) {
   EXPECT_EQ(inverted, looked);
   EXPECT_EQ(after.at(dx, dy), before.at(dx, dy));
   // The address box and the edit line follow the cursor to B2.
-  InTask(run_, [](SSContext* ctx) {
-    EXPECT_EQ(std::string(EditLineOf(ctx->curWin)->text), "4.5");
-  });
+  InTask(run_,
+         [](SSContext* ctx) { EXPECT_EQ(std::string(EditLineOf(ctx->curWin)->text), "4.5"); });
 }
 
 }  // namespace

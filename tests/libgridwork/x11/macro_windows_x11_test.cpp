@@ -65,9 +65,9 @@ class MacroWindowsTest : public testing::MacroWindowTest {
   // 1267 function 27 of the window (-1: no index given).
   MoxData Info(int index) {
     MoxData result = 0;
-    const int32_t status =
-        index < 0 ? Call(1267, {WqMakeIntData(27)}, &result)
-                  : Call(1267, {WqMakeIntData(27), WqMakeIntData(index)}, &result);
+    const int32_t status = index < 0
+                               ? Call(1267, {WqMakeIntData(27)}, &result)
+                               : Call(1267, {WqMakeIntData(27), WqMakeIntData(index)}, &result);
     EXPECT_EQ(status, 0);
     return result;
   }

@@ -5,15 +5,15 @@
 // by the undo key; a link fills its target on screen.
 #include <gtest/gtest.h>
 
-#include "../../support/x11_fixture.h"
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include "../../support/x11_fixture.h"
 
 #include <initializer_list>
 #include <string>
 
-#include "commands/mox_dispatch.h"
 #include "commands/cell_values.h"
+#include "commands/mox_dispatch.h"
 #include "display/paint/painter_services.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
@@ -146,11 +146,12 @@ TEST_F(NameFindWindowTest, TheUndoKeyTakesAReplaceAllBack) {
 }
 
 TEST_F(NameFindWindowTest, ALinkFillsItsTargetOnScreen) {
-  const std::string source = Write("source.ms",
-                                   "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
-                                   "Spreadsheet Dump Rev 4.41 Line Length 80\n"
-                                   "(DN||) A!A1: 1\n(DN||) A!B1: 2\n(DN||) A!A2: 3\n(DN||) A!B2: 4\n"
-                                   "*END SPREADSHEETS\n");
+  const std::string source =
+      Write("source.ms",
+            "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+            "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+            "(DN||) A!A1: 1\n(DN||) A!B1: 2\n(DN||) A!A2: 3\n(DN||) A!B2: 4\n"
+            "*END SPREADSHEETS\n");
   ASSERT_EQ(Call(1161, Strs({source.c_str(), "A1..B2", "lnk", "F10"})), 0);
   ASSERT_TRUE(Settle(run_));
   int32_t x = 0, y = 0, w = 0, h = 0;

@@ -34,8 +34,7 @@ class ObjectMarksX11Test : public PointerTest {
     o->flags = (o->flags & ~objflag::kPlacementMask) | objflag::kMoveWithCells;
     ssUpdateRowColDocPosition(ctx(), view);
     ssGetObjDocPos(ctx(), view, &o->anchor, 0, 0, 0.5, 0.5, &o->rect);
-    ssObjAddDocPosToAllViews(ctx(), o, view, o->rect.x, o->rect.y, o->rect.width,
-                             o->rect.height);
+    ssObjAddDocPosToAllViews(ctx(), o, view, o->rect.x, o->rect.y, o->rect.width, o->rect.height);
     return o;
   }
   SSWinObjEntry* Entry(const char* name) { return ssWinObjEntry(Win(), name); }

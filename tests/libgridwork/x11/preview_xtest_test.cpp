@@ -131,7 +131,7 @@ TEST_F(PreviewKeyTest, AThreePageGridPagesShowsItsMarginsTakesADragAndCloses) {
   const gwtest::Shot first = WorkArea(preview, "preview_grid_first");
   EXPECT_NE(first.at(boxX - 3, boxY + 20), 0xffffffu);  // grey around
   EXPECT_NE(first.at(boxX + 20, boxY - 3), 0xffffffu);
-  EXPECT_EQ(first.at(boxX + 2, boxY + 2), 0xffffffu);   // the white page
+  EXPECT_EQ(first.at(boxX + 2, boxY + 2), 0xffffffu);  // the white page
   // The inner column line after A is drawn down the page's rows, at that
   // pixel and not beside it (where only the row lines cross).
   const int rowsBottom = rowsTop + 200;

@@ -6,9 +6,9 @@
 // number in the top row header.
 #include <gtest/gtest.h>
 
-#include "../../support/x11_fixture.h"
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include "../../support/x11_fixture.h"
 
 #include <string>
 #include <vector>

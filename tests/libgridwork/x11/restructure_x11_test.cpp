@@ -48,8 +48,10 @@ class RestructureWindowTest : public testing::LoopTaskTest {
     MoxData out = 0;
     const int32_t status = MoxCallByName("SS_RESTRUCTURE_CALL", &out, 1, args);
     WqFreeData(args);
-    if (result != nullptr) *result = out;
-    else WqFreeData(out);
+    if (result != nullptr)
+      *result = out;
+    else
+      WqFreeData(out);
     return status;
   }
   // The value of a cell as the macro channel reads it (code 1290); -1 when
@@ -97,7 +99,8 @@ class RestructureWindowTest : public testing::LoopTaskTest {
   }
   gwtest::Shot Shot(const char* name) {
     Settle(run_);
-    const gwtest::Shot s = gwtest::Grab(test_, hosttest::HostWindowOf(window_)->work, 0, 0, 720, 120);
+    const gwtest::Shot s =
+        gwtest::Grab(test_, hosttest::HostWindowOf(window_)->work, 0, 0, 720, 120);
     gwtest::WritePng(s, gwtest::ShotPath(name));
     return s;
   }
@@ -119,8 +122,8 @@ TEST_F(RestructureWindowTest, CutPasteAndInsertChangeTheSheetAndTheUndoKeyTakesE
   const gwtest::Shot before = Shot("restructure_before_cut");
   Focus(window_);
   Window child = 0;
-  XTranslateCoordinates(test_, hosttest::HostWindowOf(window_)->work, DefaultRootWindow(test_), 0, 0,
-                        &ox_, &oy_, &child);
+  XTranslateCoordinates(test_, hosttest::HostWindowOf(window_)->work, DefaultRootWindow(test_), 0,
+                        0, &ox_, &oy_, &child);
 
   ASSERT_TRUE(DragDown(0, 0, 2)) << "A1:A3 selected";
   gwtest::PressKey(test_, XK_x, XK_Control_L);

@@ -7,9 +7,9 @@
 // formula is typed picks the reference on its sheet.
 #include <gtest/gtest.h>
 
-#include "../../support/x11_fixture.h"
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
+#include "../../support/x11_fixture.h"
 
 #include <cstring>
 #include <fstream>
@@ -209,9 +209,8 @@ TEST_F(SheetClipboardWindowTest, ATabClickedWhileAFormulaIsTypedPicksTheCellOnIt
   ASSERT_TRUE(Settle(run_));
   ASSERT_EQ(EditText(), "+");
   ClickTab(1);
-  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
-    return std::strcmp(EditLineOf(ctx->curWin)->text, "+") != 0;
-  }));
+  ASSERT_TRUE(WaitFor(
+      run_, [](SSContext* ctx) { return std::strcmp(EditLineOf(ctx->curWin)->text, "+") != 0; }));
   ASSERT_TRUE(Settle(run_));
   const std::string picked = EditText();
   EXPECT_EQ(picked.substr(0, 3), "+B:") << picked;

@@ -27,9 +27,8 @@ class SheetObjectsTest : public testing::MacroWindowTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
-    path_ = Write("three objects.ms",
-                  Read(std::string(GW_SOURCE_DIR) +
-                       "/tests/libgridwork/objects/fixtures/three_objects.ms"));
+    path_ = Write("three objects.ms", Read(std::string(GW_SOURCE_DIR) +
+                                           "/tests/libgridwork/objects/fixtures/three_objects.ms"));
     ASSERT_NO_FATAL_FAILURE(Open(path_));
     Focus(window_);
     const auto info = hosttest::HostWindowOf(window_);

@@ -209,7 +209,6 @@ TEST_F(SheetTabsTest, TheNewSheetButtonCallsTheSuitesMacro) {
   hosttest::UnregisterMoxFunction("ss_new_sheet@");
 }
 
-
 TEST_F(SheetTabsTest, TwoQuickPushesStartTheRenameDialogWithTheNameQuoted) {
   // A sheet name with a quote and a backslash arrives as it is.
   const char name[] = "a\"b\\c";

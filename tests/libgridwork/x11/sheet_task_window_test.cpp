@@ -78,9 +78,11 @@ TEST_F(SheetTaskWindowTest, OpensOneWindowAndDrawsTheGrid) {
     }
     // The boxes of the first rows: X[c] and Y[r], the corner of each box.
     std::vector<int32_t> bx, by;
-    for (int32_t px = w->gridLeft + 1, c = 0; c < 5; px += u.colGapPx + w->scrColWidth[c] * u.charWidthPx, ++c)
+    for (int32_t px = w->gridLeft + 1, c = 0; c < 5;
+         px += u.colGapPx + w->scrColWidth[c] * u.charWidthPx, ++c)
       bx.push_back(px);
-    for (int32_t py = w->gridTop + 1, r = 0; r < 3; py += SSypointtopix(ctx, w->scrRowHeight[r]) + u.rowGapPx, ++r)
+    for (int32_t py = w->gridTop + 1, r = 0; r < 3;
+         py += SSypointtopix(ctx, w->scrRowHeight[r]) + u.rowGapPx, ++r)
       by.push_back(py);
     const int32_t rowH = SSypointtopix(ctx, w->scrRowHeight[0]);
     const auto boxW = [&](int c) { return w->scrColWidth[c] * u.charWidthPx; };
@@ -108,12 +110,12 @@ TEST_F(SheetTaskWindowTest, OpensOneWindowAndDrawsTheGrid) {
     EXPECT_GT(shot.count(bx[3] + boxW(3) / 2, by[1], boxW(3) - boxW(3) / 2, rowH, black), 5);
     // The "A" and "1" header buttons are drawn pressed: their faces differ
     // from those of "B" and "2".
-    const gwtest::Shot cols = gwtest::Grab(test_, w->colHdr.window, 0, 0,
-                                           static_cast<unsigned>(w->colHdr.width),
-                                           static_cast<unsigned>(w->colHdr.height));
-    const gwtest::Shot rows = gwtest::Grab(test_, w->rowHdr.window, 0, 0,
-                                           static_cast<unsigned>(w->rowHdr.width),
-                                           static_cast<unsigned>(w->rowHdr.height));
+    const gwtest::Shot cols =
+        gwtest::Grab(test_, w->colHdr.window, 0, 0, static_cast<unsigned>(w->colHdr.width),
+                     static_cast<unsigned>(w->colHdr.height));
+    const gwtest::Shot rows =
+        gwtest::Grab(test_, w->rowHdr.window, 0, 0, static_cast<unsigned>(w->rowHdr.width),
+                     static_cast<unsigned>(w->rowHdr.height));
     EXPECT_NE(cols.at(bx[0] + 2, 2), cols.at(bx[1] + 2, 2));
     EXPECT_EQ(cols.at(bx[1] + 2, 2), cols.at(bx[2] + 2, 2));
     EXPECT_NE(rows.at(2, 2), rows.at(2, by[1] - w->gridTop + 2));

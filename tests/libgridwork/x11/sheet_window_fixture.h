@@ -104,8 +104,8 @@ class SheetWindowTest : public ::testing::Test {
   // The add-window road: a record, window 0 numbered, the new one active.
   void AddSecondWindow() {
     ssInitWindow(ctx_, 1);
-    auto* info = static_cast<SSWinInfo*>(
-        TaskRealloc(OwnerTask(ctx_), ctx_->winInfo, 2 * sizeof(SSWinInfo)));
+    auto* info =
+        static_cast<SSWinInfo*>(TaskRealloc(OwnerTask(ctx_), ctx_->winInfo, 2 * sizeof(SSWinInfo)));
     ASSERT_NE(info, nullptr);
     ctx_->winInfo = info;
     info[1] = info[0];

@@ -60,15 +60,13 @@ class StaleValuesTest : public testing::LoopTaskTest {
     });
     return dark;
   }
-  void Recalculate() {
-    gwtest::PressKey(test_, XK_F9);
-  }
+  void Recalculate() { gwtest::PressKey(test_, XK_F9); }
 };
 
 TEST_F(StaleValuesTest, AnArraysOutputsShowTheStaleMarkUntilF9) {
-  ASSERT_NO_FATAL_FAILURE(Open(Document(
-      "(DN||) A!A1: 1\n(DN||) A!A2: 2\n(DN||) A!A3: 3\n"
-      "(DN||) A!B1; 2  ~A:B1..A:B3~  =A1..A3*2\n(DN||) A!B2: 4\n(DN||) A!B3: 6\n")));
+  ASSERT_NO_FATAL_FAILURE(
+      Open(Document("(DN||) A!A1: 1\n(DN||) A!A2: 2\n(DN||) A!A3: 3\n"
+                    "(DN||) A!B1; 2  ~A:B1..A:B3~  =A1..A3*2\n(DN||) A!B2: 4\n(DN||) A!B3: 6\n")));
   // The outputs of a loaded array are its cells of kind 200 with the array's index.
   EXPECT_EQ(Shown(1, 1), "4 ");
   const int computed = Ink(WorkArea(window_), 1, 2);

@@ -39,8 +39,7 @@ TEST_F(TextMeasureTest, TwoWordsBreakAfterTheFirstWhenTheSecondDoesNotFit) {
   EXPECT_LT(fit, static_cast<int32_t>(text.size()));
   EXPECT_EQ(full, Width(text));
   // A single word too wide has no blank to break at.
-  EXPECT_EQ(SSInqTxExtent16(ctx(), "Quantities", Font(), Width("Quant"), &breakLength, &fit,
-                            &full),
+  EXPECT_EQ(SSInqTxExtent16(ctx(), "Quantities", Font(), Width("Quant"), &breakLength, &fit, &full),
             1);
   EXPECT_EQ(breakLength, fit);
   char first[32], rest[32];

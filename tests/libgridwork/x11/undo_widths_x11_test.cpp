@@ -52,7 +52,6 @@ class UndoWidthsTest : public testing::LoopTaskTest {
     ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return !EditIsOpen(ctx->edit); }));
     Settle(run_);
   }
-
 };
 
 TEST_F(UndoWidthsTest, TheUndoKeyTakesBackTheLastEntryOnce) {
@@ -98,7 +97,8 @@ TEST_F(UndoWidthsTest, TheWidenKeyMovesTheColumnsGridLine) {
   const gwtest::Shot narrow = Shot("widths_before");
   gwtest::PressKey(test_, XK_equal, XK_Control_L);
   gwtest::PressKey(test_, XK_equal, XK_Control_L);
-  ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) { return ScrColX(ctx, 2) - 2 == before + 2 * charWidth; }));
+  ASSERT_TRUE(
+      WaitFor(run_, [&](SSContext* ctx) { return ScrColX(ctx, 2) - 2 == before + 2 * charWidth; }));
   Settle(run_);
   const gwtest::Shot wide = Shot("widths_widened");
   // The grid lines are dotted: count the dark pixels down a stretch of rows.

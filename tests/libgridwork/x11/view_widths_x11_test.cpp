@@ -13,8 +13,8 @@
 #include "display/paint/painter_services.h"
 #include "display/row_col_geometry.h"
 #include "host/x11.h"
-#include "interaction/selection_marks.h"
 #include "interaction/column_widths.h"
+#include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
@@ -193,11 +193,12 @@ TEST_F(HeaderBestFitTest, ADoubleClickOnAMarkedColumnsBorderFitsEveryMarkedColum
     standard = GetColWidth(ctx, 4);
   });
   const uint32_t savedDouble = DoubleMillisec;
-  DoubleMillisec = 10000;  // a loaded machine does not part the two clicks
+  DoubleMillisec = 10000;       // a loaded machine does not part the two clicks
   DoubleClickBorderRightOf(3);  // D's right border
   int best[2][4] = {};
   ASSERT_TRUE(WaitFor(run_, [&](SSContext* ctx) {
-    return GetColWidth(ctx, 3) == GetBestColWidth(ctx, 3, 0) && GetColWidth(ctx, 1) == GetBestColWidth(ctx, 1, 0);
+    return GetColWidth(ctx, 3) == GetBestColWidth(ctx, 3, 0) &&
+           GetColWidth(ctx, 1) == GetBestColWidth(ctx, 1, 0);
   }));
   ASSERT_TRUE(Settle(run_));
   InTask(run_, [&](SSContext* ctx) {

@@ -22,8 +22,8 @@ namespace {
 using namespace chartbits;
 
 Bytes Ch(int type, const Bytes& body = {}) {
-  return Cat({U16s({static_cast<std::uint16_t>(type), static_cast<std::uint16_t>(body.size())}),
-              body});
+  return Cat(
+      {U16s({static_cast<std::uint16_t>(type), static_cast<std::uint16_t>(body.size())}), body});
 }
 Bytes Dbl(double v) {
   Bytes b(8);
@@ -72,7 +72,9 @@ Bytes Cells(int rows, int cols) {
 
 class ChartRecords : public SlideTest {
  protected:
-  void Read(const Bytes& stream) { ppt_walk_book_stream(stream.data(), static_cast<std::uint32_t>(stream.size())); }
+  void Read(const Bytes& stream) {
+    ppt_walk_book_stream(stream.data(), static_cast<std::uint32_t>(stream.size()));
+  }
   GEchart& Chart(int i = 0) { return ge->charts[i]; }
   // THREE_D values in their line order.
   static std::vector<int> ThreeD(const GEchart& c) {
@@ -83,7 +85,8 @@ class ChartRecords : public SlideTest {
   }
   std::vector<std::string> Parts(const GEchart& c) {
     std::vector<std::string> out;
-    for (int i = 0; c.sheet && i < c.sheet->partCount; ++i) out.push_back(c.sheet->parts[i]->partName);
+    for (int i = 0; c.sheet && i < c.sheet->partCount; ++i)
+      out.push_back(c.sheet->parts[i]->partName);
     return out;
   }
 };
@@ -99,7 +102,8 @@ TEST_F(ChartRecords, TheRecordMethodsPassTheirFields) {
   Read(Bof(0x0005));  // workbook globals: no chart
   EXPECT_EQ(info->chartOpen, 0);
   EXPECT_EQ(ge->chart_count, 0);
-  Read(Cat({Bof(), Ch(0x1002, Cat({Bytes(10), U16s({72, 0, 36})})), Ch(0x103A, U16s({20, 15, 0, 0, 100}))}));
+  Read(Cat({Bof(), Ch(0x1002, Cat({Bytes(10), U16s({72, 0, 36})})),
+            Ch(0x103A, U16s({20, 15, 0, 0, 100}))}));
   ASSERT_EQ(info->chartOpen, 1);
   ASSERT_EQ(info->curChart, &Chart());
   EXPECT_STREQ(info->chartName, "Chart");
@@ -143,9 +147,8 @@ TEST_F(ChartRecords, AxisBlocksEndAtTheirOwnLevelUnderTheirNames) {
   Read(Cat({Bof(), Sheet(2, 2),
             // A Begin right after the Axis record is no nesting: the End ends the axis.
             Ch(0x101D, U16s({0})), Begin(), Ch(0x1020, U16s({0, 0, 3, 6})),
-            Ch(0x101E, Cat({Bytes{2, 1, 0, 0}, U32s({0x00FF00})})), End(),
-            Ch(0x101D, U16s({1})), Begin(),
-            Ch(0x101F, Cat({Dbl(2.7), Dbl(-2.7), Bytes(24), U16s({0})})), End(),
+            Ch(0x101E, Cat({Bytes{2, 1, 0, 0}, U32s({0x00FF00})})), End(), Ch(0x101D, U16s({1})),
+            Begin(), Ch(0x101F, Cat({Dbl(2.7), Dbl(-2.7), Bytes(24), U16s({0})})), End(),
             Ch(0x101D, U16s({1})), Begin(),
             Ch(0x101F, Cat({Dbl(0), Dbl(100), Bytes(24), U16s({1})})), End()}));
   const GEchart& c = Chart();
@@ -222,9 +225,9 @@ TEST_F(ChartRecords, APieOfMoreSlicesThanAChartHoldsStopsAtTheLimit) {
 }
 
 TEST_F(ChartRecords, XyCategoriesGiveTheXValues) {
-  Read(Cat({Ch(0x101B), Bof(), Sheet(3, 1), Label(1, 0, "10"), Label(2, 0, "20"),
-            Label(3, 0, "abc"), Number(1, 1, 5), Number(2, 1, 6), Number(3, 1, 7), Series(0),
-            Eof()}));
+  Read(
+      Cat({Ch(0x101B), Bof(), Sheet(3, 1), Label(1, 0, "10"), Label(2, 0, "20"), Label(3, 0, "abc"),
+           Number(1, 1, 5), Number(2, 1, 6), Number(3, 1, 7), Series(0), Eof()}));
   const GEchart& c = Chart();
   EXPECT_EQ(kChartType.get(c.chartFlags), 2);
   ASSERT_EQ(c.dataGroupCount, 1);
@@ -241,8 +244,8 @@ TEST_F(ChartRecords, XyCategoriesGiveTheXValues) {
 }
 
 TEST_F(ChartRecords, SeriesColoursCycleThroughTheSchemesDistinctColours) {
-  Read(Cat({Bar(false), Bof(), Sheet(2, 5), Cells(2, 5), Series(0), Series(1), Series(2),
-            Series(3), Series(4), Eof()}));
+  Read(Cat({Bar(false), Bof(), Sheet(2, 5), Cells(2, 5), Series(0), Series(1), Series(2), Series(3),
+            Series(4), Eof()}));
   const GEchart& c = Chart();
   ASSERT_EQ(c.dataGroupCount, 5);
   const GEcolorscheme* cs = &currentPageRecord(ge)->scheme;
@@ -281,7 +284,8 @@ TEST_F(ChartRecords, TheLibraryNamesAndDefaults) {
   EXPECT_STREQ(next, "Chart");
   gfree(ge, next);
   const GEchart& c = Chart(1);
-  EXPECT_EQ(std::vector<int>(c.extent, c.extent + 4), (std::vector<int>{60250, 58500, 70250, 62500}));
+  EXPECT_EQ(std::vector<int>(c.extent, c.extent + 4),
+            (std::vector<int>{60250, 58500, 70250, 62500}));
   EXPECT_EQ(kNullFormat.get(c.chartFlags), 3);  // GAP
   EXPECT_EQ(kAxisFmt9.get(c.xAxes[0].axisFlags), 2);
   EXPECT_EQ(c.yAxes[0].axLabAttrs.shearAngle[1], 900000);
@@ -298,8 +302,8 @@ TEST_F(ChartRecords, TheLibraryNamesAndDefaults) {
   EXPECT_STREQ(Chart(1).title, "Second");
 
   char text[8];
-  for (auto [column, letters] : {std::pair{1, "A"}, {26, "Z"}, {27, "AA"}, {28, "AB"}, {702, "ZZ"},
-                                 {703, "AAA"}}) {
+  for (auto [column, letters] :
+       {std::pair{1, "A"}, {26, "Z"}, {27, "AA"}, {28, "AB"}, {702, "ZZ"}, {703, "AAA"}}) {
     getCharFromIndex(ge, column, text, sizeof text);
     EXPECT_STREQ(text, letters) << column;
   }

@@ -282,8 +282,7 @@ TEST_F(Pictures, RecordsAreFoundByTheIdAtTheirHeadFirst) {
   AddEntry(Id(0x33));
   AddEntry(Id(0x35));
   int p = 0;
-  EXPECT_EQ(ppt_find_picture(cs(), Id(0x33).data(), &p),
-            info->pictures.element(1));
+  EXPECT_EQ(ppt_find_picture(cs(), Id(0x33).data(), &p), info->pictures.element(1));
   EXPECT_EQ(p, 16);
   EXPECT_EQ(ppt_find_picture(cs(), Id(0x35).data(), &p), info->pictures.element(2));
   EXPECT_EQ(p, 17);

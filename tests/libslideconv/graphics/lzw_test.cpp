@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "../../support/scratch_folder.h"
 #include "graphics/bit6_coder.h"
 #include "graphics/cvt_read_abort.h"
 #include "graphics/hex_coder.h"
 #include "graphics/lzw_state.h"
-#include "../../support/scratch_folder.h"
 #include "stream_fixture.h"
 
 namespace slideconv {
@@ -121,7 +121,7 @@ TEST_F(Lzw, HashSizeFollowsTheAmountOfData) {
   const struct {
     size_t n;
     int32_t hsize;
-  } cases[] = {{4095, 5003},   {4096, 9001},   {8191, 9001},  {8192, 18013},
+  } cases[] = {{4095, 5003},   {4096, 9001},   {8191, 9001},   {8192, 18013},
                {16384, 35023}, {32768, 50021}, {46999, 50021}, {47000, 69001}};
   for (const auto& c : cases) {
     Compress(Bytes(c.n, 'z'), int(c.n));

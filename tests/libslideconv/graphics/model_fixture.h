@@ -135,7 +135,6 @@ class ModelDoc : public GraphicsDoc {
   }
 
   GEgroup* paintList() { return groupData(ge->paint_group); }
-
 };
 
 }  // namespace slideconv::testing

@@ -72,7 +72,8 @@ TEST(BmpRead, EveryBitmapGivesTheReferencePixels) {
     doc.useFixture("rgb555.bmp");
     ASSERT_EQ(bmpRead(doc.ge, doc.rec, nullptr), 0);
     const std::vector<std::uint8_t> got = doc.pixels(doc.last()), want = pictureBytes("rgb.raw");
-    for (std::size_t i = 0; i < got.size(); ++i) ASSERT_NEAR(got[i], want[i], 9) << i;  // one 5-bit step
+    for (std::size_t i = 0; i < got.size(); ++i)
+      ASSERT_NEAR(got[i], want[i], 9) << i;  // one 5-bit step
   }
   // Bare bitmaps through the presentation entry: 24 bits become 8 (few colours: an exact map).
   for (const char* file : {"bare24.dib", "bare8.dib"}) {
@@ -80,7 +81,8 @@ TEST(BmpRead, EveryBitmapGivesTheReferencePixels) {
     PictureDoc doc;
     ASSERT_EQ(readBare(doc, pictureBytes(file)), 0);
     EXPECT_EQ(doc.lastImage()->depth, 8);
-    EXPECT_EQ(doc.pixels(doc.last()), pictureBytes(file[4] == '2' ? "info24.bmp.rgb" : "pal8.bmp.rgb"));
+    EXPECT_EQ(doc.pixels(doc.last()),
+              pictureBytes(file[4] == '2' ? "info24.bmp.rgb" : "pal8.bmp.rgb"));
     EXPECT_EQ(doc.rec->flags2 & kCvtBareDib, 0u);
   }
 }
@@ -125,14 +127,14 @@ TEST(BmpRead, ImageSizeOfZeroIsTheRowsSize) {
 TEST(BmpRead, DamagedHeadersAreRefused) {
   const std::vector<std::uint8_t> pixels(64, 0);
   const std::vector<std::vector<std::uint8_t>> damaged = {
-      bareBitmap(0, 2, 24, 0, 0, 0, {}, pixels),          // no width
-      bareBitmap(2, 0, 24, 0, 0, 0, {}, pixels),          // no height
-      bareBitmap(2, 2, 3, 0, 0, 0, {}, pixels),           // no such bit count
-      bareBitmap(2, 2, 24, 7, 0, 0, {}, pixels),          // no such compression
-      bareBitmap(100000, 100000, 24, 0, 0, 0, {}, pixels),  // more than any picture
-      bareBitmap(64, 64, 24, 0, 0, 0, {}, pixels),        // more rows than bytes
+      bareBitmap(0, 2, 24, 0, 0, 0, {}, pixels),                  // no width
+      bareBitmap(2, 0, 24, 0, 0, 0, {}, pixels),                  // no height
+      bareBitmap(2, 2, 3, 0, 0, 0, {}, pixels),                   // no such bit count
+      bareBitmap(2, 2, 24, 7, 0, 0, {}, pixels),                  // no such compression
+      bareBitmap(100000, 100000, 24, 0, 0, 0, {}, pixels),        // more than any picture
+      bareBitmap(64, 64, 24, 0, 0, 0, {}, pixels),                // more rows than bytes
       bareBitmap(8, 8, 8, 1, 4000, 0, {0, 0xFFFFFF}, pixels, 2),  // an encoded size not there
-      {40, 0, 0},                                         // a header cut short
+      {40, 0, 0},                                                 // a header cut short
   };
   for (std::size_t i = 0; i < damaged.size(); ++i) {
     PictureDoc doc;

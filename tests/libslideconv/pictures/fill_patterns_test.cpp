@@ -127,8 +127,8 @@ TEST(FillPatterns, TheShippedTilesKeepTheirShares) {
   struct Share {
     int id, set;
   };
-  const Share shares[] = {{1, 0},   {13, 8},  {2, 16}, {11, 24}, {3, 32},
-                          {22, 40}, {4, 48},  {14, 56}, {5, 64}};
+  const Share shares[] = {{1, 0},   {13, 8}, {2, 16},  {11, 24}, {3, 32},
+                          {22, 40}, {4, 48}, {14, 56}, {5, 64}};
   for (const Share& s : shares) {
     const CvtBitPattern* p = loadedPattern(doc.rec, getPatternById(doc.ge, doc.rec, s.id));
     ASSERT_NE(p, nullptr) << s.id;

@@ -78,7 +78,8 @@ TEST(JpegRead, FourInkPictureKeepsItsInksOnAverage) {
   const std::vector<std::uint8_t> inks = pictureBytes("cmyk.jpg.cmyk");
   std::vector<std::uint8_t> want;
   for (std::size_t i = 0; i + 3 < inks.size(); i += 4)
-    for (int c = 0; c < 3; ++c) want.push_back(std::uint8_t(255 - std::min(255, inks[i + c] + inks[i + 3])));
+    for (int c = 0; c < 3; ++c)
+      want.push_back(std::uint8_t(255 - std::min(255, inks[i + c] + inks[i + 3])));
   ASSERT_EQ(got.size(), want.size());
   // Four inks of four levels each, dithered: the mean of each channel stays close.
   for (int c = 0; c < 3; ++c) {

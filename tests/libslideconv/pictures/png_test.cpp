@@ -2,8 +2,8 @@
 // the presentation contract, damaged input, and pictures written and read back.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <png.h>
+#include <cstdio>
 
 #include "graphics/colormap.h"
 #include "pictures/picture_codes.h"

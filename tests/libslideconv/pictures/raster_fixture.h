@@ -72,7 +72,8 @@ class RasterDoc : public ModelDoc {
     return {p[0], p[1], p[2]};
   }
   static bool bit(const GEimage* im, int x, int y) {
-    return (im->pixels[static_cast<std::size_t>(y) * im->row_bytes + (x >> 3)] & (0x80 >> (x & 7))) != 0;
+    return (im->pixels[static_cast<std::size_t>(y) * im->row_bytes + (x >> 3)] &
+            (0x80 >> (x & 7))) != 0;
   }
 
   int red, blue, black, white;
@@ -94,7 +95,7 @@ class BitmapOnRecord {
 };
 
 inline BitmapOnRecord::BitmapOnRecord(ModelDoc& doc, int width, int height, int res, int clipW,
-                               int clipH)
+                                      int clipH)
     : doc_(doc) {
   Thing* root = doc.rect(0, 0, width * 1000 / res, height * 1000 / res);
   const std::int32_t clip[4] = {0, 0, 100000, 100000};

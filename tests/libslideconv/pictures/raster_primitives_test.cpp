@@ -59,7 +59,8 @@ TEST(Lines, VisitEveryPixelOnceAndNothingWhenBothColoursAreTransparent) {
   ModelDoc doc;
   gVisited.clear();
   dline(doc.ge, doc.rec, 0, 0, 5, 2, 1, 0, nullptr, 0, 0, visit);
-  EXPECT_EQ(gVisited, (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}));
+  EXPECT_EQ(gVisited,
+            (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}}));
   gVisited.clear();
   dline(doc.ge, doc.rec, 0, 0, 0, 0, 1, 0, nullptr, 0, 0, visit);
   EXPECT_EQ(gVisited.size(), 1u);

@@ -129,7 +129,8 @@ Thing* stripes(RasterDoc& doc, int width, int rows, const int outline[10], const
   im->cmap = 0;
   im->pixels = model::zeroedArray<std::uint8_t>(doc.ge, std::int64_t{width} * rows);
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < width; ++c) im->pixels[r * width + c] = static_cast<std::uint8_t>(c == 0 ? idx[2] : idx[r % 2]);
+    for (int c = 0; c < width; ++c)
+      im->pixels[r * width + c] = static_cast<std::uint8_t>(c == 0 ? idx[2] : idx[r % 2]);
   im->outline.point_count = 5;
   im->outline.points = model::zeroedArray<GEpoint>(doc.ge, 5);
   for (int i = 0; i < 5; ++i) im->outline.points[i] = {outline[2 * i], outline[2 * i + 1]};

@@ -66,16 +66,16 @@ TEST(WmfRead, TheTraceFlagPrintsEveryRecord) {
   EXPECT_EQ(placed.shapes(), 1);  // traced and drawn
 
   const std::vector<std::uint8_t> wmf = wmfOf({
-      {0x0201, 0x3456, 0x12},                       // SetBkColor
-      {0x020B, 20, 10},                             // SetWindowOrg: y, x
-      {0x0102, 1, 99},                              // SetBkMode, one word too many
-      {0x02FA, 0, 3, 0, 0xFF, 0},                   // CreatePenIndirect
-      {0x0324, 2, 1, 2, 3, 4},                      // Polygon of two points
-      {0x0538, 2, 2, 1, 5, 6, 7, 8, 9, 10},         // PolyPolygon: 2 + 1 points
-      {0x0817, 1, 2, 3, 4, 5, 6, 7, 8, 0},          // Arc with an extra word
-      {0x0626, 15, 3, 0x4241, 0x43},                // Escape of 3 bytes
-      {0x06FF, 4, 3, 2, 1},                         // CreateRegion: no parameters shown
-      {0x1234, 7},                                  // no such function
+      {0x0201, 0x3456, 0x12},                // SetBkColor
+      {0x020B, 20, 10},                      // SetWindowOrg: y, x
+      {0x0102, 1, 99},                       // SetBkMode, one word too many
+      {0x02FA, 0, 3, 0, 0xFF, 0},            // CreatePenIndirect
+      {0x0324, 2, 1, 2, 3, 4},               // Polygon of two points
+      {0x0538, 2, 2, 1, 5, 6, 7, 8, 9, 10},  // PolyPolygon: 2 + 1 points
+      {0x0817, 1, 2, 3, 4, 5, 6, 7, 8, 0},   // Arc with an extra word
+      {0x0626, 15, 3, 0x4241, 0x43},         // Escape of 3 bytes
+      {0x06FF, 4, 3, 2, 1},                  // CreateRegion: no parameters shown
+      {0x1234, 7},                           // no such function
   });
   MetafileDoc doc;
   doc.rec->trace = 1;
@@ -137,9 +137,10 @@ TEST(WmfRead, FailuresEndThePictureAndDropItsGroup) {
     const char* file;
     int result;
   };
-  for (const Case& c : {Case{"wmf_size2.wmf", kMfBadRecordSize}, Case{"wmf_empty_slot.wmf", kMfEmptySlot},
-                        Case{"wmf_savedc21.wmf", kMfStackDepth}, Case{"wmf_bad_index.wmf", kMfBadObject},
-                        Case{"wmf_savedc20.wmf", 0}}) {
+  for (const Case& c :
+       {Case{"wmf_size2.wmf", kMfBadRecordSize}, Case{"wmf_empty_slot.wmf", kMfEmptySlot},
+        Case{"wmf_savedc21.wmf", kMfStackDepth}, Case{"wmf_bad_index.wmf", kMfBadObject},
+        Case{"wmf_savedc20.wmf", 0}}) {
     MetafileDoc doc;
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(doc.readWmf(c.file), c.result) << c.file;

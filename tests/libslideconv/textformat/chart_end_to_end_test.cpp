@@ -143,8 +143,8 @@ class ChartBuilder {
   Thing* picture() {
     Thing* g = doc.make(ThingKind::GROUP);
     Thing* box = doc.make(ThingKind::TEXTBOX);
-    box->bounds = GEbox{ge->origin_x + 500, ge->origin_y + 200, ge->origin_x + 500,
-                        ge->origin_y + 200};
+    box->bounds =
+        GEbox{ge->origin_x + 500, ge->origin_y + 200, ge->origin_x + 500, ge->origin_y + 200};
     Thing* run = doc.make(ThingKind::TEXT);
     GEtext* t = textData(run);
     const char* title = "Sales by month";
@@ -197,9 +197,9 @@ class ChartBuilder {
     l.legAlign2 = 3, l.legFmt6 = 4, l.legMarg[0] = 10, l.legMarg[5] = 60;
     l.legBoxAttrs = block(10), l.legLabAttrs = block(11), l.legTitAttrs = block(12);
     int seed = 13;
-    for (GEattrs* a : {&c->majHrzAttrs, &c->minHrzAttrs, &c->majVrtAttrs, &c->minVrtAttrs,
-                       &c->majDptAttrs, &c->minDptAttrs, &c->titleAttrs, &c->subtitleAttrs,
-                       &c->footAttrs, &c->defAttrs})
+    for (GEattrs* a :
+         {&c->majHrzAttrs, &c->minHrzAttrs, &c->majVrtAttrs, &c->minVrtAttrs, &c->majDptAttrs,
+          &c->minDptAttrs, &c->titleAttrs, &c->subtitleAttrs, &c->footAttrs, &c->defAttrs})
       *a = block(seed++);
     sheet(c);
     Thing* pic = picture();
@@ -240,7 +240,8 @@ TEST(GraphicsTextChartFiles, WrittenReadAndWrittenAgainOnDisk) {
   writeFile(doc, kCanonical, CvtCompression::RAW, CvtEncoding::HEX);
   const std::size_t at = a.find("\nCHART ") + 1;
   writeSeed("section_CHART", a.substr(at, a.find("\nEND CHART\n", at) + 11 - at));
-  writeSeed("chart_picture", a.substr(a.find("\n\n") + 2, a.find("*END GRAPHICS") - a.find("\n\n") - 2));
+  writeSeed("chart_picture",
+            a.substr(a.find("\n\n") + 2, a.find("*END GRAPHICS") - a.find("\n\n") - 2));
 }
 
 TEST(GraphicsTextChartFiles, TheCanonicalCopyWritesBackToItself) {

@@ -36,16 +36,16 @@ inline void defaultBlocks(TextDoc& doc, GEchart* c) {
   auto fill = [&](GEattrs& a) {
     if (std::memcmp(&a, &zero, sizeof a) == 0) a = doc.ge->def_attrs;
   };
-  for (GEattrs* a : {&c->majHrzAttrs, &c->minHrzAttrs, &c->majVrtAttrs, &c->minVrtAttrs,
-                     &c->majDptAttrs, &c->minDptAttrs, &c->titleAttrs, &c->subtitleAttrs,
-                     &c->footAttrs, &c->defAttrs, &c->legend.legBoxAttrs, &c->legend.legLabAttrs,
-                     &c->legend.legTitAttrs})
+  for (GEattrs* a :
+       {&c->majHrzAttrs, &c->minHrzAttrs, &c->majVrtAttrs, &c->minVrtAttrs, &c->majDptAttrs,
+        &c->minDptAttrs, &c->titleAttrs, &c->subtitleAttrs, &c->footAttrs, &c->defAttrs,
+        &c->legend.legBoxAttrs, &c->legend.legLabAttrs, &c->legend.legTitAttrs})
     fill(*a);
   for (auto [axes, n] : {std::pair{c->xAxes, c->xAxisCount}, std::pair{c->yAxes, c->yAxisCount},
                          std::pair{c->zAxes, c->zAxisCount}})
     for (int i = 0; i < n; ++i)
-      for (GEattrs* a : {&axes[i].axAttrs, &axes[i].axTikAttrs, &axes[i].axLabAttrs,
-                         &axes[i].axTikLabAttrs})
+      for (GEattrs* a :
+           {&axes[i].axAttrs, &axes[i].axTikAttrs, &axes[i].axLabAttrs, &axes[i].axTikLabAttrs})
         fill(*a);
   for (int i = 0; i < c->dataGroupCount; ++i) {
     fill(c->dataGroups[i].groupAttrs);

@@ -78,11 +78,12 @@ TEST(GraphicsTextChartRepairs, SpacingFromTheFontSize) {
 // A document of one chart (with a labelled X axis, sized 3000 by 2000) and a page whose picture
 // group refers to chart `ref` (0-based), in forms every version reads alike.
 std::string pictureDocument(int version, int ref) {
-  return versioned(version, "CHART \"c\"\n DEFATR\n  SIZE 100000\n TITLEATR\nEND CHART\n"
-                            "CHART \"d\"\nEND CHART\nPICTURE\n.GRP GRP_INFO <1 " +
-                                std::to_string(ref) +
-                                ">\n .RECT AT (0,0)\n  PNTS (0,0)(50,0)(50,50)(0,50)(0,0)\n"
-                                "END .GRP\nEND PICTURE\n");
+  return versioned(version,
+                   "CHART \"c\"\n DEFATR\n  SIZE 100000\n TITLEATR\nEND CHART\n"
+                   "CHART \"d\"\nEND CHART\nPICTURE\n.GRP GRP_INFO <1 " +
+                       std::to_string(ref) +
+                       ">\n .RECT AT (0,0)\n  PNTS (0,0)(50,0)(50,50)(0,50)(0,0)\n"
+                       "END .GRP\nEND PICTURE\n");
 }
 
 Thing* firstObject(TextDoc& doc) {

@@ -61,9 +61,8 @@ TEST(GraphicsTextCharts, ChartLevelValuesAsRead) {
   };
   for (const Case& k : cases) {
     TextDoc doc;
-    ASSERT_EQ(doc.read(versioned(k.version, std::string("CHART \"c\"\n") + k.lines +
-                                                "\nEND CHART\n")),
-              0)
+    ASSERT_EQ(
+        doc.read(versioned(k.version, std::string("CHART \"c\"\n") + k.lines + "\nEND CHART\n")), 0)
         << doc.errors;
     ASSERT_EQ(doc.ge->chart_count, 1) << k.lines;
     const std::uint32_t f = doc.ge->charts[0].chartFlags;
@@ -93,7 +92,8 @@ TEST(GraphicsTextCharts, ChartLevelValuesAsRead) {
   // Names are cut to their room; texts are written whole, however long.
   const std::string longText(1500, 'n');
   ASSERT_EQ(doc.read(TextDoc::document("CHART \"" + longText + "\"\n TITLE \"" + longText +
-                                       "\"\n DATGROUP <\"" + longText + "\" 0>\n END DATGROUP\n"
+                                       "\"\n DATGROUP <\"" + longText +
+                                       "\" 0>\n END DATGROUP\n"
                                        "END CHART\n")),
             0);
   ASSERT_EQ(doc.ge->chart_count, 1);
@@ -234,12 +234,12 @@ TEST(GraphicsTextCharts, GroupsAndPointsAsRead) {
     ASSERT_EQ(doc.read(versioned(300, std::string("CHART \"c\"\n DATGROUP \"old\" ") + word +
                                           "\n END DATGROUP\nEND CHART\n")),
               0);
-    EXPECT_EQ(kGroupFlag.get(doc.ge->charts[0].dataGroups[0].groupFlags), word[1] == 'F')
-        << word;
+    EXPECT_EQ(kGroupFlag.get(doc.ge->charts[0].dataGroups[0].groupFlags), word[1] == 'F') << word;
   }
-  ASSERT_EQ(doc.read(versioned(310, "CHART \"c\"\n LEGEND \"key\" 1 2 3 4 1 0 1 0 1 6 1 2 3 4 5 "
-                                    "6\n  LEGTITATTR\n   HOR_JUST RIGHT\n END LEGEND\n"
-                                    "END CHART\n")),
+  ASSERT_EQ(doc.read(versioned(310,
+                               "CHART \"c\"\n LEGEND \"key\" 1 2 3 4 1 0 1 0 1 6 1 2 3 4 5 "
+                               "6\n  LEGTITATTR\n   HOR_JUST RIGHT\n END LEGEND\n"
+                               "END CHART\n")),
             0)
       << doc.errors;
   const GElegend& l = doc.ge->charts[0].legend;

@@ -124,12 +124,12 @@ TEST(GraphicsTextChartSheet, LinesAndBreaks) {
 TEST(GraphicsTextChartSheet, DamagedSheetsStayInside) {
   TextDoc doc;
   // Parts and widths before the header, a short row, a long row, an integer cell, an empty part.
-  ASSERT_EQ(doc.read(TextDoc::document(
-                "CHART \"c\"\n COLUMNS <1 2>\n SH_ARR <\"early\">\n  ELEM \"x\"\n"
-                " ROWDAT <\"\" \"a\" \"b\" \"c\">\n ROWDAT <\"r1\" 7>\n"
-                " ROWDAT <\"r2\" 1 2 3 4 5 6>\n ROWDAT <>\n SH_ARR <\"empty\">\n"
-                " SH_ELEM <\"old\"> <0> <\"z\">\nEND CHART\n")),
-            0)
+  ASSERT_EQ(
+      doc.read(TextDoc::document("CHART \"c\"\n COLUMNS <1 2>\n SH_ARR <\"early\">\n  ELEM \"x\"\n"
+                                 " ROWDAT <\"\" \"a\" \"b\" \"c\">\n ROWDAT <\"r1\" 7>\n"
+                                 " ROWDAT <\"r2\" 1 2 3 4 5 6>\n ROWDAT <>\n SH_ARR <\"empty\">\n"
+                                 " SH_ELEM <\"old\"> <0> <\"z\">\nEND CHART\n")),
+      0)
       << doc.errors;
   ASSERT_EQ(doc.ge->chart_count, 1);
   const GEchartsheet* s = doc.ge->charts[0].sheet;
@@ -147,8 +147,7 @@ TEST(GraphicsTextChartSheet, DamagedSheetsStayInside) {
   const std::string text = doc.write();
   EXPECT_NE(text.find(" ROWDAT <\"r1\" 7.000000 \"\" \"\">\n"), std::string::npos) << text;
   EXPECT_NE(text.find(" ROWDAT <\"\" \"\" \"\" \"\">\n"), std::string::npos) << text;
-  EXPECT_NE(text.find(" SH_ARR <\"empty\">\n SH_ARR <\"old\">\n  ELEM \"z\"\n"),
-            std::string::npos)
+  EXPECT_NE(text.find(" SH_ARR <\"empty\">\n SH_ARR <\"old\">\n  ELEM \"z\"\n"), std::string::npos)
       << text;
   // An empty cell is written as an empty string, which reads back as an empty text cell: stable
   // from then on.
@@ -239,10 +238,11 @@ TEST(GraphicsTextChartAxes, AxisLines) {
 TEST(GraphicsTextChartAxes, OldRevisionAxes) {
   TextDoc doc;
   // 300: no fourth tick type (50) nor alignments; the thirteenth value rises to the eleventh.
-  ASSERT_EQ(doc.read(versioned(300, "CHART \"c\"\n BAR_INFO 1.5 2.5\n X_AXIS \"x\" 1 2 3 "
-                                    "1 0 1 0 1 0 2 1 3 0.5 8.0 0 4.0 0.0 1 2 3.0 4.0 5 6 7.0 "
-                                    "8.0 PLOT\n  LABEL \"m\"\n  AXLABATTR\n   HOR_JUST RIGHT\n"
-                                    " END X_AXIS\nEND CHART\n")),
+  ASSERT_EQ(doc.read(versioned(300,
+                               "CHART \"c\"\n BAR_INFO 1.5 2.5\n X_AXIS \"x\" 1 2 3 "
+                               "1 0 1 0 1 0 2 1 3 0.5 8.0 0 4.0 0.0 1 2 3.0 4.0 5 6 7.0 "
+                               "8.0 PLOT\n  LABEL \"m\"\n  AXLABATTR\n   HOR_JUST RIGHT\n"
+                               " END X_AXIS\nEND CHART\n")),
             0)
       << doc.errors;
   const GEchartaxis& a = doc.ge->charts[0].xAxes[0];
@@ -260,10 +260,11 @@ TEST(GraphicsTextChartAxes, OldRevisionAxes) {
   EXPECT_EQ(kTickAlign1.get(a.axisFlags), 2);
   EXPECT_EQ(a.axLabAttrs.horJust, 1);
 
-  ASSERT_EQ(doc.read(versioned(310, "CHART \"c\"\n Z_AXIS \"z\" 1 2 3 0 0 0 0 0 0 0 0 0 "
-                                    "0.0 0.0 0.0 0.0 0.0 0 0 0.0 0.0 0 0 0.0 0.0 PLOT\n"
-                                    "  AXTIKLABATTR\n   HOR_JUST RIGHT\n END Z_AXIS\n"
-                                    "END CHART\n")),
+  ASSERT_EQ(doc.read(versioned(310,
+                               "CHART \"c\"\n Z_AXIS \"z\" 1 2 3 0 0 0 0 0 0 0 0 0 "
+                               "0.0 0.0 0.0 0.0 0.0 0 0 0.0 0.0 0 0 0.0 0.0 PLOT\n"
+                               "  AXTIKLABATTR\n   HOR_JUST RIGHT\n END Z_AXIS\n"
+                               "END CHART\n")),
             0);
   const GEchartaxis& z = doc.ge->charts[0].zAxes[0];
   EXPECT_EQ(kTickAlign2.get(z.axisFlags), 2);

@@ -9,12 +9,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "disk_fixture.h"
 #include "graphics/colormap.h"
 #include "graphics/colormap_builtin.h"
 #include "graphics/format_words.h"
 #include "graphics/image_pixels.h"
 #include "graphics/text_box_strings.h"
-#include "disk_fixture.h"
 
 namespace slideconv::testing {
 namespace {

@@ -124,7 +124,7 @@ TEST_F(AfmTest, CharacterLines) {
   EXPECT_EQ(getCharStruct(0, font)->width, 22);  // unencoded, the last wins
   EXPECT_EQ(getCharStruct('C', font)->width, 0);
   EXPECT_EQ(getCharStruct(160, font)->width, 250);
-  EXPECT_EQ(font->max_char_or_byte2, 200u);  // more lines than declared are kept
+  EXPECT_EQ(font->max_char_or_byte2, 200u);                // more lines than declared are kept
   EXPECT_EQ(getCharStruct(201, font), &font->min_bounds);  // beyond the columns
   EXPECT_EQ(getCharStruct(0x100 + 65, font)->width, 600);  // one row: the high byte is not read
   EXPECT_EQ(getEncodingType("ISOLatin1EncodingPlus"), kISOLatin1EncodingCache);
@@ -139,7 +139,7 @@ TEST_F(AfmTest, DamagedFilesFailTheRead) {
       "EncodingScheme X\nStartCharMetrics\nC 65 ; WX 1 ; N A ;\n",
       "EncodingScheme X\nStartCharMetrics 1\nC 65 ; WX 1 ; N A ; B 1 2 3 ;\n",
       "EncodingScheme X\nStartCharMetrics 1\nC 65 ; W 1 ; N A ;\n",
-      "StartCharMetrics 1\nC 65 ; WX 1 ; N A ;\n",  // no encoding at all
+      "StartCharMetrics 1\nC 65 ; WX 1 ; N A ;\n",               // no encoding at all
       "EncodingScheme X\nStartCharMetrics 1\nEndCharMetrics\n",  // no character
   };
   int i = 0;
@@ -152,10 +152,12 @@ TEST_F(AfmTest, DamagedFilesFailTheRead) {
 }
 
 TEST_F(AfmTest, EncodingFilesAndCodeMaps) {
-  Metrics("a.enc", "EncodingScheme First\nStartCharMetrics 3\nC 1 ; N one ;\nN two ; C 2 ;\n"
-                   "C 3 ; N three ;\nC 3 ; N drei ;\nEndCharMetrics\n");
-  Metrics("b.enc", "EncodingScheme Second\nStartCharMetrics\nC 10 ; N one ;\nC 30 ; N three ;\n"
-                   "EndFont\n");
+  Metrics("a.enc",
+          "EncodingScheme First\nStartCharMetrics 3\nC 1 ; N one ;\nN two ; C 2 ;\n"
+          "C 3 ; N three ;\nC 3 ; N drei ;\nEndCharMetrics\n");
+  Metrics("b.enc",
+          "EncodingScheme Second\nStartCharMetrics\nC 10 ; N one ;\nC 30 ; N three ;\n"
+          "EndFont\n");
   Metrics("early.enc", "StartCharMetrics 1\nC 1 ; N one ;\nEndCharMetrics\n");
   Metrics("open.enc", "EncodingScheme Third\nStartCharMetrics 1\nC 1 ; N one ;\n");
   EXPECT_STREQ(wqGetEncodingNameFromFile("a.enc"), "First");

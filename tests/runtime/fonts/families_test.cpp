@@ -44,8 +44,8 @@ class FamiliesTest : public rttest::FontTest {
 
 TEST_F(FamiliesTest, LookUpsFallBackToTheDefaultFamily) {
   EXPECT_EQ(RecordName("Nowhere", 0, 0), "wqDefaultFontRecord");
-  EXPECT_EQ(RecordName("Other", 0, 0), "zeta");         // one alias step
-  EXPECT_EQ(RecordName("Alpha", 0, 0), "Alpha Bold");   // no regular member: the last one
+  EXPECT_EQ(RecordName("Other", 0, 0), "zeta");        // one alias step
+  EXPECT_EQ(RecordName("Alpha", 0, 0), "Alpha Bold");  // no regular member: the last one
   EXPECT_EQ(RecordName(nullptr, 0, 0), "error: The font family name is null..\n");
   FontFamily* family = nullptr;
   ASSERT_EQ(wqGetFontFamily("Nowhere", &family), nullptr);

@@ -61,10 +61,14 @@ TEST_F(FontCacheTest, StartUpMakesTheCachesInOrderWithTheirLimits) {
     const char* name;
     int number;
     int limit;
-  } cases[] = {{"TargetMetrics", 1, 2304000},  {"ScreenMetrics", 2, 2304000},
-               {"ScreenFontMetrics", 3, kCacheNoLimit}, {"Letterforms", 5, 512000},
-               {"FontFamilies", 6, 128000},   {"FontRecords", 7, 512000},
-               {"AdobeStandardEncoding", 12, kCacheNoLimit}, {"wqBaseSetNames", 14, kCacheNoLimit}};
+  } cases[] = {{"TargetMetrics", 1, 2304000},
+               {"ScreenMetrics", 2, 2304000},
+               {"ScreenFontMetrics", 3, kCacheNoLimit},
+               {"Letterforms", 5, 512000},
+               {"FontFamilies", 6, 128000},
+               {"FontRecords", 7, 512000},
+               {"AdobeStandardEncoding", 12, kCacheNoLimit},
+               {"wqBaseSetNames", 14, kCacheNoLimit}};
   for (const auto& c : cases) {
     EXPECT_EQ(wqGetCache(c.name, nullptr), c.number) << c.name;
     EXPECT_EQ(WqFontCacheRoot.caches[c.number].byteLimit, c.limit) << c.name;
@@ -131,8 +135,10 @@ TEST_F(FontCacheTest, EqualCountsGiveUpTheLowerSlotThenTheItemNearerTheHead) {
   for (char x = 'c'; x <= 'z' && second.empty(); ++x)
     for (char y = 'c'; y <= 'z' && second.empty(); ++y) {
       std::string s{x, y};
-      if (first.empty()) first = s;
-      else if (s != first && ((2 * first[0]) ^ first[1]) == ((2 * s[0]) ^ s[1])) second = s;
+      if (first.empty())
+        first = s;
+      else if (s != first && ((2 * first[0]) ^ first[1]) == ((2 * s[0]) ^ s[1]))
+        second = s;
     }
   ASSERT_FALSE(second.empty());
   FreeFontCache();

@@ -39,8 +39,8 @@ TEST_F(FontMapTest, RecordsTakeTheirOwnValuesThenTheDefaultsThenTheHardDefault) 
   const FontRecord* r = Record("R");
   ASSERT_EQ(r->metricsFileCount, 2);
   EXPECT_STREQ(r->metricsFiles[0], "one.afm");
-  EXPECT_EQ(r->rasterTolerance, 40);          // the file's default
-  EXPECT_EQ(r->toleranceHighCutoff, 36);      // the hard default
+  EXPECT_EQ(r->rasterTolerance, 40);           // the file's default
+  EXPECT_EQ(r->toleranceHighCutoff, 36);       // the hard default
   EXPECT_EQ(r->postScriptPrintName, nullptr);  // print names stay with the default
   EXPECT_EQ(r->screenNameCount, 6);
   EXPECT_STREQ(r->encodingFile, "latin1.enc");
@@ -58,8 +58,9 @@ TEST_F(FontMapTest, RecordsTakeTheirOwnValuesThenTheDefaultsThenTheHardDefault) 
 }
 
 TEST_F(FontMapTest, TheFirstMetricsFileIsTheOneRead) {
-  Metrics("one.afm", "FontBBox 0 -200 1000 800\nEncodingScheme FontSpecific\n"
-                     "StartCharMetrics 1\nC 65 ; WX 600 ; N A ;\nEndCharMetrics\n");
+  Metrics("one.afm",
+          "FontBBox 0 -200 1000 800\nEncodingScheme FontSpecific\n"
+          "StartCharMetrics 1\nC 65 ; WX 600 ; N A ;\nEndCharMetrics\n");
   ASSERT_EQ(ReadMap("FontRecord R Family F MetricsFile one.afm two.afm\n"), 1);
   XFontStruct* font = nullptr;
   ASSERT_EQ(getPFontStruct("F", 0, 0, &font), 1);
@@ -127,7 +128,8 @@ TEST_F(FontMapTest, AMissingFileLoadsNothingAndSaysWhich) {
 }
 
 TEST_F(FontMapTest, RunningOutOfMemoryFailsTheStartInsteadOfEndingTheProcess) {
-  scratch_.Write("fontmap.dir", "RasterTolerance 10\nFontRecord R Family F\nFontRecord S Family F\n");
+  scratch_.Write("fontmap.dir",
+                 "RasterTolerance 10\nFontRecord R Family F\nFontRecord S Family F\n");
   int result = 0;
   int failures = 0;
   for (int nth = 1; nth < 2000; ++nth) {

@@ -22,8 +22,9 @@ class MetricsTest : public rttest::FontTest {
     FontTest::SetUp();
     Metrics("s.afm", kSmallAfm);
     Metrics("other.afm", kSmallAfm);
-    Metrics("s.enc", "EncodingScheme FontSpecific\nStartCharMetrics\nC 65 ; N A ;\nC 66 ; N B ;\n"
-                     "EndCharMetrics\n");
+    Metrics("s.enc",
+            "EncodingScheme FontSpecific\nStartCharMetrics\nC 65 ; N A ;\nC 66 ; N B ;\n"
+            "EndCharMetrics\n");
     ASSERT_EQ(ReadMap("FontRecord S Family S MetricsFile s.afm EncodingFile s.enc\n"
                       "ScreenName -a-s-medium-r-normal--10-100-75-75-p-1-iso8859-1\n"
                       "ScreenName -a-s-medium-r-normal--12-120-75-75-p-1-iso8859-1\n"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "font_fixture.h"
 #include "../../../runtime/src/fonts/tfm_reader.h"
+#include "font_fixture.h"
 #include "runtime/font_metrics.h"
 
 namespace {

@@ -70,8 +70,9 @@ TEST(FontUnits, RoundingAndConversions) {
   const struct {
     double x;
     int rounded;
-  } rounds[] = {{2.5, 3}, {-2.5, -3}, {1e12, 2147483645}, {-1e12, -2147483645}, {0.49, 0},
-                {2147483000.0, 2147483008}};
+  } rounds[] = {{2.5, 3},           {-2.5, -3},
+                {1e12, 2147483645}, {-1e12, -2147483645},
+                {0.49, 0},          {2147483000.0, 2147483008}};
   for (const auto& r : rounds) EXPECT_EQ(qRound(r.x), r.rounded) << r.x;
   EXPECT_EQ(mToMils(500, 12.0), 83);
   EXPECT_EQ(mToPix(1000, 12.0, 75), 13);  // 12.5 away from zero

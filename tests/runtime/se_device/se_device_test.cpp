@@ -29,7 +29,9 @@ Bytes Dump(const std::string& path) {
 }
 
 // Big-endian words and ints of the file, as the print service reads them.
-int Word(const Bytes& b, std::size_t at) { return static_cast<std::int16_t>(b[at] << 8 | b[at + 1]); }
+int Word(const Bytes& b, std::size_t at) {
+  return static_cast<std::int16_t>(b[at] << 8 | b[at + 1]);
+}
 std::int32_t Int(const Bytes& b, std::size_t at) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(b[at]) << 24 | b[at + 1] << 16 |
                                    b[at + 2] << 8 | b[at + 3]);
@@ -213,18 +215,18 @@ TEST_F(SeText, ARunOfThreeCharactersIsOneSegment) {
   const Bytes b = Dump(path);
   std::size_t at = 36;
   ASSERT_EQ(Word(b, at), 37);
-  EXPECT_EQ(Int(b, at + 2), 0);        // the text pass
+  EXPECT_EQ(Int(b, at + 2), 0);  // the text pass
   at += 2 + 4 + 9 * 4 + 16;
-  EXPECT_EQ(Int(b, at), 1);            // runs
-  EXPECT_EQ(Int(b, at + 4), 1);        // segments
+  EXPECT_EQ(Int(b, at), 1);              // runs
+  EXPECT_EQ(Int(b, at + 4), 1);          // segments
   const std::size_t end = b.size() - 4;  // before the terminate record
   EXPECT_EQ(Word(b, end - 2), -1);
   EXPECT_EQ(Word(b, end - 4), 'c');
   EXPECT_EQ(Word(b, end - 6), 'b');
   EXPECT_EQ(Word(b, end - 8), 'a');
   EXPECT_EQ(Int(b, end - 12), 3);
-  EXPECT_GT(Int(b, end - 16), 0);      // width
-  EXPECT_EQ(Int(b, end - 24), 1000);   // x of the segment at the anchor
+  EXPECT_GT(Int(b, end - 16), 0);     // width
+  EXPECT_EQ(Int(b, end - 24), 1000);  // x of the segment at the anchor
 }
 
 }  // namespace

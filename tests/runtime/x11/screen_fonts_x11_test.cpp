@@ -19,8 +19,8 @@
 #include "runtime/display_globals.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_families.h"
-#include "runtime/font_records.h"
 #include "runtime/font_metrics.h"
+#include "runtime/font_records.h"
 #include "runtime/x_text.h"
 
 namespace {
@@ -36,7 +36,8 @@ std::string FontName(Display* display, XFontStruct* font) {
   char* name = XGetAtomName(display, atom);
   std::string result = name != nullptr ? name : "";
   XFree(name);
-  for (char& c : result) c = char(std::tolower(static_cast<unsigned char>(c)));  // XLFDs ignore case
+  for (char& c : result)
+    c = char(std::tolower(static_cast<unsigned char>(c)));  // XLFDs ignore case
   return result;
 }
 
@@ -57,8 +58,8 @@ class ScreenFontsTest : public ::testing::Test {
     Dpy = gwtest::OpenFixtureDisplay();
     ASSERT_NE(Dpy, nullptr);
     RootWin = DefaultRootWindow(Dpy);
-    static const WqtDisplayGlobals globals{&Dpy, nullptr, &RootWin, &RootWin, &RootWin,
-                                           &WqDlgMainFont};
+    static const WqtDisplayGlobals globals{&Dpy,     nullptr,  &RootWin,
+                                           &RootWin, &RootWin, &WqDlgMainFont};
     wqtSetDisplayGlobals(&globals);
     install_ = std::string(GW_BINARY_DIR) + "/install";
     DezoMorvexDir = install_.data();
@@ -113,12 +114,12 @@ TEST_F(ScreenFontsTest, SizesBetweenScreenNamesAndAlternates) {
   EXPECT_EQ(FontName(Dpy, Screen("Helvetica", 14, 1, 1)),
             "-adobe-helvetica-bold-o-normal--14-140-75-75-p-82-iso8859-1");
   // A family of 10, 12 and 14 points: 13 takes the 12-point font, 8 the 10-point one.
-  const std::string map = home_.Write(
-      "three.dir",
-      "FontRecord Three Family Three\n"
-      "ScreenName -adobe-times-medium-r-normal--10-100-75-75-p-54-iso8859-1\n"
-      "ScreenName -adobe-times-medium-r-normal--12-120-75-75-p-64-iso8859-1\n"
-      "ScreenName -adobe-times-medium-r-normal--14-140-75-75-p-74-iso8859-1\n");
+  const std::string map =
+      home_.Write("three.dir",
+                  "FontRecord Three Family Three\n"
+                  "ScreenName -adobe-times-medium-r-normal--10-100-75-75-p-54-iso8859-1\n"
+                  "ScreenName -adobe-times-medium-r-normal--12-120-75-75-p-64-iso8859-1\n"
+                  "ScreenName -adobe-times-medium-r-normal--14-140-75-75-p-74-iso8859-1\n");
   int result = 0;
   ASSERT_EQ(updateFontTable(map.c_str(), &ScreenRes, &TargetRes, &result), 1);
   EXPECT_EQ(FontName(Dpy, Screen("Three", 13)),
@@ -149,14 +150,15 @@ TEST_F(ScreenFontsTest, SizesBetweenScreenNamesAndAlternates) {
 
 TEST_F(ScreenFontsTest, AnUnloadableNameServesTheFallbackFont) {
   FontMetrics* metrics = nullptr;
-  EXPECT_EQ(wqGetScreenMetrics("-no-such-font-r-normal--12-120-75-75-p-1-iso8859-1", nullptr,
-                               &metrics),
-            nullptr);
+  EXPECT_EQ(
+      wqGetScreenMetrics("-no-such-font-r-normal--12-120-75-75-p-1-iso8859-1", nullptr, &metrics),
+      nullptr);
   ASSERT_NE(metrics, nullptr);
   ASSERT_NE(metrics->font, nullptr);
   EXPECT_EQ(metrics->resolution, 75);
   EXPECT_NE(FontName(Dpy, metrics->font), "");  // the server's "fixed"
-  WqDlgMainFont = XLoadQueryFont(Dpy, "-adobe-helvetica-medium-r-normal--10-100-75-75-p-56-iso8859-1");
+  WqDlgMainFont =
+      XLoadQueryFont(Dpy, "-adobe-helvetica-medium-r-normal--10-100-75-75-p-56-iso8859-1");
   ASSERT_NE(WqDlgMainFont, nullptr);
   wqGetScreenMetrics("-no-such-font-r-normal--14-140-75-75-p-1-iso8859-1", nullptr, &metrics);
   EXPECT_EQ(metrics->font, WqDlgMainFont);  // the host's dialog font when it set one

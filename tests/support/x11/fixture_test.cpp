@@ -21,12 +21,13 @@ struct TestWindow {
     dpy = gwtest::OpenFixtureDisplay();
     if (!dpy) return;
     int scr = DefaultScreen(dpy);
-    win = XCreateSimpleWindow(dpy, RootWindow(dpy, scr), left, 0, 200, 100, 0,
-                              BlackPixel(dpy, scr), WhitePixel(dpy, scr));
+    win = XCreateSimpleWindow(dpy, RootWindow(dpy, scr), left, 0, 200, 100, 0, BlackPixel(dpy, scr),
+                              WhitePixel(dpy, scr));
     XSelectInput(dpy, win, ExposureMask | KeyPressMask | ButtonPressMask);
     XMapRaised(dpy, win);
     XEvent ev;
-    do XNextEvent(dpy, &ev); while (ev.type != Expose);
+    do XNextEvent(dpy, &ev);
+    while (ev.type != Expose);
     XSetInputFocus(dpy, win, RevertToParent, CurrentTime);
     XSync(dpy, False);
   }
@@ -54,7 +55,8 @@ TEST(X11Fixture, ServerHasCoreFonts) {
   ASSERT_NE(fixed, nullptr);
   XFreeFont(t.dpy, fixed);
   int n = 0;
-  char** names = XListFonts(t.dpy, "-adobe-times-medium-r-normal--12-120-75-75-p-64-iso8859-1", 4, &n);
+  char** names =
+      XListFonts(t.dpy, "-adobe-times-medium-r-normal--12-120-75-75-p-64-iso8859-1", 4, &n);
   EXPECT_GE(n, 1);
   if (names) XFreeFontNames(names);
 }

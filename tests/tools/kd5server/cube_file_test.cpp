@@ -43,7 +43,8 @@ TEST(CubeFile, TheTestFileReadsWithItsHierarchy) {
 TEST(CubeFile, QuotesCommentsAndLineEnds) {
   CubeModel m;
   std::string error;
-  ASSERT_TRUE(ReadCubeFile("dimension \"Say \"\"hi\"\"\" # a comment\r\nN \"a b\"#x\n\n  N c", &m, &error))
+  ASSERT_TRUE(
+      ReadCubeFile("dimension \"Say \"\"hi\"\"\" # a comment\r\nN \"a b\"#x\n\n  N c", &m, &error))
       << error;
   ASSERT_EQ(m.dimensions.size(), 1u);
   EXPECT_EQ(m.dimensions[0].name, "Say \"hi\"");
@@ -63,7 +64,8 @@ TEST(CubeFile, EachBrokenRuleNamesItsLine) {
       {"dimension D\nN a\nN A\n", "line 3: element A is defined twice in D"},
       {"dimension D\nN a x\n", "line 2: a numeric element takes no more words"},
       {"dimension D\nS a -1\n", "line 2: a string element takes a whole length from 0 to 65535"},
-      {"dimension D\nC a b\n", "line 2: a consolidated element takes pairs of component and weight"},
+      {"dimension D\nC a b\n",
+       "line 2: a consolidated element takes pairs of component and weight"},
       {"dimension D\nN b\nC a b heavy\n", "line 3: weight heavy is not a number"},
       {"dimension D\nC a b 1\n", "line 2: unknown component b of D"},
       {"dimension D\nC a a 1\n", "line 2: element a is its own component"},

@@ -19,7 +19,8 @@ TEST(Wire, RequestsAndRepliesRoundTrip) {
   EXPECT_EQ(line.find('\n'), line.size() - 1);
   Request back;
   std::string reason;
-  ASSERT_TRUE(DecodeRequest(std::string_view(line).substr(0, line.size() - 1), &back, &reason)) << reason;
+  ASSERT_TRUE(DecodeRequest(std::string_view(line).substr(0, line.size() - 1), &back, &reason))
+      << reason;
   EXPECT_EQ(back.operation, "DBSS");
   ASSERT_EQ(back.fields.size(), 4u);
   EXPECT_EQ(back.fields[0].text, request.fields[0].text);
@@ -27,11 +28,13 @@ TEST(Wire, RequestsAndRepliesRoundTrip) {
   EXPECT_EQ(back.fields[2].number, 0.1 + 0.2);
   EXPECT_EQ(back.fields[3].number, -1e300);
 
-  for (const Reply& r : {Reply{ReplyKind::kNumber, 125, {}, 0, {}}, Reply{ReplyKind::kText, 0, "a\tb", 0, {}},
-                         Reply{ReplyKind::kError, 0, "Unknown\\x", 4193, "D:\n"}}) {
+  for (const Reply& r :
+       {Reply{ReplyKind::kNumber, 125, {}, 0, {}}, Reply{ReplyKind::kText, 0, "a\tb", 0, {}},
+        Reply{ReplyKind::kError, 0, "Unknown\\x", 4193, "D:\n"}}) {
     const std::string text = EncodeReply(r);
     Reply got;
-    ASSERT_TRUE(DecodeReply(std::string_view(text).substr(0, text.size() - 1), &got, &reason)) << reason;
+    ASSERT_TRUE(DecodeReply(std::string_view(text).substr(0, text.size() - 1), &got, &reason))
+        << reason;
     EXPECT_EQ(got.kind, r.kind);
     EXPECT_EQ(got.number, r.number);
     EXPECT_EQ(got.text, r.text);
@@ -74,7 +77,8 @@ TEST(Wire, MalformedLinesAreRefused) {
     std::string reason;
     Request request;
     Reply reply;
-    EXPECT_FALSE(c.request ? DecodeRequest(c.line, &request, &reason) : DecodeReply(c.line, &reply, &reason));
+    EXPECT_FALSE(c.request ? DecodeRequest(c.line, &request, &reason)
+                           : DecodeReply(c.line, &reply, &reason));
     EXPECT_EQ(reason, c.reason);
   }
   Request request;

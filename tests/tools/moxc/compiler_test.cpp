@@ -15,7 +15,8 @@ extern "C" const MoxModuleHeader MOX_BIN_moxconsts;
 
 namespace {
 
-const std::string kFixture = std::string(GW_SOURCE_DIR) + "/tests/tools/moxc/fixtures/constants.mox";
+const std::string kFixture =
+    std::string(GW_SOURCE_DIR) + "/tests/tools/moxc/fixtures/constants.mox";
 
 moxc::CompiledModule CompileText(const std::string& text) {
   return moxc::CompileSource({"t.mox", text}, {});
@@ -35,7 +36,8 @@ std::vector<uint16_t> Code(const MoxModuleHeader* h, const char* name) {
   for (const MoxFunctionRec* f : gwtest::Functions(h))
     if (std::strcmp(f->name, name) == 0) {
       std::vector<uint16_t> out;
-      for (const uint16_t* p = f->entry + mox::kPrologueWords; *p != mox::kEndWord; ++p) out.push_back(*p);
+      for (const uint16_t* p = f->entry + mox::kPrologueWords; *p != mox::kEndWord; ++p)
+        out.push_back(*p);
       return out;
     }
   return {};
@@ -51,7 +53,8 @@ TEST(MoxCompilerTest, ConstantsAreBoxedOrInlineAsTheFormatFixes) {
   const MoxModuleHeader* h = &MOX_BIN_moxconsts;
   EXPECT_EQ(gwtest::CheckModuleImage(h), std::vector<std::string>{});
   // 40 is inline: 0x007F 0x0029.
-  EXPECT_EQ(Code(h, "SMALL@"), (std::vector<uint16_t>{0x007F, 0x0029, static_cast<uint16_t>(mox::Op::RET)}));
+  EXPECT_EQ(Code(h, "SMALL@"),
+            (std::vector<uint16_t>{0x007F, 0x0029, static_cast<uint16_t>(mox::Op::RET)}));
   // The others go to the table in the order of first use; -1, 100 and the
   // second 40 stay inline.
   ASSERT_EQ(h->constantCount, 7u);
@@ -78,13 +81,15 @@ TEST(MoxCompilerTest, ConstantsAreBoxedOrInlineAsTheFormatFixes) {
   EXPECT_EQ(h->constants[h->constantCount], 0u);
   EXPECT_EQ(gwtest::ConstantBox(h, 6), abc + 8) << "abcd follows the 8 bytes of abc";
   EXPECT_EQ(std::memcmp(gwtest::ConstantBox(h, 6), "\x02\0abcd\0\0\0", 8), 0);
-  EXPECT_EQ(gwtest::RecordTypes(h), (std::vector<std::vector<std::string>>{{"POINT_", "X", "Y", "NEXT:POINT_"}}));
+  EXPECT_EQ(gwtest::RecordTypes(h),
+            (std::vector<std::vector<std::string>>{{"POINT_", "X", "Y", "NEXT:POINT_"}}));
   EXPECT_STREQ(gwtest::Variables(h->variables)[0]->typeName, "POINT_");
   EXPECT_EQ(gwtest::Variables(h->globals)[0]->id, static_cast<int32_t>(mox::NameId("shared$")));
 }
 
 TEST(MoxCompilerTest, TheSameSourceGivesTheSameBytesThroughBothWriters) {
-  const moxc::CompiledModule a = moxc::CompileFile(kFixture, {}), b = moxc::CompileFile(kFixture, {});
+  const moxc::CompiledModule a = moxc::CompileFile(kFixture, {}),
+                             b = moxc::CompileFile(kFixture, {});
   EXPECT_EQ(moxc::WriteAssembly(a), moxc::WriteAssembly(b));
   // The image in memory holds what the assembler's object holds once
   // relocated: the code array and every box.
@@ -130,25 +135,27 @@ end
   EXPECT_EQ(gwtest::CheckModuleImage(h), std::vector<std::string>{});
   std::vector<std::string> names;
   for (const MoxFunctionRec* f : gwtest::Functions(h)) names.push_back(f->name);
-  EXPECT_EQ(names, (std::vector<std::string>{"A_@", "B_$", "SIZE@", "SSX_GET_CELL$", "SS_GET_CELL$"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"A_@", "B_$", "SIZE@", "SSX_GET_CELL$", "SS_GET_CELL$"}));
   std::vector<std::string> imports;
   for (const MoxImportRec* i : gwtest::Imports(h)) imports.push_back(i->name);
   EXPECT_EQ(imports, (std::vector<std::string>{"KD_DBR@", "NEW_TASK@"}));
   const std::string listing = moxc::ListModule(m);
-  for (const char* line : {
-           // A call whose result goes to a local takes the store form.
-           "calli 0 (KD_DBR@), 2, 1000 (R)",
-           // A call as a statement drops its result; own calls name the entry / 8.
-           "callf 10 (A_@), 0 ((drop))", "callf 1 (B_$), 1\n", "calln 1, 0 ((drop))", "retl 1000 (R)",
-           // The command: builtin 355 with [SSX, MACRO_SHEET_TASK@(), 1000, CELL].
-           "callb 304 (MACRO_SHEET_TASK@), 0", "array 4", "callb 355 (MOXBSSCALL), 1",
-           // The twin passes null for the instance.
-           "callf 14 (SSX_GET_CELL$), 2", "callb 1 (ARRAY_SIZE@), 1"})
+  for (const char* line :
+       {// A call whose result goes to a local takes the store form.
+        "calli 0 (KD_DBR@), 2, 1000 (R)",
+        // A call as a statement drops its result; own calls name the entry / 8.
+        "callf 10 (A_@), 0 ((drop))", "callf 1 (B_$), 1\n", "calln 1, 0 ((drop))", "retl 1000 (R)",
+        // The command: builtin 355 with [SSX, MACRO_SHEET_TASK@(), 1000, CELL].
+        "callb 304 (MACRO_SHEET_TASK@), 0", "array 4", "callb 355 (MOXBSSCALL), 1",
+        // The twin passes null for the instance.
+        "callf 14 (SSX_GET_CELL$), 2", "callb 1 (ARRAY_SIZE@), 1"})
     EXPECT_NE(listing.find(line), std::string::npos) << line << "\n" << listing;
   // The prologue: kind by suffix, the mark, parameters, 1000 + locals, the
   // stack the function needs, its names in the pool.
   const MoxFunctionRec* b = gwtest::Functions(h)[1];
-  EXPECT_EQ(std::vector<uint16_t>(b->entry, b->entry + 5), (std::vector<uint16_t>{14, 0x74, 1, 1001, 3}));
+  EXPECT_EQ(std::vector<uint16_t>(b->entry, b->entry + 5),
+            (std::vector<uint16_t>{14, 0x74, 1, 1001, 3}));
   EXPECT_STREQ(h->namePool + b->entry[5], "X");
   EXPECT_STREQ(h->namePool + b->entry[5] + 3, "R");
 }
@@ -160,17 +167,26 @@ TEST(MoxCompilerTest, ErrorsNameTheirFileAndLine) {
   } cases[] = {
       {"function F@()\nend\n", "t.mox:1: the source has no module line"},
       {"module m \"p\"\nfunction F@()\n  X = 1\nend\n", "t.mox:3: unknown name 'X'"},
-      {"module m \"p\"\nfunction F@()\n  return LEN@()\nend\n", "t.mox:3: LEN@ takes 1 argument, not 0"},
-      {"module m \"p\"\nfunction F@()\nend\nfunction f@()\nend\n", "t.mox:4: the function 'F@' is defined twice"},
+      {"module m \"p\"\nfunction F@()\n  return LEN@()\nend\n",
+       "t.mox:3: LEN@ takes 1 argument, not 0"},
+      {"module m \"p\"\nfunction F@()\nend\nfunction f@()\nend\n",
+       "t.mox:4: the function 'F@' is defined twice"},
       {"module m \"p\"\nfunction F@()\n  break\nend\n", "t.mox:3: break outside a loop"},
-      {"module m \"p\"\nfunction F@(A)\n  return A.X\nend\n", "t.mox:3: A has no record type to take the field X from"},
-      {"module m \"p\"\nrecord R_ (X)\nfunction F@(A : R_)\n  return A.Y\nend\n", "t.mox:4: record R_ has no field Y"},
-      {"module m \"p\"\nfunction F@()\n  return \"abc\nend\n", "t.mox:3: a text is not closed on its line"},
+      {"module m \"p\"\nfunction F@(A)\n  return A.X\nend\n",
+       "t.mox:3: A has no record type to take the field X from"},
+      {"module m \"p\"\nrecord R_ (X)\nfunction F@(A : R_)\n  return A.Y\nend\n",
+       "t.mox:4: record R_ has no field Y"},
+      {"module m \"p\"\nfunction F@()\n  return \"abc\nend\n",
+       "t.mox:3: a text is not closed on its line"},
       {"module m \"p\"\nfunction F@()\n  return 1\n", "t.mox:4: the function 'F@' has no 'end'"},
-      {"module m \"p\"\ninclude \"none.moxh\"\n", "t.mox:2: cannot read the included file \"none.moxh\""},
-      {"module m \"p\"\nfunction F@()\n  return 3000000000\nend\n", "t.mox:3: integer too large: 3000000000 (write it as a float)"},
-      {"module m \"p\"\nfunction F@()\n  1 + 2\nend\n", "t.mox:3: a statement is an assignment or a call"},
-      {"module m \"p\"\ntwin SS_X = SSX_X\n", "t.mox:2: the twin's procedure 'SSX_X' is not defined in this module"},
+      {"module m \"p\"\ninclude \"none.moxh\"\n",
+       "t.mox:2: cannot read the included file \"none.moxh\""},
+      {"module m \"p\"\nfunction F@()\n  return 3000000000\nend\n",
+       "t.mox:3: integer too large: 3000000000 (write it as a float)"},
+      {"module m \"p\"\nfunction F@()\n  1 + 2\nend\n",
+       "t.mox:3: a statement is an assignment or a call"},
+      {"module m \"p\"\ntwin SS_X = SSX_X\n",
+       "t.mox:2: the twin's procedure 'SSX_X' is not defined in this module"},
   };
   for (const Case& c : cases) EXPECT_EQ(CompileError(c.source), c.error) << c.source;
 }
@@ -206,7 +222,8 @@ function LOOP@(N, P : PAIR_)
 end
 )");
   const moxc::MemoryImage image(m);
-  EXPECT_EQ(gwtest::CheckModuleImage(static_cast<const MoxModuleHeader*>(image.header())), std::vector<std::string>{});
+  EXPECT_EQ(gwtest::CheckModuleImage(static_cast<const MoxModuleHeader*>(image.header())),
+            std::vector<std::string>{});
   const std::string listing = moxc::ListModule(m);
   EXPECT_NE(listing.find("storex 1002 (L), 4"), std::string::npos) << listing;
   EXPECT_NE(listing.find("fortest 1000 (I)"), std::string::npos);

@@ -18,7 +18,7 @@ enum class ValueKind { kNull, kInt, kFloat, kString, kBinary, kError, kNa, kArra
 struct ValueView {
   ValueKind kind = ValueKind::kNull;
   int32_t i = 0;
-  double f = 0.0;  // a macro object: i its low word, f its high word
+  double f = 0.0;     // a macro object: i its low word, f its high word
   std::string bytes;  // string and binary contents
   std::vector<ValueView> elements;
   bool operator==(const ValueView&) const = default;

@@ -12,14 +12,14 @@
 namespace hosttest {
 
 struct PrintedText {
-  int32_t x = 0, y = 0;   // start of the segment's baseline, page mils
-  int32_t width = 0;      // the segment's width, mils
-  std::string text;       // its characters (codes above 255 as '?')
-  std::string font;       // the run's font record ("Helvetica Roman")
-  std::string postScript; // its base-35 name ("Helvetica")
-  int32_t size = 0;       // 1/10,000 point
-  int32_t ink[4] = {};    // cyan, magenta, yellow, black
-  int32_t clip[4] = {};   // the text's clip, all 0 for none
+  int32_t x = 0, y = 0;    // start of the segment's baseline, page mils
+  int32_t width = 0;       // the segment's width, mils
+  std::string text;        // its characters (codes above 255 as '?')
+  std::string font;        // the run's font record ("Helvetica Roman")
+  std::string postScript;  // its base-35 name ("Helvetica")
+  int32_t size = 0;        // 1/10,000 point
+  int32_t ink[4] = {};     // cyan, magenta, yellow, black
+  int32_t clip[4] = {};    // the text's clip, all 0 for none
 };
 
 struct PrintedPolyline {
