@@ -124,6 +124,9 @@ TEST_F(HostWindowTest, CreatedWindowHasItsSizeTitleAndParts) {
   EXPECT_EQ(w, 5000);
   EXPECT_EQ(h, 3000);
   EXPECT_EQ(TmNewTitle(id, "other.ms:2", "other:2"), 0);
+  // The host's connection is another client: its change is the server's only
+  // once the host has synced.
+  WqSync();
   ASSERT_TRUE(XFetchName(test_, info->frame, &name));
   EXPECT_STREQ(name, "other.ms:2");
   XFree(name);

@@ -33,6 +33,7 @@ class MacroWindowsTest : public testing::MacroWindowTest {
   std::string NameOf(int16_t window) {
     const auto info = hosttest::HostWindowOf(window);
     if (!info) return "<none>";
+    WqSync();  // the host's title change reaches the server before the read
     char* name = nullptr;
     std::string text = "<unset>";
     if (XFetchName(test_, info->frame, &name) && name) text = name;
