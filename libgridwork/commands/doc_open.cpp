@@ -23,7 +23,6 @@
 #include "objects/object_release.h"
 #include "printing/print_preview.h"
 #include "restructure/transfers.h"
-#include "runtime/paths.h"
 #include "shell/context_init.h"
 #include "shell/doc_release.h"
 #include "shell/host_windows.h"
@@ -61,10 +60,7 @@ void ssSetDocumentPath(SSContext* ctx, const char* path) {
   ssSetDocText(ctx, textbuf::kDisplayName, path);
   std::strncpy(ctx->macro.linkPath, path, kMoxPathMax);
   ctx->macro.linkPath[kMoxPathMax] = '\0';
-  std::string split = path;
-  std::string name(split.size() + 1, '\0');
-  WqParsePath(split.data(), nullptr, name.data());
-  ssSetDocText(ctx, textbuf::kDocName, name.c_str());
+  ssSetDocNameFromPath(ctx, path);
 }
 
 void SSMoxOpenFile(SSContext* ctx, MoxData pathArgs, MoxData readOnlyArg, MoxData keepCalcOffArg) {

@@ -2,9 +2,11 @@
 #include "model/doc_names.h"
 
 #include <cstring>
+#include <string>
 
 #include "host/memory.h"
 #include "model/ss_context.h"
+#include "runtime/paths.h"
 
 namespace gridwork {
 
@@ -26,6 +28,13 @@ bool ssSetDocText(SSContext* ctx, int which, const char* text) {
 const char* ssDocText(const SSContext* ctx, int which) {
   if (which < 0 || which >= textbuf::kCount || !ctx->textBufs[which]) return "";
   return ctx->textBufs[which];
+}
+
+bool ssSetDocNameFromPath(SSContext* ctx, const char* path) {
+  std::string split = path ? path : "";
+  std::string name(split.size() + 1, '\0');
+  WqParsePath(split.data(), nullptr, name.data());
+  return ssSetDocText(ctx, textbuf::kDocName, name.c_str());
 }
 
 }  // namespace gridwork

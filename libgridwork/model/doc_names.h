@@ -12,5 +12,7 @@ struct SSContext;
 bool ssSetDocText(SSContext* ctx, int which, const char* text);
 // The buffer's text, "" when the buffer is missing.
 const char* ssDocText(const SSContext* ctx, int which);
+// The document name is the path without its folder.
+bool ssSetDocNameFromPath(SSContext* ctx, const char* path);
 
 }  // namespace gridwork

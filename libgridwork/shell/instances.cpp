@@ -32,6 +32,8 @@ int ssLoadMorvexFile(SSContext* ctx, const char* path, const char* displayName) 
   ssVfyLoadingNewDoc(ctx);
   ssSetDocText(ctx, textbuf::kFullPath, path);
   ssSetDocText(ctx, textbuf::kDisplayName, displayName && *displayName ? displayName : path);
+  // A header's file-name code prints it, as for a document opened in a window.
+  ssSetDocNameFromPath(ctx, path);
   const int result = LoadWimbel(ctx, path, 0, -1, 0);
   ssInitLoadStuff(ctx, 0, 0, 1, "", "", 0);
   return result;

@@ -11,7 +11,6 @@
 #include "model/doc_open.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "runtime/paths.h"
 
 namespace gridwork {
 
@@ -32,12 +31,8 @@ int OpenSwitch(SSContext* ctx, const std::string& path, SSStartArgs& args) {
   // that keeps the name.
   args.create = !TestFlag(ctx, ctxflag::kHasFile);
   ssSetDocText(ctx, textbuf::kFullPath, path.c_str());
-  std::string split = path;
-  std::string name(split.size() + 1, '\0');
-  WqParsePath(split.data(), nullptr, name.data());
-  name.resize(std::strlen(name.c_str()));
-  ssSetDocText(ctx, textbuf::kDocName, name.c_str());
-  SetWindowTitleIfNone(ctx, name.c_str());
+  ssSetDocNameFromPath(ctx, path.c_str());
+  SetWindowTitleIfNone(ctx, ssDocText(ctx, textbuf::kDocName));
   return 0;
 }
 

@@ -1,14 +1,19 @@
 // Instances: uids in order and never reused, freeing by task, and ssXUtil
-// round-tripping a document through memory (code 9, then 10).
+// round-tripping a document through memory (code 9, then 10), the name a
+// read file gives the document.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "model/cell_store.h"
+#include "model/doc_names.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
 #include "shell/instance_life.h"
 #include "shell/instance_ops.h"
+#include "shell/instances.h"
 
 namespace gridwork {
 namespace {
@@ -76,6 +81,19 @@ TEST_F(InstancesTest, XUtilRoundTripsADocumentThroughMemory) {
   WqAddIntToArray(six, 0, 6);
   EXPECT_EQ(ssXUtil(six), 0);
   for (MoxData v : {write, text, read, six}) WqFreeData(v);
+}
+
+// A header's file-name code prints the document name: a file read into a
+// windowless instance names it, as a document opened in a window does.
+TEST_F(InstancesTest, AFileReadIntoAnInstanceNamesTheDocument) {
+  const int32_t uid = SSCreateSSX(task_, 0);
+  const std::string path = std::string(GW_SOURCE_DIR) + "/examples/budget.ms";
+  ASSERT_EQ(SSXReadFile(uid, path.c_str(), nullptr), 0);
+  SSContext* ctx = nullptr;
+  ASSERT_EQ(SSGetSSXFromUid(uid, &ctx), 0);
+  EXPECT_STREQ(ssDocText(ctx, textbuf::kDocName), "budget.ms");
+  EXPECT_EQ(ssDocText(ctx, textbuf::kFullPath), path);
+  EXPECT_EQ(ssDocText(ctx, textbuf::kDisplayName), path);
 }
 
 }  // namespace
