@@ -406,6 +406,22 @@ void ssSetMoveTargetEnd(const SSRange* source, SSRange* target) {
       static_cast<int16_t>(target->firstSheet + (source->lastSheet - source->firstSheet));
 }
 
+namespace {
+
+// An insertion or deletion at the grid's far edge has nothing beyond it to
+// move: its source ends one before it starts in the moved dimension. The
+// references into what is deleted or pushed off are fixed all the same.
+bool emptyEdgeMove(const SSMoveState& m, const SSRange* s) {
+  if (!m.insertMode && !m.deleteMode) return false;
+  const bool rows = s->firstRow <= s->lastRow, columns = s->firstColumn <= s->lastColumn,
+             sheets = s->firstSheet <= s->lastSheet;
+  if (m.insertRows || m.deleteRows) return s->lastRow == s->firstRow - 1 && columns && sheets;
+  if (m.insertCols || m.deleteCols) return s->lastColumn == s->firstColumn - 1 && rows && sheets;
+  return s->lastSheet == s->firstSheet - 1 && rows && columns;
+}
+
+}  // namespace
+
 int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange* deleted) {
   SSMoveState& m = ctx->moves;
   m.moveSource = source;
@@ -418,9 +434,10 @@ int MvPrep(SSContext* ctx, const SSRange* source, SSRange* target, const SSRange
   const bool offGrid = target->lastColumn >= kMaxColumns || target->lastRow >= kMaxRows ||
                        target->lastSheet > 255 || target->firstColumn < 0 || target->firstRow < 0 ||
                        target->firstSheet < 0;
-  const bool unordered = source->firstRow > source->lastRow ||
-                         source->firstColumn > source->lastColumn ||
-                         source->firstSheet > source->lastSheet;
+  const bool unordered =
+      (source->firstRow > source->lastRow || source->firstColumn > source->lastColumn ||
+       source->firstSheet > source->lastSheet) &&
+      !emptyEdgeMove(m, source);
   if (offGrid || unordered || Mv1Names(ctx, source, target, deleted) == 0 ||
       Mv1RNames(ctx, source, target, deleted) == 0) {
     bellmsg(ctx, kMsgOffGrid);

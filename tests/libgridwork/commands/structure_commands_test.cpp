@@ -57,6 +57,22 @@ TEST_F(StructureCommandTest, InsertAndDeleteRowsMoveTheCellsAndKeepTheRangeForUn
   EXPECT_EQ(ctx_->undo.undoStructRange.lastRow, 6);
 }
 
+TEST_F(StructureCommandTest, TheLastRowsAreDeletedUpToTheEdgeAndComeBackWithUndo) {
+  const SSCoord last{kMaxRows - 1, 0, 0}, before{kMaxRows - 2, 0, 0};
+  PutCell(ctx_, kPutCheckLimit, &last, 200, 7.0, 0, 0, 0);
+  PutCell(ctx_, kPutCheckLimit, &before, 200, 6.0, 0, 0, 0);
+  Type("A1", "=A32767+A32766");
+  ASSERT_EQ(Call(1142, {WqMakeStrData(-1, "A32766"), WqMakeIntData(5), WqMakeIntData(0)}), 0);
+  EXPECT_EQ(GetCell(ctx_, 0, kMaxRows - 1, 0), 0u);
+  EXPECT_EQ(GetCell(ctx_, 0, kMaxRows - 2, 0), 0u);
+  EXPECT_EQ(ctx_->undo.undoStructRange.lastRow, kMaxRows - 1) << "never past the last row";
+  EXPECT_EQ(FormulaOfA1(), "=ERR+ERR");
+  ASSERT_EQ(Undo(ctx_), 1);
+  ASSERT_NE(GetCell(ctx_, 0, kMaxRows - 1, 0), 0u);
+  EXPECT_EQ(CellPtr(ctx_, GetCell(ctx_, 0, kMaxRows - 1, 0))->value, 7.0);
+  EXPECT_EQ(FormulaOfA1(), "=A32767+A32766");
+}
+
 TEST_F(StructureCommandTest, DeletingEveryRowIsRefusedWithItsText) {
   const int32_t status =
       Call(1142, {WqMakeStrData(-1, "A1..A32767"), WqMakeIntData(32767), WqMakeIntData(0)});

@@ -71,6 +71,58 @@ TEST_F(InsertDeleteTest, RefusalsSayWhyAndLeaveEveryFlagClear) {
   EXPECT_EQ(Shown("A1"), "1");
 }
 
+// Nothing lies beyond rows or columns that reach the grid's far edge: they
+// are deleted all the same, and a row or sheet inserted there (as the undo
+// of such a deletion inserts them) pushes off only what references it.
+TEST_F(InsertDeleteTest, TheLastRowsColumnsAndSheetsCanBeDeletedAndInsertedAgain) {
+  Enter({{"A32764", "4"},
+         {"A32765", "5"},
+         {"A32767", "7"},
+         {"B1", "=A32767"},
+         {"B2", "=SUM(A1..A32767)"},
+         {"B3", "=A32764"}});
+  SSRange rows{32764, 32766, 0, 0, 0, 0};
+  ASSERT_EQ(DeleteRows(ctx(), &rows), 1);
+  EXPECT_EQ(Message(), 0);
+  EXPECT_EQ(CellOf("A32765"), 0u);
+  EXPECT_EQ(CellOf("A32767"), 0u);
+  EXPECT_EQ(Formula("B1"), "=ERR");
+  EXPECT_EQ(Formula("B2"), "=SUM(A1..A32764)");
+  EXPECT_EQ(Shown("B2"), "4");
+  EXPECT_EQ(Formula("B3"), "=A32764");
+  EXPECT_TRUE(ModesClear());
+
+  Enter({{"ZX1", "2"}, {"ZZ1", "9"}, {"A5", "=ZZ1"}, {"A6", "=SUM(ZX1..ZZ1)"}});
+  SSRange cols = Rng("ZY1..ZZ1");
+  ASSERT_EQ(DeleteCols(ctx(), &cols), 1);
+  EXPECT_EQ(Message(), 0);
+  EXPECT_EQ(CellOf("ZZ1"), 0u);
+  EXPECT_EQ(Formula("A5"), "=ERR");
+  EXPECT_EQ(Formula("A6"), "=SUM(ZX1..ZX1)");
+  EXPECT_EQ(Shown("A6"), "2");
+  EXPECT_TRUE(ModesClear());
+
+  // A range reference: a single-cell one would hold a cell down there.
+  Enter({{"C1", "=SUM(A32766..A32767)"}});
+  SSRange at{32766, 32766, 0, 0, 0, 0};
+  ASSERT_EQ(InsertRows(ctx(), &at, 1), 1) << Message();
+  EXPECT_EQ(Message(), 20689) << "the reference was pushed off";
+  EXPECT_EQ(Formula("C1"), "=SUM(ERR)");
+  EXPECT_EQ(Formula("B3"), "=A32764");
+  EXPECT_TRUE(ModesClear());
+
+  mkplate(ctx(), 255);
+  ASSERT_EQ(g()->sheetCount, 256);
+  SSRange last{0, 0, 0, 255, 0, 255};
+  ASSERT_EQ(DeleteSheets(ctx(), &last), 1);
+  EXPECT_EQ(g()->sheetCount, 255);
+  SSRange after{0, 0, 0, 255, 0, 255};
+  ASSERT_EQ(InsertSheets(ctx(), &after, 1), 1);
+  EXPECT_EQ(g()->sheetCount, 256);
+  EXPECT_EQ(Message(), 0);
+  EXPECT_TRUE(ModesClear());
+}
+
 TEST_F(InsertDeleteTest, DeletedRowsShrinkMoveOrDropTheCopySource) {
   struct Case {
     SSRange rows;

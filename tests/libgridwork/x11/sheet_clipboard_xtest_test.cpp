@@ -3,14 +3,16 @@
 // the X server. Shift+F11 starts the new-sheet macro, whose command adds a
 // tab and shows the sheet; a macro's copy and paste reach the screen once
 // the window's loop has run the paste; hiding the tab strip takes it off
-// the frame; a moved sheet is saved at its new place; a tab clicked while a
-// formula is typed picks the reference on its sheet.
+// the frame; sorted rows and a moved sheet are saved at their new places, as
+// the launcher's dump shows; a tab clicked while a formula is typed picks
+// the reference on its sheet, through the sheets with shift.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-#include "../../support/x11_fixture.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <span>
@@ -22,6 +24,7 @@
 #include "display/tabs/sheet_tabs.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/x11_testing.h"
+#include "host/x11.h"
 #include "macro_window_fixture.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
@@ -64,8 +67,8 @@ class SheetClipboardWindowTest : public testing::MacroWindowTest {
     gwtest::WritePng(shot, gwtest::ShotPath(name));
     return shot;
   }
-  // An XTest click on the tab of the strip's entry.
-  void ClickTab(int entry) {
+  // An XTest click on the tab of the strip's entry, shift held when asked.
+  void ClickTab(int entry, bool shift = false) {
     unsigned long window = 0;
     int width = 0, height = 0;
     InTask(run_, [&](SSContext* ctx) {
@@ -81,7 +84,22 @@ class SheetClipboardWindowTest : public testing::MacroWindowTest {
     XTranslateCoordinates(test_, window, DefaultRootWindow(test_), width / 2, height / 2, &x, &y,
                           &child);
     gwtest::MovePointer(test_, x, y);
+    const KeyCode shiftKey = XKeysymToKeycode(test_, XK_Shift_L);
+    if (shift) XTestFakeKeyEvent(test_, shiftKey, True, CurrentTime);
     gwtest::Click(test_, 1);
+    if (shift) XTestFakeKeyEvent(test_, shiftKey, False, CurrentTime);
+    XSync(test_, False);
+  }
+  // What `gridwork --dump` prints of the file.
+  static std::string Dumped(const std::string& path) {
+    const std::string command = std::string(GW_LAUNCHER) + " --dump '" + path + "'";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (size_t n; (n = fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
+      pclose(p);
+    }
+    return out;
   }
   // Sheets added by the new-sheet command until there are n; the window
   // then shows the first again.
@@ -182,6 +200,24 @@ TEST_F(SheetClipboardWindowTest, HidingTheTabStripTakesItOffTheFrame) {
   EXPECT_TRUE(hosttest::HostWindowOf(window_)->plates);
 }
 
+TEST_F(SheetClipboardWindowTest, SortedRowsAreSavedInTheirNewOrder) {
+  MoxData sort = Texts({"A1..C5", "A1"});
+  sort = WqAddIntToArray(sort, 2, 1);  // descending
+  ASSERT_EQ(Call(1152, {sort}), 0);
+  ASSERT_TRUE(Settle(run_));
+  EXPECT_EQ(Shown("A1"), "Pens");
+  ASSERT_EQ(Call(1120, {}), 0);
+  ASSERT_EQ(Call(1010, {}), 0);
+  const std::string dump = Dumped(path_);
+  const size_t pens = dump.find("A:A1: Pens"), paper = dump.find("A:A2: Paper"),
+               item = dump.find("A:A3: Item"), folders = dump.find("A:A4: Folders");
+  EXPECT_NE(pens, std::string::npos) << dump;
+  EXPECT_NE(paper, std::string::npos) << dump;
+  EXPECT_NE(item, std::string::npos) << dump;
+  EXPECT_NE(folders, std::string::npos) << dump;
+  EXPECT_NE(dump.find("A:B1: 1.25"), std::string::npos) << "the row's other cells go with it";
+}
+
 TEST_F(SheetClipboardWindowTest, AMovedSheetIsSavedAtItsNewPlace) {
   AddSheetsUpTo(4);
   ASSERT_EQ(Call(1286, {WqMakeStrData(-1, "A"), WqMakeIntData(3)}), 0);
@@ -194,6 +230,9 @@ TEST_F(SheetClipboardWindowTest, AMovedSheetIsSavedAtItsNewPlace) {
   EXPECT_NE(saved.str().find("C!A1: Item"), std::string::npos) << saved.str();
   EXPECT_NE(saved.str().find("C!D6; 105  =SUM(D2..D4)"), std::string::npos) << saved.str();
   EXPECT_EQ(saved.str().find("A!A1: Item"), std::string::npos);
+  const std::string dump = Dumped(path_);
+  EXPECT_NE(dump.find("C:A1: Item"), std::string::npos) << dump;
+  EXPECT_EQ(dump.find("A:A1: Item"), std::string::npos) << dump;
 }
 
 TEST_F(SheetClipboardWindowTest, ATabClickedWhileAFormulaIsTypedPicksTheCellOnItsSheet) {
@@ -222,6 +261,20 @@ TEST_F(SheetClipboardWindowTest, ATabClickedWhileAFormulaIsTypedPicksTheCellOnIt
   }));
   ASSERT_TRUE(Settle(run_));
   EXPECT_EQ(EditText().substr(0, 3), "+A:") << "the pick follows the tab: " << EditText();
+
+  // Shift through the sheets from the anchor's. B was pushed a moment ago:
+  // no press counts as the second of a double click here.
+  const uint32_t savedDouble = DoubleMillisec;
+  DoubleMillisec = 0;
+  const std::string single = EditText();
+  ClickTab(1, true);
+  const bool changed =
+      WaitFor(run_, [&](SSContext* ctx) { return EditLineOf(ctx->curWin)->text != single; });
+  DoubleMillisec = savedDouble;
+  ASSERT_TRUE(changed);
+  ASSERT_TRUE(Settle(run_));
+  EXPECT_EQ(EditText(), "+A:A1..B:A1") << "the anchor's cell through both sheets";
+  Frame("sheet_clipboard_point_tabs_a_b");
   gwtest::PressKey(test_, XK_Escape);
   ASSERT_TRUE(Settle(run_));
 }
