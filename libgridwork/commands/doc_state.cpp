@@ -2,8 +2,11 @@
 // menu layer read (GiveStatusToMox, 28 elements), default texts of dialog
 // fields, the modified flags, file and access information, the document
 // information (cell statistics, the functions the formulas use), the
-// structure check and the two withdrawn document-string commands.
+// structure check, the status-line text, the macro recording mode, the two
+// withdrawn document-string commands and the five of a remote-procedure
+// interface the sheet does not offer.
 #include "commands/command_table.h"
+#include "display/pointer_shapes.h"
 #include "formula/doc_scan.h"
 #include "formula/structure_check.h"
 #include "host/java_fonts.h"
@@ -20,6 +23,7 @@
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
 #include "model/window_record.h"
+#include "state/context_flags.h"
 
 namespace gridwork {
 namespace {
@@ -164,6 +168,25 @@ MoxData SSMoxIsHelpCell(SSContext* ctx) {
              XLT("attempt to call obsolete fund FSMakeFStrForSharedFile()"));
 }
 
+// 1193: a text element 0 goes to the status line of every window of the
+// document; anything else is ignored.
+void SSMoxStatusMessage(SSContext* ctx, MoxData a) {
+  if (WqIsArray(a) && WqArraySize(a) > 0 && WqIsString(WqArrayElement(a, 0)))
+    SSStatusMessage(ctx, WqStrPtrFromArray(a, 0));
+}
+
+// 1043: mode 1 has the Return key record what was typed while the host's
+// interpreter records.
+void SSMoxSetRecMode(SSContext* ctx, MoxData a) {
+  const MoxData mode = WqIsArray(a) && WqArraySize(a) > 0 ? WqArrayElement(a, 0) : 0;
+  SetFlag(ctx, ctxflag::kRecordMode, WqIsNumber(mode) && WqIntFromDataPtr(mode) == 1);
+}
+
+// 1059-1062, 1088.
+[[noreturn]] void SSMoxRPC(SSContext* ctx) {
+  SSMoxAbort(ctx, kMsgMacroFailed, XLT("Spreadsheet RPC not supported"), "");
+}
+
 // 1296: 1 the cell statistics, 2 the functions the formulas use; the
 // choice may come as a number or as [number].
 MoxData SSMoxGetDocInfo(SSContext* ctx, MoxData which) {
@@ -206,6 +229,21 @@ MoxData SSMoxDocInfo(SSContext* ctx, int32_t, const SSMoxArgs& args) {
 }
 MoxData SSMoxIsHelpCell(SSContext* ctx, int32_t, const SSMoxArgs&) {
   return gridwork::SSMoxIsHelpCell(ctx);
+}
+MoxData SSMoxStatusMessage(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  gridwork::SSMoxStatusMessage(ctx, args[1]);
+  return 0;
+}
+MoxData SSMoxSetRecMode(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  gridwork::SSMoxSetRecMode(ctx, args[1]);
+  return 0;
+}
+MoxData SSMoxRPCInfo(SSContext* ctx, int32_t, const SSMoxArgs&) { gridwork::SSMoxRPC(ctx); }
+MoxData SSMoxRPCState(SSContext* ctx, int32_t, const SSMoxArgs&) { gridwork::SSMoxRPC(ctx); }
+MoxData SSMoxRPCDir(SSContext* ctx, int32_t, const SSMoxArgs&) { gridwork::SSMoxRPC(ctx); }
+MoxData SSMoxRPCCommand(SSContext* ctx, int32_t, const SSMoxArgs&) { gridwork::SSMoxRPC(ctx); }
+MoxData SSMoxRPCLocalHostName(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::SSMoxRPC(ctx);
 }
 MoxData SSMoxDocStr(SSContext* ctx, int32_t, const SSMoxArgs&) { gridwork::SSMoxDocStr(ctx); }
 MoxData SSMoxTmpDocStr(SSContext* ctx, int32_t, const SSMoxArgs&) { gridwork::SSMoxDocStr(ctx); }

@@ -1,8 +1,11 @@
-// The hook, find-and-replace and live-feed commands of the macro layer.
+// The hook, callback, find-and-replace and live-feed commands of the macro
+// layer.
 //
 // Hooks are the document's pairs of a hook name and a macro name, kept in
 // order of creation and saved with it as one "*HOOK" line each; a pair given
-// without a hook name is "DEFAULT". Find and replace runs the window's own
+// without a hook name is "DEFAULT". The four callback macros (selection,
+// double click, load cell, Return) are set for the document or enabled for
+// the process, and read back. Find and replace runs the window's own
 // search (FindReplace) over a range or the used area. The live-feed commands
 // reset the real-time cells now or later, and recalculate the cells that
 // contribute to a feed.
@@ -36,9 +39,11 @@
 #include "model/messages/message_numbers.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
+#include "model/task_text.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 
@@ -118,6 +123,43 @@ void SSMoxSetHook(SSContext* ctx, MoxData a) {
   if (copy == nullptr) return;
   std::memcpy(copy, macro.c_str(), macro.size() + 1);
   hooks.entries[at].second = copy;
+}
+
+// 1042: kinds 1-4 set a callback (document flag set: its document macro,
+// else only whether the process-wide one runs), kinds 9-12 read one.
+MoxData SSMoxSetCallbackState(SSContext* ctx, MoxData a) {
+  static constexpr int kIndexOfKind[] = {callback::kSelect, callback::kDoubleClick,
+                                         callback::kLoadCell, callback::kReturn};
+  const int kind = ssMoxIntArg(a, 0, 0);
+  if (kind >= 9 && kind <= 12) {
+    const int index = kIndexOfKind[kind - 9];
+    const char* stored = ctx->docGlobals->callbackMacros[index];
+    if ((ctx->macro.callbackFlags[index] & callback::kEnabled) == 0 || stored == nullptr ||
+        *stored == '\0')
+      return 0;
+    return WqMakeStrData(-1, stored);
+  }
+  if (kind < 1 || kind > 4) return 0;
+  const int index = kIndexOfKind[kind - 1];
+  const std::string name = ssMoxTextArg(a, 2, kHookTextMax);
+  const bool named = !name.empty();
+  uint32_t& bits = ctx->macro.callbackFlags[index];
+  if (ssMoxIntArg(a, 1, 0) == 0) {
+    bits = named ? bits | callback::kGlobal : bits & ~callback::kGlobal;
+    return 0;
+  }
+  // The document keeps the name as one line of its native file.
+  if (holdsLineBreak(name))
+    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Callback macro cannot hold a line break"));
+  const bool temporary = ssMoxIntArg(a, 3, 0) != 0;
+  char*& stored = ctx->docGlobals->callbackMacros[index];
+  char* copy = named ? TaskText(ctx, name.c_str()) : nullptr;
+  if (named && copy == nullptr) return 0;
+  TaskFree(OwnerTask(ctx), stored);
+  stored = copy;
+  bits &= ~(callback::kEnabled | callback::kKept);
+  if (named) bits |= temporary ? callback::kEnabled : callback::kEnabled | callback::kKept;
+  return 0;
 }
 
 // 1167.
@@ -213,6 +255,9 @@ MoxData SSMoxGetHook(SSContext* ctx, int32_t, const SSMoxArgs& args) {
 MoxData SSMoxSetHook(SSContext* ctx, int32_t, const SSMoxArgs& args) {
   gridwork::SSMoxSetHook(ctx, args[1]);
   return 0;
+}
+MoxData SSMoxSetCallbackState(SSContext* ctx, int32_t, const SSMoxArgs& args) {
+  return gridwork::SSMoxSetCallbackState(ctx, args[1]);
 }
 MoxData SSMoxFindReplace(SSContext* ctx, int32_t, const SSMoxArgs& args) {
   gridwork::SSMoxFindReplace(ctx, args[1]);

@@ -1,4 +1,5 @@
-// The hook, find-and-replace and live-feed commands of the macro layer.
+// The hook, callback, find-and-replace and live-feed commands of the macro
+// layer.
 #pragma once
 
 #include "host/macro_values.h"
@@ -9,6 +10,7 @@ struct SSContext;
 
 MoxData SSMoxGetHook(SSContext* ctx, MoxData a);
 void SSMoxSetHook(SSContext* ctx, MoxData a);
+MoxData SSMoxSetCallbackState(SSContext* ctx, MoxData a);
 void SSMoxFindReplace(SSContext* ctx, MoxData a);
 void ssResetRtLink(SSContext* ctx, MoxData text, MoxData later);
 void ssVfyLiveFeedEnable(SSContext* ctx);

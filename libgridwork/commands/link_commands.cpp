@@ -1,5 +1,6 @@
 // The external-link commands of the macro layer: make a link (1161) and
-// change one or turn it into a plain name (1163). A link's source path is
+// change one or turn it into a plain name (1163), and update every link of
+// the document (1204). A link's source path is
 // merged with the document's folder; a URL is fetched to a temporary file
 // for the checks (the link's load fetches it again), and that file is
 // deleted on every way out.
@@ -204,7 +205,17 @@ void SSMoxChangeISR(SSContext* ctx, MoxData a) {
   UndoEnd(ctx);
 }
 
+// 1204: every link loaded again, URL sources fetched.
+void SSMoxUpdateRefs(SSContext* ctx) {
+  UpdtISRs(ctx, 1, 0);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
+}
+
 namespace cmdentry {
+MoxData SSMoxUpdateRefs(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::SSMoxUpdateRefs(ctx);
+  return 0;
+}
 MoxData SSMoxCreateISR(SSContext* ctx, int32_t, const SSMoxArgs& args) {
   gridwork::SSMoxCreateISR(ctx, args[1]);
   return 0;

@@ -1,7 +1,8 @@
 // Document state commands through MoxbSSCall: the status block after the
 // default number text, the modified flags, file and access information, the
-// sixteen macro document values, the help-cell test and the two withdrawn
-// commands; and a table over every code of the state, calculation, support
+// sixteen macro document values, the help-cell test, the two withdrawn
+// commands and the refused remote-procedure ones and the record mode; and
+// a table over every code of the state, calculation, support
 // and spelling-lock families, none of which is refused as unknown.
 #include <gtest/gtest.h>
 
@@ -12,12 +13,15 @@
 #include "command_fixture.h"
 #include "commands/doc_commands.h"
 #include "formula/recalc/recalc.h"
+#include "host/testing/interpreter_testing.h"
+#include "interaction/key_bindings.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "state/context_flags.h"
 
 namespace gridwork::testing {
 namespace {
@@ -167,6 +171,38 @@ TEST_F(DocStateTest, WithdrawnDocumentStringsFailAndTheSheetGoesOn) {
   MoxData status = Status();
   EXPECT_EQ(WqArraySize(status), 28);
   WqFreeData(status);
+}
+
+TEST_F(DocStateTest, RemoteProcedureCodesAreRefusedWithTheirArgument) {
+  for (int32_t code : {1059, 1060, 1061, 1062, 1088}) {
+    MoxData error = 0;
+    EXPECT_EQ(Call(code, {WqMakeStrData(-1, "ignored")}, &error), kMsgMacroFailed) << code;
+    EXPECT_EQ(ErrorText(error), "") << code;
+    EXPECT_EQ(ErrorArgument(error), "Spreadsheet RPC not supported") << code;
+    WqFreeData(error);
+  }
+}
+
+TEST_F(DocStateTest, RecordModeOneHasReturnRecordAndOthersDoNot) {
+  hosttest::SetLearnMode(true);
+  struct Case {
+    MoxData args;
+    bool records;
+  };
+  const Case cases[] = {{Ints({1}), true},
+                        {Ints({0}), false},
+                        {Ints({2}), false},
+                        {Ints({1}), true},
+                        {WqMakeArray(0), false}};
+  for (const Case& c : cases) {
+    hosttest::ClearRecordedLines();
+    EXPECT_EQ(Call(1043, {c.args}), 0);
+    EXPECT_EQ(TestFlag(ctx_, ctxflag::kRecordMode), c.records);
+    RetKey(ctx_, 1);
+    EXPECT_EQ(hosttest::RecordedLines().empty(), !c.records);
+    WqFreeData(c.args);
+  }
+  hosttest::SetLearnMode(false);
 }
 
 TEST_F(DocStateTest, NoCodeOfTheseFamiliesIsUnknown) {

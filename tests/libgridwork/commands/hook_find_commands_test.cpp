@@ -15,6 +15,7 @@
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "state/context_flags.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {
@@ -109,6 +110,57 @@ TEST_F(HookFindTest, HooksAreAddedReplacedRemovedAndSaved) {
   ASSERT_EQ(Call(1085, {}), 0);
   EXPECT_EQ(GetHook("OPEN"), "[\"my_hook@\"]");
   EXPECT_EQ(GetHook(nullptr), "[\"plain@\"]");
+}
+
+TEST_F(HookFindTest, CallbacksAreSetForTheDocumentOrTheProcessAndReadBack) {
+  // 1042 [kind, document flag, macro name, temporary flag].
+  auto set = [&](int kind, int document, const char* macro, int temporary) {
+    MoxData a = WqAddIntToArray(WqMakeArray(0), 0, kind);
+    a = WqAddIntToArray(a, 1, document);
+    a = WqAddStrToArray(a, 2, macro);
+    a = WqAddIntToArray(a, 3, temporary);
+    return RunWith(1042, {a});
+  };
+  auto query = [&](int kind) { return RunWith(1042, {WqAddIntToArray(WqMakeArray(0), 0, kind)}); };
+  const uint32_t* bits = ctx_->macro.callbackFlags;
+  char* const* stored = ctx_->docGlobals->callbackMacros;
+
+  EXPECT_EQ(query(9), "null");
+  EXPECT_EQ(set(1, 1, "sel@", 0), "null");
+  EXPECT_EQ(query(9), "\"sel@\"");
+  EXPECT_EQ(bits[callback::kSelect], callback::kEnabled | callback::kKept);
+  EXPECT_EQ(set(2, 1, "dbl@", 1), "null") << "a temporary macro is not saved";
+  EXPECT_EQ(bits[callback::kDoubleClick], callback::kEnabled);
+  EXPECT_EQ(query(10), "\"dbl@\"");
+  EXPECT_EQ(set(3, 1, "load@", 0), "null");
+  EXPECT_EQ(set(4, 1, "ret@", 0), "null");
+  EXPECT_EQ(query(11), "\"load@\"");
+  EXPECT_EQ(query(12), "\"ret@\"");
+
+  // The process-wide bit alone: the stored name stays.
+  EXPECT_EQ(set(1, 0, "other@", 0), "null");
+  EXPECT_EQ(bits[callback::kSelect], callback::kEnabled | callback::kKept | callback::kGlobal);
+  EXPECT_STREQ(stored[callback::kSelect], "sel@");
+  EXPECT_EQ(set(1, 0, "", 0), "null");
+  EXPECT_EQ(bits[callback::kSelect], callback::kEnabled | callback::kKept);
+  EXPECT_STREQ(stored[callback::kSelect], "sel@");
+
+  // An empty name disables the document's macro and frees it.
+  EXPECT_EQ(set(1, 1, "", 0), "null");
+  EXPECT_EQ(bits[callback::kSelect], 0u);
+  EXPECT_EQ(stored[callback::kSelect], nullptr);
+  EXPECT_EQ(query(9), "null");
+  for (int kind : {0, 5, 8, 13}) EXPECT_EQ(query(kind), "null") << kind;
+  EXPECT_EQ(set(4, 1, "two\nlines", 0).rfind("error 4135", 0), 0u);
+  EXPECT_STREQ(stored[callback::kReturn], "ret@") << "a refused name changes nothing";
+
+  // The kept macros go with the file, the temporary one does not.
+  ASSERT_EQ(Call(1120, {}), 0);
+  ASSERT_EQ(Call(1010, {}), 0);
+  ASSERT_EQ(Call(1085, {}), 0);
+  EXPECT_EQ(query(12), "\"ret@\"");
+  EXPECT_EQ(query(11), "\"load@\"");
+  EXPECT_EQ(query(10), "null");
 }
 
 TEST_F(HookFindTest, FindWalksRowsOrColumnsAndWrapsAround) {

@@ -18,6 +18,7 @@
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/window_record.h"
+#include "state/context_flags.h"
 
 namespace gridwork::testing {
 namespace {
@@ -146,6 +147,18 @@ TEST_F(LinkCommandsTest, ThePlainNameFlagMarksTheDocumentModified) {
   WqFreeData(a);
   EXPECT_EQ(List(1), "[\"lnk\"]");
   EXPECT_NE(ModifiedState(ctx_), 0) << "a close must not drop the change unasked";
+}
+
+TEST_F(LinkCommandsTest, UpdatingTheReferencesLoadsEveryLinkAgain) {
+  ASSERT_EQ(Run(1161, {source_.c_str(), "A1..B2", "lnk", "F10"}), "null");
+  std::string changed = kSource;
+  changed.replace(changed.find("A!A1: 1"), 7, "A!A1: 10");
+  std::ofstream(source_, std::ios::trunc) << changed;
+  SetFlag(ctx_, ctxflag::kDisplayWanted, false);
+  EXPECT_EQ(Run(1204, {}), "null");
+  EXPECT_EQ(Number("F10"), 10);
+  EXPECT_EQ(Number("G11"), 4);
+  EXPECT_TRUE(TestFlag(ctx_, ctxflag::kDisplayWanted));
 }
 
 TEST_F(LinkCommandsTest, BadLinksAreRefusedWithTheirText) {

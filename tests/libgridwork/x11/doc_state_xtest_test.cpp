@@ -3,7 +3,7 @@
 // taken back by the undo key; a locked sheet refuses typed input with its
 // message and takes it once unlocked; the spelling checker's show operation
 // scrolls to its cell; the lock and a structured comment survive a save and
-// a reload.
+// a reload; a macro's status message reaches the window's status line.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -124,6 +124,14 @@ TEST_F(DocStateWindowTest, LockAndCommentsSurviveASaveAndAReload) {
   ASSERT_TRUE(Settle(run_));
   EXPECT_EQ(Described(1313, {WqMakeIntData(0), WqMakeIntData(0)}), "[1, 1]");
   EXPECT_EQ(Described(1289, {WqMakeStrData(-1, "b")}), "\"b's text\"");
+}
+
+TEST_F(DocStateWindowTest, AStatusMessageOfAMacroShowsInTheStatusLine) {
+  EXPECT_EQ(Described(1193, {WqAddStrToArray(WqMakeArray(0), 0, "Working")}), "null");
+  EXPECT_EQ(hosttest::HostWindowOf(window_)->statusText, "Working");
+  for (MoxData other : {WqAddIntToArray(WqMakeArray(0), 0, 5), WqMakeStrData(-1, "bare")})
+    EXPECT_EQ(Described(1193, {other}), "null");
+  EXPECT_EQ(hosttest::HostWindowOf(window_)->statusText, "Working") << "only a text is shown";
 }
 
 }  // namespace
