@@ -91,7 +91,7 @@ void SSStartDragging(SSContext* ctx, SSObject* o, int x, int y, SSStrokeState* s
   const bool cells = o->type == objtype::kRangeObject;
   SSRect start{};
   if (cells)
-    SSCvtObjToScreenPos(ctx, o, &start);
+    start = ctx->curWin->rangeOutline;
   else if (!ssGetObjRectFromWinList(ctx, o, &start))
     return;
   o->dragRect = start;

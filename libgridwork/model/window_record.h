@@ -16,6 +16,7 @@
 #include "host/window_desc.h"
 #include "model/window_flags.h"
 #include "state/cell.h"
+#include "state/display_context.h"
 #include "state/line_editor.h"
 
 struct _XGC;
@@ -123,6 +124,7 @@ struct SSWindowRec {
   SSRange rangeDragRange;
   int32_t rangeDragEdges[4];
   int32_t rangeDragEdge;
+  SSRect rangeOutline;  // the range object's outline on screen (window pixels)
   int32_t objectCount;  // the objects shown (objects/win_obj_list.h)
   SSWinObjEntry* objects;
   uint8_t* visRowBits;

@@ -215,6 +215,15 @@ void SSCvtObjToScreenPos(SSContext* ctx, SSObject* o, SSRect* out) {
   SSView* view = ssWindowViewPtr(ctx);
   *out = SSRect{};
   if (view == nullptr) return;
+  if (o->type == objtype::kRangeObject) {
+    // The range object is no object of the view: its place is its cells'.
+    SSRect d;
+    ssGetObjDocPos(ctx, view, &o->anchor, 0.0, 0.0, 1.0, 1.0, &d);
+    ssObjDocToScreenPos(ctx, ctx->curWin, &d, out);
+    if (out->width > 1500) out->width = 1500;
+    if (out->height > 1500) out->height = 1500;
+    return;
+  }
   SSViewObjPos* e = ssObjGetViewDocPosEntry(ctx, view, o->name, 0);
   if (e == nullptr) {
     SSRect d;
@@ -225,10 +234,6 @@ void SSCvtObjToScreenPos(SSContext* ctx, SSObject* o, SSRect* out) {
   }
   const SSRect d{e->x, e->y, e->width, e->height};
   ssObjDocToScreenPos(ctx, ctx->curWin, &d, out);
-  if (o->type == objtype::kRangeObject) {
-    if (out->width > 1500) out->width = 1500;
-    if (out->height > 1500) out->height = 1500;
-  }
 }
 
 int ssObjIsOnScreen(SSContext* ctx, const SSObject* o) {

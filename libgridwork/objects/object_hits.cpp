@@ -84,9 +84,7 @@ SSObject* IsGraphicObjHotSpot(SSContext* ctx, int x, int y, SSStrokeState* strok
     if (rngObjIsCellCursor(ctx, range)) {
       onEdge = hotSpotIsCellCursor(ctx, x, y) != 0;
     } else {
-      SSRect r;
-      SSCvtObjToScreenPos(ctx, range, &r);
-      onEdge = IsPointOnRectEdge(ctx, x, y, &r) != 0;
+      onEdge = IsPointOnRectEdge(ctx, x, y, &w->rangeOutline) != 0;
     }
     if (onEdge) {
       hit(ctx, stroke, range, x, y);

@@ -5,6 +5,8 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdint>
+
 namespace gridwork {
 
 struct SSContext;
@@ -43,6 +45,22 @@ void SSClearObjectArea(SSContext* ctx, SSObject* object, SSRect* rect);
 void SSAdjClipToWin(SSContext* ctx, SSRect* rect);
 // 1 when rect is not wholly inside the cell area, which clip receives.
 int ssGetObjClip(SSContext* ctx, const SSRect* rect, SSRect* clip);
+// Repaints the cells under a pixel rectangle of the current window (the
+// block of screen cells under its corners, 2 pixels out left and above): the
+// objects meeting it are marked for redrawing, the block's grid lines, shades
+// and borders (one cell wider) and its cells drawn; with clear the area is
+// cleared first, with keepClip the context's clip rectangle is left as set.
+void RedispRect(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height, int clear,
+                int keepClip);
+// Clears the object's area in every open window showing its sheet (the
+// active one only with includeCurrent), repainting the cells there with
+// repaint; each window re-posts its current cell and is checked again.
+void SSClearObjFromWins(SSContext* ctx, SSObject* object, int repaint, int includeCurrent);
+// Clears a rectangle of the current window (nothing while printing).
+void SSClearArea(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height);
+// Moves the object's top-left corner to the cell's place (atCell set; its
+// anchor follows) and draws it.
+void SSDrawGraphicObjAtCell(SSContext* ctx, SSObject* object, const SSCoord* cell);
 
 }  // namespace gridwork
 

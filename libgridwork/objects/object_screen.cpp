@@ -173,9 +173,7 @@ void SSResetGC(SSContext* ctx) {
   SSResetColors(ctx);
 }
 
-// The range object and the documents' events come with object dragging
-// and embedded documents.
-void SSInitRangeObj(SSContext*) {}
+// The documents' events come with embedded documents.
 void SSHandleACDocMod(SSContext*, const char*) {}
 void SSHandleACTerm(SSContext*, const void*) {}
 void SSHandleACOpen(SSContext*, const void*) {}

@@ -45,8 +45,11 @@ void SSUnSelectAllObjs(SSContext* ctx);
 void SSMarkAllObjs(SSContext* ctx, int sheet);
 // The names of the selected objects in the status line.
 void ssDispObjsStatusLine(SSContext* ctx);
-// Prepares the range object that drags the selected cells.
-void SSInitRangeObj(SSContext* ctx);
+// Arms the range object that drags the selected cells from the current
+// window's selection (one block holding the current cell, or the current
+// cell alone): 1 when armed, else 0 and disarmed (interaction/
+// range_objects.cpp).
+int SSInitRangeObj(SSContext* ctx);
 // 1 when the cursor outline lies wholly inside one object on screen.
 int OpenCellIsUnderObjects(SSContext* ctx);
 // Marks the objects of all sheets for a new layout.

@@ -27,6 +27,8 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
   ctx->scratch = nullptr;
   TaskFree(task, ctx->ui.drag.savedObject);
   ctx->ui.drag.savedObject = nullptr;
+  TaskFree(task, ctx->ui.drag.rangeObject);
+  ctx->ui.drag.rangeObject = nullptr;
   ssFreeLookupIndexes(ctx);
   SetFlag(ctx, ctxflag::kTempView, false);
   if (ctx->docGlobals) {
