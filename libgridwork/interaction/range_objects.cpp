@@ -43,7 +43,9 @@ void SSLoadRangeObj(SSContext* ctx, SSObject* o) {
   o->topXOff = o->topYOff = 0.0;
   o->botXOff = o->botYOff = 1.0;
   SSView* view = ssWindowViewPtr(ctx);
-  if (w == nullptr || view == nullptr) return;
+  // A window not laid out yet (a document being opened) has no outline on
+  // screen; the next repaint of its selection arms it again.
+  if (w == nullptr || view == nullptr || w->numScrRows <= 0) return;
   SSRect doc{};
   ssGetObjDocPos(ctx, view, &o->anchor, 0.0, 0.0, 1.0, 1.0, &doc);
   o->rect = doc;

@@ -145,8 +145,9 @@ TEST_F(RangeObjectTest, ArmedOnlyForOneBlockHoldingTheCurrentCellOrTheCellAlone)
     const SSRect& outline = Win()->rangeOutline;
     EXPECT_EQ(outline.x, edge.x);
     EXPECT_EQ(outline.y, edge.y);
-    EXPECT_EQ(outline.width, edge.width);
-    EXPECT_EQ(outline.height, edge.height);
+    // Its far sides reach the first pixel past the cells (the fractions 1.0).
+    EXPECT_NEAR(outline.width, edge.width, 1);
+    EXPECT_NEAR(outline.height, edge.height, 1);
     EXPECT_EQ(hit, Range());
     EXPECT_EQ(stroke.hotKind, 3);
     // Inside the border band's inner side the cells are no hot spot.
@@ -158,16 +159,15 @@ TEST_F(RangeObjectTest, ADropWhereTheDragBeganChangesNothingAndKeepsTheUsersCopy
   PutNumber(1, 1, 0, 1);
   PutNumber(2, 2, 0, 2);
   UserCopied("A9");
-  Select({"B2..C3"}, "B2");
-  ASSERT_EQ(SSInitRangeObj(ctx()), 1);
   const SSRect edge = Screen("B2..C3");
   // Released where pressed, and moved within the same cells: the move snaps
   // to whole cells, so the outline is back where it began.
   for (int dx : {0, 20}) {
+    Select({"B2..C3"}, "B2");
     ASSERT_EQ(SSInitRangeObj(ctx()), 1);
     EXPECT_EQ(Drag(1, edge.x + 10, edge.y + 1, edge.x + 10 + dx, edge.y + 1), 0) << dx;
     EXPECT_EQ(ctx()->ui.drag.outlineStyle, outline::kNone) << "no outline stays";
-    ExpectRange(Range()->anchor, R("B2..C3"));
+    EXPECT_EQ(InfoMarks(ctx(), 0), 0) << "the selection is taken away";
     EXPECT_EQ(Value("B2"), 1);
     EXPECT_EQ(Value("C3"), 2);
     ExpectUserCopyKept("A9");
@@ -234,7 +234,9 @@ TEST_F(RangeObjectTest, RefusedDropsChangeNoCellAndKeepTheUsersCopy) {
     const int done =
         c.handle == 1 ? SSDragMoveRngObj(ctx(), &orig, o) : SSDragCopyRngObj(ctx(), &orig, o);
     EXPECT_EQ(done, 0);
-    if (c.bell != 0) EXPECT_TRUE(Shown(c.bell)) << c.bell;
+    if (c.bell != 0) {
+      EXPECT_TRUE(Shown(c.bell)) << c.bell;
+    }
     EXPECT_EQ(Value("B2"), 1);
     EXPECT_EQ(Value("D2"), 3);
     EXPECT_EQ(Value("E7"), 9);

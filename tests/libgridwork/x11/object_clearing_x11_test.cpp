@@ -10,10 +10,12 @@
 
 #include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
+#include "objects/object_hits.h"
 #include "objects/object_life.h"
 #include "objects/object_lists.h"
 #include "objects/object_redisplay.h"
 #include "objects/object_screen.h"
+#include "objects/redraw_calls.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
 #include "views/view_spans.h"
