@@ -120,24 +120,12 @@ void do_basic(const SSNumFormat* numFormat, double value, int precision, char* o
   }
 
   if (length != nullptr) *length = static_cast<int16_t>(len);
-  if (char* point = std::strchr(buf, '.')) *point = numfmt::Resolve(numFormat).decimal;
+  if (char* point = std::strchr(buf, '.'))
+    *point = numFormat != nullptr && numFormat->decimal != '\0' ? numFormat->decimal : '.';
   std::memcpy(out, buf, static_cast<size_t>(len) + 1);
 }
 
 namespace numfmt {
-
-Punct Resolve(const SSNumFormat* nf) {
-  Punct p{'.', ',', '*', '(', ')', "", false};
-  if (nf == nullptr) return p;
-  if (nf->decimal != '\0') p.decimal = nf->decimal;
-  p.thousands = nf->thousands;
-  if (nf->fill != '\0') p.fill = nf->fill;
-  if (nf->negative[0] != '\0') p.open = nf->negative[0];
-  if (nf->negative[1] != '\0') p.close = nf->negative[1];
-  if (nf->currency != nullptr) p.currency = nf->currency;
-  p.currencyAfter = (nf->flags & 1u) != 0;
-  return p;
-}
 
 void StripZeros(NumText& t, char decimal, int end) {
   end = std::clamp(end, 0, t.n);

@@ -96,9 +96,36 @@ bool IntegralText(double value, NumText& t) {
 }
 
 void Basic(const SSNumFormat* nf, double value, int precision, NumText& t) {
-  char buf[kNumTextSize];
-  do_basic(nf, value, precision, buf, nullptr);
-  t.put(buf);
+  int16_t length = 0;
+  do_basic(nf, value, precision, t.s, &length);
+  t.n = length;
+}
+
+// The general text of a number inside 32 bits at 1 to 9 decimals whose plain
+// decimal form has at most 15 significant digits: that form is the first
+// form do_basic makes, which it leaves as it is at that length, without its
+// trailing zeros. False for anything else, which takes the full road.
+bool ShortGeneralText(const Punct& p, double value, int decimals, NumText& t) {
+  if (decimals < 1 || decimals > 9 || !(std::fabs(value) <= 2147483647.0)) return false;
+  const double rounded = value >= 0 ? value + prec_table[decimals] : value - prec_table[decimals];
+  const int n = FloatText(t.s, rounded, decimals);
+  // Significant digits: past one "-" and one leading "0", the point not counted.
+  int start = t.s[0] == '-' ? 1 : 0;
+  if (t.s[start] == '0') ++start;
+  if (n - start - 1 >= 16) return false;
+  t.n = n;
+  char* point = static_cast<char*>(std::memchr(t.s, '.', static_cast<size_t>(n)));
+  *point = p.decimal;
+  if ((p.decimal >= '0' && p.decimal <= '9') || p.decimal == '-') {
+    StripZeros(t, p.decimal, n);  // the decimal character may come earlier
+    return true;
+  }
+  int cut = n;
+  while (t.s[cut - 1] == '0') --cut;
+  if (t.s + cut - 1 == point) --cut;
+  t.s[cut] = '\0';
+  t.n = cut;
+  return true;
 }
 
 void Scientific(const SSNumFormat* nf, const Punct& p, double value, int P, int R, NumText& t) {
@@ -205,7 +232,7 @@ void FmtNumber(const SSNumFormat* numFormat, double value, int16_t type, int pre
       if (full == 0 && R == 15 && (a > 1e11 || (a > 1e-305 && a <= 1e-8))) {
         Exponent(p, value, P, t);
         StripMantissa(p, t);
-      } else {
+      } else if (!ShortGeneralText(p, value, P, t)) {
         Basic(numFormat, value, P, t);
         if (P != 0 && P != 15 && value < 1e11) StripZeros(t, p.decimal, t.n);
       }

@@ -3,6 +3,7 @@
 // removal, the resolved punctuation and the negative-parentheses setting.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/formats/number_format.h"
@@ -20,7 +21,11 @@ struct NumText {
     s[n] = '\0';
   }
   void put(const char* t, int count) {
-    for (int i = 0; i < count && t[i] != '\0'; ++i) put(t[i]);
+    const int room = kNumTextSize - 1 - n;
+    const int m = static_cast<int>(strnlen(t, static_cast<size_t>(std::clamp(count, 0, room))));
+    std::memcpy(s + n, t, static_cast<size_t>(m));
+    n += m;
+    s[n] = '\0';
   }
   void put(const char* t) { put(t, static_cast<int>(std::strlen(t))); }
 };
@@ -32,7 +37,18 @@ struct Punct {
   const char* currency;
   bool currencyAfter;
 };
-Punct Resolve(const SSNumFormat* nf);
+inline Punct Resolve(const SSNumFormat* nf) {
+  Punct p{'.', ',', '*', '(', ')', "", false};
+  if (nf == nullptr) return p;
+  if (nf->decimal != '\0') p.decimal = nf->decimal;
+  p.thousands = nf->thousands;
+  if (nf->fill != '\0') p.fill = nf->fill;
+  if (nf->negative[0] != '\0') p.open = nf->negative[0];
+  if (nf->negative[1] != '\0') p.close = nf->negative[1];
+  if (nf->currency != nullptr) p.currency = nf->currency;
+  p.currencyAfter = (nf->flags & 1u) != 0;
+  return p;
+}
 
 // Removes the zeros that end the number before position `end` of the text,
 // then a decimal character left bare, keeping what follows `end`. Nothing

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "host/testing/prefs_testing.h"
@@ -160,6 +162,54 @@ TEST(FmtNumber, GeneralTextsOfWholeFractionalTinyAndHugeValues) {
     EXPECT_EQ(Fmt(f, r.value, kGeneral, 15), r.asNeeded) << r.value;
     EXPECT_EQ(Fmt(f, r.value, kGeneral, 2), r.two) << r.value;
     EXPECT_EQ(Fmt(f, r.value, kEntry, 0, 1), r.entryFull) << r.value;
+  }
+}
+
+// The general text below the exponent switch is the plain decimal form with
+// its trailing zeros and a bare decimal character taken off, whichever road
+// makes it: numbers of every size around the 32-bit and the 15-digit limits,
+// at every precision, with both decimal characters.
+TEST(FmtNumber, GeneralTextIsThePlainFormWithoutTrailingZeros) {
+  std::mt19937_64 random(56);
+  std::uniform_int_distribution<int64_t> wide(-(int64_t{1} << 34), int64_t{1} << 34);
+  std::uniform_int_distribution<int64_t> digits(0, 999999999999);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> power(-8, 10);
+  for (const char decimal : {'.', ','}) {
+    const SSNumFormat f = Symbols("$", false, decimal == '.' ? ',' : '.', decimal);
+    for (int i = 0; i < 40000; ++i) {
+      double v = 0;
+      switch (i % 5) {
+        case 0:
+          v = static_cast<double>(wide(random)) / 4;
+          break;
+        case 1:
+          v = static_cast<double>(digits(random)) / powersOf10Table[1 + i % 9];
+          break;
+        case 2:
+          v = unit(random) * std::pow(10.0, power(random));
+          break;
+        case 3:
+          v = unit(random) * 1e8;
+          break;
+        default:  // a half unit of the last kept decimal away, or very near it
+          v = std::round(unit(random) * 1e6) / powersOf10Table[1 + i % 9] +
+              5 * std::pow(10.0, -2 - i % 9) * (1 + unit(random) * 1e-9);
+          break;
+      }
+      for (int prec : {1, 2, 5, 9, 15}) {
+        const double a = std::fabs(v);
+        if (prec == 15 && (a > 1e11 || (a > 1e-305 && a <= 1e-8))) continue;  // exponent form
+        char plain[kNumTextSize];
+        do_basic(&f, v, prec == 15 ? 9 : prec, plain, nullptr);
+        std::string expected = plain;
+        if (expected.find(decimal) != std::string::npos && a < 1e11) {
+          while (expected.back() == '0') expected.pop_back();
+          if (expected.back() == decimal) expected.pop_back();
+        }
+        ASSERT_EQ(Fmt(f, v, kGeneral, prec), expected) << std::hexfloat << v << " at " << prec;
+      }
+    }
   }
 }
 
