@@ -63,6 +63,7 @@ def main():
     folder = args.save or args.check
     os.makedirs(folder, exist_ok=True)
     failures = 0
+    missing = 0
     docs = documents(folder)
     for doc in docs:
         out, err, rc = run(args.gridwork, doc)
@@ -74,6 +75,10 @@ def main():
                 f.write(err)
             with open(base + ".rc", "w") as f:
                 f.write("%d\n" % rc)
+            continue
+        if not os.path.exists(base + ".out"):  # added after the reference was saved
+            missing += 1
+            print("NO REFERENCE: %s" % os.path.relpath(doc, ROOT))
             continue
         with open(base + ".out", "rb") as f:
             want_out = f.read()
@@ -89,8 +94,9 @@ def main():
     if args.save:
         print("saved the outputs of %d documents to %s" % (len(docs), folder))
         return 0
-    print("%d documents, %s" % (len(docs), "all identical" if failures == 0 else
-                                "%d differences" % failures))
+    print("%d documents, %s%s" % (len(docs) - missing, "all identical" if failures == 0 else
+                                  "%d differences" % failures,
+                                  ", %d without a reference" % missing if missing else ""))
     return 1 if failures else 0
 
 
