@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -39,17 +40,35 @@ void WrapLine(std::string_view s, int length, std::string* out) {
   out->push_back('\n');
 }
 
+namespace {
+
+// True when a byte of the word is below n (n at most 128).
+constexpr uint64_t kOnes = ~uint64_t{0} / 255;
+constexpr uint64_t kHigh = kOnes * 128;
+bool HasByteBelow(uint64_t w, uint64_t n) { return ((w - kOnes * n) & ~w & kHigh) != 0; }
+bool HasByte(uint64_t w, uint64_t b) { return HasByteBelow(w ^ (kOnes * b), 1); }
+
+// A line of printable 7-bit characters without a caret escapes to itself;
+// eight bytes are looked at a time.
+bool Plain(std::string_view line) {
+  size_t at = 0;
+  for (; at + 8 <= line.size(); at += 8) {
+    uint64_t w;
+    std::memcpy(&w, line.data() + at, sizeof w);
+    if ((w & kHigh) != 0 || HasByteBelow(w, 32) || HasByte(w, 127) || HasByte(w, '^')) return false;
+  }
+  for (; at < line.size(); ++at) {
+    const char c = line[at];
+    if (c < 32 || c > 126 || c == '^') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void DumpOut::Line(std::string_view line) {
   if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-  // A line of printable 7-bit characters without a caret escapes to itself.
-  bool plain = true;
-  for (const char c : line) {
-    if (c < 32 || c > 126 || c == '^') {
-      plain = false;
-      break;
-    }
-  }
-  if (plain) {
+  if (Plain(line)) {
     WrapLine(line, lineLength, &text);
     return;
   }

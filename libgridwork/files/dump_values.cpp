@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "model/ss_context.h"
@@ -27,6 +28,28 @@ size_t TrimZeros(const char* s, size_t n) {
 size_t Exponent14(char* buf, double value) {
   return static_cast<size_t>(
       std::to_chars(buf, buf + 31, value, std::chars_format::scientific, 14).ptr - buf);
+}
+
+// The 15 digits of "%.14e" of a (positive, below 1e15) and its decimal
+// exponent, when a is a short decimal n / 10^k (n below 10^15, k from 1 to
+// 9) as a double reads it: the rounding to 15 digits gives n's digits then,
+// since two decimals of 15 digits never read as one normal double. False for
+// any other number.
+bool ShortDigits(double a, char* digits, int* exp) {
+  static constexpr double kPowers[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+  for (int k = 1; k <= 9; ++k) {
+    const double scaled = std::nearbyint(a * kPowers[k - 1]);
+    if (scaled >= 1e15) return false;
+    // Division by an exact power of ten is correctly rounded: equality says
+    // the decimal reads back as the number.
+    if (scaled == 0 || scaled / kPowers[k - 1] != a) continue;
+    char* end = std::to_chars(digits, digits + 15, static_cast<uint64_t>(scaled)).ptr;
+    const int count = static_cast<int>(end - digits);
+    std::fill(end, digits + 15, '0');
+    *exp = count - 1 - k;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -54,14 +77,17 @@ void AppendBestDspStr(SSContext* ctx, double value, int, int decimalFlag, std::s
     // Fifteen digits hold a whole number below 1e15 exactly (0 for -0).
     out.append(buf, std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(value)).ptr);
   } else {
-    const size_t n = Exponent14(buf, std::fabs(value));
-    const char* e = static_cast<const char*>(std::memchr(buf, 'e', n));
     int exp = 0;
-    if (e) std::from_chars(e + (e[1] == '+' ? 2 : 1), buf + n, exp);
     char digits[20];
-    size_t count = 0;
-    for (const char* p = buf; p != e && p < buf + n; ++p)
-      if (*p >= '0' && *p <= '9') digits[count++] = *p;
+    size_t count = 15;
+    if (!ShortDigits(a, digits, &exp)) {
+      const size_t n = Exponent14(buf, a);
+      const char* e = static_cast<const char*>(std::memchr(buf, 'e', n));
+      if (e) std::from_chars(e + (e[1] == '+' ? 2 : 1), buf + n, exp);
+      count = 0;
+      for (const char* p = buf; p != e && p < buf + n; ++p)
+        if (*p >= '0' && *p <= '9') digits[count++] = *p;
+    }
     char text[48];
     size_t len = 0;
     if (value < 0) text[len++] = '-';
@@ -134,15 +160,19 @@ void StripLinefeeds(std::string* text) {
       text->end());
 }
 
-std::string ssSheetLetters(int sheet) {
-  std::string s;
+char* PutSheetLetters(char* out, int sheet) {
   if (sheet < 26) {
-    s.push_back(static_cast<char>('A' + sheet));
+    *out++ = static_cast<char>('A' + sheet);
   } else {
-    s.push_back(static_cast<char>(64 + sheet / 26));
-    s.push_back(static_cast<char>('A' + sheet % 26));
+    *out++ = static_cast<char>(64 + sheet / 26);
+    *out++ = static_cast<char>('A' + sheet % 26);
   }
-  return s;
+  return out;
+}
+
+std::string ssSheetLetters(int sheet) {
+  char letters[2];
+  return std::string(letters, PutSheetLetters(letters, sheet));
 }
 
 }  // namespace gridwork

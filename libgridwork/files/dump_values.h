@@ -28,5 +28,7 @@ void StripLinefeeds(std::string* text);
 
 // Sheet letters: "A".."Z" for 0-25, then two letters (26 "AA", 255 "IV").
 std::string ssSheetLetters(int sheet);
+// The same letters written at out (two bytes of room); the end of them.
+char* PutSheetLetters(char* out, int sheet);
 
 }  // namespace gridwork

@@ -41,8 +41,10 @@ namespace gridwork {
 namespace {
 
 void AppendDumpCoord(SSContext* ctx, std::string* out, int column, int row, int sheet) {
-  out->append(ssSheetLetters(sheet));
-  out->push_back('!');
+  char head[3];
+  char* end = PutSheetLetters(head, sheet);
+  *end++ = '!';
+  out->append(head, end);
   out->append(getcolstr(ctx, static_cast<int16_t>(column)));
   char digits[12];
   out->append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
@@ -67,13 +69,14 @@ std::string RangeText(SSContext* ctx, const SSRange& r) {
   return s;
 }
 
-std::string DisplayText(SSContext* ctx, uint32_t id, SSCell* cell) {
+// The display text without its trailing blanks, appended to out.
+void AppendDisplayText(SSContext* ctx, uint32_t id, SSCell* cell, std::string* out) {
   char buf[kDspTextSize];
   buf[0] = '\0';
   NewDspStr(ctx, id, cell, -1, buf, 0);
-  std::string s(buf);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
+  size_t n = std::strlen(buf);
+  while (n > 0 && buf[n - 1] == ' ') --n;
+  out->append(buf, n);
 }
 
 void DumpCells(SSContext* ctx, double revision, dump::DumpSession* s) {
@@ -109,12 +112,13 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
   AppendDumpCoord(ctx, &line, column, row, sheet);
   if ((kind >= 200 && kind <= 206) || mode == kDumpValuesOnly) {
     line += ": ";
-    if (CellIsText(ctx, kind))
+    if (CellIsText(ctx, kind)) {
       line += SharedText(ctx, static_cast<uint32_t>(cell->objId));
-    else if (kind == 204 || mode == kDumpValuesOnly)
-      line += kind == 204 ? std::string() : DisplayText(ctx, id, cell);
-    else
+    } else if (kind == 204 || mode == kDumpValuesOnly) {
+      if (kind != 204) AppendDisplayText(ctx, id, cell, &line);
+    } else {
       AppendBestDspStr(ctx, cell->value, SS_GET_CELL_STYLE_CP(ctx, cell), 0, &line);
+    }
     s->out.Line(line);
     return;
   }
@@ -132,7 +136,7 @@ void DumpOne(SSContext* ctx, double, dump::DumpSession* s, uint32_t id, int colu
     if (text.size() > dump::kResultTextMax) text.resize(dump::kResultTextMax);
     line += EscapeAllQuotes(text);
   } else {
-    line += DisplayText(ctx, id, cell);
+    AppendDisplayText(ctx, id, cell, &line);
   }
   line += "  ";
   if (SSRange r{}; cell->arrayForm != 0 && ssReadArrayEntry(ctx, cell->arrayForm, &r))

@@ -1,8 +1,11 @@
 // The native file frame: wrapping and joining, the revision line, the
 // header checks and notes.
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "dump_fixture.h"
 #include "files/dump_lines.h"
@@ -40,6 +43,33 @@ TEST(DumpLines, WrapsAtTheLineLengthAndJoinsBack) {
   }
 }
 
+// In a 7-bit file a line is written as it stands only when every byte is
+// printable 7-bit text other than the caret: each kind of byte at every
+// place of a line longer than a word, and the printable neighbours of those
+// bytes.
+TEST(DumpLines, OnlyPrintableLinesWithoutACaretAreWrittenAsTheyStand) {
+  const char escaped[] = {'\x01', '\x1f', '\x80', '\xe9', '\xff', '^'};
+  const char kept[] = {' ', '!', '~', ']', '_', '0'};
+  for (size_t at = 0; at < 19; ++at) {
+    for (const char c : escaped) {
+      std::string line(19, 'x');
+      line[at] = c;
+      dump::DumpOut out;
+      out.info.encoding7bit = 1;
+      out.Line(line);
+      EXPECT_NE(out.text, line + "\n") << "byte " << int(static_cast<uint8_t>(c)) << " at " << at;
+    }
+    for (const char c : kept) {
+      std::string line(19, 'x');
+      line[at] = c;
+      dump::DumpOut out;
+      out.info.encoding7bit = 1;
+      out.Line(line);
+      EXPECT_EQ(out.text, line + "\n") << "byte " << int(c) << " at " << at;
+    }
+  }
+}
+
 TEST(DumpValues, NumberTextAndSheetLetters) {
   const std::pair<double, const char*> numbers[] = {{1e15, "1e+15"},
                                                     {999999999999999.0, "999999999999999"},
@@ -56,6 +86,34 @@ TEST(DumpValues, NumberTextAndSheetLetters) {
   EXPECT_EQ(ssSheetLetters(25), "Z");
   EXPECT_EQ(ssSheetLetters(26), "AA");
   EXPECT_EQ(ssSheetLetters(255), "IV");
+}
+
+// Between 1e-4 and 1e15 a fraction is written with the fifteen significant
+// digits of "%.15g" and its layout: short decimals, quarters and arbitrary
+// doubles of every size there, either sign.
+TEST(DumpValues, FractionsHaveTheDigitsOfFifteenSignificantOnes) {
+  std::mt19937_64 random(56);
+  std::uniform_int_distribution<int64_t> digits(1, 999999999999999);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  for (int i = 0; i < 60000; ++i) {
+    double v = 0;
+    switch (i % 3) {
+      case 0:
+        v = static_cast<double>(digits(random)) / std::pow(10.0, 1 + i % 15);
+        break;
+      case 1:
+        v = static_cast<double>(digits(random) % 4000000000) / 4;
+        break;
+      default:
+        v = unit(random) * std::pow(10.0, -4 + i % 19);
+        break;
+    }
+    if (i % 2 == 1) v = -v;
+    if (v == std::trunc(v) || std::fabs(v) < 1e-4 || std::fabs(v) >= 1e15) continue;
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%.15g", v);
+    ASSERT_EQ(BestDspStr(nullptr, v, 0, 0), expected) << std::hexfloat << v;
+  }
 }
 
 TEST(DumpValues, QuotingRoundTrips) {
