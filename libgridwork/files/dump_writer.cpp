@@ -41,13 +41,23 @@ namespace gridwork {
 namespace {
 
 void AppendDumpCoord(SSContext* ctx, std::string* out, int column, int row, int sheet) {
-  char head[3];
-  char* end = PutSheetLetters(head, sheet);
-  *end++ = '!';
-  out->append(head, end);
-  out->append(getcolstr(ctx, static_cast<int16_t>(column)));
-  char digits[12];
-  out->append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
+  // Built in place and appended once; a column of the grid has the one or
+  // two letters getcolstr gives it.
+  char text[32];
+  char* p = PutSheetLetters(text, sheet);
+  *p++ = '!';
+  if (column >= 0 && column < 26) {
+    *p++ = static_cast<char>('A' + column);
+  } else if (column >= 26 && column < kColumnWrap) {
+    *p++ = static_cast<char>('A' + column / 26 - 1);
+    *p++ = static_cast<char>('A' + column % 26);
+  } else {
+    out->append(text, static_cast<size_t>(p - text));
+    out->append(getcolstr(ctx, static_cast<int16_t>(column)));
+    p = text;
+  }
+  p = std::to_chars(p, text + sizeof text, row + 1).ptr;
+  out->append(text, static_cast<size_t>(p - text));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "dump_fixture.h"
 #include "files/dump_lines.h"
 #include "files/dump_values.h"
+#include "files/dump_writer.h"
+#include "formula/compiler/ref_text.h"
 #include "model/doc_names.h"
 
 namespace gridwork::testing {
@@ -114,6 +116,17 @@ TEST(DumpValues, FractionsHaveTheDigitsOfFifteenSignificantOnes) {
     std::snprintf(expected, sizeof expected, "%.15g", v);
     ASSERT_EQ(BestDspStr(nullptr, v, 0, 0), expected) << std::hexfloat << v;
   }
+}
+
+// A cell line's coordinate: the sheet letters, "!", the column letters as
+// every reference text has them (past the grid's columns too) and the row.
+TEST(DumpValues, CellCoordinatesSpellColumnsAsReferencesDo) {
+  for (int column = -2; column < 800; ++column) {
+    EXPECT_EQ(ssDumpCoord(nullptr, column, 6, 0),
+              "A!" + getcolstr(nullptr, static_cast<int16_t>(column)) + "7")
+        << column;
+  }
+  EXPECT_EQ(ssDumpCoord(nullptr, 27, 32766, 255), "IV!AB32767");
 }
 
 TEST(DumpValues, QuotingRoundTrips) {
