@@ -2,6 +2,7 @@
 // DB_ builtins read and change a box's controls, show it and tell how it
 // ended. A box is named by its DIALOG_BOX_ record (or its id); null names
 // the box whose callback is running.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "dialog_display.h"
 #include "dialog_model.h"
 #include "dialog_resources.h"
+#include "dialog_window.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 
@@ -91,7 +93,9 @@ MoxData DbExitCtrl(int32_t n, const MoxData* a) {
 }
 
 MoxData DbClose(int32_t n, const MoxData* a) {
-  RemoveDialog(BoxArg(n, a, "DB_CLOSE@"));
+  const int32_t id = BoxArg(n, a, "DB_CLOSE@");
+  CloseDialogWindow(id);
+  RemoveDialog(id);
   return 0;
 }
 
@@ -143,11 +147,39 @@ MoxData DbCtrlNoEcho(int32_t n, const MoxData* a) {
   return 0;
 }
 
-// Colours and pixmaps belong to the window form; the box keeps the pixmap
-// names as the control's strings and takes colours without keeping them.
+// The pixmap names are a pixmap row's choices.
 MoxData DbCtrlPixmaps(int32_t n, const MoxData* a) { return DbCtrlStrings(n, a); }
+
+// A colour as the window draws it: an X colour name or "#rrggbb" as given,
+// a number 0xRRGGBB, or an array [R, G, B] of 0 to 255; null for the box's
+// own colour.
+std::string ColourArg(int32_t n, const MoxData* a, int32_t i, const char* builtin) {
+  const MoxData v = Arg(n, a, i);
+  if (v == 0) return "";
+  int32_t rgb = 0;
+  if (WqIsNumber(v)) {
+    rgb = WqIntFromDataPtr(v);
+  } else if (WqIsArray(v) && WqArraySize(v) == 3) {
+    for (int32_t k = 0; k < 3; ++k) rgb = rgb << 8 | (WqIntFromArray(v, k) & 0xff);
+  } else if (WqIsString(v)) {
+    return WqStrPtrFromDataPtr(v);
+  } else {
+    MoxStrAbort(kDialogError, "Not a colour", builtin);
+  }
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb) & 0xffffffu);
+  return text;
+}
+
+// DB_CTRL_COLOR@(DBOX, NAME, COLOUR) and DB_CTRL_BG_COLOR@(DBOX, NAME, COLOUR).
 MoxData DbCtrlColor(int32_t n, const MoxData* a) {
-  Change(n, a, "DB_CTRL_COLOR@", [](Control&) {});
+  const std::string colour = ColourArg(n, a, 2, "DB_CTRL_COLOR@");
+  Change(n, a, "DB_CTRL_COLOR@", [&](Control& c) { c.foreground = colour; });
+  return 0;
+}
+MoxData DbCtrlBgColor(int32_t n, const MoxData* a) {
+  const std::string colour = ColourArg(n, a, 2, "DB_CTRL_BG_COLOR@");
+  Change(n, a, "DB_CTRL_BG_COLOR@", [&](Control& c) { c.background = colour; });
   return 0;
 }
 
@@ -196,8 +228,10 @@ MoxData DbWindowRemain(int32_t n, const MoxData* a) {
   return 0;
 }
 
+// DB_GET_POKE@(DBOX): the oldest poke the box took and nobody read,
+// [CODE, TEXT]; null when there is none.
 MoxData DbGetPoke(int32_t n, const MoxData* a) {
-  std::string poke;
+  Poke poke;
   bool any = false;
   WithDialog(BoxArg(n, a, "DB_GET_POKE@"), [&](Dialog& d) {
     if (!d.pokes.empty()) {
@@ -206,7 +240,7 @@ MoxData DbGetPoke(int32_t n, const MoxData* a) {
       any = true;
     }
   });
-  return any ? Text(poke) : 0;
+  return any ? WqAddStrToArray(WqAddIntToArray(0, 0, poke.code), 1, poke.text.c_str()) : 0;
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
@@ -224,7 +258,7 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"DB_CTRL_NO_ECHO@", &DbCtrlNoEcho},
     {"DB_CTRL_PIXMAPS@", &DbCtrlPixmaps},
     {"DB_CTRL_COLOR@", &DbCtrlColor},
-    {"DB_CTRL_BG_COLOR@", &DbCtrlColor},
+    {"DB_CTRL_BG_COLOR@", &DbCtrlBgColor},
     {"DB_CREATE_CTRL@", &DbCreateCtrl},
     {"DB_DESTROY_CTRL@", &DbDestroyCtrl},
     {"DB_ACCEPT_POKES@", &DbAcceptPokes},

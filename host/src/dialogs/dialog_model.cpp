@@ -44,8 +44,11 @@ const char* WordOfKind(ControlKind kind) {
 
 bool HoldsNumber(ControlKind kind) {
   return kind == ControlKind::kToggle || kind == ControlKind::kRadio ||
-         kind == ControlKind::kList || kind == ControlKind::kOptions || kind == ControlKind::kScale;
+         kind == ControlKind::kList || kind == ControlKind::kOptions ||
+         kind == ControlKind::kScale || kind == ControlKind::kPixmaps;
 }
+
+bool IsPokeControl(const Control& c) { return c.name.starts_with("poke_"); }
 
 int32_t AddDialog(Dialog dialog) {
   std::lock_guard<std::mutex> guard(gMu);

@@ -40,9 +40,17 @@ struct Control {
   std::string value;
   std::vector<std::string> strings;  // radio, list and option choices, pixmaps
   int32_t low = 0, high = 100;       // a scale's range
+  // Colours (an X colour name or "#rrggbb"), empty for the box's own.
+  std::string foreground, background;
   bool grayed = false;
   bool isDefault = false;  // pressed by Return
   bool isCancel = false;   // pressed by Escape
+};
+
+// A poke the box took: the sheet's dialog code and its text.
+struct Poke {
+  int32_t code = 0;
+  std::string text;
 };
 
 struct Dialog {
@@ -53,7 +61,7 @@ struct Dialog {
   std::vector<Control> controls;
   bool modeless = false;     // stays after Apply (DB_WINDOW_REMAIN@)
   bool acceptPokes = false;  // takes dialog pokes (DB_ACCEPT_POKES@)
-  std::vector<std::string> pokes;
+  std::vector<Poke> pokes;   // taken while shown, oldest first, not yet read
   std::string exitControl;
   bool cancelled = false;
   bool shown = false;
@@ -64,6 +72,9 @@ struct Dialog {
 std::optional<ControlKind> KindOfWord(const std::string& word);
 const char* WordOfKind(ControlKind kind);
 bool HoldsNumber(ControlKind kind);
+// A control named "poke_..." is not shown: a poke the box takes becomes its
+// value and runs its callback.
+bool IsPokeControl(const Control& c);
 
 // The table of open boxes: a new box gets the next id; Find is null for a
 // box that was closed; With runs f on the live box under the table's lock.

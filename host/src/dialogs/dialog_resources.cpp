@@ -139,9 +139,7 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
         c.isCancel = true;
       } else if (t[i].text == "on" && !t[i].quoted && i + 1 < t.size()) {
         c.panel = t[++i].text;
-      } else if (!t[i].quoted &&
-                 (c.kind == ControlKind::kToggle || c.kind == ControlKind::kRadio ||
-                  c.kind == ControlKind::kOptions || c.kind == ControlKind::kScale)) {
+      } else if (!t[i].quoted && HoldsNumber(c.kind) && c.kind != ControlKind::kList) {
         c.value = t[i].text;
       } else {
         return fail("a word the control does not take");
@@ -154,15 +152,19 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
   return true;
 }
 
+std::string ResourceFile(const std::string& name, const char* extension) {
+  if (!PlainName(name)) return "";
+  const char* dir = std::getenv("WQ_DIALOG_DIR");
+  return std::string(dir && *dir ? dir : HOST_DATA_DIR "/dialogs") + "/" + name + extension;
+}
+
 bool LoadResource(const std::string& name, const std::vector<std::string>& args, Dialog* out,
                   std::string* error) {
-  if (!PlainName(name)) {
+  const std::string path = ResourceFile(name, ".dlg");
+  if (path.empty()) {
     *error = "a dialog resource is named by a plain name";
     return false;
   }
-  const char* dir = std::getenv("WQ_DIALOG_DIR");
-  const std::string path =
-      std::string(dir && *dir ? dir : HOST_DATA_DIR "/dialogs") + "/" + name + ".dlg";
   std::ifstream in(path);
   if (!in) {
     *error = "no dialog resource " + name;

@@ -14,6 +14,10 @@ namespace host::dialogs {
 // and the reason when a line does not read.
 bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialog* out,
                    std::string* error);
+// The file of that plain name and extension in the dialog folder
+// (host/data/dialogs/, WQ_DIALOG_DIR when set); "" for a name that is not
+// plain (letters, digits, "_" and "-").
+std::string ResourceFile(const std::string& name, const char* extension);
 // The resource of that plain name from host/data/dialogs/ (WQ_DIALOG_DIR
 // when set).
 bool LoadResource(const std::string& name, const std::vector<std::string>& args, Dialog* out,

@@ -1,11 +1,19 @@
 // A dialog box as an X window of the host's X layer: a top-level window of
-// the calling task, its controls laid out one to a row (the buttons in a row
-// at the bottom), drawn in the dialog font. The task waits for the window's
-// events in its message wait: Tab and Shift+Tab move the focus, Return
-// presses the default button, Escape cancels, Space or a click presses a
-// button or flips a toggle, Left and Right step a choice or a scale, and
-// keys typed go into the focused field. A change runs the control's
-// callback; pokes that reach the task meanwhile are kept for the box.
+// the calling task (dialog_paint.cpp lays it out and draws it). The task
+// waits for the window's events in its message wait: Tab and Shift+Tab move
+// the focus, Return presses the default button, Escape cancels, Space or a
+// click presses a button or flips a toggle, Left and Right step a choice, a
+// pixmap row or a scale, and keys typed go into the focused field. A change
+// runs the control's callback, and the window shows what the callback left.
+//
+// A box that accepts pokes registers its task as a dialog of the window of
+// the sheet its macro works on while it is shown: a poke becomes the value
+// of the box's poke controls and runs their callbacks. A box that remains
+// (DB_WINDOW_REMAIN@) keeps its window after a button other than the cancel
+// button ended it, so that the next DB_DISPLAY@ goes on in the same window;
+// it goes with DB_CLOSE@, when the box is cancelled or when its task ends.
+#include "dialog_window.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -13,12 +21,17 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <vector>
 
+#include "../internal/host_windows.h"
+#include "../internal/task_hooks.h"
+#include "../interpreter/macro_sheets.h"
 #include "dialog_display.h"
-#include "dialog_window.h"
+#include "dialog_paint.h"
 #include "host/notices.h"
 #include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
@@ -27,9 +40,7 @@
 namespace host::dialogs {
 namespace {
 
-constexpr int kMargin = 12;
-constexpr int kMinWidth = 320;
-constexpr int kButtonWidth = 90;
+constexpr size_t kKeptPokes = 64;
 
 // Painted windows, for the tests' waits.
 std::mutex gPaintMu;
@@ -37,24 +48,25 @@ std::condition_variable gPainted;
 uint64_t gPaints = 0;
 unsigned long gLastWindow = 0;
 
-bool Focusable(ControlKind k) {
-  return k != ControlKind::kLabel && k != ControlKind::kPanel && k != ControlKind::kPixmaps;
+// The host window of the sheet the calling task's macros work on, 0 for none.
+int16_t SheetWindow() {
+  const int32_t sheet = host::interp::MacroSheetOf(DezoMyPid());
+  const TaskId task = sheet != 0 ? DezoPidFromUID(sheet) : 0;
+  return task != 0 ? host::FirstHostWindowOf(task) : 0;
 }
-
-struct Slot {
-  size_t control;
-  XRectangle r;
-};
 
 class Window_ {
  public:
-  Window_(Display* d, int32_t id) : d_(d), id_(id) {}
+  Window_(Display* d, int32_t id) : d_(d), id_(id), owner_(DezoMyPid()) {}
   ~Window_() {
-    if (gc_) XFreeGC(d_, gc_);
+    painter_.reset();
     if (w_) WqDestroyWindow(d_, w_, -1);
     if (ownFont_) XFreeFont(d_, font_);
     XFlush(d_);
+    if (registered_ && DezoMyPid() == owner_) TmUnregisterDialog();
   }
+
+  TaskId owner() const { return owner_; }
 
   bool Open() {
     auto box = CopyOfDialog(id_);
@@ -66,42 +78,44 @@ class Window_ {
       ownFont_ = font_ != nullptr;
     }
     if (!font_) return false;
-    Layout();
+    layout_ = LayOut(box_, font_);
     const int screen = DefaultScreen(d_);
     XSetWindowAttributes a{};
     a.background_pixel = WhitePixel(d_, screen);
     a.event_mask =
         ExposureMask | KeyPressMask | ButtonPressMask | StructureNotifyMask | FocusChangeMask;
-    w_ = WqCrtWindow(d_, RootWindow(d_, screen), 200, 150, static_cast<unsigned>(width_),
-                     static_cast<unsigned>(height_), 1, 0, InputOutput, nullptr,
+    w_ = WqCrtWindow(d_, RootWindow(d_, screen), 200, 150, static_cast<unsigned>(layout_.width),
+                     static_cast<unsigned>(layout_.height), 1, 0, InputOutput, nullptr,
                      CWBackPixel | CWEventMask, &a);
     if (!w_) return false;
     XStoreName(d_, w_, box_.title.c_str());
     Atom del = XInternAtom(d_, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(d_, w_, &del, 1);
-    gc_ = XCreateGC(d_, w_, 0, nullptr);
-    XSetFont(d_, gc_, font_->fid);
+    painter_ = std::make_unique<BoxPainter>(d_, w_, font_);
     WqMapWindow(d_, w_);
     XFlush(d_);
-    for (size_t i = 0; i < slots_.size(); ++i)
-      if (Focusable(box_.controls[slots_[i].control].kind)) {
+    for (size_t i = 0; i < layout_.slots.size(); ++i)
+      if (Focusable(box_.controls[layout_.slots[i].control])) {
         focus_ = static_cast<int>(i);
         break;
       }
     return true;
   }
 
-  // Runs until a button ends the box; false when it was cancelled.
+  // Runs until a button ends the box; false when it was cancelled. A window
+  // that stayed since the last run first shows what the macro changed.
   bool Run(std::string* exit) {
+    if (runs_++ > 0) {
+      Sync();
+      Paint();
+    }
+    if (box_.acceptPokes && !registered_) registered_ = TmRegisterDialog(SheetWindow()) == 0;
     for (;;) {
       void* data = nullptr;
       int32_t length = 0, type = 0;
       if (WqTimedGetMessage(-1, &data, &length, &type, nullptr, nullptr) != 0) return false;
-      if (type == WQ_MSG_DIALOG_POKE && data && length > 0) {
-        const std::string poke(static_cast<const char*>(data), static_cast<size_t>(length));
-        WithDialog(id_, [&](Dialog& box) {
-          if (box.acceptPokes) box.pokes.push_back(poke);
-        });
+      if (type == WQ_MSG_DIALOG_POKE) {
+        TakePoke(data, length);
         continue;
       }
       if (type != WQ_MSG_X_EVENT || length < static_cast<int32_t>(sizeof(XEvent))) continue;
@@ -117,13 +131,16 @@ class Window_ {
           break;
         case ClientMessage:
           return false;
-        case ButtonPress:
-          if (int hit = Hit(ev.xbutton.x, ev.xbutton.y); hit >= 0) {
+        case ButtonPress: {
+          int picture = -1;
+          if (int hit = HitSlot(box_, layout_, ev.xbutton.x, ev.xbutton.y, &picture); hit >= 0) {
             focus_ = hit;
+            if (picture >= 0) Choose(picture);
             if (Act(exit)) return Ended(*exit);
             Paint();
           }
           break;
+        }
         case KeyPress:
           if (int r = Key(ev.xkey, exit); r != 0) return r > 0 && Ended(*exit);
           Paint();
@@ -135,95 +152,32 @@ class Window_ {
   }
 
  private:
-  Control& C(int slot) { return box_.controls[slots_[static_cast<size_t>(slot)].control]; }
+  Control& C(int slot) { return box_.controls[layout_.slots[static_cast<size_t>(slot)].control]; }
 
   bool Ended(const std::string& exit) {
     const Control* c = FindControl(box_, exit);
     return c && !c->isCancel;
   }
 
-  int TextWidth(const std::string& s) const {
-    return XTextWidth(font_, s.data(), static_cast<int>(s.size()));
-  }
-
-  void Layout() {
-    const int line = font_->ascent + font_->descent + 10;
-    width_ = kMinWidth;
-    int y = kMargin;
-    std::vector<size_t> buttons;
-    for (size_t i = 0; i < box_.controls.size(); ++i) {
-      const Control& c = box_.controls[i];
-      if (c.kind == ControlKind::kButton) {
-        buttons.push_back(i);
-        continue;
-      }
-      width_ = std::max(width_, TextWidth(c.label) + 200);
-      slots_.push_back({i,
-                        {static_cast<short>(kMargin), static_cast<short>(y), 0,
-                         static_cast<unsigned short>(line)}});
-      y += line + 4;
-    }
-    width_ = std::max(width_, static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 2 * kMargin);
-    for (Slot& s : slots_) s.r.width = static_cast<unsigned short>(width_ - 2 * kMargin);
-    y += 6;
-    int x = width_ - kMargin - static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 8;
-    for (size_t i : buttons) {
-      slots_.push_back({i,
-                        {static_cast<short>(x), static_cast<short>(y), kButtonWidth,
-                         static_cast<unsigned short>(line)}});
-      x += kButtonWidth + 8;
-    }
-    height_ = y + line + kMargin;
-  }
-
-  void Text(int x, int y, const std::string& s) {
-    XDrawString(d_, w_, gc_, x, y + font_->ascent + 5, s.data(), static_cast<int>(s.size()));
-  }
-
-  std::string Shown(const Control& c) const {
-    switch (c.kind) {
-      case ControlKind::kField:
-        return c.value;
-      case ControlKind::kNoEcho:
-        return std::string(c.value.size(), '*');
-      case ControlKind::kToggle:
-        return c.value == "0" || c.value.empty() ? "[ ]" : "[x]";
-      case ControlKind::kScale:
-        return c.value;
-      case ControlKind::kRadio:
-      case ControlKind::kOptions:
-      case ControlKind::kList: {
-        const size_t at = static_cast<size_t>(std::max(0, std::atoi(c.value.c_str())));
-        return at < c.strings.size() ? "< " + c.strings[at] + " >" : "";
-      }
-      default:
-        return "";
-    }
+  // Takes the box as it is now (a callback or the macro may have changed
+  // it), keeping the focus on the same control.
+  void Sync() {
+    auto box = CopyOfDialog(id_);
+    if (!box) return;
+    const std::string focused = focus_ >= 0 ? C(focus_).name : "";
+    box_ = *box;
+    const BoxLayout layout = LayOut(box_, font_);
+    if (layout.width != layout_.width || layout.height != layout_.height)
+      XResizeWindow(d_, w_, static_cast<unsigned>(layout.width),
+                    static_cast<unsigned>(layout.height));
+    layout_ = layout;
+    focus_ = -1;
+    for (size_t i = 0; i < layout_.slots.size(); ++i)
+      if (box_.controls[layout_.slots[i].control].name == focused) focus_ = static_cast<int>(i);
   }
 
   void Paint() {
-    const int screen = DefaultScreen(d_);
-    XClearWindow(d_, w_);
-    for (size_t i = 0; i < slots_.size(); ++i) {
-      const Control& c = box_.controls[slots_[i].control];
-      const XRectangle& r = slots_[i].r;
-      XSetForeground(d_, gc_, c.grayed ? 0x808080 : BlackPixel(d_, screen));
-      if (c.kind == ControlKind::kButton) {
-        XDrawRectangle(d_, w_, gc_, r.x, r.y, r.width, r.height);
-        if (c.isDefault) XDrawRectangle(d_, w_, gc_, r.x + 2, r.y + 2, r.width - 4, r.height - 4);
-        Text(r.x + (r.width - TextWidth(c.label)) / 2, r.y, c.label);
-      } else if (c.kind == ControlKind::kToggle) {
-        Text(r.x, r.y, Shown(c) + " " + c.label);
-      } else {
-        Text(r.x, r.y, c.label);
-        const std::string value = Shown(c);
-        if (Focusable(c.kind))
-          XDrawRectangle(d_, w_, gc_, r.x + 150, r.y, r.width - 150, r.height - 2);
-        Text(r.x + 156, r.y, value);
-      }
-      if (static_cast<int>(i) == focus_)
-        XDrawRectangle(d_, w_, gc_, r.x - 3, r.y - 2, r.width + 6, r.height + 3);
-    }
+    painter_->Paint(box_, layout_, focus_);
     XSync(d_, False);
     std::lock_guard<std::mutex> guard(gPaintMu);
     ++gPaints;
@@ -231,17 +185,38 @@ class Window_ {
     gPainted.notify_all();
   }
 
-  int Hit(int x, int y) const {
-    for (size_t i = 0; i < slots_.size(); ++i) {
-      const XRectangle& r = slots_[i].r;
-      if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height &&
-          Focusable(box_.controls[slots_[i].control].kind))
-        return static_cast<int>(i);
-    }
-    return -1;
+  // A poke: {TmDialogPoke, text, null}. Kept for DB_GET_POKE@ and given to
+  // the poke controls when the box accepts pokes; otherwise dropped.
+  void TakePoke(const void* data, int32_t length) {
+    TmDialogPoke head{};
+    if (!data || length < static_cast<int32_t>(sizeof head)) return;
+    std::memcpy(&head, data, sizeof head);
+    if (head.textLength < 0 || head.textLength > length - static_cast<int32_t>(sizeof head)) return;
+    const std::string text(static_cast<const char*>(data) + sizeof head,
+                           static_cast<size_t>(head.textLength));
+    WqMessageAbsorbed();
+    std::vector<std::string> callbacks;
+    bool taken = false;
+    WithDialog(id_, [&](Dialog& box) {
+      if (!box.acceptPokes) return;
+      taken = true;
+      if (box.pokes.size() >= kKeptPokes) box.pokes.erase(box.pokes.begin());
+      box.pokes.push_back({head.code, text});
+      for (Control& c : box.controls)
+        if (IsPokeControl(c)) {
+          c.value = text;
+          callbacks.push_back(c.callback);
+        }
+    });
+    if (!taken) return;
+    for (const std::string& callback : callbacks) RunControlCallback(id_, callback);
+    Sync();
+    Paint();
   }
 
-  void Store(Control& c) {
+  // The value goes to the live box, its callback runs, and the window takes
+  // what the callback changed.
+  void Store(const Control& c) {
     const std::string name = c.name, value = c.value;
     std::string callback;
     WithDialog(id_, [&](Dialog& live) {
@@ -251,6 +226,7 @@ class Window_ {
       }
     });
     RunControlCallback(id_, callback);
+    Sync();
   }
 
   // Presses or flips the focused control; true when a button ends the box.
@@ -269,8 +245,17 @@ class Window_ {
     return false;
   }
 
-  void Step(int by) {
+  void Choose(int at) {
     Control& c = C(focus_);
+    if (c.grayed || std::to_string(at) == c.value) return;
+    c.value = std::to_string(at);
+    Store(c);
+  }
+
+  void Step(int by) {
+    if (focus_ < 0) return;
+    Control& c = C(focus_);
+    if (c.grayed) return;
     int v = std::atoi(c.value.c_str()) + by;
     if (c.kind == ControlKind::kScale) {
       v = std::clamp(v, c.low, c.high);
@@ -288,7 +273,7 @@ class Window_ {
     char text[16] = {};
     KeySym sym = NoSymbol;
     const int n = XLookupString(&key, text, sizeof text - 1, &sym, nullptr);
-    const int count = static_cast<int>(slots_.size());
+    const int count = static_cast<int>(layout_.slots.size());
     switch (sym) {
       case XK_Escape:
         for (const Control& c : box_.controls)
@@ -308,7 +293,7 @@ class Window_ {
         const int step = (key.state & ShiftMask) || sym == XK_ISO_Left_Tab ? count - 1 : 1;
         for (int k = 0, at = focus_; k < count; ++k) {
           at = (at + step) % count;
-          if (Focusable(C(at).kind)) {
+          if (Focusable(C(at))) {
             focus_ = at;
             break;
           }
@@ -343,29 +328,72 @@ class Window_ {
 
   Display* d_;
   int32_t id_;
+  TaskId owner_;
   Dialog box_;
   XFontStruct* font_ = nullptr;
   bool ownFont_ = false;
   ::Window w_ = 0;
-  GC gc_ = nullptr;
-  std::vector<Slot> slots_;
-  int width_ = 0, height_ = 0;
+  std::unique_ptr<BoxPainter> painter_;
+  BoxLayout layout_;
   int focus_ = -1;
+  int runs_ = 0;
+  bool registered_ = false;
 };
+
+// The windows of boxes that remain, by box id.
+std::mutex gKeptMu;
+std::map<int32_t, std::unique_ptr<Window_>> gKept;
+
+std::unique_ptr<Window_> TakeKept(int32_t id) {
+  std::lock_guard<std::mutex> guard(gKeptMu);
+  auto it = gKept.find(id);
+  if (it == gKept.end()) return nullptr;
+  std::unique_ptr<Window_> w = std::move(it->second);
+  gKept.erase(it);
+  return w;
+}
+
+void DropTaskWindows(TaskId task) {
+  std::vector<std::unique_ptr<Window_>> gone;
+  {
+    std::lock_guard<std::mutex> guard(gKeptMu);
+    for (auto it = gKept.begin(); it != gKept.end();)
+      if (it->second->owner() == task) {
+        gone.push_back(std::move(it->second));
+        it = gKept.erase(it);
+      } else {
+        ++it;
+      }
+  }
+}
+
+struct Registration {
+  Registration() { host::RegisterTaskEndHook(&DropTaskWindows); }
+} gRegistration;
 
 }  // namespace
 
 bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
   Display* d = WqXOpenDisplay();
   if (!d || WqInTask() == 0) return false;
-  Window_ window(d, id);
-  if (!window.Open()) return false;
+  std::unique_ptr<Window_> window = TakeKept(id);
+  if (!window) {
+    window = std::make_unique<Window_>(d, id);
+    if (!window->Open()) return false;
+  }
   exit->clear();
-  const bool ended = window.Run(exit);
+  const bool ended = window->Run(exit);
   *cancelled = !ended;
   if (!ended) exit->clear();
+  auto box = CopyOfDialog(id);
+  if (ended && box && box->modeless) {
+    std::lock_guard<std::mutex> guard(gKeptMu);
+    gKept[id] = std::move(window);
+  }
   return true;
 }
+
+void CloseDialogWindow(int32_t id) { TakeKept(id).reset(); }
 
 }  // namespace host::dialogs
 

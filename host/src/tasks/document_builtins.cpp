@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../internal/host_windows.h"
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
 #include "../interpreter/macro_sheets.h"
@@ -146,13 +147,19 @@ MoxData PendForNewTask(int32_t n, const MoxData* a) {
 }  // namespace
 
 // Whether the sheet task is one of the calling task's documents: the sheet
-// its macros work on, or one it started for them.
+// its macros work on, one it started for them, or, for a task bound to a
+// sheet window (the Java client's), the sheet that owns that window.
 bool IsOwnDocumentTask(int32_t uid) {
   if (uid == 0) return false;
-  const int32_t self = WqMyTaskUID();
-  if (uid == host::interp::MacroSheetOf(DezoMyPid())) return true;
+  const TaskId me = DezoMyPid();
+  if (uid == host::interp::MacroSheetOf(me)) return true;
+  if (me > 0 && me < WQ_MAX_TASKS && (TaskInfo[me].flags & WQ_TASK_BOUND) != 0) {
+    const auto window = static_cast<int16_t>(static_cast<uint32_t>(TaskInfo[me].bound_win) >> 16);
+    const TaskId owner = host::OwnerOfHostWindow(window);
+    if (owner != 0 && DezoUIDPid(owner) == uid) return true;
+  }
   std::lock_guard<std::mutex> guard(gStartedMu);
-  return gStarted.count({self, uid}) != 0;
+  return gStarted.count({WqMyTaskUID(), uid}) != 0;
 }
 
 namespace {

@@ -1,4 +1,5 @@
-// Dialog pokes and Java client notices (host/notices.h). The registry of
+// Dialog pokes and Java client notices (host/notices.h), and the owners of
+// the host windows the pokes are addressed by. The registry of
 // dialog tasks has a mutex of its own: a poke copies the receivers out and
 // sends after releasing it, so a receiver that registers or ends meanwhile
 // only misses that poke. The stand-in has no Java client: a notice goes to
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "../internal/host_windows.h"
 #include "../internal/task_hooks.h"
 #include "host/notices.h"
 #include "host/tasks.h"
@@ -85,6 +87,27 @@ std::vector<TaskId> Receivers(Match match) {
 
 }  // namespace
 }  // namespace host::x11
+
+namespace host {
+
+TaskId OwnerOfHostWindow(int16_t window) {
+  if (window <= 0) return 0;
+  x11::Layer& layer = x11::L();
+  x11::Guard guard(layer.mu);
+  const x11::HostWindow* w = x11::FindWindowLocked(window);
+  return w ? w->owner : 0;
+}
+
+int16_t FirstHostWindowOf(TaskId task) {
+  if (task == 0) return 0;
+  x11::Layer& layer = x11::L();
+  x11::Guard guard(layer.mu);
+  for (const auto& [id, w] : layer.windows)
+    if (w->owner == task) return id;
+  return 0;
+}
+
+}  // namespace host
 
 using namespace host::x11;
 

@@ -1,7 +1,9 @@
 // Dialog boxes as X windows under the fixture's server: a task shows the box
 // and waits in its message wait while the test types through XTest; Tab
 // moves the focus, Return presses the default (or the focused) button,
-// Escape cancels, typed keys go into the focused field.
+// Escape cancels, typed keys go into the focused field. A box that remains
+// keeps its window between displays and takes pokes; a pixmap row shows its
+// pictures and colours given to a control are drawn.
 #include <gtest/gtest.h>
 
 #include "../../support/x11_fixture.h"
@@ -9,11 +11,17 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "../../support/mox_call_text.h"
 #include "host/interpreter.h"
+#include "host/notices.h"
 #include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
@@ -27,6 +35,33 @@ MoxData Text(const char* s) { return WqMakeStrData(static_cast<int32_t>(std::str
 // What the dialog task ran and what it got.
 std::string gCall;
 std::string gResult;
+std::atomic<int32_t> gBox = 0;
+std::atomic<int> gApplies = 0;
+
+MoxData Call(const char* name, std::initializer_list<MoxData> args) {
+  MoxData list = WqMakeArray(0);
+  int32_t k = 0;
+  for (MoxData a : args) list = WqWriteArray(list, k++, a);
+  MoxData result = 0;
+  MoxCallByNameMoxArgArray(name, &result, list);
+  WqFreeData(list);
+  return result;
+}
+
+// Waits (releasing the baton) until the condition holds, up to ten seconds.
+bool Until(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 10000; waited += 5) {
+    if (done()) return true;
+    WqDelay(5);
+  }
+  return done();
+}
+
+MoxData Texts(std::initializer_list<const char*> texts) {
+  MoxData list = WqMakeArray(0);
+  for (const char* t : texts) list = WqAddStrToArray(list, WqArraySize(list), t);
+  return list;
+}
 
 void DialogTask(int, char**) {
   if (gCall == "yesno") {
@@ -43,6 +78,38 @@ void DialogTask(int, char**) {
     WqFreeData(name);
     WqFreeData(texts);
     gResult = gwtest::CallByNameText("DB_DISPLAY@", {box});
+  } else if (gCall == "modeless") {
+    // Shown again after each press of its action until it is cancelled.
+    MoxData box = Call("STD_DIALOG$", {Text("wqdeldoc"),
+                                       Texts({"Range Box", "Pick a range", "", "Apply", "r.d"})});
+    gBox = WqIntFromArray(box, 0);
+    WqFreeData(
+        Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("field"), Text("range"), Text("Range:")}));
+    WqFreeData(Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("field"), Text("poke_selection"),
+                                        Text(""), Text(""), Text("copy_selection$")}));
+    WqFreeData(Call("DB_WINDOW_REMAIN@", {WqCopyData(box), WqMakeIntData(1)}));
+    WqFreeData(Call("DB_ACCEPT_POKES@", {WqCopyData(box), WqMakeIntData(1)}));
+    for (;;) {
+      MoxData exit = Call("DB_DISPLAY@", {WqCopyData(box)});
+      if (exit == 0) break;
+      WqFreeData(exit);
+      ++gApplies;
+    }
+    MoxData poke = Call("DB_GET_POKE@", {WqCopyData(box)});
+    gResult = hosttest::DescribeValue(poke);
+    WqFreeData(poke);
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "pixmaps") {
+    MoxData box = Call("STD_DIALOG$", {Text("pixbox")});
+    WqFreeData(Call("DB_CTRL_BG_COLOR@", {WqCopyData(box), Text("name"), Text("#ff0000")}));
+    MoxData blue = WqAddIntToArray(WqAddIntToArray(WqAddIntToArray(0, 0, 0), 1, 0), 2, 255);
+    WqFreeData(Call("DB_CTRL_COLOR@", {WqCopyData(box), Text("name"), blue}));
+    WqFreeData(Call("DB_CTRL_VALUE@", {WqCopyData(box), Text("name"), Text("Bars")}));
+    WqFreeData(Call("DB_DISPLAY@", {WqCopyData(box)}));
+    MoxData chosen = Call("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text("kind")});
+    gResult = hosttest::DescribeValue(chosen);
+    WqFreeData(chosen);
+    WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
         WqMakeArray(0), 0,
@@ -87,6 +154,15 @@ class DialogWindowTest : public ::testing::Test {
   }
 
   void End(TaskId task) { ASSERT_TRUE(hosttest::WaitTaskEnded(task, 10000)); }
+
+  gwtest::Shot Shot(const std::string& name) {
+    XWindowAttributes a{};
+    EXPECT_TRUE(XGetWindowAttributes(test_, window_, &a));
+    const gwtest::Shot shot = gwtest::Grab(test_, window_, 0, 0, static_cast<unsigned>(a.width),
+                                           static_cast<unsigned>(a.height));
+    gwtest::WritePng(shot, gwtest::ShotPath(name));
+    return shot;
+  }
 
   Display* test_ = nullptr;
   unsigned long window_ = 0;
@@ -150,6 +226,74 @@ TEST_F(DialogWindowTest, TheOpenDialogTakesATypedNameAndReturn) {
   End(task);
   EXPECT_EQ(gResult, "0 null");
   EXPECT_TRUE(opened.empty());
+}
+
+// A poke becomes the value of the box's poke control, whose callback puts
+// it into the range field; Apply leaves the same window up for the next
+// display, and Escape ends the box, after which nobody hears pokes.
+TEST_F(DialogWindowTest, ARemainingBoxKeepsItsWindowAndTakesPokes) {
+  hosttest::RegisterMoxFunction("copy_selection$", [](std::span<const MoxData>) -> MoxData {
+    MoxData value = Call("DB_CTRL_GET_VALUE@", {0, Text("poke_selection")});
+    WqFreeData(Call("DB_CTRL_VALUE@", {0, Text("range"), value}));
+    return 0;
+  });
+  gApplies = 0;
+  const TaskId task = Show("modeless");
+  ASSERT_NE(window_, 0u);
+  EXPECT_EQ(TmPokeDialogs(nullptr, 10301, "A:B2..A:C4"), 1);
+  // The box's task takes the poke and paints in one turn.
+  EXPECT_TRUE(Until([] {
+    return gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqMakeIntData(gBox), Text("range")}) ==
+           "0 \"A:B2..A:C4\"";
+  }));
+  const gwtest::Shot poked = Shot("dialog_modeless_poked");
+  EXPECT_GT(poked.count(0, 0, poked.width, poked.height, 0x000000), 200);
+  const uint64_t before = hosttest::DialogPaints();
+  gwtest::PressKey(test_, XK_Return);
+  EXPECT_TRUE(Until([] { return gApplies == 1; }));
+  EXPECT_EQ(hosttest::WaitForDialogPaint(before, 5000), window_) << "the window went";
+  gwtest::PressKey(test_, XK_Escape);
+  End(task);
+  EXPECT_EQ(gApplies, 1);
+  EXPECT_EQ(gResult, "[10301, \"A:B2..A:C4\"]");
+  EXPECT_EQ(TmPokeDialogs(nullptr, 10301, "A:A1"), 0);
+}
+
+// The first picture of the row is an X bitmap beside the resource, the
+// second has none and shows its name; Right picks the second. The field's
+// colours are those given.
+TEST_F(DialogWindowTest, APixmapRowShowsItsPicturesAndControlsTheirColours) {
+  const std::string dir = testing::TempDir() + "/pixbox_dialogs";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/pixbox.dlg") << "title \"Chart Type\"\n"
+                                        "pixmaps kind \"Type:\" \"bars|missing\"\n"
+                                        "field name \"Name:\"\n"
+                                        "button ok \"OK\" default\n"
+                                        "button cancel \"Cancel\" cancel\n";
+  std::ofstream bits(dir + "/bars.xbm");
+  bits << "#define bars_width 16\n#define bars_height 16\nstatic unsigned char bars_bits[] = {\n";
+  for (int k = 0; k < 32; ++k) bits << "0xff" << (k == 31 ? "};\n" : k % 8 == 7 ? ",\n" : ", ");
+  bits.close();
+  setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
+  const TaskId task = Show("pixmaps");
+  unsetenv("WQ_DIALOG_DIR");
+  ASSERT_NE(window_, 0u);
+  // The row's first cell starts at 166, 12 (margin and value column), 36
+  // pixels square; the 16-pixel bitmap is centred in it.
+  gwtest::Shot shot = Shot("dialog_pixmap_row");
+  EXPECT_EQ(shot.count(176, 22, 16, 16, 0x000000), 256);
+  EXPECT_EQ(shot.at(164, 30), 0x000000u) << "the chosen picture is framed";
+  EXPECT_EQ(shot.at(204, 30), 0xffffffu);
+  EXPECT_GT(shot.count(207, 13, 34, 34, 0x000000), 30) << "the missing picture's name";
+  EXPECT_GT(shot.count(0, 0, shot.width, shot.height, 0xff0000), 300) << "the red field";
+  EXPECT_GT(shot.count(0, 0, shot.width, shot.height, 0x0000ff), 20) << "its blue text";
+  Key(XK_Right);
+  shot = Shot("dialog_pixmap_row_second");
+  EXPECT_EQ(shot.at(164, 30), 0xffffffu);
+  EXPECT_EQ(shot.at(204, 30), 0x000000u);
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  EXPECT_EQ(gResult, "1");
 }
 
 }  // namespace

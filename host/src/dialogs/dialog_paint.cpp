@@ -1,0 +1,225 @@
+// Laying out and drawing a dialog box. Colours are allocated in the
+// screen's default colour map once per window; a pixmap row's pictures are
+// X bitmap files "<name>.xbm" beside the dialog resources, and a name with
+// no such file is shown as its text in the cell.
+#include "dialog_paint.h"
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "dialog_resources.h"
+
+namespace host::dialogs {
+namespace {
+
+constexpr int kMargin = 12;
+constexpr int kMinWidth = 320;
+constexpr int kButtonWidth = 90;
+constexpr int kValueColumn = 150;  // where a control's value starts in its row
+constexpr int kPixmapGap = 4;
+constexpr unsigned long kGrey = 0x808080;
+
+int TextWidth(XFontStruct* font, const std::string& s) {
+  return XTextWidth(font, s.data(), static_cast<int>(s.size()));
+}
+
+int LineHeight(XFontStruct* font) { return font->ascent + font->descent + 10; }
+
+std::string Shown(const Control& c) {
+  switch (c.kind) {
+    case ControlKind::kField:
+    case ControlKind::kScale:
+      return c.value;
+    case ControlKind::kNoEcho:
+      return std::string(c.value.size(), '*');
+    case ControlKind::kToggle:
+      return c.value == "0" || c.value.empty() ? "[ ]" : "[x]";
+    case ControlKind::kRadio:
+    case ControlKind::kOptions:
+    case ControlKind::kList: {
+      const size_t at = static_cast<size_t>(std::max(0, std::atoi(c.value.c_str())));
+      return at < c.strings.size() ? "< " + c.strings[at] + " >" : "";
+    }
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+bool Focusable(const Control& c) {
+  return c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel && !IsPokeControl(c);
+}
+
+BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
+  BoxLayout out;
+  const int line = LineHeight(font);
+  out.width = kMinWidth;
+  int y = kMargin;
+  std::vector<size_t> buttons;
+  for (size_t i = 0; i < box.controls.size(); ++i) {
+    const Control& c = box.controls[i];
+    if (IsPokeControl(c)) continue;
+    if (c.kind == ControlKind::kButton) {
+      buttons.push_back(i);
+      continue;
+    }
+    int height = line;
+    int width = TextWidth(font, c.label) + 200;
+    if (c.kind == ControlKind::kPixmaps) {
+      height = std::max(line, kPixmapCell);
+      width = kValueColumn + static_cast<int>(c.strings.size()) * (kPixmapCell + kPixmapGap) +
+              kPixmapGap;
+    }
+    out.width = std::max(out.width, width + 2 * kMargin);
+    out.slots.push_back({i,
+                         {static_cast<short>(kMargin), static_cast<short>(y), 0,
+                          static_cast<unsigned short>(height)}});
+    y += height + 4;
+  }
+  out.width =
+      std::max(out.width, static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 2 * kMargin);
+  for (Slot& s : out.slots) s.r.width = static_cast<unsigned short>(out.width - 2 * kMargin);
+  y += 6;
+  int x = out.width - kMargin - static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 8;
+  for (size_t i : buttons) {
+    out.slots.push_back({i,
+                         {static_cast<short>(x), static_cast<short>(y), kButtonWidth,
+                          static_cast<unsigned short>(line)}});
+    x += kButtonWidth + 8;
+  }
+  out.height = y + line + kMargin;
+  return out;
+}
+
+int HitSlot(const Dialog& box, const BoxLayout& layout, int x, int y, int* picture) {
+  *picture = -1;
+  for (size_t i = 0; i < layout.slots.size(); ++i) {
+    const XRectangle& r = layout.slots[i].r;
+    const Control& c = box.controls[layout.slots[i].control];
+    if (x < r.x || x >= r.x + r.width || y < r.y || y >= r.y + r.height || !Focusable(c)) continue;
+    if (c.kind == ControlKind::kPixmaps) {
+      const int from = x - r.x - kValueColumn - kPixmapGap;
+      const int at = from >= 0 ? from / (kPixmapCell + kPixmapGap) : -1;
+      if (at >= 0 && at < static_cast<int>(c.strings.size())) *picture = at;
+    }
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+BoxPainter::BoxPainter(Display* d, ::Window w, XFontStruct* font) : d_(d), w_(w), font_(font) {
+  gc_ = XCreateGC(d_, w_, 0, nullptr);
+  XSetFont(d_, gc_, font_->fid);
+}
+
+BoxPainter::~BoxPainter() {
+  for (auto& [name, picture] : pictures_)
+    if (picture.bitmap) XFreePixmap(d_, picture.bitmap);
+  std::vector<unsigned long> pixels;
+  for (const auto& [name, pixel] : pixels_) pixels.push_back(pixel);
+  if (!pixels.empty())
+    XFreeColors(d_, DefaultColormap(d_, DefaultScreen(d_)), pixels.data(),
+                static_cast<int>(pixels.size()), 0);
+  XFreeGC(d_, gc_);
+}
+
+unsigned long BoxPainter::Pixel(const std::string& colour, unsigned long fallback) {
+  if (colour.empty()) return fallback;
+  if (auto it = pixels_.find(colour); it != pixels_.end()) return it->second;
+  XColor c{};
+  const Colormap map = DefaultColormap(d_, DefaultScreen(d_));
+  if (!XParseColor(d_, map, colour.c_str(), &c) || !XAllocColor(d_, map, &c)) return fallback;
+  pixels_[colour] = c.pixel;
+  return c.pixel;
+}
+
+Pixmap BoxPainter::Picture(const std::string& name, unsigned* width, unsigned* height) {
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) {
+    Picture_ p;
+    const std::string path = ResourceFile(name, ".xbm");
+    int hotX = 0, hotY = 0;
+    if (path.empty() || XReadBitmapFile(d_, w_, path.c_str(), &p.width, &p.height, &p.bitmap, &hotX,
+                                        &hotY) != BitmapSuccess)
+      p = Picture_{};
+    it = pictures_.emplace(name, p).first;
+  }
+  *width = it->second.width;
+  *height = it->second.height;
+  return it->second.bitmap;
+}
+
+void BoxPainter::Text(int x, int y, const std::string& s) {
+  XDrawString(d_, w_, gc_, x, y + font_->ascent + 5, s.data(), static_cast<int>(s.size()));
+}
+
+void BoxPainter::PaintPixmaps(const Control& c, const XRectangle& r, unsigned long ink) {
+  const int chosen = std::atoi(c.value.c_str());
+  for (size_t i = 0; i < c.strings.size(); ++i) {
+    const int x =
+        r.x + kValueColumn + kPixmapGap + static_cast<int>(i) * (kPixmapCell + kPixmapGap);
+    const int y = r.y;
+    unsigned width = 0, height = 0;
+    if (Pixmap bitmap = Picture(c.strings[i], &width, &height)) {
+      const unsigned room = kPixmapCell - 4;
+      XCopyPlane(d_, bitmap, w_, gc_, 0, 0, std::min(width, room), std::min(height, room),
+                 x + 2 + static_cast<int>(room - std::min(width, room)) / 2,
+                 y + 2 + static_cast<int>(room - std::min(height, room)) / 2, 1);
+    } else {
+      XRectangle clip{static_cast<short>(x + 1), static_cast<short>(y + 1), kPixmapCell - 2,
+                      kPixmapCell - 2};
+      XSetClipRectangles(d_, gc_, 0, 0, &clip, 1, Unsorted);
+      Text(x + 3, y + (kPixmapCell - LineHeight(font_)) / 2, c.strings[i]);
+      XSetClipMask(d_, gc_, None);
+    }
+    XSetForeground(d_, gc_, ink);
+    XDrawRectangle(d_, w_, gc_, x, y, kPixmapCell - 1, kPixmapCell - 1);
+    if (static_cast<int>(i) == chosen) {
+      XDrawRectangle(d_, w_, gc_, x - 2, y - 2, kPixmapCell + 3, kPixmapCell + 3);
+      XDrawRectangle(d_, w_, gc_, x - 1, y - 1, kPixmapCell + 1, kPixmapCell + 1);
+    }
+  }
+}
+
+void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus) {
+  const int screen = DefaultScreen(d_);
+  const unsigned long black = BlackPixel(d_, screen), white = WhitePixel(d_, screen);
+  XClearWindow(d_, w_);
+  for (size_t i = 0; i < layout.slots.size(); ++i) {
+    const Control& c = box.controls[layout.slots[i].control];
+    const XRectangle& r = layout.slots[i].r;
+    const unsigned long paper = Pixel(c.background, white);
+    const unsigned long ink = c.grayed ? kGrey : Pixel(c.foreground, black);
+    if (paper != white) {
+      XSetForeground(d_, gc_, paper);
+      XFillRectangle(d_, w_, gc_, r.x, r.y, r.width, r.height);
+    }
+    XSetForeground(d_, gc_, ink);
+    XSetBackground(d_, gc_, paper);
+    if (c.kind == ControlKind::kButton) {
+      XDrawRectangle(d_, w_, gc_, r.x, r.y, r.width, r.height);
+      if (c.isDefault) XDrawRectangle(d_, w_, gc_, r.x + 2, r.y + 2, r.width - 4, r.height - 4);
+      Text(r.x + (r.width - TextWidth(font_, c.label)) / 2, r.y, c.label);
+    } else if (c.kind == ControlKind::kToggle) {
+      Text(r.x, r.y, Shown(c) + " " + c.label);
+    } else if (c.kind == ControlKind::kPixmaps) {
+      Text(r.x, r.y + (r.height - LineHeight(font_)) / 2, c.label);
+      PaintPixmaps(c, r, ink);
+    } else {
+      Text(r.x, r.y, c.label);
+      if (Focusable(c))
+        XDrawRectangle(d_, w_, gc_, r.x + kValueColumn, r.y, r.width - kValueColumn, r.height - 2);
+      Text(r.x + kValueColumn + 6, r.y, Shown(c));
+    }
+    if (static_cast<int>(i) == focus) {
+      XSetForeground(d_, gc_, black);
+      XDrawRectangle(d_, w_, gc_, r.x - 3, r.y - 2, r.width + 6, r.height + 3);
+    }
+  }
+  XSetBackground(d_, gc_, white);
+}
+
+}  // namespace host::dialogs
