@@ -1,5 +1,9 @@
-// The table of the spreadsheet's module headers and SSMoxInstall.
+// The table of the spreadsheet's module headers and SSMoxInstall, which
+// also loads the graphics inset's library so that its macro functions (the
+// ones the module ssobject calls) are there as the sheet module starts.
 #include "macros/mox_install.h"
+
+#include "host/shlib.h"
 
 namespace gridwork {
 
@@ -12,5 +16,8 @@ const void* const ss_mox_packages[SS_MOX_MODULE_COUNT] = {
 }  // namespace gridwork
 
 extern "C" int32_t SSMoxInstall(void) {
-  return MoxInstallModule(SS_MOX_MODULE_COUNT, gridwork::ss_mox_packages);
+  const int32_t refused = MoxInstallModule(SS_MOX_MODULE_COUNT, gridwork::ss_mox_packages);
+  // Without the library objects keep their placeholders.
+  if (WqLoadShlib(WQ_SHLIB_CHART, "") != nullptr) WqMoxInstallForShlib(WQ_SHLIB_CHART);
+  return refused;
 }

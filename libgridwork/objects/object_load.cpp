@@ -12,6 +12,7 @@
 
 #include "display/window_sizing.h"
 #include "host/files.h"
+#include "host/insets.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/tasks.h"
@@ -256,26 +257,6 @@ void SSFixRev3Objects(SSContext* ctx) {
     g->options &= ~docopt::kRedrawAllCharts;
 }
 
-int ssDocIsNative(int docType) {
-  using wqrt::DocType;
-  switch (static_cast<DocType>(docType)) {
-    case DocType::kWords:
-    case DocType::kGraphics:
-    case DocType::kSpreadsheets:
-    case DocType::kMacros:
-    case DocType::kEquations:
-    case DocType::kMoxArray:
-    case DocType::kQueryData:
-    case DocType::kBuilder:
-    case DocType::kObjClass:
-    case DocType::kBuilderDistribution:
-    case DocType::kMoxTable:
-    case DocType::kBuilderTurbo:
-    case DocType::kMenuBar:
-      return 1;
-    default:
-      return 0;
-  }
-}
+int ssDocIsNative(int docType) { return WqDocTypeIsNative(docType); }
 
 }  // namespace gridwork

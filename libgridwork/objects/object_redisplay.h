@@ -39,6 +39,11 @@ int ssSetObjectDamagedRect(SSContext* ctx, SSObject* object, const SSRect* rect)
 // Damages the objects stacked above the object that meet it, and those
 // above them (index: the object's in its sheet's list, -1 to look it up).
 void ssTagDamagedObjects(SSContext* ctx, SSObject* object, int index);
+// Repaints after the object's size or place changed from old: in place
+// when the size is the same, else the area of both cleared and redrawn.
+void ssHandleRandomObjUpdate(SSContext* ctx, const SSObject* old, SSObject* object, int notRead);
+// Repaints the rectangle, or the object's drag rectangle when that is larger.
+void SSHandleObjectResize(SSContext* ctx, SSObject* object, const SSRect* rect);
 // The object's screen rectangle cut to the cell area, cleared.
 void SSClearObjectArea(SSContext* ctx, SSObject* object, SSRect* rect);
 // Cuts the rectangle's left and top edges to the cell area.

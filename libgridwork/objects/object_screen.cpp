@@ -173,11 +173,6 @@ void SSResetGC(SSContext* ctx) {
   SSResetColors(ctx);
 }
 
-// The documents' events come with embedded documents.
-void SSHandleACDocMod(SSContext*, const char*) {}
-void SSHandleACTerm(SSContext*, const void*) {}
-void SSHandleACOpen(SSContext*, const void*) {}
-
 void ssForgetObjectsOnScreen(SSContext* ctx, int markRedraw) {
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return;

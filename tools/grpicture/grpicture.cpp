@@ -31,29 +31,22 @@
 #include "pictures/png_io.h"
 #include "pictures/raster_frame.h"
 #include "runtime/font_metrics.h"
+#include "runtime/picture_kind.h"
 #include "textformat/gr_text.h"
 
 using namespace slideconv;
 
 namespace {
 
-enum class Kind { UNKNOWN, PNG, JPEG, BMP, WMF, EMF };
+using wqrt::PictureKind;
 
-Kind kindOf(const char* path) {
-  unsigned char b[44] = {};
+PictureKind kindOf(const char* path) {
+  unsigned char b[wqrt::kPictureProbeBytes] = {};
   std::FILE* f = std::fopen(path, "rb");
-  if (!f) return Kind::UNKNOWN;
+  if (!f) return PictureKind::kNone;
   const std::size_t n = std::fread(b, 1, sizeof b, f);
   std::fclose(f);
-  if (n >= 8 && std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0) return Kind::PNG;
-  if (n >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) return Kind::JPEG;
-  if (n >= 2 && b[0] == 'B' && b[1] == 'M') return Kind::BMP;
-  if (n >= 44 && b[0] == 1 && b[1] == 0 && b[2] == 0 && b[3] == 0 &&
-      std::memcmp(b + 40, " EMF", 4) == 0)
-    return Kind::EMF;
-  if (n >= 4 && b[0] == 0xD7 && b[1] == 0xCD && b[2] == 0xC6 && b[3] == 0x9A) return Kind::WMF;
-  if (n >= 4 && (b[0] == 1 || b[0] == 2) && b[1] == 0 && b[2] == 9 && b[3] == 0) return Kind::WMF;
-  return Kind::UNKNOWN;
+  return wqrt::PictureKindOf(b, n);
 }
 
 // One graphics document with one conversion record, whose file is named by a path.
@@ -69,17 +62,17 @@ int fail(const char* what, const char* path, int code) {
   return 1;
 }
 
-int readPicture(Document& doc, Kind kind) {
+int readPicture(Document& doc, PictureKind kind) {
   switch (kind) {
-    case Kind::PNG:
+    case PictureKind::kPng:
       return pngRead(doc.ge, doc.rec);
-    case Kind::JPEG:
+    case PictureKind::kJpeg:
       return jpegRead(doc.ge, doc.rec);
-    case Kind::BMP:
+    case PictureKind::kBmp:
       return bmpRead(doc.ge, doc.rec, nullptr);
-    case Kind::WMF:
+    case PictureKind::kWmf:
       return WMFRead(doc.ge, doc.rec);
-    case Kind::EMF:
+    case PictureKind::kEmf:
       return EMFRead(doc.ge, doc.rec);
     default:
       return 1;
@@ -103,8 +96,8 @@ struct RenderFonts {
 };
 
 int pictureToText(const char* in, const char* out) {
-  const Kind kind = kindOf(in);
-  if (kind == Kind::UNKNOWN) {
+  const PictureKind kind = kindOf(in);
+  if (kind == PictureKind::kNone) {
     std::fprintf(stderr, "grpicture: %s: not a PNG, JPEG, BMP, WMF or EMF picture\n", in);
     return 1;
   }

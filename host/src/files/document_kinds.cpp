@@ -1,6 +1,7 @@
 // The kind of a file as the suite knows it: the document type of its header
 // line; for a file without one, the foreign spreadsheet formats that the
-// import converter reads, by their leading bytes; 0 for any other content.
+// import converter reads and the bitmaps the graphics inset reads (PNG,
+// JPEG, BMP: 206), by their leading bytes; 0 for any other content.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "host/files.h"
 #include "runtime/file_header.h"
+#include "runtime/picture_kind.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr int kDif = 102;
 constexpr int kExcelCompound = 107;  // a workbook inside a compound file
 constexpr int kExcelStream = 108;    // a bare BIFF stream
 constexpr int kLotus3 = 109;         // WK3, WK4
+constexpr int kBitmap = static_cast<int>(wqrt::DocType::kRaster);
 
 // Enough for the first line and for a compound file's first directory sector.
 constexpr size_t kProbe = 4096;
@@ -53,7 +56,14 @@ int ForeignKind(std::string_view data) {
       (data[2] == '\4' || data[2] == '\6'))
     return kExcelStream;
   if (CompoundWorkbook(data)) return kExcelCompound;
-  return 0;
+  switch (wqrt::PictureKindOf(data.data(), data.size())) {
+    case wqrt::PictureKind::kPng:
+    case wqrt::PictureKind::kJpeg:
+    case wqrt::PictureKind::kBmp:
+      return kBitmap;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace

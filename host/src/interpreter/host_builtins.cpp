@@ -15,9 +15,10 @@ MoxFunction FindHostBuiltin(const std::string& key) {
     for (auto family :
          {NumberedBuiltins(), host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
           host::feeds::FeedBuiltins(), host::print::PrintBuiltins(), host::files::FileBuiltins(),
-          host::files::ConverterBuiltins(), host::tasks::DocumentBuiltins(),
-          host::dialogs::DialogBuiltins(), host::dialogs::MessageBuiltins(),
-          host::dialogs::OpenDialogBuiltins(), host::dialogs::DocMacroBuiltins()})
+          host::files::InsetBuiltins(), host::files::ConverterBuiltins(),
+          host::tasks::DocumentBuiltins(), host::dialogs::DialogBuiltins(),
+          host::dialogs::MessageBuiltins(), host::dialogs::OpenDialogBuiltins(),
+          host::dialogs::DocMacroBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

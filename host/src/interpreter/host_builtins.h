@@ -38,6 +38,7 @@ std::span<const host::interp::HostBuiltin> PrintBuiltins();
 }
 namespace host::files {
 std::span<const host::interp::HostBuiltin> FileBuiltins();
+std::span<const host::interp::HostBuiltin> InsetBuiltins();
 std::span<const host::interp::HostBuiltin> ConverterBuiltins();
 }  // namespace host::files
 namespace host::tasks {

@@ -14,6 +14,7 @@
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "model/units.h"
 #include "model/window_record.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
@@ -231,17 +232,42 @@ void ssResetGraphicObjRgns(SSContext* ctx) {
   SSResetCurWin(ctx);
 }
 
-void ssDrawGrInsetObj(SSContext* ctx, SSObject* o, const SSRect* rect, const SSRect*, int) {
+void ssDrawGrInsetObj(SSContext* ctx, SSObject* o, const SSRect* rect, const SSRect* clip,
+                      int open) {
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return;
-  // No embedded document runs yet (no inset starts): every object is drawn
-  // as the placeholder of one without a document, its place cleared and,
-  // unless it has no border, framed.
-  clear_block(ctx, rect->x, rect->y, rect->width, rect->height);
-  if (!(o->flags & objflag::kNoBorder) && Dpy && ctx->screen.dspGC && rect->width > 0 &&
-      rect->height > 0)
-    XDrawRectangle(Dpy, w->xWindow, ctx->screen.dspGC, rect->x, rect->y,
-                   static_cast<unsigned>(rect->width - 1), static_cast<unsigned>(rect->height - 1));
+  // Without a document (none started, or it failed) the object is a
+  // placeholder: its place cleared and, unless it has no border, framed.
+  if (o->childTaskId <= 0) {
+    clear_block(ctx, rect->x, rect->y, rect->width, rect->height);
+    if (!(o->flags & objflag::kNoBorder) && Dpy && ctx->screen.dspGC && rect->width > 0 &&
+        rect->height > 0)
+      XDrawRectangle(Dpy, w->xWindow, ctx->screen.dspGC, rect->x, rect->y,
+                     static_cast<unsigned>(rect->width - 1),
+                     static_cast<unsigned>(rect->height - 1));
+    return;
+  }
+  const SSRect area = clip != nullptr ? *clip : workArea(w);
+  SSRect visible{}, mils{}, local{};
+  getObjSrcRect(ctx, rect, &area, &visible, &mils, &local);
+  double sx = 1.0, sy = 1.0;
+  if (ctx->docGlobals->zoom == 100) {
+    const uint32_t mode = (o->flags & objflag::kClipModeMask) >> objflag::kClipModeShift;
+    if (o->type != objtype::kChart && mode == 1) {
+      if (o->sourceSize[0] != 0) sx = static_cast<double>(o->displaySize[0]) / o->sourceSize[0];
+      if (o->sourceSize[1] != 0) sy = static_cast<double>(o->displaySize[1]) / o->sourceSize[1];
+    }
+  } else {
+    if (o->sourceSize[0] != 0)
+      sx = static_cast<double>(SSxpixtomil(ctx, o->rect.width)) / o->sourceSize[0];
+    if (o->sourceSize[1] != 0)
+      sy = static_cast<double>(SSypixtomil(ctx, o->rect.height)) / o->sourceSize[1];
+  }
+  sx *= o->xScale;
+  sy *= o->yScale;
+  void* drawable = reinterpret_cast<void*>(static_cast<uintptr_t>(w->xWindow));
+  ssDoDrawInsetObj(ctx, drawable, o, o->extentX, o->extentY, o->sourceSize[0], o->sourceSize[1],
+                   &mils, sx, sy, &visible, open, 0);
 }
 
 }  // namespace gridwork

@@ -1,0 +1,120 @@
+// The graphics inset paints into an X drawable of the host's display: the
+// picture fills the object's rectangle at the record's scales, only the
+// visible part is touched, and a rendering too large is refused.
+#include "../wqchart_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
+#include "../../support/x11_fixture.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include "host/window_desc.h"
+#include "host/x11.h"
+
+namespace wqtest {
+namespace {
+
+class InsetPaintTest : public InsetTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(InsetTest::SetUp());
+    if (Dpy == nullptr) Dpy = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(Dpy, nullptr);
+    TmDcharRec screen{};
+    TmDchar(nullptr, nullptr, nullptr, nullptr, &screen, -1);
+    ASSERT_GT(screen.xPixels, 0);
+    xMils_ = screen.xMils, xPixels_ = screen.xPixels;
+    yMils_ = screen.yMils, yPixels_ = screen.yPixels;
+    const int s = DefaultScreen(Dpy);
+    pixmap_ = XCreatePixmap(Dpy, RootWindow(Dpy, s), 400, 300,
+                            static_cast<unsigned>(DefaultDepth(Dpy, s)));
+    GC gc = XCreateGC(Dpy, pixmap_, 0, nullptr);
+    XSetForeground(Dpy, gc, 0x00ff00);  // green: not painted
+    XFillRectangle(Dpy, pixmap_, gc, 0, 0, 400, 300);
+    XFreeGC(Dpy, gc);
+  }
+  void TearDown() override {
+    if (pixmap_ != 0) XFreePixmap(Dpy, pixmap_);
+    InsetTest::TearDown();
+  }
+  // Pixels to mils as the sheet converts them (rounded up).
+  int32_t MilX(int32_t px) const { return (px * xMils_ + xPixels_ - 1) / xPixels_; }
+  int32_t MilY(int32_t px) const { return (px * yMils_ + yPixels_ - 1) / yPixels_; }
+  // The pixel as 0xRRGGBB (a pixmap's image carries no colour masks: the
+  // screen's visual has them).
+  unsigned long At(int x, int y) {
+    XSync(Dpy, False);
+    XImage* image = XGetImage(Dpy, pixmap_, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return 0xdeadbeef;
+    const unsigned long p = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    const Visual* v = DefaultVisual(Dpy, DefaultScreen(Dpy));
+    auto channel = [&](unsigned long mask) { return ((p & mask) >> __builtin_ctzl(mask)) & 0xff; };
+    return (channel(v->red_mask) << 16) | (channel(v->green_mask) << 8) | channel(v->blue_mask);
+  }
+
+  Pixmap pixmap_ = 0;
+  int32_t xMils_ = 1, xPixels_ = 1, yMils_ = 1, yPixels_ = 1;
+};
+
+TEST_F(InsetPaintTest, ThePictureFillsItsRectangleAtTheRecordsScale) {
+  const int32_t uid = NewGraphic();
+  ASSERT_EQ(Call("READ_GRAPHIC_FILE@",
+                 {WqMakeIntData(uid), WqMakeStrData(-1, Fixture("square.png").c_str())}),
+            0);
+  const auto size = Measure(uid);
+  // The picture at its natural size on the screen, and twice that.
+  const double w = size.first * xPixels_ / xMils_, h = size.second * yPixels_ / yMils_;
+  for (int scale : {1, 2}) {
+    const int x = 10, y = 20, pw = static_cast<int>(w * scale), ph = static_cast<int>(h * scale);
+    ASSERT_LT(x + pw, 400);
+    ASSERT_LT(y + ph, 300);
+    const int32_t rect[4] = {MilX(x), MilY(y), MilX(x + pw - 1) - MilX(x) + 1,
+                             MilY(y + ph - 1) - MilY(y) + 1};
+    const int32_t none[4] = {0, 0, 0, 0};
+    ASSERT_EQ(Call("paint_inset_object$",
+                   {DrawableValue(static_cast<uint32_t>(pixmap_)), Description(uid),
+                    Record(rect, none, 1000 * scale, 1000 * scale)}),
+              0);
+    // The square spans a third of the width from 40/120 and half the height from 20/80.
+    EXPECT_EQ(At(x + pw / 2, y + ph / 2), 0x0000ffu) << scale;
+    EXPECT_EQ(At(x + pw / 8, y + ph / 8), 0xff0000u) << scale;
+    EXPECT_EQ(At(x + pw * 7 / 8, y + ph * 7 / 8), 0xff0000u) << scale;
+    EXPECT_EQ(At(x + pw - 3, y + ph / 2), 0xff0000u) << scale;
+    EXPECT_EQ(At(x + pw + 2, y + ph / 2), 0x00ff00u) << "nothing right of the picture";
+  }
+}
+
+TEST_F(InsetPaintTest, OnlyTheVisiblePartIsPaintedAndHugeRenderingsAreRefused) {
+  const int32_t uid = NewGraphic();
+  ASSERT_EQ(Call("READ_GRAPHIC_FILE@",
+                 {WqMakeIntData(uid), WqMakeStrData(-1, Fixture("square.png").c_str())}),
+            0);
+  const auto size = Measure(uid);
+  const int x = 30, y = 30;
+  const int pw = static_cast<int>(size.first * xPixels_ / xMils_);
+  const int32_t rect[4] = {MilX(x), MilY(y), size.first > 0 ? static_cast<int32_t>(size.first) : 1,
+                           static_cast<int32_t>(size.second)};
+  // The left half of the object is visible.
+  const int32_t visible[4] = {MilX(x), MilY(y), MilX(x + pw / 2 - 1) - MilX(x) + 1,
+                              static_cast<int32_t>(size.second)};
+  ASSERT_EQ(Call("paint_inset_object$", {DrawableValue(static_cast<uint32_t>(pixmap_)),
+                                         Description(uid), Record(rect, visible, 1000, 1000)}),
+            0);
+  EXPECT_EQ(At(x + 2, y + 2), 0xff0000u);
+  EXPECT_EQ(At(x + pw / 2 - 1, y + 2), 0xff0000u);
+  EXPECT_EQ(At(x + pw / 2 + 1, y + 2), 0x00ff00u) << "the hidden half stays as it was";
+
+  MoxData r = 0;
+  EXPECT_EQ(Call("paint_inset_object$",
+                 {DrawableValue(static_cast<uint32_t>(pixmap_)), Description(uid),
+                  Record(rect, visible, 1000 * 1000, 1000)},
+                 &r),
+            4135);
+  EXPECT_EQ(std::string(WqStrPtrFromArray(r, 0)),
+            "The drawing would be rendered larger than 8192 x 8192 pixels");
+  WqFreeData(r);
+}
+
+}  // namespace
+}  // namespace wqtest

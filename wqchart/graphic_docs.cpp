@@ -1,0 +1,80 @@
+// The graphics tasks and their documents (graphic_docs.h). The table is
+// keyed by uid (uids are never reused); a task that ends by any road drops
+// its document, and DESTROY_GRAPHIC$ drops it at once, so no caller meets
+// the document of an ended task.
+#include "graphic_docs.h"
+
+#include <map>
+#include <mutex>
+
+#include "host/tasks.h"
+
+namespace wqchart {
+namespace {
+
+// The message that ends a graphics task.
+constexpr int32_t kEndGraphic = 3100;
+// The graphics application's type.
+constexpr int16_t kGraphicsApp = 2;
+
+std::mutex g_mutex;
+std::map<int32_t, std::unique_ptr<GraphicDoc>>& Table() {
+  static auto* table = new std::map<int32_t, std::unique_ptr<GraphicDoc>>();  // never destroyed
+  return *table;
+}
+
+void Forget(int32_t uid) {
+  std::unique_ptr<GraphicDoc> gone;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  auto it = Table().find(uid);
+  if (it == Table().end()) return;
+  gone = std::move(it->second);
+  Table().erase(it);
+}
+
+void GraphicTaskMain(int, char**) {
+  for (;;) {
+    int32_t type = 0;
+    if (WqTimedGetMessage(-1, nullptr, nullptr, &type, nullptr, nullptr) != 0) break;
+    WqMessageAbsorbed();
+    if (type == kEndGraphic) break;
+  }
+  Forget(WqMyTaskUID());
+}
+
+}  // namespace
+
+int32_t CreateGraphic() {
+  auto doc = std::make_unique<GraphicDoc>();
+  const TaskId task = WqStartTask("graphic", &GraphicTaskMain, 0, nullptr, kGraphicsApp);
+  if (task == 0) return 0;
+  const int32_t uid = DezoUIDPid(task);
+  std::lock_guard<std::mutex> lock(g_mutex);
+  Table()[uid] = std::move(doc);
+  return uid;
+}
+
+GraphicDoc* FindGraphic(int32_t uid) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  auto it = Table().find(uid);
+  return it == Table().end() ? nullptr : it->second.get();
+}
+
+GraphicDoc* ResetGraphic(int32_t uid) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  auto it = Table().find(uid);
+  if (it == Table().end()) return nullptr;
+  it->second = std::make_unique<GraphicDoc>();
+  return it->second.get();
+}
+
+bool DestroyGraphic(int32_t uid) {
+  if (FindGraphic(uid) == nullptr) return false;
+  Forget(uid);
+  const TaskId task = DezoPidFromUID(uid);
+  const int32_t body = uid;
+  if (task != 0) WqSendMes(task, &body, sizeof body, kEndGraphic);
+  return true;
+}
+
+}  // namespace wqchart

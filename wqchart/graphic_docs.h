@@ -1,0 +1,41 @@
+// The graphics documents of the inset, one per graphics task: a real host
+// task started by CREATE_GRAPHIC@ that holds the document until
+// DESTROY_GRAPHIC$ ends it. The callers (the sheet's task, by name) work
+// on the document directly while they hold the host's baton; the task
+// itself only waits for its end. Documents are found by the task's uid,
+// which the sheet keeps as the object's child task.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "graphics/graphics_doc.h"
+
+namespace wqchart {
+
+// The last rendering of a document, kept per size so that a repaint of
+// the same size only copies: 24-bit rows, 3 bytes a pixel.
+struct Rendering {
+  int32_t width = 0, height = 0;
+  int32_t resX = 0, resY = 0;
+  std::vector<uint8_t> rgb;
+};
+
+struct GraphicDoc {
+  std::unique_ptr<slideconv::GraphicsDoc> doc = std::make_unique<slideconv::GraphicsDoc>();
+  Rendering shown;
+};
+
+// Starts a graphics task with an empty document: its uid, 0 when no task
+// could start.
+int32_t CreateGraphic();
+// The document of the graphics task, null for an unknown uid. Valid until
+// the task's document is replaced or the task is ended.
+GraphicDoc* FindGraphic(int32_t uid);
+// An empty document in place of the task's (before a read).
+GraphicDoc* ResetGraphic(int32_t uid);
+// Ends the graphics task and drops its document; false for an unknown uid.
+bool DestroyGraphic(int32_t uid);
+
+}  // namespace wqchart
