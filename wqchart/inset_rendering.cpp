@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "chart_builtins.h"
 #include "graphic_docs.h"
@@ -189,9 +190,11 @@ const HostStream& Stream() {
 
 constexpr int32_t kPrintDpi = 300;
 
-// Records the drawing into the print stream, filling the rectangle (in the
-// stream's units, mils).
-void PrintInto(GraphicDoc& g, const GEbox& b, const MilRect& r) {
+// Records the part of the drawing inside the visible rectangle (null: all
+// of it) into the print stream, the drawing filling the rectangle (both in
+// the stream's units, mils). The stream's image records carry no clip, so
+// the image itself is cut.
+void PrintInto(GraphicDoc& g, const GEbox& b, const MilRect& r, const MilRect* visible) {
   if (r.width <= 0 || r.height <= 0 || Stream().image == nullptr) return;
   const double bw = b.x2 - b.x1 + 1.0, bh = b.y2 - b.y1 + 1.0;
   const auto pixels = [](int32_t mils) {
@@ -203,15 +206,42 @@ void PrintInto(GraphicDoc& g, const GEbox& b, const MilRect& r) {
   const auto resY = static_cast<int32_t>(std::max(1.0, std::round(1000.0 * h / bh)));
   Render(g, b, resX, resY, w, h);
   const Rendering& kept = g.shown;
-  const SeImageFields image{kept.height, kept.width, 24, kept.width * 3, 0, kept.rgb.data(),
-                            nullptr,     nullptr,    0};
-  GEpoint corners[5] = {{r.x, r.y},
-                        {r.x + r.width, r.y},
-                        {r.x + r.width, r.y + r.height},
-                        {r.x, r.y + r.height},
-                        {r.x, r.y}};
+  // The kept image's columns and rows inside the visible part.
+  int64_t x0 = r.x, y0 = r.y, x1 = int64_t{r.x} + r.width, y1 = int64_t{r.y} + r.height;
+  if (visible != nullptr) {
+    x0 = std::max<int64_t>(x0, visible->x);
+    y0 = std::max<int64_t>(y0, visible->y);
+    x1 = std::min<int64_t>(x1, int64_t{visible->x} + visible->width);
+    y1 = std::min<int64_t>(y1, int64_t{visible->y} + visible->height);
+  }
+  const auto column = [&](int64_t mils) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>((mils - r.x) * kept.width / r.width, 0, kept.width));
+  };
+  const auto row = [&](int64_t mils) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>((mils - r.y) * kept.height / r.height, 0, kept.height));
+  };
+  const int32_t c0 = column(x0), c1 = column(x1), r0 = row(y0), r1 = row(y1);
+  if (c1 <= c0 || r1 <= r0) return;
+  const int32_t cw = c1 - c0, rh = r1 - r0;
+  std::vector<uint8_t> part(static_cast<size_t>(cw) * rh * 3);
+  for (int32_t y = 0; y < rh; ++y)
+    std::memcpy(part.data() + static_cast<size_t>(y) * cw * 3,
+                kept.rgb.data() + (static_cast<size_t>(r0 + y) * kept.width + c0) * 3,
+                static_cast<size_t>(cw) * 3);
+  const SeImageFields image{rh, cw, 24, cw * 3, 0, part.data(), nullptr, nullptr, 0};
+  // The part's place: its first column's and row's mils, to its last's end.
+  const auto atX = [&](int32_t c) {
+    return static_cast<int32_t>(r.x + int64_t{c} * r.width / kept.width);
+  };
+  const auto atY = [&](int32_t v) {
+    return static_cast<int32_t>(r.y + int64_t{v} * r.height / kept.height);
+  };
+  const int32_t px0 = atX(c0), py0 = atY(r0), px1 = atX(c1), py1 = atY(r1);
+  GEpoint corners[5] = {{px0, py0}, {px1, py0}, {px1, py1}, {px0, py1}, {px0, py0}};
   GEpath outline{5, 0, corners, nullptr};
-  const int position[2] = {r.x, r.y};
+  const int position[2] = {px0, py0};
   Stream().image(0, position, &image, nullptr, &outline, 1.0, 1.0, nullptr, nullptr);
 }
 
@@ -266,7 +296,9 @@ MoxData PaintInsetObject(int32_t n, const MoxData* a) {
   GEbox b{};
   if (!Bounds(*g->doc, &b)) return 0;  // an empty page paints nothing
   if (Stream().recording != nullptr && *Stream().recording != 0) {
-    PrintInto(*g, b, ReadRect(rec, kRect));
+    const MilRect visible = ReadRect(rec, kVisible);
+    const bool given = (static_cast<uint32_t>(Read32(rec, kMask)) & kVisibleGiven) != 0;
+    PrintInto(*g, b, ReadRect(rec, kRect), given ? &visible : nullptr);
     return 0;
   }
   TmDcharRec screen{};

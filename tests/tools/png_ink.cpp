@@ -4,6 +4,9 @@
 //   png_ink FILE column X Y0 Y1    how many pixels of the column are ink
 //   png_ink FILE row Y X0 X1       the row's runs, "L<n>" light and "D<n>" dark, left to right
 //   png_ink FILE grey X Y          the pixel's grey level, 0 black to 255 white
+//   png_ink FILE colour RRGGBB X0 Y0 X1 Y1
+//                                  the bounds of the pixels of about that colour (each
+//                                  component within 40) inside the box, or "none"
 // Coordinates are pixels, bounds inclusive.
 #include <png.h>
 
@@ -17,6 +20,16 @@ namespace {
 struct Image {
   int width = 0, height = 0;
   std::vector<unsigned char> grey;  // one byte a pixel
+  std::vector<unsigned char> rgb;   // three bytes a pixel
+  bool Near(int x, int y, unsigned long colour) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return false;
+    const unsigned char* p = rgb.data() + 3 * (static_cast<size_t>(y) * width + x);
+    for (int i = 0; i < 3; ++i) {
+      const int want = static_cast<int>((colour >> (16 - 8 * i)) & 0xff);
+      if (std::abs(p[i] - want) > 40) return false;
+    }
+    return true;
+  }
   int Grey(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return -1;
     return grey[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
@@ -37,7 +50,15 @@ bool Read(const char* path, Image* out) {
   out->grey.resize(PNG_IMAGE_SIZE(image));
   const bool ok = png_image_finish_read(&image, nullptr, out->grey.data(), 0, nullptr) != 0;
   png_image_free(&image);
-  return ok;
+  if (!ok) return false;
+  png_image colour{};
+  colour.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&colour, path)) return false;
+  colour.format = PNG_FORMAT_RGB;
+  out->rgb.resize(PNG_IMAGE_SIZE(colour));
+  const bool read = png_image_finish_read(&colour, nullptr, out->rgb.data(), 0, nullptr) != 0;
+  png_image_free(&colour);
+  return read;
 }
 
 int Arg(char** argv, int i) { return std::atoi(argv[i]); }
@@ -46,7 +67,7 @@ int Arg(char** argv, int i) { return std::atoi(argv[i]); }
 
 int main(int argc, char** argv) {
   if (argc < 5) {
-    std::fprintf(stderr, "usage: png_ink FILE box|column|row|grey ...\n");
+    std::fprintf(stderr, "usage: png_ink FILE box|column|row|grey|colour ...\n");
     return 2;
   }
   Image img;
@@ -55,11 +76,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string query = argv[2];
-  if (query == "box" && argc == 7) {
+  const bool colourBox = query == "colour" && argc == 8;
+  if ((query == "box" && argc == 7) || colourBox) {
+    const int a = colourBox ? 4 : 3;
+    const unsigned long colour = colourBox ? std::strtoul(argv[3], nullptr, 16) : 0;
     int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
-    for (int y = Arg(argv, 4); y <= Arg(argv, 6); ++y)
-      for (int x = Arg(argv, 3); x <= Arg(argv, 5); ++x)
-        if (img.Dark(x, y)) {
+    for (int y = Arg(argv, a + 1); y <= Arg(argv, a + 3); ++y)
+      for (int x = Arg(argv, a); x <= Arg(argv, a + 2); ++x)
+        if (colourBox ? img.Near(x, y, colour) : img.Dark(x, y)) {
           if (x < x0) x0 = x;
           if (y < y0) y0 = y;
           if (x > x1) x1 = x;

@@ -108,8 +108,13 @@ TEST_F(InsetTest, WhilePrintingThePictureGoesIntoThePrintStream) {
   TmAmSE = 1;
   se_newpage(0, 8500, 11000, 500, 0, 0, 0, nullptr, nullptr, 0, 0, 0);
   const int32_t rect[4] = {1000, 2000, 3200, 2134}, none[4] = {0, 0, 0, 0};
-  const int32_t status = Call("paint_inset_object$",
-                              {DrawableValue(0), Description(a), Record(rect, none, 2000, 2000)});
+  int32_t status = Call("paint_inset_object$",
+                        {DrawableValue(0), Description(a), Record(rect, none, 2000, 2000)});
+  // Only the visible part is recorded: the stream's images carry no clip.
+  const int32_t left[4] = {0, 0, 2600, 9000};
+  if (status == 0)
+    status = Call("paint_inset_object$",
+                  {DrawableValue(0), Description(a), Record(rect, left, 2000, 2000)});
   ASSERT_EQ(SEterm(), 0);
   TmAmSE = 0;
   ASSERT_EQ(status, 0);
@@ -122,6 +127,8 @@ TEST_F(InsetTest, WhilePrintingThePictureGoesIntoThePrintStream) {
   EXPECT_NE(ps.find("gsave 1000 2000 translate 3200.00 2134.00 scale"), std::string::npos)
       << ps.substr(0, 2000);
   EXPECT_NE(ps.find("/Width 960 /Height 640 /BitsPerComponent 8"), std::string::npos);
+  EXPECT_NE(ps.find("gsave 1000 2000 translate 1600.00 2134.00 scale"), std::string::npos);
+  EXPECT_NE(ps.find("/Width 480 /Height 640 /BitsPerComponent 8"), std::string::npos);
 }
 
 }  // namespace
