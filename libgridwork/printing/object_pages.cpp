@@ -3,7 +3,8 @@
 // document window, shifted for the printed titles, mapped to the device,
 // cleared and drawn through its embedded document, then framed. A chart
 // that scales with the printed view is laid out at its printed size for
-// the time it is drawn.
+// the time it is drawn. A sheet drawn as a chart object's inset draws that
+// object alone.
 #include <algorithm>
 #include <cstring>
 
@@ -90,11 +91,11 @@ void SSPrtObjBoundary(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32
 void PrintAllGraphicObjs(SSContext* ctx, int sheet, const SSPageDesc*, int32_t docLeft,
                          int32_t docTop, int32_t devLeft, int32_t devTop) {
   SSPrintState& p = ctx->print;
+  // A sheet drawn as a chart object's inset draws that one object.
   const bool chartSource = (p.drawFlags & prtdraw::kChartInset) != 0;
-  // A sheet drawn as a chart object's inset has no objects of its own to add.
-  if (chartSource) return;
-  SSObject** list = ssGetObjList(ctx, sheet);
-  const int n = ssGetNumObjs(ctx, sheet);
+  SSObject* source = p.insetSourceObject;
+  SSObject** list = chartSource ? &source : ssGetObjList(ctx, sheet);
+  const int n = chartSource ? (source != nullptr ? 1 : 0) : ssGetNumObjs(ctx, sheet);
   if (list == nullptr || n == 0) return;
   const int32_t width = p.pageRight - p.pageLeft - p.titleColumnsWidth + 1;
   const int32_t height = p.pageBottom - p.pageTop - p.titleRowsHeight + 1;
@@ -111,10 +112,9 @@ void PrintAllGraphicObjs(SSContext* ctx, int sheet, const SSPageDesc*, int32_t d
         ssIsObjScalable(ctx, o, p.printView) &&
         ssScaleObjForPrintOnly(ctx, o, o->printRect.width, o->printRect.height, &w0, &h0);
     int32_t vw = o->printRect.width, vh = o->printRect.height;
-    const bool inTitleRows =
-        p.printView != nullptr && IsTitleRow(ctx, o->anchor.firstRow, p.printView);
-    const bool inTitleCols =
-        p.printView != nullptr && IsTitleCol(ctx, o->anchor.firstColumn, p.printView);
+    const bool titled = !chartSource && p.printView != nullptr;
+    const bool inTitleRows = titled && IsTitleRow(ctx, o->anchor.firstRow, p.printView);
+    const bool inTitleCols = titled && IsTitleCol(ctx, o->anchor.firstColumn, p.printView);
     int32_t x1 = o->printRect.x, y1 = o->printRect.y;
     int32_t extraX = 0, extraY = 0;
     if (inTitleRows) extraY = p.titleRowsHeight, y1 = T + o->printRect.y;

@@ -313,7 +313,8 @@ TEST_F(InsetCallsTest, AnOpenedDocumentIsACopyOfItsOwnerUntilItsTaskEnds) {
     ssDoOpenInsetObject(ctx(), &o, 1);
     ADD_FAILURE() << "no macro error";
   } catch (const host::MoxAbortError& e) {
-    EXPECT_EQ(e.argument(), "object alreay open");
+    EXPECT_EQ(e.text(), "object alreay open");
+    EXPECT_EQ(e.argument(), "Obj1");
   }
   EXPECT_EQ(o->path, temp) << "the refused open keeps the copy of the open one";
 
@@ -329,6 +330,7 @@ TEST_F(InsetCallsTest, AnOpenedDocumentIsACopyOfItsOwnerUntilItsTaskEnds) {
   SSObject* linked = Make(objtype::kGraphics);
   linked->flags |= objflag::kLinked;
   std::snprintf(linked->path, sizeof linked->path, "pic.png");
+  linked->flags |= objflag::kLocked;
   SSHandleACOpen(ctx(), (folder + "/pic.png").c_str());
   EXPECT_EQ(linked->openState, 0);
   SSHandleACOpen(ctx(), "pic.png");

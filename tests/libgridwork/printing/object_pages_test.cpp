@@ -14,6 +14,7 @@
 #include "objects/object_lists.h"
 #include "objects/object_printing.h"
 #include "objects/sheet_object.h"
+#include "state/print_state.h"
 
 namespace gridwork::testing {
 namespace {
@@ -87,6 +88,22 @@ TEST_F(ObjectPagesTest, ButtonsSoundsHiddenUnprintableAndIncompleteObjectsNeverP
   EXPECT_EQ(fills[0][0].paths[0][1], top + 2000);
   EXPECT_EQ(ssObjIsPrintAble(ctx_, nullptr, objtype::kGraphics), 1);
   EXPECT_EQ(ssObjIsPrintAble(ctx_, nullptr, objtype::kButton), 0);
+}
+
+TEST_F(ObjectPagesTest, ASheetDrawnAsAChartsInsetDrawsThatChartAlone) {
+  SSPrintState& p = ctx_->print;
+  Object("Picture", objtype::kGraphics, SSRect{100, 100, 500, 300});
+  SSObject* chart = Object("Chart", objtype::kChart, SSRect{1000, 2000, 500, 300});
+  p.drawFlags |= prtdraw::kChartInset;
+  p.insetSourceObject = chart;
+  auto fills = Print({{0, 0}});
+  ASSERT_EQ(fills.size(), 1u);
+  ASSERT_EQ(fills[0].size(), 1u) << "the chart's area only";
+  EXPECT_EQ(fills[0][0].paths[0][0], p.pageLeft + 1000);
+  p.insetSourceObject = nullptr;
+  fills = Print({{0, 0}});
+  EXPECT_TRUE(fills.empty() || fills[0].empty()) << "no source object, nothing";
+  p.drawFlags &= ~prtdraw::kChartInset;
 }
 
 TEST_F(ObjectPagesTest, AnObjectLeftOfThePageIsCutAtItsEdge) {
