@@ -26,7 +26,9 @@ class InsetTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_NE(WqHostStart("inset tests"), 0);
     static std::string install = std::string(GW_BINARY_DIR) + "/install";
-    DezoMorvexDir = install.data();  // the fill patterns of a rendering
+    // The fill patterns of a rendering; the host's own folder comes back after.
+    savedDir_ = DezoMorvexDir;
+    DezoMorvexDir = install.data();
     hosttest::SetShlibFolder(WQCHART_DIR);
     ASSERT_NE(WqLoadShlib(WQ_SHLIB_CHART, ""), nullptr);
     ASSERT_EQ(WqMoxInstallForShlib(WQ_SHLIB_CHART), 0);
@@ -39,6 +41,7 @@ class InsetTest : public ::testing::Test {
       }
     }
     hosttest::SetShlibFolder("");
+    DezoMorvexDir = savedDir_;
   }
 
   // Calls by name: the status, and the result when asked for (the caller's).
@@ -100,6 +103,7 @@ class InsetTest : public ::testing::Test {
   static MoxData DrawableValue(uint32_t id) { return WqMakeBinaryData(4, &id); }
 
   std::vector<int32_t> made_;
+  char* savedDir_ = nullptr;
 };
 
 }  // namespace wqtest

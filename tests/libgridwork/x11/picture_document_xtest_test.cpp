@@ -31,6 +31,7 @@ class PictureDocumentTest : public testing::MacroWindowTest {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
     static std::string install = std::string(GW_BINARY_DIR) + "/install";
+    savedDir_ = DezoMorvexDir;  // the host's own folder comes back after
     DezoMorvexDir = install.data();
     hosttest::SetShlibFolder(WQCHART_DIR);
     ASSERT_EQ(SSMoxInstall(), 0);
@@ -47,6 +48,7 @@ class PictureDocumentTest : public testing::MacroWindowTest {
   void TearDown() override {
     MacroWindowTest::TearDown();
     hosttest::SetShlibFolder("");
+    DezoMorvexDir = savedDir_;
   }
   SSRect Shown(const char* name) {
     SSRect r{-1, -1, 0, 0};
@@ -80,6 +82,7 @@ class PictureDocumentTest : public testing::MacroWindowTest {
   std::string path_;
   Window work_ = 0;
   int ox_ = 0, oy_ = 0;
+  char* savedDir_ = nullptr;
 };
 
 TEST_F(PictureDocumentTest, PicturesShowMoveAndGrowUnderThePointer) {

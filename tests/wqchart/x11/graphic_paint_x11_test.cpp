@@ -18,8 +18,10 @@ class InsetPaintTest : public InsetTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(InsetTest::SetUp());
-    if (Dpy == nullptr) Dpy = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(Dpy, nullptr);
+    // The fixture's server becomes DISPLAY, and the host opens it as its own.
+    test_ = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(test_, nullptr);
+    ASSERT_NE(WqXOpenDisplay(), nullptr);
     TmDcharRec screen{};
     TmDchar(nullptr, nullptr, nullptr, nullptr, &screen, -1);
     ASSERT_GT(screen.xPixels, 0);
@@ -36,6 +38,7 @@ class InsetPaintTest : public InsetTest {
   void TearDown() override {
     if (pixmap_ != 0) XFreePixmap(Dpy, pixmap_);
     InsetTest::TearDown();
+    if (test_ != nullptr) XCloseDisplay(test_);
   }
   // Pixels to mils as the sheet converts them (rounded up).
   int32_t MilX(int32_t px) const { return (px * xMils_ + xPixels_ - 1) / xPixels_; }
@@ -53,6 +56,7 @@ class InsetPaintTest : public InsetTest {
     return (channel(v->red_mask) << 16) | (channel(v->green_mask) << 8) | channel(v->blue_mask);
   }
 
+  Display* test_ = nullptr;
   Pixmap pixmap_ = 0;
   int32_t xMils_ = 1, xPixels_ = 1, yMils_ = 1, yPixels_ = 1;
 };
