@@ -35,6 +35,13 @@ class Placed {
  public:
   explicit Placed(SSContext* ctx) : ctx_(ctx) {}
   ~Placed() {
+    SSUnSelectAllObjs(ctx_);
+    SSDragState& d = ctx_->ui.drag;
+    for (SSObject* o : objects_) {
+      if (d.hotObject == o) d.hotObject = nullptr;
+      if (d.draggedObject == o) d.draggedObject = nullptr;
+      if (d.markExemptObj == o) d.markExemptObj = nullptr;
+    }
     for (SSObject* o : objects_) {
       ssRemoveObjFromList(ctx_, o, 0);
       ssFreeObj(ctx_, o);

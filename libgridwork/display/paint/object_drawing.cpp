@@ -6,6 +6,9 @@
 // the objects stacked above a changed one.
 #include <X11/Xlib.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/painter_services.h"
 #include "display/window_fit.h"
@@ -57,6 +60,26 @@ void markMeeting(SSContext* ctx, int sheet, const SSRect& area) {
     if (ssObjIsOnScreen(ctx, o) && screenRect(ctx, o, &r) && RectsIntersect(&r, &area, &meet))
       o->flags |= objflag::kRedraw;
   });
+}
+
+// Damages the objects above list[index] that meet it and walks on from each.
+// An object is walked from at most twice: after its second damage its
+// damage is its whole rectangle, so a third walk from it changes nothing,
+// and among many overlapping objects walking every path would take
+// exponential time.
+void tagAbove(SSContext* ctx, SSObject* object, int index, SSObject** list, int n,
+              std::vector<uint8_t>& hits) {
+  SSRect own{};
+  SSCvtObjToScreenPos(ctx, object, &own);
+  for (int i = index + 1; i < n; ++i) {
+    SSObject* o = list[i];
+    if ((o->flags & (objflag::kIncomplete | objflag::kHidden)) || !ssObjIsOnScreen(ctx, o))
+      continue;
+    if (ssSetObjectDamagedRect(ctx, o, &own) && hits[static_cast<size_t>(i)] < 2) {
+      ++hits[static_cast<size_t>(i)];
+      tagAbove(ctx, o, i, list, n, hits);
+    }
+  }
 }
 
 }  // namespace
@@ -163,21 +186,15 @@ int ssSetObjectDamagedRect(SSContext* ctx, SSObject* o, const SSRect* rect) {
 }
 
 void ssTagDamagedObjects(SSContext* ctx, SSObject* object, int index) {
-  SSRect own{};
-  SSCvtObjToScreenPos(ctx, object, &own);
   const int sheet = object->anchor.firstSheet;
   SSObject** list = ssGetObjList(ctx, sheet);
   const int n = ssGetNumObjs(ctx, sheet);
   if (index < 0)
     for (int i = 0; list != nullptr && i < n; ++i)
       if (list[i] == object) index = i;
-  if (index < 0) return;
-  for (int i = index + 1; list != nullptr && i < n; ++i) {
-    SSObject* o = list[i];
-    if ((o->flags & (objflag::kIncomplete | objflag::kHidden)) || !ssObjIsOnScreen(ctx, o))
-      continue;
-    if (ssSetObjectDamagedRect(ctx, o, &own)) ssTagDamagedObjects(ctx, o, i);
-  }
+  if (index < 0 || list == nullptr) return;
+  std::vector<uint8_t> hits(static_cast<size_t>(n), 0);
+  tagAbove(ctx, object, index, list, n, hits);
 }
 
 void ssRedispDamagedObjs(SSContext* ctx, SSObject* object, int markFlag) {

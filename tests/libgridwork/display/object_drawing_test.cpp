@@ -4,7 +4,9 @@
 // from a changed object to those it meets and on from them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "display/window_fit.h"
 #include "layout_fixture.h"
@@ -90,6 +92,27 @@ TEST_F(ObjectDrawingTest, TheWalkGoesUpFromTheChangedObjectAndOnFromThoseItMeets
   EXPECT_TRUE(base->flags & objflag::kRedraw);
   EXPECT_TRUE(below->flags & objflag::kRedraw);
   EXPECT_FALSE(far->flags & objflag::kRedraw);
+}
+
+TEST_F(ObjectDrawingTest, AStackOfOverlappingObjectsIsWalkedInTimeAndDamagedWhole) {
+  // Each object meets every one above it: walking every path would not end.
+  std::vector<SSObject*> stack;
+  for (int i = 0; i < 60; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Layer%d", i);
+    stack.push_back(Placed(name, SSRange{1 + i % 3, 4, 1, 0, 2, 0}));
+  }
+  ssTagDamagedObjects(ctx(), stack[0], -1);
+  EXPECT_FALSE(stack[0]->flags & objflag::kRedraw);
+  for (size_t i = 1; i < stack.size(); ++i) {
+    const SSRect whole = Screen(ctx(), stack[i]);
+    EXPECT_TRUE(stack[i]->flags & objflag::kRedraw) << i;
+    // Damaged by several below it, from the second on it is repainted whole.
+    if (i >= 2) {
+      EXPECT_EQ(stack[i]->damageRect.y, whole.y) << i;
+      EXPECT_GE(stack[i]->damageRect.height, whole.height) << i;
+    }
+  }
 }
 
 TEST_F(ObjectDrawingTest, ClipsTellWhetherARectangleLeavesTheCellArea) {
