@@ -5,10 +5,10 @@
 
 #include "host/tasks.h"
 #include "interaction/command_status.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "shell/instance_life.h"

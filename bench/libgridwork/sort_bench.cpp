@@ -6,13 +6,13 @@
 #include <string>
 
 #include "formula/compiler/vocabulary.h"
-#include "formula/sort_range.h"
 #include "host/tasks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "restructure/sort_range.h"
 #include "shell/context_init.h"
 
 namespace gridwork {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "commands/mox_dispatch.h"
+#include "display/column_widths.h"
 #include "display/row_col_sizes.h"
 #include "host/macro_values.h"
-#include "interaction/column_widths.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/preferences.h"

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/typeface_table.h"
 #include "host/default_fonts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/typeface_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 

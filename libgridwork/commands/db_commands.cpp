@@ -19,6 +19,7 @@
 #include "formula/names/named_ranges.h"
 #include "formula/names/range_names.h"
 #include "functions/db_criteria.h"
+#include "functions/db_registry.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "interaction/key_bindings.h"
@@ -32,7 +33,6 @@
 #include "model/zarray.h"
 #include "restructure/db_extract.h"
 #include "restructure/db_records.h"
-#include "restructure/db_registry.h"
 #include "views/named_views.h"
 
 namespace gridwork {

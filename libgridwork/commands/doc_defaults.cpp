@@ -3,9 +3,9 @@
 // 1026), and the default character attributes with the default column width
 // (1107). Every change of a default repaints every window.
 #include "commands/command_table.h"
+#include "display/column_widths.h"
 #include "display/formats/doc_attrs.h"
 #include "host/macro_values.h"
-#include "interaction/column_widths.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"

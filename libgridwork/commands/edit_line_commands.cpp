@@ -9,9 +9,9 @@
 
 #include "commands/command_table.h"
 #include "display/pointer_shapes.h"
-#include "formula/arrays/array_formulas.h"
 #include "host/texts.h"
 #include "host/x11.h"
+#include "interaction/cell_picks.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_strip.h"

@@ -1,8 +1,8 @@
 // Services that the commands call and that are not in the tree yet: host
-// calls the stand-in does not offer and the module's macro ids. Each has its
-// least body here until its owner provides it (named with each); the
-// behaviour given is all the commands rely on. Least bodies of the sheet's
-// own folders sit with their owners.
+// calls the stand-in does not offer. Each has its least body here until its
+// owner provides it (named with each); the behaviour given is all the
+// commands rely on. Least bodies of the sheet's own folders sit with their
+// owners.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +22,5 @@ int MakeAbsolutePathname(char* out, const char* path, int flag);
 int WqChmodValueFromCodes(const char* path, int groupCode, int othersCode);
 // host: tells the file service's listeners what happened to the path.
 void FSPokeAll(const char* path, int what);
-
-// commands/support_macros.cpp: the macro symbol id of a local macro of
-// the module "ss_syms" (the host is asked for its start once).
-int32_t SSMoxMacroId(SSContext* ctx, int32_t local);
 
 }  // namespace gridwork

@@ -16,7 +16,7 @@
 #include "host/texts.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/page_breaks.h"
-#include "interaction/selection_marks.h"
+#include "interaction/selection_special.h"
 #include "model/doc_globals.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/macro_errors.h"

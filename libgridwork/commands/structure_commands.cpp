@@ -20,7 +20,6 @@
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/range_lists.h"
-#include "formula/sort_range.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "interaction/dialog_pokes.h"
@@ -38,6 +37,7 @@
 #include "objects/doc_position_cache.h"
 #include "restructure/insert_delete.h"
 #include "restructure/object_moves.h"
+#include "restructure/sort_range.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "display/column_widths.h"
 #include "display/row_col_sizes.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/range_lists.h"
 #include "host/texts.h"
 #include "host/x11.h"
-#include "interaction/column_widths.h"
 #include "interaction/edit_line/edit_strip.h"
 #include "model/doc_globals.h"
 #include "model/java_client/java_notes.h"

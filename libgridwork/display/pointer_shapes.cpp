@@ -1,11 +1,10 @@
-// Pointer shapes, the status line and the zoom button (pointer_shapes.h).
+// Pointer shapes and the zoom button (pointer_shapes.h).
 #include "display/pointer_shapes.h"
 
 #include <mutex>
 
 #include "host/widgets.h"
 #include "host/x11.h"
-#include "model/current_window.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 
@@ -68,16 +67,6 @@ void SSFreeCursors() {
       gCursors[shape] = 0;
     }
   }
-}
-
-void SSStatusMessage(SSContext* ctx, const char* text) {
-  for (int i = 0; i < ctx->winCount; ++i) {
-    SSSetCurWin(ctx, i);
-    if (ctx->curWin->hostWindow > 0)
-      if (WqWidget widget = WidgetOfWindow(ctx->curWin->hostWindow))
-        XmUpdateStatusMessage(widget, text ? text : "", 0);
-  }
-  SSResetCurWin(ctx);
 }
 
 void ssSetZoomButtonState(SSContext* ctx, int state) {

@@ -1,11 +1,14 @@
-// The pointer shapes of the sheet windows, the status line of every window
-// of a document and the pressed state of the zoom button in a window's
-// corner.
+// The pointer shapes of the sheet windows and the pressed state of the zoom
+// button in a window's corner. The status line of every window is the
+// windows' own (SSStatusMessage, model/current_window.h, included here for
+// the callers that show pointer and status together).
 //
 // Cursors are bound by name through the host on first use and kept for the
 // process; those of shapes 1 to 4, 7 and 15 belong to this code and go with
 // SSFreeCursors, the others are the host's shared cursors.
 #pragma once
+
+#include "model/current_window.h"
 
 namespace gridwork {
 
@@ -23,8 +26,6 @@ int SSResetPointer(SSContext* ctx);
 void SSSetPointer(SSContext* ctx);
 void SSFreeCursors();
 
-// The text in the status line of every window of the document.
-void SSStatusMessage(SSContext* ctx, const char* text);
 // Presses (1) or raises (0) the zoom button of the current window.
 void ssSetZoomButtonState(SSContext* ctx, int state);
 

@@ -1,5 +1,5 @@
 // Scroll bars (scroll_bars.h): the thumbs from the window's position in its
-// scrolling area, and the host's scroll messages back to scrolling.
+// scrolling area, and the thumbs read back to scrolling.
 #include "display/scroll_bars.h"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 #include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
-#include "interaction/key_bindings.h"
-#include "interaction/message_loop.h"
 #include "interaction/scroll_steps.h"
 #include "interaction/scroll_thumbs.h"
 #include "model/cell_store.h"
@@ -22,7 +20,6 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
-#include "printing/print_preview.h"
 
 namespace gridwork {
 
@@ -40,16 +37,6 @@ int32_t VisibleAcross(SSContext* ctx, int32_t titleWidth) {
 int32_t VisibleDown(SSContext* ctx, int32_t titleHeight) {
   const SSWindowRec* w = ctx->curWin;
   return w->desc.height - SSypixtomil(ctx, w->gridTop + titleHeight);
-}
-
-// The logical keys of the scroll reasons 1-5, vertical and horizontal.
-constexpr int kVerticalKeys[] = {51, 50, 37, 36, 54};
-constexpr int kHorizontalKeys[] = {53, 52, 38, 39, 54};
-
-bool KnownReason(int32_t reason) { return reason >= TM_SCROLL_NONE && reason <= TM_SCROLL_THUMB; }
-
-void DispatchReason(SSContext* ctx, int32_t reason, const int (&keys)[5]) {
-  if (reason != TM_SCROLL_NONE) DspFkey(ctx, keys[reason - 1]);
 }
 
 }  // namespace
@@ -143,33 +130,6 @@ int SSReadThumbs(SSContext* ctx, int32_t) {
     ScrollColumns(ctx, ScrollCount(ctx, column, w->topLeft.column, 1));
   if (vMoved && row != w->topLeft.row) ScrollRows(ctx, ScrollCount(ctx, row, w->topLeft.row, 0));
   return 0;
-}
-
-void SSScrollEvent(const void* body, int32_t length) {
-  if (!body || length < static_cast<int32_t>(sizeof(TmScrollMessage))) return;
-  TmScrollMessage m;
-  std::memcpy(&m, body, sizeof m);
-  SSContext* ctx = ::WqGetSSTaskInfo(DezoTopPidFromPid(DezoMyPid()));
-  if (!ctx || !ctx->curWin) return;
-  const Window xWindow = XWinFromATMWin(static_cast<int16_t>(m.hostWindow));
-  if (ssPreviewOpen(ctx) && xWindow == static_cast<Window>(ctx->print.previewXWindow)) {
-    HandlePrintPreviewEvent(ctx, body, 3);
-    return;
-  }
-  // A reason the bars never send is reported and the message dropped
-  // whole: the task holds a document and goes on.
-  const bool vKnown = KnownReason(m.vReason), hKnown = KnownReason(m.hReason);
-  if (!vKnown) ACerrlog("SSVScrollValueChanged: Unknown callback reason");
-  if (!hKnown) ACerrlog("SSHScrollValueChanged: Unknown callback reason");
-  if (!vKnown || !hKnown) {
-    SS_FAULT(ctx);
-    return;
-  }
-  if (xWindow != ctx->curWin->xWindow) SetNewSSXWin(ctx, xWindow, 1);
-  SetFlag(ctx, ctxflag::kKeyDispatch, false);
-  DispatchReason(ctx, m.vReason, kVerticalKeys);
-  DispatchReason(ctx, m.hReason, kHorizontalKeys);
-  SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
 int32_t GetIndxFromStart(SSContext*, int32_t index, const int32_t* spans, int spanCount) {

@@ -2,7 +2,8 @@
 // window's first scrolling row and column and the extent of the sheet (its
 // used cells and objects, one default row and column beyond them); the
 // host's scroll messages come back as the logical keys that scroll the
-// same way from the keyboard, and a dragged thumb as SSReadThumbs.
+// same way from the keyboard (SSScrollEvent, interaction/message_loop.h),
+// and a dragged thumb as SSReadThumbs.
 //
 // Distances are exchanged with the host in mils; a window's thumbs are set
 // at most once per display pass, only when its scroll position or the
@@ -26,10 +27,6 @@ void CalcTitleSizes(SSContext* ctx, int32_t* titleWidth, int32_t* titleHeight);
 // Key handler (row 54): scrolls the current window to where its thumbs
 // were dragged; only a bar whose value moved scrolls. 0.
 int SSReadThumbs(SSContext* ctx, int32_t argument);
-// A scroll message of the host (TmScrollMessage, its length): the vertical
-// reason, then the horizontal one, as logical keys; then a display pass is
-// asked for. An unknown reason is reported and dropped.
-void SSScrollEvent(const void* body, int32_t length);
 // Visible rows (isColumn 0) or columns of the current view from current to
 // target, positive when target lies after current.
 int32_t ScrollCount(SSContext* ctx, int32_t target, int32_t current, int isColumn);

@@ -13,10 +13,10 @@
 #include "files/dump_sections.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
+#include "functions/db_registry.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"
-#include "restructure/db_registry.h"
 
 namespace gridwork {
 

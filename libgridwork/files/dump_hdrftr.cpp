@@ -19,12 +19,12 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/typeface_table.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "printing/print_setup.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "display/formats/display_text.h"
-#include "display/formats/typeface_table.h"
 #include "files/file_replace.h"
 #include "formula/range_lists.h"
 #include "host/files.h"
@@ -21,6 +20,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/doc_open.h"
+#include "model/formats/typeface_table.h"
 #include "model/messages/macro_errors.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "display/formats/format_ranges.h"
-#include "display/formats/typeface_table.h"
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
 #include "files/shadow_line.h"
@@ -27,13 +26,14 @@
 #include "files/splice_state.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/names/range_names.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
 #include "model/formats/cell_formats.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/typeface_table.h"
 #include "model/row_table.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
 

@@ -4,14 +4,14 @@
 // sheet the marks span.
 #include <algorithm>
 
+#include "display/column_widths.h"
 #include "display/row_col_geometry.h"
 #include "display/row_col_sizes.h"
 #include "formula/range_lists.h"
-#include "interaction/column_widths.h"
 #include "interaction/edit_line/cell_entry_text.h"
-#include "interaction/selection_marks.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "model/view_record.h"

@@ -1,15 +1,41 @@
-// Picking positions into the selection marks of the current window.
+// Picking positions into the selection marks of the current window, the
+// array output range selected, and what the selection's clearing takes
+// with it above the model.
 #include "interaction/cell_picks.h"
 
 #include <algorithm>
 
+#include "display/paint/cell_cursor.h"
+#include "display/paint/header_highlight.h"
+#include "display/paint/selection_highlight.h"
 #include "display/screen_regions.h"
-#include "interaction/selection_marks.h"
+#include "formula/arrays/array_formulas.h"
+#include "formula/compiler/ref_text.h"
+#include "interaction/dialog_pokes.h"
+#include "interaction/edit_line/edit_text.h"
+#include "interaction/format_queries.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 
 namespace gridwork {
+
+namespace {
+
+// The edit lines' text marks (while ctx->edit names no window) and the row
+// and column formats gathered over the old selection.
+void clearWithMarks(SSContext* ctx, SSWindowRec* w) {
+  if (ctx->edit.winNumber == 0) {
+    ClearEditLineMarks(ctx, EditLineOf(w), 0);
+    ClearEditLineMarks(ctx, &w->inCellEditor, 0);
+  }
+  InitRowColFormatState(ctx);
+}
+
+[[maybe_unused]] const bool installed = (SetMarksClearedHook(&clearWithMarks), true);
+
+}  // namespace
 
 void PickCell(SSContext* ctx, int column, int row, int sheet) {
   SSWindowRec* w = ctx->curWin;
@@ -61,6 +87,22 @@ void MarkMgr(SSContext* ctx, int extend) {
                       std::max(a.column, c.column), c.sheet};
   const int32_t count = zSizeArray(ctx, marks);
   zWriteArray(ctx, marks, count > 0 ? count - 1 : -1, &block);
+}
+
+int SelectArrayOutPutRange(SSContext* ctx, const SSCoord* addr) {
+  SSRange found{};
+  if (!ssArrayRangeHolding(ctx, addr, &found) || !ctx->curWin) return 0;
+  PutMark(ctx, &found);
+  ssUnHighlightCursorDescs(ctx, -1);
+  ctx->curWin->currentCell.row = found.firstRow;
+  ctx->curWin->currentCell.column = found.firstColumn;
+  UnDrawOpen(ctx, 0);
+  DspMarked(ctx);
+  DrawOpen(ctx);
+  char text[513] = {};
+  getfullrngstr(ctx, text, sizeof text, found);
+  ssPokeDialogs(ctx, kPokeSelection, text);
+  return 1;
 }
 
 }  // namespace gridwork

@@ -1,7 +1,10 @@
-// The two selection operations that work on one position of the current
+// The selection operations that work on one position of the current
 // window: toggling a cell (or a whole row or column) in the selection marks,
-// and starting or extending a mark from the current cell.
+// starting or extending a mark from the current cell, and selecting the
+// array formula output range that holds a cell.
 #pragma once
+
+#include "state/cell.h"
 
 namespace gridwork {
 
@@ -17,5 +20,9 @@ void PickMgr(SSContext* ctx, int region);
 // mark. extend 1: the last mark becomes the block from the anchor to the
 // current cell (added when there is no mark).
 void MarkMgr(SSContext* ctx, int extend);
+// Marks the first output range holding the address, makes its anchor the
+// current cell, redraws the marks and tells the open dialogs the range's
+// text: 1, or 0 when no range holds it.
+int SelectArrayOutPutRange(SSContext* ctx, const SSCoord* addr);
 
 }  // namespace gridwork

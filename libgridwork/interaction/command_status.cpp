@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/mox_neighbours.h"
 #include "display/sheet_locks.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
@@ -21,6 +20,7 @@
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
 #include "model/instance_registry.h"
+#include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

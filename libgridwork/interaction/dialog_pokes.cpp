@@ -7,18 +7,19 @@
 #include <cstring>
 #include <string>
 
+#include "display/column_widths.h"
 #include "formula/compiler/ref_text.h"
 #include "host/notices.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
-#include "interaction/column_widths.h"
 #include "interaction/edit_line/edit_session.h"
-#include "interaction/selection_marks.h"
+#include "interaction/selection_text.h"
 #include "model/instance_registry.h"
 #include "model/java_client/java_followups.h"
 #include "model/java_client/java_notes.h"
 #include "model/messages/messages.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_lists.h"

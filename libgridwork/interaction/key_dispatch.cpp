@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "display/column_widths.h"
 #include "display/paint/cell_cursor.h"
 #include "display/scroll_bars.h"
 #include "formula/compiler/ref_parse.h"
@@ -10,7 +11,6 @@
 #include "host/x11.h"
 #include "interaction/arrow_keys.h"
 #include "interaction/cell_hooks.h"
-#include "interaction/column_widths.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_text.h"
@@ -19,13 +19,13 @@
 #include "interaction/message_loop.h"
 #include "interaction/point_mode.h"
 #include "interaction/scroll_steps.h"
-#include "interaction/selection_marks.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/range_arith.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/insert_delete.h"

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "commands/mox_neighbours.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/window_sizing.h"
@@ -19,14 +18,15 @@
 #include "interaction/goto_moves.h"
 #include "interaction/key_bindings.h"
 #include "interaction/point_mode.h"
-#include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/preferences.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/undo/undo_journal.h"

@@ -1,5 +1,5 @@
-// The loop's routing of X events and system events, and the switch of the
-// current window.
+// The loop's routing of X events, system events and the scroll bars'
+// messages, and the switch of the current window.
 #include <X11/Xlib.h>
 
 #include <cstring>
@@ -8,15 +8,21 @@
 #include "display/paint/grid_headers.h"
 #include "display/paint/selection_highlight.h"
 #include "display/tabs/sheet_tabs.h"
+#include "formula/recalc/recalc.h"
+#include "host/texts.h"
 #include "host/widgets.h"
+#include "host/window_desc.h"
 #include "host/x11.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_text.h"
+#include "interaction/key_bindings.h"
 #include "interaction/message_loop.h"
-#include "interaction/selection_marks.h"
 #include "interaction/timed_activities.h"
 #include "interaction/work_events.h"
 #include "model/current_window.h"
+#include "model/fault_hook.h"
+#include "model/instance_registry.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
@@ -46,6 +52,16 @@ void headerExposed(SSContext* ctx, int i, bool rows) {
   else
     NewColDesc(ctx, 0, w->numScrCols);
   SSSetCurWin(ctx, saved);
+}
+
+// The logical keys of the scroll reasons 1-5, vertical and horizontal.
+constexpr int kVerticalKeys[] = {51, 50, 37, 36, 54};
+constexpr int kHorizontalKeys[] = {53, 52, 38, 39, 54};
+
+bool KnownReason(int32_t reason) { return reason >= TM_SCROLL_NONE && reason <= TM_SCROLL_THUMB; }
+
+void DispatchReason(SSContext* ctx, int32_t reason, const int (&keys)[5]) {
+  if (reason != TM_SCROLL_NONE) DspFkey(ctx, keys[reason - 1]);
 }
 
 }  // namespace
@@ -109,6 +125,33 @@ void SSSysEvent(SSContext* ctx, const void* event, int32_t) {
   if (TestFlag(ctx, ctxflag::kGeometryChanged) && ctx->curWin &&
       !WinFlag(ctx->curWin, SSWinFlag::kFullRepaint))
     SetFlag(ctx, ctxflag::kDisplayWanted, false);
+}
+
+void SSScrollEvent(const void* body, int32_t length) {
+  if (!body || length < static_cast<int32_t>(sizeof(TmScrollMessage))) return;
+  TmScrollMessage m;
+  std::memcpy(&m, body, sizeof m);
+  SSContext* ctx = ::WqGetSSTaskInfo(DezoTopPidFromPid(DezoMyPid()));
+  if (!ctx || !ctx->curWin) return;
+  const Window xWindow = XWinFromATMWin(static_cast<int16_t>(m.hostWindow));
+  if (ssPreviewOpen(ctx) && xWindow == static_cast<Window>(ctx->print.previewXWindow)) {
+    HandlePrintPreviewEvent(ctx, body, 3);
+    return;
+  }
+  // A reason the bars never send is reported and the message dropped
+  // whole: the task holds a document and goes on.
+  const bool vKnown = KnownReason(m.vReason), hKnown = KnownReason(m.hReason);
+  if (!vKnown) ACerrlog("SSVScrollValueChanged: Unknown callback reason");
+  if (!hKnown) ACerrlog("SSHScrollValueChanged: Unknown callback reason");
+  if (!vKnown || !hKnown) {
+    SS_FAULT(ctx);
+    return;
+  }
+  if (xWindow != ctx->curWin->xWindow) SetNewSSXWin(ctx, xWindow, 1);
+  SetFlag(ctx, ctxflag::kKeyDispatch, false);
+  DispatchReason(ctx, m.vReason, kVerticalKeys);
+  DispatchReason(ctx, m.hReason, kHorizontalKeys);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
 void SetNewSSXWin(SSContext* ctx, unsigned long xWindow, int redraw) {

@@ -4,7 +4,6 @@
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "interaction/message_loop.h"
-#include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -13,6 +12,7 @@
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
 

@@ -40,6 +40,10 @@ int SSUImain(SSContext* ctx);
 int SSXEvent(SSContext* ctx, const void* xEvent, SSStrokeState* stroke);
 // A host system event {kind, host window} for one of the task's windows.
 void SSSysEvent(SSContext* ctx, const void* event, int32_t unused);
+// A scroll message of the host (TmScrollMessage, its length): the vertical
+// reason, then the horizontal one, as logical keys; then a display pass is
+// asked for. An unknown reason is reported and dropped.
+void SSScrollEvent(const void* body, int32_t length);
 // Makes the window with that X window current; with redraw the cell cursor
 // and the selection highlight move with it.
 void SetNewSSXWin(SSContext* ctx, unsigned long xWindow, int redraw);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "display/column_widths.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/pointer_shapes.h"
@@ -18,15 +19,14 @@
 #include "host/texts.h"
 #include "host/widgets.h"
 #include "host/x11.h"
-#include "interaction/column_widths.h"
 #include "interaction/drag_modes.h"
 #include "interaction/edit_line/edit_buttons.h"
 #include "interaction/edit_line/edit_session.h"
-#include "interaction/selection_marks.h"
 #include "interaction/stroke_events.h"
 #include "model/doc_globals.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "model/units.h"

@@ -1,15 +1,17 @@
 // Three selections made for the user: the used area of a sheet (or of the
 // document), the rows and columns of the view's manual page breaks, and the
 // cells that carry a protection setting, gathered into rectangles.
+#include "interaction/selection_special.h"
+
 #include <array>
 #include <cstring>
 
-#include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/row_table.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/used_bounds.h"
 #include "model/view_record.h"

@@ -3,16 +3,18 @@
 // mark holds it), one mark, and the whole-row and whole-column descriptors.
 // Pieces come from the range-text routine in its full form (with the sheet
 // prefix, at most 512 characters a range).
+#include "interaction/selection_text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "formula/compiler/ref_text.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_store.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/range_overlap.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

@@ -22,9 +22,6 @@ inline constexpr double kTimerGraceSeconds = 0.3;
 void ssSetTimers(SSContext* ctx);
 // Runs the activities that are due; the next wait in milliseconds (>= 0).
 int32_t ssPerformTimedActivities(SSContext* ctx);
-// User input interrupts a background calculation: its next slice waits half
-// a second and the status line says so (defined with the background slices).
-void ssIntBackCalc(SSContext* ctx);
 // Serves the timer items that are due, earliest first; the result of the
 // last one served (1 for timed attributes and real-time registrations), 0
 // when none was.

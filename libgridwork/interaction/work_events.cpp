@@ -11,6 +11,7 @@
 #include "display/paint/cell_cursor.h"
 #include "display/paint/display_pass.h"
 #include "display/pointer_shapes.h"
+#include "formula/recalc/recalc.h"
 #include "host/interpreter.h"
 #include "host/keys.h"
 #include "host/tasks.h"

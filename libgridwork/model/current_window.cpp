@@ -1,8 +1,9 @@
-// The current window (current_window.h).
+// The current window and the status line of every window (current_window.h).
 #include "model/current_window.h"
 
 #include "host/interpreter.h"
 #include "host/tasks.h"
+#include "host/widgets.h"
 #include "host/x11.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -21,6 +22,16 @@ void SSSetCurWin(SSContext* ctx, int n) {
 }
 
 void SSResetCurWin(SSContext* ctx) { SSSetCurWin(ctx, ctx->curWinIndex); }
+
+void SSStatusMessage(SSContext* ctx, const char* text) {
+  for (int i = 0; i < ctx->winCount; ++i) {
+    SSSetCurWin(ctx, i);
+    if (ctx->curWin->hostWindow > 0)
+      if (WqWidget widget = WidgetOfWindow(ctx->curWin->hostWindow))
+        XmUpdateStatusMessage(widget, text ? text : "", 0);
+  }
+  SSResetCurWin(ctx);
+}
 
 void SetCurSSTask(SSContext*) {
   WqSetMeAsActiveTask();

@@ -14,6 +14,10 @@ struct SSContext;
 void SSSetCurWin(SSContext* ctx, int n);
 void SSResetCurWin(SSContext* ctx);
 
+// The text in the status line of every window of the document; the active
+// window is current afterwards.
+void SSStatusMessage(SSContext* ctx, const char* text);
+
 // Makes the sheet's task the host's active task and the interpreter's
 // controlling task, before the sheet runs a macro of its own.
 void SetCurSSTask(SSContext* ctx);

@@ -11,7 +11,6 @@
 #include "model/fault_hook.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
-#include "views/named_views.h"
 
 namespace gridwork {
 
@@ -19,7 +18,11 @@ namespace {
 
 uint32_t newRowTable(SSContext* ctx) { return xMakeArray(ctx, 4, 1, 4096, 4096, 1); }
 
+SSDefaultViewMaker defaultViewMaker = nullptr;
+
 }  // namespace
+
+void SetDefaultViewMaker(SSDefaultViewMaker maker) { defaultViewMaker = maker; }
 
 uint32_t mkplate(SSContext* ctx, int plate) {
   SSDocGlobals* g = ctx->docGlobals;
@@ -42,7 +45,7 @@ uint32_t mkplate(SSContext* ctx, int plate) {
       std::memset(&g->sheets[n], 0, sizeof(SSPlateRec));
       g->sheetCount = n + 1;
       if (g->handles[n] == 0) g->handles[n] = static_cast<int32_t>(newRowTable(ctx));
-      mkview(ctx, "", n);
+      if (defaultViewMaker) defaultViewMaker(ctx, n);
     }
     SetFlag(ctx, ctxflag::kSheetsChanged);
   } else {

@@ -16,6 +16,10 @@ struct SSContext;
 // records up to it are made too, each with its row table and default view.
 // A plate outside 0-259 is refused with 0.
 uint32_t mkplate(SSContext* ctx, int plate);
+// Makes a new sheet's default view (the view with the empty name): the view
+// floor's, installed once at load time; mkplate calls it for each new sheet.
+using SSDefaultViewMaker = void (*)(SSContext* ctx, int sheet);
+void SetDefaultViewMaker(SSDefaultViewMaker maker);
 // A new column table at index row of the plate's row table (made when
 // missing). REQUIRES: the row has none. 0 for an address outside the grid.
 uint32_t mkrow(SSContext* ctx, int plate, int row);

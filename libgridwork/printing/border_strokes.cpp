@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/paint/draw_surface.h"
 #include "model/attr_accessors.h"
 #include "model/formats/colour_table.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
-#include "printing/draw_surface.h"
 #include "state/print_state.h"
 
 namespace gridwork {

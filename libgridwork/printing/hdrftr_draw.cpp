@@ -10,13 +10,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "display/formats/typeface_table.h"
 #include "display/paint/cell_text_draw.h"
 #include "host/host_text.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
+#include "model/formats/typeface_table.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "printing/hdrftr_expand.h"

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "display/formats/typeface_table.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/typeface_table.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "printing/hdrftr_sizes.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "display/formats/typeface_table.h"
 #include "model/doc_globals.h"
+#include "model/formats/typeface_table.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "runtime/font_metrics.h"

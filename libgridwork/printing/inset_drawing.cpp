@@ -8,6 +8,7 @@
 #include <string>
 
 #include "display/paint/cell_text_draw.h"
+#include "display/paint/draw_surface.h"
 #include "host/host_text.h"
 #include "host/memory.h"
 #include "host/texts.h"
@@ -19,7 +20,6 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "objects/object_printing.h"
-#include "printing/draw_surface.h"
 #include "printing/inset.h"
 #include "printing/page_drawing.h"
 #include "printing/pagination.h"

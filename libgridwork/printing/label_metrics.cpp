@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "display/formats/typeface_table.h"
+#include "display/paint/draw_surface.h"
 #include "host/host_text.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
+#include "model/formats/typeface_table.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/draw_surface.h"
 #include "runtime/font_metrics.h"
 
 namespace gridwork {

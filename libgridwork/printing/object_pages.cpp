@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/paint/draw_surface.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/print.h"
@@ -21,7 +22,6 @@
 #include "objects/object_printing.h"
 #include "objects/object_rects.h"
 #include "objects/sheet_object.h"
-#include "printing/draw_surface.h"
 #include "printing/page_drawing.h"
 #include "runtime/text_layout.h"
 #include "state/context_flags.h"

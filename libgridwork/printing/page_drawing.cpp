@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "display/paint/draw_surface.h"
 #include "display/row_col_geometry.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
@@ -13,7 +14,6 @@
 #include "model/units.h"
 #include "model/view_record.h"
 #include "objects/object_printing.h"
-#include "printing/draw_surface.h"
 #include "printing/page_borders.h"
 #include "printing/page_headers.h"
 #include "printing/preview_lines.h"

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "display/paint/draw_surface.h"
 #include "formula/compiler/ref_text.h"
 #include "host/memory.h"
 #include "model/attr_accessors.h"
@@ -16,7 +17,6 @@
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/units.h"
-#include "printing/draw_surface.h"
 #include "printing/preview_lines.h"
 #include "printing/text_placement.h"
 #include "state/print_state.h"

@@ -14,13 +14,13 @@
 #include <string>
 
 #include "display/paint/cell_text_measure.h"
+#include "display/paint/draw_surface.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/painter_services.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
-#include "printing/draw_surface.h"
 #include "printing/page_borders.h"
 #include "printing/page_drawing.h"
 #include "printing/print_sizes.h"

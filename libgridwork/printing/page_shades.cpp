@@ -2,6 +2,7 @@
 // (page_borders.h). Shaded cells are queued into the block merger, so a
 // shaded area of equal cells is filled with as few fills as it has blocks.
 #include "display/paint/grid_painting.h"
+#include "display/paint/shade_blocks.h"
 #include "host/memory.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
@@ -12,7 +13,6 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "printing/page_borders.h"
-#include "printing/shade_blocks.h"
 #include "state/print_state.h"
 
 namespace gridwork {

@@ -11,11 +11,11 @@
 
 #include "display/paint/cell_text_draw.h"
 #include "display/paint/cell_text_measure.h"
+#include "display/paint/draw_surface.h"
 #include "display/row_col_geometry.h"
 #include "host/host_text.h"
 #include "model/attr_pool.h"
 #include "model/ss_context.h"
-#include "printing/draw_surface.h"
 #include "printing/page_borders.h"
 #include "printing/page_drawing.h"
 #include "printing/page_overflow.h"

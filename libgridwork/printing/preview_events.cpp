@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "display/column_widths.h"
 #include "display/pointer_shapes.h"
 #include "host/interpreter.h"
 #include "host/keys.h"
@@ -17,7 +18,6 @@
 #include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
-#include "interaction/column_widths.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"

@@ -12,6 +12,7 @@
 
 #include "display/display_setup.h"
 #include "display/paint/draw_attrs.h"
+#include "display/paint/draw_surface.h"
 #include "display/paint/drawing_contexts.h"
 #include "display/paint/painter_services.h"
 #include "formula/compiler/ref_text.h"
@@ -24,7 +25,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
-#include "printing/draw_surface.h"
 #include "printing/hdrftr_expand.h"
 #include "printing/pagination.h"
 #include "printing/preview_window.h"

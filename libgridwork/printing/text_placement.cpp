@@ -5,9 +5,9 @@
 
 #include "display/paint/cell_text_draw.h"
 #include "display/paint/cell_text_measure.h"
+#include "display/paint/draw_surface.h"
 #include "model/attr_pool.h"
 #include "model/ss_context.h"
-#include "printing/draw_surface.h"
 
 namespace gridwork {
 

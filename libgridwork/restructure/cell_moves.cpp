@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/column_widths.h"
 #include "display/formats/format_ranges.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"
 #include "formula/arrays/array_formulas.h"
 #include "host/texts.h"
-#include "interaction/column_widths.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/column_widths.h"
 #include "display/formats/format_ranges.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"
@@ -22,9 +23,7 @@
 #include "host/selection.h"
 #include "host/texts.h"
 #include "host/x11.h"
-#include "interaction/column_widths.h"
 #include "interaction/range_state.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -36,6 +35,7 @@
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/range_overlap.h"
+#include "model/selection_marks.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"

@@ -12,11 +12,11 @@
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
+#include "functions/db_registry.h"
 #include "host/texts.h"
 #include "model/range_overlap.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
-#include "restructure/db_registry.h"
 #include "restructure/range_adjust.h"
 
 namespace gridwork {

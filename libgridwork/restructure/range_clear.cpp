@@ -12,10 +12,10 @@
 #include "display/formats/format_ranges.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
+#include "formula/names/named_ranges.h"
 #include "host/texts.h"
 #include "interaction/format_arrays.h"
 #include "interaction/range_state.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -25,6 +25,7 @@
 #include "model/range_arith.h"
 #include "model/range_walks.h"
 #include "model/row_table.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "model/zarray.h"
@@ -33,6 +34,11 @@
 namespace gridwork {
 
 namespace {
+
+// An undefined link's target cells go with their formats.
+[[maybe_unused]] const bool installed =
+    (SetClearLinkCellsHook([](SSContext* ctx, const SSRange* r) { RangeDelete(ctx, r, 999, 1); }),
+     true);
 
 // The last column of the row holding a cell, -1 when none.
 int32_t lastCellColumn(SSContext* ctx, int sheet, int32_t row) {

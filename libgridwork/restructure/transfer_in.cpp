@@ -4,10 +4,10 @@
 // undo takes them back.
 #include <cstring>
 
+#include "display/column_widths.h"
 #include "display/row_col_sizes.h"
 #include "host/files.h"
 #include "host/x11.h"
-#include "interaction/column_widths.h"
 #include "interaction/edit_line/edit_session.h"
 #include "model/byte_text.h"
 #include "model/cell_kinds.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/column_widths.h"
 #include "display/row_col_sizes.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"
@@ -11,15 +12,14 @@
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/texts.h"
-#include "interaction/column_widths.h"
 #include "interaction/edit_line/edit_session.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/range_overlap.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/undo/undo_journal.h"

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/column_widths.h"
 #include "display/formats/display_text.h"
 #include "display/paint/selection_highlight.h"
 #include "display/row_col_sizes.h"
@@ -18,9 +19,7 @@
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
-#include "interaction/column_widths.h"
 #include "interaction/key_bindings.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -28,6 +27,7 @@
 #include "model/messages/message_numbers.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_flags.h"

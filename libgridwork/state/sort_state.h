@@ -1,4 +1,4 @@
-// The sort state of the sheet context (formula/sort_range.h), read by the
+// The sort state of the sheet context (restructure/sort_range.h), read by the
 // comparisons of the sort running on the calling thread.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "model/doc_globals.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
+#include "model/row_table.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
@@ -20,6 +21,10 @@
 
 namespace gridwork {
 namespace {
+
+// Every new sheet gets its default view when it is made.
+[[maybe_unused]] const bool installed =
+    (SetDefaultViewMaker([](SSContext* ctx, int sheet) { mkview(ctx, "", sheet); }), true);
 
 constexpr size_t kCacheBytes = sizeof(int32_t) * kDocCacheWords;
 

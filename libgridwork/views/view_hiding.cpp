@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "formula/command_prompt.h"
-#include "interaction/selection_marks.h"
 #include "model/fault_hook.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"

@@ -1,11 +1,11 @@
 // Frozen titles of a view (view_spans.h): the sorted lists of title rows
 // and title columns, at most 10 each, and hiding them from the view's
 // spans so that they never scroll and are never drawn twice.
-#include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "display/formats/typeface_table.h"
 #include "formula/range_lists.h"
 #include "host/memory.h"
 #include "interaction/format_arrays.h"
@@ -13,6 +12,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/formats/cell_formats.h"
+#include "model/formats/typeface_table.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "display/formats/typeface_table.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/row_col_sizes.h"
 #include "display/window_fit.h"
@@ -21,6 +20,7 @@
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/typeface_table.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/preferences.h"

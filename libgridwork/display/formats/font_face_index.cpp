@@ -1,8 +1,8 @@
 // The document's typeface table by name, as the attribute merges ask it.
 #include "display/formats/font_face_index.h"
 
-#include "display/formats/typeface_table.h"
 #include "model/doc_globals.h"
+#include "model/formats/typeface_table.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "display/formats/typeface_table.h"
 #include "display/paint/text_extent.h"
 #include "host/host_text.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
+#include "model/formats/typeface_table.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "runtime/font_cache.h"

@@ -10,6 +10,7 @@
 #include "display/paint/grid_headers.h"
 #include "display/paint/painter_services.h"
 #include "display/paint/selection_highlight.h"
+#include "display/paint/shade_blocks.h"
 #include "display/screen_arrays.h"
 #include "display/scroll_bars.h"
 #include "display/window_fit.h"
@@ -27,7 +28,6 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/object_lists.h"
-#include "printing/shade_blocks.h"
 
 namespace gridwork {
 

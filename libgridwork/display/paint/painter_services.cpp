@@ -11,6 +11,7 @@
 #include "display/paint/grid_painting.h"
 #include "display/paint/screen_shading.h"
 #include "display/paint/selection_highlight.h"
+#include "display/paint/shade_blocks.h"
 #include "display/screen_arrays.h"
 #include "display/window_regions.h"
 #include "host/x11.h"
@@ -20,7 +21,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/shade_blocks.h"
 
 namespace gridwork {
 namespace {

@@ -14,7 +14,7 @@
 #include "display/paint/selection_highlight.h"
 #include "display/screen_regions.h"
 #include "display/window_regions.h"
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_redisplay.h"

@@ -11,13 +11,13 @@
 
 #include "display/borders/border_painting.h"
 #include "display/paint/draw_attrs.h"
+#include "display/paint/shade_blocks.h"
 #include "host/x11.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "printing/shade_blocks.h"
 
 namespace gridwork {
 namespace {

@@ -1,26 +1,22 @@
 // The tests that guard array formulas: whether a range would split one
 // (edits, cuts, pastes, inserts, deletes, sorts), whether typed input may be
-// stored at a cell, selecting an output range, and the four consistency
+// stored at a cell, the output range holding a cell, and the four consistency
 // tests of the table that the macro command runs. The failure texts are
 // built from the host's catalogue and address texts.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "display/paint/cell_cursor.h"
-#include "display/paint/header_highlight.h"
-#include "display/paint/selection_highlight.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
 #include "host/texts.h"
-#include "interaction/dialog_pokes.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/messages/message_numbers.h"
 #include "model/range_walks.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
@@ -28,8 +24,6 @@
 namespace gridwork {
 
 namespace {
-
-constexpr int kSelectDialog = 10301;
 
 bool overlaps(const SSRange& a, const SSRange& b) {
   return a.firstRow <= b.lastRow && b.firstRow <= a.lastRow && a.firstColumn <= b.lastColumn &&
@@ -252,27 +246,15 @@ int loadCellIsEditable(SSContext* ctx, const SSCoord* addr) {
              : 0;
 }
 
-int SelectArrayOutPutRange(SSContext* ctx, const SSCoord* addr) {
-  SSRange found{};
+int ssArrayRangeHolding(SSContext* ctx, const SSCoord* addr, SSRange* out) {
   bool any = false;
   eachEntry(ctx, [&](int, const SSRange& r) {
     if (!holds(r, *addr)) return true;
-    found = r;
+    *out = r;
     any = true;
     return false;
   });
-  if (!any || !ctx->curWin) return 0;
-  PutMark(ctx, &found);
-  ssUnHighlightCursorDescs(ctx, -1);
-  ctx->curWin->currentCell.row = found.firstRow;
-  ctx->curWin->currentCell.column = found.firstColumn;
-  UnDrawOpen(ctx, 0);
-  DspMarked(ctx);
-  DrawOpen(ctx);
-  char text[513] = {};
-  getfullrngstr(ctx, text, sizeof text, found);
-  ssPokeDialogs(ctx, kSelectDialog, text);
-  return 1;
+  return any ? 1 : 0;
 }
 
 int TestArrayFormulas(SSContext* ctx, int test, std::string* text) {

@@ -85,8 +85,9 @@ int CellIsEditable(SSContext* ctx, uint32_t cellId);
 // Whether typed input may be stored at the address: not inside an output
 // range, unless that range is selected with its anchor as the current cell.
 int loadCellIsEditable(SSContext* ctx, const SSCoord* addr);
-// Selects the output range holding the address: 1, or 0 when none does.
-int SelectArrayOutPutRange(SSContext* ctx, const SSCoord* addr);
+// 1 and the first output range of the table that holds the address (a cell
+// need not be there), else 0.
+int ssArrayRangeHolding(SSContext* ctx, const SSCoord* addr, SSRange* out);
 
 // ---- Consistency check ----
 

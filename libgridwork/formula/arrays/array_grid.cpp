@@ -5,11 +5,11 @@
 // PutCell; a refused store leaves its cell as it was and the walk goes on.
 #include "formula/arrays/array_grid.h"
 
-#include "display/formats/user_formats.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/arrays/array_values.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/special_values.h"
+#include "formula/style_arrays.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"

@@ -24,11 +24,12 @@
 #include "model/ss_context.h"
 #include "model/task_text.h"
 #include "model/zarray.h"
-#include "restructure/range_clear.h"
 
 namespace gridwork {
 
 namespace {
+
+SSClearLinkCellsHook clearLinkCells = nullptr;
 
 uint32_t nameList(SSContext* ctx) {
   SSDocGlobals* g = ctx->docGlobals;
@@ -121,6 +122,8 @@ void getRngFromNameId(SSContext* ctx, uint32_t id, SSRange* out, SSCoord origin)
   if (const SSNameEntry* e = NameEntry(ctx, id)) RRngToRng(ctx, e->range, out, origin);
 }
 
+void SetClearLinkCellsHook(SSClearLinkCellsHook hook) { clearLinkCells = hook; }
+
 void RedefName(SSContext* ctx, uint32_t id, const SSRelRange* range) {
   SSNameEntry* e = NameEntry(ctx, id);
   if (!e) {
@@ -134,7 +137,7 @@ void RedefName(SSContext* ctx, uint32_t id, const SSRelRange* range) {
       e->linkSerial = 0;
       SSRange linked{};
       getRngFromNameP(ctx, e, &linked, ssCurrentCell(ctx));
-      RangeDelete(ctx, &linked, 999, 1);
+      if (clearLinkCells) clearLinkCells(ctx, &linked);
       e = NameEntry(ctx, id);  // removing cells may move the heap's tables
       TaskFree(OwnerTask(ctx), e->sourceText);
       TaskFree(OwnerTask(ctx), e->sourcePath);

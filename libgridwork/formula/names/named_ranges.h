@@ -58,6 +58,11 @@ void getRngFromNameId(SSContext* ctx, uint32_t id, SSRange* out, SSCoord origin)
 
 // Change.
 void RedefName(SSContext* ctx, uint32_t id, const SSRelRange* range);
+// Clears the cells of a link's target range when RedefName undefines the
+// link's name: the restructuring floor's range deletion, installed once at
+// load time (nothing is cleared without it).
+using SSClearLinkCellsHook = void (*)(SSContext* ctx, const SSRange* range);
+void SetClearLinkCellsHook(SSClearLinkCellsHook hook);
 void DelName(SSContext* ctx, const char* text);
 void CngName(SSContext* ctx, uint32_t id, const char* newText);
 void AutoRename(SSContext* ctx, uint32_t id);

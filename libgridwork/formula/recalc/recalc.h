@@ -71,6 +71,9 @@ void ssShowCalcStatus(SSContext* ctx, const char* text);
 // Resumes an interrupted calculation (or starts one) and shows the
 // remaining count.
 void ssResumeBackCalc(SSContext* ctx);
+// User input interrupts a background calculation: its next slice waits half
+// a second and the status line says so.
+void ssIntBackCalc(SSContext* ctx);
 // Shows "Calculation Interrupted", or the remaining count from 100 cells up
 // (an empty status below), while background calculation has work.
 void ssDispBackCalcIntMsg(SSContext* ctx, int interrupted, int32_t count);

@@ -5,7 +5,6 @@
 // the change notices of charts and named ranges; and the real-time items.
 #include <string>
 
-#include "display/pointer_shapes.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/fp_recovery.h"
 #include "formula/names/named_ranges.h"
@@ -16,7 +15,6 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "host/x11.h"
-#include "interaction/timed_activities.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"

@@ -1,9 +1,13 @@
-// Immediate and deferred command errors, and the choice of the macro window.
+// Immediate and deferred command errors, the choice of the macro window and
+// the ids of the module's own macros.
 // Deferral keeps the message unit's rule (DeferMessage).
 #include "model/messages/macro_errors.h"
 
+#include <atomic>
+
 #include "host/interpreter.h"
 #include "host/memory.h"
+#include "host/modules.h"
 #include "host/texts.h"
 #include "model/current_window.h"
 #include "model/instance_registry.h"
@@ -75,6 +79,23 @@ void ssResetCurWin(SSContext* ctx) {
   if (index < 0 || index >= ctx->winCount) index = 0;
   SSSetCurWin(ctx, index);
   ctx->macro.macroWinId = ctx->windows[index].hostWindow;
+}
+
+namespace {
+
+// 0 until the host names a start: a module installed after a first call
+// is still found.
+std::atomic<int32_t> SSMoxModuleStartInd{0};
+
+}  // namespace
+
+int32_t SSMoxMacroId(SSContext*, int32_t local) {
+  int32_t start = SSMoxModuleStartInd.load(std::memory_order_relaxed);
+  if (start == 0) {
+    start = MoxGetModuleStartInd("ss_syms");
+    SSMoxModuleStartInd.store(start, std::memory_order_relaxed);
+  }
+  return local + start;
 }
 
 }  // namespace gridwork

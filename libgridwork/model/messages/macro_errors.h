@@ -1,8 +1,8 @@
 // How commands report numbered messages: at once (SSMoxAbort, which unwinds
 // the command to the entry's trap) or deferred until the command ends
 // (SSBellMsg while a command runs, raised by ssThrowMoxError). Also the
-// macro window that commands address and the document flags of the command
-// interface.
+// macro window that commands address, the document flags of the command
+// interface and the ids of the module's own macros.
 //
 // The deferred error is ctx->display.pendingError: its texts are task blocks
 // of the sheet task, empty (null) when unset, at most kMoxErrTextMax
@@ -40,6 +40,10 @@ void ssSetMoxMacroWin(SSContext* ctx);
 // Makes the saved index current again and keeps its host window id as the
 // macro window id.
 void ssResetCurWin(SSContext* ctx);
+
+// The macro symbol id of a local macro of the module "ss_syms" (the host is
+// asked for the module's start once).
+int32_t SSMoxMacroId(SSContext* ctx, int32_t local);
 
 inline bool DocFlag(const SSContext* ctx, uint32_t bit);
 inline void SetDocFlag(SSContext* ctx, uint32_t bit, bool on = true);

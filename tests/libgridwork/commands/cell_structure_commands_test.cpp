@@ -11,11 +11,11 @@
 #include "command_fixture.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_parse.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
+#include "model/selection_marks.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "command_fixture.h"
+#include "display/column_widths.h"
 #include "display/row_col_sizes.h"
 #include "host/testing/prefs_testing.h"
-#include "interaction/column_widths.h"
 #include "interaction/edit_line/cell_entry_text.h"
-#include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"

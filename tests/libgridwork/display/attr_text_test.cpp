@@ -6,9 +6,9 @@
 #include <string>
 
 #include "display/formats/font_face_index.h"
-#include "display/formats/typeface_table.h"
 #include "display_fixture.h"
 #include "model/attr_pool.h"
+#include "model/formats/typeface_table.h"
 
 namespace gridwork::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "display/formats/typeface_table.h"
 #include "format_fixture.h"
 #include "formula/range_lists.h"
+#include "model/formats/typeface_table.h"
 
 namespace gridwork::testing {
 namespace {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "display/formats/doc_attrs.h"
-#include "display/formats/typeface_table.h"
 #include "format_fixture.h"
 #include "host/testing/memory_testing.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
+#include "model/formats/typeface_table.h"
 #include "model/window_record.h"
 
 namespace gridwork::testing {

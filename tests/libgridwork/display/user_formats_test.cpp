@@ -6,11 +6,12 @@
 
 #include <string>
 
-#include "display/formats/typeface_table.h"
 #include "display_fixture.h"
+#include "formula/style_arrays.h"
 #include "host/interpreter.h"
 #include "model/attr_accessors.h"
 #include "model/formats/number_format.h"
+#include "model/formats/typeface_table.h"
 
 namespace gridwork::testing {
 namespace {

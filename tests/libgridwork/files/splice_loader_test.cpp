@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include "display/formats/typeface_table.h"
 #include "dump_fixture.h"
 #include "files/clipboard_file.h"
 #include "formula/compiler/formula_print.h"
@@ -16,6 +15,7 @@
 #include "model/attr_accessors.h"
 #include "model/formats/cell_formats.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/typeface_table.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 

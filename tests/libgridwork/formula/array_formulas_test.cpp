@@ -10,7 +10,7 @@
 
 #include "formula/compiler/ref_parse.h"
 #include "formula/eval/evaluator.h"
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
 #include "model/zarray.h"

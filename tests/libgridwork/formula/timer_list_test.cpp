@@ -7,6 +7,7 @@
 
 #include "../display/display_fixture.h"
 #include "display/formats/user_formats.h"
+#include "formula/style_arrays.h"
 #include "model/attr_accessors.h"
 
 namespace gridwork::testing {

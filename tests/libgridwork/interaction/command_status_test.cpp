@@ -12,9 +12,9 @@
 #include "formula/names/named_ranges.h"
 #include "host/interpreter.h"
 #include "host/testing/interpreter_testing.h"
-#include "interaction/selection_marks.h"
 #include "model/attr_pool.h"
 #include "model/plate_record.h"
+#include "model/selection_marks.h"
 #include "printing/print_job.h"
 
 namespace gridwork::testing {

@@ -15,7 +15,7 @@
 #include "host/notices.h"
 #include "host/tasks.h"
 #include "host/testing/notices_testing.h"
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 
 namespace gridwork::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "../display/layout_fixture.h"
-#include "interaction/selection_marks.h"
 #include "model/doc_globals.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 

@@ -12,7 +12,7 @@
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
 #include "interaction/key_bindings.h"
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 
 namespace gridwork::testing {

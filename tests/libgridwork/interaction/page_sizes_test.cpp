@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "commands/mox_neighbours.h"
+#include "display/column_widths.h"
 #include "display/paint/display_pass.h"
 #include "display/row_col_geometry.h"
 #include "display/row_col_sizes.h"
 #include "host/memory.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/texts_testing.h"
-#include "interaction/column_widths.h"
 #include "interaction/page_breaks.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/object_heap.h"
 #include "model/print_profile.h"
 #include "model/row_table.h"

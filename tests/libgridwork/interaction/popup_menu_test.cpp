@@ -12,10 +12,10 @@
 #include "host/tasks.h"
 #include "host/testing/x11_testing.h"
 #include "interaction/command_status.h"
-#include "interaction/selection_marks.h"
 #include "model/doc_names.h"
 #include "model/instance_registry.h"
 #include "model/plate_record.h"
+#include "model/selection_marks.h"
 #include "shell/instance_life.h"
 
 namespace gridwork::testing {

@@ -1,6 +1,8 @@
 // Selection marks of the current window: additions and removals, the kinds,
 // the selection texts, picks and the used-area mark.
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
+#include "interaction/selection_special.h"
+#include "interaction/selection_text.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include "../formula/recalc_fixture.h"
 #include "files/dump_file.h"
 #include "files/dump_writer.h"
+#include "formula/recalc/recalc.h"
 #include "formula/recalc/timer_list.h"
 #include "host/files.h"
 #include "host/macro_values.h"

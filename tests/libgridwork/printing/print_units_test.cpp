@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/paint/cell_text_measure.h"
+#include "display/paint/draw_surface.h"
 #include "host/host_text.h"
 #include "host/testing/print_testing.h"
 #include "host/testing/texts_testing.h"
@@ -14,7 +15,6 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "print_fixture.h"
-#include "printing/draw_surface.h"
 #include "printing/pagination.h"
 #include "printing/print_job.h"
 #include "printing/print_range.h"

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "functions/db_registry.h"
 #include "model/undo/undo_journal.h"
 #include "restructure/cell_moves.h"
-#include "restructure/db_registry.h"
 #include "restructure/insert_delete.h"
 #include "restructure_fixture.h"
 

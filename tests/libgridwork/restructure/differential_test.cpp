@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "formula/compiler/ref_parse.h"
-#include "interaction/selection_marks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/formats/cell_formats.h"
+#include "model/selection_marks.h"
 #include "model/undo/undo_journal.h"
 #include "restructure/cell_moves.h"
 #include "restructure/copy_paste.h"

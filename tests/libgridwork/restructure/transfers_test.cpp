@@ -14,7 +14,7 @@
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/testing/files_testing.h"
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "restructure_fixture.h"

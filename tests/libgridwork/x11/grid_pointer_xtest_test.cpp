@@ -8,12 +8,12 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include "display/column_widths.h"
 #include "display/paint/painter_services.h"
-#include "interaction/column_widths.h"
 #include "interaction/edit_line/cell_entry_text.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "state/display_context.h"

@@ -12,12 +12,12 @@
 #include <chrono>
 #include <string>
 
+#include "display/column_widths.h"
 #include "display/paint/painter_services.h"
 #include "host/selection.h"
 #include "host/testing/x11_testing.h"
-#include "interaction/column_widths.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_store.h"
+#include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"

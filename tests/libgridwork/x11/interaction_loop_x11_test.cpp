@@ -22,10 +22,10 @@
 #include "host/testing/memory_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
-#include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
 #include "loop_task_fixture.h"
 #include "model/cell_store.h"
+#include "model/selection_marks.h"
 #include "model/window_record.h"
 #include "state/edit_state.h"
 

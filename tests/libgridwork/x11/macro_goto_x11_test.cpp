@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 #include "model/window_record.h"
 
 namespace gridwork {

@@ -11,7 +11,7 @@
 #include "../../support/dialog_poke_reader.h"
 #include "display/paint/painter_services.h"
 #include "host/notices.h"
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 #include "model/window_record.h"
 
 namespace gridwork {

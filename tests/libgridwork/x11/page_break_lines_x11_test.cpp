@@ -9,7 +9,7 @@
 #include "commands/mox_dispatch.h"
 #include "display/paint/display_pass.h"
 #include "host/macro_values.h"
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 

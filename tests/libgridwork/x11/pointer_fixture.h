@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "interaction/selection_marks.h"
 #include "interaction/work_events.h"
+#include "model/selection_marks.h"
 #include "state/interaction_state.h"
 
 namespace gridwork::testing {

@@ -8,9 +8,9 @@
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <cstdio>
 
+#include "display/column_widths.h"
 #include "display/row_col_geometry.h"
 #include "display/row_col_sizes.h"
-#include "interaction/column_widths.h"
 #include "interaction/drag_modes.h"
 #include "interaction/edit_line/edit_buttons.h"
 #include "interaction/pointer_hotspots.h"

@@ -15,9 +15,9 @@
 #include "formula/compiler/formula_print.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
-#include "interaction/selection_marks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/selection_marks.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
 

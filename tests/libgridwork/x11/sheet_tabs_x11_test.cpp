@@ -16,9 +16,9 @@
 
 #include "display/tabs/sheet_tabs.h"
 #include "host/testing/interpreter_testing.h"
-#include "interaction/selection_marks.h"
 #include "model/plate_record.h"
 #include "model/row_table.h"
+#include "model/selection_marks.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"

@@ -8,11 +8,11 @@
 
 #include <string>
 
+#include "display/column_widths.h"
 #include "display/paint/painter_services.h"
 #include "host/testing/texts_testing.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
-#include "interaction/column_widths.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/window_record.h"

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <vector>
 
-#include "formula/sort_range.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -18,6 +17,7 @@
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "restructure/cell_moves.h"
+#include "restructure/sort_range.h"
 
 namespace gridwork {
 

@@ -1,14 +1,14 @@
 // Shading blocks and the screen fill (shade_blocks.h).
-#include "printing/shade_blocks.h"
+#include "display/paint/shade_blocks.h"
 
 #include "display/paint/draw_attrs.h"
+#include "display/paint/draw_surface.h"
 #include "display/paint/screen_shading.h"
 #include "host/x11.h"
 #include "model/attr_accessors.h"
 #include "model/formats/colour_table.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "printing/draw_surface.h"
 #include "state/print_state.h"
 
 namespace gridwork {

@@ -1,12 +1,11 @@
 // Column widths (column_widths.h), the best width of a column and the
 // macro line of a size change made with the pointer.
-#include "interaction/column_widths.h"
+#include "display/column_widths.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
-#include "commands/mox_neighbours.h"
 #include "display/formats/display_text.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_headers.h"
@@ -19,6 +18,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"

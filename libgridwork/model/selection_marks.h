@@ -15,7 +15,8 @@
 // the display must show; the keyboard extend mode goes off with most
 // operations (see each).
 //
-// Text outputs: the buffer holds room + 1 bytes and always ends in a NUL.
+// The special selections and the marks' texts are the interaction's
+// (interaction/selection_special.h, interaction/selection_text.h).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSWindowRec;
 
 // The typed data offered with the selection, ended by 0.
 extern const int32_t kSelectionFormats[6];
@@ -38,8 +40,14 @@ void PutArrMark(SSContext* ctx, int n, const SSRange* ranges);
 void KillMark(SSContext* ctx, const SSRange* range);
 // KillMark of mark n when n is below the count; otherwise nothing.
 void KillNthMark(SSContext* ctx, int n);
-// Clears the selection: the current list becomes the saved one.
+// Clears the selection: the current list becomes the saved one, and the
+// clearing hook runs (the floors above clear what belongs to the selection:
+// the edit lines' text marks, the formats gathered over it).
 void MarksKill(SSContext* ctx);
+// Called by MarksKill with the window whose marks it cleared; installed once
+// at load time by the layer that owns the edit lines.
+using SSMarksClearedHook = void (*)(SSContext* ctx, SSWindowRec* w);
+void SetMarksClearedHook(SSMarksClearedHook hook);
 // The saved marks become a copy of the current ones.
 void NoteMarks(SSContext* ctx);
 // The current marks become a copy of the saved ones, when there are any.
@@ -66,26 +74,6 @@ int GridCursorWithinMark(SSContext* ctx);
 // 1 and the first whole-column (kind 2) or whole-row (kind 3) mark that holds
 // the column or row index and spans the current cell's sheet; else 0.
 int GetBlockEnclosingDescr(SSContext* ctx, int kind, int index, SSRange* out);
-
-// The used area of one sheet, or (-1) of every sheet, as mark 0; message
-// 20622 when there is nothing.
-void MarkAll(SSContext* ctx, int sheet);
-// The rows and columns of the view's manual page breaks; 27715 when none.
-void MarkPageBrk(SSContext* ctx);
-// The cells that carry a protection setting, as rectangles.
-void MarkProtected(SSContext* ctx);
-
-// Kind 4: TellDescriptors, else DspRstMarked from mark 0.
-int TellMarked(SSContext* ctx, int kind, char* text, int room);
-// The marks of the kind from the first-th on, comma-separated; for kinds 0
-// and 1 the current cell first when no mark holds it. Bell 27671 and an
-// empty text when it does not fit. Returns the text's length.
-int DspRstMarked(SSContext* ctx, int kind, int first, char* text, int room);
-// The text of one mark; for kind 1 without it the current cell's. 1 when
-// written, 0 when nothing was (the text left empty).
-int DspOneMark(SSContext* ctx, int kind, int n, char* text, int room);
-// The whole-row marks, a comma, the whole-column marks.
-int TellDescriptors(SSContext* ctx, char* text, int room);
 
 // Offers the selection (0 primary, 1 clipboard) with kSelectionFormats.
 void ssRegisterSelection(SSContext* ctx, int which);

@@ -1,12 +1,10 @@
 // Selection marks: the list operations, the kinds and queries, and offering
 // the selection to the host's selection service.
-#include "interaction/selection_marks.h"
+#include "model/selection_marks.h"
 
 #include <cstring>
 
 #include "host/selection.h"
-#include "interaction/edit_line/edit_text.h"
-#include "interaction/format_queries.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/java_client/java_notes.h"
@@ -24,6 +22,8 @@ const int32_t kSelectionFormats[6] = {WqXA_SS_FILE, WqXA_WP_FILE, WqXA_MOX_DATA,
 namespace {
 
 constexpr int kGrowHint = 256;
+
+SSMarksClearedHook marksCleared = nullptr;
 
 uint32_t newMarks(SSContext* ctx) {
   return xMakeArray(ctx, sizeof(SSRange), 0, kGrowHint, kGrowHint, 0);
@@ -118,13 +118,11 @@ void MarksKill(SSContext* ctx) {
   if (w->prevSelection != 0) KillArray(ctx, static_cast<uint32_t>(w->prevSelection));
   w->prevSelection = w->selection;
   w->selection = static_cast<int32_t>(newMarks(ctx));
-  if (ctx->edit.winNumber == 0) {
-    ClearEditLineMarks(ctx, EditLineOf(w), 0);
-    ClearEditLineMarks(ctx, &w->inCellEditor, 0);
-  }
-  InitRowColFormatState(ctx);
+  if (marksCleared) marksCleared(ctx, w);
   repaint(ctx);
 }
+
+void SetMarksClearedHook(SSMarksClearedHook hook) { marksCleared = hook; }
 
 void NoteMarks(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;

@@ -1,5 +1,5 @@
 // The drawing surface of pages (draw_surface.h).
-#include "printing/draw_surface.h"
+#include "display/paint/draw_surface.h"
 
 #include <algorithm>
 #include <cmath>

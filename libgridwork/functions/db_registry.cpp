@@ -1,5 +1,5 @@
 // The database registry over its int array of entry ids (db_registry.h).
-#include "restructure/db_registry.h"
+#include "functions/db_registry.h"
 
 #include <algorithm>
 #include <cstring>

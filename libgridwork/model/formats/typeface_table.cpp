@@ -1,5 +1,5 @@
 // The typeface table's lookups and the default face.
-#include "display/formats/typeface_table.h"
+#include "model/formats/typeface_table.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // SortRange: the entries, the journal, the sort and the rewrite (see the
 // header).
-#include "formula/sort_range.h"
+#include "restructure/sort_range.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,19 +3,19 @@
 // their order, a second key decides ties, repeated keys are dropped,
 // numeric texts follow every number, and cells keep their formats and
 // formulas through the rewrite.
-#include "formula/sort_range.h"
+#include "restructure/sort_range.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../formula/recalc_fixture.h"
 #include "formula/eval/special_values.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
-#include "recalc_fixture.h"
 
 namespace gridwork::testing {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "formula/eval/evaluator.h"
 #include "formula/eval/special_values.h"
-#include "formula/sort_range.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "restructure/sort_range.h"
 
 namespace gridwork {
 
