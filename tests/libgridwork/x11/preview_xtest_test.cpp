@@ -147,9 +147,15 @@ TEST_F(PreviewKeyTest, AThreePageGridPagesShowsItsMarginsTakesADragAndCloses) {
   EXPECT_NE(StatusOf(preview, "Page 2 of 3 ").find("Page 2 of 3 "), std::string::npos);
   ASSERT_TRUE(Settle(run_));
   const gwtest::Shot second = WorkArea(preview, "preview_grid_second");
-  // The margin lines come and go again.
-  gwtest::PressKey(test_, XK_m);
-  ASSERT_TRUE(Settle(run_));
+  // The margin lines come and go again. M runs the margin macro, which
+  // calls the sheet from its own task: the toggle is waited for, since the
+  // sheet's queue can be empty before that call arrives.
+  const auto toggleMargins = [&](int shown) {
+    gwtest::PressKey(test_, XK_m);
+    return WaitFor(run_, [&](SSContext* ctx) { return ctx->print.previewMarginsShown == shown; }) &&
+           Settle(run_);
+  };
+  ASSERT_TRUE(toggleMargins(1));
   const gwtest::Shot margins = WorkArea(preview, "preview_grid_margins");
   EXPECT_NE(margins.rgb, second.rgb);
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -163,13 +169,11 @@ TEST_F(PreviewKeyTest, AThreePageGridPagesShowsItsMarginsTakesADragAndCloses) {
   const int midY = (top + bottom) / 2, midX = (left + right) / 2;
   for (const auto& [x, y] : {std::pair{left, midY}, {right, midY}, {midX, top}, {midX, bottom}})
     EXPECT_NE(margins.at(x, y), second.at(x, y)) << x << "," << y;
-  gwtest::PressKey(test_, XK_m);
-  ASSERT_TRUE(Settle(run_));
+  ASSERT_TRUE(toggleMargins(0));
   EXPECT_EQ(WorkArea(preview).rgb, second.rgb);
 
   // Dragging the left margin line 20 pixels right.
-  gwtest::PressKey(test_, XK_m);
-  ASSERT_TRUE(Settle(run_));
+  ASSERT_TRUE(toggleMargins(1));
   const auto info = hosttest::HostWindowOf(preview);
   ASSERT_TRUE(info.has_value());
   int ox = 0, oy = 0;
