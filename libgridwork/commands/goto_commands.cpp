@@ -8,7 +8,6 @@
 #include <string>
 
 #include "commands/command_table.h"
-#include "commands/message_format.h"
 #include "display/paint/selection_highlight.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"
@@ -18,6 +17,7 @@
 #include "interaction/key_bindings.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
+#include "model/messages/message_format.h"
 #include "model/plate_record.h"
 #include "model/selection_marks.h"
 #include "model/ss_context.h"

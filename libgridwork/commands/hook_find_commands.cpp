@@ -14,7 +14,6 @@
 
 #include "commands/command_table.h"
 #include "commands/hook_find_commands.h"
-#include "commands/message_format.h"
 #include "commands/name_commands.h"
 #include "display/paint/cell_cursor.h"
 #include "files/hook_lines.h"
@@ -36,6 +35,7 @@
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/messages/macro_errors.h"
+#include "model/messages/message_format.h"
 #include "model/messages/message_numbers.h"
 #include "model/object_heap.h"
 #include "model/ss_context.h"

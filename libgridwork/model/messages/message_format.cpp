@@ -1,4 +1,4 @@
-#include "commands/message_format.h"
+#include "model/messages/message_format.h"
 
 namespace gridwork {
 
