@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "../../tests/support/macro_command.h"
 #include "commands/mox_dispatch.h"
 #include "formula/recalc/recalc.h"
 #include "host/interpreter.h"
@@ -24,10 +25,6 @@
 namespace gridwork {
 namespace {
 
-MoxData CallEntry(int32_t count, const MoxData* args) {
-  return count > 0 ? MoxbSSCall(args[0]) : 0;
-}
-
 struct Sheet {
   TaskId task = 0;
   int32_t uid = 0;
@@ -39,19 +36,16 @@ struct Sheet {
     uid = SSCreateSSX(task, 1);
     SSGetSSXFromUid(uid, &ctx);
     WqSetTaskSSXData(task, uid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
-    MoxRegisterFunction("SS_CALL_BENCH", &CallEntry);
+    MoxRegisterFunction("SS_CALL_BENCH", &gwtest::SheetCallEntry);
     ctx->docGlobals->calcMode = 0;
   }
   // [instance, uid, code, argument]; the result, which the caller frees.
   MoxData Call(int32_t code, MoxData argument = 0) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, DezoUIDPid(task));
-    args = WqAddIntToArray(args, 2, code);
-    if (argument != 0) args = WqAddDataToArray(args, 3, argument);
     MoxData out = 0;
-    MoxCallByName("SS_CALL_BENCH", &out, 1, args);
-    WqFreeData(args);
+    if (argument != 0)
+      gwtest::SendMacroCommand("SS_CALL_BENCH", DezoUIDPid(task), code, {argument}, &out);
+    else
+      gwtest::SendMacroCommand("SS_CALL_BENCH", DezoUIDPid(task), code, {}, &out);
     return out;
   }
   void Number(int row, int column, double value) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../../tests/support/macro_command.h"
 #include "commands/mox_dispatch.h"
 #include "formula/names/named_ranges.h"
 #include "host/interpreter.h"
@@ -17,10 +18,6 @@
 namespace gridwork {
 namespace {
 
-MoxData CallEntry(int32_t count, const MoxData* args) {
-  return count > 0 ? MoxbSSCall(args[0]) : 0;
-}
-
 struct Sheet {
   TaskId task = 0;
   int32_t uid = 0;
@@ -32,17 +29,11 @@ struct Sheet {
     uid = SSCreateSSX(task, 1);
     SSGetSSXFromUid(uid, &ctx);
     WqSetTaskSSXData(task, uid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
-    MoxRegisterFunction("SS_CALL_NAME_BENCH", &CallEntry);
+    MoxRegisterFunction("SS_CALL_NAME_BENCH", &gwtest::SheetCallEntry);
   }
   MoxData Call(int32_t code, MoxData argument) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, DezoUIDPid(task));
-    args = WqAddIntToArray(args, 2, code);
-    args = WqAddDataToArray(args, 3, argument);
     MoxData out = 0;
-    MoxCallByName("SS_CALL_NAME_BENCH", &out, 1, args);
-    WqFreeData(args);
+    gwtest::SendMacroCommand("SS_CALL_NAME_BENCH", DezoUIDPid(task), code, {argument}, &out);
     return out;
   }
   // Straight into the name list: "n" and "n1" are shorter than a typed

@@ -11,6 +11,7 @@
 
 #include "../libgridwork/model/sheet_task_fixture.h"
 #include "../support/kd5_server_fixture.h"
+#include "../support/macro_command.h"
 #include "../support/sslib_standins.h"
 #include "commands/mox_dispatch.h"
 #include "host/interpreter.h"
@@ -30,11 +31,6 @@ constexpr int32_t kCellValue = 1000;
 constexpr int32_t kRangeCalc = 1283;
 constexpr int32_t kNoServer = 4193;
 
-// The builtin road to the sheets, as a program of the host registers it.
-MoxData SheetCall(int32_t count, const MoxData* args) {
-  return count > 0 ? MoxbSSCall(args[0]) : 0;
-}
-
 // The spreadsheet module's add-in installer (a procedure of its compiled
 // library module, whose code is still to come): the host's installer with
 // the add-in's full path.
@@ -52,7 +48,8 @@ class OlapSheetTest : public SheetTaskTest {
     hosttest::ResetInterpreter();
     hosttest::SetMoxCallRecording(true);
     WqAddSuiteLibrary("libgridwork", SSGetExportTable());
-    MoxRegisterFunction("MoxbSSCall", &SheetCall);
+    // The builtin road to the sheets, as a program of the host registers it.
+    MoxRegisterFunction("MoxbSSCall", &gwtest::SheetCallEntry);
     ASSERT_EQ(SSMoxInstall(), 0);
     MoxRegisterFunction("ss_install_addin_functions@", &InstallAddins);
     gwtest::RegisterSslibStandIns();
@@ -69,19 +66,11 @@ class OlapSheetTest : public SheetTaskTest {
   // [instance, uid, code, arguments...] as a macro issues it; the status.
   int32_t Command(int32_t uid, int32_t code, const std::string& text, int32_t number,
                   MoxData* result = nullptr) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, uid);
-    args = WqAddIntToArray(args, 2, code);
-    args = WqAddStrToArray(args, 3, text.c_str());
-    args = WqAddIntToArray(args, 4, number);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("MoxbSSCall", &out, 1, args);
-    WqFreeData(args);
-    if (result)
-      *result = out;
-    else
-      WqFreeData(out);
+    MoxData argText = WqMakeStrData(-1, text.c_str()), argNumber = WqMakeIntData(number);
+    const int32_t status =
+        gwtest::SendMacroCommand("MoxbSSCall", uid, code, {argText, argNumber}, result);
+    WqFreeData(argText);
+    WqFreeData(argNumber);
     return status;
   }
 

@@ -4,7 +4,7 @@
 // comma that makes ";" the argument separator of a typed formula, zero
 // values blanked by the process-wide switch, and the font families of the
 // document's faces.
-#include "loop_task_fixture.h"
+#include "macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -33,38 +33,15 @@ namespace {
 
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xffffff;
 
-class FormatWindowTest : public testing::LoopTaskTest {
+class FormatWindowTest : public testing::MacroWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
-    MoxRegisterFunction("SS_FORMAT_CALL", &CallEntry);
+    ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
     savedZeros_ = showZeroValues;
   }
   void TearDown() override {
     showZeroValues = savedZeros_;
-    MoxRegisterFunction("SS_FORMAT_CALL", nullptr);
-    LoopTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
-  // A macro command sent to the sheet: [instance, uid, code, arguments];
-  // the call takes the arguments.
-  int32_t Call(int32_t code, std::initializer_list<MoxData> arguments, MoxData* result = nullptr) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, code);
-    int i = 3;
-    for (MoxData a : arguments) args = WqWriteArray(args, i++, a);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_FORMAT_CALL", &out, 1, args);
-    WqFreeData(args);
-    if (result != nullptr)
-      *result = out;
-    else
-      WqFreeData(out);
-    return status;
+    MacroWindowTest::TearDown();
   }
   static MoxData Array(std::initializer_list<MoxData> values) {
     MoxData a = WqMakeArray(static_cast<int32_t>(values.size()));

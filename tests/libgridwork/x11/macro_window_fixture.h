@@ -10,44 +10,30 @@
 #include <initializer_list>
 #include <string>
 
-#include "commands/mox_dispatch.h"
-#include "host/interpreter.h"
+#include "../../support/macro_command.h"
 #include "host/macro_values.h"
 
 namespace gridwork::testing {
 
 class MacroWindowTest : public LoopTaskTest {
  protected:
+  static constexpr const char* kVia = "SS_MACRO_WINDOW_CALL";
+
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
-    MoxRegisterFunction("SS_MACRO_WINDOW_CALL", &CallEntry);
+    MoxRegisterFunction(kVia, &gwtest::SheetCallEntry);
   }
   void TearDown() override {
-    MoxRegisterFunction("SS_MACRO_WINDOW_CALL", nullptr);
+    MoxRegisterFunction(kVia, nullptr);
     LoopTaskTest::TearDown();
   }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
 
-  // [instance, uid, code, arguments...]: the status (0 or the error number)
-  // and, when asked for, the result (the error array on failure; freed when
-  // not asked for). The array holds copies: the arguments are freed.
+  // [instance, uid, code, arguments...] to the window's sheet: the status
+  // (0 or the error number) and, when asked for, the result (the error
+  // array on failure; freed when not asked for). The arguments are freed.
   int32_t Call(int32_t code, std::initializer_list<MoxData> arguments, MoxData* result = nullptr) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, code);
-    int i = 3;
-    for (MoxData a : arguments) args = WqAddDataToArray(args, i++, a);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_MACRO_WINDOW_CALL", &out, 1, args);
-    WqFreeData(args);
+    const int32_t status = gwtest::SendMacroCommand(kVia, run_.uid, code, arguments, result);
     for (MoxData a : arguments) WqFreeData(a);
-    if (result != nullptr)
-      *result = out;
-    else
-      WqFreeData(out);
     return status;
   }
 

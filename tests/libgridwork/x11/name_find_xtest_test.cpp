@@ -19,58 +19,25 @@
 #include "host/macro_values.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/x11_testing.h"
-#include "loop_task_fixture.h"
+#include "macro_window_fixture.h"
 #include "model/window_record.h"
 
 namespace gridwork {
 namespace {
 
-class NameFindWindowTest : public testing::LoopTaskTest {
+class NameFindWindowTest : public testing::MacroWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
-    MoxRegisterFunction("SS_NAME_FIND_CALL", &CallEntry);
+    ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
     ASSERT_NO_FATAL_FAILURE(Open(Example()));
     Focus(window_);
   }
-  void TearDown() override {
-    MoxRegisterFunction("SS_NAME_FIND_CALL", nullptr);
-    LoopTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
-  int32_t Call(int32_t code, MoxData argument) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, code);
-    if (argument != 0) args = WqAddDataToArray(args, 3, argument);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_NAME_FIND_CALL", &out, 1, args);
-    WqFreeData(args);
-    WqFreeData(argument);
-    WqFreeData(out);
-    return status;
-  }
   double ValueAt(const char* cell) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, 1290);
-    args = WqAddStrToArray(args, 3, cell);
     MoxData out = 0;
-    EXPECT_EQ(MoxCallByName("SS_NAME_FIND_CALL", &out, 1, args), 0) << cell;
+    EXPECT_EQ(Call(1290, {WqMakeStrData(-1, cell)}, &out), 0) << cell;
     const double v = out != 0 && WqIsNumber(out) ? WqFloatFromDataPtr(out) : -1;
-    WqFreeData(args);
     WqFreeData(out);
     return v;
-  }
-  static MoxData Strs(std::initializer_list<const char*> texts) {
-    MoxData a = WqMakeArray(0);
-    int32_t i = 0;
-    for (const char* t : texts) a = WqAddStrToArray(a, i++, t);
-    return a;
   }
   static MoxData FindArgs(int mode, const char* find, const char* replacement) {
     MoxData a = WqMakeArray(0);
@@ -91,20 +58,20 @@ class NameFindWindowTest : public testing::LoopTaskTest {
 };
 
 TEST_F(NameFindWindowTest, ANameDefinedByAMacroReachesATypedFormula) {
-  ASSERT_EQ(Call(1160, Strs({"costs", "$B$2..$B$4"})), 0);
+  ASSERT_EQ(Call(1160, {Texts({"costs", "$B$2..$B$4"})}), 0);
   Current(1, 5);
   gwtest::TypeText(test_, "=SUM(costs)");
   gwtest::PressKey(test_, XK_Return);
   ASSERT_TRUE(Settle(run_));
   EXPECT_DOUBLE_EQ(ValueAt("B6"), 7.75);
-  ASSERT_EQ(Call(1159, Strs({"costs", "costs", "$C$2..$C$4"})), 0);
+  ASSERT_EQ(Call(1159, {Texts({"costs", "costs", "$C$2..$C$4"})}), 0);
   ASSERT_TRUE(Settle(run_));
   EXPECT_DOUBLE_EQ(ValueAt("B6"), 49);
 }
 
 // The budget opens on A1.
 TEST_F(NameFindWindowTest, AFindDrawsTheCursorOnTheCellAndTheEditLineShowsIt) {
-  ASSERT_EQ(Call(1167, FindArgs(0, "P*", "")), 0);
+  ASSERT_EQ(Call(1167, {FindArgs(0, "P*", "")}), 0);
   ASSERT_TRUE(Settle(run_));
   int32_t ax = 0, ay = 0, by = 0;
   std::string line;
@@ -128,7 +95,7 @@ TEST_F(NameFindWindowTest, AFindDrawsTheCursorOnTheCellAndTheEditLineShowsIt) {
 }
 
 TEST_F(NameFindWindowTest, TheUndoKeyTakesAReplaceAllBack) {
-  ASSERT_EQ(Call(1167, FindArgs(2, "Pens", "Ink")), 0);
+  ASSERT_EQ(Call(1167, {FindArgs(2, "Pens", "Ink")}), 0);
   ASSERT_TRUE(Settle(run_));
   std::string a3;
   const auto text = [&](SSContext* ctx) {
@@ -152,7 +119,7 @@ TEST_F(NameFindWindowTest, ALinkFillsItsTargetOnScreen) {
             "Spreadsheet Dump Rev 4.41 Line Length 80\n"
             "(DN||) A!A1: 1\n(DN||) A!B1: 2\n(DN||) A!A2: 3\n(DN||) A!B2: 4\n"
             "*END SPREADSHEETS\n");
-  ASSERT_EQ(Call(1161, Strs({source.c_str(), "A1..B2", "lnk", "F10"})), 0);
+  ASSERT_EQ(Call(1161, {Texts({source.c_str(), "A1..B2", "lnk", "F10"})}), 0);
   ASSERT_TRUE(Settle(run_));
   int32_t x = 0, y = 0, w = 0, h = 0;
   InTask(run_, [&](SSContext* ctx) {

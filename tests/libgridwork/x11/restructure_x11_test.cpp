@@ -3,7 +3,7 @@
 // the paste key over another dragged range moves its cells and what refers
 // to them; the insert-rows command arriving on the macro channel moves the
 // cells below the insertion; the undo key takes each back.
-#include "loop_task_fixture.h"
+#include "macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -24,36 +24,8 @@
 namespace gridwork {
 namespace {
 
-class RestructureWindowTest : public testing::LoopTaskTest {
+class RestructureWindowTest : public testing::MacroWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::SetUp());
-    MoxRegisterFunction("SS_RESTRUCTURE_CALL", &CallEntry);
-  }
-  void TearDown() override {
-    MoxRegisterFunction("SS_RESTRUCTURE_CALL", nullptr);
-    LoopTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
-  }
-  // A macro command sent to the sheet: [instance, uid, code, arguments].
-  int32_t Call(int32_t code, std::initializer_list<MoxData> arguments, MoxData* result = nullptr) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, code);
-    int i = 3;
-    for (MoxData a : arguments) args = WqAddDataToArray(args, i++, a);
-    MoxData out = 0;
-    const int32_t status = MoxCallByName("SS_RESTRUCTURE_CALL", &out, 1, args);
-    WqFreeData(args);
-    if (result != nullptr)
-      *result = out;
-    else
-      WqFreeData(out);
-    return status;
-  }
   // The value of a cell as the macro channel reads it (code 1290); -1 when
   // it is not a number.
   double ValueAt(const char* cell) {

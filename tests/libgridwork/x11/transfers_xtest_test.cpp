@@ -3,7 +3,7 @@
 // client as CLIPBOARD STRING (and UTF8_STRING); the client's PRIMARY
 // selection pasted with the middle button at D5 fills D5:E6, read back
 // through the macro command 1291; the undo key takes the pasted cells back.
-#include "loop_task_fixture.h"
+#include "macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -31,29 +31,16 @@
 namespace gridwork {
 namespace {
 
-class TransferXTest : public testing::LoopTaskTest {
+class TransferXTest : public testing::MacroWindowTest {
  protected:
-  void SetUp() override {
-    LoopTaskTest::SetUp();
-    MoxRegisterFunction("SS_TRANSFER_CALL", &CallEntry);
-  }
   void TearDown() override {
     if (client_ != 0) XDestroyWindow(test_, client_);
-    MoxRegisterFunction("SS_TRANSFER_CALL", nullptr);
-    LoopTaskTest::TearDown();
-  }
-  static MoxData CallEntry(int32_t count, const MoxData* args) {
-    return count > 0 ? MoxbSSCall(args[0]) : 0;
+    MacroWindowTest::TearDown();
   }
   // The values of the range through the macro command 1291, row by row.
   std::string RangeValues(const char* range) {
-    MoxData args = WqMakeArray(0);
-    args = WqWriteArray(args, 0, 0);
-    args = WqAddIntToArray(args, 1, run_.uid);
-    args = WqAddIntToArray(args, 2, 1291);
-    args = WqAddStrToArray(args, 3, range);
     MoxData out = 0;
-    EXPECT_EQ(MoxCallByName("SS_TRANSFER_CALL", &out, 1, args), 0);
+    EXPECT_EQ(Call(1291, {WqMakeStrData(-1, range)}, &out), 0);
     std::string text;
     for (int r = 0; r < WqArraySize(out); ++r) {
       const MoxData row = WqArrayElement(out, r);
@@ -64,7 +51,6 @@ class TransferXTest : public testing::LoopTaskTest {
       }
       text += r + 1 < WqArraySize(out) ? ";" : "";
     }
-    WqFreeData(args);
     WqFreeData(out);
     return text;
   }
@@ -160,8 +146,6 @@ class TransferXTest : public testing::LoopTaskTest {
     return false;
   }
 
-  Run run_;
-  int16_t window_ = 0;
   int ox_ = 0, oy_ = 0;
   int cx_[5] = {}, cy_[6] = {};
   Window client_ = 0;
