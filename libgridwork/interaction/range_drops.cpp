@@ -110,17 +110,30 @@ int SSMoveObjRngDesc(SSContext* ctx, SSObject* orig, SSObject* o) {
   return 1;
 }
 
-int SSDragCopyRngObj(SSContext* ctx, SSObject* orig, SSObject* o) {
+namespace {
+
+// The target of the drop in o's anchor, when the cells may go there: a drop
+// where the drag began keeps the marks (and the user's copy), a locked
+// target is refused with the lock's error.
+bool takeTarget(SSContext* ctx, SSObject* orig, SSObject* o) {
   const SSRange source = orig->anchor;
   if (!SSMoveObjRngDesc(ctx, orig, o)) {
     PutMark(ctx, &source);
-    return 0;
+    return false;
   }
-  const SSRange target = o->anchor;
-  if (ssCheckRngForSheetLock(ctx, &target)) {
+  if (ssCheckRngForSheetLock(ctx, &o->anchor)) {
     ssThrowSheetLockError(ctx, -1);
-    return 0;
+    return false;
   }
+  return true;
+}
+
+}  // namespace
+
+int SSDragCopyRngObj(SSContext* ctx, SSObject* orig, SSObject* o) {
+  const SSRange source = orig->anchor;
+  if (!takeTarget(ctx, orig, o)) return 0;
+  const SSRange target = o->anchor;
   const std::string text = getrngstr(ctx, target);
   if (protectedText(ctx, text)) {
     bellmsg(ctx, kMsgTargetProtected);
@@ -144,16 +157,8 @@ int SSDragCopyRngObj(SSContext* ctx, SSObject* orig, SSObject* o) {
 
 int SSDragMoveRngObj(SSContext* ctx, SSObject* orig, SSObject* o) {
   const SSRange source = orig->anchor;
-  if (!SSMoveObjRngDesc(ctx, orig, o)) {
-    // Dropped where it was: nothing to move, and the user's copy stays.
-    PutMark(ctx, &source);
-    return 0;
-  }
+  if (!takeTarget(ctx, orig, o)) return 0;
   const SSRange target = o->anchor;
-  if (ssCheckRngForSheetLock(ctx, &target)) {
-    ssThrowSheetLockError(ctx, -1);
-    return 0;
-  }
   char text[256] = "";
   getfullrngstr(ctx, text, sizeof text, target);
   if (protectedText(ctx, text)) {
