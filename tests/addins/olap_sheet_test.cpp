@@ -4,9 +4,12 @@
 // the front end's compiled macro (kd5_func, installed by SSMoxInstall; no
 // forwarder registered) and the host's OLAP client; with the server
 // stopped, a recalculation shows the error in those cells and the client's
-// texts reach the sheet as the call's error.
+// texts reach the sheet as the call's error. With the macro library in
+// place of its stand-in, a KD_DIMNM cell's double click starts the
+// add-in's element picker through the cell's own double-click hook.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 
 #include "../libgridwork/model/sheet_task_fixture.h"
@@ -17,12 +20,16 @@
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/suite_libs.h"
+#include "host/tasks.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
+#include "interaction/cell_hooks.h"
 #include "macros/mox_install.h"
+#include "model/doc_globals.h"
 #include "shell/context_init.h"
 #include "shell/export_table.h"
 #include "state/call_state.h"
+#include "state/macro_state.h"
 
 namespace gridwork::testing {
 namespace {
@@ -52,7 +59,7 @@ class OlapSheetTest : public SheetTaskTest {
     MoxRegisterFunction("MoxbSSCall", &gwtest::SheetCallEntry);
     ASSERT_EQ(SSMoxInstall(), 0);
     MoxRegisterFunction("ss_install_addin_functions@", &InstallAddins);
-    gwtest::RegisterSslibStandIns();
+    if (standIns_) gwtest::RegisterSslibStandIns();
     // The first sheet context of the process runs the installer; when an
     // earlier test made that context, it is run here as start-up would.
     if (SSLoadedStrings) MoxCallByName("ss_install_addin_functions@", nullptr, 0);
@@ -60,6 +67,7 @@ class OlapSheetTest : public SheetTaskTest {
   void TearDown() override {
     SheetTaskTest::TearDown();
     hosttest::SetPreferenceByName("kd5ServerPort", "");
+    hosttest::SetPreferenceByName("docMacros", "");
     hosttest::ResetInterpreter();
   }
 
@@ -84,6 +92,8 @@ class OlapSheetTest : public SheetTaskTest {
     WqFreeData(value);
     return text;
   }
+
+  bool standIns_ = true;
 };
 
 TEST_F(OlapSheetTest, ASheetComputesTheCubeFunctionsAndShowsErrorsWithoutTheServer) {
@@ -124,6 +134,63 @@ TEST_F(OlapSheetTest, ASheetComputesTheCubeFunctionsAndShowsErrorsWithoutTheServ
     EXPECT_EQ(std::string(WqStrFromArray(error, 2)).rfind("127.0.0.1:", 0), 0u)
         << WqStrFromArray(error, 2);
   });
+}
+
+// The library's own hook procedures in place of the stand-in.
+class OlapDoubleClickTest : public OlapSheetTest {
+ protected:
+  OlapDoubleClickTest() { standIns_ = false; }
+};
+
+TEST_F(OlapDoubleClickTest, ADoubleClickOnADimensionNameCellStartsTheElementPicker) {
+  gwtest::Kd5Server server(gwtest::Kd5CubeFile());
+  ASSERT_NE(server.port(), 0) << server.error();
+  hosttest::SetPreferenceByName("kd5ServerPort", std::to_string(server.port()));
+  hosttest::SetPreferenceByName("docMacros", "always");
+  static std::mutex mu;
+  static std::string picked;
+  static int pickerRuns = 0;
+  {
+    std::lock_guard<std::mutex> guard(mu);
+    picked.clear();
+    pickerRuns = 0;
+  }
+  hosttest::RegisterMoxFunction("kd5_formula_dbl_click$", [](std::span<const MoxData> args) {
+    std::lock_guard<std::mutex> guard(mu);
+    ++pickerRuns;
+    if (!args.empty() && WqIsString(args[0])) picked = WqStrPtrFromDataPtr(args[0]);
+    return MoxData{0};
+  });
+  const std::string doc =
+      Write("olap.ms", Read(std::string(GW_SOURCE_DIR) + "/tests/addins/fixtures/olap_sheet.ms"));
+  Run run = Start({"-f", doc});
+  ASSERT_TRUE(run.ready);
+  ASSERT_EQ(Command(run.uid, kRangeCalc, "A1..A3", 1), 0);
+  EXPECT_EQ(Shown(run.uid, "A3"), "East");
+  // The library told the sheet: the hook is the document's own.
+  InTask(run, [](SSContext* ctx) {
+    const char* name = ctx->docGlobals->callbackMacros[callback::kDoubleClick];
+    EXPECT_STREQ(name ? name : "", "kd5_formula_dbl_click$");
+    EXPECT_NE(ctx->macro.callbackFlags[callback::kDoubleClick] & callback::kEnabled, 0u);
+  });
+
+  int started = 0;
+  InTask(run, [&](SSContext* ctx) { started = SSCellMacro(ctx, 0, 2, 0); });
+  EXPECT_EQ(started, 1);
+  bool ran = false;
+  for (int waited = 0; waited < 20000 && !ran; waited += 5) {
+    {
+      std::lock_guard<std::mutex> guard(mu);
+      ran = pickerRuns > 0;
+    }
+    if (!ran) WqDelay(5);
+  }
+  ASSERT_TRUE(ran) << "the double click did not start the picker";
+  std::lock_guard<std::mutex> guard(mu);
+  EXPECT_EQ(pickerRuns, 1);
+  // The picker is told the document and the cell.
+  EXPECT_NE(picked.find("olap.ms"), std::string::npos) << picked;
+  EXPECT_NE(picked.find("A3"), std::string::npos) << picked;
 }
 
 }  // namespace

@@ -168,7 +168,10 @@ TEST(CommandTable, EveryCodeReachesAnEntryOrIsUnassigned) {
     EXPECT_EQ(c->code, code);
   }
   EXPECT_EQ(assigned, 298);
-  EXPECT_EQ(safe, 49);
+  // The 49 of the calculation-safe set and the callback state, which the
+  // OLAP name functions set from inside a calculation.
+  EXPECT_EQ(safe, 50);
+  EXPECT_EQ(ssMacroIsSafe(1042), 1);
   EXPECT_EQ(ssMoxCommand(1002), nullptr);
   EXPECT_EQ(ssMoxCommand(1319), nullptr);
   EXPECT_EQ(ssIsSafeMenubarMacro(1211), 1);
