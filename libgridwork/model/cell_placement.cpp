@@ -63,8 +63,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
       return 0;
     }
     int32_t entry = static_cast<int32_t>(id);
-    zWriteArray(ctx, columns, column, &entry);
-    if (GetCell(ctx, column, row, plate) != id) {
+    if (!zWriteArrayGrowing(ctx, columns, column, &entry)) {
       objPoolFree(ctx, id, ctx->cellPool);
       ctx->loadErrorCell = -1;
       return 0;

@@ -1,12 +1,15 @@
 // Growable arrays: creation, element access, growth, removal and search.
 //
-// Growth is always to exactly the index written, relying on the host's
-// reallocation. An id that is not an array, or an index outside the limits an
-// operation states, is reported to SSFault and changes nothing.
+// Growth is to exactly the index written, relying on the host's
+// reallocation (zWriteArrayGrowing keeps room beyond the count instead). An id that is not an
+// array, or an index outside the limits an operation states, is reported to SSFault and changes
+// nothing.
 #include "model/zarray.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "host/memory.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
@@ -110,6 +113,27 @@ void zWriteArray(SSContext* ctx, uint32_t id, int32_t i, const void* src) {
     a->count = i + 1;
   }
   std::memcpy(element(a, i), src, static_cast<size_t>(a->elemSize));
+}
+
+bool zWriteArrayGrowing(SSContext* ctx, uint32_t id, int32_t i, const void* src) {
+  zArray* a = zArrayHeader(ctx, id);
+  if (!a) return false;
+  if (i < 0 || !src) {
+    SS_FAULT(ctx);
+    return false;
+  }
+  if (i >= a->count) {
+    const int64_t room =
+        (static_cast<int64_t>(TaskBlockSize(a)) - kHeaderSize) / std::max(a->elemSize, 1);
+    if (i >= room) {
+      a = resizeTo(ctx, id, a, std::max<int64_t>({int64_t(i) + 1, room + room / 2, 4}));
+      if (!a) return false;
+    }
+    std::memset(element(a, a->count), 0, static_cast<size_t>(i - a->count) * a->elemSize);
+    a->count = i + 1;
+  }
+  std::memcpy(element(a, i), src, static_cast<size_t>(a->elemSize));
+  return true;
 }
 
 int32_t zSizeArray(SSContext* ctx, uint32_t id) {

@@ -51,6 +51,11 @@ int32_t zReadArray(SSContext* ctx, uint32_t id, zArray* header, int32_t i, void*
 void* ReadArrayP(SSContext* ctx, uint32_t id, int32_t i);
 // i = -1 appends. Writing at or past the count grows the array to i + 1.
 void zWriteArray(SSContext* ctx, uint32_t id, int32_t i, const void* src);
+// zWriteArray for a table filled one element at a time (the loader's row
+// tables): a block that must grow gets room for half as many elements again,
+// so it is resized a logarithmic number of times. The count stays exact; the
+// room is the block's size beyond it. False when the write was refused.
+bool zWriteArrayGrowing(SSContext* ctx, uint32_t id, int32_t i, const void* src);
 int32_t zSizeArray(SSContext* ctx, uint32_t id);
 int32_t RmvElement(SSContext* ctx, uint32_t id, int32_t i);
 void InsertArrayElement(SSContext* ctx, uint32_t id, int32_t i, const void* src);

@@ -70,6 +70,49 @@ TEST_F(ZArrayTest, WriteAtMinusOneAppends) {
   EXPECT_EQ(Ints(id), (std::vector<int32_t>{1, 9, 3, 4}));
 }
 
+// A table filled one element at a time reads as zWriteArray would leave it,
+// with an exact count and object size, while its block is resized only as
+// its room runs out; the ordinary operations afterwards give exact sizes again.
+TEST_F(ZArrayTest, GrowingWriteKeepsRoomButAnExactCount) {
+  uint32_t grown = IntArray({}), exact = IntArray({});
+  std::vector<int32_t> at;
+  for (int32_t i = 0; i < 3000; i += 1 + i % 3) at.push_back(i);
+  at.insert(at.begin() + 100, {7, 0, 5000, 4999});  // below the count, a gap
+  int resizes = 0;
+  for (int32_t i : at) {
+    const size_t before = TaskBlockSize(Header(grown));
+    int32_t v = i * 3 + 1;
+    ASSERT_TRUE(zWriteArrayGrowing(ctx(), grown, i, &v));
+    zWriteArray(ctx(), exact, i, &v);
+    resizes += TaskBlockSize(Header(grown)) != before;
+    ASSERT_EQ(zSizeArray(ctx(), grown), zSizeArray(ctx(), exact));
+    ASSERT_EQ(getObjSize(ctx(), grown), getObjSize(ctx(), exact));
+  }
+  EXPECT_EQ(Ints(grown), Ints(exact));
+  EXPECT_LE(resizes, 25);
+  EXPECT_GE(TaskBlockSize(Header(grown)), TaskBlockSize(Header(exact)));
+
+  int32_t v = 9;
+  zWriteArray(ctx(), grown, -1, &v);
+  zWriteArray(ctx(), exact, -1, &v);
+  EXPECT_EQ(RmvElement(ctx(), grown, 3), RmvElement(ctx(), exact, 3));
+  EXPECT_EQ(Ints(grown), Ints(exact));
+  EXPECT_EQ(TaskBlockSize(Header(grown)), TaskBlockSize(Header(exact)));
+}
+
+TEST_F(ZArrayTest, GrowingWriteRefusesWhatZWriteArrayRefuses) {
+  uint32_t id = IntArray({1, 2, 3});
+  int32_t v = 4;
+  const uint64_t faults = SSFaultCount();
+  EXPECT_FALSE(zWriteArrayGrowing(ctx(), id, -1, &v));
+  EXPECT_FALSE(zWriteArrayGrowing(ctx(), id, 5, nullptr));
+  EXPECT_FALSE(zWriteArrayGrowing(ctx(), objAlloc(ctx(), 12, 2), 0, &v));
+  EXPECT_EQ(SSFaultCount() - faults, 3u);
+  hosttest::FailAllocations(1);
+  EXPECT_FALSE(zWriteArrayGrowing(ctx(), id, 1000, &v));
+  EXPECT_EQ(Ints(id), (std::vector<int32_t>{1, 2, 3}));
+}
+
 TEST_F(ZArrayTest, RecordArrayCopiesWholeElements) {
   uint32_t id = xMakeArray(ctx(), 16, 0, 256, 256, 0);
   Range16 r{1, 2, 3, 4};
