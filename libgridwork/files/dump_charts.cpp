@@ -67,9 +67,9 @@ int CreateGraphGroup(SSContext* ctx, uint32_t chartId, int type, const char* ran
     if (element == "\"\"") element.clear();
     series = WqAddStrToArray(series, n++, element.c_str());
   }
-  const int done = GrphDef(ctx, chartId, groupName, type, series);
+  const int failed = GrphDef(ctx, chartId, groupName, type, series);
   WqFreeData(series);
-  return done;
+  return failed == 0 ? 1 : 0;
 }
 
 int SetGraphGroupStatus(SSContext* ctx, uint32_t chartId, int type, const char* statusText,
@@ -109,10 +109,13 @@ int AddLegendToGroup(SSContext* ctx, uint32_t chartId, const char* legendText) {
   const size_t comma = text.find(',');
   const std::string cell = text.substr(0, comma);
   const std::string name = comma == std::string::npos ? std::string() : text.substr(comma + 1);
+  // Each legend line of a group is one more series of it.
+  if (SSChartGroup* group = LegendGroup(ctx, chartId, name))
+    return ssChartAppendGroupSeries(ctx, chartId, group, cell.c_str()) == 0 ? 1 : 0;
   MoxData series = WqAddStrToArray(WqMakeArray(0), 0, cell.c_str());
-  const int done = GrphDef(ctx, chartId, name.c_str(), kGroupLegendStrings, series);
+  const int failed = GrphDef(ctx, chartId, name.c_str(), kGroupLegendStrings, series);
   WqFreeData(series);
-  return done;
+  return failed == 0 ? 1 : 0;
 }
 
 void SSUpdateLegendStatus(SSContext* ctx, uint32_t chartId, const char* statusText) {
@@ -225,7 +228,7 @@ void ChartNameLine(Loader& ld, const std::string& l) {
   if (!TildeField(After(l, "Chart Name: "), 64, &name)) return;
   const SSObject* o = GetNamedObj(ld.ctx, name.c_str());
   if (o == nullptr) return;
-  ld.sec.chart = SSInitBG(ld.ctx, o->name, o->path, &o->rect);
+  ld.sec.chart = SSInitBG(ld.ctx, o->name, o->path, "", &o->rect);
 }
 
 void ChartLine(Loader& ld, const std::string& l) {

@@ -42,6 +42,4 @@ void freeGraph(SSContext* ctx, uint32_t chartId) {
   chart->path = nullptr;
 }
 
-void SSCloseAllChartObjs(SSContext* /*ctx*/) {}
-
 }  // namespace gridwork

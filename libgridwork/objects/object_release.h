@@ -17,8 +17,7 @@ void SSFreeObjsOnPlate(SSContext* ctx, int sheet);
 // Frees the texts, groups and series held by a chart record; the record
 // itself stays (it goes with the heap).
 void freeGraph(SSContext* ctx, uint32_t chartId);
-// Closes the chart tasks of the document; a least body, which does
-// nothing, until the chart tasks land.
+// Ends the chart task of every chart object (objects/chart_objects.cpp).
 void SSCloseAllChartObjs(SSContext* ctx);
 
 }  // namespace gridwork

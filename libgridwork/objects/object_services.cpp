@@ -1,14 +1,11 @@
-// Least bodies (weak) of the chart services until the charts work lands:
-// charts keep the data they have and a copied chart shares nothing with its
-// source.
+// The least body (weak) of reading an embedded document's data until the
+// embedded documents land.
 #include "objects/object_services.h"
 
 #include "objects/sheet_object.h"
 
 namespace gridwork {
 
-__attribute__((weak)) void ssVfyChartUpdate(SSContext*, SSObject*) {}
 __attribute__((weak)) void ssReadInsetObj(SSContext*, SSObject*, SSObject*) {}
-__attribute__((weak)) void ssHandleChartCopy(SSContext*, SSObject*, SSObject*) {}
 
 }  // namespace gridwork

@@ -1,7 +1,8 @@
 // Objects follow inserted and deleted rows and columns: their anchors are
 // shifted or stretched at once (journalled for undo) and the reformat pass
-// recomputes their rectangles. Chart ranges and pie-chart groups keep least
-// bodies (weak) for the charts work.
+// recomputes their rectangles (chart ranges: restructure/chart_moves.cpp).
+// Pie-chart groups keep a least body (weak) until the graphics engine's
+// pie-chart calls land.
 #include "restructure/object_moves.h"
 
 #include <cstring>
@@ -14,8 +15,6 @@
 
 namespace gridwork {
 
-__attribute__((weak)) void MvFixChartRanges(SSContext*, const SSRange*, const SSRange*,
-                                            const SSRange*) {}
 __attribute__((weak)) void ssAddRemoveDataGroups(SSContext*) {}
 
 namespace {

@@ -22,7 +22,9 @@
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
+#include "objects/chart_objects.h"
 #include "objects/chart_record.h"
+#include "objects/object_lists.h"
 
 namespace gridwork {
 
@@ -146,8 +148,10 @@ void ssDispBackCalcIntMsg(SSContext* ctx, int interrupted, int32_t count) {
 void BksGraph(SSContext* ctx, uint32_t chartId) {
   SSChart* chart = ChartRec(ctx, chartId);
   if (chart == nullptr) return;
-  // The notice to the Java client waits for the chart objects.
-  if (chart->obsolete == 0) chart->obsolete = 1;
+  if (chart->obsolete != 0) return;
+  chart->obsolete = 1;
+  if ((ctx->docGlobals->options & docopt::kAutoChartUpdate) != 0 && chart->name != nullptr)
+    ssChartNoteObsoleteForJava(ctx, GetNamedObj(ctx, chart->name));
 }
 
 void BksName(SSContext* ctx, uint32_t nameId) { ssBksGridName(ctx, nameId); }

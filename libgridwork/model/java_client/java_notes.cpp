@@ -37,6 +37,8 @@ void SSJVUpdateNameFlags(SSContext*) {}
 
 void SSJVUpdatePageBreaks(SSContext*) {}
 
+void JavaNotifyChartObsolete(SSContext*, const char*) {}
+
 int32_t SSJVFlush(SSContext*, int) { return -1; }
 
 void SSJVUpdateRowColFormat(SSContext*, int, int, int, int) {}

@@ -26,6 +26,9 @@ void SSJVSetZoomFactor(SSContext* ctx, int zoom);
 // and external-link names.
 void SSJVSetUndoType(SSContext* ctx);
 void SSJVUpdateNameFlags(SSContext* ctx);
+// Tells the Java client that the chart object of that name must be drawn
+// again.
+void JavaNotifyChartObsolete(SSContext* ctx, const char* name);
 // Sends the current view's page breaks to the Java client.
 void SSJVUpdatePageBreaks(SSContext* ctx);
 // Sends the current window's pending notices to its Java client: the
