@@ -100,8 +100,14 @@ namespace {
 
 // Takes group i out of the chart; its cell gets the number 0 unless the
 // chart is cached.
-void removeGroupAt(SSContext* ctx, SSChart* chart, int32_t i, bool writeCell) {
-  if (writeCell) storeZero(ctx, groupCell(chart, chart->groups[i].number));
+void removeGroupAt(SSContext* ctx, uint32_t chartId, SSChart* chart, int32_t i, bool writeCell) {
+  if (writeCell) {
+    // The emptied cell no longer feeds the chart.
+    const SSCoord at = groupCell(chart, chart->groups[i].number);
+    storeZero(ctx, at);
+    if (const uint32_t cell = GetCell(ctx, at.column, at.row, at.sheet))
+      rem_bkptr(ctx, cell, chartId);
+  }
   deleteGroupElements(ctx, &chart->groups[i]);
   if (chart->groupCount == 1) {
     TaskFree(OwnerTask(ctx), chart->groups);
@@ -244,7 +250,7 @@ int SSChartDeleteGroup(SSContext* ctx, uint32_t chartId, int type, const char* n
   const bool cached = isCached(ctx, chart);
   for (int32_t i = 0; i < chart->groupCount; ++i) {
     if (chart->groups[i].type != type || !sameName(chart->groups[i].name, name)) continue;
-    removeGroupAt(ctx, chart, i, !cached);
+    removeGroupAt(ctx, chartId, chart, i, !cached);
     return 1;
   }
   return 0;
@@ -274,7 +280,7 @@ int GrphDef(SSContext* ctx, uint32_t chartId, const char* groupName, int type, M
   // A title (types 0-3) is one group whatever its name: the old one goes.
   if (const SSChartGroup* old = getGroupFromName(ctx, chartId, type, groupName)) {
     number = old->number;
-    removeGroupAt(ctx, chart, static_cast<int32_t>(old - chart->groups), true);
+    removeGroupAt(ctx, chartId, chart, static_cast<int32_t>(old - chart->groups), true);
   } else {
     if (chart->groupCount >= kChartGroupMax) return 1;
     number = ssChartFreeGroupNumber(chart);
@@ -284,7 +290,7 @@ int GrphDef(SSContext* ctx, uint32_t chartId, const char* groupName, int type, M
   if (storeFormula(ctx, chartId, chart, number, list, false) != 0) {
     // A group without its formula would never be sent: take it out again.
     chart = ChartRec(ctx, chartId);
-    removeGroupAt(ctx, chart, chart->groupCount - 1, true);
+    removeGroupAt(ctx, chartId, chart, chart->groupCount - 1, true);
     return 1;
   }
   return 0;

@@ -22,6 +22,26 @@ constexpr uint32_t kSkipped = objflag::kHidden | objflag::kDialogLocked;
 
 bool isChart(const SSObject* o) { return o->type == objtype::kChart; }
 
+// The window current before a walk over the windows is current again after
+// it (the active one, but also the one a load or a command set up).
+class CurrentKept {
+ public:
+  explicit CurrentKept(SSContext* ctx)
+      : ctx_(ctx), window_(ctx->curWin != nullptr ? ctx->curWinNum : -1) {}
+  ~CurrentKept() {
+    if (window_ >= 0)
+      SSSetCurWin(ctx_, window_);
+    else
+      SSResetCurWin(ctx_);
+  }
+  CurrentKept(const CurrentKept&) = delete;
+  CurrentKept& operator=(const CurrentKept&) = delete;
+
+ private:
+  SSContext* ctx_;
+  int window_;
+};
+
 // Step of the repaint for one sheet in the current window.
 void repaintSheet(SSContext* ctx, int sheet, int markFlag) {
   SSObject** list = ssGetObjList(ctx, sheet);
@@ -54,25 +74,22 @@ void repaintSheet(SSContext* ctx, int sheet, int markFlag) {
 
 int ssChartVisibleOnScreen(SSContext* ctx, SSObject* object) {
   if (object == nullptr || (object->flags & objflag::kHidden)) return 0;
+  const CurrentKept kept(ctx);
   for (int w = 0; w < ctx->winCount; ++w) {
     SSSetCurWin(ctx, w);
-    if (ssObjIsOnScreen(ctx, object)) {
-      SSResetCurWin(ctx);
-      return 1;
-    }
+    if (ssObjIsOnScreen(ctx, object)) return 1;
   }
-  SSResetCurWin(ctx);
   return 0;
 }
 
 void ssRedispAllObsoleteCharts(SSContext* ctx, int markFlag) {
   const SSDocGlobals* g = ctx->docGlobals;
   if (g == nullptr || g->handles[handle::kCharts] == 0) return;
+  const CurrentKept kept(ctx);
   for (int w = 0; w < ctx->winCount; ++w) {
     SSSetCurWin(ctx, w);
     for (int sheet = 0; sheet < g->sheetCount; ++sheet) repaintSheet(ctx, sheet, markFlag);
   }
-  SSResetCurWin(ctx);
 }
 
 void SSCloseAllChartObjs(SSContext* ctx) {

@@ -164,7 +164,11 @@ void ssUndoDbRange(SSUndoReplay& r, const SSUndoRead& rec) {
 // Chart series and groups from the buffer form of their macro value:
 // [[chart name, series]...] and [[chart name, group text, number, ranges]...].
 void ssRedefineChartGroups(SSContext* ctx, const void* buffer, int32_t length) {
-  const MoxData value = MoxReadDataFromBuffer(buffer, length);
+  // The journal pads the record to whole words: up to three zero bytes
+  // after the value's own buffer are not part of it.
+  MoxData value = 0;
+  for (int32_t cut = 0; value == 0 && cut < 4 && cut < length; ++cut)
+    value = MoxReadDataFromBuffer(buffer, length - cut);
   if (value == 0) return;
   const MoxData series = WqArrayElement(value, 0);
   for (int32_t i = 0; i < WqArraySize(series); ++i) {

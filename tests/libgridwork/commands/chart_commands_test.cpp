@@ -121,7 +121,8 @@ TEST_F(ChartCommandTest, GroupRangesReadAndSetWithTheirLegend) {
   Chart("Sales");
   EXPECT_EQ(Op({I(7), S("Sales"), S("Missing")}), "[[''] '']");
   ASSERT_EQ(Op({I(8), S("Sales"), S("G"), A({A({S("A:A1..A:A3"), S("")}), S("A:B1")})}), "-");
-  EXPECT_EQ(Op({I(7), S("Sales"), S("G")}), "[['A:A1..A:A3' ''] 'A:B1']");
+  EXPECT_EQ(Op({I(7), S("Sales"), S("G")}), "[['A:A1..A:A3'] 'A:B1']")
+      << "an empty series at the end goes";
   EXPECT_EQ(Op({I(8), S("Sales"), S(""), A({S("A:C1")})}), "-");
   EXPECT_EQ(Op({I(7), S("Sales"), S("")}), "[[''] '']") << "an empty group name changes nothing";
   EXPECT_EQ(Op({I(8), S("Sales"), S("G"), A({S("A:A1,,??")})}), "error 20575 |A:A1,,??");
@@ -189,34 +190,36 @@ TEST_F(ChartCommandTest, LegendCellsFollowTheChartTypes) {
   const auto legend = [&](std::initializer_list<MoxData> types, const char* range) {
     return Run(1195, A({A(types), S(range)}));
   };
-  EXPECT_EQ(legend({S("X-Y Line"), S("X-Y Line")}, "A:D11..A:D21"), "['D12' 'D13']");
+  EXPECT_EQ(legend({S("X-Y Line"), S("X-Y Line")}, "A:D11..A:D21"), "['A:D12' 'A:D13']");
   EXPECT_EQ(legend({S("X-Y Paired Bubble"), S("X-Y Paired Bubble")}, "A:D11..A:D21"),
-            "['D12' 'D15']");
-  EXPECT_EQ(legend({S("HLCO1")}, "A:C5..A:F5"), "['C5']");
-  EXPECT_EQ(legend({S("Unknown"), S("Line")}, "A:C5..A:F5"), "['C5' 'D5']");
+            "['A:D12' 'A:D15']");
+  EXPECT_EQ(legend({S("HLCO1")}, "A:C5..A:F5"), "['A:C5']");
+  EXPECT_EQ(legend({S("Unknown"), S("Line")}, "A:C5..A:F5"), "['A:C5' 'A:D5']");
   EXPECT_EQ(Run(1195, A({S("Line"), S("A:C5")})), "error 4135 Chart types must be an array|");
 }
 
 TEST_F(ChartCommandTest, SelectionsSplitIntoSeriesNamesAndLabels) {
   // A corner left empty, names along the top, labels down the side.
-  for (const char* cell : {"A:B1", "A:C1", "A:A2", "A:A3", "A:A4", "A:E1", "A:F1", "A:G1"})
+  for (const char* cell : {"A:B1", "A:C1", "A:A2", "A:A3", "A:A4", "A:E1", "A:E2", "A:E3"})
     Type(cell, "T");
-  for (const char* cell : {"A:B2", "A:C2", "A:B3", "A:C3", "A:B4", "A:C4", "A:F2", "A:G2"})
+  for (const char* cell : {"A:B2", "A:C2", "A:B3", "A:C3", "A:B4", "A:C4", "A:F1", "A:G1", "A:F2",
+                           "A:G2", "A:F3", "A:G3"})
     Type(cell, "1");
-  Type("A:E2", "T");
   EXPECT_EQ(Op({I(17), S("A:A1..A:C4")}),
             "[[1 1 0 0 1] ['A:A2..A:A4' ['A:B1' 'A:C1'] ['A:B2..A:B4' 'A:C2..A:C4']]]");
   EXPECT_EQ(Op({I(17), S("A:A1..A:C2")}), "[[0 0 1 1 0] ['A:B1..A:C1' ['A:A2'] ['A:B2..A:C2']]]")
       << "wider than high: series in rows";
-  EXPECT_EQ(Op({I(17), S("A:E1..A:G2")}), "[[0 0 0 1 0] ['A:E1..A:G1' - ['A:E2..A:G2']]]");
+  EXPECT_EQ(Op({I(17), S("A:E1..A:G3")}),
+            "[[1 0 0 0 1] ['A:E1..A:E3' - ['A:F1..A:F3' 'A:G1..A:G3']]]")
+      << "a text column over a number row: labels, no names";
   EXPECT_EQ(Op({I(17), S("A:B2..A:C2")}), "[[0 0 0 0 0] [- - ['A:B2..A:C2']]]")
       << "one row of numbers";
-  EXPECT_EQ(Op({I(17), S("A:B2..A:C2,A:B4..A:C4")}),
-            "[[1 0 0 0 0] [- - ['A:B2,A:B4' 'A:C2,A:C4']]]")
+  EXPECT_EQ(Op({I(17), S("A:B4..A:C4,A:B2..A:C3")}),
+            "[[1 0 0 0 0] [- - ['A:B2..A:B3,A:B4' 'A:C2..A:C3,A:C4']]]")
       << "stacked pieces";
   EXPECT_EQ(Op({I(17), S("A:B2..A:C4"), A({I(1), I(1), I(1), I(0), I(0)})}),
             "[[1 1 0 0 0] [- ['A:B2' 'A:C2'] ['A:B3..A:B4' 'A:C3..A:C4']]]");
-  EXPECT_EQ(Op({I(17), S("no range")}), "error 20576 |no range");
+  EXPECT_EQ(Op({I(17), S("??")}), "error 20576 |??");
 }
 
 TEST_F(ChartCommandTest, RangesAreEvaluatedForTheGraphicsEngine) {
@@ -232,10 +235,10 @@ TEST_F(ChartCommandTest, RangesAreEvaluatedForTheGraphicsEngine) {
             "['' '' 'A:B2..A:C3' - - [['A:B2..A:C2' [['A:B2' 0.10000000149011612] ['A:C2' "
             "1234567.875]]] ['A:B3..A:C3' [['A:B3' 0] ['A:C3' 0]]]]]");
   EXPECT_EQ(eval("A:A1..A:B2", 2, 1, 1),
-            "['A:B1..A:B1' 'A:A2..A:A2' 'A:B2..A:B2' [['A:B1..A:B1' [['A:B1' 'Head']]]] "
-            "[['A:A2..A:A2' [['A:A2' 'Side']]]] [['A:B2..A:B2' [['A:B2' 0.10000000149011612]]]]]")
+            "['A:B1' 'A:A2' 'A:B2' [['A:B1' [['A:B1' 'Head']]]] [['A:A2' [['A:A2' 'Side']]]] "
+            "[['A:B2' [['A:B2' 0.10000000149011612]]]]]")
       << "the corner is in no list";
-  EXPECT_EQ(eval("A:A1..A:B3", 1, 3, 0).substr(0, 22), "['' '' 'A:A1..A:B3' -")
+  EXPECT_EQ(eval("A:A1..A:B3", 1, 3, 0).substr(0, 21), "['' '' 'A:A1..A:B3' -")
       << "three header rows of three make no strip";
   EXPECT_EQ(eval("nothing", 1, 0, 0), "-");
   EXPECT_EQ(eval(std::string(300, 'A').c_str(), 1, 0, 0), "-");

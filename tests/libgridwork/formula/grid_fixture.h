@@ -16,11 +16,17 @@ namespace gridwork::testing {
 
 class GridTest : public SheetTest {
  protected:
+  // Tests replace the hooks; the installed ones come back for later tests.
+  void SetUp() override {
+    SheetTest::SetUp();
+    savedHooks_ = ssGridHooks();
+  }
   void TearDown() override {
     SSFreePlateGridMap(ctx());
-    ssGridHooks() = SSGridHooks{};
+    ssGridHooks() = savedHooks_;
     SheetTest::TearDown();
   }
+  SSGridHooks savedHooks_{};
 
   static SSRange Rng(int c1, int r1, int c2, int r2, int s1 = 0, int s2 = 0) {
     return SSRange{r1,

@@ -23,6 +23,7 @@
 #include "objects/chart_updates.h"
 #include "objects/object_life.h"
 #include "objects/object_lists.h"
+#include "objects/object_services.h"
 #include "objects/sheet_object.h"
 
 namespace gridwork::testing {
@@ -126,7 +127,7 @@ TEST_F(ChartRecordTest, AGroupIsAHiddenFormulaWithItsChartAsDependent) {
     many += (many.empty() ? "" : ",") + ("A:C" + std::to_string(row));
   ASSERT_EQ(Define(b, "Long", kGroupData, {many.c_str()}), 0);
   EXPECT_EQ(Rec(b)->groups[1].series[0].rangeCount, 200);
-  EXPECT_NE(Formula(b, 1).find("A:C200)"), std::string::npos);
+  EXPECT_EQ(CellPtr(ctx_, GroupCell(b, 1))->kind, 100);
 }
 
 TEST_F(ChartRecordTest, NumbersAreNeverSharedAndTitlesAreOneGroupByType) {

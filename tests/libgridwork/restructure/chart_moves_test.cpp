@@ -69,7 +69,7 @@ TEST_F(ChartMovesTest, ADeleteSwallowingTwoChartsReportsOnce) {
   const uint32_t a = Chart("Sales", "A:A3..A:A4"), b = Chart("Costs", "A:B3");
   MoxData error = 0;
   const int32_t status =
-      Call(1142, {WqMakeStrData(-1, "A3..A4"), WqMakeIntData(1), WqMakeIntData(0)}, &error);
+      Call(1142, {WqMakeStrData(-1, "A3..A4"), WqMakeIntData(2), WqMakeIntData(0)}, &error);
   EXPECT_EQ(status, 4135);
   EXPECT_EQ(ErrorText(error), "Some charts have become invalid");
   WqFreeData(error);
@@ -78,7 +78,8 @@ TEST_F(ChartMovesTest, ADeleteSwallowingTwoChartsReportsOnce) {
     EXPECT_EQ(ChartRec(ctx_, id)->groups[0].invalid, 1);
     EXPECT_NE(ChartRec(ctx_, id)->groups[0].series[0].ranges[0].flags & chartref::kInvalid, 0u);
   }
-  EXPECT_EQ(Ranges(b).substr(0, 4), "A:B3") << "a lost range keeps its place";
+  EXPECT_EQ(ChartRec(ctx_, b)->groups[0].series[0].ranges[0].range.firstRow, 2)
+      << "a lost range keeps its place";
 }
 
 TEST_F(ChartMovesTest, AMoveTouchingNoRangeJournalsNothing) {
