@@ -1,7 +1,6 @@
 // Chart updates at the display pass and before a chart object is used.
 #include "objects/chart_updates.h"
 
-#include "display/pointer_shapes.h"
 #include "formula/eval/evaluator.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
