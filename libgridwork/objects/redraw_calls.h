@@ -1,5 +1,5 @@
 // What the object life cycle asks of object drawing, dragging and charts,
-// which later work completes (least bodies in redraw_calls.cpp).
+// each built where its work lives.
 #pragma once
 
 #include "state/display_context.h"
