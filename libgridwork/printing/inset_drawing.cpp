@@ -10,6 +10,7 @@
 #include "display/paint/cell_text_draw.h"
 #include "display/paint/draw_surface.h"
 #include "host/host_text.h"
+#include "host/insets.h"
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr int kErrorPointSize = 14;
 constexpr int kBlack = 253;
 constexpr int32_t kIconElement = 5;
+constexpr int32_t kIconKind = 3;  // the engine's kind of drawing: an icon
 
 // Puts back what one drawing changed, on every road.
 class InsetState {
@@ -122,8 +124,12 @@ int ssPrintInset(SSContext* ctx, void* drawable, MoxData data, MoxData descripti
   if (description != 0 && WqIsArray(description) && kIconElement < WqArraySize(description)) {
     const MoxData icon = WqArrayElement(description, kIconElement);
     if (icon != 0 && WqIsNumber(icon) && WqFloatFromDataPtr(icon) != 0) {
-      WqRenderIconObject(drawable, data,
-                         reinterpret_cast<void*>(static_cast<uintptr_t>(description)));
+      // The host's record of what the container asks, in the description's units.
+      uint8_t record[WQ_INSET_RECORD_SIZE];
+      if (WqExtractInsetFromMOX(description, record) == 0) {
+        WqVerifyInset(record, 0, 0);
+        GEEXPORT_WqRenderIconObject(drawable, data, record, kIconKind, OwnerTask(ctx));
+      }
       return 0;
     }
   }

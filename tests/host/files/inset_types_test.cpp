@@ -1,6 +1,8 @@
 // What the host offers embedded documents: the kinds of picture files, the
 // applications of document types by name, and the units of inset sizes.
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "../../support/mox_call_text.h"
@@ -84,6 +86,144 @@ TEST_F(InsetTypesTest, UnitsTurnIntoMils) {
   EXPECT_EQ(WqExtractUnits(0, 0, &rec), -1);
   EXPECT_EQ(WqUnitsToDots(nullptr, 1e30), 2147483647);
   WqFreeData(zero);
+}
+
+int32_t Field(const uint8_t* record, int at) {
+  int32_t v;
+  std::memcpy(&v, record + at, sizeof v);
+  return v;
+}
+
+MoxData Numbers(std::initializer_list<double> values) {
+  MoxData a = WqMakeArray(0);
+  int i = 0;
+  for (double v : values) a = WqAddFloatToArray(a, i++, v);
+  return a;
+}
+
+TEST_F(InsetTypesTest, AnInsetDescriptionFillsTheInsetRecord) {
+  struct Case {
+    const char* what;
+    MoxData description;
+    int32_t extract, verify;
+    int32_t units[2], rect[4], visible[4], scales[2];
+    int32_t mode, border, set, unset;
+  } cases[] = {
+      {"rectangle only: mils, clip is the rectangle, 100 %, plain border, cleared",
+       WqAddDataToArray(0, 1, Numbers({10, 20, 3000, 1000})),
+       0,
+       0,
+       {1000, 1},
+       {10, 20, 3000, 1000},
+       {10, 20, 3000, 1000},
+       {1000, 1000},
+       0,
+       1,
+       WQ_INSET_F_CLEAR | WQ_INSET_F_BORDER_SHOWN | WQ_INSET_F_ALWAYS,
+       WQ_INSET_F_ICON | WQ_INSET_F_GREY | WQ_INSET_F_ON_SCREEN},
+      {"points; a clip with only its x; scales; scale to fit by text; every switch",
+       [] {
+         MoxData d = WqAddDataToArray(0, 0, Numbers({72, 1}));
+         d = WqAddDataToArray(d, 1, Numbers({0, 0, 72, 36}));
+         d = WqAddDataToArray(d, 2, Numbers({9}));
+         for (int i : {5, 9, 10, 16}) d = WqAddIntToArray(d, i, 1);
+         d = WqAddFloatToArray(d, 6, 50.5);
+         d = WqAddFloatToArray(d, 7, 200);
+         d = WqAddStrToArray(d, 8, "scale to fit");
+         d = WqAddIntToArray(d, 13, 0);
+         return WqAddIntToArray(d, 15, 2);
+       }(),
+       0,
+       0,
+       {72, 1},
+       {0, 0, 72, 36},
+       {9, 0, 72, 36},
+       {505, 2000},
+       1,
+       2,
+       WQ_INSET_F_ICON | WQ_INSET_F_PROPORTIONAL | WQ_INSET_F_CENTERED | WQ_INSET_F_GREY,
+       WQ_INSET_F_CLEAR},
+      {"units of no ratio read as mils; mode 7 scales to fit; scale 0 is 100 %; no border",
+       [] {
+         MoxData d = WqAddDataToArray(0, 0, Numbers({0, 1}));
+         d = WqAddDataToArray(d, 1, Numbers({1, 2, 3, 4}));
+         d = WqAddIntToArray(d, 6, 0);
+         d = WqAddIntToArray(d, 8, 7);
+         return WqAddIntToArray(d, 15, 0);
+       }(),
+       0,
+       0,
+       {1000, 1},
+       {1, 2, 3, 4},
+       {1, 2, 3, 4},
+       {1000, 1000},
+       1,
+       0,
+       0,
+       WQ_INSET_F_BORDER_SHOWN},
+      {"an unknown mode text clips; an empty rectangle fails",
+       [] {
+         MoxData d = WqAddDataToArray(0, 1, Numbers({5, 5, 0, 10}));
+         return WqAddStrToArray(d, 8, "shrink");
+       }(),
+       0,
+       -1,
+       {1000, 1},
+       {5, 5, 0, 10},
+       {5, 5, 0, 10},
+       {1000, 1000},
+       0,
+       1,
+       0,
+       0},
+      {"no rectangle",
+       WqAddIntToArray(0, 5, 1),
+       -1,
+       -1,
+       {1000, 1},
+       {},
+       {},
+       {1000, 1000},
+       0,
+       0,
+       0,
+       WQ_INSET_F_ICON},
+  };
+  for (Case& c : cases) {
+    uint8_t record[WQ_INSET_RECORD_SIZE];
+    std::memset(record, 0xAB, sizeof record);
+    EXPECT_EQ(WqExtractInsetFromMOX(c.description, record), c.extract) << c.what;
+    EXPECT_EQ(WqVerifyInset(record, 0, 0), c.verify) << c.what;
+    EXPECT_EQ(Field(record, WQ_INSET_UNITS_PER_INCH), c.units[0]) << c.what;
+    EXPECT_EQ(Field(record, WQ_INSET_INCHES), c.units[1]) << c.what;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(Field(record, WQ_INSET_RECT + 4 * i), c.rect[i]) << c.what << " rect " << i;
+      EXPECT_EQ(Field(record, WQ_INSET_VISIBLE + 4 * i), c.visible[i]) << c.what << " clip " << i;
+    }
+    EXPECT_EQ(Field(record, WQ_INSET_XSCALE), c.scales[0]) << c.what;
+    EXPECT_EQ(Field(record, WQ_INSET_YSCALE), c.scales[1]) << c.what;
+    const int32_t flags = Field(record, WQ_INSET_FLAGS);
+    EXPECT_EQ((flags >> WQ_INSET_F_SCALE_MODE_SHIFT) & 3, c.mode) << c.what;
+    EXPECT_EQ((flags >> WQ_INSET_F_BORDER_SHIFT) & 3, c.border) << c.what;
+    EXPECT_EQ(flags & c.set, c.set) << c.what;
+    EXPECT_EQ(flags & c.unset, 0) << c.what;
+    const auto mask = static_cast<uint32_t>(Field(record, WQ_INSET_MASK));
+    EXPECT_EQ(mask, uint32_t{WQ_INSET_MASK_ALWAYS | WQ_INSET_MASK_VISIBLE}) << c.what;
+    // The rest of the record stays zeroed.
+    EXPECT_EQ(Field(record, 1000), 0) << c.what;
+    EXPECT_EQ(Field(record, WQ_INSET_RECORD_SIZE - 4), 0) << c.what;
+    WqFreeData(c.description);
+  }
+  uint8_t record[WQ_INSET_RECORD_SIZE] = {};
+  MoxData d = WqAddDataToArray(0, 1, Numbers({0, 0, 10, 10}));
+  ASSERT_EQ(WqExtractInsetFromMOX(d, record), 0);
+  EXPECT_EQ(WqVerifyInset(record, 1, 1), 0);
+  const int32_t flags = Field(record, WQ_INSET_FLAGS);
+  EXPECT_TRUE(flags & WQ_INSET_F_ON_SCREEN);
+  EXPECT_TRUE(flags & WQ_INSET_F_OPEN_ELSEWHERE);
+  EXPECT_EQ(WqExtractInsetFromMOX(d, nullptr), -1);
+  EXPECT_EQ(WqVerifyInset(nullptr, 0, 0), -1);
+  WqFreeData(d);
 }
 
 }  // namespace

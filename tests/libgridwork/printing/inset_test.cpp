@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "host/host_text.h"
+#include "host/insets.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
@@ -21,6 +24,7 @@
 #include "runtime/font_metrics.h"
 #include "runtime/se_device.h"
 #include "runtime/text_layout.h"
+#include "shell/sibling_stubs.h"
 #include "state/print_state.h"
 #include "views/named_views.h"
 
@@ -303,12 +307,69 @@ TEST_F(InsetTest, AScaleBelowTenPercentIsRefusedAndTenDraws) {
   EXPECT_FALSE(Page().texts.empty());
 }
 
+// What the graphics engine was last asked to draw as an icon.
+struct IconCall {
+  int calls = 0;
+  int32_t uid = 0, kind = 0, flags = 0, rect[4] = {}, visible[4] = {};
+  TaskId task = 0;
+};
+IconCall lastIcon;
+
+int32_t Field(const void* record, int at) {
+  int32_t v;
+  std::memcpy(&v, static_cast<const uint8_t*>(record) + at, sizeof v);
+  return v;
+}
+
+int RecordIcon(void*, MoxData args, void* record, int32_t kind, TaskId task) {
+  ++lastIcon.calls;
+  lastIcon.uid = WqIntFromArray(args, 1);
+  lastIcon.kind = kind;
+  lastIcon.task = task;
+  lastIcon.flags = Field(record, WQ_INSET_FLAGS);
+  for (int i = 0; i < 4; ++i) {
+    lastIcon.rect[i] = Field(record, WQ_INSET_RECT + 4 * i);
+    lastIcon.visible[i] = Field(record, WQ_INSET_VISIBLE + 4 * i);
+  }
+  return 1;
+}
+
 TEST_F(InsetTest, AnIconIsTheGraphicsEnginesAndChangesNothing) {
   const SSPageSetup before = ctx_->docGlobals->pageSetup;
+  // Without the engine nothing is drawn.
   EXPECT_EQ(Draw(Data(uid_, 0), Description({0, 0, 3000, 1000}, {{5, WqMakeIntData(1)}})), 0);
   EXPECT_TRUE(Page().polylines.empty() && Page().texts.empty());
   EXPECT_EQ(ctx_->print.insetSourceMeasured, 0) << "not even measured";
   ExpectPutBack(before);
+
+  // The engine gets the data array and the host's record of the description.
+  lastIcon = IconCall{};
+  GEEXPORT_WqRenderIconObject = &RecordIcon;
+  const int rc = Draw(
+      Data(uid_, 0), Description({10, 20, 3000, 1000},
+                                 {{5, WqMakeIntData(1)}, {2, Ints({50})}, {15, WqMakeIntData(2)}}));
+  GEEXPORT_WqRenderIconObject = &WqRenderIconObject;
+  EXPECT_EQ(rc, 0) << "the engine's answer is not the result";
+  ASSERT_EQ(lastIcon.calls, 1);
+  EXPECT_EQ(lastIcon.uid, uid_);
+  EXPECT_EQ(lastIcon.kind, 3);
+  EXPECT_EQ(lastIcon.task, OwnerTask(ctx_));
+  EXPECT_EQ(std::vector<int32_t>(lastIcon.rect, lastIcon.rect + 4),
+            (std::vector<int32_t>{10, 20, 3000, 1000}));
+  EXPECT_EQ(std::vector<int32_t>(lastIcon.visible, lastIcon.visible + 4),
+            (std::vector<int32_t>{50, 20, 3000, 1000}));
+  EXPECT_TRUE(lastIcon.flags & WQ_INSET_F_ICON);
+  EXPECT_EQ((lastIcon.flags >> WQ_INSET_F_BORDER_SHIFT) & 3, 2);
+  EXPECT_FALSE(lastIcon.flags & WQ_INSET_F_ON_SCREEN);
+  EXPECT_TRUE(Page().polylines.empty() && Page().texts.empty());
+  ExpectPutBack(before);
+
+  // A description without a rectangle asks the engine nothing.
+  MoxData noRect = WqAddIntToArray(WqMakeArray(0), 5, 1);
+  GEEXPORT_WqRenderIconObject = &RecordIcon;
+  EXPECT_EQ(Draw(Data(uid_, 0), noRect), 0);
+  GEEXPORT_WqRenderIconObject = &WqRenderIconObject;
+  EXPECT_EQ(lastIcon.calls, 1);
 }
 
 TEST_F(InsetTest, ALargeSheetShowsItsFirstPageThroughOneView) {
