@@ -48,8 +48,6 @@ void ssSetDocumentPath(SSContext* ctx, const char* path);
 void SSMoxRename(SSContext* ctx, MoxData args);
 // 1111: deletes the document's file; the sheet stays open.
 void SSMoxDeleteDoc(SSContext* ctx);
-// 1106: closes the current window; 1 when the task ends, else 0.
-int SSMoxExit(SSContext* ctx);
 
 // 1082 (ctx null: the file at element 0): [path, [names, objects, views]].
 MoxData SSMoxExtDocInfo(SSContext* ctx, MoxData request);

@@ -45,14 +45,6 @@ std::string Absolute(const char* path) {
   return MakeAbsolutePathname(out, path, 1) == 0 ? std::string(out) : std::string(path);
 }
 
-void RetitleAll(SSContext* ctx) {
-  if (ctx->winCount == 1) {
-    UpdateWinTitle(ctx, 0, 1);
-    return;
-  }
-  for (int i = 0; i < ctx->winCount; ++i) UpdateWinTitle(ctx, i + 1, 0);
-}
-
 }  // namespace
 
 void SSMoxRename(SSContext* ctx, MoxData args) {
@@ -102,34 +94,6 @@ void SSMoxDeleteDoc(SSContext* ctx) {
   const std::string path = ssDocText(ctx, textbuf::kFullPath);
   ::unlink(path.c_str());
   ssPokeDialogs(nullptr, 10001, path.c_str());
-}
-
-int SSMoxExit(SSContext* ctx) {
-  if (ctx->winCount > 1 && ctx->curWinIndex != 0) {
-    SSSetCurWin(ctx, ctx->curWinIndex);
-    SSRemoveWindow(ctx);
-    SetDocFlag(ctx, docflag::kClosing, false);
-    RetitleAll(ctx);
-    DspMarked(ctx);
-    SSRepost(ctx, 1);
-    return 0;
-  }
-  SetDocFlag(ctx, docflag::kClosing);
-  SSExitClipboard(ctx);
-  for (int i = ctx->winCount - 1; i >= 0; --i) {
-    SSSetCurWin(ctx, i);
-    ssFreeWindowParts(ctx, i);
-  }
-  SSSetCurWin(ctx, 0);
-  const std::string path = ssDocText(ctx, textbuf::kFullPath);
-  AFDoneWithFile(path.c_str());
-  if (!DocFlag(ctx, docflag::kNoNotice)) FSPokeAll(path.c_str(), 6);
-  WqRmBackupFile(path.c_str());
-  WqSSSetFuncCallCounter(OwnerTask(ctx), 0);
-  // The context goes only when the command entry no longer uses it.
-  SetDocFlag(ctx, docflag::kShutDownPending);
-  SetFlag(ctx, ctxflag::kExiting);
-  return 1;
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // The sheet commands of macros: another sheet or view shown in the current
-// window (command 1253, also what a pushed sheet tab runs), a sheet added
+// window (command 1253, interaction/sheet_show.h), a sheet added
 // after the last, names read and set, the list of sheets, the current
 // window's tab strip shown or hidden, the kind of a reference text, and a
 // sheet moved or copied to another position. Errors are raised through
@@ -11,12 +11,6 @@
 namespace gridwork {
 
 struct SSContext;
-
-// Shows the sheet (its default view) or, after the sheet's prefix, the
-// named view of the sheet that the text gives in the current window, and
-// presses its tab. A text of more than 1,024 characters, or a value that
-// is not a text, changes nothing. Null.
-MoxData SSMoxSetSheet(SSContext* ctx, MoxData sheet);
 
 // Command 1252: the new sheet's default-view text, shown in the current
 // window; null when the open edit could not be accepted (the sheet is made

@@ -1,6 +1,5 @@
 // The macro channel's requests, the paste key and the protection test of a
 // cell, with the loop's two empty routines.
-#include "commands/doc_commands.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "interaction/message_loop.h"
@@ -15,6 +14,7 @@
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
+#include "shell/shutdown.h"
 
 namespace gridwork {
 

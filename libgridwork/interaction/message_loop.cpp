@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/doc_commands.h"
 #include "display/paint/selection_highlight.h"
 #include "display/pointer_shapes.h"
 #include "display/scroll_bars.h"
@@ -40,6 +39,7 @@
 #include "restructure/external_links.h"
 #include "restructure/transfers.h"
 #include "shell/host_windows.h"
+#include "shell/shutdown.h"
 #include "state/interaction_state.h"
 
 namespace gridwork {

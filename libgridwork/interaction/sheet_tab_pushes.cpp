@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "commands/sheet_switch.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/tabs/sheet_tabs.h"
@@ -19,6 +18,7 @@
 #include "interaction/dialog_pokes.h"
 #include "interaction/message_loop.h"
 #include "interaction/point_mode.h"
+#include "interaction/sheet_show.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"

@@ -36,5 +36,8 @@ void ssGetWinTitle(SSContext* ctx, int n, std::string* title, std::string* icon)
 // Retitles window index n (exact) or window number n (window n - 1; 0 is
 // window 0).
 void UpdateWinTitle(SSContext* ctx, int n, int exact);
+// Retitles every window: the only one without a number, else each with its
+// number.
+void RetitleAll(SSContext* ctx);
 
 }  // namespace gridwork

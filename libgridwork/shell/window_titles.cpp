@@ -61,4 +61,12 @@ void UpdateWinTitle(SSContext* ctx, int n, int exact) {
   TmNewTitle(host, TestFlag(ctx, ctxflag::kEmbedded) ? "" : title.c_str(), icon.c_str());
 }
 
+void RetitleAll(SSContext* ctx) {
+  if (ctx->winCount == 1) {
+    UpdateWinTitle(ctx, 0, 1);
+    return;
+  }
+  for (int i = 0; i < ctx->winCount; ++i) UpdateWinTitle(ctx, i + 1, 0);
+}
+
 }  // namespace gridwork
