@@ -186,7 +186,7 @@ int ssCreateInsetObj(SSContext* ctx, SSObject* o, const char* path) {
   return 0;
 }
 
-int ssReadInsetFile(SSContext* ctx, SSObject** op, const char* path) {
+int ssReadInsetObj(SSContext* ctx, SSObject** op, const char* path) {
   SSObject* o = *op;
   const char* filter = o->filterMacro;
   int32_t code = 0;

@@ -29,7 +29,7 @@ int ssCreateInsetObj(SSContext* ctx, SSObject* object, const char* path);
 // also reads the file into its data), else from the embedded data; *object
 // follows the record when it moved. A failed load ends the inset. 0 or the
 // error code.
-int ssReadInsetFile(SSContext* ctx, SSObject** object, const char* path);
+int ssReadInsetObj(SSContext* ctx, SSObject** object, const char* path);
 // The source size (and extent origin) from the inset; sizes stay as they
 // were on failure. 0 or the error code.
 int ssMeasureInsetSize(SSContext* ctx, SSObject* object);

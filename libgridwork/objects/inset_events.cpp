@@ -20,6 +20,8 @@
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/chart_cache.h"
+#include "objects/chart_series.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
@@ -166,11 +168,20 @@ void SSHandleACOpen(SSContext* ctx, const void* data) {
   if (name == nullptr) return;
   bool any = false;
   eachObject(ctx, [&](SSObject* o, int) {
-    if (o->path[0] == '\0' || std::strcmp(o->path, name) != 0) return;
+    if ((o->flags & objflag::kIncomplete) || o->path[0] == '\0' || std::strcmp(o->path, name) != 0)
+      return;
     if (o->openState == 0) o->openState = 1;
     o->flags = (o->flags & ~objflag::kSavedLocked) |
                ((o->flags & objflag::kLocked) ? objflag::kSavedLocked : 0u);
     o->flags |= objflag::kLocked | objflag::kRedraw;
+    // While its document is open elsewhere, a chart's group definitions go to
+    // a copy, taken back when that task saves. A second opening replaces the
+    // copy rather than losing it.
+    if (o->type == objtype::kChart) {
+      if (o->flags & objflag::kChartCached) SSCacheDestroyGid(ctx, o->chartCacheId);
+      o->chartCacheId = static_cast<int32_t>(SSCacheCopyGraphs(ctx, o->name));
+      o->flags |= objflag::kChartCached;
+    }
     any = true;
   });
   if (any) SetFlag(ctx, ctxflag::kRedisplayAllObjects);
@@ -180,7 +191,8 @@ void SSHandleACTerm(SSContext* ctx, const void* data) {
   const char* name = static_cast<const char*>(data);
   if (name == nullptr) return;
   eachObject(ctx, [&](SSObject* o, int) {
-    if (o->path[0] == '\0' || merged(ctx, o->path) != name) return;
+    if ((o->flags & objflag::kIncomplete) || o->path[0] == '\0' || merged(ctx, o->path) != name)
+      return;
     if (!(o->flags & objflag::kLinked)) dropTempFile(o);
     o->openState = 0;
     o->flags = (o->flags & ~objflag::kLocked) |
@@ -201,14 +213,21 @@ void SSHandleACDocMod(SSContext* ctx, const char* name) {
         continue;
       const SSObject before = *o;
       const std::string path = o->path;
-      o->flags &= ~objflag::kChartCached;
+      if (o->flags & objflag::kChartCached) {
+        // The copy goes once taken back: nothing reads it after the flag
+        // clears, and the object's end would no longer free it.
+        SSCacheUpdateFromCache(ctx, SSGetChartId(ctx, o->name),
+                               static_cast<uint32_t>(o->chartCacheId));
+        o->chartCacheId = SSCacheDestroyGid(ctx, o->chartCacheId);
+        o->flags &= ~objflag::kChartCached;
+      }
       const bool wasNew = (o->flags & objflag::kNewDocument) != 0;
       if (wasNew) {
         ssDestroyInsetObj(ctx, o);
         o->flags &= ~objflag::kNewDocument;
         if (ssCreateInsetObj(ctx, o, path.c_str()) != 0) continue;
       }
-      ssReadInsetFile(ctx, &o, path.c_str());
+      ssReadInsetObj(ctx, &o, path.c_str());
       o->flags &= ~objflag::kDataStale;
       if (o->type == objtype::kChart || wasNew) {
         ssMeasureInsetSize(ctx, o);

@@ -111,7 +111,7 @@ SSObject* SSCreateObj(SSContext* ctx, const char* name, int32_t type, const char
       }
     } else {
       SSObject* loaded = o;
-      ssReadInsetFile(ctx, &loaded, path);
+      ssReadInsetObj(ctx, &loaded, path);
       o = loaded;
       ssMeasureInsetSize(ctx, o);
       ssObjDstSizeFromSrcSize(ctx, o);

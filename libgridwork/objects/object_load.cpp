@@ -216,7 +216,7 @@ void SSInitObjects(SSContext* ctx) {
       if (started) {
         if (o->type == objtype::kButton) ssInitButtonText(ctx, o);
         const bool linked = (o->flags & objflag::kLinked) != 0;
-        ssReadInsetFile(ctx, &o, linked ? o->path : nullptr);
+        ssReadInsetObj(ctx, &o, linked ? o->path : nullptr);
         if (!linked) o->path[0] = '\0';
         o->flags |= objflag::kRedraw;
       }

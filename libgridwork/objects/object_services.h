@@ -36,7 +36,6 @@ void removeObjFromList(SSContext* ctx, SSObject* object);
 void ssObjDstSizeFromSrcSize(SSContext* ctx, SSObject* object);
 // A chart's definition and data brought up to date, and its copy finished.
 void ssVfyChartUpdate(SSContext* ctx, SSObject* object);
-void ssReadInsetObj(SSContext* ctx, SSObject* object, SSObject* source);
 void ssHandleChartCopy(SSContext* ctx, SSObject* object, SSObject* source);
 
 }  // namespace gridwork

@@ -16,6 +16,7 @@
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "objects/doc_position_cache.h"
+#include "objects/inset_calls.h"
 #include "objects/object_hits.h"
 #include "objects/object_lists.h"
 #include "objects/object_load.h"
@@ -295,7 +296,8 @@ int CopyMoveObj(SSContext* ctx, int copyMode, const char* name, int32_t /*view*/
       std::memcpy(target->sourceSize, o->sourceSize, sizeof o->sourceSize);
       std::memcpy(target->displaySize, o->displaySize, sizeof o->displaySize);
       if (o->type == objtype::kChart) {
-        ssReadInsetObj(ctx, target, o);
+        // The copy's chart reads the data the source's was written to.
+        if (path[0] != '\0') ssReadInsetObj(ctx, &target, path);
         ssObjDstSizeFromSrcSize(ctx, target);
         ssHandleChartCopy(ctx, target, o);
       }

@@ -4,6 +4,7 @@
 // "ss_update_chart$" (counted by a recording double).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <tuple>
@@ -23,6 +24,7 @@
 #include "objects/chart_updates.h"
 #include "objects/object_life.h"
 #include "objects/object_lists.h"
+#include "objects/object_screen.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
 
@@ -214,6 +216,36 @@ TEST_F(ChartRecordTest, ACachedChartTakesDefinitionsAndGivesThemBack) {
   EXPECT_EQ(Formula(c, 1), "<none>") << "the dropped group's cell is emptied";
   EXPECT_EQ(Rec(c)->obsolete, 1);
   o->chartCacheId = SSCacheDestroyGid(ctx_, o->chartCacheId);
+}
+
+// The host's events about a chart's document opened in another task: the
+// chart is cached from the opening, and the save takes the cache back.
+TEST_F(ChartRecordTest, AChartOpenedElsewhereGetsItsDefinitionsBackWhenThatTaskSaves) {
+  const uint32_t c = Chart("Sales");
+  ASSERT_EQ(Define(c, "One", kGroupData, {"A:A1"}), 0);
+  SSObject* o = GetNamedObj(ctx_, "Sales");
+  const char* path = "/tmp/gridwork-chart-events.gfx";
+  std::snprintf(o->path, sizeof o->path, "%s", path);
+
+  o->flags |= objflag::kIncomplete;
+  SSHandleACOpen(ctx_, path);
+  EXPECT_EQ(o->flags & objflag::kChartCached, 0u) << "an incomplete object hears no event";
+  EXPECT_EQ(o->openState, 2);
+  o->flags &= ~objflag::kIncomplete;
+
+  SSHandleACOpen(ctx_, path);
+  ASSERT_NE(o->flags & objflag::kChartCached, 0u);
+  ASSERT_NE(o->chartCacheId, 0);
+  SSHandleACOpen(ctx_, path);  // a second opening replaces the copy (LSan sees a lost one)
+  ASSERT_NE(o->chartCacheId, 0);
+  ASSERT_EQ(Define(c, "One", kGroupData, {"A:C1"}), 0);
+  EXPECT_NE(Formula(c, 0).find("A:A1"), std::string::npos) << "the open copy takes it";
+
+  SSHandleACDocMod(ctx_, path);
+  EXPECT_NE(Formula(c, 0).find("A:C1"), std::string::npos) << "the save gives it back";
+  EXPECT_EQ(o->flags & objflag::kChartCached, 0u);
+  EXPECT_EQ(o->chartCacheId, 0) << "the copy went with it";
+  o->path[0] = '\0';
 }
 
 TEST_F(ChartRecordTest, AnEditRedrawsAVisibleChartOnceAndDefersAnotherUntilItIsUsed) {

@@ -161,7 +161,7 @@ TEST_F(InsetCallsTest, FailuresLeaveNoInsetAndKeepTheSizes) {
   SSObject* picture = Make(objtype::kGraphics);
   picture->childTaskId = 41;
   picture->dataLength = 0;
-  EXPECT_EQ(ssReadInsetFile(ctx(), &picture, nullptr), 0) << "no data, nothing to load";
+  EXPECT_EQ(ssReadInsetObj(ctx(), &picture, nullptr), 0) << "no data, nothing to load";
   SSObject* grown =
       static_cast<SSObject*>(TaskRealloc(OwnerTask(ctx()), picture, sizeof(SSObject) + 3));
   ASSERT_NE(grown, nullptr);
@@ -170,7 +170,7 @@ TEST_F(InsetCallsTest, FailuresLeaveNoInsetAndKeepTheSizes) {
   picture->dataLength = 3;
   std::memcpy(ObjData(picture), "abc", 3);
   hosttest::ClearRecordedMoxCalls();
-  EXPECT_EQ(ssReadInsetFile(ctx(), &picture, nullptr), 23576);
+  EXPECT_EQ(ssReadInsetObj(ctx(), &picture, nullptr), 23576);
   EXPECT_EQ(Names(), (std::vector<std::string>{"ss_ins_read_buffer$", "destroy_graphic$"}));
   EXPECT_EQ(hosttest::Describe(Last("ss_ins_read_buffer$").args.at(2)), "bin:616263");
   EXPECT_EQ(picture->childTaskId, -1);
