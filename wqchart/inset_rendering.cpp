@@ -8,7 +8,9 @@
 //       of it inside the record's visible rectangle (else its rectangle)
 //       into the drawable at the rectangle's place; while the host records
 //       a print stream (TmAmSE) the image goes into the stream instead, at
-//       300 pixels an inch, filling the rectangle
+//       300 pixels an inch, filling the rectangle; a proportional record
+//       keeps the drawing's shape (the smaller scale both ways; printed,
+//       the rectangle's shorter way), centred when the record says so
 // The description's element 1 is the graphics task; DRAWABLE holds the X
 // drawable in 4 bytes; RECORD is the sheet's paint record (rectangles in
 // mils, scales x 1000). Scales of 0 or less and renderings over 8192 pixels
@@ -54,6 +56,7 @@ constexpr size_t kRecordSize = 2144;
 constexpr size_t kMask = 0, kFlags = 4, kRect = 1048, kVisible = 1064, kXScale = 1080,
                  kYScale = 1084;
 constexpr uint32_t kVisibleGiven = 0xF00;
+constexpr uint32_t kProportional = 1u << 8;
 constexpr uint32_t kCentered = 1u << 9;
 
 [[noreturn]] void Fail(const char* text, const std::string& argument) {
@@ -194,9 +197,21 @@ constexpr int32_t kPrintDpi = 300;
 // of it) into the print stream, the drawing filling the rectangle (both in
 // the stream's units, mils). The stream's image records carry no clip, so
 // the image itself is cut.
-void PrintInto(GraphicDoc& g, const GEbox& b, const MilRect& r, const MilRect* visible) {
+void PrintInto(GraphicDoc& g, const GEbox& b, MilRect r, const MilRect* visible, uint32_t flags) {
   if (r.width <= 0 || r.height <= 0 || Stream().image == nullptr) return;
   const double bw = b.x2 - b.x1 + 1.0, bh = b.y2 - b.y1 + 1.0;
+  if (flags & kProportional) {
+    // The drawing keeps its shape: the rectangle's shorter way decides.
+    const double k = std::min(r.width / bw, r.height / bh);
+    const auto w = std::max<int32_t>(1, static_cast<int32_t>(std::lround(bw * k)));
+    const auto h = std::max<int32_t>(1, static_cast<int32_t>(std::lround(bh * k)));
+    if (flags & kCentered) {
+      r.x += (r.width - w) / 2;
+      r.y += (r.height - h) / 2;
+    }
+    r.width = w;
+    r.height = h;
+  }
   const auto pixels = [](int32_t mils) {
     return std::clamp(static_cast<int32_t>(std::lround(mils * kPrintDpi / 1000.0)), 1,
                       kLargestRendering);
@@ -289,16 +304,18 @@ MoxData PaintInsetObject(int32_t n, const MoxData* a) {
   const auto* rec = reinterpret_cast<const uint8_t*>(WqStrPtrFromDataPtr(record));
   uint32_t drawable = 0;
   std::memcpy(&drawable, WqStrPtrFromDataPtr(drawableValue), sizeof drawable);
-  const double sx = Read32(rec, kXScale) / 1000.0, sy = Read32(rec, kYScale) / 1000.0;
+  double sx = Read32(rec, kXScale) / 1000.0, sy = Read32(rec, kYScale) / 1000.0;
   if (!(sx > 0) || !(sy > 0))
     Fail("A drawing cannot be painted at a scale of 0",
          std::to_string(Read32(rec, kXScale)) + " " + std::to_string(Read32(rec, kYScale)));
+  const auto flags = static_cast<uint32_t>(Read32(rec, kFlags));
+  if (flags & kProportional) sx = sy = std::min(sx, sy);
   GEbox b{};
   if (!Bounds(*g->doc, &b)) return 0;  // an empty page paints nothing
   if (Stream().recording != nullptr && *Stream().recording != 0) {
     const MilRect visible = ReadRect(rec, kVisible);
     const bool given = (static_cast<uint32_t>(Read32(rec, kMask)) & kVisibleGiven) != 0;
-    PrintInto(*g, b, ReadRect(rec, kRect), given ? &visible : nullptr);
+    PrintInto(*g, b, ReadRect(rec, kRect), given ? &visible : nullptr, flags);
     return 0;
   }
   TmDcharRec screen{};
@@ -335,7 +352,7 @@ MoxData PaintInsetObject(int32_t n, const MoxData* a) {
   }
   const Rendering& kept = g->shown;
   int ix = ox, iy = oy;  // where the image's first pixel goes
-  if (static_cast<uint32_t>(Read32(rec, kFlags)) & kCentered) {
+  if (flags & kCentered) {
     ix += (x2 - ox + 1 - kept.width) / 2;
     iy += (y2 - oy + 1 - kept.height) / 2;
   }

@@ -115,6 +115,13 @@ TEST_F(InsetTest, WhilePrintingThePictureGoesIntoThePrintStream) {
   if (status == 0)
     status = Call("paint_inset_object$",
                   {DrawableValue(0), Description(a), Record(rect, left, 2000, 2000)});
+  // A proportional picture keeps its shape (120 x 80) inside a wide
+  // rectangle: the height decides, and centred it sits in the middle.
+  const int32_t wide[4] = {1000, 5000, 6000, 1000};
+  for (int32_t flags : {1 << 8, (1 << 8) | (1 << 9)})
+    if (status == 0)
+      status = Call("paint_inset_object$",
+                    {DrawableValue(0), Description(a), Record(wide, none, 1000, 1000, flags)});
   ASSERT_EQ(SEterm(), 0);
   TmAmSE = 0;
   ASSERT_EQ(status, 0);
@@ -129,6 +136,9 @@ TEST_F(InsetTest, WhilePrintingThePictureGoesIntoThePrintStream) {
   EXPECT_NE(ps.find("/Width 960 /Height 640 /BitsPerComponent 8"), std::string::npos);
   EXPECT_NE(ps.find("gsave 1000 2000 translate 1600.00 2134.00 scale"), std::string::npos);
   EXPECT_NE(ps.find("/Width 480 /Height 640 /BitsPerComponent 8"), std::string::npos);
+  EXPECT_NE(ps.find("gsave 1000 5000 translate 1500.00 1000.00 scale"), std::string::npos);
+  EXPECT_NE(ps.find("gsave 3250 5000 translate 1500.00 1000.00 scale"), std::string::npos);
+  EXPECT_NE(ps.find("/Width 450 /Height 300 /BitsPerComponent 8"), std::string::npos);
 }
 
 }  // namespace

@@ -88,11 +88,11 @@ class InsetTest : public ::testing::Test {
   // A paint record: the rectangle and the visible part in mils (no visible
   // part when its width is 0), scales x 1000.
   static MoxData Record(const int32_t rect[4], const int32_t visible[4], int32_t xScale,
-                        int32_t yScale) {
+                        int32_t yScale, int32_t flags = 0) {
     std::vector<uint8_t> b(2144, 0);
     auto put = [&](size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); };
     put(0, 0x07CF80F7 | (visible[2] != 0 ? 0xF00 : 0));
-    put(4, (1 << 6) | (1 << 12) | (1 << 13));
+    put(4, (1 << 6) | (1 << 12) | (1 << 13) | flags);
     put(8, 1000);
     put(12, 1);
     for (int i = 0; i < 4; ++i) put(1048 + 4 * i, rect[i]), put(1064 + 4 * i, visible[i]);

@@ -89,6 +89,26 @@ TEST_F(InsetPaintTest, ThePictureFillsItsRectangleAtTheRecordsScale) {
   }
 }
 
+TEST_F(InsetPaintTest, AProportionalPictureTakesTheSmallerScaleBothWays) {
+  const int32_t uid = NewGraphic();
+  ASSERT_EQ(Call("READ_GRAPHIC_FILE@",
+                 {WqMakeIntData(uid), WqMakeStrData(-1, Fixture("square.png").c_str())}),
+            0);
+  const auto size = Measure(uid);
+  const int w = static_cast<int>(size.first * xPixels_ / xMils_);
+  const int h = static_cast<int>(size.second * yPixels_ / yMils_);
+  const int x = 10, y = 10;
+  ASSERT_LT(x + 2 * w, 400);
+  const int32_t rect[4] = {MilX(x), MilY(y), MilX(x + 2 * w - 1) - MilX(x) + 1,
+                           MilY(y + h - 1) - MilY(y) + 1};
+  const int32_t none[4] = {0, 0, 0, 0};
+  ASSERT_EQ(Call("paint_inset_object$", {DrawableValue(static_cast<uint32_t>(pixmap_)),
+                                         Description(uid), Record(rect, none, 2000, 1000, 1 << 8)}),
+            0);
+  EXPECT_EQ(At(x + w / 2, y + h / 2), 0x0000ffu) << "the square where the natural size puts it";
+  EXPECT_EQ(At(x + w + 4, y + h / 2), 0x00ff00u) << "nothing past the natural width";
+}
+
 TEST_F(InsetPaintTest, OnlyTheVisiblePartIsPaintedAndHugeRenderingsAreRefused) {
   const int32_t uid = NewGraphic();
   ASSERT_EQ(Call("READ_GRAPHIC_FILE@",
