@@ -5,7 +5,9 @@
 // Xlib after gtest: its macros collide with gtest's names.
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "display/scroll_bars.h"
 #include "host/testing/texts_testing.h"
@@ -115,12 +117,16 @@ TEST_F(ScrollBarsX11Test, APressOnTheDownArrowScrollsOneRowAndMovesTheThumb) {
                         &y, &child);
   gwtest::MovePointer(test_, x, y);
   gwtest::Click(test_, 1);
-  // The loop, until the scroll message has come (an exposure may come
-  // first and make a display pass due).
-  for (int i = 0; i < 20 && Win()->topLeft.row == 0; ++i) {
-    SetFlag(ctx(), ctxflag::kDisplayWanted, false);
+  // The loop, until the scroll message has come. With a display pass due
+  // the loop takes what is queued and returns, so a lost click fails here
+  // at the deadline instead of waiting for ever.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Win()->topLeft.row == 0 && std::chrono::steady_clock::now() < deadline) {
+    SetFlag(ctx(), ctxflag::kDisplayWanted);
     SSUImain(ctx());
+    if (Win()->topLeft.row == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  ASSERT_EQ(Win()->topLeft.row, 1) << "the press on the arrow scrolled nothing";
   Pass();
   EXPECT_EQ(Win()->scrRowSheetRow[0], 1);
   EXPECT_GT(Bars().vThumbValue, thumb);
