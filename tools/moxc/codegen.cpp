@@ -49,17 +49,28 @@ class Module : public ModuleContext {
     }
     Variables(ast_.variables, &variables_, &out.variables);
     Variables(ast_.globals, &globals_, &out.globals);
-    for (const auto& [name, at] : ast_.imports) ImportIndex(name);
+    // A name imported again gets a record of its own, beside the first.
+    std::map<std::string, size_t> repeats;
+    for (const auto& [name, at] : ast_.imports) {
+      if (importIndex_.count(name)) ++repeats[name];
+      ImportIndex(name);
+    }
 
     std::vector<FunctionCode> code;
     for (const Function* f : all) code.push_back(CompileFunction(*f, *this));
 
     // The import list, sorted, and the code's indices into it.
-    std::vector<std::string> sorted = importNames_;
-    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> names = importNames_;
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> sorted;
+    for (const std::string& name : names) {
+      auto r = repeats.find(name);
+      sorted.insert(sorted.end(), 1 + (r == repeats.end() ? 0 : r->second), name);
+    }
     if (sorted.size() > 65535) Fail(ast_.at, "too many imports");
     std::map<std::string, uint16_t> finalIndex;
-    for (size_t i = 0; i < sorted.size(); ++i) finalIndex[sorted[i]] = static_cast<uint16_t>(i);
+    for (size_t i = 0; i < sorted.size(); ++i)
+      finalIndex.emplace(sorted[i], static_cast<uint16_t>(i));
     for (FunctionCode& c : code)
       for (size_t p : c.importRefs) c.words[p] = finalIndex.at(importNames_[c.words[p]]);
     out.imports = std::move(sorted);

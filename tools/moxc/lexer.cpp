@@ -71,6 +71,8 @@ class Lexer {
     if (p_ < s_.size() && (s_[p_] == '@' || s_[p_] == '$')) {
       ++p_;
       suffixed = true;
+      // The host's own "$$" names (ERROR$$, SET_CURRENT_DIR$$).
+      if (s_[p_ - 1] == '$' && p_ < s_.size() && s_[p_] == '$') ++p_;
     }
     std::string raw = s_.substr(start, p_ - start), text = raw;
     for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));

@@ -134,6 +134,13 @@ MoxData DbCtrlGetStrings(int32_t n, const MoxData* a) {
   return list;
 }
 
+// DB_CTRL_TITLE@(DBOX, NAME, TEXT): the control's label.
+MoxData DbCtrlTitle(int32_t n, const MoxData* a) {
+  const std::string label = TextArg(n, a, 2);
+  Change(n, a, "DB_CTRL_TITLE@", [&](Control& c) { c.label = label; });
+  return 0;
+}
+
 MoxData DbCtrlGrayed(int32_t n, const MoxData* a) {
   const bool grayed = IntArg(n, a, 2, 1) != 0;
   Change(n, a, "DB_CTRL_GRAYED@", [&](Control& c) { c.grayed = grayed; });
@@ -254,6 +261,7 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"DB_CTRL_GET_VALUE@", &DbCtrlGetValue},
     {"DB_CTRL_STRINGS@", &DbCtrlStrings},
     {"DB_CTRL_GET_STRINGS@", &DbCtrlGetStrings},
+    {"DB_CTRL_TITLE@", &DbCtrlTitle},
     {"DB_CTRL_GRAYED@", &DbCtrlGrayed},
     {"DB_CTRL_NO_ECHO@", &DbCtrlNoEcho},
     {"DB_CTRL_PIXMAPS@", &DbCtrlPixmaps},

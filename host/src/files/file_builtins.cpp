@@ -172,6 +172,12 @@ MoxData MoveFile(int32_t n, const MoxData* a) {
   return Boolean(::unlink(from.c_str()) == 0);
 }
 
+// FILE_EXISTS@(PATH): 1 when the path names a file or a folder.
+MoxData FileExists(int32_t n, const MoxData* a) {
+  struct stat st {};
+  return Boolean(::stat(PathArg(n, a, 0, "FILE_EXISTS@").c_str(), &st) == 0);
+}
+
 MoxData CreateDir(int32_t n, const MoxData* a) {
   const std::string path = PathArg(n, a, 0, "CREATE_DIR@");
   return Boolean(::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST);
@@ -289,6 +295,7 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"COPY_FILE@", &CopyFile},
     {"MOVE_FILE@", &MoveFile},
     {"CREATE_DIR@", &CreateDir},
+    {"FILE_EXISTS@", &FileExists},
     {"FILE_SYSTEM_FILES@", &FileSystemFiles},
     {"CREATE_TEMP_FILE@", &CreateTempFile},
     {"SYSTEM_DIR@", &SystemDir},

@@ -65,6 +65,7 @@ constexpr KeyRow kKeyTable[] = {
     {XK_F9, 0, 44, 0, nullptr},
     {XK_w, ControlMask, 35, 0, nullptr},
     {XK_F11, ShiftMask, 0, 0, "ss_new_sheet@"},
+    {XK_F11, 0, 0, 0, "ss_drag_create_chart@"},
     {XK_x, ControlMask, 69, 0, nullptr},
     {XK_c, ControlMask, 70, 0, nullptr},
     {XK_v, ControlMask, 71, 0, nullptr},

@@ -95,6 +95,8 @@ TEST_F(KeyTranslationTest, TextMacrosAndTheBell) {
 
   k = Translate(XK_F11, ShiftMask);
   EXPECT_EQ(std::string(k.macro), "ss_new_sheet@");
+  k = Translate(XK_F11, 0);
+  EXPECT_EQ(std::string(k.macro), "ss_drag_create_chart@");
 
   // The keypad with Num Lock on types its digits.
   const unsigned numLock = Mod2Mask;

@@ -114,6 +114,8 @@ TEST(MoxCompilerTest, TheSameSourceGivesTheSameBytesThroughBothWriters) {
 TEST(MoxCompilerTest, FunctionsCallsAndTableLinesCompileToTheirForms) {
   const moxc::CompiledModule m = CompileText(R"(module lines "pgms/test/lines"
 import NEW_TASK@
+import NEW_TASK@
+import SET_CURRENT_DIR$$
 command SSX_GET_CELL$(SSX, CELL) = 1000(CELL)
 twin SS_GET_CELL$ = SSX_GET_CELL$
 forward SIZE@(A) = ARRAY_SIZE@(A)
@@ -139,7 +141,10 @@ end
             (std::vector<std::string>{"A_@", "B_$", "SIZE@", "SSX_GET_CELL$", "SS_GET_CELL$"}));
   std::vector<std::string> imports;
   for (const MoxImportRec* i : gwtest::Imports(h)) imports.push_back(i->name);
-  EXPECT_EQ(imports, (std::vector<std::string>{"KD_DBR@", "NEW_TASK@"}));
+  // A name imported twice has two records; the code names the first. The
+  // host's "$$" names are names.
+  EXPECT_EQ(imports,
+            (std::vector<std::string>{"KD_DBR@", "NEW_TASK@", "NEW_TASK@", "SET_CURRENT_DIR$$"}));
   const std::string listing = moxc::ListModule(m);
   for (const char* line :
        {// A call whose result goes to a local takes the store form.
