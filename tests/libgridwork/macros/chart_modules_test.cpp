@@ -285,8 +285,8 @@ TEST_F(ChartModulesTest, TheDraggedRectangleMakesTheChartWithItsGroups) {
       (std::vector<std::string>{
           "sheet [null, 0, 1084, [\"Chart 1\", null, null, null, null, null, null, \"\"], \"bar\"]",
           "sheet [null, 0, 1236, \"Chart 1\"]", "GFX_SET_UNITS@(77, 1000)",
-          "sheet [null, 0, 1234, \"Chart 1\"]",
-          "GFX_CHART_CREATE@(77, \"Chart 1\", \"bar\", 0, 0, 3999, 2999)",
+          "sheet [null, 0, 1234, \"Chart 1\"]", "GFX_CHART_CREATE@(77, \"Chart 1\", \"bar\")",
+          "GFX_CHART_SET_EXTENT@(77, \"Chart 1\", 0, 0, 3999, 2999)",
           "sheet [null, 0, 1282, [17, \"A:A1..A:B5\", null]]",
           "sheet [null, 0, 1282, [11, \"Chart 1\"]]",
           "GFX_CHART_CREATE_GROUP@(77, \"Chart 1\", \"data 1\", \"bar\")",
