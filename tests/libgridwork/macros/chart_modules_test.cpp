@@ -385,6 +385,29 @@ TEST_F(ChartModulesTest, TheSheetsChartProceduresDrawResizeRenameAndMeasure) {
   EXPECT_EQ(gSeen, std::vector<std::string>{"GFX_CHART_RENAME@(77, \"Chart 1\", \"Sales\")"});
 }
 
+TEST_F(ChartModulesTest, AnObjectPlacedOnARangeRedrawsOnlyAChart) {
+  AnswerAsASheetWithAChart();
+  gEngineAnswers["GFX_CHART_GET_CHARTS@"] = [] { return Make({"Chart 1"}); };
+  hosttest::RegisterMoxFunction("GR_DOTS_TO_UNITS@", [](std::span<const MoxData> args) -> MoxData {
+    return WqMakeIntData(WqIntFromDataPtr(args[1]) * 10);
+  });
+  // What SSInsertObjectAtCell passes: the name, 0, 0, width and height in pixels.
+  EXPECT_EQ(gwtest::CallByNameText("ss_select_draw_chart_",
+                                   {Text("Chart 1"), Make(0), Make(0), Make(300), Make(200)}),
+            "0 1");
+  EXPECT_NE(std::find(gSeen.begin(), gSeen.end(),
+                      "GFX_CHART_SET_EXTENT@(77, \"Chart 1\", 0, 0, 2999, 1999)"),
+            gSeen.end());
+  EXPECT_EQ(gSeen.back(), "sheet [null, 0, 1222, \"Chart 1\"]");
+  // A picture's task holds no chart of its name: nothing is set or drawn.
+  gSeen.clear();
+  EXPECT_EQ(gwtest::CallByNameText("ss_select_draw_chart_",
+                                   {Text("Picture"), Make(0), Make(0), Make(300), Make(200)}),
+            "0 0");
+  EXPECT_EQ(gSeen, (std::vector<std::string>{"sheet [null, 0, 1236, \"Picture\"]",
+                                             "GFX_CHART_GET_CHARTS@(77)"}));
+}
+
 TEST_F(ChartModulesTest, DataGroupChecksNameTheGroupAndTheReason) {
   // [name, type, series, legend, X axis, Y axis, explosion]
   const struct {
