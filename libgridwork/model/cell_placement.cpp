@@ -5,6 +5,8 @@
 // refused with the limit's message while the load goes on.
 #include "model/cell_placement.h"
 
+#include <algorithm>
+
 #include "formula/recalc/dependency_grid.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
@@ -50,7 +52,13 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
     return 0;
   }
   uint32_t columns = ssGetRowTable(ctx, plate, row);
-  if (columns == 0) columns = mkrow(ctx, plate, row);
+  if (columns == 0) {
+    // A file's rows are mostly alike: a new row gets room for as many cells
+    // as the row above holds, so filling it seldom resizes its table.
+    const uint32_t above = row > 0 ? ssGetRowTable(ctx, plate, row - 1) : 0;
+    const int32_t room = above != 0 ? zSizeArray(ctx, above) : 0;
+    columns = mkrow(ctx, plate, row, std::max({room, column + 1, 4}));
+  }
   if (columns == 0) {
     ctx->loadErrorCell = -1;
     return 0;

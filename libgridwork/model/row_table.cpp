@@ -3,6 +3,7 @@
 // the sheet count has both.
 #include "model/row_table.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/memory.h"
@@ -55,17 +56,19 @@ uint32_t mkplate(SSContext* ctx, int plate) {
   return static_cast<uint32_t>(g->handles[plate]);
 }
 
-uint32_t mkrow(SSContext* ctx, int plate, int row) {
+uint32_t mkrow(SSContext* ctx, int plate, int row, int32_t room) {
   if (row < 0 || row >= kMaxRows) {
     SS_FAULT(ctx);
     return 0;
   }
   uint32_t rows = mkplate(ctx, plate);
   if (rows == 0) return 0;
-  int32_t columns = static_cast<int32_t>(xMakeArray(ctx, 4, 1, 1024, 32, 1));
+  int32_t columns =
+      static_cast<int32_t>(xMakeArray(ctx, 4, std::clamp(room, 1, kMaxColumns), 1024, 32, 1));
   if (columns == 0) return 0;
-  zWriteArray(ctx, rows, row, &columns);
-  if (ssGetRowTable(ctx, plate, row) != static_cast<uint32_t>(columns)) {
+  static_cast<zArray*>(ObjPtr(ctx, static_cast<uint32_t>(columns)))->count = 1;
+  // Rows are mostly made in order: the plate's table keeps room too.
+  if (!zWriteArrayGrowing(ctx, rows, row, &columns)) {
     KillArray(ctx, static_cast<uint32_t>(columns));  // the row table could not grow
     return 0;
   }

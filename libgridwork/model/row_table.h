@@ -22,7 +22,10 @@ using SSDefaultViewMaker = void (*)(SSContext* ctx, int sheet);
 void SetDefaultViewMaker(SSDefaultViewMaker maker);
 // A new column table at index row of the plate's row table (made when
 // missing). REQUIRES: the row has none. 0 for an address outside the grid.
-uint32_t mkrow(SSContext* ctx, int plate, int row);
+// The table's block has room for `room` elements (at least its one), which a
+// writer filling the row through zWriteArrayGrowing uses before any resize;
+// its count, and so every reader, is 1 as without room.
+uint32_t mkrow(SSContext* ctx, int plate, int row, int32_t room = 1);
 // The row's column table, 0 when the plate or the row has none.
 uint32_t ssGetRowTable(SSContext* ctx, int plate, int row);
 

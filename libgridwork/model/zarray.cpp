@@ -129,10 +129,14 @@ bool zWriteArrayGrowing(SSContext* ctx, uint32_t id, int32_t i, const void* src)
       a = resizeTo(ctx, id, a, std::max<int64_t>({int64_t(i) + 1, room + room / 2, 4}));
       if (!a) return false;
     }
-    std::memset(element(a, a->count), 0, static_cast<size_t>(i - a->count) * a->elemSize);
+    if (i > a->count)
+      std::memset(element(a, a->count), 0, static_cast<size_t>(i - a->count) * a->elemSize);
     a->count = i + 1;
   }
-  std::memcpy(element(a, i), src, static_cast<size_t>(a->elemSize));
+  if (a->elemSize == 4)  // the tables of ids: a fixed-size copy the compiler inlines
+    std::memcpy(element(a, i), src, 4);
+  else
+    std::memcpy(element(a, i), src, static_cast<size_t>(a->elemSize));
   return true;
 }
 

@@ -1,6 +1,8 @@
 // Placing cells read from a file.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/cell_placement.h"
 #include "model/row_table.h"
 #include "model/zarray.h"
@@ -59,6 +61,45 @@ TEST_F(CellPlacementTest, ContentTakesItsReferences) {
   SSCoord c{2, 0, 0};
   const uint32_t n = AsciiLoadPutCell(ctx(), &c, 100, 0, static_cast<int32_t>(formula), 0.0, 1);
   EXPECT_TRUE(Cell(n)->flags & cellflag::kRepaintAfterCalc);
+}
+
+// A row read after a row like it is filled without resizing its table, yet
+// every table reads with its exact count and size; a row wider than the one
+// above still grows, and a lone cell far right is placed.
+TEST_F(CellPlacementTest, RowsLikeTheOneAboveAreFilledWithoutAResize) {
+  const auto place = [&](int row, int column) {
+    SSCoord at{row, static_cast<int16_t>(column), 0};
+    return AsciiLoadPutCell(ctx(), &at, 200, 0, 0, row * 100.0 + column, 0);
+  };
+  for (int column = 0; column < 12; ++column) ASSERT_NE(place(0, column), 0u);
+  ASSERT_NE(place(1, 0), 0u);
+  const uint32_t second = ssGetRowTable(ctx(), 0, 1);
+  const void* block = ObjPtr(ctx(), second);
+  const size_t room = TaskBlockSize(block);
+  for (int column = 1; column < 12; ++column) {
+    ASSERT_NE(place(1, column), 0u);
+    ASSERT_EQ(ObjPtr(ctx(), second), block) << "moved at column " << column;
+    ASSERT_EQ(TaskBlockSize(block), room) << "resized at column " << column;
+  }
+  for (int row = 2; row < 4; ++row)
+    for (int column = 0; column < (row == 2 ? 40 : 3); ++column) ASSERT_NE(place(row, column), 0u);
+  ASSERT_NE(place(5, 700), 0u);
+  for (auto [row, count] : {std::pair{0, 12}, {1, 12}, {2, 40}, {3, 3}, {4, 0}, {5, 701}}) {
+    const uint32_t columns = ssGetRowTable(ctx(), 0, row);
+    if (count == 0) {
+      EXPECT_EQ(columns, 0u);
+      continue;
+    }
+    EXPECT_EQ(zSizeArray(ctx(), columns), count) << row;
+    EXPECT_EQ(getObjSize(ctx(), columns), count * 4 + 24) << row;
+    EXPECT_EQ(zReadArray(ctx(), columns, nullptr, count, nullptr), 0) << row;
+  }
+  EXPECT_EQ(zSizeArray(ctx(), RowTableOf(g(), 0)), 6);
+  for (int row : {0, 1, 2, 3})
+    for (int column = 0; column < 3; ++column)
+      EXPECT_EQ(Cell(GetCell(ctx(), column, row, 0))->value, row * 100.0 + column);
+  EXPECT_EQ(Cell(GetCell(ctx(), 700, 5, 0))->value, 1200.0);
+  EXPECT_EQ(GetCell(ctx(), 699, 5, 0), 0u);
 }
 
 }  // namespace
