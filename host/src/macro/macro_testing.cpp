@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "small_blocks.h"
 #include "value_table.h"
 
 namespace hosttest {
@@ -148,6 +149,8 @@ TaskId ValueOwner(MoxData value) {
 }
 
 void ReleaseTaskValues(TaskId task) { host::values::ReleaseTask(task); }
+
+size_t KeptValueBytes() { return host::values::SmallKeptBytes(); }
 
 size_t ValueMisuses() { return Misuses(); }
 

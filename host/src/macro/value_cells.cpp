@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "small_blocks.h"
 #include "value_table.h"
 
 namespace host::values {
@@ -30,7 +31,7 @@ static_assert(offsetof(StaticBytes<1>, text) == sizeof(Bytes));
 
 Box* BoxOf(Cell& c) {
   if (c.bits & kBoxed) return c.u.box;
-  auto* box = static_cast<Box*>(std::malloc(sizeof(Box)));
+  auto* box = static_cast<Box*>(SmallAlloc(sizeof(Box)));
   if (box == nullptr) return nullptr;
   box->i = c.kind == Kind::kInt ? c.u.i : 0;
   box->f = c.kind == Kind::kFloat ? c.u.f : 0.0;
@@ -48,7 +49,7 @@ Box* BoxOf(Cell& c) {
 
 Bytes* NewBytes(const void* data, size_t length) {
   if (length == 0) return &g_empty.header;
-  auto* b = static_cast<Bytes*>(std::malloc(sizeof(Bytes) + length + 1));
+  auto* b = static_cast<Bytes*>(SmallAlloc(sizeof(Bytes) + length + 1));
   if (b == nullptr) return nullptr;
   b->length = static_cast<uint32_t>(length);
   b->shared = false;
@@ -68,12 +69,12 @@ void FreeOwnedContents(Cell& c) {
     case Kind::kBinary:
       if (!c.u.bytes->shared) {
         if (c.u.bytes->wide != nullptr) std::free(c.u.bytes->wide);  // seldom made
-        std::free(c.u.bytes);
+        SmallFree(c.u.bytes, sizeof(Bytes) + c.u.bytes->length + 1);
       }
       break;
     case Kind::kInt:
     case Kind::kFloat:
-      if (c.bits & kBoxed) std::free(c.u.box);
+      if (c.bits & kBoxed) SmallFree(c.u.box, sizeof(Box));
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "small_blocks.h"
 #include "value_table.h"
 
 namespace host::values {
@@ -15,9 +16,12 @@ namespace {
 
 constexpr uint32_t kFirstCapacity = 4;
 
+size_t BlockBytes(uint32_t capacity) {
+  return sizeof(ArrayBlock) + size_t{capacity} * sizeof(Cell);
+}
+
 ArrayBlock* NewBlock(uint32_t count) {
-  auto* b =
-      static_cast<ArrayBlock*>(std::malloc(sizeof(ArrayBlock) + size_t{count} * sizeof(Cell)));
+  auto* b = static_cast<ArrayBlock*>(SmallAlloc(BlockBytes(count)));
   if (b == nullptr) return nullptr;
   b->size = b->capacity = count;
   b->spare = 0;
@@ -44,7 +48,7 @@ void FreeArrays(uint32_t root) {
         FreeContents(*e);
         if (e->link != 0) ReleaseSlot(e->link);
       }
-      std::free(b);
+      SmallFree(b, BlockBytes(b->capacity));
     }
     ReleaseSlot(current);
     if (pending == 0) break;
@@ -100,7 +104,7 @@ Cell* PrepareElementSlow(uint32_t arraySlot, int32_t index) {
     if (capacity < at + 1) capacity = at + 1;
     if (capacity > uint32_t(kMaxArrayLength)) capacity = kMaxArrayLength;
     auto* grown = static_cast<ArrayBlock*>(
-        std::realloc(b, sizeof(ArrayBlock) + size_t{capacity} * sizeof(Cell)));
+        SmallResize(b, b != nullptr ? BlockBytes(b->capacity) : 0, BlockBytes(capacity)));
     if (grown == nullptr) return nullptr;
     grown->size = size;
     grown->capacity = capacity;
@@ -252,7 +256,7 @@ void DetachElements(uint32_t arraySlot) {
     }
     CountTopLevel(static_cast<TaskId>(owner), +1);
   }
-  std::free(b);
+  SmallFree(b, BlockBytes(b->capacity));
   a.u.array = nullptr;
 }
 

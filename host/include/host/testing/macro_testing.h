@@ -41,6 +41,8 @@ HOST_API bool IsElementValue(MoxData value);
 HOST_API TaskId ValueOwner(MoxData value);
 // Frees every top-level value of the task (what task end does).
 HOST_API void ReleaseTaskValues(TaskId task);
+// Bytes of freed value blocks kept for reuse (0 where they are not kept).
+HOST_API size_t KeptValueBytes();
 // Calls refused for a stale handle, an element freed on its own, a store
 // into something that is not an array or past the longest array.
 HOST_API size_t ValueMisuses();
