@@ -5,6 +5,8 @@
 #include "formula/compiler/formula_print.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -52,19 +54,27 @@ struct Printer {
     // c, r, s are absolute coordinates here; the flags say how they were typed.
     if (sAbs) {
       out += '$';
-      out += getplatestr(ctx, s, forceLetters);
+      appendplatestr(ctx, out, s, forceLetters);
     } else if (sheetAbsolute) {
-      out += getplatestr(ctx, s, forceLetters);
+      appendplatestr(ctx, out, s, forceLetters);
     }
     if (cAbs) out += '$';
-    out += getcolstr(ctx, c);
+    appendcolstr(out, c);
     if (rAbs) out += '$';
-    out += getrowstr(ctx, r, kRowPlain);
+    appendrowstr(out, r, kRowPlain);
   }
 
   void Number(const uint8_t* at) {
     const auto tok = TokLoad<SSNumberTok>(at);
     char text[kNumTextSize];
+    // A whole number inside 32 bits has the general text of its digits, as
+    // FmtNumber gives it.
+    const double v = tok.value;
+    if (tok.precision >= 1 && std::fabs(v) <= 2147483647.0 &&
+        static_cast<double>(static_cast<int32_t>(v)) == v) {
+      out.append(text, std::to_chars(text, text + sizeof text, static_cast<int32_t>(v)).ptr);
+      return;
+    }
     if (tok.precision >= 1) {
       FmtNumber(&format, tok.value, 16, 15, text, 101, 0);
     } else {

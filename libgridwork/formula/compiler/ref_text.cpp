@@ -94,6 +94,14 @@ int ssCopyCut(char* buffer, size_t size, const std::string& text) {
   return static_cast<int>(n);
 }
 
+void appendcolstr(std::string& out, int16_t column) { AppendColumn(out, column); }
+
+void appendrowstr(std::string& out, int32_t row, int mode) { AppendRow(out, row, mode); }
+
+void appendplatestr(SSContext* ctx, std::string& out, int16_t sheet, bool forceLetters) {
+  AppendPlate(ctx, out, sheet, forceLetters);
+}
+
 std::string getcolstr(SSContext* ctx, int16_t column) {
   std::string out;
   AppendColumn(out, column);

@@ -40,6 +40,11 @@ std::string getfullcolstr(SSContext* ctx, int16_t column, int16_t sheet);
 std::string getRfullrngstr(SSContext* ctx, const SSRelRange& range, SSCoord origin);
 std::string xgetviewstr(SSContext* ctx, const SSView* view, bool forceName, bool forceLetters);
 
+// The same texts appended to out, for writers that build a longer text.
+void appendcolstr(std::string& out, int16_t column);
+void appendrowstr(std::string& out, int32_t row, int mode);
+void appendplatestr(SSContext* ctx, std::string& out, int16_t sheet, bool forceLetters);
+
 int getcolstr(SSContext* ctx, char* buffer, size_t size, int16_t column);
 int getrowstr(SSContext* ctx, char* buffer, size_t size, int32_t row, int mode);
 int getplatestr(SSContext* ctx, char* buffer, size_t size, int16_t sheet, bool forceLetters);

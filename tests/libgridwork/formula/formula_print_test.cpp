@@ -1,10 +1,14 @@
 // Formula to text: texts printed back as typed, references at other
 // origins, sheet prefixes, the cut of the display form, and compile-print-
 // compile giving the same object over a generated corpus.
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "compiler_fixture.h"
+#include "model/formats/number_format.h"
 
 namespace gridwork::testing {
 namespace {
@@ -145,6 +149,40 @@ TEST_F(CompilerTest, CompilePrintCompileGivesTheSameObject) {
       const std::string printed = Print(a.id, 3, 4, 0);
       const Compiled b = Compile(printed, 3, 4, 0);
       EXPECT_EQ(b.id, a.id) << text << " printed " << printed;
+    }
+  }
+  ctx_->locale = nullptr;
+}
+
+// A typed number prints as the general text of its value, whole numbers at
+// and beyond the 32-bit limits and plain fractions alike, with either
+// decimal mark.
+TEST_F(CompilerTest, NumbersPrintAsTheGeneralTextOfTheirValue) {
+  std::mt19937 rng(11);
+  std::vector<std::string> typed = {"0",           "7",   "2147483647", "2147483648", "4294967296",
+                                    "12345678901", "0.5", "0.125",      "1234.75"};
+  for (int i = 0; i < 2000; ++i) {
+    const uint32_t bits = rng();
+    typed.push_back(std::to_string(i % 2 ? bits : bits >> (i % 31)));
+  }
+  UTsymRec sym{};
+  sym.decimalChar = ',';
+  sym.thousandsChar = '.';
+  for (const char decimal : {'.', ','}) {
+    ctx_->numFormat.decimal = decimal;
+    ctx_->numFormat.thousands = decimal == ',' ? '.' : ',';
+    ctx_->locale = decimal == ',' ? &sym : nullptr;
+    for (const std::string& number : typed) {
+      std::string text = "+" + number;
+      if (decimal == ',') std::replace(text.begin(), text.end(), '.', ',');
+      const Compiled r = Compile(text);
+      ASSERT_NE(r.id, 0u) << text;
+      char want[kNumTextSize];
+      FmtNumber(&ctx_->numFormat, std::strtod(number.c_str(), nullptr), 16, 15, want, 101, 0);
+      if (number.find('.') == std::string::npos) {
+        EXPECT_EQ(Print(r.id), text) << text;
+      }
+      EXPECT_EQ(Print(r.id), "+" + std::string(want)) << text;
     }
   }
   ctx_->locale = nullptr;
