@@ -12,5 +12,6 @@ inline constexpr int32_t kGraphicError = 4135;
 
 void InstallFileBuiltins();   // CREATE_GRAPHIC@, DESTROY_GRAPHIC$, READ/WRITE_GRAPHIC_FILE@
 void InstallInsetBuiltins();  // measure_inset_object$, paint_inset_object$
+void InstallChartBuiltins();  // GFX_CHART_CREATE@ ... GR_DOTS_TO_UNITS@ (chart_macros.cpp)
 
 }  // namespace wqchart

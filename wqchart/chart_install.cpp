@@ -5,4 +5,5 @@
 extern "C" __attribute__((visibility("default"))) void WqShlibMoxInstall(void) {
   wqchart::InstallFileBuiltins();
   wqchart::InstallInsetBuiltins();
+  wqchart::InstallChartBuiltins();
 }

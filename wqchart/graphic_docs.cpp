@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 
+#include "graphics/filter_runtime.h"
 #include "host/tasks.h"
 
 namespace wqchart {
@@ -44,6 +45,14 @@ void GraphicTaskMain(int, char**) {
 
 }  // namespace
 
+GraphicDoc::~GraphicDoc() {
+  for (auto& [name, r] : engineRecords) {
+    if (r == nullptr) continue;
+    if (r->groups != nullptr) slideconv::gfree(doc->ge, r->groups);
+    slideconv::gfree(doc->ge, r);
+  }
+}
+
 int32_t CreateGraphic() {
   auto doc = std::make_unique<GraphicDoc>();
   const TaskId task = WqStartTask("graphic", &GraphicTaskMain, 0, nullptr, kGraphicsApp);
@@ -58,6 +67,14 @@ GraphicDoc* FindGraphic(int32_t uid) {
   std::lock_guard<std::mutex> lock(g_mutex);
   auto it = Table().find(uid);
   return it == Table().end() ? nullptr : it->second.get();
+}
+
+GraphicDoc* FindGraphicByState(const void* ge) {
+  if (ge == nullptr) return nullptr;
+  std::lock_guard<std::mutex> lock(g_mutex);
+  for (auto& [uid, g] : Table())
+    if (g->doc->ge == ge) return g.get();
+  return nullptr;
 }
 
 GraphicDoc* ResetGraphic(int32_t uid) {

@@ -7,10 +7,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "graphics/graphics_doc.h"
+#include "runtime/chart_group_records.h"
 
 namespace wqchart {
 
@@ -23,8 +26,20 @@ struct Rendering {
 };
 
 struct GraphicDoc {
+  GraphicDoc() = default;
+  ~GraphicDoc();
+  GraphicDoc(const GraphicDoc&) = delete;
+  GraphicDoc& operator=(const GraphicDoc&) = delete;
+
   std::unique_ptr<slideconv::GraphicsDoc> doc = std::make_unique<slideconv::GraphicsDoc>();
   Rendering shown;
+  // The engine records handed to the sheet, by chart name, in the
+  // document's heap (chart_engine.h).
+  std::map<std::string, chartrec::EngineChartRecord*> engineRecords;
+  // The plot type a chart's new groups take while it has none.
+  std::map<std::string, int32_t> defaultPlots;
+  // The units of the chart builtins' extents, per inch (1000: mils).
+  double unitsPerInch = 1000.0;
 };
 
 // Starts a graphics task with an empty document: its uid, 0 when no task
@@ -33,6 +48,8 @@ int32_t CreateGraphic();
 // The document of the graphics task, null for an unknown uid. Valid until
 // the task's document is replaced or the task is ended.
 GraphicDoc* FindGraphic(int32_t uid);
+// The document whose graphics state is ge, null for none.
+GraphicDoc* FindGraphicByState(const void* ge);
 // An empty document in place of the task's (before a read).
 GraphicDoc* ResetGraphic(int32_t uid);
 // Ends the graphics task and drops its document; false for an unknown uid.

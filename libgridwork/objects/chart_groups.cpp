@@ -296,10 +296,6 @@ int GrphDef(SSContext* ctx, uint32_t chartId, const char* groupName, int type, M
   return 0;
 }
 
-// Least body until the graphics engine's group records land: nothing is
-// sent.
-__attribute__((weak)) void ssUpdateChartGroup(SSContext*, uint32_t, int) {}
-
 int ssChartAppendGroupSeries(SSContext* ctx, uint32_t chartId, SSChartGroup* group,
                              const char* text) {
   const SSChart* chart = ChartRec(ctx, chartId);

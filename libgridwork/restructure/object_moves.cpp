@@ -1,8 +1,7 @@
 // Objects follow inserted and deleted rows and columns: their anchors are
 // shifted or stretched at once (journalled for undo) and the reformat pass
 // recomputes their rectangles (chart ranges: restructure/chart_moves.cpp).
-// Pie-chart groups keep a least body (weak) until the graphics engine's
-// pie-chart calls land.
+// Lost pie-chart groups: restructure/pie_groups.cpp.
 #include "restructure/object_moves.h"
 
 #include <cstring>
@@ -14,8 +13,6 @@
 #include "objects/sheet_object.h"
 
 namespace gridwork {
-
-__attribute__((weak)) void ssAddRemoveDataGroups(SSContext*) {}
 
 namespace {
 

@@ -109,6 +109,8 @@ template <typename T>
 T Zero() {
   return T{};
 }
+template <>
+void Zero<void>() {}
 
 // The stubs: load on first use, then call through the pointer unless it
 // still points here (the library lacks the function).

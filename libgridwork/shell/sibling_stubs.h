@@ -9,6 +9,7 @@
 // again on the next call. There is no unloading.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "host/macro_values.h"

@@ -61,7 +61,7 @@ TEST(ExportTableTest, SecondCallNeitherRebuildsNorRebinds) {
   WqShlibFunc* first = SSGetExportTable();
   EXPECT_EQ(GEEXPORT_gloc, &gloc);
   // A pointer moved after the first call stays where it is.
-  gloc_fn moved = [](int32_t) -> void* { return nullptr; };
+  gloc_fn moved = [](void*, size_t) -> void* { return nullptr; };
   GEEXPORT_gloc = moved;
   EXPECT_EQ(SSGetExportTable(), first);
   EXPECT_EQ(GEEXPORT_gloc, moved);
@@ -95,8 +95,8 @@ TEST(SiblingStubTest, ChartEngineLoadsOnceThroughThePointer) {
   testing::ForgetSiblingLibraries();
   hosttest::ClearShlibCounts();
   SSGetExportTable();
-  EXPECT_EQ(GEEXPORT_gloc(16), nullptr);
-  EXPECT_EQ(GEEXPORT_gloc(16), nullptr);
+  EXPECT_EQ(GEEXPORT_gloc(nullptr, 16), nullptr);
+  EXPECT_EQ(GEEXPORT_gloc(nullptr, 16), nullptr);
   EXPECT_NE(GEExpFuncPtrTbl, nullptr);
   EXPECT_EQ(hosttest::ShlibCountsOf(WQ_SHLIB_CHART).loadRequests, 1);
   EXPECT_EQ(hosttest::ShlibCountsOf(WQ_SHLIB_CHART).installs, 1);

@@ -1,0 +1,24 @@
+// What the exported engine functions (engine_exports.cpp) reach inside.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "graphic_docs.h"
+#include "runtime/chart_group_records.h"
+
+namespace wqchart {
+
+// The message of a chart the engine does not hold.
+inline constexpr int32_t kNoSuchChart = 23584;
+
+// Takes one group record of the sheet into the chart and lays it out
+// again; the record goes back to the heap. 0, or the message to show.
+int32_t UpdateGroup(GraphicDoc& g, const char* chart, const char* group, int32_t type,
+                    void* record);
+
+// Draws the document's kind as a framed label in the record's rectangle of
+// the target (a 4-byte X drawable); 0 when drawn.
+int RenderIcon(void* target, const chartrec::IconRecord* record, int32_t mode);
+
+}  // namespace wqchart
