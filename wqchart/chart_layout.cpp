@@ -44,23 +44,21 @@ constexpr Rgb kPalette[] = {{255, 0, 0},   {0, 0, 255},   {0, 160, 0},     {255,
                             {0, 0, 128},   {0, 96, 0},    {160, 96, 0},    {96, 0, 128}};
 constexpr int kPaletteSize = static_cast<int>(std::size(kPalette));
 
-// Draws into the picture group with the conversion record's attributes,
-// the document's paint list and origin put back after.
+// Draws into the picture group with the conversion record's attributes
+// (places in mils from the document's origin, as every importer draws);
+// the document's paint list and attributes are put back after.
 class Painter {
  public:
   Painter(GraphicDoc& g, Thing* group) : ge_(g.doc->ge), rec_(g.doc->rec) {
     savedGroup_ = ge_->paint_group;
     savedAttrs_ = rec_->attrs;
-    savedOrigin_[0] = ge_->origin_x;
-    savedOrigin_[1] = ge_->origin_y;
     ge_->paint_group = group;
-    ge_->origin_x = ge_->origin_y = 0;
     rec_->attrs = ge_->def_attrs;
+    // The palette's colours go into the document's first colour map.
+    if (ge_->colormaps.count == 0) slideconv::MakeNewCmap(ge_, rec_);
   }
   ~Painter() {
     ge_->paint_group = savedGroup_;
-    ge_->origin_x = savedOrigin_[0];
-    ge_->origin_y = savedOrigin_[1];
     rec_->attrs = savedAttrs_;
     rec_->current_thing = nullptr;
   }
@@ -116,8 +114,14 @@ class Painter {
     slideconv::GEattrs t = a;
     t.horJust = justify;
     t.verJust = 1;
-    slideconv::CvtCreateTextObject(ge_, rec_, x, y, &t, static_cast<int>(s.size()), s.c_str(), 0,
-                                   0);
+    Thing* made = slideconv::CvtCreateTextObject(ge_, rec_, x, y, &t, static_cast<int>(s.size()),
+                                                 s.c_str(), 0, 0);
+    // The text is laid out at the view's origin: it goes to its place.
+    if (made != nullptr) {
+      slideconv::shiftThing(ge_, made, x + ge_->origin_x - ge_->zoom_origin_x,
+                            y + ge_->origin_y - ge_->zoom_origin_y);
+      slideconv::calcExtents(ge_, made);
+    }
     rec_->attrs = keep;
   }
 
@@ -126,7 +130,6 @@ class Painter {
   slideconv::CvtFileRec* rec_;
   Thing* savedGroup_;
   slideconv::GEattrs savedAttrs_;
-  int32_t savedOrigin_[2];
 };
 
 std::vector<std::string> lines(const char* text) {
@@ -173,7 +176,7 @@ ChartGeometry ChartGeometryOf(const GEchart& c) {
   g.legendWidth = c.dataGroupCount > 0 ? std::min(w / 4, kLegendWidth) : 0;
   g.plotLeft = g.x1 + std::min(w / 6, kAxisRoom);
   g.plotRight = g.x2 - g.legendWidth - kMargin;
-  g.plotTop = g.y1 + kMargin + titleLines * kLineHeight;
+  g.plotTop = g.y1 + kTopRoom + titleLines * kLineHeight;
   g.plotBottom = g.y2 - std::min(h / 6, kLabelRoom) - footLines * kLineHeight;
   if (g.plotRight <= g.plotLeft) g.plotRight = g.plotLeft + 1;
   if (g.plotBottom <= g.plotTop) g.plotBottom = g.plotTop + 1;

@@ -9,6 +9,7 @@
 namespace wqchart {
 
 inline constexpr int kMargin = 100;        // inside the frame
+inline constexpr int kTopRoom = 300;       // above the plot, for the value axis's top label
 inline constexpr int kLineHeight = 200;    // one title or legend line
 inline constexpr int kAxisRoom = 500;      // left of the plot, at most
 inline constexpr int kLabelRoom = 300;     // below the plot, at most

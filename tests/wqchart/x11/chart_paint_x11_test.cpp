@@ -1,0 +1,119 @@
+// A chart drawn by the engine and painted through the inset road: bars of
+// the palette's red at the places the layout gives, heights in the values'
+// proportion, and the same pixels after the document is saved and read.
+#include "../chart_engine_fixture.h"
+// The fixture comes first: it brings gtest in before any X11 header.
+#include "../../support/x11_fixture.h"
+
+#include <X11/Xlib.h>
+
+#include "host/window_desc.h"
+#include "host/x11.h"
+
+namespace wqtest {
+namespace {
+
+class ChartPaintTest : public ChartEngineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ChartEngineTest::SetUp());
+    test_ = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(test_, nullptr);
+    ASSERT_NE(WqXOpenDisplay(), nullptr);
+    TmDcharRec screen{};
+    TmDchar(nullptr, nullptr, nullptr, nullptr, &screen, -1);
+    ASSERT_GT(screen.xPixels, 0);
+    xMils_ = screen.xMils, xPixels_ = screen.xPixels;
+    yMils_ = screen.yMils, yPixels_ = screen.yPixels;
+    const int s = DefaultScreen(Dpy);
+    pixmap_ = XCreatePixmap(Dpy, RootWindow(Dpy, s), 500, 400,
+                            static_cast<unsigned>(DefaultDepth(Dpy, s)));
+    GC gc = XCreateGC(Dpy, pixmap_, 0, nullptr);
+    XSetForeground(Dpy, gc, 0x00ff00);  // green: not painted
+    XFillRectangle(Dpy, pixmap_, gc, 0, 0, 500, 400);
+    XFreeGC(Dpy, gc);
+  }
+  void TearDown() override {
+    if (pixmap_ != 0) XFreePixmap(Dpy, pixmap_);
+    ChartEngineTest::TearDown();
+    if (test_ != nullptr) XCloseDisplay(test_);
+  }
+  int X(int32_t mils) const { return static_cast<int>(int64_t{mils} * xPixels_ / xMils_); }
+  int Y(int32_t mils) const { return static_cast<int>(int64_t{mils} * yPixels_ / yMils_); }
+  // Paints the whole drawing at (0, 0), scale 1, and reads it back.
+  gwtest::Shot Paint(int32_t uid) {
+    const auto size = Measure(uid);
+    const int32_t rect[4] = {0, 0, static_cast<int32_t>(size.first),
+                             static_cast<int32_t>(size.second)};
+    const int32_t none[4] = {0, 0, 0, 0};
+    EXPECT_EQ(Call("paint_inset_object$", {DrawableValue(static_cast<uint32_t>(pixmap_)),
+                                           Description(uid), Record(rect, none, 1000, 1000)}),
+              0);
+    return Grab();
+  }
+  // The pixmap as 0xRRGGBB pixels: a pixmap's image carries no colour
+  // masks, the screen's visual has them.
+  gwtest::Shot Grab() {
+    gwtest::Shot shot;
+    XSync(Dpy, False);
+    XImage* image = XGetImage(Dpy, pixmap_, 0, 0, 500, 400, AllPlanes, ZPixmap);
+    if (image == nullptr) return shot;
+    const Visual* v = DefaultVisual(Dpy, DefaultScreen(Dpy));
+    auto channel = [](unsigned long p, unsigned long mask) {
+      return static_cast<uint32_t>(((p & mask) >> __builtin_ctzl(mask)) & 0xff);
+    };
+    shot.width = 500;
+    shot.height = 400;
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 500; ++x) {
+        const unsigned long p = XGetPixel(image, x, y);
+        shot.rgb.push_back((channel(p, v->red_mask) << 16) | (channel(p, v->green_mask) << 8) |
+                           channel(p, v->blue_mask));
+      }
+    XDestroyImage(image);
+    return shot;
+  }
+
+  Display* test_ = nullptr;
+  Pixmap pixmap_ = 0;
+  int32_t xMils_ = 1, xPixels_ = 1, yMils_ = 1, yPixels_ = 1;
+};
+
+TEST_F(ChartPaintTest, BarsStandWhereTheLayoutPutsThemAndComeBackAfterASave) {
+  const int32_t uid = NewGraphic();
+  const std::string chart = NewChart(uid, "Sales", "bar");
+  ASSERT_EQ(Send(uid, chart, {1, 2, 3, 4}), 0);
+  const gwtest::Shot shot = Paint(uid);
+  gwtest::WritePng(shot, gwtest::ShotPath("chart_bars"));
+  // The default extent is 4,000 x 3,000 mils with one group: the plot from
+  // (500, 300) to (2900, 2700); four slots of 600, bars of 480 from 60 in.
+  const int top = Y(300), bottom = Y(2700);
+  for (int j = 0; j < 4; ++j) {
+    const int centre = X(500 + 600 * j + 60 + 240);
+    EXPECT_EQ(shot.at(centre, bottom - 2), 0xff0000u) << "bar " << j;
+    // The bar's top: the last red pixel going up from the axis.
+    int y = bottom - 2;
+    while (y > 0 && shot.at(centre, y - 1) == 0xff0000u) --y;
+    const int height = bottom - y;
+    EXPECT_NEAR(height, (bottom - top) * (j + 1) / 4.0, 2.0) << "bar " << j;
+  }
+  // White comes back from the model's inks one step short of 255.
+  EXPECT_EQ(shot.at(X(500 + 30), Y(1400)) & 0xf0f0f0u, 0xf0f0f0u) << "left of the first bar";
+  EXPECT_EQ(shot.at(X(2000), Y(200)) & 0xf0f0f0u, 0xf0f0f0u) << "above the bars";
+
+  // Saved and read into another graphics task, it paints the same pixels.
+  MoxData text = 0;
+  ASSERT_EQ(Call("WRITE_GRAPHIC_FILE@", {WqMakeIntData(uid)}, &text), 0);
+  const int32_t again = NewGraphic();
+  ASSERT_EQ(
+      Call("READ_GRAPHIC_FILE@",
+           {WqMakeIntData(again), WqMakeBinaryData(WqDataLength(text), WqStrPtrFromDataPtr(text))}),
+      0);
+  WqFreeData(text);
+  const gwtest::Shot reread = Paint(again);
+  EXPECT_EQ(reread.count(0, 0, 500, 400, 0xff0000u), shot.count(0, 0, 500, 400, 0xff0000u));
+  EXPECT_EQ(reread.rgb, shot.rgb);
+}
+
+}  // namespace
+}  // namespace wqtest
