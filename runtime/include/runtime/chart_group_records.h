@@ -111,18 +111,6 @@ inline int32_t PlotType(const EngineGroupEntry& g) {
   return static_cast<int32_t>((g.flags >> 3) & 0x1F);
 }
 
-// The host inset record that the engine's icon drawing reads
-// (WqRenderIconObject): the rectangle in the target's pixels and the
-// document's kind as the label to show; the rest stays zero.
-struct IconRecord {
-  uint8_t reserved1[1048];
-  int32_t x, y, width, height;
-  uint8_t reserved2[24];
-  char kind[64];  // NUL-terminated
-  uint8_t reserved3[992];
-};
-inline constexpr int32_t kIconMode = 3;
-
 // The offsets docs/formats/chart-group-records.md gives.
 static_assert(offsetof(TitleRecord, title) == 8 && offsetof(TitleRecord, subtitle) == 32 &&
               offsetof(TitleRecord, footer) == 56 && sizeof(TitleRecord) == 80);
@@ -138,7 +126,5 @@ static_assert(offsetof(GroupRecord, pointCount) == 3164 && offsetof(GroupRecord,
 static_assert(sizeof(EngineGroupEntry) == 1708);
 static_assert(offsetof(EngineChartRecord, groups) == 2208 &&
               offsetof(EngineChartRecord, groupCount) == 2216 && sizeof(EngineChartRecord) == 2224);
-static_assert(offsetof(IconRecord, x) == 1048 && offsetof(IconRecord, kind) == 1088 &&
-              sizeof(IconRecord) == 2144);
 
 }  // namespace chartrec
