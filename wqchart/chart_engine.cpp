@@ -10,6 +10,7 @@
 #include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/model_alloc.h"
 #include "graphics/pages.h"
 #include "graphics/thing.h"
 #include "textformat/chart_io.h"
@@ -146,6 +147,11 @@ int32_t DefaultPlot(GraphicDoc& g, const GEchart& c) {
   if (c.dataGroupCount > 0) return cb::kDisplayType.get(c.dataGroups[0].groupFlags);
   auto it = g.defaultPlots.find(c.name);
   return it != g.defaultPlots.end() ? it->second : kPlotBar;
+}
+
+void SetChartText(GraphicDoc& g, char** field, const std::string& text) {
+  slideconv::model::release(geOf(g), *field);
+  *field = text.empty() ? nullptr : slideconv::model::copyText(geOf(g), text.c_str());
 }
 
 int32_t FindGroup(const GEchart& c, const std::string& name) {

@@ -39,6 +39,9 @@ void SetChartType(GraphicDoc& g, slideconv::GEchart* c, int32_t kind, int32_t pl
 // The plot type new groups take: the first group's, else the chart's own.
 int32_t DefaultPlot(GraphicDoc& g, const slideconv::GEchart& c);
 
+// Replaces a text of the chart (a title, the legend title); empty clears it.
+void SetChartText(GraphicDoc& g, char** field, const std::string& text);
+
 // The index of the named data group, -1 when none.
 int32_t FindGroup(const slideconv::GEchart& c, const std::string& name);
 // Adds a data group (name or a unique one); its name, "" when none could

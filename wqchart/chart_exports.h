@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "graphic_docs.h"
+#include "host/api.h"
 #include "runtime/chart_group_records.h"
 
 namespace wqchart {
@@ -17,8 +18,12 @@ inline constexpr int32_t kNoSuchChart = 23584;
 int32_t UpdateGroup(GraphicDoc& g, const char* chart, const char* group, int32_t type,
                     void* record);
 
-// Draws the document's kind as a framed label in the record's rectangle of
-// the target (a 4-byte X drawable); 0 when drawn.
-int RenderIcon(void* target, const chartrec::IconRecord* record, int32_t mode);
+// The kind of drawing of an icon.
+inline constexpr int32_t kIconKind = 3;
+
+// Draws the document's kind as a framed label in the host inset record's
+// rectangle (host/insets.h) of the target (a 4-byte X drawable); 0 when
+// drawn.
+int RenderIcon(void* target, const void* record, int32_t kind, TaskId task);
 
 }  // namespace wqchart

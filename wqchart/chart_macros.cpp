@@ -1,6 +1,6 @@
 // The chart builtins the chart modules call (TASK is the graphics task's
 // uid, CHART and GROUP names, extents in the document's units):
-//   GFX_CHART_CREATE@(TASK, NAME [, TYPE])         the chart's name
+//   GFX_CHART_CREATE@(TASK, NAME [, TYPE [, X1, Y1, X2, Y2]])  the chart's name
 //   GFX_CHART_CREATE_GROUP@(TASK, CHART [, GROUP [, TYPE]])  the group's name
 //   GFX_CHART_DESTROY_GROUP@(TASK, CHART, GROUP)   1, 0 when there is none
 //   GFX_CHART_SET_TYPE@(TASK, CHART, TYPE)         the old type word
@@ -12,6 +12,11 @@
 //   GFX_CHART_DRAW@(TASK, CHART)                   1, laid out again
 //   GFX_SET_UNITS@(TASK, UNITS)                    the old units per inch
 //   GR_DOTS_TO_UNITS@(TASK, DOTS)                  DOTS screen pixels in units
+//   GFX_CHART_GET_TYPE_NAME@(TASK, CHART)          the type word (also GR_)
+//   GFX_CHART_GET_GROUPS@(TASK, CHART)             the data groups' names
+//   GFX_CHART_SET_TITLE@(TASK, CHART, WHICH, TEXT) "title", "subtitle", "footer",
+//                                                  "legend title"; GR_CHART_DRAW@ is
+//                                                  GFX_CHART_DRAW@
 // TYPE is a type word ("bar", "line", "pie", "X-Y", ...) or a kind number;
 // UNITS "mils", "dots", "in.", "cm", or units per inch. Failures raise 4135
 // with a text and the name as argument. The engine's other builtins that
@@ -86,14 +91,64 @@ MoxData ExtentValue(const GraphicDoc& g, const GEchart& c) {
   return r;
 }
 
+// Four numbers of an extent from argument `first` on (or an array there);
+// false when they are not there.
+bool ExtentArgs(int32_t n, const MoxData* a, int32_t first, double v[4]) {
+  const MoxData list = Arg(n, a, first);
+  for (int i = 0; i < 4; ++i) {
+    const MoxData e = WqIsArray(list) ? WqArrayElement(list, i) : Arg(n, a, first + i);
+    if (e == 0 || !WqIsFloatable(e)) return false;
+    v[i] = WqFloatFromDataPtr(e);
+  }
+  return true;
+}
+
+void SetExtentOf(const GraphicDoc& g, GEchart* c, const double v[4]) {
+  for (int i = 0; i < 4; ++i) c->extent[i] = static_cast<int32_t>(std::lround(ToMils(g, v[i])));
+}
+
 MoxData Create(int32_t n, const MoxData* a) {
   GraphicDoc& g = Doc(n, a);
   int32_t kind = 0, plot = 0;
   TypeOf(Arg(n, a, 2), &kind, &plot);
   const std::string name = AddChart(g, Text(n, a, 1), kind, plot);
   if (name.empty()) Fail("The chart could not be made", Text(n, a, 1));
-  LayoutChart(g, FindChart(g, name));
+  GEchart* c = FindChart(g, name);
+  double v[4];
+  if (n > 3 && ExtentArgs(n, a, 3, v)) SetExtentOf(g, c, v);
+  LayoutChart(g, c);
   return WqMakeStrData(-1, name.c_str());
+}
+
+MoxData TypeName(int32_t n, const MoxData* a) {
+  GraphicDoc& g = Doc(n, a);
+  const GEchart* c = Chart(g, Text(n, a, 1));
+  return WqMakeStrData(-1, WordOfType(ChartKindOf(*c), DefaultPlot(g, *c)).c_str());
+}
+
+MoxData Groups(int32_t n, const MoxData* a) {
+  GraphicDoc& g = Doc(n, a);
+  const GEchart* c = Chart(g, Text(n, a, 1));
+  MoxData r = WqMakeArray(0);
+  for (int32_t i = 0; i < c->dataGroupCount; ++i)
+    r = WqAddStrToArray(r, i, c->dataGroups[i].groupName);
+  return r;
+}
+
+// A typed title: WHICH "title", "subtitle", "footer" or "legend title".
+MoxData SetTitle(int32_t n, const MoxData* a) {
+  GraphicDoc& g = Doc(n, a);
+  GEchart* c = Chart(g, Text(n, a, 1));
+  const std::string which = Text(n, a, 2), text = Text(n, a, 3);
+  char** field = which == "title"                                     ? &c->title
+                 : which == "subtitle"                                ? &c->subtitle
+                 : which == "footer"                                  ? &c->foot
+                 : which == "legend title" || which == "legend_title" ? &c->legend.legendTitle
+                                                                      : nullptr;
+  if (field == nullptr) Fail("Unknown title", which);
+  SetChartText(g, field, text);
+  LayoutChart(g, c);
+  return WqMakeIntData(1);
 }
 
 MoxData CreateGroup(int32_t n, const MoxData* a) {
@@ -132,14 +187,9 @@ MoxData SetExtent(int32_t n, const MoxData* a) {
   GraphicDoc& g = Doc(n, a);
   GEchart* c = Chart(g, Text(n, a, 1));
   double v[4] = {};
-  const MoxData list = Arg(n, a, 2);
-  for (int i = 0; i < 4; ++i) {
-    const MoxData e = WqIsArray(list) ? WqArrayElement(list, i) : Arg(n, a, 2 + i);
-    if (e == 0 || !WqIsFloatable(e)) Fail("An extent needs four numbers", c->name);
-    v[i] = WqFloatFromDataPtr(e);
-  }
+  if (!ExtentArgs(n, a, 2, v)) Fail("An extent needs four numbers", c->name);
   const MoxData old = ExtentValue(g, *c);
-  for (int i = 0; i < 4; ++i) c->extent[i] = static_cast<int32_t>(std::lround(ToMils(g, v[i])));
+  SetExtentOf(g, c, v);
   LayoutChart(g, c);
   return old;
 }
@@ -213,9 +263,7 @@ constexpr const char* kAbsent[] = {
     "GFX_CHART_DESTROY_AXIS@",
     "GFX_CHART_GET_ATTR@",
     "GFX_CHART_GET_GROUP@",
-    "GFX_CHART_GET_GROUPS@",
     "GFX_CHART_GET_LEGEND@",
-    "GFX_CHART_GET_TYPE_NAME@",
     "GFX_CHART_SET_ATTR@",
     "GFX_CHART_SET_AXIS@",
     "GFX_CHART_SET_AXIS_LABELS@",
@@ -226,7 +274,6 @@ constexpr const char* kAbsent[] = {
     "GFX_CHART_SET_NULL_FORMAT@",
     "GFX_CHART_SET_ORIENTATION@",
     "GFX_CHART_SET_RANGE_STATE$",
-    "GFX_CHART_SET_TITLE@",
     "GR_APPLICATION_DLG@",
     "GR_CHART_CREATE_AXIS@",
     "GR_CHART_RENAME@",
@@ -258,12 +305,10 @@ constexpr const char* kAbsent[] = {
     "GR_CHART_CREATE_GROUP@",
     "GR_CHART_DESTROY_AXIS@",
     "GR_CHART_DESTROY_GROUP@",
-    "GR_CHART_DRAW@",
     "GR_CHART_GET_ATTR@",
     "GR_CHART_GET_AXES@",
     "GR_CHART_GET_GROUP@",
     "GR_CHART_GET_GROUPS@",
-    "GR_CHART_GET_TYPE_NAME@",
     "GR_CHART_LOAD_DATA@",
     "GR_CHART_SET_3D@",
     "GR_CHART_SET_GROUP@",
@@ -302,6 +347,11 @@ void InstallChartBuiltins() {
   MoxRegisterFunction("GFX_CHART_DRAW@", &Draw);
   MoxRegisterFunction("GFX_SET_UNITS@", &SetUnits);
   MoxRegisterFunction("GR_DOTS_TO_UNITS@", &DotsToUnits);
+  MoxRegisterFunction("GFX_CHART_GET_TYPE_NAME@", &TypeName);
+  MoxRegisterFunction("GR_CHART_GET_TYPE_NAME@", &TypeName);
+  MoxRegisterFunction("GFX_CHART_GET_GROUPS@", &Groups);
+  MoxRegisterFunction("GFX_CHART_SET_TITLE@", &SetTitle);
+  MoxRegisterFunction("GR_CHART_DRAW@", &Draw);
   InstallAbsent(std::make_index_sequence<std::size(kAbsent)>{});
 }
 

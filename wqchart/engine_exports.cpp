@@ -33,8 +33,9 @@ WQCHART_EXPORT TaskId WqGetPIDfromGFX(int32_t uid) {
   return wqchart::FindGraphic(uid) != nullptr ? DezoPidFromUID(uid) : 0;
 }
 
-WQCHART_EXPORT int WqRenderIconObject(void* target, MoxData, void* inset, int32_t mode, int32_t) {
-  return wqchart::RenderIcon(target, static_cast<const chartrec::IconRecord*>(inset), mode);
+WQCHART_EXPORT int WqRenderIconObject(void* target, MoxData, void* record, int32_t kind,
+                                      TaskId task) {
+  return wqchart::RenderIcon(target, record, kind, task);
 }
 
 WQCHART_EXPORT int GEIsPieChart(int32_t uid, const char* chart) {

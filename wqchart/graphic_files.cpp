@@ -1,5 +1,5 @@
 // The builtins that start, end, read and write graphics documents:
-//   CREATE_GRAPHIC@()                      the uid of a new graphics task
+//   CREATE_GRAPHIC@() (or CREATE_GRAPHIC$)  the uid of a new graphics task
 //   DESTROY_GRAPHIC$(TASK or [TASK])       ends it
 //   READ_GRAPHIC_FILE@(TASK, SOURCE [, DOCTYPE])
 //       SOURCE a path or the document's bytes (a binary value): a PNG, JPEG,
@@ -171,6 +171,7 @@ MoxData WriteGraphicFile(int32_t n, const MoxData* a) {
 
 void InstallFileBuiltins() {
   MoxRegisterFunction("CREATE_GRAPHIC@", &CreateGraphicFn);
+  MoxRegisterFunction("CREATE_GRAPHIC$", &CreateGraphicFn);  // the chart modules' name
   MoxRegisterFunction("DESTROY_GRAPHIC$", &DestroyGraphicFn);
   MoxRegisterFunction("READ_GRAPHIC_FILE@", &ReadGraphicFile);
   MoxRegisterFunction("WRITE_GRAPHIC_FILE@", &WriteGraphicFile);

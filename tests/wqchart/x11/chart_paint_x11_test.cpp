@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 
+#include "host/insets.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
 
@@ -113,6 +114,32 @@ TEST_F(ChartPaintTest, BarsStandWhereTheLayoutPutsThemAndComeBackAfterASave) {
   const gwtest::Shot reread = Paint(again);
   EXPECT_EQ(reread.count(0, 0, 500, 400, 0xff0000u), shot.count(0, 0, 500, 400, 0xff0000u));
   EXPECT_EQ(reread.rgb, shot.rgb);
+}
+
+TEST_F(ChartPaintTest, AnIconIsItsKindFramedAtTheRecordsRectangle) {
+  // A description of 2 x 1 inches at (0.5, 0.25) in hundredths of an inch.
+  MoxData units = WqAddIntToArray(WqAddIntToArray(0, 0, 100), 1, 1);
+  MoxData rect = 0;
+  const double r[4] = {50, 25, 200, 100};
+  for (int i = 0; i < 4; ++i) rect = WqAddFloatToArray(rect, i, r[i]);
+  MoxData description = WqWriteArray(WqWriteArray(WqMakeArray(0), 0, units), 1, rect);
+  description = WqAddIntToArray(description, 5, 1);
+  std::vector<uint8_t> record(WQ_INSET_RECORD_SIZE, 0);
+  ASSERT_EQ(WqExtractInsetFromMOX(description, record.data()), 0);
+  ASSERT_EQ(WqVerifyInset(record.data(), 1, 0), 0);
+  WqFreeData(description);
+  auto render = Bound<int (*)(void*, MoxData, void*, int32_t, TaskId)>("WqRenderIconObject");
+  uint32_t drawable = static_cast<uint32_t>(pixmap_);
+  ASSERT_EQ(render(&drawable, 0, record.data(), 3, DezoMyPid()), 0);
+  EXPECT_EQ(render(&drawable, 0, record.data(), 1, DezoMyPid()), 1) << "only icons";
+  const gwtest::Shot shot = Grab();
+  gwtest::WritePng(shot, gwtest::ShotPath("chart_icon"));
+  const int x = X(500), y = Y(250), w = X(2000), h = Y(1000);
+  EXPECT_EQ(shot.at(x, y + h / 2), 0x000000u) << "the frame";
+  EXPECT_EQ(shot.at(x + w - 1, y + h / 2), 0x000000u);
+  EXPECT_EQ(shot.at(x + 3, y + 3), 0xffffffu) << "inside";
+  EXPECT_EQ(shot.at(x + w + 2, y + h / 2), 0x00ff00u) << "outside";
+  EXPECT_GT(shot.count(x + 1, y + 1, w - 2, h - 2, 0x000000u), 20) << "the label";
 }
 
 }  // namespace
