@@ -205,6 +205,8 @@ void LayoutChart(GraphicDoc& doc, GEchart* c) {
   Thing* group = c->pictureGroup;
   if (group == nullptr || slideconv::groupData(group) == nullptr) return;
   GEstate* ge = doc.doc->ge;
+  // The kept rendering shows the chart as it was.
+  doc.shown = Rendering{};
   clearGroup(ge, group);
   const ChartGeometry g = ChartGeometryOf(*c);
   const int32_t kind = ChartKindOf(*c);

@@ -282,13 +282,28 @@ void Put(const Rendering& r, Drawable target, int sx, int sy, int dx, int dy, in
     XDestroyImage(image);
     return;
   }
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const uint8_t* p = r.rgb.data() + (static_cast<size_t>(sy + y) * r.width + sx + x) * 3;
+  const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst &&
+                      visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
+                      visual->blue_mask == 0xff;
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* p = r.rgb.data() + (static_cast<size_t>(sy + y) * r.width + sx) * 3;
+    if (direct) {
+      // The common visual: whole words, no per-pixel call.
+      auto* row =
+          reinterpret_cast<uint8_t*>(image->data + static_cast<size_t>(y) * image->bytes_per_line);
+      for (int x = 0; x < w; ++x, p += 3, row += 4) {
+        row[0] = p[2];
+        row[1] = p[1];
+        row[2] = p[0];
+        row[3] = 0;
+      }
+      continue;
+    }
+    for (int x = 0; x < w; ++x, p += 3)
       XPutPixel(image, x, y,
                 Channel(p[0], visual->red_mask) | Channel(p[1], visual->green_mask) |
                     Channel(p[2], visual->blue_mask));
-    }
+  }
   GC gc = XCreateGC(Dpy, target, 0, nullptr);
   XPutImage(Dpy, target, gc, image, 0, 0, dx, dy, static_cast<unsigned>(w),
             static_cast<unsigned>(h));

@@ -102,6 +102,13 @@ TEST_F(ChartPaintTest, BarsStandWhereTheLayoutPutsThemAndComeBackAfterASave) {
   EXPECT_EQ(shot.at(X(500 + 30), Y(1400)) & 0xf0f0f0u, 0xf0f0f0u) << "left of the first bar";
   EXPECT_EQ(shot.at(X(2000), Y(200)) & 0xf0f0f0u, 0xf0f0f0u) << "above the bars";
 
+  // New values draw anew at the same size (the kept rendering is not reused).
+  ASSERT_EQ(Send(uid, chart, {8, 2, 3, 4}), 0);
+  const gwtest::Shot edited = Paint(uid);
+  EXPECT_EQ(edited.at(X(500 + 300), top + 2), 0xff0000u) << "the first bar is the tallest";
+  EXPECT_NE(edited.at(X(500 + 1800 + 300), top + 2), 0xff0000u);
+  ASSERT_EQ(Send(uid, chart, {1, 2, 3, 4}), 0);
+
   // Saved and read into another graphics task, it paints the same pixels.
   MoxData text = 0;
   ASSERT_EQ(Call("WRITE_GRAPHIC_FILE@", {WqMakeIntData(uid)}, &text), 0);
