@@ -47,9 +47,14 @@ class ChartPaintTest : public ChartEngineTest {
     const int32_t rect[4] = {0, 0, static_cast<int32_t>(size.first),
                              static_cast<int32_t>(size.second)};
     const int32_t none[4] = {0, 0, 0, 0};
-    EXPECT_EQ(Call("paint_inset_object$", {DrawableValue(static_cast<uint32_t>(pixmap_)),
-                                           Description(uid), Record(rect, none, 1000, 1000)}),
-              0);
+    MoxData error = 0;
+    EXPECT_EQ(Call("paint_inset_object$",
+                   {DrawableValue(static_cast<uint32_t>(pixmap_)), Description(uid),
+                    Record(rect, none, 1000, 1000)},
+                   &error),
+              0)
+        << hosttest::DescribeValue(error) << " " << size.first << " x " << size.second;
+    WqFreeData(error);
     return Grab();
   }
   // The pixmap as 0xRRGGBB pixels: a pixmap's image carries no colour
