@@ -60,7 +60,7 @@ int RenderIcon(void* target, const void* record, int32_t kind, TaskId task) {
     const int tw = XTextWidth(font, label, length);
     XDrawString(Dpy, drawable, gc, x + (w - tw) / 2, y + (h + font->ascent - font->descent) / 2,
                 label, length);
-    XFreeFontInfo(nullptr, font, 0);
+    XFreeFontInfo(nullptr, font, 1);
   }
   XFreeGC(Dpy, gc);
   return 0;

@@ -95,11 +95,11 @@ BudgetHold::~BudgetHold() {
 
 extern "C" {
 
-void* gloc(GEstate*, size_t size) { return allocate(size); }
+void* gloc(void*, size_t size) { return allocate(size); }
 
-void* regloc(GEstate*, void* block, size_t size) { return reallocate(block, size); }
+void* regloc(void*, void* block, size_t size) { return reallocate(block, size); }
 
-void gfree(GEstate*, void* block) { release(block); }
+void gfree(void*, void* block) { release(block); }
 
 void* CVTrealloc(void* block, size_t size) { return reallocate(block, size); }
 

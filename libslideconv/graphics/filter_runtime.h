@@ -91,12 +91,13 @@ using FilterDrawable = unsigned long;
 extern "C" {
 
 // Engine blocks. Null when there is no memory; contents are not cleared.
-// Visible so that the graphics inset can give them to the sheet as the
-// engine's heap (each library's version script says what it exports).
-__attribute__((visibility("default"))) void* gloc(GEstate* ge, size_t size);
+// Visible, and typed by an untyped document as the sheet binds them, so
+// that the graphics inset can give them to the sheet as the engine's heap
+// (each library's version script says what it exports).
+__attribute__((visibility("default"))) void* gloc(void* ge, size_t size);
 // Resizes a block, keeping its contents; a null block makes a new one.
-__attribute__((visibility("default"))) void* regloc(GEstate* ge, void* block, size_t size);
-__attribute__((visibility("default"))) void gfree(GEstate* ge, void* block);
+__attribute__((visibility("default"))) void* regloc(void* ge, void* block, size_t size);
+__attribute__((visibility("default"))) void gfree(void* ge, void* block);
 void* CVTrealloc(void* block, size_t size);
 
 // Process-wide and task blocks; the task argument is not used.
