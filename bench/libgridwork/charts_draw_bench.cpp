@@ -30,7 +30,7 @@
 #include "objects/win_obj_list.h"
 #include "runtime/chart_group_records.h"
 #include "sheet_window_bench.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 namespace {

@@ -35,7 +35,6 @@
 #include "model/row_table.h"
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
-#include "restructure/copy_paste.h"
 
 namespace gridwork {
 
@@ -144,7 +143,8 @@ int ClipboardLine(SSContext* ctx, SSSpliceState& st, const std::string& l) {
   PutMark(ctx, &ins);
   // A locked sheet or protected cells refuse the clear (which says why) and
   // with it the whole paste.
-  return ClearOrDelete(ctx, st.useAttrs ? kClearAll : kClearContents);
+  const auto clear = ssSplicePasteHooks().clearTarget;
+  return clear ? clear(ctx, st.useAttrs ? kClearAll : kClearContents) : 1;
 }
 
 // A row (isRow) or column format line at its position moved by the

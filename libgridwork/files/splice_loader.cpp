@@ -38,7 +38,6 @@
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/window_record.h"
-#include "restructure/ref_adjust.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
 
@@ -269,7 +268,8 @@ bool Place(SSContext* ctx, SSSpliceState& st, SSLinkSortRecord& rec, const SplCe
   if (st.useAttrs) CellPtr(ctx, id)->attr = c.attr;
   if (formulaLine && compiled && !st.valuesOnly && st.clipKind != 2) {
     const SSRange at{t.row, t.row, t.column, t.sheet, t.column, t.sheet};
-    ssCheckPastedForm(ctx, id, &t, &at);
+    if (ssSplicePasteHooks().checkPastedFormula)
+      ssSplicePasteHooks().checkPastedFormula(ctx, id, &t, &at);
   }
   return true;
 }
@@ -368,6 +368,13 @@ SSSpliceState* ssSpliceState() {
   auto& s = State();
   return s ? &*s : nullptr;
 }
+
+namespace {
+SSSplicePasteHooks pasteHooks{};
+}  // namespace
+
+void SetSplicePasteHooks(const SSSplicePasteHooks& hooks) { pasteHooks = hooks; }
+const SSSplicePasteHooks& ssSplicePasteHooks() { return pasteHooks; }
 
 void initSplStatics() {
   SSClipBoardFile = 0;

@@ -43,6 +43,18 @@ int SplLoadWimbel(SSContext* ctx, char* path, SSLinkSortRecord* records, int cou
 // Resets the loader's module state.
 void initSplStatics();
 
+// What a splice does to the sheet beyond placing cells is the paste's
+// (restructure/copy_paste.cpp installs it at load time): clearing the target
+// area when the clipboard line names it (the put kind of ClearOrDelete; 0
+// refuses the clear and with it the paste), and the check-only reference fix
+// of each pasted formula. Without them nothing is cleared or checked.
+struct SSSplicePasteHooks {
+  int (*clearTarget)(SSContext* ctx, int putKind);
+  void (*checkPastedFormula)(SSContext* ctx, uint32_t cellId, const SSCoord* addr,
+                             const SSRange* target);
+};
+void SetSplicePasteHooks(const SSSplicePasteHooks& hooks);
+
 // The document's colour (typeface) index for an index of the file being
 // spliced, by name: the default foreground (253) when the document or the
 // file lacks the colour; a missing typeface is added to the document, and

@@ -19,6 +19,7 @@ namespace gridwork {
 
 struct SSContext;
 struct SSLinkSortRecord;
+struct SSSplicePasteHooks;
 
 namespace dump {
 struct Loader;
@@ -64,6 +65,8 @@ struct SSSpliceState {
 
 // The state of the call in progress (null outside one).
 SSSpliceState* ssSpliceState();
+// The paste's part of a splice (SetSplicePasteHooks).
+const SSSplicePasteHooks& ssSplicePasteHooks();
 
 // Keyword lines: 0 when loading must stop (splice), 1 otherwise; a link
 // mode name line fills name and range and returns 2.

@@ -11,7 +11,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/formats/cell_formats.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 namespace {

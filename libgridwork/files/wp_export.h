@@ -30,6 +30,10 @@ extern void** pooledAttrs;
 extern int32_t numPooledAttrs;
 extern int32_t pooledAttrsSize;
 
+// What the export returns, and the task's exit code after a start-up export,
+// when neither view, range nor object of the name was found.
+inline constexpr int32_t kExitBadExportRange = 20647;
+
 // Exports the sheet's view `name` ("Current": the current window's; empty:
 // the default view; otherwise a view of that name, else the named range of
 // that name), the object of that name, or with rangeFlag the range, to the

@@ -8,7 +8,7 @@
 #include "host/memory.h"
 #include "host/texts.h"
 #include "model/ss_context.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 

@@ -8,7 +8,7 @@
 
 #include "objects/chart_writers.h"
 #include "runtime/chart_group_records.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "runtime/chart_group_records.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 namespace {

@@ -29,7 +29,7 @@
 #include "printing/print_units.h"
 #include "runtime/font_families.h"
 #include "runtime/font_metrics.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 namespace {

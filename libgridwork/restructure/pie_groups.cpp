@@ -11,7 +11,7 @@
 #include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 #include "restructure/object_moves.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 

@@ -19,7 +19,6 @@
 #include "display/row_col_sizes.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/tokens.h"
-#include "interaction/cell_hooks.h"
 #include "interaction/dialog_pokes.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"

@@ -28,8 +28,8 @@
 #include "shell/instance_life.h"
 #include "shell/instance_ops.h"
 #include "shell/instances.h"
-#include "shell/sibling_stubs.h"
 #include "shell/task_entry.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 

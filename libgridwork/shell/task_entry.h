@@ -31,7 +31,6 @@ void SSExecuteHookMacro(SSContext* ctx);
 int SplPrsViewPlate(SSContext* ctx, const char* text, std::string* viewName, int16_t* sheet);
 
 inline constexpr int32_t kExitStartupFailed = 20717;
-inline constexpr int32_t kExitBadExportRange = 20647;
 
 }  // namespace gridwork
 

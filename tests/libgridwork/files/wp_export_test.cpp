@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "../commands/command_fixture.h"
-#include "../shell/sibling_reset.h"
+#include "../siblings/sibling_reset.h"
 #include "commands/cell_values.h"
 #include "display/formats/range_attrs.h"
 #include "formula/compiler/ref_types.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../shell/sibling_reset.h"
+#include "../siblings/sibling_reset.h"
 #include "host/testing/shlib_testing.h"
 #include "sheet_task_fixture.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "../commands/command_fixture.h"
-#include "../shell/sibling_reset.h"
+#include "../siblings/sibling_reset.h"
 #include "host/testing/texts_testing.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -31,7 +31,7 @@
 #include "objects/sheet_object.h"
 #include "restructure/object_moves.h"
 #include "runtime/chart_group_records.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork::testing {
 namespace {

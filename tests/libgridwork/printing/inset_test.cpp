@@ -24,7 +24,7 @@
 #include "runtime/font_metrics.h"
 #include "runtime/se_device.h"
 #include "runtime/text_layout.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 #include "state/print_state.h"
 #include "views/named_views.h"
 

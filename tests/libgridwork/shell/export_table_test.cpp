@@ -7,10 +7,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "../siblings/sibling_reset.h"
 #include "host/testing/shlib_testing.h"
 #include "shell/export_table.h"
-#include "shell/sibling_stubs.h"
-#include "sibling_reset.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 namespace {

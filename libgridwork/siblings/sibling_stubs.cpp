@@ -1,7 +1,7 @@
 // The sibling stubs and their binder. A library that loads but lacks one of
 // its import table's functions leaves that pointer at the stub; the stub
 // then returns 0 rather than calling itself.
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 #include <cstddef>
 
@@ -11,7 +11,7 @@ namespace gridwork {
 
 #define GE_FUNC(pos, result, name, params, args) name##_fn GEEXPORT_##name = &name;
 #define WP_FUNC(pos, result, name, params, args) name##_fn WPEXPORT_##name = &name;
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
 #undef GE_FUNC
 #undef WP_FUNC
 
@@ -21,7 +21,7 @@ void* WPExpFuncPtrTbl = nullptr;
 #define GE_FUNC(pos, result, name, params, args) {#name, nullptr},
 #define WP_FUNC NO_FUNC
 WqShlibFunc GEImportTable[] = {
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
     {nullptr, nullptr}};
 #undef GE_FUNC
 #undef WP_FUNC
@@ -29,7 +29,7 @@ WqShlibFunc GEImportTable[] = {
 #define GE_FUNC NO_FUNC
 #define WP_FUNC(pos, result, name, params, args) {#name, nullptr},
 WqShlibFunc WPImportTable[] = {
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
     {nullptr, nullptr}};
 #undef GE_FUNC
 #undef WP_FUNC
@@ -45,7 +45,7 @@ namespace {
 void SnapGE() {
 #define GE_FUNC(pos, result, name, params, args) SNAP(GE, pos, name)
 #define WP_FUNC NO_FUNC
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
 #undef GE_FUNC
 #undef WP_FUNC
 }
@@ -53,7 +53,7 @@ void SnapGE() {
 void SnapWP() {
 #define GE_FUNC NO_FUNC
 #define WP_FUNC(pos, result, name, params, args) SNAP(WP, pos, name)
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
 #undef GE_FUNC
 #undef WP_FUNC
 }
@@ -78,7 +78,7 @@ void InitShlibImportFuncPtrs_GE() {
   if (GEExpFuncPtrTbl) return;
 #define GE_FUNC(pos, result, name, params, args) GEEXPORT_##name = &name;
 #define WP_FUNC NO_FUNC
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
 #undef GE_FUNC
 #undef WP_FUNC
 }
@@ -87,7 +87,7 @@ void InitShlibImportFuncPtrs_WP() {
   if (WPExpFuncPtrTbl) return;
 #define GE_FUNC NO_FUNC
 #define WP_FUNC(pos, result, name, params, args) WPEXPORT_##name = &name;
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
 #undef GE_FUNC
 #undef WP_FUNC
 }
@@ -122,7 +122,7 @@ void Zero<void>() {}
   }
 #define GE_FUNC(pos, result, name, params, args) STUB(GE, pos, result, name, params, args)
 #define WP_FUNC(pos, result, name, params, args) STUB(WP, pos, result, name, params, args)
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
 #undef GE_FUNC
 #undef WP_FUNC
 

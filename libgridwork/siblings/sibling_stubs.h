@@ -26,7 +26,7 @@ namespace gridwork {
   result name params;                            \
   using name##_fn = result(*) params;            \
   extern name##_fn WPEXPORT_##name;
-#include "shell/sibling_funcs.def"
+#include "siblings/sibling_funcs.def"
 #undef GE_FUNC
 #undef WP_FUNC
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "host/testing/shlib_testing.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork::testing {
 
