@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/formats/format_ranges.h"
+#include "display/formats/range_state.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/names/named_ranges.h"
@@ -16,7 +17,6 @@
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/recalc.h"
 #include "host/tasks.h"
-#include "interaction/range_state.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

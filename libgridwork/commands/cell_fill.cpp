@@ -6,6 +6,7 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
+#include "display/formats/range_state.h"
 #include "display/sheet_locks.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
@@ -15,7 +16,6 @@
 #include "formula/whatif/what_if.h"
 #include "host/texts.h"
 #include "interaction/popup_menu.h"
-#include "interaction/range_state.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"
 #include "model/sheet_locale.h"

@@ -7,6 +7,7 @@
 
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
+#include "display/formats/range_state.h"
 #include "display/paint/display_pass.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
@@ -21,7 +22,6 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "interaction/key_bindings.h"
-#include "interaction/range_state.h"
 #include "model/cell_store.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/message_numbers.h"

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "display/formats/range_state.h"
 #include "display/pointer_shapes.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
@@ -27,7 +28,6 @@
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/goto_moves.h"
 #include "interaction/key_bindings.h"
-#include "interaction/range_state.h"
 #include "interaction/selection_text.h"
 #include "model/doc_globals.h"
 #include "model/java_client/java_notes.h"

@@ -7,10 +7,10 @@
 
 #include "commands/command_table.h"
 #include "commands/format_commands.h"
+#include "display/formats/range_state.h"
 #include "files/dump_sections.h"
 #include "host/memory.h"
 #include "host/texts.h"
-#include "interaction/range_state.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/formats/typeface_table.h"

@@ -8,12 +8,12 @@
 
 #include "commands/command_table.h"
 #include "commands/format_commands.h"
+#include "display/formats/range_state.h"
 #include "files/file_access.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/range_lists.h"
 #include "host/texts.h"
-#include "interaction/range_state.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/window_flags.h"

@@ -22,6 +22,7 @@
 #include "model/cell_store.h"
 #include "model/messages/macro_errors.h"
 #include "model/shared_strings.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "display/formats/format_queries.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/header_highlight.h"
 #include "display/paint/selection_highlight.h"
@@ -13,7 +14,6 @@
 #include "formula/compiler/ref_text.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_text.h"
-#include "interaction/format_queries.h"
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"

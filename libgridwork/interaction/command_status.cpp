@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/formats/range_state.h"
 #include "display/sheet_locks.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
@@ -16,7 +17,6 @@
 #include "host/tasks.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/message_loop.h"
-#include "interaction/range_state.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
 #include "model/instance_registry.h"

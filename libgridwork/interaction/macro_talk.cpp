@@ -58,13 +58,6 @@ int PasteMgr(SSContext* ctx, int32_t) {
   return 0;
 }
 
-int IsProtected(SSContext* ctx, const SSCoord* cell) {
-  if (const uint32_t id = GetCell(ctx, cell->column, cell->row, cell->sheet); id != 0)
-    return SS_GET_CELL_PROT(ctx, id);
-  const int dex = getEmptyCellDex(ctx, cell);
-  return SS_GET_PROT_DEX(ctx, static_cast<uint16_t>(dex >= 0 ? dex : ctx->defAttrDex));
-}
-
 int DispVersion(SSContext*, int32_t) { return 0; }
 
 void WarnReadOnly(SSContext*) {}

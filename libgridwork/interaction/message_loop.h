@@ -52,9 +52,6 @@ void SetNewSSXWin(SSContext* ctx, unsigned long xWindow, int redraw);
 int32_t SSTalkToMox(SSContext* ctx);
 // Key handler (rows 71, 110): pastes at the selection; 1 when there is one.
 int PasteMgr(SSContext* ctx, int32_t argument);
-// The protection of one cell: its own, or what an empty cell there would
-// take from the row and column formats or the document's default.
-int IsProtected(SSContext* ctx, const SSCoord* cell);
 // Empty routines: the version key (row 74) and the read-only hook of the
 // key dispatch and the edit line.
 int DispVersion(SSContext* ctx, int32_t argument);

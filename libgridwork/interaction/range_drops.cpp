@@ -6,6 +6,7 @@
 // the grid's edge would cut is refused rather than losing the cells past it.
 #include <string>
 
+#include "display/formats/range_state.h"
 #include "display/paint/area_regen.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/drawing_contexts.h"
@@ -19,7 +20,6 @@
 #include "interaction/dialog_pokes.h"
 #include "interaction/drag_modes.h"
 #include "interaction/range_objects.h"
-#include "interaction/range_state.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/messages/message_numbers.h"

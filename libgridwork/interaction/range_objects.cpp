@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "display/formats/range_state.h"
 #include "display/sheet_locks.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/range_lists.h"
 #include "host/memory.h"
-#include "interaction/range_state.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/selection_marks.h"

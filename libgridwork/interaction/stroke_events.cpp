@@ -10,6 +10,7 @@
 
 #include <cstring>
 
+#include "display/formats/range_state.h"
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/pointer_shapes.h"
@@ -24,7 +25,6 @@
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/point_mode.h"
 #include "interaction/pointer_hotspots.h"
-#include "interaction/range_state.h"
 #include "interaction/timed_activities.h"
 #include "interaction/work_picks.h"
 #include "model/messages/message_numbers.h"

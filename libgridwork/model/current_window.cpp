@@ -9,6 +9,35 @@
 #include "model/window_record.h"
 
 namespace gridwork {
+namespace {
+SSFrontEndHooks frontEnd{};
+}  // namespace
+
+void SetFrontEndHooks(const SSFrontEndHooks& hooks) { frontEnd = hooks; }
+
+int FrontCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
+  return frontEnd.callBack ? frontEnd.callBack(ctx, kind, addr) : 0;
+}
+
+void FrontStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
+  if (frontEnd.storeLastCell) frontEnd.storeLastCell(ctx, cellId, addr);
+}
+
+void FrontLoadEditLine(SSContext* ctx, SSEditLineRec* editor, const char* text) {
+  if (frontEnd.loadEditLine) frontEnd.loadEditLine(ctx, editor, text);
+}
+
+void FrontRepost(SSContext* ctx, int flag) {
+  if (frontEnd.repost) frontEnd.repost(ctx, flag);
+}
+
+void FrontUpdateExpressLine(SSContext* ctx) {
+  if (frontEnd.updateExpressLine) frontEnd.updateExpressLine(ctx);
+}
+
+void FrontPokeDialogs(SSContext* ctx, int32_t code, const char* text) {
+  if (frontEnd.pokeDialogs) frontEnd.pokeDialogs(ctx, code, text);
+}
 
 void SSSetCurWin(SSContext* ctx, int n) {
   if (!ctx->windows || n < 0 || n >= ctx->winCount) return;

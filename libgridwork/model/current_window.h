@@ -4,9 +4,13 @@
 // document's active window current again.
 #pragma once
 
+#include <cstdint>
+
 namespace gridwork {
 
 struct SSContext;
+struct SSCoord;
+struct SSEditLineRec;
 
 // Makes window n current: the context's current-window reference and index,
 // the window's edit-line reference, and the task's drawing handle in the
@@ -21,5 +25,28 @@ void SSStatusMessage(SSContext* ctx, const char* text);
 // Makes the sheet's task the host's active task and the interpreter's
 // controlling task, before the sheet runs a macro of its own.
 void SetCurSSTask(SSContext* ctx);
+
+// What the floors below the front end tell it: a cell entry's hook macro and
+// the last cell touched (SSCallBack, SSStoreLastCell), a text for an editor
+// (LoadEditLine), the edit line's repost (SSRepost), the express line
+// (SSUpdateExpressLine) and the dialog pokes (ssPokeDialogs). The front end
+// (interaction/front_end_hooks.cpp) installs them at load time.
+struct SSFrontEndHooks {
+  int (*callBack)(SSContext* ctx, int kind, const SSCoord* addr);
+  void (*storeLastCell)(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
+  void (*loadEditLine)(SSContext* ctx, SSEditLineRec* editor, const char* text);
+  void (*repost)(SSContext* ctx, int flag);
+  void (*updateExpressLine)(SSContext* ctx);
+  void (*pokeDialogs)(SSContext* ctx, int32_t code, const char* text);
+};
+void SetFrontEndHooks(const SSFrontEndHooks& hooks);
+// Each calls its hook; without the front end nothing is told (FrontCallBack
+// gives 0, no macro started).
+int FrontCallBack(SSContext* ctx, int kind, const SSCoord* addr);
+void FrontStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
+void FrontLoadEditLine(SSContext* ctx, SSEditLineRec* editor, const char* text);
+void FrontRepost(SSContext* ctx, int flag);
+void FrontUpdateExpressLine(SSContext* ctx);
+void FrontPokeDialogs(SSContext* ctx, int32_t code, const char* text);
 
 }  // namespace gridwork

@@ -16,10 +16,10 @@
 #include "formula/recalc/formula_cells.h"
 #include "formula/recalc/volatile_lists.h"
 #include "host/texts.h"
-#include "interaction/cell_hooks.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/formats/cell_formats.h"
@@ -94,17 +94,17 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
   if (kind == Kind(SSCellKind::kRemove)) {
     uint32_t id = GetCell(ctx, column, row, plate);
     if (id == 0) return 0;
-    if (plate < kMaxSheets) SSCallBack(ctx, 4, addr);
+    if (plate < kMaxSheets) FrontCallBack(ctx, 4, addr);
     SSClearCellTimer(ctx, id);
     NoteCell(ctx, addr, CellPtr(ctx, id));
-    SSStoreLastCell(ctx, id, addr);
+    FrontStoreLastCell(ctx, id, addr);
     if (cell_remove(ctx, id, addr)) writeSlot(ctx, ssGetRowTable(ctx, plate, row), column, 0);
     ssUpdateIndirectArray(ctx);
     g->cellPlaced = 1;
     return GetCell(ctx, column, row, plate);
   }
 
-  if (inGrid(addr) && plate < kMaxSheets) SSCallBack(ctx, 4, addr);
+  if (inGrid(addr) && plate < kMaxSheets) FrontCallBack(ctx, 4, addr);
   const bool blank =
       kind == Kind(SSCellKind::kClearBlank) || kind == Kind(SSCellKind::kDeleteBlank);
   if (blank) {

@@ -16,11 +16,12 @@
 #include <cstring>
 #include <string>
 
-#include "interaction/cell_hooks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/fault_hook.h"
+#include "model/formats/cell_formats.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
@@ -58,6 +59,13 @@ int32_t FindRow(SSContext* ctx, uint32_t list, uint16_t row) {
 
 }  // namespace
 
+int IsProtected(SSContext* ctx, const SSCoord* cell) {
+  if (const uint32_t id = GetCell(ctx, cell->column, cell->row, cell->sheet); id != 0)
+    return SS_GET_CELL_PROT(ctx, id);
+  const int dex = getEmptyCellDex(ctx, cell);
+  return SS_GET_PROT_DEX(ctx, static_cast<uint16_t>(dex >= 0 ? dex : ctx->defAttrDex));
+}
+
 int ProtACell(SSContext* ctx, SSCell* cell, const SSCoord* addr, int protect) {
   const uint32_t id = GetCell(ctx, addr->column, addr->row, addr->sheet);
   if (SS_GET_CELL_PROT_CP(ctx, cell) != protect) {
@@ -65,7 +73,7 @@ int ProtACell(SSContext* ctx, SSCell* cell, const SSCoord* addr, int protect) {
     ssSetCellProt(ctx, cell, protect);
     if (id != 0) SetChanged(ctx, id, -1);
   }
-  SSStoreLastCell(ctx, id, addr);
+  FrontStoreLastCell(ctx, id, addr);
   return 1;
 }
 

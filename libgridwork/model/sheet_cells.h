@@ -17,6 +17,9 @@ struct SSBorderRec;
 
 int ProtACell(SSContext* ctx, SSCell* cell, const SSCoord* addr, int protect);
 int CellProtect(SSContext* ctx, const SSCoord* addr);
+// The protection of one cell: its own, or what an empty cell there would
+// take from the row and column formats or the document's default.
+int IsProtected(SSContext* ctx, const SSCoord* cell);
 int getBorderThickness(SSContext* ctx, int kind);
 int containsBorders(SSContext* ctx, const SSBorderRec* borders);
 int SSSetRowHeight(SSContext* ctx, SSView* view, uint16_t row, uint16_t height, int16_t flag);

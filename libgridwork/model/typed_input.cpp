@@ -18,18 +18,18 @@
 #include "formula/typed_values.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
-#include "interaction/cell_hooks.h"
-#include "interaction/message_loop.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/messages/messages.h"
 #include "model/plate_record.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"
@@ -241,7 +241,7 @@ int LoadCell(SSContext* ctx, const char* text) {
     SSBellMsg(ctx, kMsgCellProtected, address().c_str(), nullptr);
     return 0;
   }
-  SSStoreLastCell(ctx, existing, &at);
+  FrontStoreLastCell(ctx, existing, &at);
   ctx->cells.errorCode = 0;
   SetWinFlag(win, SSWinFlag::kEditLineRefresh, false);
   uint32_t id = 0;

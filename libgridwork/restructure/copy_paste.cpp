@@ -12,6 +12,7 @@
 
 #include "display/column_widths.h"
 #include "display/formats/format_ranges.h"
+#include "display/formats/range_state.h"
 #include "display/pointer_shapes.h"
 #include "display/row_col_sizes.h"
 #include "display/sheet_locks.h"
@@ -23,7 +24,6 @@
 #include "host/selection.h"
 #include "host/texts.h"
 #include "host/x11.h"
-#include "interaction/range_state.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"

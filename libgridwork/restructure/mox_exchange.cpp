@@ -14,9 +14,9 @@
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
-#include "interaction/edit_line/edit_session.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
@@ -66,8 +66,8 @@ int ReadIntoEditLine(SSContext* ctx, MoxData rows) {
   char text[kMoxTextLimit + 1];
   rmvTabsAndNewLines(ctx, WqStrPtrFromDataPtr(v), text, kMoxTextLimit);
   SSWindowRec* w = ctx->curWin;
-  LoadEditLine(ctx, EditLineOf(w), text);
-  LoadEditLine(ctx, &w->inCellEditor, text);
+  FrontLoadEditLine(ctx, EditLineOf(w), text);
+  FrontLoadEditLine(ctx, &w->inCellEditor, text);
   return 1;
 }
 

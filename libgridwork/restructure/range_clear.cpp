@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "display/formats/format_ranges.h"
+#include "display/formats/range_state.h"
 #include "display/sheet_locks.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/names/named_ranges.h"
 #include "host/texts.h"
-#include "interaction/format_arrays.h"
-#include "interaction/range_state.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/formats/cell_formats.h"
+#include "model/formats/format_arrays.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
 #include "model/range_arith.h"

@@ -8,10 +8,10 @@
 #include "display/row_col_sizes.h"
 #include "host/files.h"
 #include "host/x11.h"
-#include "interaction/edit_line/edit_session.h"
 #include "model/byte_text.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/range_arith.h"
@@ -34,8 +34,8 @@ constexpr int kLineBytes = 1096;
 void intoEditors(SSContext* ctx, const char* text) {
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return;
-  LoadEditLine(ctx, EditLineOf(w), text);
-  LoadEditLine(ctx, &w->inCellEditor, text);
+  FrontLoadEditLine(ctx, EditLineOf(w), text);
+  FrontLoadEditLine(ctx, &w->inCellEditor, text);
 }
 
 // A sheet file spliced in at the current cell under undo kind 2.

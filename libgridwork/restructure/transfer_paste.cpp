@@ -12,8 +12,8 @@
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/texts.h"
-#include "interaction/edit_line/edit_session.h"
 #include "model/cell_kinds.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
@@ -62,8 +62,8 @@ void pasteEditText(SSContext* ctx, const char* text) {
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return;
   if (EditIsOpen(ctx->edit)) {
-    LoadEditLine(ctx, EditLineOf(w), text);
-    LoadEditLine(ctx, &w->inCellEditor, text);
+    FrontLoadEditLine(ctx, EditLineOf(w), text);
+    FrontLoadEditLine(ctx, &w->inCellEditor, text);
     return;
   }
   UndoStart(ctx, static_cast<int>(SSUndoKind::kEntry));

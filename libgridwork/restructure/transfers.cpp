@@ -19,9 +19,9 @@
 #include "host/files.h"
 #include "host/memory.h"
 #include "host/tasks.h"
-#include "interaction/key_bindings.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
 #include "model/messages/message_numbers.h"
@@ -85,7 +85,7 @@ void finishCut(SSContext* ctx, const SSRange& converted) {
   SetFlag(ctx, ctxflag::kDisplayWanted);
   if (ctx->curWin) SetWinFlag(ctx->curWin, SSWinFlag::kDamagedBorders);
   g->clipState = copymode::kNone;
-  SSRepost(ctx, 1);
+  FrontRepost(ctx, 1);
   UndoEnd(ctx);
 }
 

@@ -19,9 +19,9 @@
 #include "display/row_col_sizes.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/tokens.h"
-#include "interaction/dialog_pokes.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
@@ -293,9 +293,9 @@ void finish(SSUndoReplay& r) {
   }
   if (ctx->docGlobals && ctx->docGlobals->calcMode == 1)
     for (auto& [index, range] : r.arraysAdded) refreshArrayFormulaCells(ctx, &range, index, 1);
-  SSUpdateExpressLine(ctx);
+  FrontUpdateExpressLine(ctx);
   if (ssInJavaMode(ctx)) SSJVSetUndoType(ctx);
-  if (r.pathNotice) ssPokeDialogs(ctx, 10306, ssDocText(ctx, textbuf::kFullPath));
+  if (r.pathNotice) FrontPokeDialogs(ctx, 10306, ssDocText(ctx, textbuf::kFullPath));
   if (u.undoDeferredFrees != 0) KillArray(ctx, static_cast<uint32_t>(u.undoDeferredFrees));
   u.undoDeferredFrees = 0;
   SSStatusMessage(ctx, "");

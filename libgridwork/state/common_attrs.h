@@ -1,6 +1,6 @@
 // The attributes a selection has in common, one 32-bit field each (mixed
 // values: 3 for two-bit items, 7 for three-bit ones, 255 for bytes); the
-// same layout holds one cell's attributes during a scan (interaction/range_state.h).
+// same layout holds one cell's attributes during a scan (display/formats/range_state.h).
 #pragma once
 
 #include <cstdint>

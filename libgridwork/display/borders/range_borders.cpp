@@ -7,11 +7,11 @@
 
 #include "formula/range_lists.h"
 #include "host/memory.h"
-#include "interaction/format_arrays.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/formats/cell_formats.h"
+#include "model/formats/format_arrays.h"
 #include "model/formats/typeface_table.h"
 #include "model/range_arith.h"
 #include "model/row_table.h"

@@ -6,10 +6,10 @@
 
 #include "display/formats/format_ranges.h"
 #include "formula/recalc/dependency_grid.h"
-#include "interaction/cell_hooks.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/formats/cell_formats.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
@@ -34,7 +34,7 @@ int ssSetRangeAllAttrs(SSContext* ctx, const SSRange* range, const SSAttrSet* se
                        int rowColumnDone) {
   if (ctx->curWin != nullptr) {
     const SSCoord& cur = ctx->curWin->currentCell;
-    SSStoreLastCell(ctx, GetCell(ctx, cur.column, cur.row, cur.sheet), &cur);
+    FrontStoreLastCell(ctx, GetCell(ctx, cur.column, cur.row, cur.sheet), &cur);
   }
   const int firstRow = std::max(range->firstRow, 0), lastRow = std::min(range->lastRow, kMaxRow);
   const int firstCol = std::max<int>(range->firstColumn, 0);

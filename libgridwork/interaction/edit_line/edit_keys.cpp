@@ -20,6 +20,7 @@
 #include "model/current_window.h"
 #include "model/java_client/java_followups.h"
 #include "model/messages/messages.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "runtime/mb_strings.h"

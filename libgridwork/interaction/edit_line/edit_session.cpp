@@ -28,6 +28,7 @@
 #include "model/messages/macro_errors.h"
 #include "model/messages/messages.h"
 #include "model/object_heap.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/typed_input.h"
 #include "model/undo/undo_journal.h"

@@ -14,6 +14,7 @@
 #include "interaction/point_mode.h"
 #include "model/current_window.h"
 #include "model/messages/messages.h"
+#include "model/sheet_cells.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 

@@ -1,5 +1,5 @@
 // Format tables of a scan and the split of a range at the used area.
-#include "interaction/format_arrays.h"
+#include "model/formats/format_arrays.h"
 
 #include <algorithm>
 

@@ -3,12 +3,12 @@
 // the result, 2 a later value differed. Probe addresses lie one past the
 // last row (32767) or column (702), so each finds only the kind of entry
 // wanted.
-#include "interaction/format_queries.h"
+#include "display/formats/format_queries.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "interaction/range_state.h"
+#include "display/formats/range_state.h"
 #include "model/attr_accessors.h"
 #include "model/formats/cell_formats.h"
 #include "model/range_arith.h"

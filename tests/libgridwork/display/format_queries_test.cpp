@@ -1,11 +1,11 @@
 // Queries over the row and column formats of a range: gathering over
 // several calls, mixed markers, protection and the attributes record.
-#include "interaction/format_queries.h"
+#include "display/formats/format_queries.h"
 
 #include <gtest/gtest.h>
 
-#include "../display/format_fixture.h"
-#include "interaction/range_state.h"
+#include "display/formats/range_state.h"
+#include "format_fixture.h"
 
 namespace gridwork::testing {
 namespace {

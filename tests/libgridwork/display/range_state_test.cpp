@@ -1,7 +1,7 @@
 // The attributes a selection has in common: cells, their column formats and
 // the default attributes of rows beyond every format; protection with its
 // message.
-#include "interaction/range_state.h"
+#include "display/formats/range_state.h"
 
 #include <gtest/gtest.h>
 

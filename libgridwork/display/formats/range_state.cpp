@@ -3,23 +3,23 @@
 // range beyond the used area is covered by its format entries and at most
 // one comparison with the default attributes. One scan runs at a time (the
 // sheet tasks are cooperative), so the comparison state is process-wide.
-#include "interaction/range_state.h"
+#include "display/formats/range_state.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "display/formats/format_queries.h"
 #include "display/formats/format_ranges.h"
 #include "formula/range_lists.h"
 #include "host/memory.h"
-#include "interaction/format_arrays.h"
-#include "interaction/format_queries.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/formats/cell_formats.h"
+#include "model/formats/format_arrays.h"
 #include "model/messages/messages.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
