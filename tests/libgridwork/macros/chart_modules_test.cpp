@@ -238,6 +238,28 @@ TEST_F(ChartModulesTest, TheModulesTextsStandInTheirConstantTables) {
   EXPECT_EQ(checked, 667u);
 }
 
+// Each picture of the type step's pixmap row is an X bitmap beside the
+// resource (a missing one would show its file name instead).
+TEST_F(ChartModulesTest, TheTypeStepHasAPictureForEachFamily) {
+  const std::string dir = std::string(GW_SOURCE_DIR) + "/host/data/dialogs/";
+  std::ifstream in(dir + "ch_step2.dlg");
+  std::string line, choices;
+  while (std::getline(in, line))
+    if (line.rfind("pixmaps Button", 0) == 0) choices = line.substr(line.find("\" \"") + 3);
+  choices = choices.substr(0, choices.find('"'));
+  size_t count = 0;
+  for (size_t from = 0; from <= choices.size(); ++count) {
+    const size_t bar = std::min(choices.find('|', from), choices.size());
+    const std::string name = choices.substr(from, bar - from);
+    std::ifstream picture(dir + name + ".xbm");
+    std::string first;
+    std::getline(picture, first);
+    EXPECT_EQ(first, "#define " + name + "_width 32") << name;
+    from = bar + 1;
+  }
+  EXPECT_EQ(count, 15u);
+}
+
 TEST_F(ChartModulesTest, TheSheetsCloseCallReachesTheChartModule) {
   // Open state 1: the object's task state goes back to closed (1239).
   EXPECT_EQ(gwtest::CallByNameText("ss_do_close_chart$", {Make(77), Text("Chart 1"), Make(1)}),
