@@ -99,7 +99,7 @@ void ssReFormatGrObjs(SSContext* ctx, SSView* view) {
         ssUpdateRowColDocPosition(ctx, v);
         ssObjAddDocPosToView(ctx, o, v, 0);
       }
-      o->flags &= ~objflag::kReformat;
+      o->flags &= ~(objflag::kReformat | objflag::kMoved);
     }
     if (!(o->flags & objflag::kHidden) && ssObjIsOnScreen(ctx, o)) {
       SSRect r{};

@@ -51,6 +51,9 @@ inline constexpr uint32_t kButtonKindMask = 0x3u << kButtonKindShift;
 inline constexpr uint32_t kChartCached = 1u << 12;
 inline constexpr uint32_t kDialogLocked = 1u << 13;
 inline constexpr uint32_t kDataStale = 1u << 14;
+// The position changed since the object was last laid out (set by macro
+// commands, cleared by the layout pass); memory only.
+inline constexpr uint32_t kMoved = 1u << 15;
 inline constexpr uint32_t kNoBorder = 1u << 16;
 inline constexpr uint32_t kProportional = 1u << 17;
 inline constexpr uint32_t kCentered = 1u << 18;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "host/macro_values.h"
 
@@ -39,6 +40,27 @@ SSObject* ssMoxNamedObj(SSContext* ctx, MoxData name);
 void ssMoxObjUndoClose(SSContext* ctx);
 // A placement property as stored: 0 reads and is kept as 1.
 void ssSetObjPlacement(SSObject* object, int placement);
+
+// The windows that show a sheet list its objects in stacking order, each
+// entry pairing its drawn selection handles. Before a command changes what
+// a list holds (hides, moves, restacks, renames or deletes an object) the
+// handles come down and the sheet's selection is kept aside, so that no
+// repaint meanwhile draws handles the lists then lose; afterwards the
+// selection is back and each such window lays its objects out again and
+// draws the handles of the selected ones.
+class ObjMarksAside {
+ public:
+  ObjMarksAside(SSContext* ctx, int sheet);
+  // `except` (when given) stays deselected; `drawn` (when given) is drawn
+  // in each window with what it covers of the objects above it, before the
+  // handles.
+  void Restore(const SSObject* except = nullptr, SSObject* drawn = nullptr);
+
+ private:
+  SSContext* ctx_;
+  int sheet_;
+  std::vector<SSObject*> selected_;
+};
 
 // Element access of an argument array: present means an element that is
 // not null.

@@ -12,6 +12,7 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSObject;
 
 void SSJVSmallHammer(SSContext* ctx);
 void SSJVBigHammer(SSContext* ctx, int full, const char* text);
@@ -22,5 +23,8 @@ void SSJVSetCurview(SSContext* ctx);
 // selection notices.
 void SSJVNotifier(SSContext* ctx, int32_t code, MoxData data);
 int SSJVSelectionNotifyOn(SSContext* ctx);
+// Tells the Java client that the object's information changed (changed 1)
+// or, when oldName is not the object's name, that it was renamed.
+void SSJavaUpdateObjectInfo(SSContext* ctx, const char* oldName, SSObject* object, int changed);
 
 }  // namespace gridwork
