@@ -3,12 +3,8 @@
 // callers correct, nothing more.
 #include "commands/mox_neighbours.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "host/files.h"
 #include "host/texts.h"
@@ -18,19 +14,6 @@
 #include "state/macro_state.h"
 
 namespace gridwork {
-
-__attribute__((weak)) int MakeAbsolutePathname(char* out, const char* path, int /*flag*/) {
-  std::string absolute;
-  if (path[0] != '/') {
-    char cwd[PATH_MAX];
-    if (getcwd(cwd, sizeof cwd) == nullptr) return -1;
-    absolute = std::string(cwd) + "/";
-  }
-  absolute += path;
-  if (absolute.size() > static_cast<size_t>(kMoxPathMax)) return -1;
-  std::memcpy(out, absolute.c_str(), absolute.size() + 1);
-  return 0;
-}
 
 __attribute__((weak)) int WqChmodValueFromCodes(const char* /*path*/, int groupCode,
                                                 int othersCode) {

@@ -14,9 +14,6 @@ namespace gridwork {
 
 struct SSContext;
 
-// host (file service and paths): the absolute form of a path, links kept;
-// 0, or -1 when it does not fit kMoxPathMax.
-int MakeAbsolutePathname(char* out, const char* path, int flag);
 // host: the file mode for the owner's read and write plus the group's and
 // others' access codes (0 none, 1 read, 2 read and write).
 int WqChmodValueFromCodes(const char* path, int groupCode, int othersCode);

@@ -12,6 +12,7 @@
 #include "files/text_import.h"
 #include "formula/compiler/ref_parse.h"
 #include "host/texts.h"
+#include "host/x11.h"
 #include "model/cell_kinds.h"
 #include "model/doc_open.h"
 #include "model/messages/macro_errors.h"
@@ -119,6 +120,7 @@ const char* GetGridToken(SSContext* /*ctx*/, const char* text, std::string* toke
 
 int ReadDataFile(SSContext* ctx, const char* path, int variant, SSRange* range) {
   if (ctx->curWin == nullptr || path == nullptr || range == nullptr) return 0;
+  XmPutHourglass();
   const int trimFields = ssProfileInt(7413, 0);
   const int quotes = ssProfileInt(7386, 0);
   int error = 0;

@@ -239,6 +239,7 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
           std::strstr(ssDocText(ctx, textbuf::kWindowTitle), "->") != nullptr ||
               TestFlag(ctx, ctxflag::kEmbedded));
   if (TestFlag(ctx, ctxflag::kHasFile) && !args.notLoaded) {
+    XmPutHourglass();
     const int loaded = LoadWimbel(ctx, path, 0, hostWindow, ctx->startup.exportFlag);
     if (loaded != 0) {
       ctx->exitCode = loaded;

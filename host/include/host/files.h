@@ -97,6 +97,12 @@ HOST_API char* WqMergePaths(const char* folder, const char* path);
 // at least WQ_PATH_MAX + 1 bytes; a result that does not fit is the link path
 // cut to WQ_PATH_MAX. Returns out.
 HOST_API char* AFGetLinkPath(const char* documentPath, const char* linkPath, char* out);
+// The absolute form of a path: joined to the working folder when relative,
+// "." segments dropped and each ".." taking back the segment before it, by
+// the text alone (symbolic links are kept, and the file need not exist).
+// `out` holds at least WQ_PATH_MAX + 1 bytes; the last argument is not read.
+// 0, or -1 for an empty path or a result longer than WQ_PATH_MAX.
+HOST_API int MakeAbsolutePathname(char* out, const char* path, int flag);
 // Non-zero when the text is a URL: "scheme://..." with a scheme of letters.
 HOST_API int WqIsURL(const char* text);
 // Fetches a file, http or https URL into a new temporary file of the calling

@@ -184,6 +184,11 @@ HOST_API void WQDefineDefaultCursor(Window window, Cursor cursor);
 HOST_API void WQDefineAppCursor(struct WqWidgetRec* widget, Cursor cursor);
 // Frees a cursor bound by ZXmBindCursor (the host binds it again on demand).
 HOST_API void WqFreeCursor(Cursor cursor);
+// The busy pointer: every window of the calling task shows the watch until
+// the task next waits for a message (WqTimedGetMessage with a timeout), when
+// each gets back the pointer it showed before (one set meanwhile stays).
+// Nothing without a display.
+HOST_API void XmPutHourglass(void);
 
 // ---- Pixels ----
 

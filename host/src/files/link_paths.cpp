@@ -1,6 +1,7 @@
 // Paths of links between documents: a stored link path merged with the
 // folder of the document that holds it, and a link path written relative to
-// that document. Both work on the texts alone (no file is looked at), with
+// that document; and the absolute form of a path. Both work on the texts alone (no file is looked
+// at), with
 // "." segments dropped and each ".." taking back the segment before it, so a
 // relative path written by AFGetLinkPath merges back to the same file.
 #include <unistd.h>
@@ -71,6 +72,14 @@ HOST_API char* WqMergePaths(const char* folder, const char* path) {
   auto* out = static_cast<char*>(THIMalloc(merged.size() + 1));
   if (out != nullptr) std::memcpy(out, merged.c_str(), merged.size() + 1);
   return out;
+}
+
+HOST_API int MakeAbsolutePathname(char* out, const char* path, int /*flag*/) {
+  if (out == nullptr || path == nullptr || path[0] == '\0') return -1;
+  const std::string absolute = Joined(Segments(Absolute(Slashes(path))));
+  if (absolute.size() > WQ_PATH_MAX) return -1;
+  std::memcpy(out, absolute.c_str(), absolute.size() + 1);
+  return 0;
 }
 
 HOST_API char* AFGetLinkPath(const char* documentPath, const char* linkPath, char* out) {

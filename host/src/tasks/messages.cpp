@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../internal/busy_cursor.h"
 #include "../internal/host_messages.h"
 #include "scheduler.h"
 #include "task_events.h"
@@ -111,6 +112,8 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
   Task* self = Self();
   if (!self) return 1;
   RaisePendingExit();
+  // A wait that may block ends the busy time: the watch goes.
+  if (timeoutMs != 0) host::EndHourglass(self->id);
   RecordEvent({hosttest::TaskEventKind::kWaited, self->id, self->uid, 0, timeoutMs, 0, {}});
   Runtime& rt = Runtime::Get();
   const Deadline deadline = DeadlineAfter(timeoutMs);

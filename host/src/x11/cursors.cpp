@@ -1,14 +1,22 @@
 // Cursors of the X cursor font. Names are the host's: the cursor font's
 // names with blanks for underscores ("top side", "sb h double arrow"), and
 // the short forms of the table below; a trailing blank does not count.
-// Bound cursors are kept by name for the process until WqFreeCursor.
+// Bound cursors are kept by name for the process until WqFreeCursor. The
+// busy watch (XmPutHourglass) covers every window of the calling task until
+// the task next waits for a message.
 #include <X11/Xlib.h>
 #include <X11/cursorfont.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
+#include "../internal/busy_cursor.h"
+#include "../internal/task_hooks.h"
+#include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
 #include "x_layer.h"
@@ -121,6 +129,9 @@ struct Bound {
   Cursor shared[4] = {};
   std::map<Window, Cursor> defaults;  // each window's default pointer
   std::map<Window, Cursor> shown;     // what each window was last given
+  // Per busy task: each window's pointer before the watch.
+  std::map<TaskId, std::map<Window, Cursor>> busy;
+  std::atomic<bool> anyBusy{false};
 };
 
 Bound& B() {
@@ -188,7 +199,48 @@ void Show(Window window, Cursor cursor) {
   XFlush(Dpy);
 }
 
+// The X windows of the task that still exist.
+std::vector<Window> TaskWindows(TaskId task) {
+  std::vector<Window> out;
+  host::x11::Layer& layer = host::x11::L();
+  host::x11::Guard guard(layer.mu);
+  for (const auto& [window, owner] : layer.owners)
+    if (owner.task == task) out.push_back(window);
+  return out;
+}
+
+void DropBusy(TaskId task) {
+  Bound& b = B();
+  std::lock_guard<std::mutex> guard(b.mu);
+  b.busy.erase(task);
+  b.anyBusy = !b.busy.empty();
+}
+
+struct Registration {
+  Registration() { host::RegisterTaskEndHook(&DropBusy); }
+} gRegistration;
+
 }  // namespace
+
+HOST_API void XmPutHourglass(void) {
+  if (!Dpy) return;
+  const TaskId task = DezoMyPid();
+  const Cursor watch = ZXmGetCursor(1);
+  if (!task || !watch) return;
+  const std::vector<Window> windows = TaskWindows(task);
+  {
+    Bound& b = B();
+    std::lock_guard<std::mutex> guard(b.mu);
+    std::map<Window, Cursor>& before = b.busy[task];
+    for (Window w : windows)
+      if (!before.count(w)) {
+        const auto it = b.shown.find(w);
+        before[w] = it != b.shown.end() ? it->second : 0;
+      }
+    b.anyBusy = true;
+  }
+  for (Window w : windows) Show(w, watch);
+}
 
 HOST_API void WQDefineDefaultCursor(Window window, Cursor cursor) {
   if (!Dpy || !window) return;
@@ -230,6 +282,33 @@ HOST_API void WqFreeCursor(Cursor cursor) {
 }
 
 }  // extern "C"
+
+void host::EndHourglass(TaskId task) {
+  Bound& b = B();
+  if (!b.anyBusy || !Dpy) return;
+  std::map<Window, Cursor> before;
+  Cursor watch = 0;
+  {
+    std::lock_guard<std::mutex> guard(b.mu);
+    const auto it = b.busy.find(task);
+    if (it == b.busy.end()) return;
+    before = std::move(it->second);
+    b.busy.erase(it);
+    b.anyBusy = !b.busy.empty();
+    watch = b.shared[1];
+  }
+  const std::vector<Window> live = TaskWindows(task);
+  for (const auto& [window, cursor] : before) {
+    if (std::find(live.begin(), live.end(), window) == live.end()) continue;
+    Cursor now = 0;
+    {
+      std::lock_guard<std::mutex> guard(b.mu);
+      now = b.shown[window];
+    }
+    // A pointer set while the watch showed stays.
+    if (now == watch) Show(window, cursor);
+  }
+}
 
 namespace hosttest {
 HOST_API Cursor ShownCursor(Window window) {

@@ -1,4 +1,6 @@
 // Link paths, document kinds and hexadecimal documents of the host's files.
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 
@@ -55,6 +57,32 @@ TEST_F(FileTest, LinkPathsMergeAndComeBackRelative) {
   }
   const std::string longLink = "/" + std::string(2000, 'x');
   EXPECT_EQ(Relative("", longLink.c_str()).size(), size_t{WQ_PATH_MAX});
+}
+
+TEST_F(FileTest, AbsolutePathsByTheirText) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  const std::string here = cwd;
+  struct Case {
+    std::string path;
+    int status;
+    std::string absolute;
+  } cases[] = {
+      {"a/./b/../c.ms", 0, here + "/a/c.ms"},
+      {"/x//y/../z.ms", 0, "/x/z.ms"},
+      {"/../../up.ms", 0, "/up.ms"},
+      {"link/../doc.ms", 0, here + "/doc.ms"},  // by the text: no link is followed
+      {"", -1, ""},
+      {"/" + std::string(WQ_PATH_MAX - 1, 'p'), 0, "/" + std::string(WQ_PATH_MAX - 1, 'p')},
+      {"/" + std::string(WQ_PATH_MAX, 'p'), -1, ""},
+  };
+  for (const Case& c : cases) {
+    char out[WQ_PATH_MAX + 1] = "untouched";
+    EXPECT_EQ(MakeAbsolutePathname(out, c.path.c_str(), 1), c.status) << c.path;
+    if (c.status == 0) {
+      EXPECT_EQ(out, c.absolute) << c.path;
+    }
+  }
 }
 
 TEST_F(FileTest, RecognizeFileReadsTheHeader) {

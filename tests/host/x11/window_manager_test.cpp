@@ -305,6 +305,31 @@ TEST_F(HostWindowTest, TaskEndTakesItsWindowsWidgetsAndPlainWindows) {
   EXPECT_EQ(hosttest::LiveWidgets(), widgets);
 }
 
+TEST_F(HostWindowTest, TheHourglassCoversTheTasksWindowsUntilItWaits) {
+  const int16_t id = Create(4000, 3000);
+  ASSERT_GT(id, 0);
+  const auto info = hosttest::HostWindowOf(id);
+  const Cursor cross = ZXmBindCursor("cross hair"), watch = ZXmGetCursor(1);
+  WQDefineDefaultCursor(info->work, cross);
+  XmPutHourglass();
+  EXPECT_EQ(hosttest::ShownCursor(info->work), watch);
+  EXPECT_EQ(hosttest::ShownCursor(info->frame), watch);
+  // A look at the queue is no wait; a wait with a timeout is.
+  WqTimedGetMessage(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(hosttest::ShownCursor(info->work), watch);
+  Drain();
+  WqTimedGetMessage(1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(hosttest::ShownCursor(info->work), cross);
+  EXPECT_EQ(hosttest::ShownCursor(info->frame), 0u);
+  // A pointer set while busy stays after the wait.
+  XmPutHourglass();
+  const Cursor plus = ZXmGetCursor(3);
+  WQDefineDefaultCursor(info->work, plus);
+  WqTimedGetMessage(1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(hosttest::ShownCursor(info->work), plus);
+  EXPECT_EQ(hosttest::ShownCursor(info->frame), 0u);
+}
+
 TEST_F(HostWindowTest, PixelsCursorsAndPatterns) {
   EXPECT_EQ(WqPixelFromCMYK(0, 255, 255, 0, 255), 0xff0000ul);
   EXPECT_EQ(WqPixelFromCMYK(0, 0, 0, 255, 255), TeskPixels[1]);
