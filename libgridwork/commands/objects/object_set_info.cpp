@@ -78,7 +78,7 @@ void readAgain(SSContext* ctx, SSObject** op) {
     return;
   }
   const int code =
-      o->childTaskId == -1 ? ssCreateInsetObj(ctx, o, o->path) : ssReadInsetFile(ctx, op, o->path);
+      o->childTaskId == -1 ? ssCreateInsetObj(ctx, o, o->path) : ssReadInsetObj(ctx, op, o->path);
   o = *op;
   if (code == 0 && o->childTaskId != -1) ssMeasureInsetSize(ctx, o);
   setFlag(o, objflag::kDataStale, o->path[0] != '\0' && !ADocIsCurRev(o->path));
