@@ -66,6 +66,12 @@ SSObject* locationTarget(SSContext* ctx, MoxData name) {
   return ssMoxObjByNameOrSel(ctx, name);
 }
 
+// A column or sheet number, kept within the field before the grid's clamp.
+int16_t shortAt(MoxData a, int32_t i) {
+  const int32_t v = WqIntFromArray(a, i);
+  return static_cast<int16_t>(v < -1 ? -1 : v > 32767 ? 32767 : v);
+}
+
 double floatAt(MoxData a, int32_t i) { return ssMoxHas(a, i) ? WqFloatFromArray(a, i) : 0.0; }
 
 void markAllWindows(SSContext* ctx) {
@@ -95,12 +101,12 @@ void SSMoxObjSetLocation(SSContext* ctx, MoxData name, MoxData location) {
     ssMoxAbortOnUnknownObject(ctx, name != 0 && WqIsString(name) ? WqStrPtrFromDataPtr(name) : "");
   const MoxData top = WqArrayElement(location, 0), bottom = WqArrayElement(location, 1);
   SSRange range{};
-  range.firstColumn = static_cast<int16_t>(WqIntFromArray(top, 0));
+  range.firstColumn = shortAt(top, 0);
   range.firstRow = WqIntFromArray(top, 1);
-  range.firstSheet = static_cast<int16_t>(WqIntFromArray(top, 2));
-  range.lastColumn = static_cast<int16_t>(WqIntFromArray(bottom, 0));
+  range.firstSheet = shortAt(top, 2);
+  range.lastColumn = shortAt(bottom, 0);
   range.lastRow = WqIntFromArray(bottom, 1);
-  range.lastSheet = static_cast<int16_t>(WqIntFromArray(bottom, 2));
+  range.lastSheet = shortAt(bottom, 2);
   ssVfyEntireRng(ctx, &range);
   const int sheet = range.firstSheet;
   // A sheet the document does not have would take the object off its list

@@ -2,6 +2,7 @@
 // (1236, 1239), its source extent (1237, 1192), its placement property
 // (1226, 1227), the lock an open dialog holds (1284, 1285), and the next
 // default name of a type (1092). 1098 has nothing to do.
+#include <climits>
 #include <cstring>
 
 #include "commands/charts/chart_commands.h"
@@ -39,6 +40,12 @@ SSObject* namedByElement0(SSContext* ctx, MoxData args) {
 
 int32_t intAt(MoxData args, int32_t i, int32_t otherwise) {
   return ssMoxHas(args, i) ? WqIntFromArray(args, i) : otherwise;
+}
+
+// last - first + 1, kept within 32 bits.
+int32_t count(int32_t first, int32_t last) {
+  const int64_t n = int64_t{last} - first + 1;
+  return static_cast<int32_t>(n < INT32_MIN ? INT32_MIN : n > INT32_MAX ? INT32_MAX : n);
 }
 
 // 1284 and 1285: a name is required, and must be an object's.
@@ -85,8 +92,8 @@ MoxData SSMoxObjGetExtent(SSContext* ctx, MoxData name) {
 MoxData SSMoxSetObjExtent(SSContext* ctx, MoxData args) {
   SSObject* o = namedByElement0(ctx, args);
   const int32_t firstColumn = intAt(args, 1, 0), firstRow = intAt(args, 2, 0);
-  const int32_t columns = intAt(args, 3, 0) - firstColumn + 1;
-  const int32_t rows = intAt(args, 4, 0) - firstRow + 1;
+  const int32_t columns = count(firstColumn, intAt(args, 3, 0));
+  const int32_t rows = count(firstRow, intAt(args, 4, 0));
   if (rows == o->sourceSize[1] && columns == o->sourceSize[0] && o->sourceSize[0] != 0 &&
       o->sourceSize[1] != 0)
     return 0;
