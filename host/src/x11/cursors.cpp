@@ -155,6 +155,27 @@ int ShapeOf(const std::string& name) {
   return -1;
 }
 
+// The X windows of the task that still exist.
+std::vector<Window> TaskWindows(TaskId task) {
+  std::vector<Window> out;
+  host::x11::Layer& layer = host::x11::L();
+  host::x11::Guard guard(layer.mu);
+  for (const auto& [window, owner] : layer.owners)
+    if (owner.task == task) out.push_back(window);
+  return out;
+}
+
+void DropBusy(TaskId task) {
+  Bound& b = B();
+  std::lock_guard<std::mutex> guard(b.mu);
+  b.busy.erase(task);
+  b.anyBusy = !b.busy.empty();
+}
+
+struct Registration {
+  Registration() { host::RegisterTaskEndHook(&DropBusy); }
+} gRegistration;
+
 }  // namespace
 
 extern "C" {
@@ -198,27 +219,6 @@ void Show(Window window, Cursor cursor) {
     XUndefineCursor(Dpy, window);
   XFlush(Dpy);
 }
-
-// The X windows of the task that still exist.
-std::vector<Window> TaskWindows(TaskId task) {
-  std::vector<Window> out;
-  host::x11::Layer& layer = host::x11::L();
-  host::x11::Guard guard(layer.mu);
-  for (const auto& [window, owner] : layer.owners)
-    if (owner.task == task) out.push_back(window);
-  return out;
-}
-
-void DropBusy(TaskId task) {
-  Bound& b = B();
-  std::lock_guard<std::mutex> guard(b.mu);
-  b.busy.erase(task);
-  b.anyBusy = !b.busy.empty();
-}
-
-struct Registration {
-  Registration() { host::RegisterTaskEndHook(&DropBusy); }
-} gRegistration;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/ss_context.h"
+#include "model/window_record.h"
 #include "objects/object_lists.h"
 #include "objects/sheet_object.h"
 
@@ -309,6 +310,27 @@ TEST_F(ObjectCommandsTest, TableOfObjectCommands) {
       {"1285 of Lower", nullptr, 1285, [] { return S("Lower"); }, none, "-"},
       {"1092 the next graphics name", nullptr, 1092, [] { return I(objtype::kGraphics); }, none,
        "['Graphics']"},
+      // Selecting.
+      {"1256 selects Fixed alone", nullptr, 1256, [] { return S("Fixed"); }, none, "-"},
+      {"1191 lists it", nullptr, 1191, [] { return A({I(0xffff)}); }, none, "['Fixed']"},
+      {"1307 adds Lower", nullptr, 1307, [] { return S("Lower"); }, none, "-"},
+      {"1191 over the sheets", nullptr, 1191, [] { return A({I(0xffff)}); }, none,
+       "['Fixed' 'Lower']"},
+      {"1256 of no string does nothing", nullptr, 1256, [] { return I(4); }, none, "-"},
+      {"1191 as before", nullptr, 1191, [] { return A({I(0xffff)}); }, none, "['Fixed' 'Lower']"},
+      // The child task's state.
+      {"1239 sets state and task", nullptr, 1239,
+       [] {
+         return A({S("Lower"), I(5), 0, I(42)});
+       },
+       none, "-"},
+      {"1236 reads them", nullptr, 1236, [] { return S("Lower"); }, none, "[5 0 42]"},
+      {"1239 without a name", nullptr, 1239, [] { return A({I(5)}); }, none,
+       "error 4135 Unknown Object|"},
+      // Going to an object.
+      {"1221 goes to Lower's first cell", nullptr, 1221, [] { return A({S("Lower")}); }, none, "-"},
+      {"1221 of an unknown name", nullptr, 1221, [] { return S("Nope"); }, none,
+       "error 4135 Unknown Object|Nope"},
   };
   for (const Step& s : steps) {
     if (s.before) s.before();
@@ -320,6 +342,9 @@ TEST_F(ObjectCommandsTest, TableOfObjectCommands) {
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->flags & objflag::kDialogLocked, 0u);
     EXPECT_EQ(ModifiedState(ctx), 1) << "a move and a rename change the document";
+    const SSCoord at = ctx->curWin->currentCell;
+    EXPECT_EQ((std::vector<int>{at.column, at.row, at.sheet}), (std::vector<int>{1, 1, 1}))
+        << "1221 went to B:B2";
   });
 }
 
