@@ -7,9 +7,12 @@
 // one palette in group order (slice order for a pie). The geometry is the
 // one docs/formats/chart-group-records.md gives, so a reader of the
 // rendering can compute where a bar lies.
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,8 @@
 #include "graphics/text_box_strings.h"
 #include "graphics/thing.h"
 #include "host/texts.h"
+#include "pictures/font_access.h"
+#include "runtime/font_metrics.h"
 #include "textformat/chart_io.h"
 
 namespace wqchart {
@@ -112,14 +117,19 @@ class Painter {
     a.fillFore = colour({0, 0, 0});
     slideconv::CvtGetIndexToWqFonts(ge_, rec_, "Helvetica");
     slideconv::GEattrs t = a;
-    t.horJust = justify;
+    t.horJust = 0;  // centred and right-aligned texts are placed by their width
     t.verJust = 1;
     Thing* made = slideconv::CvtCreateTextObject(ge_, rec_, x, y, &t, static_cast<int>(s.size()),
                                                  s.c_str(), 0, 0);
     // The text is laid out at the view's origin: it goes to its place.
-    if (made != nullptr) {
-      slideconv::shiftThing(ge_, made, x + ge_->origin_x - ge_->zoom_origin_x,
-                            y + ge_->origin_y - ge_->zoom_origin_y);
+    if (const slideconv::GEtextbox* tb = made != nullptr ? slideconv::textboxData(made) : nullptr) {
+      // The box's anchor (its baseline's start) is its corner less the text's offset.
+      const int width = made->bounds.x2 - made->bounds.x1;
+      const int shift = justify == 1 ? width / 2 : justify == 2 ? width : 0;
+      const int anchorX = made->bounds.x1 + tb->text_off_x,
+                anchorY = made->bounds.y1 + tb->text_off_y;
+      slideconv::shiftThing(ge_, made, x - shift + ge_->origin_x - anchorX,
+                            y + ge_->origin_y - anchorY);
       slideconv::calcExtents(ge_, made);
     }
     rec_->attrs = keep;
@@ -152,6 +162,28 @@ std::string number(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", v);
   return text;
+}
+
+// Texts are measured and drawn with the rasteriser's own display
+// connection and font runtime: opened once for the process, on a record of
+// its own that no document's end closes. Without a display the texts are
+// laid out by the font map alone and not drawn.
+void ensureFonts() {
+  static const bool opened = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return false;
+    static slideconv::CvtFileRec* fonts =
+        static_cast<slideconv::CvtFileRec*>(std::calloc(1, sizeof(slideconv::CvtFileRec)));
+    if (fonts == nullptr) return false;
+    fonts->display_name = display;
+    // The library's copy of the font runtime reads its metrics from the
+    // installation folder the host knows.
+    if (DezoMorvexDir == nullptr)
+      if (auto* host = static_cast<char* const*>(dlsym(RTLD_DEFAULT, "DezoMorvexDir")))
+        DezoMorvexDir = *host;
+    return slideconv::cvtInitFonts(fonts) == 0;
+  }();
+  (void)opened;
 }
 
 void clearGroup(GEstate* ge, Thing* group) {
@@ -205,6 +237,7 @@ void LayoutChart(GraphicDoc& doc, GEchart* c) {
   Thing* group = c->pictureGroup;
   if (group == nullptr || slideconv::groupData(group) == nullptr) return;
   GEstate* ge = doc.doc->ge;
+  ensureFonts();
   // The kept rendering shows the chart as it was.
   doc.shown = Rendering{};
   clearGroup(ge, group);
