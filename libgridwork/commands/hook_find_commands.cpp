@@ -16,6 +16,7 @@
 #include "commands/hook_find_commands.h"
 #include "commands/name_commands.h"
 #include "display/paint/cell_cursor.h"
+#include "display/window_fit.h"
 #include "files/hook_lines.h"
 #include "formula/command_prompt.h"
 #include "formula/formula_links.h"

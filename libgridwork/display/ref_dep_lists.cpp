@@ -3,13 +3,13 @@
 
 #include <cstring>
 
+#include "display/window_fit.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/tokens.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
 #include "host/memory.h"
-#include "interaction/work_events.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/object_heap.h"

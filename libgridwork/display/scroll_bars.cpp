@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/scroll_thumbs.h"
 #include "display/window_sizing.h"
 #include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
 #include "interaction/scroll_steps.h"
-#include "interaction/scroll_thumbs.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"

@@ -267,4 +267,48 @@ void ssRemoveRevealTitles(SSContext* ctx, uint32_t viewId, int keep, int isColum
   (isColumns ? v->titleColCount : v->titleRowCount) = static_cast<uint16_t>(keep < 0 ? 0 : keep);
 }
 
+namespace {
+
+// Whether the screen position p of n shows grid index want, searching the
+// scrolling positions: 1 shown, 0 not, -1 passed without a match.
+int shownAt(const int16_t* table, int from, int n, int32_t want, int* at) {
+  for (int i = from; i < n; ++i) {
+    if (table[i] == want) {
+      *at = i;
+      return 1;
+    }
+    if (table[i] > want) return 0;
+  }
+  return 0;
+}
+
+// Whether the index ends the view's last span of the kind (nothing of the
+// sheet lies beyond it).
+bool endsLastSpan(SSContext* ctx, int kind, int32_t index) {
+  SSView* view = ssWindowViewPtr(ctx);
+  if (!view) return false;
+  int16_t count = 0;
+  int32_t* spans = nullptr;
+  vpairs_info(ctx, view, kind, &count, &spans);
+  return count > 0 && spans[2 * count - 1] == index;
+}
+
+}  // namespace
+
+int CellOnScreen(SSContext* ctx, const SSCoord* cell) {
+  const SSWindowRec* w = ctx->curWin;
+  if (!w || !w->scrRowSheetRow || !w->scrColSheetCol || cell->sheet != w->sheetShown) return 0;
+  int row = -1, column = -1;
+  if (!shownAt(w->scrRowSheetRow, w->titleRowsOnScr, w->numScrRows, cell->row, &row)) return 0;
+  if (!shownAt(w->scrColSheetCol, w->titleColsOnScr, w->numScrCols, cell->column, &column))
+    return 0;
+  // A row or column the window's edge cuts counts as off screen.
+  if (row == w->numScrRows - 1 && !ctx->screen.bottomRowWhole && !endsLastSpan(ctx, 0, cell->row))
+    return 0;
+  if (column == w->numScrCols - 1 && ctx->screen.rightRoom <= 0 &&
+      !endsLastSpan(ctx, 1, cell->column))
+    return 0;
+  return 1;
+}
+
 }  // namespace gridwork

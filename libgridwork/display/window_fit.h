@@ -40,4 +40,8 @@ int ssColIsOnScreen(SSContext* ctx, int32_t column);
 void ssSetGraphicObjsRgn(SSContext* ctx);
 void ssResetWorkRgn(SSContext* ctx);
 
+// 1 when the cell is shown whole in the scrolling part of the current
+// window (on its sheet, not in the titles, not cut by the window's edge).
+int CellOnScreen(SSContext* ctx, const SSCoord* cell);
+
 }  // namespace gridwork

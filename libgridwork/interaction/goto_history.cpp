@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "display/tabs/sheet_tabs.h"
+#include "display/window_fit.h"
 #include "formula/compiler/ref_text.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/goto_moves.h"

@@ -18,9 +18,6 @@ struct SSStrokeState;
 // macro task. Exposures are collected into one repaint; entering or
 // focusing a window makes it current.
 int SSHandleWorkWindowEvent(SSContext* ctx, const void* xEvent, SSStrokeState* stroke);
-// 1 when the cell is shown whole in the scrolling part of the current
-// window (on its sheet, not in the titles, not cut by the window's edge).
-int CellOnScreen(SSContext* ctx, const SSCoord* cell);
 // Puts the reference of the cell (types 0 and 1 screen indexes, 2 and 3
 // grid coordinates; 1 and 3 append "..") into both editors.
 void LoadPick(SSContext* ctx, int column, int row, int type);

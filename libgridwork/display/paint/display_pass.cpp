@@ -26,7 +26,6 @@
 #include "host/window_desc.h"
 #include "host/x11.h"
 #include "interaction/edit_line/edit_strip.h"
-#include "interaction/key_bindings.h"
 #include "interaction/page_breaks.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
@@ -96,7 +95,7 @@ bool PaintWindow(SSContext* ctx, int index) {
     }
     if (damaged && firstChangedRow != -1) {
       cleanUpDisplay(ctx, 0, 0, 0, 0);
-      SSRepost(ctx, 1);
+      FrontRepost(ctx, 1);
       if (WinFlag(w, SSWinFlag::kRefit)) ssRepositionEditWindow(ctx, w);
       return true;
     }
@@ -107,7 +106,7 @@ bool PaintWindow(SSContext* ctx, int index) {
   }
   RedispAll(ctx, &pass);
   if (WinFlag(w, SSWinFlag::kInterrupted)) return false;
-  if (damaged || firstChangedRow != -1) SSRepost(ctx, 1);
+  if (damaged || firstChangedRow != -1) FrontRepost(ctx, 1);
   if (WinFlag(w, SSWinFlag::kRefit)) ssRepositionEditWindow(ctx, w);
   return true;
 }

@@ -18,6 +18,7 @@
 #include "../model/sheet_task_fixture.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/painter_services.h"
+#include "display/window_fit.h"
 #include "host/selection.h"
 #include "host/testing/memory_testing.h"
 #include "host/testing/x11_testing.h"

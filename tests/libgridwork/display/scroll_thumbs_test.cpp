@@ -1,7 +1,7 @@
 // Thumb arithmetic: the ends of the bar, short documents whose unit is 0,
 // sheets long enough that 32-bit products would overflow, and the round
 // trip from an offset to a thumb and back.
-#include "interaction/scroll_thumbs.h"
+#include "display/scroll_thumbs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Thumb arithmetic (scroll_thumbs.h). The products are taken in 64 bits:
 // a sheet of 32,767 rows is millions of mils, and visible x 31967 or
 // total x s would pass 32 bits.
-#include "interaction/scroll_thumbs.h"
+#include "display/scroll_thumbs.h"
 
 #include <algorithm>
 
