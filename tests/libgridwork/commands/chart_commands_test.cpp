@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "command_fixture.h"
+#include "formula/names/named_ranges.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
+#include "model/window_record.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_record.h"
 #include "objects/chart_series.h"
@@ -242,6 +244,31 @@ TEST_F(ChartCommandTest, RangesAreEvaluatedForTheGraphicsEngine) {
       << "three header rows of three make no strip";
   EXPECT_EQ(eval("nothing", 1, 0, 0), "-");
   EXPECT_EQ(eval(std::string(300, 'A').c_str(), 1, 0, 0), "-");
+}
+
+TEST_F(ChartCommandTest, ARelativeNameIsEvaluatedFromTheCurrentCell) {
+  const auto eval = [&](const char* range) {
+    return Run(1279, A({S(range), I(1), I(0), I(0), I(0)}));
+  };
+  // "below": column B, one row under the current cell.
+  Type("A:B2", "20");
+  Type("A:B4", "40");
+  SSRelRange rel{};
+  rel.firstColumn = rel.secondColumn = 1;
+  rel.firstRow = rel.secondRow = 1;
+  rel.firstColumnAbs = rel.secondColumnAbs = rel.firstSheetAbs = rel.secondSheetAbs = 1;
+  makeRngRelative(ctx_, &rel, SSCoord{0, 0, 0});
+  RedefName(ctx_, NameLookup(ctx_, "below"), &rel);
+  ASSERT_NE(ctx_->curWin, nullptr);
+  for (const auto& [row, expected] : std::vector<std::pair<int32_t, std::string>>{
+           {0, "['' '' 'A:B2' - - [['A:B2' [['A:B2' 20]]]]]"},
+           {2, "['' '' 'A:B4' - - [['A:B4' [['A:B4' 40]]]]]"}}) {
+    ctx_->curWin->currentCell = SSCoord{row, 0, 0};
+    EXPECT_EQ(eval("below"), expected) << "current row " << row;
+  }
+  ctx_->curWin->currentCell = SSCoord{0, 0, 0};
+  EXPECT_EQ(eval("A:B2"), "['' '' 'A:B2' - - [['A:B2' [['A:B2' 20]]]]]")
+      << "a reference stays where it points";
 }
 
 }  // namespace
