@@ -108,7 +108,12 @@ TEST_F(ChartDocumentTest, GroupsAreDefinedFollowAnInsertAndAreSavedAndLoadedBack
   EXPECT_EQ(Group(run, "Extra"), "[['A:B2..A:C2'] '']");
 
   // An edit feeding the chart, shown in the window, redraws it once.
-  InTask(run, [](SSContext* ctx) { ASSERT_EQ(SSSetChartTaskId(ctx, "Sales", 5), 1); });
+  // (A pass first, so that nothing left over from the load counts.)
+  InTask(run, [](SSContext* ctx) {
+    ASSERT_EQ(SSSetChartTaskId(ctx, "Sales", 5), 1);
+    SetFlag(ctx, ctxflag::kDisplayWanted);
+    SSUpdateDisplay(ctx);
+  });
   updates.clear();
   ASSERT_EQ(Send(run, 1036, {A({S("A:B3"), S("7")})}), "-");
   ASSERT_TRUE(Settle(run));
