@@ -16,6 +16,8 @@
 #include "host/texts.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
+#include "model/java_client/java_followups.h"
+#include "model/java_client/java_notes.h"
 #include "model/messages/macro_errors.h"
 #include "model/sheet_cells.h"
 #include "model/ss_context.h"
@@ -200,6 +202,7 @@ void SSHandleACTerm(SSContext* ctx, const void* data) {
     o->flags |= objflag::kRedraw;
     ssHandleRandomObjUpdate(ctx, o, o, 0);
     ssResetGraphicObjRgns(ctx);
+    if (ssInJavaMode(ctx)) SSJavaUpdateObjectInfo(ctx, o->name, o, 1);
   });
 }
 
