@@ -29,6 +29,8 @@ void SSFreeDocSpecificStuff(SSContext* ctx) {
   ctx->ui.drag.savedObject = nullptr;
   TaskFree(task, ctx->ui.drag.rangeObject);
   ctx->ui.drag.rangeObject = nullptr;
+  TaskFree(task, ctx->ui.drag.pendingObject);
+  ctx->ui.drag.pendingObject = nullptr;
   ssFreeLookupIndexes(ctx);
   SetFlag(ctx, ctxflag::kTempView, false);
   if (ctx->docGlobals) {

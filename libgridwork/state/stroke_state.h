@@ -110,7 +110,7 @@ struct SSDragState {
   SSObject* hotObject;      // the object under the press
   SSObject* rangeObject;    // carries dragged cells (type 4096)
   SSObject* savedObject;    // the hot object as it was at the press (task block, the context's)
-  SSObject* pendingObject;  // filled by the new-object command before kNewObject
+  SSObject* pendingObject;  // the context's pending-object record (task block), or null
   // Neither marked nor drawn while the old area of a moved object is
   // repainted; null otherwise.
   SSObject* markExemptObj;

@@ -23,6 +23,8 @@ void SSJVSetCurview(SSContext* ctx);
 // selection notices.
 void SSJVNotifier(SSContext* ctx, int32_t code, MoxData data);
 int SSJVSelectionNotifyOn(SSContext* ctx);
+// The client starts its rubber band for a new object of the type.
+void SSJavaNotifyStrokeSelectMode(SSContext* ctx, int32_t type);
 // Tells the Java client that the object's information changed (changed 1)
 // or, when oldName is not the object's name, that it was renamed.
 void SSJavaUpdateObjectInfo(SSContext* ctx, const char* oldName, SSObject* object, int changed);
