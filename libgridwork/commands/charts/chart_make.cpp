@@ -23,6 +23,7 @@
 #include "objects/chart_defs.h"
 #include "objects/chart_series.h"
 #include "objects/inset_calls.h"
+#include "objects/object_life.h"
 #include "objects/object_lists.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
@@ -92,6 +93,9 @@ void SSMoxChartComplete(SSContext* ctx, MoxData name) {
   SSObject* o = namedOrAbort(ctx, name);
   o->flags &= ~objflag::kIncomplete;
   ssObjSrcSizeFromDstSize(ctx, o, ssGetViewP(ctx, "", o->anchor.firstSheet));
+  // Listed from now on, it shows at the next display pass.
+  ssObjectsChanged(ctx);
+  SetFlag(ctx, ctxflag::kDisplayWanted);
 }
 
 void SSMoxSetChartGfx(SSContext* ctx, MoxData name) {

@@ -101,6 +101,8 @@ MoxData insertButton(SSContext* ctx, MoxData b) {
                             bitmap ? 1 : 0, a.macro.c_str(), nullptr, &at, a.title.c_str(),
                             bitmap ? 1 : 0, -1, &cell, 0, kBitmapDocType, 0);
   if (o == nullptr) return 0;
+  // The new button shows at the next display pass.
+  SetFlag(ctx, ctxflag::kDisplayWanted);
   if (ssInJavaMode(ctx)) SSJavaUpdateObjectInfo(ctx, nullptr, o, 1);
   return WqMakeIntData(o->childTaskId);
 }

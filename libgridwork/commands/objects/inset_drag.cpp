@@ -97,7 +97,7 @@ void SSMoxDragInsetObj(SSContext* ctx, MoxData d, MoxData chartPath, MoxData chi
   p->rect = SSRect{-1, -1, 1, 1};
 
   if (madeAtOnce(p->type)) {
-    ssCreateGraphicObjNow(ctx, p);
+    if (ssCreateGraphicObjNow(ctx, p) != 0) SetFlag(ctx, ctxflag::kDisplayWanted);
     p->childTaskId = -1;
     return;
   }

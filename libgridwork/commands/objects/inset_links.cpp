@@ -58,6 +58,7 @@ MoxData makeFromFile(SSContext* ctx, MoxData args, bool embed) {
                             IsText(At(args, 3)) ? filter.c_str() : nullptr, &at, nullptr, 0, -1,
                             &cell, source, docType, open);
   if (o == nullptr) return 0;
+  SetFlag(ctx, ctxflag::kDisplayWanted);
   if (embed && open != 0) {
     SSObject* opened = o;
     const int id = ssDoOpenInsetObject(ctx, &opened, 1);
