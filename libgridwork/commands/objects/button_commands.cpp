@@ -131,11 +131,11 @@ void formatButton(SSContext* ctx, MoxData b) {
       if (ssCreateInsetObj(ctx, o, a.bitmap.c_str()) != 0)
         SSMoxAbort(ctx, kMsgMacroFailed, o->name, XLT("Failed to create bitmap for button"));
       copyText(o->path, a.bitmap);
-      ssReadInsetFile(ctx, &o, o->path);
+      ssReadInsetObj(ctx, &o, o->path);
       changed = true;
     } else if (a.bitmap != o->path) {
       copyText(o->path, a.bitmap);
-      ssReadInsetFile(ctx, &o, o->path);
+      ssReadInsetObj(ctx, &o, o->path);
       changed = true;
     }
   } else {
