@@ -236,8 +236,7 @@ TEST_F(InsetCommandTest, ButtonsAreInsertedFormattedAndRetitled) {
             "error 4135 Unknown Object|Nobody");
 }
 
-// Needs the host to recognise a PNG file as a bitmap (document type 206).
-TEST_F(InsetCommandTest, DISABLED_APngMakesALinkedBitmapButtonWithAnAbsolutePath) {
+TEST_F(InsetCommandTest, APngMakesALinkedBitmapButtonWithAnAbsolutePath) {
   const std::filesystem::path png =
       std::string(GW_SOURCE_DIR) + "/tests/libgridwork/objects/fixtures/dot.png";
   const std::string relative = std::filesystem::relative(png).string();
