@@ -37,8 +37,6 @@ using insetargs::IsText;
 using insetargs::Text;
 using insetargs::TextAt;
 
-// The dialogs learn that a chart was made in this document.
-constexpr int32_t kPokeChartMade = 10306;
 constexpr int32_t kGraphicsDocType = 201;
 
 // The object a name argument names: not a string, "Unknown Object"
@@ -82,7 +80,7 @@ void SSMoxInitChartObj(SSContext* ctx, MoxData args, MoxData chartType) {
   if (o == nullptr) SSMoxAbort(ctx, kMsgMacroFailed, name.c_str(), XLT("Failed to create object"));
   if (o->path[0] != '\0') path = o->path;
   SSInitBG(ctx, name.c_str(), path.c_str(), type.c_str(), &rect);
-  ssPokeDialogs(ctx, kPokeChartMade, ctx->textBufs[textbuf::kFullPath]);
+  ssPokeDialogs(ctx, kPokeObjectList, ctx->textBufs[textbuf::kFullPath]);
   o->flags |= objflag::kIncomplete;
   if (pending != nullptr) pending->name[0] = '\0';
   UndoStart(ctx, 0);

@@ -11,6 +11,7 @@
 #include "formula/recalc/recalc.h"
 #include "host/memory.h"
 #include "host/texts.h"
+#include "host/x11.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
@@ -93,6 +94,7 @@ void SSMoxRedrawChart(SSContext* ctx, MoxData name) {
 
 void SSMoxUpdateCharts(SSContext* ctx) {
   if (ctx->docGlobals == nullptr) return;
+  XmPutHourglass();
   if (ctx->docGlobals->calcMode == 1) ReCalc(ctx);
   DrawGraphs(ctx);
   SetFlag(ctx, ctxflag::kDisplayWanted);

@@ -6,7 +6,6 @@
 
 #include "commands/charts/chart_commands.h"
 #include "commands/command_table.h"
-#include "commands/mox_neighbours.h"
 #include "commands/objects/inset_args.h"
 #include "commands/objects/inset_commands.h"
 #include "display/sheet_locks.h"
@@ -24,7 +23,6 @@
 #include "objects/object_lists.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
-#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {
@@ -70,7 +68,7 @@ ButtonArgs readButton(SSContext* ctx, MoxData b) {
     const std::string path = TextAt(b, 3);
     if (RecognizeFile(path.c_str()) != kBitmapDocType)
       SSMoxAbort(ctx, kMsgMacroFailed, path.c_str(), XLT("not a bitmap file"));
-    char absolute[kMoxPathMax + 1];
+    char absolute[WQ_PATH_MAX + 1];
     a.bitmap = MakeAbsolutePathname(absolute, path.c_str(), 0) == 0 ? absolute : path;
   }
   return a;

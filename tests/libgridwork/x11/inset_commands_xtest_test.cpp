@@ -127,8 +127,7 @@ TEST_F(InsetWindowTest, AButtonAtC3IsDrawnThereAndAClickRunsItsMacro) {
   EXPECT_TRUE(Recorded("go_macro@"));
 }
 
-// Needs the object commands 1110 and 1240.
-TEST_F(InsetWindowTest, DISABLED_DeletingTheButtonGivesC3ItsCellBack) {
+TEST_F(InsetWindowTest, DeletingTheButtonGivesC3ItsCellBack) {
   ASSERT_NO_FATAL_FAILURE(ClickCell(2, 2));
   const SSRect c3 = At(2, 2);
   const gwtest::Shot empty = WorkArea(window_, "inset_button_none");
@@ -193,6 +192,16 @@ TEST_F(InsetWindowTest, DraggingTheAreaOfAChartMakesItOnTheDraggedCells) {
     EXPECT_EQ(o->anchor.lastColumn, 3);
   });
   WorkArea(window_, "inset_chart_dragged");
+  // The location command reads the anchors back: B2 and D6.
+  MoxData where = 0;
+  ASSERT_EQ(Call(1238, {WqMakeStrData(-1, "Sales")}, &where), 0);
+  for (int i = 0; i < 2; ++i) {
+    const MoxData corner = WqArrayElement(where, i);
+    EXPECT_EQ(WqIntFromArray(corner, 0), i == 0 ? 1 : 3) << "column of corner " << i;
+    EXPECT_EQ(WqIntFromArray(corner, 1), i == 0 ? 1 : 5) << "row of corner " << i;
+    EXPECT_EQ(WqIntFromArray(corner, 2), 0) << "sheet of corner " << i;
+  }
+  WqFreeData(where);
 }
 
 }  // namespace

@@ -92,6 +92,38 @@ TEST_F(ChartObjectCommandTest, ChartIsMadeFromThePendingRectangleAndCompletedLat
   EXPECT_EQ(Run(1266, {S("nothing")}), "error 4135 Unknown Object|nothing");
 }
 
+TEST_F(ChartObjectCommandTest, ABeingMadeChartIsListedOnlyOnceCompletedButFoundByName) {
+  Pending(SSRect{40, 30, 200, 120});
+  ASSERT_EQ(Init("Sales"), "-");
+  GetNamedObj(ctx_, "Sales")->flags |= objflag::kSelected;
+  // The names listed, the first listed object's name (1096), the selected
+  // names and the selection lookup's name or error.
+  const auto lists = [&] {
+    MoxData objects = 0, mask = I(0xffff), pending = I(0);
+    EXPECT_EQ(Call(1096, {mask, pending}, &objects), 0);
+    WqFreeData(mask);
+    WqFreeData(pending);
+    const std::string first =
+        WqArraySize(objects) > 0 ? Show(WqArrayElement(WqArrayElement(objects, 0), 0)) : "none";
+    WqFreeData(objects);
+    MoxData info = 0;
+    const int32_t status = Call(1086, {}, &info);
+    const std::string selected = status == 0 ? Show(WqArrayElement(info, 0)) : ErrorText(info);
+    WqFreeData(info);
+    return Run(1240, {}) + " " + first + " " + Run(1191, {A({I(0xffff)})}) + " " + selected;
+  };
+  EXPECT_EQ(lists(), "[] none - No Object Selected");
+  MoxData info = 0, name = S("Sales");
+  ASSERT_EQ(Call(1086, {name}, &info), 0);
+  WqFreeData(name);
+  EXPECT_EQ(Show(WqArrayElement(info, 0)), "'Sales'");
+  WqFreeData(info);
+  ASSERT_EQ(Run(1266, {S("Sales")}), "-");
+  EXPECT_EQ(lists(), "['Sales'] 'Sales' ['Sales'] 'Sales'");
+  GetNamedObj(ctx_, "Sales")->flags &= ~objflag::kSelected;
+  EXPECT_EQ(Run(1191, {A({I(0xffff)})}), "-") << "nothing selected: no value, not []";
+}
+
 TEST_F(ChartObjectCommandTest, ChartCreationChecksComeFirstAndAFailedObjectLeavesNoChart) {
   Pending(SSRect{10, 10, 100, 100});
   const std::string sixtyOne(61, 'c');
