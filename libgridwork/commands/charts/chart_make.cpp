@@ -27,7 +27,7 @@
 #include "objects/object_lists.h"
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
-#include "shell/sibling_stubs.h"
+#include "siblings/sibling_stubs.h"
 
 namespace gridwork {
 namespace {
