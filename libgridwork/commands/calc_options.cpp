@@ -171,6 +171,10 @@ MoxData SSMoxGetCalcCell(SSContext* ctx, int32_t, const SSMoxArgs&) {
 MoxData SSMoxGetCalcCellRange(SSContext* ctx, int32_t, const SSMoxArgs&) {
   return gridwork::SSMoxGetCalcCellRange(ctx);
 }
+MoxData UpdateRtOnDemandFunctions(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::UpdateRtOnDemandFunctions(ctx);
+  return 0;
+}
 MoxData ssVfyRangeHash(SSContext* ctx, int32_t, const SSMoxArgs&) {
   gridwork::ssVfyRangeHash(ctx);
   return 0;

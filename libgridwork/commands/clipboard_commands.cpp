@@ -422,6 +422,10 @@ MoxData SSMoxSetMovePreference(SSContext*, int32_t, const SSMoxArgs& a) {
   if (WqIsInt(a[1])) SSMoveUsingRangeSides = WqIntFromDataPtr(a[1]) != 0 ? 1 : 0;
   return 0;
 }
+MoxData SSExitClipboard(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::SSExitClipboard(ctx);
+  return 0;
+}
 MoxData SSMoxSetDragCopyPaste(SSContext*, int32_t, const SSMoxArgs& a) {
   SSdragCopyPaste = static_cast<int16_t>(WqIntFromArray(a[1], 0));
   return 0;

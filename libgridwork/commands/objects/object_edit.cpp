@@ -136,6 +136,10 @@ MoxData SSMoxObjReStack(SSContext* ctx, int32_t code, const SSMoxArgs& args) {
   gridwork::SSMoxObjReStack(ctx, code, args[1]);
   return 0;
 }
+MoxData SSUnSelectAllObjs(SSContext* ctx, int32_t, const SSMoxArgs&) {
+  gridwork::SSUnSelectAllObjs(ctx);
+  return 0;
+}
 MoxData SSMoxDeleteObj(SSContext* ctx, int32_t, const SSMoxArgs& args) {
   gridwork::SSMoxDeleteObj(ctx, args[1]);
   return 0;

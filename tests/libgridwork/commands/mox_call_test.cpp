@@ -2,12 +2,16 @@
 // the inline codes and the calculation guard.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "command_fixture.h"
 #include "commands/command_table.h"
 #include "host/testing/tasks_testing.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/messages/macro_errors.h"
+#include "objects/object_life.h"
+#include "objects/sheet_object.h"
 
 namespace gridwork::testing {
 namespace {
@@ -176,6 +180,21 @@ TEST(CommandTable, EveryCodeReachesAnEntryOrIsUnassigned) {
   EXPECT_EQ(ssMoxCommand(1319), nullptr);
   EXPECT_EQ(ssIsSafeMenubarMacro(1211), 1);
   EXPECT_EQ(ssIsSafeMenubarMacro(1000), 0);
+}
+
+// Codes whose command is the sheet's own operation, with nothing to read.
+TEST_F(MoxCallTest, CodesCarriedByTheSheetsOwnOperations) {
+  SSObject* o = SSAllocObj(ctx_, 0);
+  std::strcpy(o->name, "Pic");
+  o->type = objtype::kGraphics;
+  o->flags |= objflag::kSelected;
+  for (int32_t code : {1306, 1194, 1228}) {
+    MoxData result = 0;
+    EXPECT_EQ(Call(code, {}, &result), 0) << code;
+    EXPECT_EQ(result, 0u) << code;
+    WqFreeData(result);
+  }
+  EXPECT_EQ(o->flags & objflag::kSelected, 0u) << "1306 deselects every object";
 }
 
 }  // namespace
