@@ -17,6 +17,7 @@
 #include "model/row_table.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "mox_values.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_record.h"
 #include "objects/chart_series.h"
@@ -27,30 +28,10 @@
 namespace gridwork::testing {
 namespace {
 
-MoxData S(const char* text) { return WqMakeStrData(-1, text); }
-MoxData I(int32_t n) { return WqMakeIntData(n); }
-MoxData A(std::initializer_list<MoxData> items) {
-  MoxData a = WqMakeArray(0);
-  int32_t i = 0;
-  for (MoxData v : items) a = WqWriteArray(a, i++, v);
-  return a;
-}
-
-// A value as a short text: strings quoted, arrays in brackets, null as -.
-std::string Show(MoxData v) {
-  if (v == 0) return "-";
-  if (WqIsArray(v)) {
-    std::string out = "[";
-    for (int32_t i = 0; i < WqArraySize(v); ++i)
-      out += (i > 0 ? " " : "") + Show(WqArrayElement(v, i));
-    return out + "]";
-  }
-  if (WqIsString(v)) return std::string("'") + WqStrPtrFromDataPtr(v) + "'";
-  if (WqIsInt(v)) return std::to_string(WqIntFromDataPtr(v));
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g", WqFloatFromDataPtr(v));
-  return text;
-}
+using mox::A;
+using mox::I;
+using mox::S;
+using mox::Show;
 
 class ChartCommandTest : public CommandTest {
  protected:

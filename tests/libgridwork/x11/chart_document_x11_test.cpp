@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../commands/mox_values.h"
 #include "display/paint/display_pass.h"
 #include "loop_task_fixture.h"
 #include "model/ss_context.h"
@@ -17,6 +18,11 @@
 
 namespace gridwork::testing {
 namespace {
+
+using mox::A;
+using mox::I;
+using mox::S;
+using mox::Show;
 
 std::vector<std::tuple<int32_t, std::string, int32_t>> updates;
 
@@ -28,30 +34,6 @@ MoxData RecordUpdate(int32_t count, const MoxData* args) {
 }
 MoxData CallChartDoc(int32_t count, const MoxData* args) {
   return count > 0 ? MoxbSSCall(args[0]) : 0;
-}
-
-// A value as a short text: strings quoted, arrays in brackets, null as -.
-std::string Show(MoxData v) {
-  if (v == 0) return "-";
-  if (WqIsArray(v)) {
-    std::string out = "[";
-    for (int32_t i = 0; i < WqArraySize(v); ++i)
-      out += (i > 0 ? " " : "") + Show(WqArrayElement(v, i));
-    return out + "]";
-  }
-  if (WqIsString(v)) return std::string("'") + WqStrPtrFromDataPtr(v) + "'";
-  if (WqIsInt(v)) return std::to_string(WqIntFromDataPtr(v));
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g", WqFloatFromDataPtr(v));
-  return text;
-}
-MoxData S(const char* text) { return WqMakeStrData(-1, text); }
-MoxData I(int32_t n) { return WqMakeIntData(n); }
-MoxData A(std::initializer_list<MoxData> items) {
-  MoxData a = WqMakeArray(0);
-  int32_t i = 0;
-  for (MoxData v : items) a = WqWriteArray(a, i++, v);
-  return a;
 }
 
 class ChartDocumentTest : public LoopTaskTest {

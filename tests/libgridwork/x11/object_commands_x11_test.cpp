@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../commands/mox_values.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_lists.h"
@@ -20,37 +21,18 @@
 namespace gridwork {
 namespace {
 
-MoxData S(const char* text) { return WqMakeStrData(-1, text); }
+using testing::mox::A;
+using testing::mox::I;
+using testing::mox::S;
+using testing::mox::Show;
+
 MoxData S(const std::string& text) { return WqMakeStrData(-1, text.c_str()); }
-MoxData I(int32_t n) { return WqMakeIntData(n); }
 MoxData F(double v) { return WqMakeFloatData(v); }
-MoxData A(std::initializer_list<MoxData> items) {
-  MoxData a = WqMakeArray(0);
-  int32_t i = 0;
-  for (MoxData v : items) a = WqWriteArray(a, i++, v);
-  return a;
-}
 // An information array holding only the given elements.
 MoxData Info(std::initializer_list<std::pair<int32_t, MoxData>> items) {
   MoxData a = WqMakeArray(13);
   for (const auto& [i, v] : items) a = WqWriteArray(a, i, v);
   return a;
-}
-
-// A value as a short text: strings quoted, arrays in brackets, null as -.
-std::string Show(MoxData v) {
-  if (v == 0) return "-";
-  if (WqIsArray(v)) {
-    std::string out = "[";
-    for (int32_t i = 0; i < WqArraySize(v); ++i)
-      out += (i > 0 ? " " : "") + Show(WqArrayElement(v, i));
-    return out + "]";
-  }
-  if (WqIsString(v)) return std::string("'") + WqStrPtrFromDataPtr(v) + "'";
-  if (WqIsInt(v)) return std::to_string(WqIntFromDataPtr(v));
-  char text[64];
-  std::snprintf(text, sizeof text, "%.17g", WqFloatFromDataPtr(v));
-  return text;
 }
 
 class ObjectCommandsTest : public testing::MacroWindowTest {
