@@ -14,6 +14,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "commands/java/java_bridge.h"
 #include "commands/mox_dispatch.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -28,9 +29,6 @@
 
 namespace gridwork {
 namespace {
-
-constexpr int32_t kJavaFirstCode = 3000;
-constexpr int32_t kJavaLastCode = 3022;
 
 // Raised where the entry itself refuses the call (4124, 4135 of the guard).
 [[noreturn]] void Refuse(int32_t number, const char* text, const char* argument) {
@@ -79,8 +77,7 @@ MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code, c
   if (code < kLastCommandCode + 1) {
     result = SSMoxDoIt(ctx, code, args[0], args[1], args[2], args[3], args[4]);
   } else if (code >= kJavaFirstCode && code <= kJavaLastCode) {
-    // The Java client's requests land with the Java bridge.
-    SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Invalid command code"));
+    result = SSJVMoxDoIt(ctx, code, args[0], args[1], args[2], args[3]);
   } else {
     SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Invalid command code"));
   }

@@ -99,7 +99,7 @@ void waitOutRunningCommand(SSContext* ctx, TaskId top, int32_t uid) {
 // Step 3: the Java client's windows are flushed; the soonest they want to
 // run again replaces the wait.
 void flushJavaWindows(SSContext* ctx) {
-  if (!ctx->curWin || ctx->curWin->javaWindow == 0) return;
+  if (!ctx->curWin || ctx->curWin->javaClientId == 0) return;
   int32_t best = SSJVFlush(ctx, 0);
   if (ctx->winCount >= 2) {
     const int saved = ctx->curWinNum;

@@ -5,6 +5,7 @@
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
+#include "model/java_client/java_client_rec.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 
@@ -48,6 +49,9 @@ void SSSetCurWin(SSContext* ctx, int n) {
   const TaskId task = OwnerTask(ctx);
   if (w->hostWindow > 0 && task > 0 && task < WQ_MAX_TASKS)
     TaskInfo[task].draw_handle = WidgetOfWindow(w->hostWindow);
+  // A window served by a Java client binds the task to that client.
+  if (w->javaClient != nullptr && task > 0 && task < WQ_MAX_TASKS)
+    TaskInfo[task].bound_win = w->javaClient->boundWord;
 }
 
 void SSResetCurWin(SSContext* ctx) { SSSetCurWin(ctx, ctx->curWinIndex); }

@@ -33,7 +33,9 @@ struct SSPlateRec {
   uint16_t dataLastColumn;  // extent of cells
   uint16_t dataLastRow;
   uint32_t flags;
-  int16_t javaState[2];
+  // Columns and rows the Java client knows of the sheet (0 until it asked).
+  uint16_t clientColumns;
+  uint16_t clientRows;
 };
 
 }  // namespace gridwork

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "host/memory.h"
+#include "model/java_client/java_client_rec.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
@@ -75,6 +76,7 @@ void ssRepointEditors(SSContext* ctx) {
 
 void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w) {
   const TaskId task = OwnerTask(ctx);
+  SSFreeJavaInfo(ctx, w);
   auto release = [task](auto*& block) {
     TaskFree(task, block);
     block = nullptr;

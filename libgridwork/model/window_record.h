@@ -25,6 +25,7 @@ struct _XRegion;
 namespace gridwork {
 
 struct SSContext;
+struct SSJavaClientRec;
 struct SSWinObjEntry;
 
 // What is handed to the host to create or change the window (the host's
@@ -47,8 +48,12 @@ inline constexpr int kVisColBytes = 88;                        // one bit per co
 inline constexpr int kEntryTextBytes = 32 + kEditTextMax + 1;  // address, then the entry
 
 struct SSWindowRec {
-  int32_t javaWindow;
-  void* javaState;
+  // The Java thin client of the window: its id (0 when none; after the load
+  // notice the host window id in the high half), the instance uid it was
+  // announced with, and its record (model/java_client/java_client_rec.h).
+  int32_t javaClientId;
+  int32_t javaInstance;
+  SSJavaClientRec* javaClient;
   int16_t hostWindow;     // below 1: no host window
   unsigned long xWindow;  // the host window's X window
   int32_t view;           // SSView id

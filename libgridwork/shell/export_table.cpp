@@ -1,10 +1,11 @@
 // The export table. Entries of subsystems still to come are added here as
 // they land, at their place in byte order (the tests check the order). Still
-// missing: SSJVGetCurwinId, ssJavaGetChart.
+// missing: ssJavaGetChart.
 #include "shell/export_table.h"
 
 #include "commands/doc_commands.h"
 #include "commands/format_commands.h"
+#include "commands/java/java_bridge.h"
 #include "commands/mox_dispatch.h"
 #include "commands/print_commands.h"
 #include "commands/support_services.h"
@@ -57,6 +58,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"SSGetEditTypeFaceStr", Fn(&::SSGetEditTypeFaceStr)},
     {"SSGetLinks", Fn(&::SSGetLinks)},
     {"SSGetSSXFromUid", Fn(&::SSGetSSXFromUid)},
+    {"SSJVGetCurwinId", Fn(&::SSJVGetCurwinId)},
     {"SSLocalizeLinks", Fn(&::SSLocalizeLinks)},
     {"SSMoxExtDocInfo", Fn(&SSMoxExtDocInfo)},
     {"SSMoxGetRev2Typefaces", Fn(&SSMoxGetRev2Typefaces)},

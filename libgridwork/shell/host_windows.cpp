@@ -26,6 +26,7 @@
 #include "model/doc_names.h"
 #include "model/fault_hook.h"
 #include "model/java_client/java_notes.h"
+#include "model/range_walks.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/zarray.h"
@@ -231,7 +232,10 @@ int SSAddWindow(SSContext* ctx, int n, int showState) {
   const uint8_t zero[4] = {};
   if (TmSetWinAttr(w->hostWindow, 0, 0, zero, 0, 0, 3, kWhole, 0, 1, 0) != 0)
     SSFault(ctx, __FILE__, __LINE__);
-  if (java) SSJavaNotifyNewSSTask(ctx, title.c_str(), showState, width, height);
+  if (java) {
+    SSJavaNotifyNewSSTask(ctx, title.c_str(), showState, width, height);
+    SSactionAll(ctx, &SSJVWinActionNoter);
+  }
   w->thumbLeftCol = -1;
   w->thumbTopRow = -1;
   w->lastHThumbValue = -1;

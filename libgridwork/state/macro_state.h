@@ -65,6 +65,10 @@ struct SSMacroDocValues {
 struct SSMacroState {
   uint32_t callbackFlags[4];  // callback:: bits, by callback::k* index
   MoxData javaValues[2];      // freed when the document is reset or released
+  // The Java client: selection notices wanted (non-zero), and the reset
+  // deferral (0 none, 1 deferred, 2 a partial reset waits, 3 a full one).
+  int16_t javaSelectionNotify;
+  int32_t javaResetState;
   // Command entry.
   int32_t macroWinId;     // host window id that commands address
   int16_t savedWinIndex;  // current window index saved for the command

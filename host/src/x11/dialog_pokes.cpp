@@ -2,15 +2,15 @@
 // the host windows the pokes are addressed by. The registry of
 // dialog tasks has a mutex of its own: a poke copies the receivers out and
 // sends after releasing it, so a receiver that registers or ends meanwhile
-// only misses that poke. The stand-in has no Java client: a notice goes to
-// the notice log (also for an unknown window), which the test API reads,
-// and its value is freed.
+// only misses that poke. A Java notice goes to the host's Java notice log
+// (also for an unknown window) and to the client that serves its window.
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <vector>
 
 #include "../internal/host_windows.h"
+#include "../internal/java_log.h"
 #include "../internal/task_hooks.h"
 #include "host/notices.h"
 #include "host/tasks.h"
@@ -28,12 +28,9 @@ struct Dialog {
   TaskId owner = 0;    // for a parasite dialog; 0 for a window dialog
 };
 
-constexpr size_t kNoticeLogSize = 256;
-
 struct Registry {
   std::mutex mu;
   std::vector<Dialog> dialogs;
-  std::deque<hosttest::JavaNotice> notices;
 };
 
 Registry& R() {
@@ -155,31 +152,9 @@ HOST_API int WqJavaNotifier(int16_t window, int32_t code, MoxData data) {
     Guard guard(layer.mu);
     known = FindWindowLocked(window) != nullptr;
   }
-  hosttest::JavaNotice notice{window, code, hosttest::DescribeValue(data)};
-  {
-    Registry& r = R();
-    std::lock_guard<std::mutex> guard(r.mu);
-    r.notices.push_back(std::move(notice));
-    if (r.notices.size() > kNoticeLogSize) r.notices.pop_front();
-  }
+  host::java::Record("notice", window, code, data);
   WqFreeData(data);
   return known ? 0 : -1;
 }
 
 }  // extern "C"
-
-namespace hosttest {
-
-HOST_API std::vector<JavaNotice> JavaNotices() {
-  Registry& r = R();
-  std::lock_guard<std::mutex> guard(r.mu);
-  return {r.notices.begin(), r.notices.end()};
-}
-
-HOST_API void ClearJavaNotices() {
-  Registry& r = R();
-  std::lock_guard<std::mutex> guard(r.mu);
-  r.notices.clear();
-}
-
-}  // namespace hosttest

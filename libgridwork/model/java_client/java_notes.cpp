@@ -1,9 +1,21 @@
-// Notices for the Java thin client. Until the bridge lands no window has Java
-// client state, so there is nobody to note a cell or a format for or to
-// tell of windows and variables.
+// Noting changed cells for the Java thin client, and whether a sheet serves
+// one. A task serves a client when its task-table flags carry the bound bit;
+// each window with a client keeps its own pending cells (java_client_rec.h).
+//
+// A cell outside columns 0-701, rows 0-32,766 or sheets 0-255 is never
+// noted: the client may name any cell (command 3014), and the bit set holds
+// only those columns.
 #include "model/java_client/java_notes.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "host/memory.h"
 #include "host/tasks.h"
+#include "model/doc_globals.h"
+#include "model/java_client/java_client_rec.h"
+#include "model/java_client/java_followups.h"
+#include "model/plate_record.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"
@@ -12,35 +24,90 @@ namespace gridwork {
 
 int JavaMode = 0;
 
-void JavaNoteCell(SSContext*, int, int, int) {}
+namespace {
+
+bool ServesClient(const SSContext* ctx) {
+  const TaskId task = OwnerTask(ctx);
+  return task > 0 && task < WQ_MAX_TASKS && (TaskInfo[task].flags & WQ_TASK_BOUND) != 0;
+}
+
+// The sheet's row list with at least row + 1 slots; null when memory runs out.
+SSJavaRowList* RowListFor(SSContext* ctx, SSJavaClientRec* rec, int sheet, int row) {
+  const TaskId task = OwnerTask(ctx);
+  SSJavaRowList* list = rec->pendingSheets[sheet];
+  if (list == nullptr) {
+    list = static_cast<SSJavaRowList*>(TaskCalloc(task, 1, sizeof(SSJavaRowList)));
+    if (list == nullptr) return nullptr;
+    rec->pendingSheets[sheet] = list;
+    rec->lastPendingSheet = std::max(rec->lastPendingSheet, sheet);
+  }
+  if (row >= list->capacity) {
+    const int32_t want = std::max(row + 1, std::min(list->capacity * 2, kJavaLastRow + 1));
+    void* grown =
+        TaskRealloc(task, list->rows, sizeof(SSJavaPendingRow*) * static_cast<size_t>(want));
+    if (grown == nullptr) return nullptr;
+    list->rows = static_cast<SSJavaPendingRow**>(grown);
+    std::memset(list->rows + list->capacity, 0,
+                sizeof(SSJavaPendingRow*) * static_cast<size_t>(want - list->capacity));
+    list->capacity = want;
+  }
+  list->count = std::max(list->count, row + 1);
+  return list;
+}
+
+}  // namespace
+
+int ssInJavaMode(SSContext* ctx) {
+  return ServesClient(ctx) && ctx->curWin && ctx->curWin->javaClientId != 0 ? 1 : 0;
+}
+
+void SSJVWinNoteCell(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
+  if (!ServesClient(ctx) || SuppressedJavaSheet(sheet)) return;
+  if (sheet < 0 || column < 0 || column > kJavaLastColumn || row < 0 || row > kJavaLastRow) return;
+  SSJavaClientRec* rec = w->javaClient;
+  if (rec != nullptr) {
+    const SSDocGlobals* g = ctx->docGlobals;
+    if (g != nullptr && sheet < g->sheetCount) {
+      const SSPlateRec& p = g->sheets[sheet];
+      if (p.clientColumns != 0 && (column >= p.clientColumns || row >= p.clientRows)) {
+        SSJVSmallHammer(ctx);
+        rec = w->javaClient;  // a reset may rebuild the record
+      }
+    }
+  }
+  if (rec == nullptr) rec = JavaCreateTaskInfo(ctx, w);
+  if (rec == nullptr) return;
+  SSJavaRowList* list = RowListFor(ctx, rec, sheet, row);
+  if (list == nullptr) return;
+  SSJavaPendingRow*& slot = list->rows[row];
+  if (slot == nullptr) {
+    slot = static_cast<SSJavaPendingRow*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSJavaPendingRow)));
+    if (slot == nullptr) return;
+    slot->lowColumn = column;
+    slot->highColumn = column;
+  } else {
+    slot->lowColumn = std::min(slot->lowColumn, column);
+    slot->highColumn = std::max(slot->highColumn, column);
+  }
+  slot->bits[column >> 3] |= static_cast<uint8_t>(1u << (column & 7));
+}
+
+void JavaNoteCell(SSContext* ctx, int column, int row, int plate) {
+  if (!ServesClient(ctx) || ctx->windows == nullptr) return;
+  for (int i = 0; i < ctx->winCount; ++i)
+    SSJVWinNoteCell(ctx, &ctx->windows[i], column, row, plate);
+}
 
 void SSJavaNotifyResize(SSContext*, int, int, int) {}
 
-int ssInJavaMode(SSContext* ctx) {
-  const TaskId task = OwnerTask(ctx);
-  const bool javaTask =
-      task > 0 && task < WQ_MAX_TASKS && (TaskInfo[task].flags & WQ_TASK_BOUND) != 0;
-  return javaTask && ctx->curWin && ctx->curWin->javaWindow != 0 ? 1 : 0;
+int JavaActionNoter(SSContext* ctx, uint32_t, SSCoord* at, void*) {
+  JavaNoteCell(ctx, at->column, at->row, at->sheet);
+  return 1;
 }
 
-void SSJavaNotifyNewSSTask(SSContext*, const char*, int, int, int) {}
-
-void SSJVCloseWindow(SSContext*) {}
-
-void SSJVSetVariable(SSContext*, int, int) {}
-
-void SSJVSetZoomFactor(SSContext*, int) {}
-
-void SSJVSetUndoType(SSContext*) {}
-
-void SSJVUpdateNameFlags(SSContext*) {}
-
-void SSJVUpdatePageBreaks(SSContext*) {}
-
-void JavaNotifyChartObsolete(SSContext*, const char*) {}
-
-int32_t SSJVFlush(SSContext*, int) { return -1; }
-
-void SSJVUpdateRowColFormat(SSContext*, int, int, int, int) {}
+int SSJVWinActionNoter(SSContext* ctx, uint32_t, SSCoord* at, void*) {
+  if (ctx->curWin != nullptr) SSJVWinNoteCell(ctx, ctx->curWin, at->column, at->row, at->sheet);
+  return 1;
+}
 
 }  // namespace gridwork

@@ -40,7 +40,8 @@ class DialogPokesTest : public RestructureTest {
       TaskInfo[task].flags |= WQ_TASK_BOUND;
     else
       TaskInfo[task].flags &= ~WQ_TASK_BOUND;
-    ctx()->curWin->javaWindow = on ? 1 : 0;
+    ctx()->curWin->javaClientId = on ? 1 : 0;
+    ctx()->macro.javaSelectionNotify = on ? 1 : 0;  // as a client record sets it
   }
   static std::vector<std::string> Drain() { return gwtest::TakeDialogPokeTexts(); }
   std::vector<std::string> Notices() {

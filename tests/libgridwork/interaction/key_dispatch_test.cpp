@@ -98,13 +98,13 @@ TEST_F(KeyDispatchTest, CursorCodesTellTheDialogsTheFullAddress) {
   // windowless sheet has no others); the test task is the one dialog.
   const TaskId task = OwnerTask(ctx());
   TaskInfo[task].flags |= WQ_TASK_BOUND;
-  Win()->javaWindow = 1;
+  Win()->javaClientId = 1;
   ASSERT_EQ(TmRegisterParasiteDialog(task), 0);
   DspFkey(ctx(), 9);  // right: C3
   DspFkey(ctx(), 8);  // not a cursor code
   TmUnregisterDialog();
   TaskInfo[task].flags &= ~WQ_TASK_BOUND;
-  Win()->javaWindow = 0;
+  Win()->javaClientId = 0;
   const std::vector<std::string> pokes = gwtest::TakeDialogPokeTexts();
   ASSERT_EQ(pokes.size(), 1u);
   EXPECT_EQ(pokes[0].rfind("10301 ", 0), 0u) << pokes[0];
