@@ -4,6 +4,7 @@
 // (fonts check, windows, views, links, timers, the interaction loop) are
 // marked where they go.
 #include "shell/task_entry.h"
+#include "commands/java/java_bridge.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +38,7 @@
 #include "model/font_faces.h"
 #include "model/formats/colour_table.h"
 #include "model/instance_registry.h"
+#include "model/java_client/java_notes.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
@@ -104,6 +106,25 @@ void ssMainLoop(SSContext* ctx) {
   Janitor(ctx);
 }
 
+namespace {
+
+// A task of the Java client tells it of the new document window, or of the
+// reloaded one, with its title and size.
+void AnnounceToJavaClient(SSContext* ctx) {
+  const TaskId task = OwnerTask(ctx);
+  if (task <= 0 || task >= WQ_MAX_TASKS || (TaskInfo[task].flags & WQ_TASK_BOUND) == 0) return;
+  const SSWindowRec& w = ctx->windows[0];
+  const char* title = ssDocText(ctx, textbuf::kWindowTitle);
+  const auto width = static_cast<int>(w.desc.width);
+  const auto height = static_cast<int>(w.desc.height);
+  if (TestFlag(ctx, ctxflag::kReloading))
+    SSJavaNotifyReload(ctx, title, w.menuBarState, width, height, 1);
+  else
+    SSJavaNotifyNewSSTask(ctx, title, ctx->startup.showState, width, height);
+}
+
+}  // namespace
+
 int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
                     const std::string& viewName, const std::string& exportPath, int runHook) {
   DefaultTables(ctx);
@@ -145,6 +166,7 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
     const int16_t start = ctx->startup.startWindow > 0 ? ctx->startup.startWindow : 0;
     ctx->windows[0].hostWindow = TestFlag(ctx, ctxflag::kReloading) ? window : start;
     mkwindow(ctx, ctx->startup.showState, ssDocText(ctx, textbuf::kFullPath), ctx->startup.batch);
+    if (ctx->windows[0].hostWindow > 0) AnnounceToJavaClient(ctx);
     // The first paint shows the loaded document computed; until the
     // interaction loop runs the pass after each message, start-up runs it
     // here once.

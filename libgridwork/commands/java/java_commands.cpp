@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "commands/java/java_bridge.h"
-#include "commands/sheet_switch.h"
 #include "commands/width_commands.h"
 #include "host/tasks.h"
 #include "interaction/cell_hooks.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
+#include "interaction/sheet_show.h"
 #include "model/current_window.h"
 #include "model/instance_registry.h"
 #include "model/java_client/java_client_rec.h"

@@ -202,10 +202,10 @@ void SSJavaHandleStrokeSelect(SSContext* ctx, MoxData rectangle) {
   if (pending == nullptr || pending->type != objtype::kChart) return;
   pending->rect = r;
   SetCurSSTask(ctx);
-  char argument[kStrokeArgumentMax + 1];
-  std::snprintf(argument, sizeof argument, "%s %s %d", pending->name, pending->path,
-                static_cast<int>(OwnerTask(ctx)));
-  MoxbNewTask(pending->macro, argument);
+  std::string argument = std::string(pending->name) + " " + pending->path + " " +
+                         std::to_string(OwnerTask(ctx));
+  if (argument.size() > kStrokeArgumentMax) argument.resize(kStrokeArgumentMax);
+  MoxbNewTask(pending->macro, argument.c_str());
 }
 
 void SSJavaNotifyStrokeSelectMode(SSContext* ctx, int32_t type) {

@@ -61,9 +61,15 @@ int ssInJavaMode(SSContext* ctx) {
   return ServesClient(ctx) && ctx->curWin && ctx->curWin->javaClientId != 0 ? 1 : 0;
 }
 
-void SSJVWinNoteCell(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
-  if (!ServesClient(ctx) || SuppressedJavaSheet(sheet)) return;
-  if (sheet < 0 || column < 0 || column > kJavaLastColumn || row < 0 || row > kJavaLastRow) return;
+namespace {
+
+bool Noted(int column, int row, int sheet) {
+  return sheet >= 0 && !SuppressedJavaSheet(sheet) && column >= 0 && column <= kJavaLastColumn &&
+         row >= 0 && row <= kJavaLastRow;
+}
+
+// REQUIRES: the task serves a client and the cell is one the client may see.
+void NoteIn(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
   SSJavaClientRec* rec = w->javaClient;
   if (rec != nullptr) {
     const SSDocGlobals* g = ctx->docGlobals;
@@ -77,8 +83,11 @@ void SSJVWinNoteCell(SSContext* ctx, SSWindowRec* w, int column, int row, int sh
   }
   if (rec == nullptr) rec = JavaCreateTaskInfo(ctx, w);
   if (rec == nullptr) return;
-  SSJavaRowList* list = RowListFor(ctx, rec, sheet, row);
-  if (list == nullptr) return;
+  SSJavaRowList* list = rec->pendingSheets[sheet];
+  if (list == nullptr || row >= list->count) {
+    list = RowListFor(ctx, rec, sheet, row);
+    if (list == nullptr) return;
+  }
   SSJavaPendingRow*& slot = list->rows[row];
   if (slot == nullptr) {
     slot = static_cast<SSJavaPendingRow*>(TaskCalloc(OwnerTask(ctx), 1, sizeof(SSJavaPendingRow)));
@@ -86,16 +95,21 @@ void SSJVWinNoteCell(SSContext* ctx, SSWindowRec* w, int column, int row, int sh
     slot->lowColumn = column;
     slot->highColumn = column;
   } else {
-    slot->lowColumn = std::min(slot->lowColumn, column);
-    slot->highColumn = std::max(slot->highColumn, column);
+    if (column < slot->lowColumn) slot->lowColumn = column;
+    if (column > slot->highColumn) slot->highColumn = column;
   }
   slot->bits[column >> 3] |= static_cast<uint8_t>(1u << (column & 7));
 }
 
+}  // namespace
+
+void SSJVWinNoteCell(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
+  if (ServesClient(ctx) && Noted(column, row, sheet)) NoteIn(ctx, w, column, row, sheet);
+}
+
 void JavaNoteCell(SSContext* ctx, int column, int row, int plate) {
-  if (!ServesClient(ctx) || ctx->windows == nullptr) return;
-  for (int i = 0; i < ctx->winCount; ++i)
-    SSJVWinNoteCell(ctx, &ctx->windows[i], column, row, plate);
+  if (!ServesClient(ctx) || ctx->windows == nullptr || !Noted(column, row, plate)) return;
+  for (int i = 0; i < ctx->winCount; ++i) NoteIn(ctx, &ctx->windows[i], column, row, plate);
 }
 
 void SSJavaNotifyResize(SSContext*, int, int, int) {}
