@@ -13,6 +13,8 @@ int Dump(const char* path);
 // --print OUT [options] FILE (argv as main has it).
 int Print(int argc, char** argv);
 int RunSheetTask(int argc, char** argv);
+// --client PORTFILE FILE: serves FILE to Java thin clients until interrupted.
+int ServeClients(const char* portFile, const char* path);
 // --inset [options] WxH OUT.png FILE and --inset-size [source] FILE.
 int Inset(int argc, char** argv);
 // argv: the macro's name, its arguments and maybe the document; 0, or 1

@@ -12,6 +12,9 @@
 //                          draws the sheet as an inset of W x H mils into a PNG
 //   gridwork --inset-size [SOURCE] FILE
 //                          prints the source's natural size, "W H mils"
+//   gridwork --client PORTFILE FILE
+//                          serves FILE to Java thin clients (port and token
+//                          in PORTFILE) until interrupted
 //   gridwork FILE          opens the document in a window (as -f FILE)
 //   gridwork SWITCHES      starts a sheet task with the start-up switches
 #include <cstdio>
@@ -29,6 +32,7 @@ int Usage() {
                "[--scale P] FILE\n"
                "       gridwork --inset [SOURCE] [OPTIONS] WxH OUT.png FILE\n"
                "       gridwork --inset-size [SOURCE] FILE\n"
+               "       gridwork --client PORTFILE FILE\n"
                "       gridwork FILE\n"
                "       gridwork [SWITCHES] -f FILE\n"
                "  --dump FILE  load FILE, compute every formula and print each non-empty cell\n"
@@ -66,6 +70,8 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "--macro") == 0)
     return argc >= 3 ? launcher::RunMacro(argc - 2, argv + 2) : Usage();
   if (std::strcmp(argv[1], "--print") == 0) return launcher::Print(argc, argv);
+  if (std::strcmp(argv[1], "--client") == 0)
+    return argc == 4 ? launcher::ServeClients(argv[2], argv[3]) : Usage();
   if (std::strcmp(argv[1], "--inset") == 0 || std::strcmp(argv[1], "--inset-size") == 0)
     return launcher::Inset(argc, argv);
   // A lone argument that is no switch is the document to open.

@@ -8,6 +8,7 @@
 #include "../internal/java_log.h"
 #include "host/java_client.h"
 #include "host/java_fonts.h"
+#include "host/tasks.h"
 #include "host/testing/macro_testing.h"
 
 namespace {
@@ -37,12 +38,22 @@ namespace {
 constexpr size_t kLogSize = 256;
 }  // namespace
 
-void Record(const char* kind, int16_t window, int32_t code, MoxData value) {
+void Record(const char* kind, int16_t window, int32_t code, MoxData value, int32_t clientId) {
   hosttest::JavaNotice record{window, code, hosttest::DescribeValue(value), kind};
-  Log& log = JavaLog();
-  std::lock_guard<std::mutex> guard(log.mu);
-  log.records.push_back(std::move(record));
-  if (log.records.size() > kLogSize) log.records.pop_front();
+  {
+    Log& log = JavaLog();
+    std::lock_guard<std::mutex> guard(log.mu);
+    log.records.push_back(std::move(record));
+    if (log.records.size() > kLogSize) log.records.pop_front();
+  }
+  const bool notice = std::strcmp(kind, "notice") == 0;
+  int32_t wire = code;
+  if (std::strcmp(kind, "display") == 0) wire = kDisplayInfoRecord;
+  if (std::strcmp(kind, "menubar") == 0) wire = kMenuBarRecord;
+  if (std::strcmp(kind, "menuitem") == 0) wire = kMenuItemRecord;
+  if (std::strcmp(kind, "info") == 0) wire = kInfoLineRecord;
+  if (std::strcmp(kind, "pointer") == 0) wire = kPointerRecord;
+  SendRecord(window, wire, value, notice, clientId);
 }
 
 }  // namespace host::java
@@ -52,7 +63,7 @@ extern "C" {
 HOST_API int QueueMsgToJavaClient(int32_t, int32_t, MoxData notice) {
   const int32_t client = WqIntFromArray(notice, 0);
   host::java::Record("notice", static_cast<int16_t>(static_cast<uint32_t>(client) >> 16),
-                     WqIntFromArray(notice, 1), WqArrayElement(notice, 2));
+                     WqIntFromArray(notice, 1), WqArrayElement(notice, 2), client);
   return 0;
 }
 
@@ -67,6 +78,7 @@ HOST_API void WqJavaInitOrReloadNotify(int16_t window, const char* title, int32_
   a = WqAddIntToArray(a, 4, width);
   a = WqAddIntToArray(a, 5, height);
   a = WqWriteArray(a, 6, info);
+  a = WqAddIntToArray(a, 7, DezoUIDPid(DezoMyPid()));  // the sheet task requests address
   host::java::Record("init", window, code, a);
   WqFreeData(a);
 }
