@@ -45,6 +45,7 @@ public final class GridClient {
   private int nextSerial = -1;
   int sheetUid = 0;
   boolean loaded = false;
+  boolean cellsSeen = false;
   // Cells by "sheet,row,column" (sorted as the dump prints them): the text shown.
   final Map<Long, String> cells = new TreeMap<>();
   final Map<Integer, List<Object>> pools = new TreeMap<>();
@@ -117,6 +118,7 @@ public final class GridClient {
         if (code != PARTIAL_RELOAD) cells.clear();
         break;
       case CELLS: case CELLS_AND_POOLS: {
+        cellsSeen = true;
         List<?> d = listOf(data);
         for (Object c : listOf(at(d, 1))) {
           List<?> cell = listOf(c);
@@ -137,7 +139,8 @@ public final class GridClient {
         objects = data;
         break;
       case POINTER:
-        if (intOf(at(listOf(data), 0)) == 0 && sheetUid != 0) loaded = true;
+        // The normal pointer again before any cell came: a sheet without cells.
+        if (intOf(at(listOf(data), 0)) == 0 && sheetUid != 0 && !cellsSeen) loaded = true;
         break;
       default:
         break;

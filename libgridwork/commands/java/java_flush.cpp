@@ -43,10 +43,12 @@ bool AnySheetPending(const SSJavaClientRec* rec) {
   return false;
 }
 
-// The flush's own status text: shown, or cleared when it was shown.
+// The flush's own status text: shown once while it stands (a repeat would
+// count up on every batch), or cleared when it was shown.
 void FlushStatus(SSContext* ctx, const char* text) {
   StatusLine& line = Status();
   if (text != nullptr) {
+    if (line.flushTextShown) return;
     ssJavaStatusMessage(ctx, text);
     line.flushTextShown = true;
   } else if (line.flushTextShown) {
