@@ -46,6 +46,7 @@ public final class GridClient {
   int sheetUid = 0;
   boolean loaded = false;
   boolean cellsSeen = false;
+  boolean moreToLoad = false;  // a batch of the initial load came: ask for the next
   // Cells by "sheet,row,column" (sorted as the dump prints them): the text shown.
   final Map<Long, String> cells = new TreeMap<>();
   final Map<Integer, List<Object>> pools = new TreeMap<>();
@@ -133,6 +134,7 @@ public final class GridClient {
           for (int i = 1; i < p.size(); ++i) pools.put(index + i - 1, new ArrayList<>(listOf(p.get(i))));
         }
         if (intOf(at(d, 0)) == 0) loaded = true;
+        else moreToLoad = true;
         break;
       }
       case OBJECTS:
@@ -154,7 +156,13 @@ public final class GridClient {
   }
 
   int dump() throws IOException, Mxb.BadValue {
-    for (Object f; !loaded && (f = next()) != null;) take(f);
+    for (Object f; !loaded && (f = next()) != null;) {
+      take(f);
+      if (moreToLoad && !loaded) {
+        moreToLoad = false;
+        request(3002, List.of());  // the flush request: the next batch
+      }
+    }
     StringBuilder sb = new StringBuilder();
     for (Map.Entry<Long, String> e : cells.entrySet()) {
       long k = e.getKey();

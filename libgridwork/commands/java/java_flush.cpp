@@ -145,9 +145,14 @@ int32_t SSJVFlush(SSContext* ctx, int allSheets) {
       rec->flushAllRequested = 0;
       allSheets = 1;
     }
+    const bool wasLoading = (rec->loadState & kJavaInitialLoad) != 0;
     const MoxData cells = SSJVGetCells(ctx, allSheets);
     const MoxData pools = JavaReportPools(ctx);
-    if (cells == 0 && pools == 0) return rec->busyPointer != 0 ? 0 : -1;
+    // A batch that stopped on the last pending row leaves the end of the
+    // initial load to a pass that finds nothing: the client is told of it
+    // all the same, by a notice without cells.
+    const bool loadEnded = wasLoading && (rec->loadState & kJavaInitialLoad) == 0;
+    if (cells == 0 && pools == 0 && !loadEnded) return rec->busyPointer != 0 ? 0 : -1;
     MoxData notice = WqMakeArray(0);
     notice = WqAddIntToArray(notice, 0, rec->loadState & kJavaInitialLoad);
     notice = WqWriteArray(notice, 1, cells);

@@ -99,6 +99,20 @@ TEST_F(JavaCellsTest, ABatchStopsAfterTheRowThatPassesFiftyCells) {
   EXPECT_EQ(Rec()->loadState, kJavaMorePending);
 }
 
+TEST_F(JavaCellsTest, TheInitialLoadsEndIsToldWhenItsLastBatchFilledUp) {
+  Rec()->objectFlush = 0;
+  Rec()->poolsSent = ctx_->attrPools.attrs.count;
+  for (int column = 0; column < 60; ++column) JavaNoteCell(ctx_, column, 0, 0);
+  hosttest::ClearJavaNotices();
+  SSJVFlush(ctx_, 0);  // one row of 60: the batch is full on the last row
+  SSJVFlush(ctx_, 0);
+  const Texts cells = Sent("notice", jnotice::kCells);
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0].rfind("[1, [", 0), 0u) << "still loading";
+  EXPECT_EQ(cells[1], "[0, null]");
+  EXPECT_EQ(Rec()->loadState, kJavaMorePending);
+}
+
 TEST_F(JavaCellsTest, APaneTakesItsColumnsAndTheirGroupsOfEight) {
   for (int column : {1, 9, 20}) JavaNoteCell(ctx_, column, 2, 0);
   Rec()->loadState = kJavaMorePending;  // after the initial load only panes are sent
