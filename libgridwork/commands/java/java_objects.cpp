@@ -202,8 +202,8 @@ void SSJavaHandleStrokeSelect(SSContext* ctx, MoxData rectangle) {
   if (pending == nullptr || pending->type != objtype::kChart) return;
   pending->rect = r;
   SetCurSSTask(ctx);
-  std::string argument = std::string(pending->name) + " " + pending->path + " " +
-                         std::to_string(OwnerTask(ctx));
+  std::string argument =
+      std::string(pending->name) + " " + pending->path + " " + std::to_string(OwnerTask(ctx));
   if (argument.size() > kStrokeArgumentMax) argument.resize(kStrokeArgumentMax);
   MoxbNewTask(pending->macro, argument.c_str());
 }
