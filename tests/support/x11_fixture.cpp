@@ -60,14 +60,19 @@ Shot Grab(Display* dpy, Drawable d, int x, int y, unsigned w, unsigned h) {
   shot.width = static_cast<int>(w);
   shot.height = static_cast<int>(h);
   shot.rgb.resize(static_cast<size_t>(w) * h);
-  const int rs = ShiftOf(img->red_mask), gs = ShiftOf(img->green_mask),
-            bs = ShiftOf(img->blue_mask);
+  // A pixmap's image carries no colour masks: the screen's visual has them.
+  unsigned long rm = img->red_mask, gm = img->green_mask, bm = img->blue_mask;
+  if (rm == 0 && gm == 0 && bm == 0) {
+    const Visual* v = DefaultVisual(dpy, DefaultScreen(dpy));
+    rm = v->red_mask, gm = v->green_mask, bm = v->blue_mask;
+  }
+  const int rs = ShiftOf(rm), gs = ShiftOf(gm), bs = ShiftOf(bm);
   for (unsigned j = 0; j < h; ++j)
     for (unsigned i = 0; i < w; ++i) {
       unsigned long p = XGetPixel(img, static_cast<int>(i), static_cast<int>(j));
-      uint32_t r = ((p & img->red_mask) >> rs) & 0xff;
-      uint32_t g = ((p & img->green_mask) >> gs) & 0xff;
-      uint32_t b = ((p & img->blue_mask) >> bs) & 0xff;
+      uint32_t r = ((p & rm) >> rs) & 0xff;
+      uint32_t g = ((p & gm) >> gs) & 0xff;
+      uint32_t b = ((p & bm) >> bs) & 0xff;
       shot.rgb[static_cast<size_t>(j) * w + i] = (r << 16) | (g << 8) | b;
     }
   XDestroyImage(img);

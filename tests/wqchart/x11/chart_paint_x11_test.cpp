@@ -3,7 +3,7 @@
 // proportion, and the same pixels after the document is saved and read.
 #include "../chart_engine_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
-#include "../../support/x11_fixture.h"
+#include "pixmap_fixture.h"
 
 #include <X11/Xlib.h>
 
@@ -14,33 +14,8 @@
 namespace wqtest {
 namespace {
 
-class ChartPaintTest : public ChartEngineTest {
+class ChartPaintTest : public PixmapPaintTest<ChartEngineTest, 500, 400> {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(ChartEngineTest::SetUp());
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    ASSERT_NE(WqXOpenDisplay(), nullptr);
-    TmDcharRec screen{};
-    TmDchar(nullptr, nullptr, nullptr, nullptr, &screen, -1);
-    ASSERT_GT(screen.xPixels, 0);
-    xMils_ = screen.xMils, xPixels_ = screen.xPixels;
-    yMils_ = screen.yMils, yPixels_ = screen.yPixels;
-    const int s = DefaultScreen(Dpy);
-    pixmap_ = XCreatePixmap(Dpy, RootWindow(Dpy, s), 500, 400,
-                            static_cast<unsigned>(DefaultDepth(Dpy, s)));
-    GC gc = XCreateGC(Dpy, pixmap_, 0, nullptr);
-    XSetForeground(Dpy, gc, 0x00ff00);  // green: not painted
-    XFillRectangle(Dpy, pixmap_, gc, 0, 0, 500, 400);
-    XFreeGC(Dpy, gc);
-  }
-  void TearDown() override {
-    if (pixmap_ != 0) XFreePixmap(Dpy, pixmap_);
-    ChartEngineTest::TearDown();
-    if (test_ != nullptr) XCloseDisplay(test_);
-  }
-  int X(int32_t mils) const { return static_cast<int>(int64_t{mils} * xPixels_ / xMils_); }
-  int Y(int32_t mils) const { return static_cast<int>(int64_t{mils} * yPixels_ / yMils_); }
   // Paints the whole drawing at (0, 0), scale 1, and reads it back.
   gwtest::Shot Paint(int32_t uid) {
     const auto size = Measure(uid);
@@ -57,32 +32,6 @@ class ChartPaintTest : public ChartEngineTest {
     WqFreeData(error);
     return Grab();
   }
-  // The pixmap as 0xRRGGBB pixels: a pixmap's image carries no colour
-  // masks, the screen's visual has them.
-  gwtest::Shot Grab() {
-    gwtest::Shot shot;
-    XSync(Dpy, False);
-    XImage* image = XGetImage(Dpy, pixmap_, 0, 0, 500, 400, AllPlanes, ZPixmap);
-    if (image == nullptr) return shot;
-    const Visual* v = DefaultVisual(Dpy, DefaultScreen(Dpy));
-    auto channel = [](unsigned long p, unsigned long mask) {
-      return static_cast<uint32_t>(((p & mask) >> __builtin_ctzl(mask)) & 0xff);
-    };
-    shot.width = 500;
-    shot.height = 400;
-    for (int y = 0; y < 400; ++y)
-      for (int x = 0; x < 500; ++x) {
-        const unsigned long p = XGetPixel(image, x, y);
-        shot.rgb.push_back((channel(p, v->red_mask) << 16) | (channel(p, v->green_mask) << 8) |
-                           channel(p, v->blue_mask));
-      }
-    XDestroyImage(image);
-    return shot;
-  }
-
-  Display* test_ = nullptr;
-  Pixmap pixmap_ = 0;
-  int32_t xMils_ = 1, xPixels_ = 1, yMils_ = 1, yPixels_ = 1;
 };
 
 TEST_F(ChartPaintTest, BarsStandWhereTheLayoutPutsThemAndComeBackAfterASave) {

@@ -3,63 +3,12 @@
 // visible part is touched, and a rendering too large is refused.
 #include "../wqchart_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
-#include "../../support/x11_fixture.h"
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
-#include "host/window_desc.h"
-#include "host/x11.h"
+#include "pixmap_fixture.h"
 
 namespace wqtest {
 namespace {
 
-class InsetPaintTest : public InsetTest {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(InsetTest::SetUp());
-    // The fixture's server becomes DISPLAY, and the host opens it as its own.
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    ASSERT_NE(WqXOpenDisplay(), nullptr);
-    TmDcharRec screen{};
-    TmDchar(nullptr, nullptr, nullptr, nullptr, &screen, -1);
-    ASSERT_GT(screen.xPixels, 0);
-    xMils_ = screen.xMils, xPixels_ = screen.xPixels;
-    yMils_ = screen.yMils, yPixels_ = screen.yPixels;
-    const int s = DefaultScreen(Dpy);
-    pixmap_ = XCreatePixmap(Dpy, RootWindow(Dpy, s), 400, 300,
-                            static_cast<unsigned>(DefaultDepth(Dpy, s)));
-    GC gc = XCreateGC(Dpy, pixmap_, 0, nullptr);
-    XSetForeground(Dpy, gc, 0x00ff00);  // green: not painted
-    XFillRectangle(Dpy, pixmap_, gc, 0, 0, 400, 300);
-    XFreeGC(Dpy, gc);
-  }
-  void TearDown() override {
-    if (pixmap_ != 0) XFreePixmap(Dpy, pixmap_);
-    InsetTest::TearDown();
-    if (test_ != nullptr) XCloseDisplay(test_);
-  }
-  // Pixels to mils as the sheet converts them (rounded up).
-  int32_t MilX(int32_t px) const { return (px * xMils_ + xPixels_ - 1) / xPixels_; }
-  int32_t MilY(int32_t px) const { return (px * yMils_ + yPixels_ - 1) / yPixels_; }
-  // The pixel as 0xRRGGBB (a pixmap's image carries no colour masks: the
-  // screen's visual has them).
-  unsigned long At(int x, int y) {
-    XSync(Dpy, False);
-    XImage* image = XGetImage(Dpy, pixmap_, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) return 0xdeadbeef;
-    const unsigned long p = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    const Visual* v = DefaultVisual(Dpy, DefaultScreen(Dpy));
-    auto channel = [&](unsigned long mask) { return ((p & mask) >> __builtin_ctzl(mask)) & 0xff; };
-    return (channel(v->red_mask) << 16) | (channel(v->green_mask) << 8) | channel(v->blue_mask);
-  }
-
-  Display* test_ = nullptr;
-  Pixmap pixmap_ = 0;
-  int32_t xMils_ = 1, xPixels_ = 1, yMils_ = 1, yPixels_ = 1;
-};
+using InsetPaintTest = PixmapPaintTest<InsetTest, 400, 300>;
 
 TEST_F(InsetPaintTest, ThePictureFillsItsRectangleAtTheRecordsScale) {
   const int32_t uid = NewGraphic();
