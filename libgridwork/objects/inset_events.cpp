@@ -170,8 +170,7 @@ void SSHandleACOpen(SSContext* ctx, const void* data) {
   if (name == nullptr) return;
   bool any = false;
   eachObject(ctx, [&](SSObject* o, int) {
-    if ((o->flags & objflag::kIncomplete) || o->path[0] == '\0' || std::strcmp(o->path, name) != 0)
-      return;
+    if (o->path[0] == '\0' || std::strcmp(o->path, name) != 0) return;
     if (o->openState == 0) o->openState = 1;
     o->flags = (o->flags & ~objflag::kSavedLocked) |
                ((o->flags & objflag::kLocked) ? objflag::kSavedLocked : 0u);
@@ -193,8 +192,7 @@ void SSHandleACTerm(SSContext* ctx, const void* data) {
   const char* name = static_cast<const char*>(data);
   if (name == nullptr) return;
   eachObject(ctx, [&](SSObject* o, int) {
-    if ((o->flags & objflag::kIncomplete) || o->path[0] == '\0' || merged(ctx, o->path) != name)
-      return;
+    if (o->path[0] == '\0' || merged(ctx, o->path) != name) return;
     if (!(o->flags & objflag::kLinked)) dropTempFile(o);
     o->openState = 0;
     o->flags = (o->flags & ~objflag::kLocked) |
