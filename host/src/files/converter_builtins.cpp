@@ -112,7 +112,6 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"RUN_FILTER$", &RunFilter},
     {"RPC_CONNECT@", &RpcMissing},
     {"RPC_CHANNEL_MASTER@", &RpcMissing},
-    {"RPC_CHANNEL_CALL@", &RpcMissing},
     {"RPC_LIST@", &RpcMissing},
     {"ENTER_HELP_MODE@", &HelpMode},
     {"GET_CVTMACRO_FOR_DOCTYPE$", &ConverterMacro},

@@ -50,3 +50,6 @@ std::span<const host::interp::HostBuiltin> MessageBuiltins();
 std::span<const host::interp::HostBuiltin> OpenDialogBuiltins();
 std::span<const host::interp::HostBuiltin> DocMacroBuiltins();
 }  // namespace host::dialogs
+namespace host::mail {
+std::span<const host::interp::HostBuiltin> ChannelBuiltins();
+}

@@ -32,6 +32,24 @@ int WaitForChild(pid_t pid) {
 
 namespace host {
 
+void RunWithoutBaton(const std::function<void()>& blocking) {
+  Task* self = Self();
+  if (!self) {
+    blocking();
+    return;
+  }
+  RaisePendingExit();
+  Runtime& rt = Runtime::Get();
+  {
+    std::lock_guard<std::mutex> guard(rt.mu);
+    rt.ReleaseBatonLocked();
+  }
+  blocking();
+  std::unique_lock<std::mutex> lock(rt.mu);
+  rt.MakeReadyLocked(self);
+  rt.WaitForBatonLocked(lock, self, std::nullopt);
+}
+
 int RunChildProgram(const char* program, const char* const* argv, int errorFd) {
   if (!program || !*program) {
     errno = EINVAL;

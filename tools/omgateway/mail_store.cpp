@@ -1,0 +1,434 @@
+// The mail store's folders and files.
+#include "mail_store.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace omgateway {
+namespace {
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool ReadFile(const std::string& path, std::string* out, size_t limit = kMaxMessageBytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (text.str().size() > limit) return false;
+  *out = text.str();
+  return true;
+}
+
+// A new file beside the target, made exclusively (0600), written whole, then
+// renamed over the target: a failed write never leaves half a file.
+bool WriteFileAtomic(const std::string& path, const std::string& text) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string temp =
+        path + ".new" + std::to_string(getpid()) + "-" + std::to_string(attempt);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    bool ok = true;
+    for (size_t at = 0; ok && at < text.size();) {
+      const ssize_t n = write(fd, text.data() + at, text.size() - at);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) at += static_cast<size_t>(n);
+    }
+    ok = close(fd) == 0 && ok;
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    unlink(temp.c_str());
+    return false;
+  }
+  return false;
+}
+
+bool MakeDir(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return !ec && fs::is_directory(path, ec);
+}
+
+bool IsMessageId(const std::string& id) {
+  return id.size() == 8 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  for (;;) {
+    const size_t slash = path.find('/', at);
+    parts.push_back(path.substr(at, slash == std::string::npos ? std::string::npos : slash - at));
+    if (slash == std::string::npos) return parts;
+    at = slash + 1;
+  }
+}
+
+bool SafePath(const std::string& path) {
+  if (path.empty()) return false;
+  for (const std::string& part : SplitPath(path))
+    if (!SafeComponent(part)) return false;
+  return true;
+}
+
+void FoldersUnder(const fs::path& dir, const std::string& prefix, std::vector<std::string>* out) {
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.is_directory(ec) && e.path().extension() != ".att")
+      names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& n : names) {
+    out->push_back(prefix + n);
+    FoldersUnder(dir / n, prefix + n + "/", out);
+  }
+}
+
+}  // namespace
+
+bool SafeComponent(const std::string& name) {
+  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+  if (name.front() == ' ') return false;
+  for (char c : name)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+std::string FormatUsers(const std::vector<UserRecord>& users) {
+  std::string out;
+  for (const UserRecord& u : users) out += u.name + "\t" + u.hash + "\t" + u.fullName + "\n";
+  return out;
+}
+
+std::vector<UserRecord> ParseUsers(const std::string& text) {
+  std::vector<UserRecord> users;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t a = line.find('\t');
+    const size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+    if (b == std::string::npos) continue;
+    UserRecord u{line.substr(0, a), line.substr(a + 1, b - a - 1), line.substr(b + 1)};
+    if (SafeComponent(u.name) && !u.hash.empty()) users.push_back(std::move(u));
+  }
+  return users;
+}
+
+bool MailStore::Open(const std::string& root, MailStore* out, std::string* reason) {
+  MailStore store;
+  store.root_ = root;
+  if (!store.LoadUsers()) {
+    *reason = root + ": no mail store here (no users file)";
+    return false;
+  }
+  *out = std::move(store);
+  return true;
+}
+
+bool MailStore::LoadUsers() {
+  std::string text;
+  if (!ReadFile(root_ + "/users", &text)) return false;
+  users_ = ParseUsers(text);
+  return true;
+}
+
+bool MailStore::SaveUsers() const { return WriteFileAtomic(root_ + "/users", FormatUsers(users_)); }
+
+const UserRecord* MailStore::FindUser(const std::string& name) const {
+  const std::string key = Lower(name);
+  for (const UserRecord& u : users_)
+    if (Lower(u.name) == key) return &u;
+  return nullptr;
+}
+
+bool MailStore::SetHash(const std::string& user, const std::string& hash) {
+  for (UserRecord& u : users_)
+    if (Lower(u.name) == Lower(user)) {
+      u.hash = hash;
+      return SaveUsers();
+    }
+  return false;
+}
+
+bool MailStore::AddUser(const UserRecord& user) {
+  if (!SafeComponent(user.name) || FindUser(user.name) || user.hash.empty()) return false;
+  users_.push_back(user);
+  return SaveUsers() && EnsureContainers(user.name);
+}
+
+bool MailStore::EnsureContainers(const std::string& user) {
+  const UserRecord* u = FindUser(user);
+  if (!u) return false;
+  for (const char* tray : kTrays)
+    if (!MakeDir(root_ + "/mail/" + u->name + "/" + tray)) return false;
+  return MakeDir(root_ + "/mail/" + u->name + "/" + kCabinet);
+}
+
+std::vector<DirectoryEntry> MailStore::Directory() const {
+  std::vector<DirectoryEntry> out;
+  std::string text;
+  if (ReadFile(root_ + "/directory", &text)) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      DirectoryEntry e;
+      std::istringstream fields(line);
+      std::getline(fields, e.name, '\t');
+      std::getline(fields, e.type, '\t');
+      std::getline(fields, e.compact);
+      if (!e.name.empty()) out.push_back(std::move(e));
+    }
+  }
+  auto listed = [&](const std::string& name) {
+    return std::any_of(out.begin(), out.end(),
+                       [&](const DirectoryEntry& e) { return Lower(e.name) == Lower(name); });
+  };
+  for (const UserRecord& u : users_)
+    if (!listed(u.name)) out.push_back({u.name, "user", "GN=" + u.fullName});
+  for (const std::string& l : ListNames())
+    if (!listed(l)) out.push_back({l, "list", ""});
+  return out;
+}
+
+std::string MailStore::ContainerDir(const std::string& user, const std::string& container) const {
+  if (!SafeComponent(user) || !FindUser(user)) return "";
+  const std::string home = root_ + "/mail/" + FindUser(user)->name + "/";
+  for (const char* tray : kTrays)
+    if (container == tray) return home + tray;
+  const std::string cabinet = std::string(kCabinet) + "/";
+  if (container.rfind(cabinet, 0) == 0 && SafePath(container.substr(cabinet.size())))
+    return home + container;
+  const std::string boards = std::string(kBoards) + "/";
+  if (container.rfind(boards, 0) == 0 && SafeComponent(container.substr(boards.size())))
+    return root_ + "/boards/" + container.substr(boards.size());
+  return "";
+}
+
+std::vector<std::string> MailStore::Folders(const std::string& user) const {
+  std::vector<std::string> out;
+  if (const UserRecord* u = FindUser(user))
+    FoldersUnder(fs::path(root_) / "mail" / u->name / kCabinet, "", &out);
+  return out;
+}
+
+std::vector<std::string> MailStore::BoardNames() const {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(root_ + "/boards", ec))
+    if (e.is_directory(ec)) out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool MailStore::HasContainer(const std::string& user, const std::string& container) const {
+  const std::string dir = ContainerDir(user, container);
+  std::error_code ec;
+  return !dir.empty() && fs::is_directory(dir, ec);
+}
+
+std::vector<StoredMessage> MailStore::List(const std::string& user,
+                                           const std::string& container) const {
+  std::vector<StoredMessage> out;
+  const std::string dir = ContainerDir(user, container);
+  if (dir.empty()) return out;
+  std::vector<std::string> ids;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const fs::path p = e.path();
+    if (p.extension() == ".msg" && IsMessageId(p.stem().string())) ids.push_back(p.stem().string());
+  }
+  std::sort(ids.begin(), ids.end());
+  for (const std::string& id : ids) {
+    StoredMessage m;
+    if (Read(user, container, id, &m)) out.push_back(std::move(m));
+  }
+  return out;
+}
+
+bool MailStore::Read(const std::string& user, const std::string& container, const std::string& id,
+                     StoredMessage* out) const {
+  const std::string dir = ContainerDir(user, container);
+  std::string text;
+  if (dir.empty() || !IsMessageId(id) || !ReadFile(dir + "/" + id + ".msg", &text)) return false;
+  if (!ParseMessage(text, out)) return false;
+  out->id = id;
+  return true;
+}
+
+bool MailStore::Add(const std::string& user, const std::string& container, StoredMessage* m,
+                    const std::vector<StoredAttachment>& attachments) {
+  const std::string dir = ContainerDir(user, container);
+  std::error_code ec;
+  if (dir.empty() || !fs::is_directory(dir, ec)) return false;
+  int next = 1;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const std::string stem = e.path().stem().string();
+    if (e.path().extension() == ".msg" && IsMessageId(stem)) next = std::max(next, std::stoi(stem) + 1);
+  }
+  m->attachmentNames.clear();
+  for (const StoredAttachment& a : attachments) m->attachmentNames.push_back(SafeBaseName(a.name));
+  for (int attempt = 0; attempt < 1000; ++attempt, ++next) {
+    char id[16];
+    std::snprintf(id, sizeof id, "%08d", next);
+    const std::string path = dir + "/" + id + ".msg";
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    close(fd);  // the id is ours; the text goes in by rename
+    m->id = id;
+    if (!attachments.empty()) {
+      const std::string att = dir + "/" + id + ".att";
+      if (!MakeDir(att)) return false;
+      for (size_t k = 0; k < attachments.size(); ++k)
+        if (!WriteFileAtomic(att + "/" + std::to_string(k), attachments[k].content)) return false;
+    }
+    return WriteFileAtomic(path, FormatMessage(*m));
+  }
+  return false;
+}
+
+bool MailStore::Rewrite(const std::string& user, const std::string& container,
+                        const StoredMessage& m) {
+  const std::string dir = ContainerDir(user, container);
+  std::error_code ec;
+  if (dir.empty() || !IsMessageId(m.id) || !fs::exists(dir + "/" + m.id + ".msg", ec)) return false;
+  return WriteFileAtomic(dir + "/" + m.id + ".msg", FormatMessage(m));
+}
+
+bool MailStore::Remove(const std::string& user, const std::string& container,
+                       const std::string& id) {
+  const std::string dir = ContainerDir(user, container);
+  if (dir.empty() || !IsMessageId(id)) return false;
+  std::error_code ec;
+  fs::remove_all(dir + "/" + id + ".att", ec);
+  return fs::remove(dir + "/" + id + ".msg", ec);
+}
+
+bool MailStore::Attachments(const std::string& user, const std::string& container,
+                            const std::string& id, std::vector<StoredAttachment>* out) const {
+  StoredMessage m;
+  if (!Read(user, container, id, &m)) return false;
+  out->clear();
+  const std::string att = ContainerDir(user, container) + "/" + id + ".att/";
+  for (size_t k = 0; k < m.attachmentNames.size(); ++k) {
+    StoredAttachment a{m.attachmentNames[k], ""};
+    if (!ReadFile(att + std::to_string(k), &a.content)) return false;
+    out->push_back(std::move(a));
+  }
+  return true;
+}
+
+int MailStore::UnreadCount(const std::string& user) const {
+  int n = 0;
+  for (const StoredMessage& m : List(user, "In tray")) n += m.read ? 0 : 1;
+  return n;
+}
+
+bool MailStore::CreateFolder(const std::string& user, const std::string& folder) {
+  const std::string dir = ContainerDir(user, std::string(kCabinet) + "/" + folder);
+  std::error_code ec;
+  if (dir.empty() || fs::exists(dir, ec)) return false;
+  return MakeDir(dir);
+}
+
+bool MailStore::DeleteFolder(const std::string& user, const std::string& folder) {
+  const std::string dir = ContainerDir(user, std::string(kCabinet) + "/" + folder);
+  std::error_code ec;
+  if (dir.empty() || !fs::is_directory(dir, ec)) return false;
+  fs::remove_all(dir, ec);
+  return !ec;
+}
+
+bool MailStore::RenameFolder(const std::string& user, const std::string& folder,
+                             const std::string& newName) {
+  const std::string dir = ContainerDir(user, std::string(kCabinet) + "/" + folder);
+  if (dir.empty() || !SafeComponent(newName)) return false;
+  const fs::path target = fs::path(dir).parent_path() / newName;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec) || fs::exists(target, ec)) return false;
+  fs::rename(dir, target, ec);
+  return !ec;
+}
+
+bool MailStore::CreateBoard(const std::string& board) {
+  std::error_code ec;
+  if (!SafeComponent(board) || fs::exists(root_ + "/boards/" + board, ec)) return false;
+  return MakeDir(root_ + "/boards/" + board);
+}
+
+std::vector<std::string> MailStore::ListNames() const {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(root_ + "/lists", ec))
+    if (e.is_regular_file(ec) && SafeComponent(e.path().filename().string()))
+      out.push_back(e.path().filename().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool MailStore::ReadList(const std::string& name, std::vector<std::string>* members) const {
+  std::string text;
+  if (!SafeComponent(name) || !ReadFile(root_ + "/lists/" + name, &text)) return false;
+  members->clear();
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) members->push_back(line);
+  return true;
+}
+
+bool MailStore::WriteList(const std::string& name, const std::vector<std::string>& members) {
+  if (!SafeComponent(name) || !MakeDir(root_ + "/lists")) return false;
+  std::string text;
+  for (const std::string& m : members) {
+    if (m.find('\n') != std::string::npos) return false;
+    text += m + "\n";
+  }
+  return WriteFileAtomic(root_ + "/lists/" + name, text);
+}
+
+bool MailStore::DeleteList(const std::string& name) {
+  std::error_code ec;
+  return SafeComponent(name) && fs::remove(root_ + "/lists/" + name, ec);
+}
+
+bool MailStore::GetConfig(const std::string& user, const std::string& name,
+                          std::string* text) const {
+  const UserRecord* u = FindUser(user);
+  return u && SafeComponent(name) && ReadFile(root_ + "/mail/" + u->name + "/config/" + name, text);
+}
+
+bool MailStore::PutConfig(const std::string& user, const std::string& name,
+                          const std::string& text) {
+  const UserRecord* u = FindUser(user);
+  if (!u || !SafeComponent(name)) return false;
+  const std::string dir = root_ + "/mail/" + u->name + "/config";
+  return MakeDir(dir) && WriteFileAtomic(dir + "/" + name, text);
+}
+
+bool MailStore::DeleteConfig(const std::string& user, const std::string& name) {
+  const UserRecord* u = FindUser(user);
+  std::error_code ec;
+  return u && SafeComponent(name) && fs::remove(root_ + "/mail/" + u->name + "/config/" + name, ec);
+}
+
+}  // namespace omgateway

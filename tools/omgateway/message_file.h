@@ -1,0 +1,44 @@
+// One stored message (docs/formats/mail-store.md): "Key: value" header
+// lines, a blank line, then the body. The reader takes damaged files as far
+// as they go: unknown keys are skipped, an over-long file is refused.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace omgateway {
+
+inline constexpr size_t kMaxMessageBytes = 8u << 20;
+
+struct StoredAttachment {
+  std::string name;  // a base name, never a path
+  std::string content;
+};
+
+struct StoredMessage {
+  std::string id;  // the file's number, 8 digits
+  std::string sender;
+  std::string subject;
+  std::vector<std::string> to, cc, bc;
+  std::string priority = "normal";
+  std::string sensitivity = "company";
+  std::string importance = "normal";
+  std::string created;   // "YYYY-MM-DD HH:MM:SS", UTC
+  std::string received;  // as created, for a delivered copy
+  bool read = false;
+  bool ackRequested = false;
+  std::vector<std::string> attachmentNames;  // contents live beside the file
+  std::string body;
+};
+
+// The file's text; attachment contents are not part of it.
+std::string FormatMessage(const StoredMessage& m);
+// The message of a file's text; false for one that is empty or too large.
+[[nodiscard]] bool ParseMessage(std::string_view text, StoredMessage* out);
+// The base name of a file name from outside: what follows the last slash or
+// backslash, "attachment" when nothing usable is left.
+std::string SafeBaseName(std::string_view name);
+
+}  // namespace omgateway
