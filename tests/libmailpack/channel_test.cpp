@@ -15,7 +15,9 @@
 
 namespace {
 
-MoxData S(const std::string& text) { return WqMakeStrData(static_cast<int32_t>(text.size()), text.data()); }
+MoxData S(const std::string& text) {
+  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
+}
 MoxData I(int32_t n) { return WqMakeIntData(n); }
 MoxData Argv(std::initializer_list<std::string> args) {
   MoxData a = WqMakeArray(0);
@@ -55,7 +57,8 @@ TEST_F(ChannelTest, ALoginAndLogoutGoOverTheSocketPair) {
   const std::string channel = gwtest::CallByNameText("RPC_START_SERVER@", {I(process)});
   ASSERT_EQ(channel, "0 " + std::to_string(process));
   const std::string login = gwtest::CallByNameText(
-      "RPC_CHANNEL_CALL@", {I(process), I(1), S(""), S("anna"), S(gwtest::kAnnaPassword), S("mailhost")});
+      "RPC_CHANNEL_CALL@",
+      {I(process), I(1), S(""), S("anna"), S(gwtest::kAnnaPassword), S("mailhost")});
   ASSERT_EQ(login.rfind("0 [0, [\"", 0), 0u) << login;
   EXPECT_NE(login.find("\"Anna Adler\", 1, \"anna\"]]"), std::string::npos) << login;
   EXPECT_EQ(gwtest::CallByNameText("RPC_CHANNEL_CALL@", {I(process), I(11), S("nokey")}),
@@ -85,7 +88,8 @@ TEST_F(ChannelTest, AProgramThatDoesNotAnswerIsCutOffAtTheLimit) {
   const int32_t process = Start("", Argv({"sleep", "30"}));
   ASSERT_GT(process, 0);
   const auto began = std::chrono::steady_clock::now();
-  EXPECT_NE(gwtest::CallByNameText("RPC_CHANNEL_CALL@", {I(process), I(11), S("")}).rfind("0 ", 0), 0u);
+  EXPECT_NE(gwtest::CallByNameText("RPC_CHANNEL_CALL@", {I(process), I(11), S("")}).rfind("0 ", 0),
+            0u);
   const char* text = "";
   MoxLastError(&text, nullptr);
   EXPECT_STREQ(text, "Time limit (60 seconds) exceeded");

@@ -35,8 +35,8 @@ class GatewayTest : public ::testing::Test {
   }
   Value Login(const std::string& user, const std::string& password,
               const std::string& server = "mailhost") {
-    Value r = gateway_.Handle(
-        Value::Array({Value::Int(1), T(""), T(user), T(password), T(server)}));
+    Value r =
+        gateway_.Handle(Value::Array({Value::Int(1), T(""), T(user), T(password), T(server)}));
     if (r.At(0).AsInt() == 0) key_ = r.At(1).At(0).AsText();
     return r;
   }
@@ -61,13 +61,17 @@ TEST_F(GatewayTest, LoginChecksServerUserAndPassword) {
     Status status;
     const char* text;
   } cases[] = {
-      {"anna", "wrong", "mailhost", Status::kWrongPassword, "Incorrect OpenMail password - try again"},
-      {"anna", "", "mailhost", Status::kPasswordRequired, "This account requires an OpenMail password"},
+      {"anna", "wrong", "mailhost", Status::kWrongPassword,
+       "Incorrect OpenMail password - try again"},
+      {"anna", "", "mailhost", Status::kPasswordRequired,
+       "This account requires an OpenMail password"},
       {"anna", "anna20261", "mailhost", Status::kPasswordTooLong,
        "OpenMail passwords may not exceed 8 characters in length"},
       {"carl", "x", "mailhost", Status::kUnknownUser, "No such OpenMail user: carl"},
-      {"anna", gwtest::kAnnaPassword, "../mailhost", Status::kNoServer, "No such OpenMail server: ../mailhost"},
-      {"anna", gwtest::kAnnaPassword, "otherhost", Status::kNoServer, "No such OpenMail server: otherhost"},
+      {"anna", gwtest::kAnnaPassword, "../mailhost", Status::kNoServer,
+       "No such OpenMail server: ../mailhost"},
+      {"anna", gwtest::kAnnaPassword, "otherhost", Status::kNoServer,
+       "No such OpenMail server: otherhost"},
   };
   for (const auto& c : cases) {
     const Value r = Login(c.user, c.password, c.server);
@@ -133,7 +137,10 @@ TEST_F(GatewayTest, RecipientsAreResolvedBeforeAnythingIsDelivered) {
     const char* text;
   } refusals[] = {
       {{}, "normal", Status::kNoRecipients, "No recipients specified!"},
-      {{T("ben"), T("zed")}, "normal", Status::kRecipientNotFound, "Name not found in directory: zed"},
+      {{T("ben"), T("zed")},
+       "normal",
+       Status::kRecipientNotFound,
+       "Name not found in directory: zed"},
       {{T("ben"), T("benedikt")}, "normal", Status::kNotRoutable, "Address not routable: benedikt"},
       {{T("ben")}, "high", Status::kBadAttribute, "Invalid message priority"},
   };
@@ -161,8 +168,10 @@ TEST_F(GatewayTest, NameChecksAnswerAsTheDirectoryHasIt) {
     omgateway::NameCheck answer;
     size_t alternatives;
   } cases[] = {
-      {"Ben", omgateway::NameCheck::kExact, 1},       {"be", omgateway::NameCheck::kNotUnique, 2},
-      {"zed", omgateway::NameCheck::kNotFound, 0},    {"a,b", omgateway::NameCheck::kInvalidFormat, 0},
+      {"Ben", omgateway::NameCheck::kExact, 1},
+      {"be", omgateway::NameCheck::kNotUnique, 2},
+      {"zed", omgateway::NameCheck::kNotFound, 0},
+      {"a,b", omgateway::NameCheck::kInvalidFormat, 0},
       {"benedikt", omgateway::NameCheck::kNotRoutable, 1},
   };
   for (const auto& c : cases) {
@@ -191,9 +200,10 @@ TEST_F(GatewayTest, NamesThatWouldLeaveTheStoreAreRefused) {
   const Value list = Ask(Op::kContainers);
   std::vector<std::string> names;
   for (const Value& c : list.At(1).items) names.push_back(c.At(0).AsText());
-  EXPECT_EQ(names, (std::vector<std::string>{"In tray", "Out tray", "Pending tray", "WASTE BASKET",
-                                             "Message Log", "Filing Cabinet", "Filing Cabinet/Plans",
-                                             "Bulletin Board", "Bulletin Board/News"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"In tray", "Out tray", "Pending tray", "WASTE BASKET",
+                                      "Message Log", "Filing Cabinet", "Filing Cabinet/Plans",
+                                      "Bulletin Board", "Bulletin Board/News"}));
 }
 
 TEST_F(GatewayTest, TheStoreKeepsSaltedHashesOnly) {
@@ -209,8 +219,9 @@ TEST_F(GatewayTest, TheStoreKeepsSaltedHashesOnly) {
       EXPECT_EQ(text.str().find(secret), std::string::npos) << e.path();
     // What the gateway wrote is the user's alone (the committed files keep their modes).
     if (e.path().string().find("/mail/") != std::string::npos || e.path().filename() == "users") {
-      EXPECT_EQ(std::filesystem::status(e.path()).permissions() & std::filesystem::perms::others_read,
-                std::filesystem::perms::none)
+      EXPECT_EQ(
+          std::filesystem::status(e.path()).permissions() & std::filesystem::perms::others_read,
+          std::filesystem::perms::none)
           << e.path();
     }
   }

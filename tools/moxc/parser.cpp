@@ -82,6 +82,13 @@ class Parser {
     if (Peek().kind != Tok::kName) Error(std::string("expected ") + what + Found());
     return Next().text;
   }
+  // Field names may be reserved words (a record's COMMAND field): after "."
+  // or in a record's list nothing else can stand there.
+  std::string ExpectFieldName() {
+    if (Peek().kind != Tok::kName && Peek().kind != Tok::kKeyword)
+      Error(std::string("expected a field name") + Found());
+    return Next().text;
+  }
   std::string ExpectString(const char* what) {
     if (Peek().kind != Tok::kString) Error(std::string("expected ") + what + Found());
     return Next().text;
@@ -188,8 +195,13 @@ class Parser {
     r.name = ExpectName("the record type name");
     ExpectPunct("(");
     if (!IsPunct(")")) {
-      do r.fields.push_back(Typed("a field name"));
-      while (AcceptPunct(","));
+      do {
+        TypedName t;
+        t.line = Line();
+        t.name = ExpectFieldName();
+        if (AcceptPunct(":")) t.type = Type();
+        r.fields.push_back(std::move(t));
+      } while (AcceptPunct(","));
     }
     ExpectPunct(")");
     m_->records.push_back(std::move(r));
@@ -485,7 +497,7 @@ class Parser {
       } else if (IsPunct(".")) {
         const int line = Next().line;
         auto field = Make(ExprKind::kField, line);
-        field->text = ExpectName("a field name");
+        field->text = ExpectFieldName();
         field->children.push_back(std::move(e));
         e = std::move(field);
       } else {

@@ -57,14 +57,12 @@ bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
 }
 
-const char* const kOpNames[] = {"",         "login",        "logout",      "containers",
-                                "list",     "read",         "send",        "delete",
-                                "move",     "copy",         "empty-trash", "new-count",
-                                "check",    "search-dir",   "mkfolder",    "rmfolder",
-                                "mvfolder", "attachments",  "password",    "search",
-                                "getcfg",   "putcfg",       "rmcfg",       "dlists",
-                                "dlist",    "write-dlist",  "rm-dlist",    "mkboard",
-                                "hold"};
+const char* const kOpNames[] = {
+    "",         "login",       "logout",   "containers", "list",        "read",
+    "send",     "delete",      "move",     "copy",       "empty-trash", "new-count",
+    "check",    "search-dir",  "mkfolder", "rmfolder",   "mvfolder",    "attachments",
+    "password", "search",      "getcfg",   "putcfg",     "rmcfg",       "dlists",
+    "dlist",    "write-dlist", "rm-dlist", "mkboard",    "hold"};
 
 }  // namespace
 
@@ -83,9 +81,8 @@ std::string NowText() {
 
 Value Summary(const StoredMessage& m) {
   return Value::Array({Value::Text(m.id), Value::Text(m.sender), Value::Text(m.subject),
-                       Value::Text(m.created), Value::Text(m.priority),
-                       Value::Text(m.sensitivity), Value::Text(m.importance),
-                       Value::Int(m.read ? 1 : 0),
+                       Value::Text(m.created), Value::Text(m.priority), Value::Text(m.sensitivity),
+                       Value::Text(m.importance), Value::Int(m.read ? 1 : 0),
                        Value::Int(static_cast<int32_t>(m.attachmentNames.size()))});
 }
 
@@ -115,19 +112,23 @@ Value Gateway::Handle(const Value& r) {
     case Op::kContainers: {
       Value list = Value::Array();
       auto add = [&](const std::string& name, const char* kind) {
-        list.items.push_back(Value::Array(
-            {Value::Text(name), Value::Text(kind),
-             Value::Int(static_cast<int32_t>(store_.List(user_, name).size()))}));
+        list.items.push_back(
+            Value::Array({Value::Text(name), Value::Text(kind),
+                          Value::Int(static_cast<int32_t>(store_.List(user_, name).size()))}));
       };
       for (const char* tray : kTrays) add(tray, "tray");
-      list.items.push_back(Value::Array({Value::Text(kCabinet), Value::Text("cabinet"), Value::Int(0)}));
-      for (const std::string& f : store_.Folders(user_)) add(std::string(kCabinet) + "/" + f, "folder");
-      list.items.push_back(Value::Array({Value::Text(kBoards), Value::Text("boards"), Value::Int(0)}));
+      list.items.push_back(
+          Value::Array({Value::Text(kCabinet), Value::Text("cabinet"), Value::Int(0)}));
+      for (const std::string& f : store_.Folders(user_))
+        add(std::string(kCabinet) + "/" + f, "folder");
+      list.items.push_back(
+          Value::Array({Value::Text(kBoards), Value::Text("boards"), Value::Int(0)}));
       for (const std::string& b : store_.BoardNames()) add(std::string(kBoards) + "/" + b, "board");
       return Ok(std::move(list));
     }
     case Op::kMessageList: {
-      if (!store_.HasContainer(user_, a2)) return Fail(Status::kNoContainer, "No such container: " + a2);
+      if (!store_.HasContainer(user_, a2))
+        return Fail(Status::kNoContainer, "No such container: " + a2);
       Value list = Value::Array();
       for (const StoredMessage& m : store_.List(user_, a2)) list.items.push_back(Summary(m));
       return Ok(std::move(list));
@@ -137,7 +138,8 @@ Value Gateway::Handle(const Value& r) {
       if (!store_.Read(user_, a2, a3, &m)) return Fail(Status::kNoMessage, "No such message");
       if (!m.read) {
         m.read = true;
-        if (!store_.Rewrite(user_, a2, m)) return Fail(Status::kStoreFailed, "The store cannot be written");
+        if (!store_.Rewrite(user_, a2, m))
+          return Fail(Status::kStoreFailed, "The store cannot be written");
       }
       Value v = Summary(m);
       for (auto* names : {&m.to, &m.cc, &m.bc}) v.items.push_back(TextArray(*names));
@@ -158,7 +160,8 @@ Value Gateway::Handle(const Value& r) {
         return Fail(Status::kNoMessage, "No such message");
       if (a2 != "WASTE BASKET" && !store_.Add(user_, "WASTE BASKET", &m, att))
         return Fail(Status::kStoreFailed, "The store cannot be written");
-      if (!store_.Remove(user_, a2, a3)) return Fail(Status::kStoreFailed, "The store cannot be written");
+      if (!store_.Remove(user_, a2, a3))
+        return Fail(Status::kStoreFailed, "The store cannot be written");
       return Ok();
     }
     case Op::kMove:
@@ -188,16 +191,24 @@ Value Gateway::Handle(const Value& r) {
     case Op::kCreateFolder:
       if (store_.HasContainer(user_, std::string(kCabinet) + "/" + a2))
         return Fail(Status::kExists, "Folder already exists: " + a2);
-      return store_.CreateFolder(user_, a2) ? Ok() : Fail(Status::kNoContainer, "Illegal folder name: " + a2);
+      return store_.CreateFolder(user_, a2)
+                 ? Ok()
+                 : Fail(Status::kNoContainer, "Illegal folder name: " + a2);
     case Op::kDeleteFolder:
-      return store_.DeleteFolder(user_, a2) ? Ok() : Fail(Status::kNoContainer, "No such folder: " + a2);
+      return store_.DeleteFolder(user_, a2) ? Ok()
+                                            : Fail(Status::kNoContainer, "No such folder: " + a2);
     case Op::kRenameFolder:
-      return store_.RenameFolder(user_, a2, a3) ? Ok() : Fail(Status::kNoContainer, "The folder cannot be renamed: " + a2);
+      return store_.RenameFolder(user_, a2, a3)
+                 ? Ok()
+                 : Fail(Status::kNoContainer, "The folder cannot be renamed: " + a2);
     case Op::kCreateBoard:
-      return store_.CreateBoard(a2) ? Ok() : Fail(Status::kExists, "The bulletin board cannot be made: " + a2);
+      return store_.CreateBoard(a2)
+                 ? Ok()
+                 : Fail(Status::kExists, "The bulletin board cannot be made: " + a2);
     case Op::kGetAttachments: {
       std::vector<StoredAttachment> att;
-      if (!store_.Attachments(user_, a2, a3, &att)) return Fail(Status::kNoMessage, "No such message");
+      if (!store_.Attachments(user_, a2, a3, &att))
+        return Fail(Status::kNoMessage, "No such message");
       Value list = Value::Array();
       for (const StoredAttachment& a : att)
         list.items.push_back(Value::Array({Value::Text(a.name), Value::Text(a.content)}));
@@ -209,7 +220,8 @@ Value Gateway::Handle(const Value& r) {
       if (hasPassword && !CheckPassword(a2, u->hash))
         return Fail(Status::kWrongPassword, "Incorrect OpenMail password");
       if (a3.size() > kMaxPassword)
-        return Fail(Status::kPasswordTooLong, "OpenMail passwords may not exceed 8 characters in length");
+        return Fail(Status::kPasswordTooLong,
+                    "OpenMail passwords may not exceed 8 characters in length");
       const std::string hash = a3.empty() ? "-" : HashPassword(a3);
       if (hash.empty() || !store_.SetHash(user_, hash))
         return Fail(Status::kStoreFailed, "Unable to modify OpenMail password");
@@ -219,24 +231,33 @@ Value Gateway::Handle(const Value& r) {
       return Search(r);
     case Op::kGetConfig: {
       std::string text;
-      if (!store_.GetConfig(user_, a2, &text)) return Fail(Status::kNoMessage, "No such configuration file: " + a2);
+      if (!store_.GetConfig(user_, a2, &text))
+        return Fail(Status::kNoMessage, "No such configuration file: " + a2);
       return Ok(Value::Text(text));
     }
     case Op::kPutConfig:
-      return store_.PutConfig(user_, a2, a3) ? Ok() : Fail(Status::kStoreFailed, "Unable to store configuration data");
+      return store_.PutConfig(user_, a2, a3)
+                 ? Ok()
+                 : Fail(Status::kStoreFailed, "Unable to store configuration data");
     case Op::kDeleteConfig:
-      return store_.DeleteConfig(user_, a2) ? Ok() : Fail(Status::kNoMessage, "No such configuration file: " + a2);
+      return store_.DeleteConfig(user_, a2)
+                 ? Ok()
+                 : Fail(Status::kNoMessage, "No such configuration file: " + a2);
     case Op::kListDlists:
       return Ok(TextArray(store_.ListNames()));
     case Op::kReadDlist: {
       std::vector<std::string> members;
-      if (!store_.ReadList(a2, &members)) return Fail(Status::kNoMessage, "Unable to locate Distribution List");
+      if (!store_.ReadList(a2, &members))
+        return Fail(Status::kNoMessage, "Unable to locate Distribution List");
       return Ok(TextArray(members));
     }
     case Op::kWriteDlist:
-      return store_.WriteList(a2, Names(r.At(3))) ? Ok() : Fail(Status::kStoreFailed, "Error creating Distribution List: " + a2);
+      return store_.WriteList(a2, Names(r.At(3)))
+                 ? Ok()
+                 : Fail(Status::kStoreFailed, "Error creating Distribution List: " + a2);
     case Op::kDeleteDlist:
-      return store_.DeleteList(a2) ? Ok() : Fail(Status::kNoMessage, "Unable to locate Distribution List");
+      return store_.DeleteList(a2) ? Ok()
+                                   : Fail(Status::kNoMessage, "Unable to locate Distribution List");
     case Op::kLogin:
       break;
   }
@@ -254,13 +275,16 @@ Value Gateway::Login(const Value& r) {
   const UserRecord* u = store.FindUser(user);
   if (!u) return Fail(Status::kUnknownUser, "No such OpenMail user: " + user);
   if (password.size() > kMaxPassword)
-    return Fail(Status::kPasswordTooLong, "OpenMail passwords may not exceed 8 characters in length");
+    return Fail(Status::kPasswordTooLong,
+                "OpenMail passwords may not exceed 8 characters in length");
   if (u->hash != "-") {
-    if (password.empty()) return Fail(Status::kPasswordRequired, "This account requires an OpenMail password");
+    if (password.empty())
+      return Fail(Status::kPasswordRequired, "This account requires an OpenMail password");
     if (!CheckPassword(password, u->hash))
       return Fail(Status::kWrongPassword, "Incorrect OpenMail password - try again");
   }
-  if (!store.EnsureContainers(user)) return Fail(Status::kStoreFailed, "The store cannot be written");
+  if (!store.EnsureContainers(user))
+    return Fail(Status::kStoreFailed, "The store cannot be written");
   store_ = std::move(store);
   user_ = store_.FindUser(user)->name;
   key_ = NewKey();
@@ -270,14 +294,16 @@ Value Gateway::Login(const Value& r) {
 
 Value Gateway::CheckName(const std::string& name) const {
   if (name.empty() || name.find_first_of(",;<>\n\t") != std::string::npos)
-    return Value::Array({Value::Int(static_cast<int32_t>(NameCheck::kInvalidFormat)), Value::Array()});
+    return Value::Array(
+        {Value::Int(static_cast<int32_t>(NameCheck::kInvalidFormat)), Value::Array()});
   const std::string key = Lower(name);
   std::vector<std::string> partial;
   for (const DirectoryEntry& e : store_.Directory()) {
     if (Lower(e.name) == key) {
       const bool routable = e.type != "external";
-      return Value::Array({Value::Int(static_cast<int32_t>(routable ? NameCheck::kExact : NameCheck::kNotRoutable)),
-                           TextArray({e.name})});
+      return Value::Array(
+          {Value::Int(static_cast<int32_t>(routable ? NameCheck::kExact : NameCheck::kNotRoutable)),
+           TextArray({e.name})});
     }
     if (Lower(e.name).find(key) != std::string::npos) partial.push_back(e.name);
   }
@@ -299,12 +325,13 @@ bool Gateway::Resolve(const std::vector<std::string>& names, std::vector<std::st
     }
     std::vector<std::string> members;
     if (store_.ReadList(name, &members)) {
-      if (seenLists.insert(Lower(name)).second) pending.insert(pending.end(), members.rbegin(), members.rend());
+      if (seenLists.insert(Lower(name)).second)
+        pending.insert(pending.end(), members.rbegin(), members.rend());
       continue;
     }
-    const bool listed = std::any_of(directory.begin(), directory.end(), [&](const DirectoryEntry& e) {
-      return Lower(e.name) == Lower(name);
-    });
+    const bool listed =
+        std::any_of(directory.begin(), directory.end(),
+                    [&](const DirectoryEntry& e) { return Lower(e.name) == Lower(name); });
     *failure = listed ? Fail(Status::kNotRoutable, "Address not routable: " + name)
                       : Fail(Status::kRecipientNotFound, "Name not found in directory: " + name);
     return false;
@@ -374,8 +401,10 @@ Value Gateway::Move(const Value& r, bool keep) {
   std::vector<StoredAttachment> att;
   if (!store_.Read(user_, from, id, &m) || !store_.Attachments(user_, from, id, &att))
     return Fail(Status::kNoMessage, "No such message");
-  if (!store_.HasContainer(user_, to)) return Fail(Status::kNoContainer, "No such container: " + to);
-  if (!store_.Add(user_, to, &m, att)) return Fail(Status::kStoreFailed, "The store cannot be written");
+  if (!store_.HasContainer(user_, to))
+    return Fail(Status::kNoContainer, "No such container: " + to);
+  if (!store_.Add(user_, to, &m, att))
+    return Fail(Status::kStoreFailed, "The store cannot be written");
   if (!keep && !store_.Remove(user_, from, id))
     return Fail(Status::kStoreFailed, "The store cannot be written");
   return Ok(Value::Text(m.id));
@@ -395,14 +424,17 @@ Value Gateway::Search(const Value& r) const {
   Value list = Value::Array();
   for (const StoredMessage& m : store_.List(user_, container)) {
     bool match = false;
-    if (field == "sender") match = Lower(m.sender).find(value) != std::string::npos;
+    if (field == "sender")
+      match = Lower(m.sender).find(value) != std::string::npos;
     else if (field == "keyword")
       match = Lower(m.subject).find(value) != std::string::npos ||
               Lower(m.body).find(value) != std::string::npos;
-    else if (field == "status") match = (value == "read") == m.read;
+    else if (field == "status")
+      match = (value == "read") == m.read;
     else if (field == "date")
       match = m.created.substr(0, 10) >= from && (to.empty() || m.created.substr(0, 10) <= to);
-    else return Fail(Status::kBadRequest, "Unknown search field: " + field);
+    else
+      return Fail(Status::kBadRequest, "Unknown search field: " + field);
     if (match) list.items.push_back(Summary(m));
   }
   return Ok(std::move(list));

@@ -65,7 +65,8 @@ bool MakeDir(const std::string& path) {
 }
 
 bool IsMessageId(const std::string& id) {
-  return id.size() == 8 && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return id.size() == 8 &&
+         std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -280,7 +281,8 @@ bool MailStore::Add(const std::string& user, const std::string& container, Store
   int next = 1;
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     const std::string stem = e.path().stem().string();
-    if (e.path().extension() == ".msg" && IsMessageId(stem)) next = std::max(next, std::stoi(stem) + 1);
+    if (e.path().extension() == ".msg" && IsMessageId(stem))
+      next = std::max(next, std::stoi(stem) + 1);
   }
   m->attachmentNames.clear();
   for (const StoredAttachment& a : attachments) m->attachmentNames.push_back(SafeBaseName(a.name));

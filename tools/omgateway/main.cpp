@@ -76,9 +76,12 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     const std::string a = argv[k];
     if (a == "--add-user" && k + 3 < argc) return AddUser(argv[k + 1], argv[k + 2], argv[k + 3]);
-    if (a == "--channel" && k + 1 < argc) channel = std::atoi(argv[++k]);
-    else if (a == "--stores" && k + 1 < argc) stores = argv[++k];
-    else if (a == "--debug" && k + 1 < argc) debug = std::atoi(argv[++k]);
+    if (a == "--channel" && k + 1 < argc)
+      channel = std::atoi(argv[++k]);
+    else if (a == "--stores" && k + 1 < argc)
+      stores = argv[++k];
+    else if (a == "--debug" && k + 1 < argc)
+      debug = std::atoi(argv[++k]);
     else {
       std::fprintf(stderr, "omgateway: unknown argument %s\n", a.c_str());
       return 2;

@@ -74,19 +74,32 @@ bool ParseMessage(std::string_view text, StoredMessage* out) {
     if (colon == std::string_view::npos) continue;  // a damaged line drops itself
     const std::string_view key = line.substr(0, colon);
     const std::string value(line.substr(colon + 2));
-    if (key == "Sender") m.sender = value;
-    else if (key == "Subject") m.subject = value;
-    else if (key == "To") m.to = Split(value);
-    else if (key == "Cc") m.cc = Split(value);
-    else if (key == "Bc") m.bc = Split(value);
-    else if (key == "Priority") m.priority = value;
-    else if (key == "Sensitivity") m.sensitivity = value;
-    else if (key == "Importance") m.importance = value;
-    else if (key == "Created") m.created = value;
-    else if (key == "Received") m.received = value;
-    else if (key == "Read") m.read = value == "1";
-    else if (key == "Ack-Requested") m.ackRequested = value == "1";
-    else if (key == "Attachment") m.attachmentNames.push_back(SafeBaseName(value));
+    if (key == "Sender")
+      m.sender = value;
+    else if (key == "Subject")
+      m.subject = value;
+    else if (key == "To")
+      m.to = Split(value);
+    else if (key == "Cc")
+      m.cc = Split(value);
+    else if (key == "Bc")
+      m.bc = Split(value);
+    else if (key == "Priority")
+      m.priority = value;
+    else if (key == "Sensitivity")
+      m.sensitivity = value;
+    else if (key == "Importance")
+      m.importance = value;
+    else if (key == "Created")
+      m.created = value;
+    else if (key == "Received")
+      m.received = value;
+    else if (key == "Read")
+      m.read = value == "1";
+    else if (key == "Ack-Requested")
+      m.ackRequested = value == "1";
+    else if (key == "Attachment")
+      m.attachmentNames.push_back(SafeBaseName(value));
   }
   if (at < text.size()) m.body = std::string(text.substr(at));
   *out = std::move(m);

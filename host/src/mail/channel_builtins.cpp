@@ -36,7 +36,8 @@ Value FromMox(MoxData v, int depth = 0) {
   if (WqIsInt(v)) return Value::Int(WqIntFromDataPtr(v));
   if (WqIsFloat(v)) {
     const double d = WqFloatFromDataPtr(v);
-    if (std::floor(d) == d && std::fabs(d) < 2147483647.0) return Value::Int(static_cast<int32_t>(d));
+    if (std::floor(d) == d && std::fabs(d) < 2147483647.0)
+      return Value::Int(static_cast<int32_t>(d));
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", d);
     return Value::Text(text);

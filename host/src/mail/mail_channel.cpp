@@ -46,7 +46,7 @@ std::shared_ptr<Process> Find(int handle) {
 }
 
 bool Executable(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 

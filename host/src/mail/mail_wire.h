@@ -13,7 +13,7 @@
 namespace mailwire {
 
 inline constexpr uint32_t kMaxFrame = 16u << 20;  // bytes of one frame's value
-inline constexpr int kMaxDepth = 16;               // arrays inside arrays
+inline constexpr int kMaxDepth = 16;              // arrays inside arrays
 
 struct Value {
   enum class Kind : uint8_t { kNull = 0, kInt = 1, kText = 2, kArray = 3 };
