@@ -18,7 +18,8 @@ MoxFunction FindHostBuiltin(const std::string& key) {
           host::files::InsetBuiltins(), host::files::ConverterBuiltins(),
           host::tasks::DocumentBuiltins(), host::dialogs::DialogBuiltins(),
           host::dialogs::MessageBuiltins(), host::dialogs::OpenDialogBuiltins(),
-          host::dialogs::DocMacroBuiltins(), host::mail::ChannelBuiltins()})
+          host::dialogs::DocMacroBuiltins(), host::mail::ChannelBuiltins(),
+          host::dialogs::SaveCheckBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

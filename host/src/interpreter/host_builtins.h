@@ -49,6 +49,7 @@ std::span<const host::interp::HostBuiltin> DialogBuiltins();
 std::span<const host::interp::HostBuiltin> MessageBuiltins();
 std::span<const host::interp::HostBuiltin> OpenDialogBuiltins();
 std::span<const host::interp::HostBuiltin> DocMacroBuiltins();
+std::span<const host::interp::HostBuiltin> SaveCheckBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
 std::span<const host::interp::HostBuiltin> ChannelBuiltins();
