@@ -54,8 +54,9 @@ MoxData SaveVersionCheck(int32_t n, const MoxData* a) {
   const int status = AFileInfoFromHeader(line, &info);
   if (status != wqrt::kHeaderNeedsNewerReader && info.version <= AGetCurrentVersion())
     return Boolean(true);
-  const std::string text = path + " was written by a newer version. Saving replaces it in the "
-                                  "format of this version. Save anyway?";
+  const std::string text = path +
+                           " was written by a newer version. Saving replaces it in the "
+                           "format of this version. Save anyway?";
   return Boolean(ShowMessage("yesno", "Save", {text}, {"yes", "no"}) == "yes");
 }
 

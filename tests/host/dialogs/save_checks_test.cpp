@@ -17,7 +17,9 @@
 
 namespace {
 
-MoxData Text(const std::string& s) { return WqMakeStrData(static_cast<int32_t>(s.size()), s.c_str()); }
+MoxData Text(const std::string& s) {
+  return WqMakeStrData(static_cast<int32_t>(s.size()), s.c_str());
+}
 
 class SaveChecksTest : public InterpreterTest {
  protected:
@@ -92,9 +94,9 @@ TEST_F(SaveChecksTest, ChmodSetsThePermissionBitsOfAPlainFile) {
   }
   EXPECT_EQ(gwtest::CallByNameText("CHMOD_ABSOLUTE@", {Text(scratch_.path()), WqMakeIntData(0777)}),
             "0 0");
-  EXPECT_EQ(gwtest::CallByNameText("CHMOD_ABSOLUTE@",
-                                   {Text(scratch_.File("none")), WqMakeIntData(0644)}),
-            "0 0");
+  EXPECT_EQ(
+      gwtest::CallByNameText("CHMOD_ABSOLUTE@", {Text(scratch_.File("none")), WqMakeIntData(0644)}),
+      "0 0");
   EXPECT_EQ(gwtest::CallByNameText("CHMOD_ABSOLUTE@", {Text(path), Text("rw")}), "0 0");
 }
 

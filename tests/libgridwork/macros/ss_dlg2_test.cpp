@@ -111,9 +111,7 @@ class SsDlg2Test : public ::testing::Test {
   // is modified (1006), read-only (1308) or a child (1309), and that the
   // calling macro may close it (1267 op 28).
   void Answer(const Doc& doc) {
-    gAnswers[1009] = [doc](MoxData) {
-      return Make({doc.name, 0, doc.onDisk, 0, 1, 1, 1, 441});
-    };
+    gAnswers[1009] = [doc](MoxData) { return Make({doc.name, 0, doc.onDisk, 0, 1, 1, 1, 441}); };
     gAnswers[1006] = [doc](MoxData) { return Make({doc.modified}); };
     gAnswers[1308] = [doc](MoxData) { return Make(doc.readOnly); };
     gAnswers[1309] = [doc](MoxData) { return Make(doc.child); };
@@ -224,8 +222,8 @@ TEST_F(SsDlg2Test, SaveAsOffersTheNativeNameAndSavesUnderTheChosenOne) {
   Answer({"/data/budget.xls", 1});
   gSheetCalls.clear();
   EXPECT_EQ(gwtest::CallByNameText("ss_save_as_dlg@", {}), "0 1");
-  EXPECT_EQ(Writes(), (std::vector<std::string>{"[null, 0, 1008, [\"" + chosen_ + "\", 0, 1, 1, 0]]",
-                                                kSave}));
+  EXPECT_EQ(Writes(), (std::vector<std::string>{
+                          "[null, 0, 1008, [\"" + chosen_ + "\", 0, 1, 1, 0]]", kSave}));
 }
 
 // Closing: an unmodified document closes at once; a modified one asks, and
