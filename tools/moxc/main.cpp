@@ -5,6 +5,8 @@
 //   moxc --list [-I DIR]... SOURCE.mox
 //
 // Errors go to standard error as "file:line: message"; the exit status is 1.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -27,6 +29,15 @@ int Usage() {
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
+  // A device or pipe (-o /dev/null) is written in place: a rename would
+  // replace the device node itself.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+  }
   // Written beside the target and renamed over it, so an interrupted build
   // never leaves half a file that looks up to date.
   const std::string temporary = path + ".tmp";
