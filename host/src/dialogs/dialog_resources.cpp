@@ -111,7 +111,8 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
     }
     const auto kind = KindOfWord(word);
     if (!kind) return fail("not a control kind");
-    if (t.size() < 3 || t[1].quoted || !t[2].quoted)
+    // A name with a blank in it ("new word") is written quoted.
+    if (t.size() < 3 || !t[2].quoted || t[1].text.empty())
       return fail("a control is a kind, a name and a text");
     Control c;
     c.kind = *kind;

@@ -32,7 +32,12 @@ MoxData Preferences(int32_t n, const MoxData* a) {
   return WqMakeStrData(-1, GetProfileByStr(TextArg(n, a, 0).c_str()));
 }
 
+// CHANGE_PROFILE_(KEY or CODE, TEXT).
 MoxData ChangeProfile(int32_t n, const MoxData* a) {
+  if (WqIsNumber(Arg(n, a, 0))) {
+    host::prefs::SetByCode(WqIntFromDataPtr(Arg(n, a, 0)), TextArg(n, a, 1));
+    return 0;
+  }
   const std::string key = TextArg(n, a, 0);
   if (key.empty()) RaiseMacroError("A profile key needs a name");
   host::prefs::SetByName(key, TextArg(n, a, 1));

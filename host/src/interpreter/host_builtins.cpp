@@ -19,7 +19,8 @@ MoxFunction FindHostBuiltin(const std::string& key) {
           host::tasks::DocumentBuiltins(), host::dialogs::DialogBuiltins(),
           host::dialogs::MessageBuiltins(), host::dialogs::OpenDialogBuiltins(),
           host::dialogs::DocMacroBuiltins(), host::mail::ChannelBuiltins(),
-          host::dialogs::SaveCheckBuiltins()})
+          host::dialogs::SaveCheckBuiltins(), host::texts::MeasureBuiltins(),
+          host::texts::DictionaryBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

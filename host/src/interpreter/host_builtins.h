@@ -44,6 +44,10 @@ std::span<const host::interp::HostBuiltin> ConverterBuiltins();
 namespace host::tasks {
 std::span<const host::interp::HostBuiltin> DocumentBuiltins();
 }
+namespace host::texts {
+std::span<const host::interp::HostBuiltin> MeasureBuiltins();
+std::span<const host::interp::HostBuiltin> DictionaryBuiltins();
+}  // namespace host::texts
 namespace host::dialogs {
 std::span<const host::interp::HostBuiltin> DialogBuiltins();
 std::span<const host::interp::HostBuiltin> MessageBuiltins();

@@ -4,17 +4,20 @@
 // WQ_PRINT_OUTPUT names, else to its document's name with ".pdf" beside the
 // document ("Untitled.pdf" in the working folder for a new one), through
 // the sheet's print command; the status line of the sheet's window says
-// where, or why it failed. Control+Shift+P's macro stands in for the preview
-// dialog the same way, and the preview's keys run the preview command's
-// sub-codes on the sheet that owns it.
+// where, or why it failed. WQ_PREVIEW_SHEET@ starts the preview the same way
+// (Control+Shift+P starts the sheet module's own SS_PREVIEW@), the
+// preview's keys run the preview command's sub-codes on the sheet that owns
+// it, and DEVSEND$ prints a finished print file.
 #include <cstdlib>
 #include <string>
 
 #include "../files/files_internal.h"
 #include "../internal/host_status.h"
+#include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
+#include "host/print.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 
@@ -115,7 +118,23 @@ MoxData PreviewPreviousView(int32_t, const MoxData*) { return Preview(7, 0); }
 MoxData PreviewTrueSize(int32_t, const MoxData*) { return Preview(8, 0); }
 MoxData PreviewMargins(int32_t, const MoxData*) { return Preview(9, 0); }
 
+// DEVSEND$(FILE, OUTPUT): a finished print file (a spool file or
+// PostScript) to the print service, printed to OUTPUT as WqPrintFile does;
+// the file is kept. 1, or the service's error raised with its reason.
+MoxData DevSend(int32_t n, const MoxData* a) {
+  const std::string file = host::interp::TextArg(n, a, 0);
+  const std::string output = host::interp::TextArg(n, a, 1);
+  if (file.empty() || output.empty())
+    MoxStrAbort(4135, XLT("Print failed"), XLT("A file to print and an output are needed"));
+  const char* title = nullptr;
+  const char* detail = nullptr;
+  const int32_t status = WqPrintFile(file.c_str(), output.c_str(), &title, &detail);
+  if (status != 0) MoxStrAbort(status, title ? title : "", detail ? detail : "");
+  return WqMakeIntData(1);
+}
+
 constexpr host::interp::HostBuiltin kBuiltins[] = {
+    {"DEVSEND$", &DevSend},
     {"WQ_PRINT_SHEET@", &PrintSheet},
     {"WQ_PREVIEW_SHEET@", &PreviewSheet},
     {"WQ_PREVIEW_CLOSE@", &PreviewClose},

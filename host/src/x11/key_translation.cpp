@@ -94,7 +94,7 @@ constexpr KeyRow kKeyTable[] = {
     {XK_Left, Mod1Mask, 52, 0, nullptr},
     {XK_Right, Mod1Mask, 53, 0, nullptr},
     {XK_p, ControlMask, 0, 0, "WQ_PRINT_SHEET@"},
-    {XK_p, ControlMask | ShiftMask, 0, 0, "WQ_PREVIEW_SHEET@"},
+    {XK_p, ControlMask | ShiftMask, 0, 0, "SS_PREVIEW@"},
 };
 
 // The print preview's menu bar: its pages and views, true size, the margin
