@@ -20,7 +20,7 @@ MoxFunction FindHostBuiltin(const std::string& key) {
           host::dialogs::MessageBuiltins(), host::dialogs::OpenDialogBuiltins(),
           host::dialogs::DocMacroBuiltins(), host::mail::ChannelBuiltins(),
           host::dialogs::SaveCheckBuiltins(), host::texts::MeasureBuiltins(),
-          host::texts::DictionaryBuiltins()})
+          host::texts::DictionaryBuiltins(), host::x11::WindowBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

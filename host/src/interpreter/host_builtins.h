@@ -48,6 +48,9 @@ namespace host::texts {
 std::span<const host::interp::HostBuiltin> MeasureBuiltins();
 std::span<const host::interp::HostBuiltin> DictionaryBuiltins();
 }  // namespace host::texts
+namespace host::x11 {
+std::span<const host::interp::HostBuiltin> WindowBuiltins();
+}
 namespace host::dialogs {
 std::span<const host::interp::HostBuiltin> DialogBuiltins();
 std::span<const host::interp::HostBuiltin> MessageBuiltins();

@@ -4,6 +4,7 @@
 // setup and insert and delete checks, the preferences over both dialogs and
 // the setters, and the sheet lock's password.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -446,6 +448,118 @@ TEST_F(SsDlgTest, ListDialogsWithNothingToListDoNotOpen) {
               std::string("4135 [\"") + c.message + "\", \"\"]");
   }
   EXPECT_TRUE(hosttest::ShownDialogs().empty());
+}
+
+TEST_F(SsDlgTest, DocumentNamesComeFromTheWindowTitles) {
+  const struct {
+    const char* title;
+    const char* name;
+  } kCases[] = {{"/data/budget.ms", "\"budget.ms\""},
+                {"(Read Only) /data/budget.ms:2", "\"budget.ms\""},
+                {"Sheet.MS", "\"Sheet.MS\""},
+                {"/data/notes.txt", "null"},
+                {"a:b.ms", "\"a:b.ms\""},
+                {"", "null"}};
+  for (const auto& c : kCases)
+    EXPECT_EQ(gwtest::CallByNameText("ss_get_name_from_title_", {Text(c.title)}),
+              std::string("0 ") + c.name)
+        << c.title;
+  hosttest::RegisterMoxFunction("WINDOW_LIST@", [](std::span<const MoxData>) -> MoxData {
+    MoxData list = WqMakeArray(0);
+    const char* const kTitles[] = {"/a/Sheet.ms", "/b/Sheet1.ms:2", "/c/Chart.gr"};
+    for (int i = 0; i < 3; ++i) {
+      MoxData row = WqAddIntToArray(WqMakeArray(0), 0, i + 1);
+      row = WqAddStrToArray(row, 1, kTitles[i]);
+      list = WqAddDataToArray(list, i, row);
+      WqFreeData(row);
+    }
+    return list;
+  });
+  EXPECT_EQ(gwtest::CallByNameText("ss_get_doc_list_", {}), "0 [\"Sheet.ms\", \"Sheet1.ms\"]");
+  EXPECT_EQ(gwtest::CallByNameText("ss_new_name$", {}), "0 \"Sheet2.ms\"");
+}
+
+// The spelling walk over a sheet of four text cells, with a word list and a
+// home folder of the test's own.
+class SsDlgSpellTest : public SsDlgTest {
+ protected:
+  void SetUp() override {
+    SsDlgTest::SetUp();
+    char dir[] = "/tmp/ssdlgspellXXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    root_ = dir;
+    ::mkdir((root_ + "/lists").c_str(), 0755);
+    std::ofstream(root_ + "/lists/american-english") << "the\ncat\nsat\non\nmat\ndog\n";
+    ::setenv("WQHOME", (root_ + "/home").c_str(), 1);
+    ::setenv("WQ_DICT_DIR", (root_ + "/lists").c_str(), 1);
+    // 1314: [op, cell, text]; op 1 the next text cell after the cell.
+    gAnswers[1314] = [](MoxData args) -> MoxData {
+      static const char* const kCells[][2] = {
+          {"A:A1", "the cat"}, {"A:A2", "the dgo sat"}, {"A:A3", "on on the mat"}, {"A:A4", "dog"}};
+      const MoxData a = WqArrayElement(args, 3);
+      const int op = WqIntFromArray(a, 0);
+      const std::string cell = WqStrPtrFromArray(a, 1);
+      if (op == 3) return Text(WqStrPtrFromArray(a, 2));
+      int at = -1;
+      for (int i = 0; i < 4; ++i)
+        if (cell == kCells[i][0]) at = i;
+      const int next = op == 1 ? at + 1 : at;
+      MoxData out = WqMakeArray(0);
+      if (next < 0 || next >= 4) {
+        out = WqAddStrToArray(out, 0, "END");
+        return WqAddStrToArray(out, 1, cell.c_str());
+      }
+      out = WqAddStrToArray(out, 0, kCells[next][1]);
+      return WqAddStrToArray(out, 1, kCells[next][0]);
+    };
+  }
+  void TearDown() override {
+    ::unsetenv("WQHOME");
+    ::unsetenv("WQ_DICT_DIR");
+    std::system(("rm -rf " + root_).c_str());
+    SsDlgTest::TearDown();
+  }
+  std::string root_;
+};
+
+TEST_F(SsDlgSpellTest, TheWalkStopsAtEachCellWithAProblem) {
+  EXPECT_EQ(gwtest::CallByNameText("ss_spell_check_next_celldata$", {0, Text("A:A1")}),
+            "0 [\"the dgo sat\", \"A:A2\", [\"wpSpellMisspell\", 4, 3, \"dgo\"]]");
+  EXPECT_EQ(gwtest::CallByNameText("ss_spell_check_next_celldata$", {0, Text("A:A2")}),
+            "0 [\"on on the mat\", \"A:A3\", [\"wpSpellRepeatedWords\", 3, 2, \"on\"]]");
+  EXPECT_EQ(gwtest::CallByNameText("ss_spell_check_next_celldata$", {0, Text("A:A3")}), "0 null");
+  // A word skipped for good is no problem any more, and the skip file is private.
+  MoxData skip = 0;
+  MoxData none = WqMakeArray(0);
+  ASSERT_EQ(MoxCallByNameMoxArgArray("ss_get_skip_dict$", &skip, none), 0);
+  const std::string path = WqStrPtrFromArray(skip, 2);
+  WqFreeData(skip);
+  WqFreeData(none);
+  EXPECT_EQ(path, root_ + "/home/skip.dct");
+  gwtest::CallByNameText("text_dict_create@", {Text(path.c_str()), Text("dgo")});
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(gwtest::CallByNameText("ss_spell_check_next_celldata$", {0, Text("A:A1")}),
+            "0 [\"on on the mat\", \"A:A3\", [\"wpSpellRepeatedWords\", 3, 2, \"on\"]]");
+}
+
+TEST_F(SsDlgSpellTest, ReplaceAllChangesWholeWordsOnly) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } kCases[] = {{"teh cat", "\"the cat\""},
+                {"teh teh", "\"the the\""},
+                {"tehran teh", "\"tehran the\""},
+                {"xteh", "\"xteh\""},
+                {"a dgo", "\"a dog\""}};
+  for (const auto& c : kCases) {
+    MoxData from = WqAddStrToArray(WqAddStrToArray(WqMakeArray(0), 0, "teh"), 1, "dgo");
+    MoxData to = WqAddStrToArray(WqAddStrToArray(WqMakeArray(0), 0, "the"), 1, "dog");
+    EXPECT_EQ(gwtest::CallByNameText("ss_search_and_repl_fm_arr$", {Text(c.text), from, to}),
+              std::string("0 ") + c.expected)
+        << c.text;
+  }
 }
 
 }  // namespace

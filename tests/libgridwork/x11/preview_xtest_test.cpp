@@ -19,8 +19,10 @@
 
 #include "commands/mox_dispatch.h"
 #include "host/macro_values.h"
+#include "host/testing/interpreter_testing.h"
 #include "host/testing/x11_testing.h"
 #include "loop_task_fixture.h"
+#include "macros/mox_install.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
@@ -35,6 +37,15 @@ namespace {
 
 class PreviewKeyTest : public testing::LoopTaskTest {
  protected:
+  // Control+Shift+P starts the dialog module's preview macro.
+  void Open(const std::string& path) {
+    ASSERT_NO_FATAL_FAILURE(LoopTaskTest::Open(path));
+    ASSERT_EQ(SSMoxInstall(), 0);
+  }
+  void TearDown() override {
+    LoopTaskTest::TearDown();
+    hosttest::ResetInterpreter();
+  }
   std::string Document(const std::string& name = "rows.ms",
                        const std::string& fixture = "print_r60.ms") {
     std::ifstream in(std::string(GW_SOURCE_DIR) + "/tests/tools/fixtures/" + fixture);
