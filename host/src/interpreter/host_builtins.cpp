@@ -16,11 +16,12 @@ MoxFunction FindHostBuiltin(const std::string& key) {
          {NumberedBuiltins(), host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
           host::feeds::FeedBuiltins(), host::print::PrintBuiltins(), host::files::FileBuiltins(),
           host::files::InsetBuiltins(), host::files::ConverterBuiltins(),
-          host::tasks::DocumentBuiltins(), host::dialogs::DialogBuiltins(),
-          host::dialogs::MessageBuiltins(), host::dialogs::OpenDialogBuiltins(),
-          host::dialogs::DocMacroBuiltins(), host::mail::ChannelBuiltins(),
-          host::dialogs::SaveCheckBuiltins(), host::texts::MeasureBuiltins(),
-          host::texts::DictionaryBuiltins(), host::x11::WindowBuiltins()})
+          host::files::InsetSiblingBuiltins(), NumberBuiltins(), host::tasks::DocumentBuiltins(),
+          host::dialogs::DialogBuiltins(), host::dialogs::MessageBuiltins(),
+          host::dialogs::OpenDialogBuiltins(), host::dialogs::DocMacroBuiltins(),
+          host::mail::ChannelBuiltins(), host::dialogs::SaveCheckBuiltins(),
+          host::texts::MeasureBuiltins(), host::texts::DictionaryBuiltins(),
+          host::x11::WindowBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

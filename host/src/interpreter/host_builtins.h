@@ -21,6 +21,9 @@ struct HostBuiltin {
 // The builtin of that upper-cased name, or null.
 MoxFunction FindHostBuiltin(const std::string& key);
 
+// MIN@ and MAX@.
+std::span<const HostBuiltin> NumberBuiltins();
+
 }  // namespace host::interp
 
 // The families' tables.
@@ -40,6 +43,7 @@ namespace host::files {
 std::span<const host::interp::HostBuiltin> FileBuiltins();
 std::span<const host::interp::HostBuiltin> InsetBuiltins();
 std::span<const host::interp::HostBuiltin> ConverterBuiltins();
+std::span<const host::interp::HostBuiltin> InsetSiblingBuiltins();
 }  // namespace host::files
 namespace host::tasks {
 std::span<const host::interp::HostBuiltin> DocumentBuiltins();

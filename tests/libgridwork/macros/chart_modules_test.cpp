@@ -399,6 +399,10 @@ TEST_F(ChartModulesTest, TheSheetsChartProceduresDrawResizeRenameAndMeasure) {
   EXPECT_EQ(gwtest::CallByNameText("ss_update_chart$", {Make(77), Text("Chart 9"), Make(0)}),
             "0 0");
   EXPECT_EQ(gSeen, std::vector<std::string>{"GFX_CHART_GET_CHARTS@(77)"});
+  // The object shows the chart with what else its graphic draws.
+  hosttest::RegisterMoxFunction("measure_inset_object$", [](std::span<const MoxData>) {
+    return Make({{1000, 1, 0, "mils"}, {4000, 3000}});
+  });
   EXPECT_EQ(gwtest::CallByNameText("ss_gfx_object_get_extent$", {Make(77), Text("Chart 1")}),
             "0 [0, 0, 3999, 2999]");
   gSeen.clear();
