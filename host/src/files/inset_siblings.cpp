@@ -61,8 +61,7 @@ MoxData StartAppTask(int32_t n, const MoxData* a) {
     MoxStrAbort(kMissing, "No application here edits this kind of document", title.c_str());
   const std::string file = "-v" + path, name = "-N" + title;
   const std::vector<const char*> argv{"gridwork", "-S", file.c_str(), name.c_str(), nullptr};
-  const TaskId task =
-      ACpproc(WQ_APP_SPREADSHEET, static_cast<int>(argv.size() - 1), argv.data());
+  const TaskId task = ACpproc(WQ_APP_SPREADSHEET, static_cast<int>(argv.size() - 1), argv.data());
   if (task == 0) MoxStrAbort(kMissing, "The spreadsheet task did not start", path.c_str());
   return WqMakeIntData(DezoUIDPid(task));
 }
@@ -94,14 +93,10 @@ MoxData DbaseSsFromData(int32_t, const MoxData*) {
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"NEW_INSET_FILENAME@", &NewInsetFilename},
-    {"START_APP_TASK$", &StartAppTask},
-    {"WPX_CREATE_INSTANCE@", &WpxCreateInstance},
-    {"FORMAT_WP_OBJECT_DLG@", &FormatWpObjectDlg},
-    {"FILTER_HTML_TO_WP@", &FilterHtmlToWp},
-    {"CREATE_BUILDER@", &CreateBuilder},
-    {"BUILDER_APPLICATION@", &BuilderApplication},
-    {"DBASE_SS_FROM_DATA$", &DbaseSsFromData},
+    {"NEW_INSET_FILENAME@", &NewInsetFilename},    {"START_APP_TASK$", &StartAppTask},
+    {"WPX_CREATE_INSTANCE@", &WpxCreateInstance},  {"FORMAT_WP_OBJECT_DLG@", &FormatWpObjectDlg},
+    {"FILTER_HTML_TO_WP@", &FilterHtmlToWp},       {"CREATE_BUILDER@", &CreateBuilder},
+    {"BUILDER_APPLICATION@", &BuilderApplication}, {"DBASE_SS_FROM_DATA$", &DbaseSsFromData},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ MoxFunction FindHostBuiltin(const std::string& key) {
           host::dialogs::OpenDialogBuiltins(), host::dialogs::DocMacroBuiltins(),
           host::mail::ChannelBuiltins(), host::dialogs::SaveCheckBuiltins(),
           host::texts::MeasureBuiltins(), host::texts::DictionaryBuiltins(),
-          host::x11::WindowBuiltins()})
+          host::x11::WindowBuiltins(), host::dialogs::ClipArtBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

@@ -61,6 +61,7 @@ std::span<const host::interp::HostBuiltin> MessageBuiltins();
 std::span<const host::interp::HostBuiltin> OpenDialogBuiltins();
 std::span<const host::interp::HostBuiltin> DocMacroBuiltins();
 std::span<const host::interp::HostBuiltin> SaveCheckBuiltins();
+std::span<const host::interp::HostBuiltin> ClipArtBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
 std::span<const host::interp::HostBuiltin> ChannelBuiltins();

@@ -20,10 +20,14 @@ std::string Unquoted(const std::string& result) { return result.substr(3, result
 using InsetSiblingsTest = FileTest;
 
 TEST_F(InsetSiblingsTest, ANewDocumentGetsANewPrivateEmptyFileOfItsKind) {
-  const std::string sheet = Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(203)}));
-  const std::string again = Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(203)}));
-  const std::string graphic = Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(201)}));
-  const std::string words = Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(200)}));
+  const std::string sheet =
+      Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(203)}));
+  const std::string again =
+      Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(203)}));
+  const std::string graphic =
+      Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(201)}));
+  const std::string words =
+      Unquoted(gwtest::CallByNameText("NEW_INSET_FILENAME@", {WqMakeIntData(200)}));
   EXPECT_NE(sheet, again);
   EXPECT_EQ(sheet.substr(sheet.size() - 3), ".ms");
   EXPECT_EQ(graphic.substr(graphic.size() - 3), ".mg");
@@ -56,8 +60,8 @@ TEST_F(InsetSiblingsTest, TheAbsentApplicationsSayWhatIsMissing) {
 // is an application here.
 TEST_F(InsetSiblingsTest, AnObjectsApplicationStartsOnlyOnAFileItCanEdit) {
   const std::string file = MakeFile("doc.ms");
-  EXPECT_EQ(gwtest::CallByNameText("START_APP_TASK$", {WqMakeIntData(3), Text(dir_ + "/none.ms"),
-                                                       Text("t")}),
+  EXPECT_EQ(gwtest::CallByNameText("START_APP_TASK$",
+                                   {WqMakeIntData(3), Text(dir_ + "/none.ms"), Text("t")}),
             "4135 [\"The object's file does not exist\", \"" + dir_ + "/none.ms\"]");
   EXPECT_EQ(gwtest::CallByNameText("START_APP_TASK$", {WqMakeIntData(3), Text(dir_), Text("t")}),
             "4135 [\"The object's file does not exist\", \"" + dir_ + "\"]");

@@ -89,7 +89,8 @@ std::string Args(std::span<const MoxData> args) {
 }
 
 // Registers a stand-in that records its calls and gives `answer`.
-void Record(const std::string& name, std::function<MoxData()> answer = [] { return MoxData{0}; }) {
+void Record(
+    const std::string& name, std::function<MoxData()> answer = [] { return MoxData{0}; }) {
   hosttest::RegisterMoxFunction(name, [name, answer](std::span<const MoxData> args) {
     gSeen.push_back(name + "(" + Args(args) + ")");
     return answer();
@@ -135,8 +136,7 @@ class SsobjectTest : public ::testing::Test {
     gAnswers[1240] = [](MoxData) { return Make({"Pic", "Chart 1"}); };
     gAnswers[1086] = [](MoxData args) {
       const std::string name = WqStrFromArray(args, 3);
-      if (name == "Chart 1")
-        return Make({"Chart 1", 2, 1, 0, 0, 0, 1, V(), "", 0, V(), V(), ""});
+      if (name == "Chart 1") return Make({"Chart 1", 2, 1, 0, 0, 0, 1, V(), "", 0, V(), V(), ""});
       return Make({"Pic", 1, 1, 0, 1, 1, 1, "/data/pic.png", "my_start@", 0, V(), V(), ""});
     };
     gAnswers[1236] = [](MoxData) { return Make({0, -1, 77}); };
@@ -167,7 +167,9 @@ TEST_F(SsobjectTest, CommandProceduresPackTheirArgumentsAsTheCommandsReadThem) {
       {"ss_insert_button@",
        {"Go", "Go!", "go@", V(), 1},
        "[null, 0, 1064, [\"Go\", \"Go!\", \"go@\", null]]"},
-      {"ss_format_button@", {"Go", "Stop", "stop@"}, "[null, 0, 1064, [\"Go\", \"Stop\", \"stop@\", null], 1]"},
+      {"ss_format_button@",
+       {"Go", "Stop", "stop@"},
+       "[null, 0, 1064, [\"Go\", \"Stop\", \"stop@\", null], 1]"},
       {"ss_get_objects@", {2, 1}, "[null, 0, 1096, 2, 1]"},
       {"ss_draw_objects@", {}, "[null, 0, 1098]"},
   };
@@ -194,8 +196,7 @@ TEST_F(SsobjectTest, ASettingChangesAloneTheRestGoesBackAsRead) {
        "\"Pic\", 1, 1, 1, 1, 1, 1, \"/data/pic.png\", \"my_start@\", 0"},
       {"ss_set_object_locked@", 0,
        "\"Pic\", 1, 1, 0, 0, 1, 1, \"/data/pic.png\", \"my_start@\", 0"},
-      {"ss_set_object_print@", 0,
-       "\"Pic\", 1, 1, 0, 1, 1, 0, \"/data/pic.png\", \"my_start@\", 0"},
+      {"ss_set_object_print@", 0, "\"Pic\", 1, 1, 0, 1, 1, 0, \"/data/pic.png\", \"my_start@\", 0"},
       {"ss_set_object_path@", "/data/new.png",
        "\"Pic\", 1, 1, 0, 1, 1, 1, \"/data/new.png\", \"my_start@\", 0"},
   };
@@ -203,10 +204,10 @@ TEST_F(SsobjectTest, ASettingChangesAloneTheRestGoesBackAsRead) {
     SCOPED_TRACE(c.procedure);
     gSeen.clear();
     EXPECT_EQ(gwtest::CallByNameText(c.procedure, {Text("Pic"), Make(c.value)}).substr(0, 2), "0 ");
-    EXPECT_EQ(Sheet(), (std::vector<std::string>{
-                           "[null, 0, 1086, \"Pic\"]",
-                           "[null, 0, 1087, \"Pic\", [" + std::string(c.written) +
-                               ", null, null, \"\"]]"}));
+    EXPECT_EQ(Sheet(),
+              (std::vector<std::string>{
+                  "[null, 0, 1086, \"Pic\"]",
+                  "[null, 0, 1087, \"Pic\", [" + std::string(c.written) + ", null, null, \"\"]]"}));
   }
 }
 
@@ -214,8 +215,9 @@ TEST_F(SsobjectTest, RenamingRefusesAUsedOrInvalidNameBeforeTheSheetHearsOfIt) {
   AnswerAsASheetWithTwoObjects();
   EXPECT_EQ(gwtest::CallByNameText("ss_rename_object@", {Text("Pic"), Text("chart 1")}),
             "4135 [\"Object name already in use\", \"chart 1\"]");
-  const char* const kInvalid[] = {"", "   ", "a.b", "x+y", "Total$",
-                                  "0123456789012345678901234567890123456789012345678901234567890"};
+  const char* const kInvalid[] = {
+      "",    "   ",    "a.b",
+      "x+y", "Total$", "0123456789012345678901234567890123456789012345678901234567890"};
   for (const char* name : kInvalid) {
     SCOPED_TRACE(name);
     const std::string trimmed = std::string(name) == "   " ? "" : name;
@@ -233,11 +235,11 @@ TEST_F(SsobjectTest, RenamingRefusesAUsedOrInvalidNameBeforeTheSheetHearsOfIt) {
 TEST_F(SsobjectTest, AChartTakesItsNewNameInItsGraphicToo) {
   AnswerAsASheetWithTwoObjects();
   Record("GFX_CHART_RENAME@", [] { return WqMakeIntData(1); });
-  EXPECT_EQ(gwtest::CallByNameText("ss_rename_object@", {Text("Chart 1"), Text(" Sales ")})
-                .substr(0, 2),
-            "0 ");
-  const auto rename = std::find(gSeen.begin(), gSeen.end(),
-                                "GFX_CHART_RENAME@(77, \"Chart 1\", \"Sales\")");
+  EXPECT_EQ(
+      gwtest::CallByNameText("ss_rename_object@", {Text("Chart 1"), Text(" Sales ")}).substr(0, 2),
+      "0 ");
+  const auto rename =
+      std::find(gSeen.begin(), gSeen.end(), "GFX_CHART_RENAME@(77, \"Chart 1\", \"Sales\")");
   const auto sheet =
       std::find(gSeen.begin(), gSeen.end(), "sheet [null, 0, 1218, [\"Chart 1\", \"Sales\"]]");
   ASSERT_NE(rename, gSeen.end());
@@ -272,10 +274,10 @@ TEST_F(SsobjectTest, InstancesAreMadeByKind) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.result);
-    EXPECT_EQ(gwtest::CallByNameText("ss_insert_inset$", {Make(4), Text("/data/doc"),
-                                                          Make(c.appType), Make(c.docType),
-                                                          Make(c.iconOnly)}),
-              c.result);
+    EXPECT_EQ(
+        gwtest::CallByNameText("ss_insert_inset$", {Make(4), Text("/data/doc"), Make(c.appType),
+                                                    Make(c.docType), Make(c.iconOnly)}),
+        c.result);
   }
   EXPECT_TRUE(Saw("utility [1, 4]")) << "a sheet's instance for the calling top task";
 }
@@ -286,11 +288,9 @@ TEST_F(SsobjectTest, AnIconInsertReadsTheKindsIconNotTheDocument) {
     icon = WqStrPtrFromDataPtr(args[1]);
     return WqMakeIntData(1);
   });
-  const std::pair<int, const char*> kIcons[] = {{3, "ssobj.mg"},   {2, "geobj.mg"},
-                                                {7, "sqlobj.mg"},  {6, "eqnobj.mg"},
-                                                {1, "wpobj.mg"},   {9, "htmlobj.mg"},
-                                                {11, "peobj.mg"},  {5, "auobj.mg"},
-                                                {42, "unkobj.mg"}};
+  const std::pair<int, const char*> kIcons[] = {
+      {3, "ssobj.mg"},   {2, "geobj.mg"},  {7, "sqlobj.mg"}, {6, "eqnobj.mg"}, {1, "wpobj.mg"},
+      {9, "htmlobj.mg"}, {11, "peobj.mg"}, {5, "auobj.mg"},  {42, "unkobj.mg"}};
   for (const auto& [appType, name] : kIcons) {
     SCOPED_TRACE(name);
     gSeen.clear();
@@ -305,8 +305,8 @@ TEST_F(SsobjectTest, AnIconInsertReadsTheKindsIconNotTheDocument) {
   }
   // Not as an icon, the sheet reads the document into its instance.
   gSeen.clear();
-  EXPECT_EQ(gwtest::CallByNameText("ss_ins_read_file$", {Make(31), Text("/data/budget.ms"),
-                                                         Make(3), Make(203), 0, Make(0)}),
+  EXPECT_EQ(gwtest::CallByNameText("ss_ins_read_file$", {Make(31), Text("/data/budget.ms"), Make(3),
+                                                         Make(203), 0, Make(0)}),
             "0 31");
   EXPECT_EQ(gSeen, std::vector<std::string>{"utility [3, 31, \"/data/budget.ms\", null, 0]"});
 }
@@ -335,10 +335,10 @@ TEST_F(SsobjectTest, AStartMacroRunsOnlyAsTheDocumentMacroSettingAllows) {
                                     Text("t"), Make(0), Make(0)}),
             "4135 [\"The object's start macro did not run\", \"delete_file@\"]");
   // Without a macro, a kind no application here edits says so.
-  EXPECT_EQ(gwtest::CallByNameText("ss_start_inset_obj$", {0, Make(200),
-                                                           Text("/tmp/x"), Text("/data"),
-                                                           Text("budget->Doc"), Make(0), Make(0)}),
-            "4135 [\"No application here edits this kind of document\", \"budget->Doc\"]");
+  EXPECT_EQ(
+      gwtest::CallByNameText("ss_start_inset_obj$", {0, Make(200), Text("/tmp/x"), Text("/data"),
+                                                     Text("budget->Doc"), Make(0), Make(0)}),
+      "4135 [\"No application here edits this kind of document\", \"budget->Doc\"]");
 }
 
 TEST_F(SsobjectTest, PlayingASoundSaysThereIsNoAudio) {
@@ -346,12 +346,13 @@ TEST_F(SsobjectTest, PlayingASoundSaysThereIsNoAudio) {
   const auto shown = hosttest::ShownDialogs();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].kind, "error");
-  EXPECT_EQ(shown[0].texts, std::vector<std::string>{"This machine does not support audio playback"});
+  EXPECT_EQ(shown[0].texts,
+            std::vector<std::string>{"This machine does not support audio playback"});
   // An audio object's application is the same answer.
   hosttest::ClearShownDialogs();
-  EXPECT_EQ(gwtest::CallByNameText("ss_open_app$", {Text("/data/ring.au"), Text("t"), Make(5),
-                                                    Make(8)}),
-            "0 0");
+  EXPECT_EQ(
+      gwtest::CallByNameText("ss_open_app$", {Text("/data/ring.au"), Text("t"), Make(5), Make(8)}),
+      "0 0");
   EXPECT_EQ(hosttest::ShownDialogs().size(), 1u);
 }
 
@@ -434,7 +435,8 @@ TEST_F(SsobjectTest, ANewDocumentIsEmbeddedUnderANewFileName) {
   ASSERT_EQ(sent.size(), 1u);
   const std::string prefix = "[null, 0, 1301, [\"";
   ASSERT_EQ(sent[0].rfind(prefix, 0), 0u) << sent[0];
-  const std::string path = sent[0].substr(prefix.size(), sent[0].find('"', prefix.size()) - prefix.size());
+  const std::string path =
+      sent[0].substr(prefix.size(), sent[0].find('"', prefix.size()) - prefix.size());
   EXPECT_EQ(sent[0].substr(prefix.size() + path.size()), "\", 203, null, null, -1, null]]");
   EXPECT_EQ(path.substr(path.size() - 3), ".ms");
   struct stat st {};
