@@ -12,16 +12,27 @@ namespace host::interp {
 MoxFunction FindHostBuiltin(const std::string& key) {
   static const auto* index = [] {
     auto* built = new std::map<std::string, MoxFunction>();  // never destroyed
-    for (auto family :
-         {NumberedBuiltins(), host::addins::AddinBuiltins(), host::olap::OlapClientBuiltins(),
-          host::feeds::FeedBuiltins(), host::print::PrintBuiltins(), host::files::FileBuiltins(),
-          host::files::InsetBuiltins(), host::files::ConverterBuiltins(),
-          host::files::InsetSiblingBuiltins(), NumberBuiltins(), host::tasks::DocumentBuiltins(),
-          host::dialogs::DialogBuiltins(), host::dialogs::MessageBuiltins(),
-          host::dialogs::OpenDialogBuiltins(), host::dialogs::DocMacroBuiltins(),
-          host::mail::ChannelBuiltins(), host::dialogs::SaveCheckBuiltins(),
-          host::texts::MeasureBuiltins(), host::texts::DictionaryBuiltins(),
-          host::x11::WindowBuiltins(), host::dialogs::ClipArtBuiltins()})
+    for (auto family : {NumberedBuiltins(),
+                        host::addins::AddinBuiltins(),
+                        host::olap::OlapClientBuiltins(),
+                        host::feeds::FeedBuiltins(),
+                        host::print::PrintBuiltins(),
+                        host::files::FileBuiltins(),
+                        host::files::InsetBuiltins(),
+                        host::files::ConverterBuiltins(),
+                        host::files::InsetSiblingBuiltins(),
+                        NumberBuiltins(),
+                        host::tasks::DocumentBuiltins(),
+                        host::dialogs::DialogBuiltins(),
+                        host::dialogs::MessageBuiltins(),
+                        host::dialogs::OpenDialogBuiltins(),
+                        host::dialogs::DocMacroBuiltins(),
+                        host::mail::ChannelBuiltins(),
+                        host::dialogs::SaveCheckBuiltins(),
+                        host::texts::MeasureBuiltins(),
+                        host::texts::DictionaryBuiltins(),
+                        host::x11::WindowBuiltins(),
+                        host::dialogs::ClipArtBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

@@ -402,12 +402,13 @@ TEST_F(SsobjectTest, TheObjectListDialogsActOnTheChosenObject) {
 // A refused name is told in a box and the dialog asks again.
 TEST_F(SsobjectTest, TheRenameDialogTellsARefusedNameAndAsksAgain) {
   AnswerAsASheetWithTwoObjects();
-  hosttest::QueueDialogAnswer({{{"Objects", "0"}, {"new_name", "Chart 1"}}, "rename"});
+  hosttest::QueueDialogAnswer({{{"sheets", "0"}, {"new_name", "Chart 1"}}, "OK"});
   hosttest::QueueDialogAnswer({{}, "OK"});
-  hosttest::QueueDialogAnswer({{{"Objects", "0"}, {"new_name", "Logo"}}, "rename"});
+  hosttest::QueueDialogAnswer({{{"sheets", "0"}, {"new_name", "Logo"}}, "OK"});
   EXPECT_EQ(gwtest::CallByNameText("ss_rename_objects_dlg@", {}), "0 1");
   const auto shown = hosttest::ShownDialogs();
   ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].title, "Rename Object");
   EXPECT_EQ(shown[1].kind, "error");
   EXPECT_EQ(shown[1].texts, std::vector<std::string>{"Object name already in use"});
   EXPECT_EQ(Sheet().back(), "[null, 0, 1218, [\"Pic\", \"Logo\"]]");
