@@ -2,10 +2,12 @@
 // written: whether the file on disk may be replaced by this revision's
 // format, whether the path can be written at all, whether the document's
 // file is read-only for this user; the export formats this system writes;
-// a file's permissions after an export; the absolute form of a path. A
+// a file's permissions after an export; the absolute form of a path and
+// the working folder. A
 // refusal is shown to the user and answers 0, so the dialog stays with the
 // document unsaved and nothing lost.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -127,10 +129,20 @@ MoxData ResolveFile(int32_t n, const MoxData* a) {
   return Text(absolute);
 }
 
+// CURRENT_DIR@(): the working folder, where the open dialogs start.
+MoxData CurrentDir(int32_t, const MoxData*) {
+  char here[PATH_MAX + 1] = "";
+  return ::getcwd(here, sizeof here) ? Text(here) : Text(".");
+}
+
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"SAVE_VERSION_CHECK@", &SaveVersionCheck}, {"SAVE_CHECK@", &SaveCheck},
-    {"WQ_OPEN_READONLY$", &OpenReadOnly},       {"READ_EXPORT_FORMATS$", &ReadExportFormats},
-    {"CHMOD_ABSOLUTE@", &ChmodAbsolute},        {"RESOLVEFILE$", &ResolveFile},
+    {"SAVE_VERSION_CHECK@", &SaveVersionCheck},
+    {"SAVE_CHECK@", &SaveCheck},
+    {"WQ_OPEN_READONLY$", &OpenReadOnly},
+    {"READ_EXPORT_FORMATS$", &ReadExportFormats},
+    {"CHMOD_ABSOLUTE@", &ChmodAbsolute},
+    {"RESOLVEFILE$", &ResolveFile},
+    {"CURRENT_DIR@", &CurrentDir},
 };
 
 }  // namespace

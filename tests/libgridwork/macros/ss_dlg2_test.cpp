@@ -1,6 +1,6 @@
 // The dialog module ss_dlg2 as the interpreter runs it, against a recording
 // stand-in of the sheet's command entry: what each dialog sends for the
-// answers the scripted answerer gives, and what it refuses. The host's save
+// answers the scripted answerer gives, and what it refuses; its directory. The host's save
 // checks run for real on files of a scratch folder; the save-as dialog is a
 // stand-in that records the name it was offered.
 #include <gtest/gtest.h>
@@ -11,10 +11,12 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../../support/mox_call_text.h"
+#include "../../support/mox_image_checker.h"
 #include "../../support/scratch_folder.h"
 #include "host/interpreter.h"
 #include "host/shlib.h"
@@ -24,6 +26,8 @@
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
 #include "macros/mox_install.h"
+
+extern "C" const MoxModuleHeader MOX_BIN_ss_dlg2;
 
 namespace {
 
@@ -277,6 +281,252 @@ TEST_F(SsDlg2Test, OpenKeepsAModifiedDocumentOnCancel) {
   gwtest::CallByNameText("ss_open_dlg@", {});
   EXPECT_EQ(Kinds(), (std::vector<std::string>{"quit", "open"}));
   EXPECT_TRUE(Writes().empty());
+}
+
+// Every function the dialogs' description names, the module variable and
+// the module's own record types.
+TEST_F(SsDlg2Test, TheModuleHoldsEveryNamedFunction) {
+  EXPECT_EQ(gwtest::CheckModuleImage(&MOX_BIN_ss_dlg2), std::vector<std::string>{});
+  std::set<std::string> names;
+  for (const MoxFunctionRec* f : gwtest::Functions(&MOX_BIN_ss_dlg2)) names.insert(f->name);
+  const char* const kNamed[] = {"SS_OPEN_DLG@",
+                                "SS_PASTE_SPECIAL_DLG@",
+                                "SS_PASTE_CURRENT_DLG@",
+                                "SS_PASTE_ALL_DLG@",
+                                "SS_POST_PASTE_OVERLAP_MSG_",
+                                "SS_PROJ_TABLE2_DLG@",
+                                "SS_PROTECTION_DLG@",
+                                "SS_SET_PROTECTION_DLG@",
+                                "SS_QUIT_DLG@",
+                                "SS_REVERT_DLG@",
+                                "SS_REVEAL_SOME_DLG@",
+                                "SS_RESET_WIDTH_DLG@",
+                                "SS_SAVE_DLG@",
+                                "SS_SAVE_AS_DLG@",
+                                "SS_EXPORT_DLG@",
+                                "SS_SAVE_VIEW_DLG@",
+                                "POST_VIEW_OVERWRITE_BOX_",
+                                "SS_SORT_ROWS_DLG@",
+                                "SS_SET_TITLES_DLG@",
+                                "SS_SET_PAGEBREAKS_DLG@",
+                                "SS_SET_WIDTH_DLG@",
+                                "SS_SET_HEIGHT_DLG@",
+                                "SS_SEARCH_DLG@",
+                                "SS_SEARCH_SPECIAL_DLG@",
+                                "SS_OVERWRITE_CELLS_",
+                                "SS_JUSTIFICATION_DLG@",
+                                "SS_SPECIAL_CHARS_DLG@",
+                                "SS_SPECIAL_CHAR$",
+                                "SS_PASTE_IMPORT_DLG@",
+                                "SS_RPC_DLG@",
+                                "SS_GO_CELL_DLG@",
+                                "SS_GO_SPECIAL_DLG@",
+                                "SS_LINK_OBJECT_DLG@",
+                                "SS_CLIPART_DLG@",
+                                "SS_MOVE_SHEET_DLG@",
+                                "SS_FUNC_DETAILS_DLG@",
+                                "SS_CELL_STAT_DLG@",
+                                "SS_INSERT_BUTTON_DLG@",
+                                "SS_FORMAT_BUTTON_DLG@",
+                                "SS_INSERT_SS_DLG@",
+                                "SS_INSERT_WP_DLG@",
+                                "SS_INSERT_GR_DLG@",
+                                "SS_INSERT_PCUBE_DLG@",
+                                "SS_INSERT_DBASE_DLG@",
+                                "SS_INSERT_OTHER_DLG@",
+                                "SS_FORMAT_SS_DLG@",
+                                "SS_FORMAT_GR_DLG@",
+                                "SS_FORMAT_WP_DLG@",
+                                "SS_TEXT_IMPORT_WIZARD@",
+                                "SS_TEXT_IMPORT_WIZARD$",
+                                "SS_HTML_EXPORT_DLG@",
+                                "RNGXRNG_",
+                                "SS_GET_RANGE_END_",
+                                "SS_DISPLAY_IMPORT_PROBLEMS_",
+                                "SS_IMP_VALUES_ONLY_DIALOG_",
+                                "SS_DO_BUTTON$",
+                                "SS_INSERT_BUTTON_CB$",
+                                "SS_SUB_INSET_DLG@",
+                                "SS_INSET_RESIZE$",
+                                "SS_DO_INSET@",
+                                "SS_INSET_OBJ_INFO_CB$",
+                                "WQ_INSET_OBJ_LIST_CB$",
+                                "SS_DO_FORMAT_SS_DLG@",
+                                "SS_FMT_EXTRACT_VAL$",
+                                "SS_FORMAT_SETUP_SRC_CTRLS$",
+                                "SS_FORMAT_SRC_FROM_CTRLS$",
+                                "SS_GET_CUR_SS_INSET_INFO$",
+                                "SS_GET_CUR_GR_INSET_INFO$",
+                                "SS_GET_CUR_WP_INSET_INFO$",
+                                "SS_GET_CUR_OBJ_NAME$",
+                                "SS_INS_WRITE_BUFFER$",
+                                "SS_SELECT_DEP_REF_STRS$",
+                                "SS_SET_INSET_INFO$",
+                                "TEXTWIZ_CLEAR_TEMP_SS$",
+                                "TEXTWIZ_CLEAR_BINARY_ENTRIES$",
+                                "TEXTWIZ_UPDATE_PAGE1$",
+                                "TEXTWIZ_UPDATE_PAGE2_DELIMITED$",
+                                "TEXTWIZ_UPDATE_PAGE2_COLUMNS$",
+                                "TEXTWIZ_GET_DELIMITERS$",
+                                "TEXTWIZ_SET_DELIMITER$",
+                                "TEXTWIZ_SETUP_PAGE_2$",
+                                "TEXTWIZ_GET_COLUMN$",
+                                "SS_HTML_FIRST_STEP_",
+                                "SS_HTML_SECOND_STEP_",
+                                "SS_HTML_THIRD_1_STEP_",
+                                "SS_HTML_THIRD_2_STEP_",
+                                "SS_HTML_FOURTH_STEP_",
+                                "SS_HTML_GET_STEPNUM_",
+                                "SS_HTML_UNDISPLAY_WIDGETS_",
+                                "SS_HTML_BROWSE_DLG_",
+                                "SS_HTML_MOVE_ITEM_UP_",
+                                "SS_HTML_MOVE_ITEM_DOWN_",
+                                "SS_HTML_ADD_ITEM_",
+                                "SS_HTML_REMOVE_ITEM_"};
+  EXPECT_EQ(std::size(kNamed), 94u);
+  for (const char* name : kNamed) EXPECT_EQ(names.count(name), 1u) << name;
+  const std::vector<const MoxVariableRec*> vars = gwtest::Variables(MOX_BIN_ss_dlg2.variables);
+  ASSERT_EQ(vars.size(), 1u);
+  EXPECT_STREQ(vars[0]->name, "DICTS$");
+  std::set<std::string> types;
+  for (const auto& type : gwtest::RecordTypes(&MOX_BIN_ss_dlg2)) types.insert(type.at(0));
+  for (const char* own :
+       {"WQ_INSET@", "WQ_INSET_INFO@", "WQ_INSET_OBJECT@", "WQ_UNITS@", "WQ_TRANSITION@",
+        "SS_INSET_SOURCE@", "SS_VIEW_RANGE@", "MAIL_FORMAT_ARRAY_", "SS_HTML_", "DOC_FORMAT_"})
+    EXPECT_EQ(types.count(own), 1u) << own;
+}
+
+// Both names of the wizard refuse a call without a file; a cancel sends
+// nothing; "Finished" imports with the delimiters or the column breaks
+// chosen on page 2.
+TEST_F(SsDlg2Test, TheTextWizardNeedsAFileAndImportsWithThePagesChoices) {
+  for (const char* name : {"ss_text_import_wizard@", "ss_text_import_wizard$"}) {
+    EXPECT_EQ(gwtest::CallByNameText(name, {}), "4135 [\"No Arguments Passed\", \"\"]") << name;
+    EXPECT_EQ(gwtest::CallByNameText(name, {Make("")}), "4135 [\"No Arguments Passed\", \"\"]")
+        << name;
+  }
+  EXPECT_TRUE(hosttest::ShownDialogs().empty());
+  const std::string path = File("data.txt", "a,b;c\n1,2;3");
+  const auto imports = [] {
+    std::vector<std::string> out;
+    for (const std::string& call : gSheetCalls)
+      if (call.rfind("[null, 0, 1267, 34", 0) == 0 || call.rfind("[null, 0, 1267, 35", 0) == 0)
+        out.push_back(call);
+    return out;
+  };
+  hosttest::QueueDialogAnswer({{}, "Next"});
+  hosttest::QueueDialogAnswer({});
+  EXPECT_EQ(gwtest::CallByNameText("ss_text_import_wizard@", {Make(path)}), "0 0");
+  EXPECT_TRUE(imports().empty());
+
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> page1, page2;
+    std::string sent;
+  };
+  const Case kCases[] = {
+      {"delimited",
+       {{"start_row", "2"}},
+       {{"Tabs", "0"},
+        {"Spaces", "0"},
+        {"Commas", "1"},
+        {"Semicolons", "1"},
+        {"consecutive", "1"},
+        {"qualifier", "1"}},
+       "[null, 0, 1267, 34, [\"" + path + "\", 1, 0, \",;\", \"'\", 1]]"},
+      {"fixed",
+       {{"file_type", "1"}},
+       {{"columns", "4, 2"}},
+       "[null, 0, 1267, 35, [\"" + path + "\", 0, 0, 2, 4]]"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    gSheetCalls.clear();
+    hosttest::QueueDialogAnswer({c.page1, "Next"});
+    hosttest::QueueDialogAnswer({c.page2, "Next"});
+    hosttest::QueueDialogAnswer({{{"col_format", "3"}}, "Previous"});
+    hosttest::QueueDialogAnswer({{}, "Next"});
+    hosttest::QueueDialogAnswer({{}, "Finished"});
+    gwtest::CallByNameText("ss_text_import_wizard$", {Make(path)});
+    EXPECT_EQ(imports(), std::vector<std::string>{c.sent});
+  }
+}
+
+// The HTML wizard refuses to leave a step or finish with something
+// missing, and hands the sheet the collected record only when complete.
+TEST_F(SsDlg2Test, TheHtmlWizardChecksEachStepBeforeTheSheetGetsTheRecord) {
+  const std::string untagged = File("plain.html", "<html><body></body></html>");
+  const std::string tagged = File("page.html", "<html>\n<!--##Table##-->\n</html>");
+  struct Case {
+    const char* what;
+    bool selection;
+    std::vector<hosttest::DialogAnswer> answers;
+    std::string error;  // "" for none
+    bool finished;
+  };
+  const Case kCases[] = {
+      {"empty list",
+       false,
+       {{{}, "Next"}, {}},
+       "Select a range, named range or object before proceeding",
+       false},
+      {"no path", true, {{{}, "Finish"}, {}}, "File Path: is not optional", false},
+      {"untagged",
+       true,
+       {{{{"create_new", "1"}, {"existing_path", untagged}}, "Finish"}, {}},
+       untagged + " does not contain the required tag",
+       false},
+      {"tagged",
+       true,
+       {{{{"create_new", "1"}, {"existing_path", tagged}, {"output_path", "/tmp/out.html"}},
+         "Finish"}},
+       "",
+       true},
+      {"stepped",
+       true,
+       {{{}, "Next"},
+        {{}, "Next"},
+        {{{"title_text", "Budget"}}, "Next"},
+        {{{"output_path", "/tmp/out.html"}}, "Finish"}},
+       "",
+       true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    gAnswers[1004] = [&c](MoxData) { return c.selection ? Make("A:A1..A:B4") : MoxData{0}; };
+    gSheetCalls.clear();
+    hosttest::ClearShownDialogs();
+    for (const hosttest::DialogAnswer& a : c.answers) hosttest::QueueDialogAnswer(a);
+    gwtest::CallByNameText("ss_html_export_dlg@", {});
+    std::vector<std::string> errors;
+    for (const hosttest::ShownDialog& d : hosttest::ShownDialogs())
+      if (d.kind == "error") errors.push_back(d.texts.at(0));
+    EXPECT_EQ(errors,
+              c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});
+    std::vector<std::string> finishes;
+    for (const std::string& call : gSheetCalls)
+      if (call.rfind("[null, 0, 1318, 2, ", 0) == 0) finishes.push_back(call);
+    ASSERT_EQ(finishes.size(), c.finished ? 1u : 0u);
+    if (c.finished) {
+      EXPECT_NE(finishes[0].find("[\"A:A1..A:B4\"]"), std::string::npos);
+    }
+  }
+}
+
+// A range dialog takes the sheet's new selection through its poke control
+// and applies to that range alone the fields it shows.
+TEST_F(SsDlg2Test, ARangeDialogFollowsThePokedSelection) {
+  gAnswers[1004] = [](MoxData) { return Make("A:A1"); };
+  hosttest::QueueDialogAnswer({{{"poke_range", "A:C3..A:D4"}, {"protection", "1"}}, "ok"});
+  EXPECT_EQ(gwtest::CallByNameText("ss_protection_dlg@", {}).substr(0, 2), "0 ");
+  std::vector<std::string> set;
+  for (const std::string& call : gSheetCalls)
+    if (call.rfind("[null, 0, 1293, ", 0) == 0) set.push_back(call);
+  EXPECT_EQ(set,
+            std::vector<std::string>{"[null, 0, 1293, \"A:C3..A:D4\", [null, null, null, null, "
+                                     "null, null, null, 1, 0]]"});
+  ASSERT_EQ(hosttest::ShownDialogs().size(), 1u);
+  EXPECT_EQ(hosttest::ShownDialogs()[0].title, "Protection & Visibility");
 }
 
 }  // namespace
