@@ -1,9 +1,10 @@
 // Fuzz target over the readers of the OLAP stand-in and its line protocol:
-// the cube file reader, a request line answered on a small model, and the
-// client's reply decoder. The first byte picks the reader; the rest is the
-// text.
+// the cube file reader (and its writer, whose text must read back), a
+// request line answered on a small model, the client's reply decoder and the
+// rows inside a text. The first byte picks the reader; the rest is the text.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "answers.h"
 #include "cube_file.h"
@@ -22,10 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   std::string reason;
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0: {
       kd5server::CubeModel model;
-      (void)kd5server::ReadCubeFile(text, &model, &reason);
+      if (kd5server::ReadCubeFile(text, &model, &reason)) {
+        const std::string written = kd5server::WriteCubeFile(model);
+        kd5server::CubeModel again;
+        if (!kd5server::ReadCubeFile(written, &again, &reason) ||
+            kd5server::WriteCubeFile(again) != written)
+          __builtin_trap();
+      }
       break;
     }
     case 1: {
@@ -43,6 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 2: {
       kd5wire::Reply reply;
       if (kd5wire::DecodeReply(text, &reply, &reason)) (void)kd5wire::EncodeReply(reply);
+      break;
+    }
+    case 3: {
+      std::vector<std::vector<std::string>> rows;
+      if (kd5wire::DecodeRows(text, &rows, &reason)) (void)kd5wire::EncodeRows(rows);
       break;
     }
   }

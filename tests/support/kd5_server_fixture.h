@@ -1,7 +1,9 @@
 // The OLAP server stand-in (tools/kd5server) run for a test: started on a
-// cube file with a port of its own, which it reports through a file in a
-// temporary folder, and stopped by its pid. The binary comes from the
-// definition GW_KD5SERVER of the test target.
+// copy of a cube file (saves and password changes go to the copy) with a
+// port of its own, which it reports through a file in a temporary folder,
+// and stopped by its pid. Given an admin folder and a name, it enters itself
+// in that folder's admin file. The binary comes from the definition
+// GW_KD5SERVER of the test target.
 #pragma once
 
 #include <signal.h>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -27,7 +30,8 @@ inline std::string Kd5CubeFile() {
 
 class Kd5Server {
  public:
-  explicit Kd5Server(const std::string& cubeFile) {
+  explicit Kd5Server(const std::string& cubeFile, const std::string& adminDir = "",
+                     const std::string& name = "") {
     char pattern[] = "/tmp/gw-kd5-XXXXXX";
     if (!mkdtemp(pattern)) {
       error_ = "no temporary folder";
@@ -35,9 +39,16 @@ class Kd5Server {
     }
     dir_ = pattern;
     const std::string server = GW_KD5SERVER, portFile = dir_ + "/port";
-    char* argv[] = {const_cast<char*>(server.c_str()), const_cast<char*>(cubeFile.c_str()),
-                    const_cast<char*>(portFile.c_str()), nullptr};
-    if (posix_spawn(&pid_, server.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    cubeFile_ = dir_ + "/served.cube";
+    std::error_code copied;
+    std::filesystem::copy_file(cubeFile, cubeFile_, copied);
+    std::vector<std::string> words{server};
+    if (!adminDir.empty()) words.insert(words.end(), {"--admin", adminDir, name});
+    words.insert(words.end(), {cubeFile_, portFile});
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, server.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
       pid_ = 0;
       error_ = "the server did not start";
       return;
@@ -73,12 +84,15 @@ class Kd5Server {
   }
 
   int port() const { return port_; }
+  // The copy of the cube file that the server reads and saves.
+  const std::string& cubeFile() const { return cubeFile_; }
   const std::string& error() const { return error_; }
 
  private:
   pid_t pid_ = 0;
   int port_ = 0;
   std::string dir_;
+  std::string cubeFile_;
   std::string error_;
 };
 

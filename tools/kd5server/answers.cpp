@@ -293,6 +293,200 @@ Reply SUBNM(Args& a) {
                   .name);
 }
 
+Reply Rows(const std::vector<std::vector<std::string>>& rows) {
+  return Text(kd5wire::EncodeRows(rows));
+}
+
+std::vector<std::vector<std::string>> OneItemRows(const std::vector<std::string>& names) {
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& n : names) rows.push_back({n});
+  return rows;
+}
+
+// The lists: cubes, and dimensions (of a cube when one is named).
+Reply TABLIST(Args& a) {
+  std::vector<std::string> names;
+  for (const Cube& c : a.model().cubes) names.push_back(c.name);
+  return Rows(OneItemRows(names));
+}
+
+Reply DIMLIST(Args& a) {
+  std::vector<std::string> names;
+  if (a.Missing(0)) {
+    for (const Dimension& d : a.model().dimensions) names.push_back(d.name);
+  } else {
+    for (size_t d : a.CubeAt(0).dimensions) names.push_back(a.model().dimensions[d].name);
+  }
+  return Rows(OneItemRows(names));
+}
+
+Reply ELEMLIST(Args& a) {
+  std::vector<std::string> names;
+  for (const Element& e : a.DimensionAt(0).elements) names.push_back(e.name);
+  return Rows(OneItemRows(names));
+}
+
+std::vector<std::string> SubsetNames(const CubeModel& m, const Subset& s) {
+  std::vector<std::string> names;
+  for (size_t e : s.elements) names.push_back(m.dimensions[s.dimension].elements[e].name);
+  return names;
+}
+
+// One cell's value as a row item: a number, or a string cell's text.
+std::string CellItem(const CubeModel& m, const Cube& c, const CellKey& key) {
+  kd5wire::Field f;
+  if (IsStringCell(m, c, key)) {
+    if (!IsLeafCell(m, c, key)) Refuse("A string cell sits at leaf elements", c.name);
+    auto it = c.texts.find(key);
+    f.kind = FieldKind::kText;
+    f.text = it == c.texts.end() ? "" : it->second;
+  } else {
+    f.kind = FieldKind::kNumber;
+    f.number = ReadNumber(m, c, key);
+    if (!std::isfinite(f.number)) Refuse("The consolidation overflows", c.name);
+  }
+  return kd5wire::EncodeFieldItem(f);
+}
+
+CellKey KeyOfNames(const CubeModel& m, const Cube& c, const std::vector<std::string>& names) {
+  if (names.size() != c.dimensions.size())
+    Refuse(names.size() < c.dimensions.size() ? "Too few elements for the cube"
+                                              : "Too many elements for the cube",
+           c.name);
+  CellKey key;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const Dimension& d = m.dimensions[c.dimensions[i]];
+    auto e = d.Find(names[i]);
+    if (!e) Refuse("Unknown element", d.name + ":" + names[i]);
+    key.push_back(*e);
+  }
+  return key;
+}
+
+std::vector<std::vector<std::string>> RowsAt(const Args& a, size_t i) {
+  std::vector<std::vector<std::string>> rows;
+  std::string reason;
+  if (!kd5wire::DecodeRows(a.TextAt(i), &rows, &reason)) Refuse("Malformed list", reason);
+  return rows;
+}
+
+// Many cells at once (cube, rows of element names): a row of values, one
+// item each, in the rows' order. What a browser fetches in chunks.
+Reply CELLS(Args& a) {
+  const Cube& c = a.CubeAt(0);
+  std::vector<std::string> items;
+  for (const auto& names : RowsAt(a, 1))
+    items.push_back(CellItem(a.model(), c, KeyOfNames(a.model(), c, names)));
+  return Rows({items});
+}
+
+// Creating (or rebuilding, dropping its cells) a cube over known dimensions;
+// a dimension holding strings stands last.
+Reply TCREATE(Args& a) {
+  const std::string name = a.TextAt(0);
+  if (!kd5wire::IsFileSafeName(name)) Refuse("Invalid cube name", name);
+  if (a.size() < 2) Refuse("A cube needs a dimension", name);
+  if (a.size() > 1 + kMaxCubeDimensions) Refuse("A cube has at most 16 dimensions", name);
+  Cube cube;
+  cube.name = name;
+  for (size_t i = 1; i < a.size(); ++i) {
+    const std::string dimension = a.TextAt(i);
+    auto d = a.model().DimensionIndex(dimension);
+    if (!d) Refuse("Unknown dimension", dimension);
+    for (size_t j : cube.dimensions)
+      if (j == *d) Refuse("A dimension stands twice in the cube", dimension);
+    cube.dimensions.push_back(*d);
+  }
+  for (size_t i = 0; i + 1 < cube.dimensions.size(); ++i) {
+    const Dimension& d = a.model().dimensions[cube.dimensions[i]];
+    for (const Element& e : d.elements)
+      if (e.type == ElementType::kString)
+        Refuse(
+            "Dimension " + d.name + " contains strings and is not the last dimension in the cube",
+            d.name);
+  }
+  if (Cube* old = a.model().FindCube(name)) {
+    cube.name = old->name;
+    *old = std::move(cube);
+  } else {
+    a.model().cubes.push_back(std::move(cube));
+  }
+  return Number(1);
+}
+
+// A query's records from a position on: (cube, start, operator, low, high,
+// skip computed, skip zeros, then per dimension a row of elements or missing
+// for all). The reply's first row holds the position to go on from (none at
+// the end), the others a record each: its elements and its value item.
+Reply QUERY(Args& a) {
+  const Cube& c = a.CubeAt(0);
+  const CubeModel& m = a.model();
+  const double start = a.NumberAt(1);
+  const int op = static_cast<int>(a.NumberAt(2));
+  const double low = a.NumberAt(3), high = a.NumberAt(4);
+  const bool skipComputed = a.NumberAt(5) != 0, skipZeros = a.NumberAt(6) != 0;
+  if (op < 0 || op > kQueryBetween) Refuse("Unknown query operator", std::to_string(op));
+  std::vector<std::vector<size_t>> choices;
+  double total = 1;
+  for (size_t i = 0; i < c.dimensions.size(); ++i) {
+    const Dimension& d = m.dimensions[c.dimensions[i]];
+    std::vector<size_t> chosen;
+    if (a.Missing(7 + i)) {
+      for (size_t e = 0; e < d.elements.size(); ++e) chosen.push_back(e);
+    } else {
+      for (const auto& row : RowsAt(a, 7 + i))
+        for (const std::string& name : row) {
+          auto e = d.Find(name);
+          if (!e) Refuse("Unknown element", d.name + ":" + name);
+          chosen.push_back(*e);
+        }
+    }
+    total *= static_cast<double>(chosen.size());
+    choices.push_back(std::move(chosen));
+  }
+  if (total > 9007199254740992.0) Refuse("The query is too large", c.name);
+  if (start < 0 || start != std::trunc(start))
+    Refuse("Index out of range", kd5wire::NumberText(start));
+  std::vector<std::vector<std::string>> rows{{}};
+  uint64_t position = static_cast<uint64_t>(start);
+  const uint64_t end = static_cast<uint64_t>(total);
+  for (size_t scanned = 0; position < end && scanned < kQueryScan && rows.size() <= kQueryRecords;
+       ++position, ++scanned) {
+    CellKey key(choices.size());
+    uint64_t rest = position;
+    for (size_t i = choices.size(); i-- > 0;) {
+      key[i] = choices[i][rest % choices[i].size()];
+      rest /= choices[i].size();
+    }
+    if (skipComputed && !IsLeafCell(m, c, key)) continue;
+    std::vector<std::string> record;
+    for (size_t i = 0; i < key.size(); ++i) record.push_back(ElementOf(m, c, key, i).name);
+    if (IsStringCell(m, c, key)) {
+      if (!IsLeafCell(m, c, key) || op != 0) continue;
+      auto it = c.texts.find(key);
+      if (it == c.texts.end() || it->second.empty()) continue;
+      record.push_back("s:" + it->second);
+    } else {
+      const double v = ReadNumber(m, c, key);
+      if (!std::isfinite(v)) Refuse("The consolidation overflows", c.name);
+      if (skipZeros && v == 0) continue;
+      const bool keep = op == 0 || (op == 1 && v == low) || (op == 2 && v > low) ||
+                        (op == 3 && v < low) || (op == 4 && v >= low) || (op == 5 && v <= low) ||
+                        (op == kQueryBetween && v >= low && v <= high);
+      if (!keep) continue;
+      kd5wire::Field f;
+      f.kind = FieldKind::kNumber;
+      f.number = v;
+      record.push_back(kd5wire::EncodeFieldItem(f));
+    }
+    rows.push_back(std::move(record));
+  }
+  if (position < end) rows[0].push_back(std::to_string(position));
+  return Rows(rows);
+}
+
+Reply SUBELEMS(Args& a) { return Rows(OneItemRows(SubsetNames(a.model(), SubsetAt(a)))); }
+
 using Handler = Reply (*)(Args&);
 
 const std::map<std::string, Handler>& Handlers() {
@@ -300,8 +494,9 @@ const std::map<std::string, Handler>& Handlers() {
 #define KD_CLIENT_FUNCTION(operation, arguments) {#operation, &operation},
 #include "olap_functions.def"
 #undef KD_CLIENT_FUNCTION
-      {"SUBSIZ", &SUBSIZ},
-      {"SUBNM", &SUBNM},
+      {"SUBSIZ", &SUBSIZ},   {"SUBNM", &SUBNM},     {"SUBELEMS", &SUBELEMS},
+      {"TABLIST", &TABLIST}, {"DIMLIST", &DIMLIST}, {"ELEMLIST", &ELEMLIST},
+      {"CELLS", &CELLS},     {"TCREATE", &TCREATE}, {"QUERY", &QUERY},
   };
   return *handlers;
 }

@@ -5,6 +5,7 @@
 // recursion).
 #include "cube_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <deque>
@@ -37,6 +38,7 @@ class Reader {
   bool AddCube(const std::vector<std::string>& w);
   bool AddCell(const std::vector<std::string>& w, bool isText);
   bool AddSubset(const std::vector<std::string>& w);
+  bool AddUser(const std::vector<std::string>& w);
   bool Keys(const Cube& cube, const std::vector<std::string>& w, size_t first, CellKey* key);
   bool Fail(std::string why) {
     why_ = std::move(why);
@@ -117,6 +119,7 @@ bool Reader::Statement(const std::vector<std::string>& w) {
   if (keyword == "value") return AddCell(w, false);
   if (keyword == "text") return AddCell(w, true);
   if (keyword == "subset") return AddSubset(w);
+  if (keyword == "user") return AddUser(w);
   return Fail("unknown statement " + keyword);
 }
 
@@ -219,6 +222,17 @@ bool Reader::AddSubset(const std::vector<std::string>& w) {
   return true;
 }
 
+// The hash is crypt's own text ("$id$salt$hash"); the reader checks only its
+// shape, login compares through crypt.
+bool Reader::AddUser(const std::vector<std::string>& w) {
+  if (w.size() < 3 || w[1].empty()) return Fail("a user line names the user and a password hash");
+  if (m_.FindUser(w[1])) return Fail("user " + w[1] + " is defined twice");
+  if (w[2].size() < 4 || w[2][0] != '$')
+    return Fail("the password of " + w[1] + " is not a crypt hash");
+  m_.users.push_back(User{w[1], w[2], std::vector<std::string>(w.begin() + 3, w.end())});
+  return true;
+}
+
 bool Reader::Finish(std::string* error) {
   std::set<std::tuple<size_t, size_t, size_t>> named;  // dimension, element, component
   for (const PendingComponent& p : pending_) {
@@ -277,6 +291,93 @@ bool ReadCubeFile(std::string_view text, CubeModel* model, std::string* error) {
     start = end + 1;
   }
   return reader.Finish(error);
+}
+
+namespace {
+
+std::string Word(std::string_view word) {
+  bool bare = !word.empty();
+  for (char c : word)
+    if (c == ' ' || c == '\t' || c == '"' || c == '#' || c == '\r') bare = false;
+  if (bare) return std::string(word);
+  std::string out = "\"";
+  for (char c : word) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + '"';
+}
+
+std::string Number(double value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+void AppendDimension(const CubeModel& m, size_t index, std::string* out) {
+  const Dimension& d = m.dimensions[index];
+  *out += "dimension " + Word(d.name) + '\n';
+  for (const Element& e : d.elements) {
+    *out += std::string(1, static_cast<char>(e.type)) + ' ' + Word(e.name);
+    if (e.type == ElementType::kString) *out += ' ' + std::to_string(e.stringLength);
+    for (const Component& c : e.components)
+      *out += ' ' + Word(d.elements[c.element].name) + ' ' + Number(c.weight);
+    *out += '\n';
+  }
+  for (const Subset& s : m.subsets) {
+    if (s.dimension != index) continue;
+    *out += "subset " + Word(d.name) + ' ' + Word(s.name);
+    for (size_t e : s.elements) *out += ' ' + Word(d.elements[e].name);
+    *out += '\n';
+  }
+}
+
+std::string Key(const CubeModel& m, const Cube& c, const CellKey& key) {
+  std::string out;
+  for (size_t i = 0; i < key.size(); ++i)
+    out += ' ' + Word(m.dimensions[c.dimensions[i]].elements[key[i]].name);
+  return out;
+}
+
+void AppendCube(const CubeModel& m, size_t index, std::string* out) {
+  const Cube& c = m.cubes[index];
+  *out += "cube " + Word(c.name);
+  for (size_t d : c.dimensions) *out += ' ' + Word(m.dimensions[d].name);
+  *out += '\n';
+  for (const auto& [key, value] : c.numbers)
+    *out += "value " + Word(c.name) + Key(m, c, key) + ' ' + Number(value) + '\n';
+  for (const auto& [key, text] : c.texts)
+    *out += "text " + Word(c.name) + Key(m, c, key) + ' ' + Word(text) + '\n';
+}
+
+}  // namespace
+
+std::string WriteCubeFile(const CubeModel& model) {
+  std::string out;
+  for (const User& u : model.users) {
+    out += "user " + Word(u.name) + ' ' + Word(u.hash);
+    for (const std::string& g : u.groups) out += ' ' + Word(g);
+    out += '\n';
+  }
+  for (size_t i = 0; i < model.dimensions.size(); ++i) AppendDimension(model, i, &out);
+  for (size_t i = 0; i < model.cubes.size(); ++i) AppendCube(model, i, &out);
+  return out;
+}
+
+std::string WriteDimensionFile(const CubeModel& model, size_t dimension) {
+  std::string out;
+  AppendDimension(model, dimension, &out);
+  return out;
+}
+
+std::string WriteCubeOnlyFile(const CubeModel& model, size_t cube) {
+  std::string out;
+  AppendCube(model, cube, &out);
+  return out;
+}
+
+bool AddCubeFile(std::string_view text, CubeModel* model, std::string* error) {
+  CubeModel copy = *model;
+  if (!ReadCubeFile(text, &copy, error)) return false;
+  *model = std::move(copy);
+  return true;
 }
 
 }  // namespace kd5server

@@ -31,4 +31,16 @@ namespace kd5server {
 // breaks any rule above; the model is then incomplete.
 [[nodiscard]] bool ReadCubeFile(std::string_view text, CubeModel* model, std::string* error);
 
+// The file again, such that reading it gives the same model: the users, each
+// dimension with its elements and subsets, then each cube with its cells.
+std::string WriteCubeFile(const CubeModel& model);
+// One dimension with its subsets, or one cube with its cells, alone: the
+// files of a local data directory (a cube's dimensions are read first).
+std::string WriteDimensionFile(const CubeModel& model, size_t dimension);
+std::string WriteCubeOnlyFile(const CubeModel& model, size_t cube);
+
+// Reads one file more into a model that others filled; on failure the model
+// is left as it was.
+[[nodiscard]] bool AddCubeFile(std::string_view text, CubeModel* model, std::string* error);
+
 }  // namespace kd5server

@@ -42,4 +42,17 @@ const Subset* CubeModel::FindSubset(size_t dimension, std::string_view name) con
   return nullptr;
 }
 
+bool User::InGroup(std::string_view group) const {
+  for (const std::string& g : groups)
+    if (NameKey(g) == NameKey(group)) return true;
+  return false;
+}
+
+// User names are matched exactly: a login is not a name of the model.
+User* CubeModel::FindUser(std::string_view name) {
+  for (User& u : users)
+    if (u.name == name) return &u;
+  return nullptr;
+}
+
 }  // namespace kd5server

@@ -61,15 +61,27 @@ struct Subset {
   std::vector<size_t> elements;
 };
 
+// A login of the server: the salted crypt hash of its password, never the
+// password, and its groups ("ADMN" may save and create server cubes).
+struct User {
+  std::string name;
+  std::string hash;
+  std::vector<std::string> groups;
+
+  bool InGroup(std::string_view group) const;
+};
+
 struct CubeModel {
   std::vector<Dimension> dimensions;
   std::vector<Cube> cubes;
   std::vector<Subset> subsets;
+  std::vector<User> users;
 
   const Dimension* FindDimension(std::string_view name) const;
   Cube* FindCube(std::string_view name);
   const Subset* FindSubset(size_t dimension, std::string_view name) const;
   std::optional<size_t> DimensionIndex(std::string_view name) const;
+  User* FindUser(std::string_view name);
 };
 
 }  // namespace kd5server

@@ -1,7 +1,9 @@
-// kd5server: the OLAP server stand-in. `kd5server CUBEFILE PORTFILE` reads
-// the cube file, listens on 127.0.0.1 at a port the system chooses, writes
-// that port (a decimal number and a line feed) to PORTFILE once it listens,
-// and answers request lines until it is stopped (SIGTERM). Each connection is
+// kd5server: the OLAP server stand-in. `kd5server [--admin DIR NAME]
+// CUBEFILE PORTFILE` reads the cube file, listens on 127.0.0.1 at a port the
+// system chooses, writes that port (a decimal number and a line feed) to
+// PORTFILE once it listens, with --admin also enters itself as the server NAME
+// in the admin file DIR/kd5.adm (docs/formats/kd5-admin-file.md), and answers
+// request lines until it is stopped (SIGTERM). Saves go back to CUBEFILE. Each connection is
 // served by a thread of its own until the client closes it, so that a client
 // that is slow to send holds only its own connection; the answers take turns
 // on the one model. Exit status 2 when the cube file cannot be read, 1 when
@@ -25,6 +27,7 @@
 
 #include "answers.h"
 #include "cube_file.h"
+#include "sessions.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ bool SendAll(int fd, const std::string& text) {
 }
 
 // Answers the connection's lines until it closes, breaks or oversteps.
-void Serve(int fd, kd5server::CubeModel& model) {
+void Serve(int fd, kd5server::ServerState& state) {
   timeval idle{kIdleSeconds, 0};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof idle);
   setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &idle, sizeof idle);
@@ -70,7 +73,7 @@ void Serve(int fd, kd5server::CubeModel& model) {
       std::string reason;
       if (kd5wire::DecodeRequest(std::string_view(pending).substr(0, end), &request, &reason)) {
         const std::lock_guard<std::mutex> guard(gModelLock);
-        reply = kd5server::Answer(model, request);
+        reply = kd5server::Serve(state, request);
       } else
         reply = {kd5wire::ReplyKind::kError, 0, "Malformed request", kd5server::kRefused, reason};
       if (!SendAll(fd, kd5wire::EncodeReply(reply))) return;
@@ -93,11 +96,42 @@ bool WritePort(const std::string& path, int port) {
   return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
+// The admin file with this server's line in place of an earlier one of the
+// same name; the other servers' lines stay.
+bool WriteAdmin(const std::string& dir, const std::string& name, int port) {
+  const std::string path = dir + "/kd5.adm";
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  quoted += '"';
+  std::ostringstream kept;
+  {
+    std::ifstream old(path);
+    for (std::string line; std::getline(old, line);)
+      if (line.rfind(quoted + ' ', 0) != 0 && line != quoted) kept << line << '\n';
+  }
+  kept << quoted << ' ' << port << '\n';
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << kept.str();
+    if (!out.flush()) return false;
+  }
+  return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: kd5server CUBEFILE PORTFILE\n");
+  std::string adminDir, adminName;
+  if (argc == 6 && std::string(argv[1]) == "--admin") {
+    adminDir = argv[2];
+    adminName = argv[3];
+    argv += 3;
+    argc -= 3;
+  }
+  if (argc != 3 ||
+      (!adminDir.empty() && (adminName.empty() || adminName.find('\n') != std::string::npos))) {
+    std::fprintf(stderr, "usage: kd5server [--admin DIR NAME] CUBEFILE PORTFILE\n");
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
@@ -107,9 +141,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kd5server: %s: cannot be read\n", argv[1]);
     return 2;
   }
-  kd5server::CubeModel model;
+  kd5server::ServerState state;
+  state.cubeFile = argv[1];
   std::string error;
-  if (!kd5server::ReadCubeFile(text.str(), &model, &error)) {
+  if (!kd5server::ReadCubeFile(text.str(), &state.model, &error)) {
     std::fprintf(stderr, "kd5server: %s: %s\n", argv[1], error.c_str());
     return 2;
   }
@@ -126,6 +161,8 @@ int main(int argc, char** argv) {
   if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     return Fail("getsockname");
   if (!WritePort(argv[2], ntohs(address.sin_port))) return Fail(argv[2]);
+  if (!adminDir.empty() && !WriteAdmin(adminDir, adminName, ntohs(address.sin_port)))
+    return Fail((adminDir + "/kd5.adm").c_str());
   for (;;) {
     const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) {
@@ -137,8 +174,8 @@ int main(int argc, char** argv) {
       close(client);
       continue;
     }
-    std::thread([client, &model] {
-      Serve(client, model);
+    std::thread([client, &state] {
+      Serve(client, state);
       close(client);
       --gConnections;
     }).detach();

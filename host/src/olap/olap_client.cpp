@@ -1,36 +1,22 @@
 // The OLAP client builtins KD_DBR@ to KD_TABDIM@. Each sends its operation
 // with its arguments (texts and numbers; missing ones travel as missing,
-// trailing ones are dropped) to the server named by the preference
-// "kd5ServerPort" and answers the server's number or text. Every failure is
-// a macro error: an unreachable server gives the client's "no connection"
+// trailing ones are dropped) to where its cube or dimension name routes
+// (olap_state.h: a server's session, the local data directory, or the server
+// of "kd5ServerPort") and answers the number or text. Every failure is a
+// macro error: an unreachable server gives the client's "no connection"
 // error with the reason as its argument; a refusal the server answers keeps
 // its texts, and an error code the protocol does not have is the client's
 // own error naming it.
-#include <charconv>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "../interpreter/host_builtins.h"
-#include "host/prefs.h"
-#include "olap_connection.h"
+#include "olap_state.h"
 #include "olap_wire.h"
 
 namespace host::olap {
 namespace {
-
-constexpr int32_t kOlapFailed = 4193;
-constexpr char kNoConnection[] = "Cannot execute KD5 operations without a server connection.";
-constexpr char kPortPreference[] = "kd5ServerPort";
-
-int ServerPort() {
-  const std::string text = GetProfileByStr(kPortPreference);
-  int port = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), port);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || port < 1 ||
-      port > 65535)
-    return 0;
-  return port;
-}
 
 kd5wire::Field FieldOf(const char* builtin, int32_t index, MoxData value) {
   kd5wire::Field f;
@@ -57,30 +43,19 @@ MoxData Run(const char* operation, const char* builtin, int32_t limit, int32_t c
   for (int32_t i = 0; i < count; ++i) request.fields.push_back(FieldOf(builtin, i, args[i]));
   while (!request.fields.empty() && request.fields.back().kind == kd5wire::FieldKind::kMissing)
     request.fields.pop_back();
-  const int port = ServerPort();
-  if (port == 0) MoxStrAbort(kOlapFailed, kNoConnection, "no server port is set (kd5ServerPort)");
-  std::string line, reason;
-  if (!Exchange(port, kd5wire::EncodeRequest(request), &line, &reason))
-    MoxStrAbort(kOlapFailed, kNoConnection, reason.c_str());
-  kd5wire::Reply reply;
-  if (!kd5wire::DecodeReply(line, &reply, &reason))
-    MoxStrAbort(kOlapFailed, "The KD5 server's answer cannot be read", reason.c_str());
-  switch (reply.kind) {
-    case kd5wire::ReplyKind::kNumber:
-      return WqMakeFloatData(reply.number);
-    case kd5wire::ReplyKind::kText:
-      return WqMakeStrData(static_cast<int32_t>(reply.text.size()), reply.text.data());
-    case kd5wire::ReplyKind::kError:
-      break;
+  // The writers carry the value first and the cube after it.
+  const size_t nameAt = operation[0] == 'D' && operation[1] == 'B' && operation[2] == 'S' ? 1 : 0;
+  std::string name, bare;
+  if (nameAt < request.fields.size()) {
+    const kd5wire::Field& f = request.fields[nameAt];
+    if (f.kind == kd5wire::FieldKind::kText) name = f.text;
+    if (f.kind == kd5wire::FieldKind::kNumber) name = kd5wire::NumberText(f.number);
   }
-  // The protocol's refusals carry the client's own code; any other code from the server is not
-  // passed on as the macro's status, but named as the server's.
-  if (reply.code == kOlapFailed)
-    MoxStrAbort(kOlapFailed, reply.text.c_str(), reply.argument.c_str());
-  const std::string what = "error " + std::to_string(reply.code) + ": " + reply.text +
-                           (reply.argument.empty() ? "" : " (" + reply.argument + ")");
-  MoxStrAbort(kOlapFailed, "The KD5 server answered an error this client does not know",
-              what.c_str());
+  const Target target = Route(name, &bare);
+  if (!name.empty() && bare != name) request.fields[nameAt].text = bare;
+  const kd5wire::Reply reply = Ask(target, request);
+  if (reply.kind == kd5wire::ReplyKind::kNumber) return WqMakeFloatData(reply.number);
+  return WqMakeStrData(static_cast<int32_t>(reply.text.size()), reply.text.data());
 }
 
 #define KD_CLIENT_FUNCTION(operation, arguments)                          \
@@ -98,6 +73,15 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
 
 }  // namespace
 
-std::span<const host::interp::HostBuiltin> OlapClientBuiltins() { return kBuiltins; }
+std::span<const host::interp::HostBuiltin> OlapClientBuiltins() {
+  static const auto* all = [] {
+    auto* built =
+        new std::vector<host::interp::HostBuiltin>(std::begin(kBuiltins), std::end(kBuiltins));
+    for (auto family : {OlapSessionBuiltins(), OlapLocalBuiltins(), OlapQueryBuiltins()})
+      built->insert(built->end(), family.begin(), family.end());
+    return built;
+  }();
+  return *all;
+}
 
 }  // namespace host::olap

@@ -189,6 +189,66 @@ bool DecodeReply(std::string_view line, Reply* out, std::string* reason) {
   return DecodeText(parts[1], &out->text, reason) && DecodeText(parts[2], &out->argument, reason);
 }
 
+std::string EncodeRows(const std::vector<std::vector<std::string>>& rows) {
+  std::string out;
+  for (const auto& row : rows) {
+    for (size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) out += '\t';
+      AppendText(&out, row[i]);
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+bool DecodeRows(std::string_view text, std::vector<std::vector<std::string>>* rows,
+                std::string* reason) {
+  rows->clear();
+  std::vector<std::string_view> parts;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) return Fail(reason, "a row does not end");
+    const std::string_view line = text.substr(start, end - start);
+    // An empty line is a row without items.
+    if (line.empty())
+      parts.clear();
+    else
+      (void)Split(line, std::string_view::npos, &parts);
+    std::vector<std::string> row(parts.size());
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (!DecodeText(parts[i], &row[i], reason)) return false;
+    rows->push_back(std::move(row));
+    start = end + 1;
+  }
+  return true;
+}
+
+std::string EncodeFieldItem(const Field& field) {
+  std::string out;
+  if (field.kind == FieldKind::kMissing) return "-";
+  if (field.kind == FieldKind::kNumber) {
+    out = "n:";
+    AppendNumber(&out, field.number);
+  } else {
+    out = "s:" + field.text;
+  }
+  return out;
+}
+
+bool DecodeFieldItem(std::string_view item, Field* out, std::string* reason) {
+  if (item.substr(0, 2) == "s:") {
+    out->kind = FieldKind::kText;
+    out->text.assign(item.substr(2));
+    return true;
+  }
+  return DecodeField(item, out, reason);
+}
+
+bool IsFileSafeName(std::string_view name) {
+  return !name.empty() && name[0] != '.' &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 std::string NumberText(double value) {
   if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
     return std::to_string(static_cast<long long>(value));

@@ -60,4 +60,21 @@ std::string EncodeReply(const Reply& reply);
 // their shortest form.
 std::string NumberText(double value);
 
+// A table inside one text field (lists of names, cells and their values): rows
+// end at LF, items within a row are parted by TAB, and each item is escaped as
+// a text is, so names holding TAB or LF travel whole. An empty text is no row,
+// an empty line a row without items.
+std::string EncodeRows(const std::vector<std::vector<std::string>>& rows);
+[[nodiscard]] bool DecodeRows(std::string_view text, std::vector<std::vector<std::string>>* rows,
+                              std::string* reason);
+
+// A field as one item ("-", "n:…" or "s:…"), for the values inside rows.
+std::string EncodeFieldItem(const Field& field);
+
+// Whether a cube, dimension, view, query or subset name may stand in a file
+// name: not empty, no "/", "\\" or NUL, and not beginning with ".", so that
+// the file stays in its folder.
+bool IsFileSafeName(std::string_view name);
+[[nodiscard]] bool DecodeFieldItem(std::string_view item, Field* out, std::string* reason);
+
 }  // namespace kd5wire

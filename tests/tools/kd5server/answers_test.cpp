@@ -130,5 +130,59 @@ TEST_F(AnswersTest, RefusalsSayWhatAndWhere) {
   EXPECT_EQ(Ask("DBR\ts:Sales\ts:2024\ts:East"), "n:125") << "refused writes change nothing";
 }
 
+// Lists, many cells and cube creation answer rows inside one text: LF after each row, TAB
+// between items, each escaped again on the line.
+TEST_F(AnswersTest, ListsCellsAndCreationAnswerRows) {
+  const Case cases[] = {
+      {"TABLIST", "s:Sales\\nStock\\nNotes\\n"},
+      {"DIMLIST", "s:Year\\nRegion\\nProduct\\nRemark\\n"},
+      {"DIMLIST\ts:stock", "s:Product\\nYear\\n"},
+      {"ELEMLIST\ts:Year", "s:2023\\n2024\\nAll years\\n"},
+      {"SUBELEMS\ts:Region\ts:Coasts", "s:East\\nWest\\n"},
+      {"CELLS\ts:Sales\ts:2024\\tEast\\n2024\\tWest\\nAll years\\tEast\\n",
+       "s:n:125\\tn:75\\tn:225\\n"},
+      {"CELLS\ts:Notes\ts:2024\\tComment\\n", "s:s:a good year\\n"},
+      {"CELLS\ts:Sales\ts:2024\\n", "e:4193\tToo few elements for the cube\tSales"},
+      {"CELLS\ts:Sales\ts:2024\\tNowhere\\n", "e:4193\tUnknown element\tRegion:Nowhere"},
+      {"CELLS\ts:Sales\ts:2024", "e:4193\tMalformed list\ta row does not end"},
+      {"TCREATE\ts:Notes2\ts:Remark\ts:Year",
+       "e:4193\tDimension Remark contains strings and is not the last dimension in the cube\t"
+       "Remark"},
+      {"TCREATE\ts:../x\ts:Year", "e:4193\tInvalid cube name\t../x"},
+      {"TCREATE\ts:a/b\ts:Year", "e:4193\tInvalid cube name\ta/b"},
+      {"TCREATE\ts:Twice\ts:Year\ts:year", "e:4193\tA dimension stands twice in the cube\tyear"},
+      {"TCREATE\ts:Lone", "e:4193\tA cube needs a dimension\tLone"},
+      {"TABLIST", "s:Sales\\nStock\\nNotes\\n"},
+      {"TCREATE\ts:Plan\ts:Year\ts:Remark", "n:1"},
+      {"DIMLIST\ts:Plan", "s:Year\\nRemark\\n"},
+      {"TCREATE\ts:sales\ts:Region", "n:1"},
+      {"DIMLIST\ts:Sales", "s:Region\\n"},
+      {"DBR\ts:Sales\ts:East", "n:0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.reply) << c.request;
+}
+
+// Queries run over the chosen elements' combinations (the last dimension fastest) with the
+// value tests, and go on from the position they answer.
+TEST_F(AnswersTest, QueriesFilterRecordsAndGoOnFromTheirPosition) {
+  const Case cases[] = {
+      // Every cell of Sales but zeros: 2023 East 100, 2024 East 125, 2024 West 75, and the
+      // consolidations over both years.
+      {"QUERY\ts:Sales\tn:0\tn:0\tn:0\tn:0\tn:1\tn:1",
+       "s:\\n2023\\tEast\\tn:100\\n2024\\tEast\\tn:125\\n2024\\tWest\\tn:75\\n"},
+      {"QUERY\ts:Sales\tn:0\tn:2\tn:80\tn:0\tn:0\tn:1",
+       "s:\\n2023\\tEast\\tn:100\\n2024\\tEast\\tn:125\\nAll years\\tEast\\tn:225\\n"},
+      {"QUERY\ts:Sales\tn:0\tn:6\tn:70\tn:110\tn:0\tn:0\ts:2024\\n", "s:\\n2024\\tWest\\tn:75\\n"},
+      {"QUERY\ts:Sales\tn:0\tn:0\tn:0\tn:0\tn:0\tn:0\ts:2024\\n\ts:North\\tSouth\\n",
+       "s:\\n2024\\tNorth\\tn:0\\n2024\\tSouth\\tn:0\\n"},
+      {"QUERY\ts:Sales\tn:11\tn:0\tn:0\tn:0\tn:0\tn:0", "s:\\nAll years\\tSouth\\tn:0\\n"},
+      {"QUERY\ts:Notes\tn:0\tn:0\tn:0\tn:0\tn:0\tn:0", "s:\\n2024\\tComment\\ts:a good year\\n"},
+      {"QUERY\ts:Sales\tn:0\tn:7\tn:0\tn:0\tn:0\tn:0", "e:4193\tUnknown query operator\t7"},
+      {"QUERY\ts:Sales\tn:0\tn:0\tn:0\tn:0\tn:0\tn:0\ts:1999\\n",
+       "e:4193\tUnknown element\tYear:1999"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ask(c.request), c.reply) << c.request;
+}
+
 }  // namespace
 }  // namespace kd5server

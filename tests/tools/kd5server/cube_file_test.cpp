@@ -52,6 +52,41 @@ TEST(CubeFile, QuotesCommentsAndLineEnds) {
   EXPECT_EQ(m.dimensions[0].elements[0].name, "a b");
 }
 
+// What the writer gives reads back to the same model: names that need quotes, weights,
+// string lengths, subsets, cells and users; and one dimension or cube alone, read after the
+// dimensions, adds just that.
+TEST(CubeFile, TheWriterGivesTheModelBack) {
+  const std::string text =
+      "user \"a b\" $6$x$y ADMN G2\n"
+      "dimension \"Say \"\"hi\"\"\"\nN \"a b\"\nN \"#c\"\nS s 12\nC \"t t\" \"a b\" 0.25 \"#c\" "
+      "-3\n"
+      "subset \"Say \"\"hi\"\"\" sub \"#c\" \"a b\"\n"
+      "dimension Y\nN 2024\n"
+      "cube K Y \"Say \"\"hi\"\"\"\nvalue K 2024 \"#c\" 1e-7\ntext K 2024 s \"two words\"\n";
+  CubeModel m;
+  std::string error;
+  ASSERT_TRUE(ReadCubeFile(text, &m, &error)) << error;
+  const std::string written = WriteCubeFile(m);
+  CubeModel again;
+  ASSERT_TRUE(ReadCubeFile(written, &again, &error)) << error << "\n" << written;
+  EXPECT_EQ(WriteCubeFile(again), written);
+  EXPECT_EQ(again.users[0].name, "a b");
+  EXPECT_EQ(again.users[0].groups.size(), 2u);
+  EXPECT_EQ(again.dimensions[0].elements[3].components[1].weight, -3);
+  EXPECT_EQ(again.FindCube("K")->numbers.begin()->second, 1e-7);
+  EXPECT_EQ(again.FindCube("K")->texts.begin()->second, "two words");
+
+  CubeModel parts;
+  ASSERT_TRUE(AddCubeFile(WriteDimensionFile(m, 0), &parts, &error)) << error;
+  ASSERT_TRUE(AddCubeFile(WriteDimensionFile(m, 1), &parts, &error)) << error;
+  ASSERT_TRUE(AddCubeFile(WriteCubeOnlyFile(m, 0), &parts, &error)) << error;
+  EXPECT_EQ(parts.subsets.size(), 1u);
+  EXPECT_EQ(parts.FindCube("k")->texts.size(), 1u);
+  EXPECT_FALSE(AddCubeFile("cube K Y\n", &parts, &error));
+  EXPECT_EQ(error, "line 1: cube K is defined twice");
+  EXPECT_EQ(parts.cubes.size(), 1u) << "a failed file adds nothing";
+}
+
 TEST(CubeFile, EachBrokenRuleNamesItsLine) {
   const std::string dims = "dimension D\nN a\nN b\nS s\nC t a 1 b 2\ncube K D\n";
   struct Case {
@@ -87,6 +122,9 @@ TEST(CubeFile, EachBrokenRuleNamesItsLine) {
       {dims + "subset D\n", "line 7: a subset line names its dimension and the subset"},
       {dims + "subset D S z\n", "line 7: unknown element z of D"},
       {dims + "subset D S a\nsubset D s b\n", "line 8: subset s is defined twice"},
+      {"user u\n", "line 1: a user line names the user and a password hash"},
+      {"user u secret\n", "line 1: the password of u is not a crypt hash"},
+      {"user u $6$a$b\nuser u $6$a$c\n", "line 2: user u is defined twice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kd5wire {
 namespace {
 
@@ -44,6 +47,26 @@ TEST(Wire, RequestsAndRepliesRoundTrip) {
   EXPECT_EQ(NumberText(2024), "2024");
   EXPECT_EQ(NumberText(-3), "-3");
   EXPECT_EQ(NumberText(2.5), "2.5");
+}
+
+// Rows inside a text keep names with TAB, LF and backslashes whole, and rows without items;
+// a text whose last row does not end is refused. File names stay in their folder.
+TEST(Wire, RowsAndFileSafeNames) {
+  const std::vector<std::vector<std::string>> rows{{"a\tb", "c\nd"}, {}, {"e\\f"}, {"", "g"}};
+  const std::string text = EncodeRows(rows);
+  std::vector<std::vector<std::string>> back;
+  std::string reason;
+  ASSERT_TRUE(DecodeRows(text, &back, &reason)) << reason;
+  EXPECT_EQ(back, rows);
+  const std::string line = EncodeReply({ReplyKind::kText, 0, text, 0, {}});
+  EXPECT_EQ(line.find('\n'), line.size() - 1);
+  EXPECT_FALSE(DecodeRows("a\nb", &back, &reason));
+  EXPECT_EQ(reason, "a row does not end");
+  EXPECT_FALSE(DecodeRows("a\\q\n", &back, &reason));
+  for (const char* ok : {"Sales", "a.b", "x..", "2024"}) EXPECT_TRUE(IsFileSafeName(ok)) << ok;
+  for (const std::string& bad :
+       std::vector<std::string>{"", ".x", "..", "../x", "a/b", "a\\b", std::string("a\0b", 3)})
+    EXPECT_FALSE(IsFileSafeName(bad)) << bad;
 }
 
 TEST(Wire, MalformedLinesAreRefused) {
