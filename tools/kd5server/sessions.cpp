@@ -32,8 +32,8 @@ Reply Text(std::string text) { return Reply{ReplyKind::kText, 0, std::move(text)
 // Operations that need a session: outside one they are refused.
 const std::set<std::string>& SessionOperations() {
   static const auto* ops = new std::set<std::string>{
-      "LOGOUT",   "SESSION",  "CHGPWD",   "TCREATE",  "TSAVE", "DSAVE", "SAVEALL", "RSAVE1",
-      "TRESERVE", "TRELEASE", "TLOCK",    "ERESERVE", "ERELEASE", "ELOCK"};
+      "LOGOUT", "SESSION",  "CHGPWD",   "TCREATE", "TSAVE",    "DSAVE",    "SAVEALL",
+      "RSAVE1", "TRESERVE", "TRELEASE", "TLOCK",   "ERESERVE", "ERELEASE", "ELOCK"};
   return *ops;
 }
 
@@ -114,8 +114,9 @@ Reply CheckWrite(const ServerState& state, const Request& request, const std::st
   auto held = state.cubeHolds.find(NameKey(cube->name));
   if (held != state.cubeHolds.end() && blocks(held->second)) {
     *allowed = false;
-    return Refused(held->second.locked ? "The cube is locked" : "The cube is reserved by another user",
-                   cube->name);
+    return Refused(
+        held->second.locked ? "The cube is locked" : "The cube is reserved by another user",
+        cube->name);
   }
   for (size_t i = 0; i < cube->dimensions.size(); ++i) {
     std::string element;
@@ -124,9 +125,9 @@ Reply CheckWrite(const ServerState& state, const Request& request, const std::st
     auto h = state.elementHolds.find({NameKey(d.name), NameKey(element)});
     if (h != state.elementHolds.end() && blocks(h->second)) {
       *allowed = false;
-      return Refused(h->second.locked ? "The element is locked"
-                                      : "The element is reserved by another user",
-                     d.name + ":" + element);
+      return Refused(
+          h->second.locked ? "The element is locked" : "The element is reserved by another user",
+          d.name + ":" + element);
     }
   }
   return {};
@@ -259,7 +260,8 @@ Reply Serve(ServerState& state, const Request& request) {
     if (state.sessions.find(session) == state.sessions.end())
       return Refused("Not logged in", "the session has ended");
     if (inner == "LOGIN" || inner == "WITH") return Refused("Unknown operation", inner);
-    Request rest{inner, std::vector<kd5wire::Field>(request.fields.begin() + 2, request.fields.end())};
+    Request rest{inner,
+                 std::vector<kd5wire::Field>(request.fields.begin() + 2, request.fields.end())};
     return WithSession(state, session, rest);
   }
   if (SessionOperations().count(op) != 0) return Refused("Not logged in", op);

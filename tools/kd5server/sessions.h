@@ -34,10 +34,11 @@ struct Hold {
 
 struct ServerState {
   CubeModel model;
-  std::string cubeFile;  // where saves go; empty: saves are refused
+  std::string cubeFile;                         // where saves go; empty: saves are refused
   std::map<std::string, std::string> sessions;  // token -> user name
   std::map<std::string, Hold> cubeHolds;        // NameKey(cube)
-  std::map<std::pair<std::string, std::string>, Hold> elementHolds;  // NameKey(dim), NameKey(element)
+  std::map<std::pair<std::string, std::string>, Hold>
+      elementHolds;  // NameKey(dim), NameKey(element)
 };
 
 kd5wire::Reply Serve(ServerState& state, const kd5wire::Request& request);

@@ -109,7 +109,7 @@ void Load() {
 // every write checked, flushed), renamed over it; an existing file's mode
 // stays.
 void WriteFileSafely(const std::string& path, const std::string& text) {
-  struct stat old{};
+  struct stat old {};
   const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
   const std::string temporary = path + ".saving";
   const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -273,9 +273,12 @@ MoxData LocalModified(int32_t, const MoxData*) {
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"KD_TCREATE@", &CreateCube}, {"KD_TSAVE@", &SaveOneCube},
-    {"KD_DSAVE@", &SaveDimension}, {"KD_SAVEALL@", &SaveAll},
-    {"KD_RSAVE1@", &SaveRules},    {"KD_CLEAR@", &Clear},
+    {"KD_TCREATE@", &CreateCube},
+    {"KD_TSAVE@", &SaveOneCube},
+    {"KD_DSAVE@", &SaveDimension},
+    {"KD_SAVEALL@", &SaveAll},
+    {"KD_RSAVE1@", &SaveRules},
+    {"KD_CLEAR@", &Clear},
     {"KD_LOCAL_CUBES_MODIFIED$", &LocalModified},
 };
 
@@ -295,7 +298,8 @@ kd5wire::Reply AskLocal(const kd5wire::Request& request) {
   if ((request.operation == "DBS" || request.operation == "DBSS") &&
       reply.kind != kd5wire::ReplyKind::kError && request.fields.size() > 1) {
     const kd5wire::Field& cube = request.fields[1];
-    if (cube.kind == kd5wire::FieldKind::kText) gLocal.modified.insert(kd5server::NameKey(cube.text));
+    if (cube.kind == kd5wire::FieldKind::kText)
+      gLocal.modified.insert(kd5server::NameKey(cube.text));
   }
   return reply;
 }

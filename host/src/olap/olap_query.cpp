@@ -14,15 +14,15 @@
 // time: {first row (from 0), rows}, each row an array of the column values,
 // or of the formulas that read them (=KD_DBR(…), =KD_DBRS(…) for string
 // cells). An unallocated dimension takes its single element (or its first).
+#include <fcntl.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <deque>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "../interpreter/host_builtins.h"
@@ -61,7 +61,7 @@ std::string TextOf(MoxData v) {
 double NumberOf(MoxData v) { return v != 0 && WqIsNumber(v) ? WqFloatFromDataPtr(v) : 0; }
 MoxData Field(MoxData record, int32_t i) {
   return record != 0 && WqIsArray(record) && i < WqArraySize(record) ? WqArrayElement(record, i)
-                                                                    : 0;
+                                                                     : 0;
 }
 std::vector<std::string> NamesOf(MoxData array) {
   std::vector<std::string> names;
@@ -85,7 +85,8 @@ std::vector<std::string> Chosen(MoxData subset) {
 MoxData ValueOf(const std::string& item) {
   kd5wire::Field f;
   std::string reason;
-  if (!kd5wire::DecodeFieldItem(item, &f, &reason)) Fail("The KD5 server's answer cannot be read", reason);
+  if (!kd5wire::DecodeFieldItem(item, &f, &reason))
+    Fail("The KD5 server's answer cannot be read", reason);
   if (f.kind == kd5wire::FieldKind::kNumber) return WqMakeFloatData(f.number);
   return WqMakeStrData(static_cast<int32_t>(f.text.size()), f.text.data());
 }
@@ -140,7 +141,8 @@ Query MakeQuery(MoxData info) {
       q.request.fields.push_back(TextField(kd5wire::EncodeRows({names})));
     }
   }
-  while (q.request.fields.size() > 7 && q.request.fields.back().kind == kd5wire::FieldKind::kMissing)
+  while (q.request.fields.size() > 7 &&
+         q.request.fields.back().kind == kd5wire::FieldKind::kMissing)
     q.request.fields.pop_back();
   return q;
 }
@@ -180,7 +182,8 @@ MoxData StartQuery(int32_t count, const MoxData* args) {
 }
 
 Query& QueryAt(int32_t count, const MoxData* args) {
-  const int32_t handle = count > 0 && args[0] != 0 && WqIsNumber(args[0]) ? WqIntFromDataPtr(args[0]) : 0;
+  const int32_t handle =
+      count > 0 && args[0] != 0 && WqIsNumber(args[0]) ? WqIntFromDataPtr(args[0]) : 0;
   auto it = gQueries.find(handle);
   if (it == gQueries.end()) Fail("No such query", std::to_string(handle));
   return it->second;
@@ -261,7 +264,8 @@ MoxData QueryToFile(int32_t count, const MoxData* args) {
       kd5wire::Field f;
       std::string reason;
       if (!kd5wire::DecodeFieldItem(r.back(), &f, &reason)) f.kind = kd5wire::FieldKind::kMissing;
-      line += f.kind == kd5wire::FieldKind::kNumber ? kd5wire::NumberText(f.number) : Quoted(f.text);
+      line +=
+          f.kind == kd5wire::FieldKind::kNumber ? kd5wire::NumberText(f.number) : Quoted(f.text);
       line += '\n';
       for (size_t done = 0; ok && done < line.size();) {
         const ssize_t n = write(fd, line.data() + done, line.size() - done);
@@ -360,8 +364,7 @@ MoxData StartBrowse(bool formulas, int32_t count, const MoxData* args) {
   b.colKeys = Tuples(colSizes);
   if (formulas && !dims.empty()) {
     for (const std::string& e : b.elements.back()) {
-      const kd5wire::Reply t =
-          Ask(b.target, Op("DTYPE", {TextField(dims.back()), TextField(e)}));
+      const kd5wire::Reply t = Ask(b.target, Op("DTYPE", {TextField(dims.back()), TextField(e)}));
       b.stringLast.push_back(t.text == "S");
     }
   }
@@ -372,7 +375,9 @@ MoxData StartBrowse(bool formulas, int32_t count, const MoxData* args) {
 }
 
 MoxData BrowseData(int32_t count, const MoxData* args) { return StartBrowse(false, count, args); }
-MoxData BrowseFormulas(int32_t count, const MoxData* args) { return StartBrowse(true, count, args); }
+MoxData BrowseFormulas(int32_t count, const MoxData* args) {
+  return StartBrowse(true, count, args);
+}
 
 // The element index, per cube dimension, of the cell at a row and a column.
 std::vector<size_t> CellOf(const Browse& b, size_t row, size_t col) {
@@ -383,7 +388,8 @@ std::vector<size_t> CellOf(const Browse& b, size_t row, size_t col) {
 }
 
 MoxData NextChunk(bool formulas, int32_t count, const MoxData* args) {
-  const int32_t handle = count > 0 && args[0] != 0 && WqIsNumber(args[0]) ? WqIntFromDataPtr(args[0]) : 0;
+  const int32_t handle =
+      count > 0 && args[0] != 0 && WqIsNumber(args[0]) ? WqIntFromDataPtr(args[0]) : 0;
   Browse b;
   {
     std::lock_guard<std::mutex> lock(gLock);
@@ -394,7 +400,8 @@ MoxData NextChunk(bool formulas, int32_t count, const MoxData* args) {
   }
   if (b.nextRow >= b.rowKeys.size()) return WqMakeIntData(0);
   const size_t cols = std::max<size_t>(b.colKeys.size(), 1);
-  const size_t rows = std::min(b.rowKeys.size() - b.nextRow, std::max<size_t>(kChunkCells / cols, 1));
+  const size_t rows =
+      std::min(b.rowKeys.size() - b.nextRow, std::max<size_t>(kChunkCells / cols, 1));
   MoxData grid = WqMakeArray(0);
   if (!formulas) {
     Rows cells;
@@ -405,14 +412,15 @@ MoxData NextChunk(bool formulas, int32_t count, const MoxData* args) {
         for (size_t d = 0; d < key.size(); ++d) names.push_back(b.elements[d][key[d]]);
         cells.push_back(std::move(names));
       }
-    const Rows values =
-        RowsOf(Ask(b.target, Op("CELLS", {TextField(b.bare), TextField(kd5wire::EncodeRows(cells))})));
+    const Rows values = RowsOf(
+        Ask(b.target, Op("CELLS", {TextField(b.bare), TextField(kd5wire::EncodeRows(cells))})));
     if (values.size() != 1 || values[0].size() != cells.size())
       Fail("The KD5 server's answer cannot be read", "the cells do not match");
     for (size_t r = 0; r < rows; ++r) {
       MoxData line = WqMakeArray(0);
       for (size_t c = 0; c < b.colKeys.size(); ++c)
-        line = WqWriteArray(line, static_cast<int32_t>(c), ValueOf(values[0][r * b.colKeys.size() + c]));
+        line = WqWriteArray(line, static_cast<int32_t>(c),
+                            ValueOf(values[0][r * b.colKeys.size() + c]));
       grid = WqWriteArray(grid, static_cast<int32_t>(r), line);
     }
   } else {
@@ -440,10 +448,13 @@ MoxData NextChunk(bool formulas, int32_t count, const MoxData* args) {
 }
 
 MoxData NextDataChunk(int32_t count, const MoxData* args) { return NextChunk(false, count, args); }
-MoxData NextFormulaChunk(int32_t count, const MoxData* args) { return NextChunk(true, count, args); }
+MoxData NextFormulaChunk(int32_t count, const MoxData* args) {
+  return NextChunk(true, count, args);
+}
 
 MoxData CancelBrowse(int32_t count, const MoxData* args) {
-  const int32_t handle = count > 0 && args[0] != 0 && WqIsNumber(args[0]) ? WqIntFromDataPtr(args[0]) : 0;
+  const int32_t handle =
+      count > 0 && args[0] != 0 && WqIsNumber(args[0]) ? WqIntFromDataPtr(args[0]) : 0;
   std::lock_guard<std::mutex> lock(gLock);
   gBrowses.erase(handle);
   return WqMakeIntData(1);

@@ -140,7 +140,8 @@ std::string TextArg(const char* builtin, int32_t count, const MoxData* args, int
       return std::string(WqStrPtrFromDataPtr(args[i]), static_cast<size_t>(WqDataLength(args[i])));
     if (WqIsNumber(args[i])) return kd5wire::NumberText(WqFloatFromDataPtr(args[i]));
   }
-  if (required) Fail("A name is needed", std::string(builtin) + " argument " + std::to_string(i + 1));
+  if (required)
+    Fail("A name is needed", std::string(builtin) + " argument " + std::to_string(i + 1));
   return "";
 }
 
@@ -286,8 +287,8 @@ MoxData Hold(const char* operation, const char* builtin, int arguments, int32_t 
   return WqMakeIntData(1);
 }
 
-#define KD_HOLD(name, arguments)                            \
-  MoxData KD_##name(int32_t count, const MoxData* args) {   \
+#define KD_HOLD(name, arguments)                                 \
+  MoxData KD_##name(int32_t count, const MoxData* args) {        \
     return Hold(#name, "KD_" #name "@", arguments, count, args); \
   }
 KD_HOLD(TRESERVE, 1)

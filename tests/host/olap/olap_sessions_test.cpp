@@ -34,7 +34,8 @@ MoxData S(const char* text) { return WqMakeStrData(-1, text); }
 MoxData N(double value) { return WqMakeFloatData(value); }
 MoxData List(const std::vector<const char*>& names) {
   MoxData a = WqMakeArray(0);
-  for (size_t i = 0; i < names.size(); ++i) a = WqAddStrToArray(a, static_cast<int32_t>(i), names[i]);
+  for (size_t i = 0; i < names.size(); ++i)
+    a = WqAddStrToArray(a, static_cast<int32_t>(i), names[i]);
   return a;
 }
 MoxData Array(const std::vector<MoxData>& items) {
@@ -171,8 +172,8 @@ TEST_F(OlapSessionsTest, QueriesComeAsRecordsAndToAFile) {
   EXPECT_EQ(Login("anna", "apple"), "0 1");
   // Sales in 2024, every region, zeros skipped.
   auto query = [] {
-    return Array({S("q"), S("Sales server:Sales"),
-                  Array({Subset("", {"2024"}), Subset("ALL", {})}), N(0), N(0), N(1), N(0), N(0)});
+    return Array({S("q"), S("Sales server:Sales"), Array({Subset("", {"2024"}), Subset("ALL", {})}),
+                  N(0), N(0), N(1), N(0), N(0)});
   };
   EXPECT_EQ(Call("KD_PROCESS_QUERY$", {query()}),
             "0 [[\"2024\", \"East\", 125.0], [\"2024\", \"West\", 75.0]]");

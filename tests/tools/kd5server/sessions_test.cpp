@@ -84,15 +84,16 @@ TEST_F(SessionsTest, APasswordChangeTakesTheNewOneAndIsSavedAsAHash) {
   EXPECT_NE(Login("ben", "quince"), "");
   const std::string saved = ReadAll(state_.cubeFile);
   EXPECT_EQ(saved.find("quince"), std::string::npos);
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(stat(state_.cubeFile.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   // The saved file gives the same logins to a server that reads it.
   ServerState again;
   std::string error;
   ASSERT_TRUE(ReadCubeFile(saved, &again.model, &error)) << error;
-  EXPECT_EQ(Serve(again, {"LOGIN", {{kd5wire::FieldKind::kText, 0, "ben"},
-                                   {kd5wire::FieldKind::kText, 0, "quince"}}})
+  EXPECT_EQ(Serve(again, {"LOGIN",
+                          {{kd5wire::FieldKind::kText, 0, "ben"},
+                           {kd5wire::FieldKind::kText, 0, "quince"}}})
                 .kind,
             kd5wire::ReplyKind::kText);
 }
