@@ -53,7 +53,6 @@ TEST_F(ConnectorTest, InstallingHandsTheFiveModulesToTheHostInOrder) {
     EXPECT_EQ(installed[i].header, headers[i]);
     EXPECT_EQ(mailpack::openmail_mox_packages[i], headers[i]);
     EXPECT_EQ(installed[i].sourcePath, "pgms/wqomail/" + kModules[i]);
-    EXPECT_TRUE(installed[i].functions.empty());
   }
   EXPECT_EQ(gwtest::CheckModuleImages({headers[0], headers[1], headers[2], headers[3], headers[4]}),
             std::vector<std::string>{});

@@ -32,7 +32,9 @@ MoxFunction FindHostBuiltin(const std::string& key) {
                         host::texts::MeasureBuiltins(),
                         host::texts::DictionaryBuiltins(),
                         host::x11::WindowBuiltins(),
-                        host::dialogs::ClipArtBuiltins()})
+                        host::dialogs::ClipArtBuiltins(),
+                        host::mail::MailFileBuiltins(),
+                        host::mail::ShellCommandBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

@@ -65,4 +65,6 @@ std::span<const host::interp::HostBuiltin> ClipArtBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
 std::span<const host::interp::HostBuiltin> ChannelBuiltins();
-}
+std::span<const host::interp::HostBuiltin> MailFileBuiltins();
+std::span<const host::interp::HostBuiltin> ShellCommandBuiltins();
+}  // namespace host::mail

@@ -1,0 +1,297 @@
+// The five mail modules installed by the connector and run against the
+// gateway stand-in on a copy of the committed store: the directories as the
+// modules list them, the default attributes, the attribute words, the login
+// box's checks and the gateway's refusals as the user sees them, sending,
+// replies and forwards, the directory's answers, printing, and what a
+// session leaves behind (no password anywhere, the work file gone).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/mox_call_text.h"
+#include "connector/connector.h"
+#include "host/testing/dialogs_testing.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/modules_testing.h"
+#include "host/testing/prefs_testing.h"
+#include "mail_store_fixture.h"
+
+namespace {
+
+MoxData S(const std::string& text) {
+  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class MailModulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hosttest::ResetInterpreter();
+    hosttest::ClearDialogAnswers();
+    hosttest::ClearShownDialogs();
+    hosttest::ClearPreferences();
+    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
+    mailpack::OMailMoxInstall();
+  }
+  void TearDown() override {
+    Call("OM_LOGOUT@");
+    hosttest::ClearDialogAnswers();
+    unsetenv("OM_STORE_ROOT");
+    hosttest::ResetInterpreter();
+  }
+
+  static std::string Call(const char* name, std::vector<MoxData> args = {}) {
+    return gwtest::CallByNameText(name, args);
+  }
+  // The text of the error the last call raised.
+  static std::string LastError() {
+    const char* text = "";
+    MoxLastError(&text, nullptr);
+    return text;
+  }
+  // Logs in through the login box as a user would answer it.
+  static std::string Login(const std::string& user, const std::string& password,
+                           const std::string& server = "mailhost") {
+    hosttest::QueueDialogAnswer(
+        {{{"user", user}, {"server", server}, {"password", password}}, "ok"});
+    return Call("OM_LOGIN@");
+  }
+  static std::vector<std::string> ErrorBoxes() {
+    std::vector<std::string> out;
+    for (const auto& d : hosttest::ShownDialogs())
+      if (d.kind == "error")
+        for (const std::string& t : d.texts) out.push_back(t);
+    return out;
+  }
+  // A composed message: [message, attributes, body] with To and the subject.
+  static MoxData Compose(const std::vector<std::string>& to, const std::string& subject) {
+    MoxData recips = WqMakeArray(0);
+    for (size_t k = 0; k < to.size(); ++k)
+      recips = WqWriteArray(recips, static_cast<int32_t>(k), S(to[k]));
+    MoxData msg = WqWriteArray(WqMakeArray(12), 0, recips);
+    MoxData attrs = 0;
+    EXPECT_EQ(MoxCallByName("OM_GET_DEFAULT_MSG_ATTRS$", &attrs, 0), 0);
+    attrs = WqWriteArray(attrs, 11, S(subject));
+    return WqWriteArray(WqWriteArray(WqWriteArray(WqMakeArray(0), 0, msg), 1, attrs), 2,
+                        S("Figures for next year.\nSee the sheet."));
+  }
+  static std::string Send(MoxData compose) {
+    const std::string r = Call("OM_SEND_MESSAGE@", {WqCopyData(WqArrayElement(compose, 0)),
+                                                    WqCopyData(WqArrayElement(compose, 1)),
+                                                    WqCopyData(WqArrayElement(compose, 2))});
+    WqFreeData(compose);
+    return r;
+  }
+
+  gwtest::MailStoreCopy stores_;
+};
+
+TEST_F(MailModulesTest, TheDirectoriesAreThePartsLists) {
+  std::ifstream in(MAIL_MODULE_FUNCTIONS);
+  std::string line;
+  std::map<std::string, std::vector<std::string>> expected;
+  while (std::getline(in, line)) {
+    const size_t colon = line.find(": ");
+    if (colon == std::string::npos) continue;
+    std::istringstream names(line.substr(colon + 2));
+    std::string name;
+    while (names >> name) expected[line.substr(0, colon)].push_back(name);
+  }
+  ASSERT_EQ(expected.size(), 5u);
+  for (const auto& m : hosttest::InstalledModules()) {
+    // The image's directory is sorted by name; the sources keep the Part's order of lines.
+    std::vector<std::string> sorted = expected[m.name];
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(m.functions, sorted) << m.name;
+    std::ifstream source(std::string(MAIL_MODULE_SOURCES) + "/" + m.name + ".mox");
+    std::vector<std::string> lines;
+    while (std::getline(source, line))
+      if (line.rfind("function ", 0) == 0) lines.push_back(line.substr(9, line.find('(') - 9));
+    EXPECT_EQ(lines, expected[m.name]) << m.name;
+  }
+  EXPECT_EQ(expected["mailx"].size(), 82u);
+  EXPECT_EQ(expected["omclient"].size(), 43u);
+  EXPECT_EQ(expected["omdlg"].size(), 100u);
+  EXPECT_EQ(expected["omlib"].size(), 78u);
+  EXPECT_EQ(expected["xutils"].size(), 87u);
+}
+
+TEST_F(MailModulesTest, DefaultAttributesAndTheAttributeWords) {
+  EXPECT_EQ(Call("OM_GET_DEFAULT_MSG_ATTRS$"),
+            "0 [\"normal\", \"company\", \"normal\", 0, 0, \"to\", null, null, null, null, null, "
+            "\"\", null, null, null, null, null, \"\", null]");
+  const struct {
+    const char* function;
+    const char* word;
+    const char* error;
+  } cases[] = {
+      {"OM_ADD_PRIORITY@", "urgent", ""},
+      {"OM_ADD_PRIORITY@", "normal", ""},
+      {"OM_ADD_PRIORITY@", "non-urgent", ""},
+      {"OM_ADD_PRIORITY@", "high", "Invalid message priority"},
+      {"OM_ADD_SENSITIVITY@", "private", ""},
+      {"OM_ADD_SENSITIVITY@", "secret", "Invalid message sensitivity"},
+      {"OM_ADD_IMPORTANCE@", "low", ""},
+      {"OM_ADD_IMPORTANCE@", "very", "Invalid message importance"},
+  };
+  for (const auto& c : cases) {
+    const std::string r = Call(c.function, {WqMakeArray(19), S(c.word)});
+    if (*c.error) {
+      EXPECT_NE(r.rfind("0 ", 0), 0u) << c.word;
+      EXPECT_EQ(LastError(), c.error) << c.word;
+    } else {
+      EXPECT_NE(r.find(std::string("\"") + c.word + "\""), std::string::npos) << r;
+    }
+  }
+}
+
+TEST_F(MailModulesTest, TheLoginBoxAndTheGatewayRefuseAsTheUserSees) {
+  const struct {
+    const char* user;
+    const char* password;
+    const char* server;
+    const char* error;
+  } cases[] = {
+      {"", "x", "mailhost", "Specify an OpenMail user name"},
+      {"anna", "x", "", "Specify the OpenMail server name"},
+      {"anna", "anna20261", "mailhost", "OpenMail passwords may not exceed 8 characters in length"},
+      {"anna", "wrong", "mailhost", "Incorrect OpenMail password - try again"},
+  };
+  for (const auto& c : cases) {
+    hosttest::ClearShownDialogs();
+    EXPECT_EQ(Login(c.user, c.password, c.server), "0 0") << c.error;
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{c.error});
+  }
+  hosttest::ClearShownDialogs();
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  EXPECT_EQ(hosttest::ShownDialogs().at(0).title, "OpenMail Login");
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("XUSRNAME$")}), "0 \"anna\"");
+  // No session variable keeps the password; the work file is the user's alone.
+  for (const char* name :
+       {"starting_openmail_session$", "active_openmail_session$", "openmail_rpc_channel$",
+        "openmail_service_level$", "openmail_work_directory$", "XSVRNAME$", "XUSRNAME$",
+        "XWRKFILE$", "OMDESIGNAME$", "OMSOFLGS$", "limited_om_session!"})
+    EXPECT_EQ(Call("SYSTEM_VAR@", {S(name)}).find(gwtest::kAnnaPassword), std::string::npos)
+        << name;
+  const std::string work = Call("SYSTEM_VAR@", {S("XWRKFILE$")});
+  const std::string path = work.substr(3, work.size() - 4);
+  EXPECT_EQ(std::filesystem::path(path).filename().string().rfind("OM", 0), 0u) << path;
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Call("OM_LOGOUT@"), "0 1");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("active_openmail_session$")}), "0 null");
+}
+
+TEST_F(MailModulesTest, AGatewayHostOnAnotherMachineIsTheSessionsConnectionError) {
+  hosttest::SetPreferenceByName("omGtwyHost", "mail.example.com");
+  EXPECT_EQ(Login("anna", gwtest::kAnnaPassword), "0 0");
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"The gateway runs on this machine only"});
+  hosttest::SetPreferenceByName("omGtwyHost", "");
+}
+
+TEST_F(MailModulesTest, SendingRepliesAndForwards) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  EXPECT_NE(Send(Compose({}, "Budget")).rfind("0 ", 0), 0u);
+  EXPECT_EQ(LastError(), "No recipients specified!");
+  ASSERT_EQ(Send(Compose({"ben"}, "Budget")), "0 \"00000001\"");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+
+  ASSERT_EQ(Login("ben", gwtest::kBenPassword), "0 1");
+  const std::string list = Call("UAL_MESSAGE_LIST$", {S("In tray")});
+  ASSERT_NE(list.find("\"anna\", \"Budget\""), std::string::npos) << list;
+  MoxData read = 0;
+  MoxData container = S("In tray"), id = S("00000001");
+  ASSERT_EQ(MoxCallByName("UAL_READ_MESSAGE$", &read, 2, container, id), 0);
+  WqFreeData(container);
+  WqFreeData(id);
+  const std::string reply = Call("OM_REPLY_MSG$", {WqCopyData(read), WqMakeIntData(0)});
+  EXPECT_NE(reply.find("[[\"anna\"]"), std::string::npos) << reply;
+  EXPECT_NE(reply.find("\"Re: Budget\""), std::string::npos) << reply;
+  EXPECT_NE(reply.find("\"> Figures for next year.\n> See the sheet.\n\""), std::string::npos)
+      << reply;
+  EXPECT_NE(Call("OM_FORWARD_MSG$", {WqCopyData(read)}).find("\"Forw: Budget\""),
+            std::string::npos);
+  EXPECT_EQ(Call("OM_GET_REPLY_BODY$", {WqCopyData(read)}),
+            "0 \"> Figures for next year.\n> See the sheet.\n\"");
+  WqFreeData(read);
+}
+
+TEST_F(MailModulesTest, TheDirectoryAnswersNameChecksAndSearches) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  const struct {
+    const char* name;
+    const char* answer;
+  } cases[] = {
+      {"ben", "Exact match found in directory"},
+      {"zed", "Name not found in directory - no alternatives"},
+      {"be", "Name is not unique - see alternatives"},
+  };
+  for (const auto& c : cases)
+    EXPECT_NE(Call("OM_NAME_MATCH$", {S(c.name)}).find(c.answer), std::string::npos) << c.name;
+  EXPECT_NE(
+      Call("OM_SEARCH_DIRECTORY$", {S("Brandt")}).find("\"1 matching record found in directory\""),
+      std::string::npos);
+  EXPECT_NE(Call("OM_SEARCH_DIRECTORY$", {S("Morvexware")})
+                .find("\"2 matching records found in directory\""),
+            std::string::npos);
+}
+
+TEST_F(MailModulesTest, APrintedMessageBeginsWithItsHeaderLinesAndNoServerCommandRuns) {
+  // The server's configuration names a print command; it is data, never run.
+  std::filesystem::create_directories(stores_.store() + "/mail/anna/config");
+  std::ofstream(stores_.store() + "/mail/anna/config/defaults")
+      << "0\n8\n0\n0\n1\n0\n0\n1\nlp; touch x\nISO8859-1\n";
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  EXPECT_NE(Call("UAL_GET_DEFAULTS$").find("\"lp; touch x\""), std::string::npos);
+  ASSERT_EQ(Send(Compose({"anna"}, "Budget")), "0 \"00000001\"");
+  const std::string out = stores_.root() + "/printed.ps";
+  ASSERT_EQ(Call("OM_PRINT_MESSAGE@", {S("In tray"), S("00000001"), S(out)}).rfind("0 ", 0), 0u)
+      << LastError();
+  const std::string ps = ReadFile(out);
+  const size_t subject = ps.find("(Subject: Budget) show");
+  const size_t sender = ps.find("(Sender: anna) show");
+  const size_t created = ps.find("(Creation Date: ");
+  ASSERT_NE(subject, std::string::npos) << ps;
+  EXPECT_LT(subject, sender);
+  EXPECT_LT(sender, created);
+  EXPECT_EQ(ps.find("Priority: "), std::string::npos);
+  EXPECT_NE(ps.find("(Figures for next year.) show"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists("x"));
+  EXPECT_FALSE(std::filesystem::exists(stores_.root() + "/x"));
+}
+
+TEST_F(MailModulesTest, AnAttachmentIsSavedUnderItsBaseNameInTheFolder) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  const std::string folder = stores_.root() + "/saved";
+  std::filesystem::create_directory(folder);
+  const std::string attach = stores_.root() + "/x";
+  std::ofstream(attach) << "cell data";
+  MoxData compose = Compose({"anna"}, "With file");
+  MoxData msg = WqCopyData(WqArrayElement(compose, 0));
+  MoxData files = WqWriteArray(WqMakeArray(0), 0, S(attach));
+  msg = WqWriteArray(msg, 6, files);
+  ASSERT_EQ(Call("OM_SEND_MESSAGE@", {msg, WqCopyData(WqArrayElement(compose, 1)), S("")}),
+            "0 \"00000001\"");
+  WqFreeData(compose);
+  std::filesystem::remove(attach);
+  EXPECT_EQ(
+      Call("UAL_GET_OBJECT_FILE$", {S("In tray"), S("00000001"), WqMakeIntData(1), S(folder)}),
+      "0 \"" + folder + "/x\"");
+  EXPECT_EQ(ReadFile(folder + "/x"), "cell data");
+}
+
+}  // namespace
