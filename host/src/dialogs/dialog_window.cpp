@@ -103,9 +103,12 @@ class Window_ {
   }
 
   // Runs until a button ends the box; false when it was cancelled. A window
-  // that stayed since the last run first shows what the macro changed.
+  // that stayed since the last run first shows what the macro changed, and
+  // takes the keyboard back (a box it opened meanwhile had it).
   bool Run(std::string* exit) {
     if (runs_++ > 0) {
+      XRaiseWindow(d_, w_);
+      XSetInputFocus(d_, w_, RevertToParent, CurrentTime);
       Sync();
       Paint();
     }

@@ -1,0 +1,203 @@
+// The mail client end to end under the window tests' X server, typed
+// through XTest as a person would: anna logs in and finds her containers,
+// composes "Budget" to ben and sends it ("Message sent"); ben logs in,
+// finds it from anna and replies ("Re: Budget").
+#include <gtest/gtest.h>
+
+#include "../../support/x11_fixture.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "../../support/mox_call_text.h"
+#include "../mail_store_fixture.h"
+#include "connector/connector.h"
+#include "host/interpreter.h"
+#include "host/tasks.h"
+#include "host/testing/dialogs_testing.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/tasks_testing.h"
+#include "host/x11.h"
+
+namespace {
+
+MoxData S(const std::string& t) { return WqMakeStrData(static_cast<int32_t>(t.size()), t.data()); }
+
+void InTrayTask(int, char**) { gwtest::CallByNameText("OMINBOX$", {}); }
+
+bool Until(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 20000; waited += 10) {
+    if (done()) return true;
+    WqDelay(10);
+  }
+  return done();
+}
+
+std::string SystemVar(const char* name) { return gwtest::CallByNameText("SYSTEM_VAR@", {S(name)}); }
+
+// The box id of a system variable holding a box record, 0 while none.
+int32_t BoxOf(const char* name) {
+  MoxData v = 0;
+  MoxData n = S(name);
+  MoxCallByName("SYSTEM_VAR@", &v, 1, n);
+  WqFreeData(n);
+  const int32_t id = WqIsArray(v) ? WqIntFromArray(v, 0) : 0;
+  WqFreeData(v);
+  return id;
+}
+
+std::string Control(int32_t box, const char* builtin, const char* control) {
+  return gwtest::CallByNameText(builtin, {WqMakeIntData(box), S(control)});
+}
+
+class MailWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_ = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(test_, nullptr);
+    ASSERT_TRUE(gwtest::HasXTest(test_));
+    ASSERT_NE(WqHostStart("mail-window-test"), 0);
+    ASSERT_NE(WqXOpenDisplay(), nullptr);
+    hosttest::ClearDialogAnswers();
+    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
+    unsetenv("USER");
+    mailpack::OMailMoxInstall();
+  }
+  void TearDown() override {
+    gwtest::CallByNameText("OM_LOGOUT@", {});
+    unsetenv("OM_STORE_ROOT");
+    if (test_) XCloseDisplay(test_);
+  }
+
+  // Starts the in tray and waits for its first box (the login box) painted.
+  TaskId Start() {
+    const uint64_t before = hosttest::DialogPaints();
+    const char* argv[] = {"intray", nullptr};
+    const TaskId task = WqStartTask("mail-intray", &InTrayTask, 1, argv, 0);
+    EXPECT_NE(hosttest::WaitForDialogPaint(before, 20000), 0u);
+    return task;
+  }
+  // A key, and the repaint it makes.
+  void Key(unsigned long sym) {
+    const uint64_t before = hosttest::DialogPaints();
+    gwtest::PressKey(test_, sym);
+    hosttest::WaitForDialogPaint(before, 5000);
+  }
+  // Each character typed (with Shift where it needs it), and its repaint.
+  void Type(const std::string& text) {
+    for (char c : text) {
+      const uint64_t before = hosttest::DialogPaints();
+      gwtest::TypeText(test_, std::string(1, c));
+      hosttest::WaitForDialogPaint(before, 5000);
+    }
+  }
+  // Presses a key that shows a box (a new one, or one shown again), and waits
+  // for a paint of the window of that title: the box has the keyboard then.
+  void Open(unsigned long sym, const std::string& title) {
+    uint64_t before = hosttest::DialogPaints();
+    gwtest::PressKey(test_, sym);
+    for (int k = 0; k < 200; ++k) {
+      const unsigned long w = hosttest::WaitForDialogPaint(before, 100);
+      before = hosttest::DialogPaints();
+      char* name = nullptr;
+      if (w && XFetchName(test_, w, &name) && name) {
+        const bool found = title == name;
+        XFree(name);
+        if (found) return;
+      }
+    }
+    ADD_FAILURE() << "no paint of " << title;
+  }
+  void Tabs(int n) {
+    for (int k = 0; k < n; ++k) Key(XK_Tab);
+  }
+  // Logs in through the login box: user, Tab, server, Tab, password, Return;
+  // then waits for the in tray's box painted.
+  int32_t LogIn(const std::string& user, const std::string& password) {
+    Type(user);
+    Tabs(1);
+    Type("mailhost");
+    Tabs(1);
+    Type(password);
+    gwtest::PressKey(test_, XK_Return);
+    EXPECT_TRUE(Until([] { return BoxOf("om_inbox_dialog$") != 0; }));
+    const int32_t box = BoxOf("om_inbox_dialog$");
+    EXPECT_TRUE(
+        Until([box] { return Control(box, "DB_CTRL_GET_STRINGS@", "containers") != "0 []"; }));
+    return box;
+  }
+  void Shot(const std::string& name) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(test_, &focus, &revert);
+    XWindowAttributes a{};
+    if (focus > 1 && XGetWindowAttributes(test_, focus, &a))
+      gwtest::WritePng(gwtest::Grab(test_, focus, 0, 0, static_cast<unsigned>(a.width),
+                                    static_cast<unsigned>(a.height)),
+                       gwtest::ShotPath(name));
+  }
+
+  gwtest::MailStoreCopy stores_;
+  Display* test_ = nullptr;
+};
+
+TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
+  TaskId task = Start();
+  int32_t inbox = LogIn("anna", gwtest::kAnnaPassword);
+  const std::string containers = Control(inbox, "DB_CTRL_GET_STRINGS@", "containers");
+  for (const char* name :
+       {"In tray", "Out tray", "Pending tray", "Filing Cabinet", "Bulletin Board", "WASTE BASKET"})
+    EXPECT_NE(containers.find(std::string("\"") + name + "\""), std::string::npos) << containers;
+  Shot("mail_intray_anna");
+
+  // Compose (the fourth control after the two lists and Open), To "ben",
+  // Subject "Budget", Return sends.
+  Tabs(3);
+  Open(XK_Return, "Send Message");
+  ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") != 0; }));
+  const int32_t send = BoxOf("om_send_dialog$");
+  ASSERT_TRUE(Until([send] { return Control(send, "DB_CTRL_GET_VALUE@", "subject") == "0 \"\""; }));
+  Type("ben");
+  Tabs(3);
+  Type("Budget");
+  Shot("mail_send_budget");
+  // The in tray takes the keyboard back when it shows again.
+  Open(XK_Return, "OpenMail - anna");
+  ASSERT_TRUE(Until([] { return SystemVar("om_inbox_status$") == "0 \"Message sent\""; }));
+  ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") == 0; }));
+  Shot("mail_intray_sent");
+  gwtest::PressKey(test_, XK_Escape);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
+  EXPECT_EQ(gwtest::CallByNameText("OM_LOGOUT@", {}), "0 1");
+  hosttest::ClearSystemVariable("XUSRNAME$");
+  hosttest::ClearSystemVariable("XSVRNAME$");
+  hosttest::ClearSystemVariable("om_inbox_status$");
+
+  task = Start();
+  inbox = LogIn("ben", gwtest::kBenPassword);
+  ASSERT_TRUE(Until([inbox] {
+    return Control(inbox, "DB_CTRL_GET_STRINGS@", "messages").find("Budget") != std::string::npos;
+  }));
+  EXPECT_NE(Control(inbox, "DB_CTRL_GET_STRINGS@", "messages").find("anna"), std::string::npos);
+  Shot("mail_intray_ben");
+  // Reply: the fifth control after the containers list.
+  Tabs(5);
+  Open(XK_Return, "Reply: Re: Budget");
+  ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") != 0; }));
+  const int32_t reply = BoxOf("om_send_dialog$");
+  ASSERT_TRUE(
+      Until([reply] { return Control(reply, "DB_CTRL_GET_VALUE@", "subject") != "0 null"; }));
+  EXPECT_EQ(Control(reply, "DB_CTRL_GET_VALUE@", "subject"), "0 \"Re: Budget\"");
+  EXPECT_EQ(Control(reply, "DB_CTRL_GET_VALUE@", "to"), "0 \"anna\"");
+  Shot("mail_reply_budget");
+  Open(XK_Escape, "OpenMail - ben");
+  ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") == 0; }));
+  gwtest::PressKey(test_, XK_Escape);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
+}
+
+}  // namespace
