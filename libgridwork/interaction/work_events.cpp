@@ -14,6 +14,7 @@
 #include "formula/recalc/recalc.h"
 #include "host/interpreter.h"
 #include "host/keys.h"
+#include "host/menus.h"
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "interaction/cell_hooks.h"
@@ -84,7 +85,7 @@ int keyPress(SSContext* ctx, const XKeyEvent& key, int16_t hostWindow) {
   if (k.macro[0] != '\0') {
     ctx->ui.macroLaunchWin = hostWindow;
     WqSetMeAsActiveTask();
-    MoxbNewTask(k.macro, "");
+    MoxbNewMenuTask(k.macro, "");
     return 0;
   }
   if (k.logical) {

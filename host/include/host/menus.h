@@ -1,5 +1,6 @@
-// The host's menu services for a module: the popup menu a module fills when
-// the user asks for it, and the tool-bar state of a host window.
+// The host's menu services for a module: the menu bar of its windows, the
+// popup menu a module fills when the user asks for it, the start of the
+// macro a user chose, and the tool-bar state of a host window.
 //
 // The right button pressed in a work window whose module exports
 // "SSSetRmInfo" asks for the popup: the host calls that export in the
@@ -11,6 +12,10 @@
 
 #include "host/api.h"
 
+// The height in pixels of the menu bar atop a sheet or preview window's
+// frame (host/data/menus/, docs/formats/menu-files.md).
+#define TM_MENUBAR_HEIGHT 22
+
 typedef struct WqPopupRequest {
   int16_t window;  // the host window the menu was asked in
   int16_t spare;
@@ -20,7 +25,7 @@ typedef struct WqPopupRequest {
 extern "C" {
 
 // Shows the popup of `count` items for the menu handle: labels, the macro
-// each item starts (as a task of its own, with an empty argument, once the
+// each item starts (with MoxbNewMenuTask, with an empty argument, once the
 // item is clicked), a word per item the host does not read, and whether the
 // item can be chosen. The host takes over the four arrays and the texts in
 // them (process blocks, TrueMalloc); it frees them when the menu goes. A
@@ -28,6 +33,12 @@ extern "C" {
 // cannot be (no display, unknown window, no items).
 HOST_API int xmSetRmInfo(void* menu, int32_t count, char** labels, char** macros, int32_t* zeros,
                          int32_t* enabled);
+
+// Starts the named macro as MoxbNewTask does, for a choice of the user (a
+// menu item, a popup item, a key of the key table): when the call fails,
+// its error (the interpreter's "Undefined macro function" for a name that
+// nothing defines) is shown in an error box before the task ends.
+HOST_API TaskId MoxbNewMenuTask(const char* name, const char* argument);
 
 // The tool-bar status of the host window as a menu status code: the
 // stand-in's windows have no tool bar, so 3 (off) for a known window, 1

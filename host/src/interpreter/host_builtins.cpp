@@ -34,7 +34,8 @@ MoxFunction FindHostBuiltin(const std::string& key) {
                         host::x11::WindowBuiltins(),
                         host::dialogs::ClipArtBuiltins(),
                         host::mail::MailFileBuiltins(),
-                        host::mail::ShellCommandBuiltins()})
+                        host::mail::ShellCommandBuiltins(),
+                        host::dialogs::HostDialogBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

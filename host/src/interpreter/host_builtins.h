@@ -62,6 +62,7 @@ std::span<const host::interp::HostBuiltin> OpenDialogBuiltins();
 std::span<const host::interp::HostBuiltin> DocMacroBuiltins();
 std::span<const host::interp::HostBuiltin> SaveCheckBuiltins();
 std::span<const host::interp::HostBuiltin> ClipArtBuiltins();
+std::span<const host::interp::HostBuiltin> HostDialogBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
 std::span<const host::interp::HostBuiltin> ChannelBuiltins();

@@ -153,8 +153,8 @@ HOST_API int DezoAddPlates(int16_t window) {
     area->width = w->workWidth + TM_SCROLLBAR_WIDTH;
     area->height = TM_PLATES_HEIGHT;
     if (area->window) {
-      XMoveResizeWindow(Dpy, area->window, 0, w->workHeight, static_cast<unsigned>(area->width),
-                        static_cast<unsigned>(area->height));
+      XMoveResizeWindow(Dpy, area->window, 0, MenuBarHeight(*w) + w->workHeight,
+                        static_cast<unsigned>(area->width), static_cast<unsigned>(area->height));
       XMapWindow(Dpy, area->window);
     }
   }

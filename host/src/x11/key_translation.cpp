@@ -95,6 +95,10 @@ constexpr KeyRow kKeyTable[] = {
     {XK_Right, Mod1Mask, 53, 0, nullptr},
     {XK_p, ControlMask, 0, 0, "WQ_PRINT_SHEET@"},
     {XK_p, ControlMask | ShiftMask, 0, 0, "SS_PREVIEW@"},
+    {XK_o, ControlMask, 0, 0, "SS_OPEN_DLG@"},
+    {XK_f, ControlMask, 0, 0, "SS_FIND_REPLACE_DLG@"},
+    {XK_g, ControlMask, 0, 0, "SS_GO_CELL_DLG@"},
+    {XK_s, ControlMask, 0, 0, "SS_SAVE_DLG@"},
 };
 
 // The print preview's menu bar: its pages and views, true size, the margin

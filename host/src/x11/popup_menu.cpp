@@ -90,7 +90,7 @@ void StartMacro(const void* body, int32_t length) {
   if (length <= 0) return;
   const std::string name(static_cast<const char*>(body), static_cast<size_t>(length - 1));
   WqSetMeAsActiveTask();
-  MoxbNewTask(name.c_str(), "");
+  MoxbNewMenuTask(name.c_str(), "");
 }
 
 void AskPopup(const void* body, int32_t length) {

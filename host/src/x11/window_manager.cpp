@@ -1,5 +1,6 @@
 // The window manager of the sheet windows. A host window is a top-level
-// frame laid out, top to bottom, as: the work window with the vertical
+// frame laid out, top to bottom, as: the menu bar of a sheet or preview
+// window; the work window with the vertical
 // scroll bar at its right; the sheet-tab strip when the window has one; the
 // horizontal scroll bar with the zoom button at its right; the status line.
 // The description's size is the work window's, in mils; the frame follows
@@ -39,7 +40,8 @@ int PlatesHeight(const HostWindow& w) { return w.plates ? TM_PLATES_HEIGHT : 0; 
 
 void FrameSize(const HostWindow& w, int* width, int* height) {
   *width = w.workWidth + TM_SCROLLBAR_WIDTH;
-  *height = w.workHeight + PlatesHeight(w) + TM_SCROLLBAR_WIDTH + TM_STATUS_HEIGHT;
+  *height =
+      MenuBarHeight(w) + w.workHeight + PlatesHeight(w) + TM_SCROLLBAR_WIDTH + TM_STATUS_HEIGHT;
 }
 
 void Place(WqWidget w, int x, int y, int width, int height) {
@@ -66,8 +68,8 @@ void SetSizeHintsLocked(HostWindow& w) {
   if (w.desc.flags & TM_DESC_MIN_SIZE) {
     hints->flags |= PMinSize;
     hints->min_width = MilsToPixX(w.desc.minWidth) + TM_SCROLLBAR_WIDTH;
-    hints->min_height =
-        MilsToPixY(w.desc.minHeight) + TM_SCROLLBAR_WIDTH + TM_STATUS_HEIGHT + PlatesHeight(w);
+    hints->min_height = MenuBarHeight(w) + MilsToPixY(w.desc.minHeight) + TM_SCROLLBAR_WIDTH +
+                        TM_STATUS_HEIGHT + PlatesHeight(w);
   }
   XSetWMNormalHints(Dpy, w.frame->window, hints);
   XFree(hints);
@@ -126,21 +128,25 @@ HostWindow* FindWindowLocked(int16_t id) {
 void LayoutFrameLocked(HostWindow& w) {
   const int sb = TM_SCROLLBAR_WIDTH;
   const int plates = PlatesHeight(w);
+  const int top = MenuBarHeight(w);
   int fw, fh;
   FrameSize(w, &fw, &fh);
-  Place(w.work, 0, 0, w.workWidth, w.workHeight);
-  Place(w.vbar, w.workWidth, 0, sb, w.workHeight);
+  if (w.menuBar)
+    XMoveResizeWindow(Dpy, w.menuBar, 0, 0, static_cast<unsigned>(fw), TM_MENUBAR_HEIGHT);
+  Place(w.work, 0, top, w.workWidth, w.workHeight);
+  Place(w.vbar, w.workWidth, top, sb, w.workHeight);
+  const int below = top + w.workHeight;
   if (w.plates) {
     if (WqWidget area = w.plates->parent; area && area != w.frame) {
-      Place(area, 0, w.workHeight, fw, plates);
+      Place(area, 0, below, fw, plates);
       Place(w.plates, 0, 0, fw, plates);
     } else {
-      Place(w.plates, 0, w.workHeight, fw, plates);
+      Place(w.plates, 0, below, fw, plates);
     }
   }
-  Place(w.hbar, 0, w.workHeight + plates, w.workWidth, sb);
-  Place(w.zoom, w.workWidth, w.workHeight + plates, sb, sb);
-  Place(w.statusLine, 0, w.workHeight + plates + sb, fw, TM_STATUS_HEIGHT);
+  Place(w.hbar, 0, below + plates, w.workWidth, sb);
+  Place(w.zoom, w.workWidth, below + plates, sb, sb);
+  Place(w.statusLine, 0, below + plates + sb, fw, TM_STATUS_HEIGHT);
   w.frame->width = fw;
   w.frame->height = fh;
 }
@@ -211,6 +217,11 @@ HOST_API int TmCreate(int16_t* window, int32_t*, TmWinDesc* desc) {
   XClassHint cls{const_cast<char*>("gridwork"), const_cast<char*>("Gridwork")};
   XSetClassHint(d, w.frame->window, &cls);
   SetTitlesLocked(w);
+  MakeMenuBarLocked(w);
+  if (w.menuBar) {  // the frame was made for the work size alone
+    FrameSize(w, &fw, &fh);
+    XResizeWindow(d, w.frame->window, static_cast<unsigned>(fw), static_cast<unsigned>(fh));
+  }
   SetSizeHintsLocked(w);
 
   w.work = Part(WQ_WIDGET_WORK, w.frame, "work", w.owner);

@@ -57,6 +57,7 @@ HOST_API std::optional<HostWindowInfo> HostWindowOf(int16_t window) {
   info.owner = w->owner;
   info.frame = win(w->frame), info.work = win(w->work), info.hbar = win(w->hbar);
   info.vbar = win(w->vbar), info.zoom = win(w->zoom), info.status = win(w->statusLine);
+  info.menuBar = w->menuBar;
   info.workWidth = w->workWidth, info.workHeight = w->workHeight;
   info.title = w->title, info.iconTitle = w->icon, info.statusText = w->status;
   info.plates = w->plates != nullptr;

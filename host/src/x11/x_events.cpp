@@ -45,6 +45,7 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
     case KeyPress:
       // The window manager gives the focus to the frame: its keys go to the
       // task as the work window's.
+      if (MenuKeyLocked(w, ev)) break;
       if (w.work && w.work->window) {
         ev.xkey.window = w.work->window;
         SendToTask(w.owner, ev);
@@ -60,8 +61,8 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
     case ConfigureNotify: {
       const XConfigureEvent& c = ev.xconfigure;
       const int workWidth = c.width - TM_SCROLLBAR_WIDTH;
-      const int workHeight =
-          c.height - TM_SCROLLBAR_WIDTH - TM_STATUS_HEIGHT - (w.plates ? TM_PLATES_HEIGHT : 0);
+      const int workHeight = c.height - MenuBarHeight(w) - TM_SCROLLBAR_WIDTH - TM_STATUS_HEIGHT -
+                             (w.plates ? TM_PLATES_HEIGHT : 0);
       const int16_t x = static_cast<int16_t>(PixToMilsX(c.x));
       const int16_t y = static_cast<int16_t>(PixToMilsY(c.y));
       const bool sized = workWidth != w.workWidth || workHeight != w.workHeight;
@@ -76,6 +77,7 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
         DrawScrollBarLocked(w, false);
         DrawScrollBarLocked(w, true);
         DrawStatusLocked(w);
+        DrawMenuBarLocked(w);
       }
       w.desc.x = x, w.desc.y = y;
       if (sized || moved) {
@@ -102,6 +104,8 @@ void FrameEventLocked(HostWindow& w, XEvent& ev) {
         XFlush(Dpy);
         break;
       }
+      // A sheet window's close asks as its menu's Close does.
+      if (MenuCloseLocked(w)) break;
       MoxSendIpcRequest(w.owner, kCloseRequest, 0, nullptr);
       break;
     }
@@ -189,7 +193,7 @@ void ButtonEventLocked(WqWidget b, const XEvent& ev) {
 
 void RouteLocked(XEvent& ev) {
   Layer& layer = L();
-  if (PopupEventLocked(ev)) return;
+  if (PopupEventLocked(ev) || MenuEventLocked(ev)) return;
   // Another client's window too: an incremental answer goes there.
   if (IncrPropertyLocked(ev)) return;
   auto it = layer.owners.find(ev.xany.window);
@@ -211,8 +215,12 @@ void RouteLocked(XEvent& ev) {
       return;
     case WinRole::kArea:
       return;
+    case WinRole::kMenuBar:
+      if (w) MenuBarEventLocked(*w, ev);
+      return;
     case WinRole::kWork:
       if (SelectionEventLocked(ev) || PopupAskLocked(ev, owner)) return;
+      if (w && ev.type == KeyPress && MenuKeyLocked(*w, ev)) return;
       [[fallthrough]];
     case WinRole::kTaskWindow:
       if (ev.type == ButtonPress) NoteButtonPress(ev);

@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/menus.h"
 #include "host/print.h"
 #include "host/selection.h"
 #include "host/widgets.h"
@@ -59,6 +60,7 @@ enum class WinRole {
   kStatus,     // the status line
   kButton,     // a host-drawn push button (zoom button, gadgets)
   kArea,       // a host container (the strip's area); its events are dropped
+  kMenuBar,    // a frame's menu bar
   kTaskWindow  // any other window a task made through the host
 };
 
@@ -78,6 +80,8 @@ struct ScrollBar {
   int grab = 0;  // pointer offset inside the thumb while dragging
 };
 
+struct MenuFile;
+
 struct HostWindow {
   int16_t id = 0;
   TaskId owner = 0;
@@ -95,6 +99,9 @@ struct HostWindow {
   int workWidth = 0, workHeight = 0;  // pixels
   bool mapped = false;
   Window edit = 0, colHeader = 0, rowHeader = 0, inCell = 0;
+  Window menuBar = 0;  // the menu bar atop the frame, 0 for a window without menus
+  std::shared_ptr<const MenuFile> menus;
+  int openMenu = -1;  // the menu whose pull-down is shown
   int16_t appClip[4] = {0, 0, 32000, 32000};
   int16_t attrClip[4] = {0, 0, 32000, 32000};
 };
@@ -239,6 +246,23 @@ bool SelectionEventLocked(const XEvent& ev);
 // module fills popups asks that module for one; true when it did.
 bool PopupEventLocked(const XEvent& ev);
 bool PopupAskLocked(const XEvent& ev, const Owner& owner);
+// The menu bar (menu_bar.cpp). A sheet window's frame has the menus of
+// "spreadsheet.menu", a print preview's those of "preview.menu": the bar is
+// made here, atop the frame (0 pixels high without menus).
+void MakeMenuBarLocked(HostWindow& w);
+int MenuBarHeight(const HostWindow& w);
+void DrawMenuBarLocked(HostWindow& w);
+// The bar's own events.
+void MenuBarEventLocked(HostWindow& w, const XEvent& ev);
+// The open pull-down's events (and a press elsewhere, which closes it); true
+// when the event was taken.
+bool MenuEventLocked(const XEvent& ev);
+// F10 pressed in the window opens its first menu; true when it did.
+bool MenuKeyLocked(HostWindow& w, const XEvent& ev);
+// The window manager's close of a window whose menus name a close macro
+// starts that macro in the window's task; true when it did.
+bool MenuCloseLocked(HostWindow& w);
+
 // The offers of a window go with it (not the exit clipboard's). An offer
 // that ends takes the exit clipboard's data with it.
 void EraseOfferLocked(std::map<int32_t, SelectionOffer>::iterator it);

@@ -40,6 +40,7 @@ HOST_API void FailNextWindowCreates(size_t count, int error);
 struct HostWindowInfo {
   TaskId owner = 0;
   Window frame = 0, work = 0, hbar = 0, vbar = 0, zoom = 0, status = 0;
+  Window menuBar = 0;                 // 0 for a window without menus
   int workWidth = 0, workHeight = 0;  // pixels
   std::string title, iconTitle, statusText;
   bool plates = false;
@@ -74,6 +75,28 @@ struct PopupMenuInfo {
   int paints = 0;
 };
 HOST_API PopupMenuInfo LastPopupMenu();
+
+// The last pull-down of a menu bar: its window and menu (by its place on
+// the bar), its rows (a separator has an empty label and macro), whether it
+// is shown and its X window while it is, the highlighted row (-1 none) and
+// its paints.
+struct MenuBarInfo {
+  int16_t window = 0;
+  int menu = -1;
+  std::vector<std::string> labels, macros;
+  bool shown = false;
+  Window xWindow = 0;
+  int highlight = -1;
+  int paints = 0;
+};
+HOST_API MenuBarInfo LastMenuBar();
+// The titles of a window's menu bar and where each lies on the bar (x and
+// width in pixels; the bar is TM_MENUBAR_HEIGHT high).
+struct MenuTitle {
+  std::string title;
+  int x = 0, width = 0;
+};
+HOST_API std::vector<MenuTitle> MenuBarTitles(int16_t window);
 
 // Incremental selection transfers (INCR): answers still going out in
 // pieces, and the time a transfer waits for its peer (ten seconds; 0 puts
