@@ -128,12 +128,15 @@ std::string ShowMessage(const char* kind, const std::string& title,
       c.label = texts[i];
       box.controls.push_back(c);
     }
+    // The question before closing a modified document says what each
+    // answer does to it.
+    const bool quit = std::string(kind) == "quit";
     for (size_t i = 0; i < buttons.size(); ++i) {
       Control c;
       c.kind = ControlKind::kButton;
       c.name = buttons[i];
-      c.label = buttons[i] == "yes"      ? "Yes"
-                : buttons[i] == "no"     ? "No"
+      c.label = buttons[i] == "yes"      ? (quit ? "Save" : "Yes")
+                : buttons[i] == "no"     ? (quit ? "Discard" : "No")
                 : buttons[i] == "cancel" ? "Cancel"
                                          : buttons[i];
       c.isDefault = i == 0;

@@ -18,6 +18,7 @@
 #include "../files/files_internal.h"
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
+#include "../interpreter/macro_sheets.h"
 #include "dialog_display.h"
 #include "host/files.h"
 #include "host/interpreter.h"
@@ -76,7 +77,11 @@ MoxData SaveCheck(int32_t n, const MoxData* a) {
     if (status != 0 && err != 0) why = std::strerror(err);
     return Boolean(Refused("Cannot save " + path + ": " + why));
   }
-  if (host::files::WriteLockedByOther(host::files::LockKey(path.c_str()), WqMyTaskUID()))
+  // The document's own lock is its sheet task's: the macro saving it (a task
+  // of its own, started from a menu or a key) works on that sheet.
+  const int32_t sheet = host::interp::MacroSheetOf(DezoMyPid());
+  const TaskId self = sheet != 0 ? DezoPidFromUID(sheet) : DezoMyPid();
+  if (host::files::WriteLockedByOther(host::files::LockKey(path.c_str()), self))
     return Boolean(Refused("Cannot save " + path + ": it is open in another window"));
   return Boolean(true);
 }

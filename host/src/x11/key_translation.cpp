@@ -28,7 +28,7 @@ struct KeyRow {
 
 // The key table: logical codes address the rows of the sheet's key-binding
 // table (9 right, 10 left, 48 up, 49 down, 36/37 a page up/down, 47 Return,
-// 43 Escape, 44 accept or recalculate, 35 close the window, 69 cut, 70
+// 43 Escape, 44 accept or recalculate, 69 cut, 70
 // copy, 71 paste, 68 delete the selected cells, 8 clear them keeping their
 // formats, 82 undo, 72 and 73 narrow and widen the current column, 4 open
 // the current cell; the go-to rows: 13/14/62/63 the data edge right, left,
@@ -63,7 +63,7 @@ constexpr KeyRow kKeyTable[] = {
     {XK_KP_Enter, 0, 47, 0, nullptr},
     {XK_Escape, 0, 43, 0, nullptr},
     {XK_F9, 0, 44, 0, nullptr},
-    {XK_w, ControlMask, 35, 0, nullptr},
+    {XK_w, ControlMask, 0, 0, "SS_QUIT_DLG@"},
     {XK_F11, ShiftMask, 0, 0, "ss_new_sheet@"},
     {XK_F11, 0, 0, 0, "ss_drag_create_chart@"},
     {XK_x, ControlMask, 69, 0, nullptr},

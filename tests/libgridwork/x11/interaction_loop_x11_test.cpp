@@ -25,6 +25,7 @@
 #include "host/x11.h"
 #include "interaction/work_events.h"
 #include "loop_task_fixture.h"
+#include "macros/mox_install.h"
 #include "model/cell_store.h"
 #include "model/selection_marks.h"
 #include "model/window_record.h"
@@ -125,6 +126,7 @@ TEST_F(InteractionLoopTest, AnUncoveredPartOfTheWindowIsPaintedAgain) {
 
 TEST_F(InteractionLoopTest, TheWindowManagersCloseEndsTheTaskAndLeavesNothing) {
   ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  ASSERT_EQ(SSMoxInstall(), 0);  // the close asks the quit procedure
   XEvent close{};
   close.xclient.type = ClientMessage;
   close.xclient.window = hosttest::HostWindowOf(window_)->frame;
@@ -141,6 +143,7 @@ TEST_F(InteractionLoopTest, TheWindowManagersCloseEndsTheTaskAndLeavesNothing) {
 
 TEST_F(InteractionLoopTest, TheCloseKeyEndsTheTask) {
   ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  ASSERT_EQ(SSMoxInstall(), 0);
   Focus(window_);
   gwtest::PressKey(test_, XK_w, XK_Control_L);
   EXPECT_EQ(EndStatus(run_), 0);

@@ -32,6 +32,8 @@ class LauncherWindowTest : public ::testing::Test {
   void SetUp() override {
     test_ = gwtest::OpenFixtureDisplay();  // also sets DISPLAY for the child
     ASSERT_NE(test_, nullptr);
+    // A window of the launcher's may go between listing and asking its name.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     char pattern[] = "/tmp/gw-launcher-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
@@ -54,8 +56,8 @@ class LauncherWindowTest : public ::testing::Test {
     ASSERT_EQ(posix_spawn(&pid_, GW_LAUNCHER, nullptr, nullptr, argv, environ), 0);
   }
 
-  // The top-level window named "budget.ms", once it is mapped and drawn.
-  Window FindWindow() {
+  // The top-level window of that name, once it is mapped and drawn.
+  Window FindWindow(const std::string& title = "budget.ms") {
     for (auto start = std::chrono::steady_clock::now();
          std::chrono::steady_clock::now() - start < 20s; std::this_thread::sleep_for(20ms)) {
       Window root = 0, parent = 0, *children = nullptr;
@@ -65,7 +67,7 @@ class LauncherWindowTest : public ::testing::Test {
       for (unsigned i = 0; i < n && !found; ++i) {
         char* name = nullptr;
         XWindowAttributes a{};
-        if (XFetchName(test_, children[i], &name) && name && std::string(name) == "budget.ms" &&
+        if (XFetchName(test_, children[i], &name) && name && std::string(name) == title &&
             XGetWindowAttributes(test_, children[i], &a) && a.map_state == IsViewable)
           found = children[i];
         if (name) XFree(name);
@@ -126,6 +128,52 @@ class LauncherWindowTest : public ::testing::Test {
     return shot;
   }
 
+  // The mapped top-level window of that name now, 0 when there is none.
+  Window Shown(const std::string& title) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned n = 0;
+    XQueryTree(test_, DefaultRootWindow(test_), &root, &parent, &children, &n);
+    Window found = 0;
+    for (unsigned i = 0; i < n && !found; ++i) {
+      char* name = nullptr;
+      XWindowAttributes a{};
+      if (XFetchName(test_, children[i], &name) && name && std::string(name) == title &&
+          XGetWindowAttributes(test_, children[i], &a) && a.map_state == IsViewable)
+        found = children[i];
+      if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    return found;
+  }
+
+  // Types 10 into B2 and presses the close key: the document is modified,
+  // so the quit question comes; its window, 0 when none came.
+  Window ChangeB2AndClose() {
+    const Window frame = FindWindow();
+    if (!frame) return 0;
+    WaitForPicture(frame, [](const gwtest::Shot& s) { return PressedColumn(s) >= 0; });
+    XSetInputFocus(test_, frame, RevertToParent, CurrentTime);
+    gwtest::PressKey(test_, XK_Right);
+    gwtest::PressKey(test_, XK_Down);
+    gwtest::TypeText(test_, "10");
+    gwtest::PressKey(test_, XK_Return);
+    gwtest::PressKey(test_, XK_w, XK_Control_L);
+    return FindWindow("Quit");
+  }
+
+  // What `gridwork --dump` prints for the copy.
+  std::string Dump() {
+    const std::string command =
+        std::string(GW_LAUNCHER) + " --dump " + dir_ + "/budget.ms 2>/dev/null";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+      char buf[4096];
+      for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+      pclose(p);
+    }
+    return out;
+  }
+
   Display* test_ = nullptr;
   std::string dir_;
   pid_t pid_ = 0;
@@ -168,6 +216,34 @@ TEST_F(LauncherWindowTest, TheCloseKeyEndsTheProgram) {
   XSetInputFocus(test_, frame, RevertToParent, CurrentTime);
   gwtest::PressKey(test_, XK_w, XK_Control_L);
   EXPECT_EQ(ExitStatus(), 0);
+}
+
+// The quit question answered Save (its default, Return): the entry is
+// written and the program ends with 0; D2, B2 times C2, is then 100.
+TEST_F(LauncherWindowTest, TheCloseKeyOfAChangedDocumentSavesItWhenAskedTo) {
+  Launch();
+  const Window quit = ChangeB2AndClose();
+  ASSERT_NE(quit, 0u);
+  gwtest::WritePng(Shot(quit), gwtest::ShotPath("launcher_quit_question"));
+  XSetInputFocus(test_, quit, RevertToParent, CurrentTime);
+  gwtest::PressKey(test_, XK_Return);
+  EXPECT_EQ(ExitStatus(), 0);
+  EXPECT_NE(Dump().find("A:D2: 100\n"), std::string::npos) << Dump();
+}
+
+// Cancel (Escape) keeps the window and the program, and writes nothing.
+TEST_F(LauncherWindowTest, CancellingTheQuitQuestionKeepsTheWindow) {
+  Launch();
+  const Window quit = ChangeB2AndClose();
+  ASSERT_NE(quit, 0u);
+  XSetInputFocus(test_, quit, RevertToParent, CurrentTime);
+  gwtest::PressKey(test_, XK_Escape);
+  // The question's window goes; the document's stays, and the program runs.
+  for (int i = 0; i < 1000 && Shown("Quit"); ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(Shown("Quit"), 0u);
+  EXPECT_NE(Shown("budget.ms"), 0u);
+  EXPECT_EQ(waitpid(pid_, nullptr, WNOHANG), 0) << "the program still runs";
+  EXPECT_NE(Dump().find("A:D2: 45\n"), std::string::npos) << Dump();
 }
 
 }  // namespace

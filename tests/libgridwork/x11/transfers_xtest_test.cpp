@@ -18,7 +18,9 @@
 #include "host/macro_values.h"
 #include "host/memory.h"
 #include "host/selection.h"
+#include "host/testing/dialogs_testing.h"
 #include "host/x11.h"
+#include "macros/mox_install.h"
 #include "model/cell_store.h"
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
@@ -201,8 +203,14 @@ TEST_F(TransferXTest, TheExitClipboardServesAfterTheWindowAndItsTaskAreGone) {
   SelectA1B2();
   gwtest::PressKey(test_, XK_c, XK_Control_L);
   ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->docGlobals->clipState == 1; }));
+  // The close key asks the quit procedure; should it ask about saving, the
+  // answer is Discard.
+  ASSERT_EQ(SSMoxInstall(), 0);
+  hosttest::QueueDialogAnswer({{}, "no"});
   gwtest::PressKey(test_, XK_w, XK_Control_L);
-  ASSERT_EQ(EndStatus(run_), 0) << "the close key ends the task";
+  const int status = EndStatus(run_);
+  hosttest::ClearDialogAnswers();
+  ASSERT_EQ(status, 0) << "the close key ends the task";
   EXPECT_FALSE(hosttest::HostWindowOf(window_).has_value());
   std::string text;
   ASSERT_TRUE(AskFor(XInternAtom(test_, "CLIPBOARD", False), XA_STRING, &text));
