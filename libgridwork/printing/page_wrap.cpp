@@ -112,6 +112,8 @@ void SSHandleWrapText(SSContext* ctx, const char* source, int32_t row, int32_t c
     count = std::clamp(count, 0, length);
     const bool last = count >= length;
     Line line{std::string(rest, static_cast<size_t>(count)), x, lineTop};
+    if (!line.text.empty() && line.text.back() == '\n')
+      line.text.pop_back();  // the text's own break
     if (!last) {
       rest += count;
       if (static_cast<unsigned char>(*rest) == kNoBreakSpace) ++rest;

@@ -1,6 +1,5 @@
 // The export table. Entries of subsystems still to come are added here as
-// they land, at their place in byte order (the tests check the order). Still
-// missing: ssJavaGetChart.
+// they land, at their place in byte order (the tests check the order).
 #include "shell/export_table.h"
 
 #include "commands/doc_commands.h"
@@ -24,6 +23,7 @@
 #include "interaction/zoom_switch.h"
 #include "macros/mox_install.h"
 #include "model/instance_registry.h"
+#include "model/java_client/java_followups.h"
 #include "objects/object_lists.h"
 #include "objects/object_redisplay.h"
 #include "shell/instance_life.h"
@@ -89,6 +89,7 @@ WqShlibFunc SSexp_fntable[] = {
     {"ssEDATE", Fn(&::ssEDATE)},
     {"ssEOMONTH", Fn(&::ssEOMONTH)},
     {"ssGetNonFontAttrValues", Fn(&::ssGetNonFontAttrValues)},
+    {"ssJavaGetChart", Fn(&ssJavaGetChart)},
     {"ssMeasureInsetObject", Fn(&::ssMeasureInsetObject)},
     {"ssNETWORKDAYS", Fn(&::ssNETWORKDAYS)},
     {"ssPackageInsetObject", Fn(&::ssPackageInsetObject)},

@@ -12,12 +12,16 @@
 //       sheet; "await CODE ..." reads frames until a record with one of the
 //       codes; # starts a comment), each once the last one was answered, and
 //       prints every frame as text
+//   java -jar gridclient.jar --chart PORTFILE NAME PNG
+//       asks for the image of the object NAME (request 3000), writes it to
+//       PNG and prints "NAME: WIDTH x HEIGHT"; status 1 when no image came
 //   java -jar gridclient.jar --check-frames FILE
 //       decodes every frame of FILE and encodes it again: the same bytes
 //
 // Frames: u32 little-endian count, then one value (Mxb). From the host:
 // notices {client id, code, data} (client ids are positive) and answers
 // {serial, status, result or [text, argument]} (serials are negative).
+import java.awt.image.BufferedImage;
 import java.io.DataInputStream;
 import java.io.EOFException;
 import java.io.IOException;
@@ -33,6 +37,7 @@ import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
 import java.util.TreeMap;
+import javax.imageio.ImageIO;
 
 public final class GridClient {
   static final int MAX_FRAME = 16 << 20;
@@ -268,6 +273,41 @@ public final class GridClient {
     return 0;
   }
 
+  // A bitmap of the host [width, height, pixels: 3 bytes a pixel, rows from
+  // the top]; null when it is not one.
+  static BufferedImage bitmap(Object v) {
+    List<?> b = listOf(v);
+    int w = intOf(at(b, 0)), h = intOf(at(b, 1));
+    if (w <= 0 || h <= 0 || !(at(b, 2) instanceof Mxb.Bin pixels) || pixels.bytes.length != (long) w * h * 3)
+      return null;
+    BufferedImage image = new BufferedImage(w, h, BufferedImage.TYPE_INT_RGB);
+    byte[] p = pixels.bytes;
+    for (int y = 0, i = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x, i += 3)
+        image.setRGB(x, y, (p[i] & 0xFF) << 16 | (p[i + 1] & 0xFF) << 8 | (p[i + 2] & 0xFF));
+    return image;
+  }
+
+  int chart(String name, Path png) throws IOException, Mxb.BadValue {
+    Object f;
+    while (sheetUid == 0 && (f = next()) != null) take(f);
+    int serial = request(3000, List.of(name));
+    while ((f = next()) != null) {
+      if (!take(f) || intOf(at(listOf(f), 0)) != serial) continue;
+      List<?> answer = listOf(f);
+      List<?> reply = listOf(at(answer, 2));
+      BufferedImage image = intOf(at(answer, 1)) == 0 ? bitmap(at(reply, 1)) : null;
+      if (image == null) {
+        System.err.println("gridclient: no image of " + name + ": " + Mxb.describe(f));
+        return 1;
+      }
+      ImageIO.write(image, "png", png.toFile());
+      System.out.println(at(reply, 0) + ": " + image.getWidth() + " x " + image.getHeight());
+      return 0;
+    }
+    return 1;
+  }
+
   static int checkFrames(Path file) throws IOException, Mxb.BadValue {
     byte[] all = Files.readAllBytes(file);
     InputStream s = new java.io.ByteArrayInputStream(all);
@@ -288,8 +328,11 @@ public final class GridClient {
       if (argv.length == 2 && argv[0].equals("--dump")) System.exit(new GridClient(Path.of(argv[1])).dump());
       if (argv.length == 3 && argv[0].equals("--script"))
         System.exit(new GridClient(Path.of(argv[1])).script(Path.of(argv[2])));
+      if (argv.length == 4 && argv[0].equals("--chart"))
+        System.exit(new GridClient(Path.of(argv[1])).chart(argv[2], Path.of(argv[3])));
       if (argv.length == 2 && argv[0].equals("--check-frames")) System.exit(checkFrames(Path.of(argv[1])));
-      System.err.println("usage: gridclient --dump PORTFILE | --script PORTFILE FILE | --check-frames FILE");
+      System.err.println("usage: gridclient --dump PORTFILE | --script PORTFILE FILE | --chart PORTFILE NAME PNG"
+          + " | --check-frames FILE");
       System.exit(2);
     } catch (IOException | Mxb.BadValue e) {
       System.err.println("gridclient: " + e.getMessage());

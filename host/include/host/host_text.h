@@ -28,6 +28,8 @@ HOST_API void WqSetPageMeasures(int on);
 // How many characters of the text fit into `width` mils in the face, ending
 // the line after the last blank that lets it end (at the fit when there is
 // none), and the width they take: *count equal to length means it all fits.
+// A line break ("\n") within the fit ends the line: the count takes it in
+// (the line's text ends with it), the width leaves it out.
 HOST_API void SSImgTxtFitWidth(const char* text, int length, int width, const char* face,
                                int pointSize, int bold, int italic, int* count, int* used);
 // The width in pixels of a text in the host's small dialog font (what its

@@ -76,6 +76,10 @@ HOST_API int WqErrorMessage(int32_t window, int32_t code, const char* argument, 
 // Shows a text (lines parted by newlines) in the host's message box, the way
 // WqErrorMessage shows a text of the calling task's first window. Returns 0.
 HOST_API int SuperMessage(const char* text);
+// Shows a finished text as a message of the system, the way WqErrorMessage
+// shows a text of the calling task's first window (a leading "!" beeps).
+// Returns 0.
+HOST_API int SystemMessage(const char* text);
 
 // ---- Tracing ----
 

@@ -27,6 +27,7 @@
 #include <stdint.h>
 
 #include "host/api.h"
+#include "host/macro_values.h"
 #include "host/shlib.h"
 #include "host/window_desc.h"
 
@@ -138,6 +139,36 @@ HOST_API void WqClearEditRowColWin(int16_t window);
 // The application clip of the window (4 values: x, y, width, height); mode
 // 1 resets it. The host keeps it for its own drawing into the window.
 HOST_API void WqSetAppClip(int16_t window, const int16_t* rect, int32_t mode);
+
+// ---- Drawables of widgets and images read back ----
+
+// Points the widget at another drawable: what draws for the widget and
+// asks it for its drawable (WqGetDrawableFromWidget) draws there. Giving
+// the widget's own window back ends the redirection. Returns the drawable
+// the widget had (its window when it was not redirected), 0 for a widget
+// that is not live.
+HOST_API Drawable WqSetDrawableOfWidget(struct WqWidgetRec* widget, Drawable drawable);
+// The drawable of the widget (its window unless redirected) and its offset
+// in it, both 0; 0 for a widget that is not live. x and y may be null.
+HOST_API Drawable WqGetDrawableFromWidget(struct WqWidgetRec* widget, int* x, int* y);
+
+// The most pixels of a pixmap to be read back (WqCreateQueryPixmap): its
+// image in the thin client's bitmap form (getJavaBitmap) fits one frame of
+// the client link.
+#define WQ_QUERY_PIXMAP_MAX_PIXELS 4194304
+// A pixmap of width x height pixels and that depth on the screen of
+// `drawable`, filled with the screen's background (SSBgPixel), made to be
+// drawn into and read back with XGetImage. 0 when the size is empty, more
+// than 32767 either way or WQ_QUERY_PIXMAP_MAX_PIXELS in all, or when the
+// server refuses it (no memory, a depth it lacks); free it with
+// XFreePixmap.
+HOST_API Pixmap WqCreateQueryPixmap(Display* display, Drawable drawable, int width, int height,
+                                    int depth);
+// The thin client's bitmap of an X image: [width, height, pixels], pixels a
+// binary value of 3 bytes a pixel (red, green, blue), row by row from the
+// top (docs/formats/thin-client-wire.md). The colours come from the screen
+// visual's masks. 0 for a null image. The image stays the caller's.
+HOST_API MoxData getJavaBitmap(XImage* image);
 
 // ---- Plain X windows owned by the calling task ----
 

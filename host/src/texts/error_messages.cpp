@@ -70,6 +70,10 @@ extern "C" HOST_API int SuperMessage(const char* text) {
   return WqErrorMessage(0, 0, nullptr, text);
 }
 
+extern "C" HOST_API int SystemMessage(const char* text) {
+  return WqErrorMessage(0, 0, nullptr, text);
+}
+
 namespace hosttest {
 
 std::vector<ShownMessage> ShownMessages() {

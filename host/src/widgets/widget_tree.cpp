@@ -170,6 +170,24 @@ HOST_API void AddToWindowList(WqWidget widget) {
               Owner{widget->priv->owner, widget->hostWindow, RoleOf(widget->kind), widget});
 }
 
+HOST_API Drawable WqSetDrawableOfWidget(WqWidget widget, Drawable drawable) {
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  if (!LiveWidgetLocked(widget)) return 0;
+  const Drawable former = widget->priv->drawable != 0 ? widget->priv->drawable : widget->window;
+  widget->priv->drawable = drawable == widget->window ? 0 : drawable;
+  return former;
+}
+
+HOST_API Drawable WqGetDrawableFromWidget(WqWidget widget, int* x, int* y) {
+  if (x) *x = 0;
+  if (y) *y = 0;
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  if (!LiveWidgetLocked(widget)) return 0;
+  return widget->priv->drawable != 0 ? widget->priv->drawable : widget->window;
+}
+
 HOST_API WqWidget WqWidgetChild(WqWidget parent, int32_t index) {
   Layer& layer = L();
   Guard guard(layer.mu);

@@ -1,10 +1,12 @@
 // Pixmaps the host hands to a module as a drawing (an inset drawn by a
 // sheet): made here at the screen's scale and depth, cleared to white, and
 // known as drawing targets until freed, so that the polyline drawing takes
-// them as it takes a window's drawable.
+// them as it takes a window's drawable. Also the pixmaps made to be read
+// back (an object's image for the thin client), after asking the server.
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
 #include <set>
 
@@ -61,6 +63,31 @@ HOST_API void WqFreeDrawPixmap(Pixmap pixmap) {
     if (Targets().erase(pixmap) == 0) return;
   }
   if (Display* d = host::x11::Connect()) XFreePixmap(d, pixmap);
+}
+
+HOST_API Pixmap WqCreateQueryPixmap(Display* display, Drawable drawable, int width, int height,
+                                    int depth) {
+  Display* d = display != nullptr ? display : host::x11::Connect();
+  if (d == nullptr || drawable == 0 || width <= 0 || height <= 0 || width > 32767 ||
+      height > 32767 || int64_t{width} * height > WQ_QUERY_PIXMAP_MAX_PIXELS || depth <= 0)
+    return 0;
+  host::x11::Layer& layer = host::x11::L();
+  const auto errors = [&] {
+    XSync(d, False);
+    host::x11::Guard guard(layer.errorMu);
+    return layer.errors;
+  };
+  // The server answers a pixmap it cannot make with an error, not a reply:
+  // whether one came is seen by the error count across a round trip.
+  const size_t before = errors();
+  const Pixmap p = XCreatePixmap(d, drawable, static_cast<unsigned>(width),
+                                 static_cast<unsigned>(height), static_cast<unsigned>(depth));
+  if (errors() != before) return 0;
+  GC gc = XCreateGC(d, p, 0, nullptr);
+  XSetForeground(d, gc, SSBgPixel);
+  XFillRectangle(d, p, gc, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XFreeGC(d, gc);
+  return p;
 }
 
 }  // extern "C"

@@ -86,6 +86,12 @@ HOST_API void SSImgTxtFitWidth(const char* text, int length, int width, const ch
   const ImageFace font = ImageFaceOf(face, pointSize, bold, italic);
   if (font && text) {
     for (; fit < length; ++fit) {
+      // A line break of the text ends the line where it stands: the count
+      // takes it in, the width does not.
+      if (text[fit] == '\n') {
+        lineEnd = fit + 1, lineWidth = taken;
+        break;
+      }
       const int w = font.Width(text, fit + 1);
       if (w > width) break;
       taken = w;

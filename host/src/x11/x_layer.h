@@ -43,6 +43,7 @@ struct WqWidgetPriv {
   int32_t fontItalic = 0;
   bool armed = false;
   bool registered = false;
+  Drawable drawable = 0;  // where it draws instead of its window; 0 its window
 };
 
 namespace host::x11 {

@@ -19,6 +19,7 @@ namespace gridwork {
 
 struct SSContext;
 struct SSObject;
+struct SSRect;
 struct SSWindowRec;
 
 inline constexpr int32_t kJavaFirstCode = 3000;
@@ -91,6 +92,12 @@ void SSJVRedefWindow(SSContext* ctx, int width, int height);
 int SSJVLoadCell(SSContext* ctx, MoxData cell, const char* text);
 void SSJavaReshapeObject(SSContext* ctx, const char* name, MoxData rectangle);
 void ssJavaAddObjToWin(SSContext* ctx, SSObject* object);
+// The pixmap an object is drawn into for the client, set only inside one
+// ssJavaGetChart (0 otherwise).
+extern unsigned long JavaPix;
+// Draws the object into JavaPix through the current window's widget at its
+// size on the screen; rect becomes the drawn rectangle (0, 0, width, height).
+void ssDrawChartForJava(SSContext* ctx, SSObject* object, int openFlag, SSRect* rect);
 MoxData JavaGetOneViewInfo(SSContext* ctx, const char* viewName);
 MoxData SSJavaGetViewInfo(SSContext* ctx);
 

@@ -11,12 +11,18 @@ SSWrapLine ssNextWrapLine(std::string* text, int widthMils, const SSTextFace& fa
   SSImgTxtFitWidth(text->c_str(), length, widthMils, face.name, face.size, face.bold, face.italic,
                    &count, &used);
   if (count <= 0) return {std::string(), false};
+  // A line the text's own break ended leaves the break out.
+  const auto line = [&](size_t n) {
+    std::string l = text->substr(0, n);
+    if (!l.empty() && l.back() == '\n') l.pop_back();
+    return l;
+  };
   if (count >= length) {
-    SSWrapLine all{*text, true};
+    SSWrapLine all{line(text->size()), true};
     text->clear();
     return all;
   }
-  SSWrapLine next{text->substr(0, static_cast<size_t>(count)), true};
+  SSWrapLine next{line(static_cast<size_t>(count)), true};
   size_t rest = static_cast<size_t>(count);
   if (rest < text->size() && static_cast<unsigned char>((*text)[rest]) == 0xA0) ++rest;
   *text = text->substr(rest);

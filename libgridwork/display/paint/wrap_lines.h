@@ -2,7 +2,8 @@
 // automatic row heights measure it: the host says how many characters of
 // the face fit the width, ending a line after its last blank where it can;
 // one no-break blank (character 160) at a break is dropped and the rest is
-// trimmed at its start.
+// trimmed at its start. A line break of the text ends its line, and the
+// line leaves it out.
 #pragma once
 
 #include <string>

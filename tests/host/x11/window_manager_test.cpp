@@ -363,3 +363,50 @@ TEST_F(HostWindowTest, PixelsCursorsAndPatterns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HostWindowTest, AWidgetDrawsIntoAnotherDrawableUntilGivenItsWindowBack) {
+  const int16_t id = Create(2000, 1500);
+  WqWidget widget = WidgetOfWindow(id);
+  const Window own = XWinFromATMWin(id);
+  ASSERT_NE(widget, nullptr);
+  int x = 7, y = 7;
+  EXPECT_EQ(WqGetDrawableFromWidget(widget, &x, &y), own);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+  const int depth = DefaultDepth(Dpy, DefaultScreen(Dpy));
+  const Pixmap p = WqCreateQueryPixmap(Dpy, RootWin, 30, 20, depth);
+  ASSERT_NE(p, 0u);
+  EXPECT_EQ(WqSetDrawableOfWidget(widget, p), own);
+  EXPECT_EQ(WqGetDrawableFromWidget(widget, nullptr, nullptr), p);
+  EXPECT_EQ(WqSetDrawableOfWidget(widget, own), p);
+  EXPECT_EQ(WqGetDrawableFromWidget(widget, nullptr, nullptr), own);
+  EXPECT_EQ(WqSetDrawableOfWidget(nullptr, p), 0u);
+  // The pixmap starts as the background, every pixel of it.
+  WqSync();
+  const gwtest::Shot shot = gwtest::Grab(test_, p, 0, 0, 30, 20);
+  EXPECT_EQ(shot.count(0, 0, 30, 20, static_cast<uint32_t>(SSBgPixel & 0xffffff)), 600);
+  XFreePixmap(Dpy, p);
+}
+
+TEST_F(HostWindowTest, APixmapToReadBackIsRefusedWhenItCannotBeMadeOrWouldNotTravel) {
+  const int depth = DefaultDepth(Dpy, DefaultScreen(Dpy));
+  struct Case {
+    int width, height, depth;
+    const char* why;
+  };
+  for (const Case& c : {Case{0, 20, depth, "empty"}, Case{20, -1, depth, "negative"},
+                        Case{40000, 10, depth, "wider than the protocol's 32767"},
+                        Case{2049, 2048, depth, "more pixels than a frame carries"}})
+    EXPECT_EQ(WqCreateQueryPixmap(Dpy, RootWin, c.width, c.height, c.depth), 0u) << c.why;
+  const Pixmap largest = WqCreateQueryPixmap(Dpy, RootWin, 2048, 2048, depth);
+  EXPECT_NE(largest, 0u) << "the largest that travels";
+  if (largest != 0) XFreePixmap(Dpy, largest);
+  // A depth the server lacks: it answers with an error, seen as none made.
+  EXPECT_EQ(WqCreateQueryPixmap(Dpy, RootWin, 10, 10, 7), 0u);
+  EXPECT_GT(hosttest::XErrors(), 0u);
+  hosttest::ClearXErrors();
+}
+
+}  // namespace

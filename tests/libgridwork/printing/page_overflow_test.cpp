@@ -164,6 +164,13 @@ TEST_F(WrapTest, ALineEndingAtANoBreakSpaceGoesOnAfterItAndAnUnderlinedOneIsPadd
   EXPECT_EQ(padded.find_first_not_of(' ', 3), std::string::npos);
 }
 
+TEST_F(WrapTest, TheTextsOwnLineBreakEndsALineAndIsNotPrinted) {
+  // The column is wide enough for the whole text on one line.
+  using Lines_ = std::vector<std::string>;
+  EXPECT_EQ(Lines("North\nSouth", 20), (Lines_{"North", "South"}));
+  EXPECT_EQ(Lines("North\n  South", 20), (Lines_{"North", "South"})) << "blanks after it go";
+}
+
 TEST_F(WrapTest, APrintedColumnWiderThanOnTheScreenWrapsAtTheScreenWidth) {
   // A screen font half as wide as the printed one.
   ctx_->units.charWidthUnzoomedPx /= 2;

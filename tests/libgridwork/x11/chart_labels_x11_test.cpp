@@ -1,5 +1,6 @@
 // Chart labels of wrapped cells, measured with the screen fonts: the text
-// comes back with a newline wherever the column breaks it, no word lost.
+// comes back with a newline wherever the column breaks it, no word lost;
+// the text's own line breaks stay where they were.
 #include "paint_fixture.h"
 
 #include <string>
@@ -16,7 +17,12 @@ TEST_F(ChartLabelsTest, AWrappedCellGivesItsLinesJoinedByNewlines) {
   struct Case {
     const char* text;
     bool lines;  // broken into more than one line by the column
-  } cases[] = {{"Plain", false}, {"alpha beta gamma delta epsilon zeta eta theta", true}};
+  } cases[] = {{"Plain", false},
+               {"alpha beta gamma delta epsilon zeta eta theta", true},
+               // The text's own breaks end lines (an empty line stays one),
+               // and no word is cut after them.
+               {"North\nSouth", false},
+               {"North\n\nSouth", false}};
   int row = 1;
   for (const Case& c : cases) {
     const uint32_t id = Text(1, row, c.text);

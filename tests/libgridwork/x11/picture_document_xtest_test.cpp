@@ -5,16 +5,20 @@
 // it; dragged by the body through XTest the picture moves, the old place
 // shows cells again and the save has the new anchor; its bottom-right
 // handle taken out to twice the size puts the square at the doubled place.
+// The thin client's image of the picture holds the pixels the window shows.
 #include "macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 
 #include <string>
 
+#include "commands/java/java_bridge.h"
 #include "host/shlib.h"
 #include "host/tasks.h"
 #include "host/testing/shlib_testing.h"
+#include "host/testing/texts_testing.h"
 #include "macros/mox_install.h"
+#include "model/java_client/java_followups.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_lists.h"
@@ -147,6 +151,61 @@ TEST_F(PictureDocumentTest, PicturesShowMoveAndGrowUnderThePointer) {
   const std::string saved = Read(path_);
   EXPECT_EQ(saved.find("Top Corner A:B2 "), std::string::npos) << "the move is saved";
   EXPECT_NE(saved.find("*BEGIN HEX"), std::string::npos) << "the picture stays embedded";
+}
+
+TEST_F(PictureDocumentTest, TheClientsImageOfAPictureHoldsThePixelsTheWindowShows) {
+  const SSRect r = Shown("Picture");
+  ASSERT_GT(r.width, 40);
+  ASSERT_TRUE(Settle(run_));
+  const gwtest::Shot shown = WorkArea(window_, "picture_document_for_client");
+  hosttest::ClearShownMessages();
+  int32_t width = 0, height = 0;
+  std::string name, pixels;
+  InTask(run_, [&](SSContext* ctx) {
+    const MoxData reply = ssJavaGetChart(ctx, "Picture");
+    EXPECT_EQ(JavaPix, 0u) << "the pixmap lives only inside the call";
+    ASSERT_TRUE(WqIsArray(reply));
+    name = WqStrPtrFromArray(reply, 0);
+    const MoxData bitmap = WqArrayElement(reply, 1);
+    width = WqIntFromArray(bitmap, 0);
+    height = WqIntFromArray(bitmap, 1);
+    const MoxData bytes = WqArrayElement(bitmap, 2);
+    pixels.assign(WqStrPtrFromDataPtr(bytes), static_cast<size_t>(WqDataLength(bytes)));
+    WqFreeData(reply);
+    EXPECT_EQ(ssJavaGetChart(ctx, "No such picture"), 0);
+  });
+  EXPECT_EQ(name, "Picture");
+  ASSERT_EQ(width, r.width);
+  ASSERT_EQ(height, r.height);
+  ASSERT_EQ(pixels.size(), static_cast<size_t>(width) * height * 3);
+  gwtest::Shot image;
+  image.width = width;
+  image.height = height;
+  for (size_t i = 0; i < pixels.size(); i += 3)
+    image.rgb.push_back(static_cast<uint32_t>(static_cast<uint8_t>(pixels[i])) << 16 |
+                        static_cast<uint32_t>(static_cast<uint8_t>(pixels[i + 1])) << 8 |
+                        static_cast<uint8_t>(pixels[i + 2]));
+  gwtest::WritePng(image, gwtest::ShotPath("picture_document_client_image"));
+  ExpectPicture(image, SSRect{0, 0, width, height}, "the client's image");
+  int differ = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if ((shown.at(r.x + x, r.y + y) & 0xffffffu) != image.at(x, y)) ++differ;
+  EXPECT_EQ(differ, 0) << "of " << width * height << " pixels";
+  EXPECT_TRUE(hosttest::ShownMessages().empty());
+
+  // A picture larger than an image the link carries is refused with a message.
+  InTask(run_, [&](SSContext* ctx) {
+    SSObject* o = GetNamedObj(ctx, "Picture");
+    const SSRect kept = o->rect;
+    o->rect.width = 3000;
+    o->rect.height = 2000;
+    EXPECT_EQ(ssJavaGetChart(ctx, "Picture"), 0);
+    o->rect = kept;
+  });
+  const auto messages = hosttest::ShownMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "!Could not get image: Image too Big");
 }
 
 }  // namespace
