@@ -70,6 +70,5 @@ extern "C" HOST_API MoxData getJavaBitmap(XImage* image) {
   MoxData a = WqMakeArray(3);
   a = WqAddIntToArray(a, 0, w);
   a = WqAddIntToArray(a, 1, h);
-  return WqWriteArray(
-      a, 2, WqMakeBinaryData(static_cast<int32_t>(rgb.size()), rgb.data()));
+  return WqWriteArray(a, 2, WqMakeBinaryData(static_cast<int32_t>(rgb.size()), rgb.data()));
 }
