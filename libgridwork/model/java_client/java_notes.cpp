@@ -64,22 +64,29 @@ int ssInJavaMode(SSContext* ctx) {
 namespace {
 
 bool Noted(int column, int row, int sheet) {
-  return sheet >= 0 && !SuppressedJavaSheet(sheet) && column >= 0 && column <= kJavaLastColumn &&
-         row >= 0 && row <= kJavaLastRow;
+  // Unsigned: a negative number is past every last one.
+  return static_cast<unsigned>(sheet) < static_cast<unsigned>(kJavaSheets) &&
+         !SuppressedJavaSheet(sheet) &&
+         static_cast<unsigned>(column) <= static_cast<unsigned>(kJavaLastColumn) &&
+         static_cast<unsigned>(row) <= static_cast<unsigned>(kJavaLastRow);
+}
+
+// Whether the cell lies outside what the client was told the sheet holds:
+// the window's display is then reset before the cell is noted.
+bool PastClientExtents(const SSContext* ctx, int column, int row, int sheet) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  if (g == nullptr || sheet >= g->sheetCount) return false;
+  const SSPlateRec& p = g->sheets[sheet];
+  return p.clientColumns != 0 && (column >= p.clientColumns || row >= p.clientRows);
 }
 
 // REQUIRES: the task serves a client and the cell is one the client may see.
-void NoteIn(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
+// Any note that must reset, make the record, the row list or the row's slot.
+[[gnu::noinline]] void NoteSlow(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
   SSJavaClientRec* rec = w->javaClient;
-  if (rec != nullptr) {
-    const SSDocGlobals* g = ctx->docGlobals;
-    if (g != nullptr && sheet < g->sheetCount) {
-      const SSPlateRec& p = g->sheets[sheet];
-      if (p.clientColumns != 0 && (column >= p.clientColumns || row >= p.clientRows)) {
-        SSJVSmallHammer(ctx);
-        rec = w->javaClient;  // a reset may rebuild the record
-      }
-    }
+  if (rec != nullptr && PastClientExtents(ctx, column, row, sheet)) {
+    SSJVSmallHammer(ctx);
+    rec = w->javaClient;  // a reset may rebuild the record
   }
   if (rec == nullptr) rec = JavaCreateTaskInfo(ctx, w);
   if (rec == nullptr) return;
@@ -101,6 +108,30 @@ void NoteIn(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
   slot->bits[column >> 3] |= static_cast<uint8_t>(1u << (column & 7));
 }
 
+// A note to a row that has its slot already takes no call: most notes
+// (a pasted block, a recalculation) fall in rows noted before. False, with
+// nothing changed, when the note needs the slow road.
+inline bool NoteFast(const SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
+  SSJavaClientRec* rec = w->javaClient;
+  if (rec == nullptr || PastClientExtents(ctx, column, row, sheet)) return false;
+  const SSJavaRowList* list = rec->pendingSheets[sheet];
+  if (list == nullptr || row >= list->count) return false;
+  SSJavaPendingRow* slot = list->rows[row];
+  if (slot == nullptr) return false;
+  slot->lowColumn = std::min(slot->lowColumn, column);
+  slot->highColumn = std::max(slot->highColumn, column);
+  slot->bits[column >> 3] |= static_cast<uint8_t>(1u << (column & 7));
+  return true;
+}
+
+inline void NoteIn(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
+  if (!NoteFast(ctx, w, column, row, sheet)) NoteSlow(ctx, w, column, row, sheet);
+}
+
+[[gnu::noinline]] void NoteEveryWindow(SSContext* ctx, int column, int row, int sheet) {
+  for (int i = 0; i < ctx->winCount; ++i) NoteIn(ctx, &ctx->windows[i], column, row, sheet);
+}
+
 }  // namespace
 
 void SSJVWinNoteCell(SSContext* ctx, SSWindowRec* w, int column, int row, int sheet) {
@@ -109,7 +140,9 @@ void SSJVWinNoteCell(SSContext* ctx, SSWindowRec* w, int column, int row, int sh
 
 void JavaNoteCell(SSContext* ctx, int column, int row, int plate) {
   if (!ServesClient(ctx) || ctx->windows == nullptr || !Noted(column, row, plate)) return;
-  for (int i = 0; i < ctx->winCount; ++i) NoteIn(ctx, &ctx->windows[i], column, row, plate);
+  // One window, its row noted before: no call at all.
+  if (ctx->winCount == 1 && NoteFast(ctx, ctx->windows, column, row, plate)) return;
+  NoteEveryWindow(ctx, column, row, plate);
 }
 
 void SSJavaNotifyResize(SSContext*, int, int, int) {}
