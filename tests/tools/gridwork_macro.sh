@@ -79,5 +79,14 @@ case $case_name in
     "$gridwork" --dump olap.ms > dump 2> err || fail "$(cat err)"
     grep -qx 'A:A2: 125' dump || fail "KD_DBR: $(cat dump) $(cat err)"
     ;;
+  object_icons)
+    # A new embedded graphic shows as its kind's icon, read from the
+    # installation: the object gets a graphics task (its uid comes back)
+    # though no application here opens it for editing.
+    cp "$source/examples/budget.ms" doc.ms
+    "$gridwork" --macro ss_insert_new_gr_dlg@ doc.ms > out 2> err || fail "$(cat err)"
+    [[ "$(cat out)" =~ ^[1-9][0-9]*$ ]] || fail "no graphics task: $(cat out) $(cat err)"
+    grep -q 'No application here edits this kind of document' err || fail "$(cat err)"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac
