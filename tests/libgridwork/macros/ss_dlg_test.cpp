@@ -479,6 +479,63 @@ TEST_F(SsDlgTest, DocumentNamesComeFromTheWindowTitles) {
   EXPECT_EQ(gwtest::CallByNameText("ss_new_name$", {}), "0 \"Sheet2.ms\"");
 }
 
+// Every box opens on its resource, fills its controls and reads them back:
+// cancelled, and with OK (a box shown again after a refusal is cancelled).
+TEST_F(SsDlgTest, EveryBoxFillsAndReadsItsControls) {
+  const char* const kBoxes[] = {"ss_prefs_dlg@",
+                                "ss_prefs2_dlg@",
+                                "ss_addin_prefs_dlg@",
+                                "ss_chart_prefs_dlg@",
+                                "ss_borders_dlg@",
+                                "ss_typestyle_selected@",
+                                "ss_numbers_dlg@",
+                                "ss_doc_settings_dlg@",
+                                "ss_page_setup_dlg@",
+                                "ss_calc_dlg@",
+                                "ss_builtins_dlg@",
+                                "ss_fill_dlg@",
+                                "ss_goal_seek_dlg@",
+                                "ss_insert_rows_dlg@",
+                                "ss_insert_cols_dlg@",
+                                "ss_insert_sheets_dlg@",
+                                "ss_insert_cells_dlg@",
+                                "ss_delete_cells_dlg@",
+                                "ss_delete_rows_dlg@",
+                                "ss_delete_cols_dlg@",
+                                "ss_delete_dlg@",
+                                "ss_find_replace_dlg@",
+                                "ss_zoom_custom_dlg@",
+                                "ss_name_create_dlg@",
+                                "ss_hide_dlg@",
+                                "ss_unhide_dlg@",
+                                "ss_select_range_dlg@",
+                                "ss_select_material_dlg@",
+                                "ss_clear_pagebreaks_dlg@",
+                                "ss_db_view_dlg@",
+                                "ss_editline_dlg@",
+                                "ss_rename_sheets_dlg@",
+                                "ss_sheet_lock_dlg@",
+                                "ss_delete_doc_dlg@",
+                                "ss_devsend_dlg@",
+                                "post_margins_box_",
+                                "ss_exit_dlg@"};
+  gAnswers[1249] = [](MoxData) { return WqMakeIntData(100); };
+  gAnswers[1006] = [](MoxData) { return WqAddIntToArray(WqMakeArray(1), 0, 1); };
+  for (const char* box : kBoxes) {
+    for (const char* exit : {"", "OK"}) {
+      SCOPED_TRACE(std::string(box) + " " + exit);
+      hosttest::ClearDialogAnswers();
+      hosttest::ClearShownDialogs();
+      hosttest::QueueDialogAnswer({{}, exit});
+      for (int i = 0; i < 4; ++i) hosttest::QueueDialogAnswer({{}, ""});
+      const std::string outcome = gwtest::CallByNameText(box, {});
+      EXPECT_EQ(outcome.substr(0, 2), "0 ") << outcome;
+      ASSERT_FALSE(hosttest::ShownDialogs().empty());
+    }
+  }
+  hosttest::ClearDialogAnswers();
+}
+
 // The spelling walk over a sheet of four text cells, with a word list and a
 // home folder of the test's own.
 class SsDlgSpellTest : public SsDlgTest {
@@ -560,6 +617,21 @@ TEST_F(SsDlgSpellTest, ReplaceAllChangesWholeWordsOnly) {
               std::string("0 ") + c.expected)
         << c.text;
   }
+}
+
+TEST_F(SsDlgSpellTest, TheCheckerShowsEachProblemAndReplacesInTheCell) {
+  hosttest::QueueDialogAnswer({{}, "Start"});
+  hosttest::QueueDialogAnswer({{{"new word", "dog"}}, "replace"});
+  hosttest::QueueDialogAnswer({{}, "skip"});
+  hosttest::QueueDialogAnswer({{}, ""});  // not from the top again
+  hosttest::QueueDialogAnswer({{}, ""});
+  gAnswers[1267] = [](MoxData) { return Text("A:A1"); };
+  EXPECT_EQ(gwtest::CallByNameText("ss_spell_checker_dlg@", {}), "0 1");
+  bool replaced = false;
+  for (const std::string& s : gSeen)
+    if (s.find("1314, [3, \"A:A2\", \"the dog sat\"]") != std::string::npos) replaced = true;
+  EXPECT_TRUE(replaced);
+  EXPECT_TRUE(Showed("dialog", "End of sheet reached. Start from top?"));
 }
 
 }  // namespace
