@@ -50,10 +50,15 @@ std::string WordsDocument() {
   return path;
 }
 
+int32_t gSheetUid = 0;
+
 struct Sheet {
   bool ready = false;
   TaskId task = 0;
   Sheet() {
+    // The fonts of the build's install folder.
+    static std::string install = std::string(GW_BINARY_DIR) + "/install";
+    if (!DezoMorvexDir) DezoMorvexDir = install.data();
     if (WqHostStart("dialogs-bench") == 0 || !WqXOpenDisplay()) return;
     const WqShlibFunc* table = SSGetExportTable();
     WqSetModuleExports(WQ_APP_SPREADSHEET, table);
@@ -64,7 +69,8 @@ struct Sheet {
     auto entry = reinterpret_cast<WqTaskEntry>(WqFindExport(table, "SSruzudid"));
     task = WqStartTask("bench-sheet", entry, 3, argv, WQ_APP_SPREADSHEET);
     if (task == 0 || !hosttest::WaitTaskReady(task, 20000)) return;
-    MoxbSetMacroSheet(DezoUIDPid(task));
+    gSheetUid = DezoUIDPid(task);
+    MoxbSetMacroSheet(gSheetUid);
     ready = true;
   }
 };
@@ -84,6 +90,7 @@ Sheet* TheSheet(benchmark::State& state, Display** test) {
 }
 
 void BrowserTask(int, char**) {
+  MoxbSetMacroSheet(gSheetUid);
   MoxData result = 0;
   MoxCallByName("ss_builtins_dlg@", &result, 0);
   WqFreeData(result);
