@@ -536,6 +536,27 @@ TEST_F(SsDlgTest, EveryBoxFillsAndReadsItsControls) {
   hosttest::ClearDialogAnswers();
 }
 
+// The link and import boxes are the import and link module's, on the open
+// dialog: each opens with its types and, cancelled, does nothing.
+TEST_F(SsDlgTest, TheLinkAndImportBoxesOpenOnTheOpenDialog) {
+  const struct {
+    const char* macro;
+    const char* type;  // one of the types offered
+  } kCases[] = {{"ss_name_external_dlg@", "Morvex Spreadsheet [*.ms]"},
+                {"ss_link_other_dlg@", "DIF/XDIF"},
+                {"ss_link_data_dlg@", "Morvex Data [*.mq]"},
+                {"ss_import_dlg@", "Excel [*.xl?]"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.macro);
+    hosttest::ClearDialogAnswers();
+    hosttest::ClearShownDialogs();
+    hosttest::QueueDialogAnswer({{}, ""});
+    const std::string outcome = gwtest::CallByNameText(c.macro, {});
+    EXPECT_EQ(outcome.substr(0, 2), "0 ") << outcome;
+    EXPECT_TRUE(Showed("open", c.type));
+  }
+}
+
 // The spelling walk over a sheet of four text cells, with a word list and a
 // home folder of the test's own.
 class SsDlgSpellTest : public SsDlgTest {
