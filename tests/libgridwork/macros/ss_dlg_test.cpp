@@ -545,7 +545,7 @@ TEST_F(SsDlgTest, TheLinkAndImportBoxesOpenOnTheOpenDialog) {
   } kCases[] = {{"ss_name_external_dlg@", "Morvex Spreadsheet [*.ms]"},
                 {"ss_link_other_dlg@", "DIF/XDIF"},
                 {"ss_link_data_dlg@", "Morvex Data [*.mq]"},
-                {"ss_import_dlg@", "Excel [*.xl?]"}};
+                {"ss_import_dlg@", "ASCII Wizard"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.macro);
     hosttest::ClearDialogAnswers();
@@ -553,7 +553,7 @@ TEST_F(SsDlgTest, TheLinkAndImportBoxesOpenOnTheOpenDialog) {
     hosttest::QueueDialogAnswer({{}, ""});
     const std::string outcome = gwtest::CallByNameText(c.macro, {});
     EXPECT_EQ(outcome.substr(0, 2), "0 ") << outcome;
-    EXPECT_TRUE(Showed("open", c.type));
+    EXPECT_TRUE(Showed("open", c.type)) << outcome;
   }
 }
 
