@@ -294,4 +294,29 @@ TEST_F(MailModulesTest, AnAttachmentIsSavedUnderItsBaseNameInTheFolder) {
   EXPECT_EQ(ReadFile(folder + "/x"), "cell data");
 }
 
+// The sheet's mail (SS_MAIL@ hands MAIL_DOC$ the document's mail copy): the
+// login, then the send window with the document attached and its name as the
+// subject; what is sent reaches the recipient with the attachment.
+TEST_F(MailModulesTest, MailingADocumentOpensTheSendWindowWithItAttached) {
+  const std::string doc = stores_.root() + "/budget.ms";
+  std::filesystem::copy_file(std::string(GW_SOURCE_DIR) + "/examples/budget.ms", doc);
+  hosttest::QueueDialogAnswer(
+      {{{"user", "anna"}, {"server", "mailhost"}, {"password", gwtest::kAnnaPassword}}, "ok"});
+  hosttest::QueueDialogAnswer({{{"to", "ben"}}, "send"});
+  hosttest::ClearShownDialogs();
+  ASSERT_EQ(Call("MAIL_DOC$", {S(doc)}), "0 \"00000001\"") << LastError();
+  std::vector<hosttest::ShownDialog> boxes;
+  for (const auto& d : hosttest::ShownDialogs())
+    if (d.kind == "dialog") boxes.push_back(d);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].resource, "omlogin");
+  EXPECT_EQ(boxes[1].resource, "omsend");
+  EXPECT_EQ(boxes[1].title, "Send Message");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  ASSERT_EQ(Login("ben", gwtest::kBenPassword), "0 1");
+  const std::string read = Call("UAL_READ_MESSAGE$", {S("In tray"), S("00000001")});
+  EXPECT_NE(read.find("\"anna\", \"budget.ms\""), std::string::npos) << read;
+  EXPECT_NE(read.find("[\"budget.ms\"]"), std::string::npos) << read;
+}
+
 }  // namespace
