@@ -529,4 +529,87 @@ TEST_F(SsDlg2Test, ARangeDialogFollowsThePokedSelection) {
   EXPECT_EQ(hosttest::ShownDialogs()[0].title, "Protection & Visibility");
 }
 
+// Input the dialog cannot use is reported in a box and the dialog shows
+// again with nothing sent; the answer after it is applied.
+TEST_F(SsDlg2Test, RefusedInputKeepsTheDialogAndSendsNothing) {
+  gAnswers[1009] = [](MoxData) { return Make({"/data/budget.ms", 0, 1, 0, 0, 0, 1, 441}); };
+  hosttest::RegisterMoxFunction("SS_OBJ_NAME_IN_USE_", [](std::span<const MoxData> args) {
+    return WqMakeIntData(!args.empty() && hosttest::DescribeValue(args[0]) == "\"Used\"");
+  });
+  hosttest::RegisterMoxFunction("SS_INSERT_BUTTON@", [](std::span<const MoxData> args) {
+    gSheetCalls.push_back("insert button " + hosttest::DescribeValue(args[0]) + " " +
+                          hosttest::DescribeValue(args[2]));
+    return WqMakeIntData(1);
+  });
+  hosttest::RegisterMoxFunction("SS_USER_STR_TO_VAL_",
+                                [](std::span<const MoxData>) { return WqMakeIntData(2000); });
+  // The local save writes the file, whose permissions the export then sets.
+  gAnswers[1037] = [](MoxData args) -> MoxData {
+    std::ofstream(WqStrFromArray(WqArrayElement(args, 3), 0)) << "x\n";
+    return 0;
+  };
+  const std::string out = scratch_.File("export.ms");
+  struct Case {
+    const char* what;
+    const char* procedure;
+    std::vector<std::pair<std::string, std::string>> refused, taken;
+    std::string error;
+    std::string sent;  // the start of the command the taken answer sends
+  };
+  const Case kCases[] = {
+      {"search",
+       "ss_search_dlg@",
+       {{"text", ""}},
+       {{"text", "Total"}},
+       "!No label specified to search",
+       "[null, 0, 1127, [\"Total\"]]"},
+      {"view",
+       "ss_save_view_dlg@",
+       {{"view_name", " "}},
+       {{"view_name", "Q1"}},
+       "View name: not optional",
+       "[null, 0, 1168, [\"Q1\""},
+      {"width",
+       "ss_set_width_dlg@",
+       {{"colstr", "A:B"}, {"width", "wide"}},
+       {{"colstr", "A:B"}, {"width", "2"}},
+       "Invalid width",
+       "[null, 0, 1148, [\"A:B\", 2000, 0]]"},
+      {"button macro",
+       "ss_link_object_dlg@",
+       {{"type", "3"}, {"name", "Go"}, {"macro", ""}},
+       {{"type", "3"}, {"name", "Go"}, {"macro", "run@"}},
+       "Macro: not optional",
+       "insert button \"Go\" \"run@\""},
+      {"used name",
+       "ss_link_object_dlg@",
+       {{"type", "3"}, {"name", "Used"}, {"macro", "run@"}},
+       {{"type", "3"}, {"name", "Free"}, {"macro", "run@"}},
+       "Object Used already exists",
+       "insert button \"Free\" \"run@\""},
+      {"export",
+       "ss_export_dlg@",
+       {{"file", ""}},
+       {{"file", out}},
+       "File Path: is not optional",
+       "[null, 0, 1037, [\"" + out + "\", 0, 0]]"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    gSheetCalls.clear();
+    hosttest::ClearShownDialogs();
+    hosttest::QueueDialogAnswer({c.refused, "ok"});
+    hosttest::QueueDialogAnswer({{}, "OK"});
+    hosttest::QueueDialogAnswer({c.taken, "ok"});
+    EXPECT_EQ(gwtest::CallByNameText(c.procedure, {}).substr(0, 2), "0 ");
+    std::vector<std::string> kinds = Kinds();
+    ASSERT_EQ(kinds, (std::vector<std::string>{"dialog", "error", "dialog"}));
+    EXPECT_EQ(hosttest::ShownDialogs()[1].texts.at(0), c.error);
+    std::vector<std::string> sent;
+    for (const std::string& call : gSheetCalls)
+      if (call.rfind(c.sent, 0) == 0) sent.push_back(call);
+    EXPECT_EQ(sent.size(), 1u) << ::testing::PrintToString(gSheetCalls);
+  }
+}
+
 }  // namespace

@@ -47,6 +47,13 @@ MoxData Text(const std::string& s) {
   return WqMakeStrData(static_cast<int32_t>(s.size()), s.c_str());
 }
 
+MoxData Texts(std::initializer_list<const char*> texts) {
+  MoxData a = WqMakeArray(0);
+  int32_t i = 0;
+  for (const char* t : texts) a = WqAddStrToArray(a, i++, t);
+  return a;
+}
+
 MoxData Pair(const char* a, const char* b) {
   return WqAddStrToArray(WqAddStrToArray(WqMakeArray(0), 0, a), 1, b);
 }
@@ -135,6 +142,12 @@ TEST_F(Sslib2Test, TheImportDialogNeedsATypeAndASelectedFilePreselectsIt) {
   hosttest::QueueDialogAnswer({{{"files", "0"}, {"read_only", "1"}}, "open"});
   EXPECT_EQ(gwtest::CallByNameText("ss_new_import_dlg$", {}),
             "0 [\"" + scratch_.File("book.xls") + "\", \"x\", 1]");
+  // Types given by their labels (the dialog module's form): the answer
+  // names the label, and a selected file preselects the label of its format.
+  hosttest::QueueDialogAnswer({{{"files", "0"}}, "open"});
+  EXPECT_EQ(gwtest::CallByNameText("ss_new_import_dlg$",
+                                   {Texts({"WKS/WK1/WK3/WK4", "XLS", "SYLK", "ASCII Wizard"})}),
+            "0 [\"" + scratch_.File("book.xls") + "\", \"XLS\", 0]");
   // A type chosen by hand for a file of no known kind.
   Write("notes.xlt", "plain words");
   hosttest::QueueDialogAnswer({{{"files", "1"}, {"types", "4"}}, "open"});
@@ -223,7 +236,11 @@ TEST_F(Sslib2Test, TheLinkDialogOffersTheDocumentsNamesAndTakesPokedSelections) 
   hosttest::QueueDialogAnswer(
       {{{"files", "0"}, {"names", "1"}, {"poke_selection", "A:D4"}, {"use_link_attrs", "1"}},
        "open"});
-  EXPECT_EQ(gwtest::CallByNameText("ss_open_pr_dlg_", {Text("sscrtlnk")}), "0 1");
+  // The file types as the dialog module passes them: labels with the
+  // extension in brackets.
+  EXPECT_EQ(gwtest::CallByNameText("ss_open_pr_dlg_", {Text("sscrtlnk"), Text(".ms"),
+                                                       Texts({"Morvex Spreadsheet [*.ms]"})}),
+            "0 1");
   EXPECT_EQ(Kinds(), std::vector<std::string>{"open"});
   const std::vector<std::string> links = Links();
   ASSERT_FALSE(links.empty());
