@@ -7,12 +7,9 @@
 // one palette in group order (slice order for a pie). The geometry is the
 // one docs/formats/chart-group-records.md gives, so a reader of the
 // rendering can compute where a bar lies.
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,7 +25,6 @@
 #include "graphics/text_box_strings.h"
 #include "graphics/thing.h"
 #include "host/texts.h"
-#include "pictures/font_access.h"
 #include "runtime/font_metrics.h"
 #include "textformat/chart_io.h"
 
@@ -121,15 +117,15 @@ class Painter {
     t.verJust = 1;
     Thing* made = slideconv::CvtCreateTextObject(ge_, rec_, x, y, &t, static_cast<int>(s.size()),
                                                  s.c_str(), 0, 0);
-    // The text is laid out at the view's origin: it goes to its place.
+    // The text is laid out at the view's origin: it goes to its place. Across,
+    // its bounds (the glyphs' box, which starts well right of the anchor the
+    // box was made at) are placed; down, its baseline.
     if (const slideconv::GEtextbox* tb = made != nullptr ? slideconv::textboxData(made) : nullptr) {
-      // The box's anchor (its baseline's start) is its corner less the text's offset.
       const int width = made->bounds.x2 - made->bounds.x1;
       const int shift = justify == 1 ? width / 2 : justify == 2 ? width : 0;
-      const int anchorX = made->bounds.x1 + tb->text_off_x,
-                anchorY = made->bounds.y1 + tb->text_off_y;
-      slideconv::shiftThing(ge_, made, x - shift + ge_->origin_x - anchorX,
-                            y + ge_->origin_y - anchorY);
+      const int baseline = made->bounds.y1 + tb->text_off_y;
+      slideconv::shiftThing(ge_, made, x - shift + ge_->origin_x - made->bounds.x1,
+                            y + ge_->origin_y - baseline);
       slideconv::calcExtents(ge_, made);
     }
     rec_->attrs = keep;
@@ -162,28 +158,6 @@ std::string number(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", v);
   return text;
-}
-
-// Texts are measured and drawn with the rasteriser's own display
-// connection and font runtime: opened once for the process, on a record of
-// its own that no document's end closes. Without a display the texts are
-// laid out by the font map alone and not drawn.
-void ensureFonts() {
-  static const bool opened = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return false;
-    static slideconv::CvtFileRec* fonts =
-        static_cast<slideconv::CvtFileRec*>(std::calloc(1, sizeof(slideconv::CvtFileRec)));
-    if (fonts == nullptr) return false;
-    fonts->display_name = display;
-    // The library's copy of the font runtime reads its metrics from the
-    // installation folder the host knows.
-    if (DezoMorvexDir == nullptr)
-      if (auto* host = static_cast<char* const*>(dlsym(RTLD_DEFAULT, "DezoMorvexDir")))
-        DezoMorvexDir = *host;
-    return slideconv::cvtInitFonts(fonts) == 0;
-  }();
-  (void)opened;
 }
 
 void clearGroup(GEstate* ge, Thing* group) {
@@ -237,7 +211,7 @@ void LayoutChart(GraphicDoc& doc, GEchart* c) {
   Thing* group = c->pictureGroup;
   if (group == nullptr || slideconv::groupData(group) == nullptr) return;
   GEstate* ge = doc.doc->ge;
-  ensureFonts();
+  EnsureFonts();
   // The kept rendering shows the chart as it was.
   doc.shown = Rendering{};
   clearGroup(ge, group);
@@ -247,8 +221,17 @@ void LayoutChart(GraphicDoc& doc, GEchart* c) {
   Painter p(doc, group);
   const Rgb white{255, 255, 255}, black{0, 0, 0};
   p.fill(&white);
-  p.line(&black, kThinLine);
+  p.line(nullptr, 0);
   p.rect(g.x1, g.y1, g.x2, g.y2);
+  // The frame is four bars inside the extent: an outline on its edge
+  // would stand half outside the drawing. The right and bottom bars are
+  // twice as wide, since a rendering ends at the last whole pixel of the
+  // extent and drops a part pixel past it (at 50 dpi all of a thin bar).
+  p.fill(&black);
+  p.rect(g.x1, g.y1, g.x2, g.y1 + kThinLine);
+  p.rect(g.x1, g.y2 - 2 * kThinLine, g.x2, g.y2);
+  p.rect(g.x1, g.y1, g.x1 + kThinLine, g.y2);
+  p.rect(g.x2 - 2 * kThinLine, g.y1, g.x2, g.y2);
 
   // Titles on top, the footer at the bottom.
   int y = g.y1 + kMargin;

@@ -4,11 +4,17 @@
 // the document of an ended task.
 #include "graphic_docs.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
+#include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "host/tasks.h"
+#include "host/texts.h"
+#include "pictures/font_access.h"
 
 namespace wqchart {
 namespace {
@@ -92,6 +98,27 @@ bool DestroyGraphic(int32_t uid) {
   const int32_t body = uid;
   if (task != 0) WqSendMes(task, &body, sizeof body, kEndGraphic);
   return true;
+}
+
+// The runtime's display connection and fonts are the rasteriser's own,
+// opened on a record of their own that no document's end closes. Without a
+// display texts are laid out by the font map alone and not drawn.
+void EnsureFonts() {
+  static const bool opened = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return false;
+    static slideconv::CvtFileRec* fonts =
+        static_cast<slideconv::CvtFileRec*>(std::calloc(1, sizeof(slideconv::CvtFileRec)));
+    if (fonts == nullptr) return false;
+    fonts->display_name = display;
+    // The library's copy of the font runtime reads its metrics from the
+    // installation folder the host knows.
+    if (DezoMorvexDir == nullptr)
+      if (auto* host = static_cast<char* const*>(dlsym(RTLD_DEFAULT, "DezoMorvexDir")))
+        DezoMorvexDir = *host;
+    return slideconv::cvtInitFonts(fonts) == 0;
+  }();
+  (void)opened;
 }
 
 }  // namespace wqchart

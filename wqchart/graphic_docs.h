@@ -55,4 +55,9 @@ GraphicDoc* ResetGraphic(int32_t uid);
 // Ends the graphics task and drops its document; false for an unknown uid.
 bool DestroyGraphic(int32_t uid);
 
+// Opens the rasteriser's font runtime once for the process, before any
+// text is laid out: a chart's layout and a metafile's read measure their
+// texts as they make them, and a text made without fonts draws no glyph.
+void EnsureFonts();
+
 }  // namespace wqchart

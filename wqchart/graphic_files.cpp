@@ -56,6 +56,7 @@ void UsePath(GraphicsDoc& d, const char* path) {
 int ReadInto(GraphicsDoc& d, const char* path) {
   const PictureKind kind = KindOfFile(path);
   UsePath(d, path);
+  EnsureFonts();  // metafiles and graphics text lay their texts out as they are read
   if (kind == PictureKind::kNone) return slideconv::grRead(d.ge, d.rec, nullptr, 0);
   slideconv::cvtAppendPage(d.ge, d.rec, &d.ge->def_attrs);
   switch (kind) {

@@ -7,6 +7,8 @@
 
 #include <X11/Xlib.h>
 
+#include <utility>
+
 #include "host/insets.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
@@ -52,6 +54,22 @@ TEST_F(ChartPaintTest, BarsStandWhereTheLayoutPutsThemAndComeBackAfterASave) {
     const int height = bottom - y;
     EXPECT_NEAR(height, (bottom - top) * (j + 1) / 4.0, 2.0) << "bar " << j;
   }
+  // The frame's four edges lie inside the drawing.
+  const auto size = Measure(uid);
+  const int right = X(static_cast<int32_t>(size.first)) - 1,
+            lowest = Y(static_cast<int32_t>(size.second)) - 1;
+  for (const auto& [x, y] : {std::pair{0, Y(1500)}, std::pair{right, Y(1500)},
+                             std::pair{X(2000), 0}, std::pair{X(2000), lowest}})
+    EXPECT_EQ(shot.at(x, y), 0x000000u) << "the frame at " << x << ", " << y;
+  // The value axis's top label stands left of the axis, clear of it.
+  const auto dark = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = Y(200); y <= Y(350); ++y)
+      for (int x = x0; x <= x1; ++x) n += (shot.at(x, y) & 0xc0c0c0u) == 0;
+    return n;
+  };
+  EXPECT_GT(dark(X(500) - 12, X(500) - 3), 0) << "the label \"4\"";
+  EXPECT_EQ(dark(X(500) + 2, X(500) + 12), 0) << "nothing of it right of the axis";
   // White comes back from the model's inks one step short of 255.
   EXPECT_EQ(shot.at(X(500 + 30), Y(1400)) & 0xf0f0f0u, 0xf0f0f0u) << "left of the first bar";
   EXPECT_EQ(shot.at(X(2000), Y(200)) & 0xf0f0f0u, 0xf0f0f0u) << "above the bars";

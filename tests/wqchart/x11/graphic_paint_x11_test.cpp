@@ -1,9 +1,13 @@
 // The graphics inset paints into an X drawable of the host's display: the
 // picture fills the object's rectangle at the record's scales, only the
-// visible part is touched, and a rendering too large is refused.
+// visible part is touched, a metafile's texts are drawn, and a rendering
+// too large is refused.
 #include "../wqchart_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include "pixmap_fixture.h"
+
+#include <algorithm>
+#include <string>
 
 namespace wqtest {
 namespace {
@@ -56,6 +60,37 @@ TEST_F(InsetPaintTest, AProportionalPictureTakesTheSmallerScaleBothWays) {
             0);
   EXPECT_EQ(At(x + w / 2, y + h / 2), 0x0000ffu) << "the square where the natural size puts it";
   EXPECT_EQ(At(x + w + 4, y + h / 2), 0x00ff00u) << "nothing past the natural width";
+}
+
+TEST_F(InsetPaintTest, AMetafilesTextIsDrawnOnItsBaseline) {
+  // An 18-point "Baseline Hx" (no descenders) on a 10 x 6 cm page, its
+  // baseline 4.2 cm down.
+  const int32_t uid = NewGraphic();
+  ASSERT_EQ(Call("READ_GRAPHIC_FILE@",
+                 {WqMakeIntData(uid),
+                  WqMakeStrData(-1, (std::string(GW_SOURCE_DIR) +
+                                     "/tests/libslideconv/pictures/fixtures/text_at.wmf")
+                                        .c_str())}),
+            0);
+  const auto size = Measure(uid);
+  const int32_t rect[4] = {0, 0, static_cast<int32_t>(size.first),
+                           static_cast<int32_t>(size.second)};
+  const int32_t none[4] = {0, 0, 0, 0};
+  ASSERT_EQ(Call("paint_inset_object$", {DrawableValue(static_cast<uint32_t>(pixmap_)),
+                                         Description(uid), Record(rect, none, 1000, 1000)}),
+            0);
+  const gwtest::Shot shot = Grab();
+  gwtest::WritePng(shot, gwtest::ShotPath("inset_metafile_text"));
+  int dark = 0, bottom = -1;
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const uint32_t c = shot.at(x, y);
+      if (((c >> 16) & 0xff) >= 128 || ((c >> 8) & 0xff) >= 128 || (c & 0xff) >= 128) continue;
+      ++dark;
+      bottom = std::max(bottom, y);
+    }
+  EXPECT_GT(dark, 100) << "the glyphs";
+  EXPECT_NEAR(bottom + 1, Y(static_cast<int32_t>(4200 / 2.54)), 2) << "on the baseline";
 }
 
 TEST_F(InsetPaintTest, OnlyTheVisiblePartIsPaintedAndHugeRenderingsAreRefused) {
