@@ -93,7 +93,12 @@ void afterChange(SSContext* ctx, bool sheets) {
     SSPlatesDisplayIsOutOfDate(ctx, -1);
     ssPokeDialogs(ctx, 10309, "");
   }
-  for (int i = 0; i < ctx->winCount; ++i) SetWinFlag(&ctx->windows[i], SSWinFlag::kLayoutChanged);
+  // Every row or column from the change on moved, the emptied ones too (no
+  // cell of theirs is marked changed): each window is repainted whole.
+  for (int i = 0; i < ctx->winCount; ++i) {
+    SetWinFlag(&ctx->windows[i], SSWinFlag::kLayoutChanged);
+    SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint);
+  }
   SetFlag(ctx, ctxflag::kSheetsChanged, sheets || TestFlag(ctx, ctxflag::kSheetsChanged));
   SetFlag(ctx, ctxflag::kDisplayWanted);
   if (ctx->curWin != nullptr) SetWinFlag(ctx->curWin, SSWinFlag::kEditLineRefresh);

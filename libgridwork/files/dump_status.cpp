@@ -37,6 +37,7 @@
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/object_load.h"
 
 namespace gridwork::dump {
 namespace {
@@ -375,6 +376,9 @@ void DumpStatus(SSContext* ctx, double revision, DumpSession* s) {
   DumpNames(ctx, s, 0);
   DumpDb(ctx, out);
   DumpPrintSetup(ctx, out);
+  // Each chart's embedded drawing is taken from its graphics task first:
+  // the record holds what the chart was when it was made or last opened.
+  SSGetAllNewChartFiles(ctx);
   DumpObjects(ctx, out);
   DumpGraphs(ctx, out);
 }

@@ -239,6 +239,8 @@ int SSHandleStrokeSelectMode(SSContext* ctx, int x, int y, int press, int releas
     return 0;
   }
   invertRect(ctx, o->rect);
+  // The rectangle is taken: the prompt of the stroke goes with it.
+  SSStatusMessage(ctx, "");
   SSRect doc{};
   ssObjScreenToDocPos(ctx, ctx->curWin, &o->rect, &doc);
   if (chart) {

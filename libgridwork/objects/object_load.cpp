@@ -111,7 +111,9 @@ void SSGetAllNewChartFiles(SSContext* ctx) {
   for (int sheet = 0; sheet < ctx->docGlobals->sheetCount; ++sheet) {
     SSObject** list = ssGetObjList(ctx, sheet);
     for (int i = 0, n = ssGetNumObjs(ctx, sheet); list != nullptr && i < n; ++i)
-      if (list[i]->type == objtype::kChart && !(list[i]->flags & objflag::kIncomplete))
+      // A chart without its graphics task has nothing newer than its record.
+      if (list[i]->type == objtype::kChart && !(list[i]->flags & objflag::kIncomplete) &&
+          list[i]->childTaskId > 0)
         SSGetNewObjBuffer(ctx, list[i], 0);
   }
 }

@@ -109,6 +109,25 @@ bool WritePng(const Shot& shot, const std::string& path) {
   return std::fclose(f) == 0;
 }
 
+Shot ReadPng(const std::string& path) {
+  Shot shot;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return shot;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return shot;
+  }
+  shot.width = static_cast<int>(image.width);
+  shot.height = static_cast<int>(image.height);
+  shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height);
+  for (size_t i = 0; i < shot.rgb.size(); ++i)
+    shot.rgb[i] = (uint32_t{rgb[3 * i]} << 16) | (uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
+  return shot;
+}
+
 std::string ShotPath(const std::string& name) {
   std::string dir = std::string(GW_BINARY_DIR) + "/x11-shots";
   mkdir(dir.c_str(), 0755);

@@ -44,6 +44,10 @@ Shot Grab(Display* dpy, Drawable d, int x, int y, unsigned w, unsigned h);
 // Writes a shot as PNG, for looking at by hand; false when it can't.
 bool WritePng(const Shot& shot, const std::string& path);
 
+// Reads a PNG file (any colour type, 8 bits or fewer) as a shot; an empty
+// shot when it can't.
+Shot ReadPng(const std::string& path);
+
 // Where a test keeps its screenshots: <build>/x11-shots/<name>.png.
 std::string ShotPath(const std::string& name);
 
