@@ -27,7 +27,9 @@
 #include <vector>
 
 #include "chart_builtins.h"
+#include "chart_engine.h"
 #include "graphic_docs.h"
+#include "graphics/chart_record.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
@@ -193,6 +195,42 @@ const HostStream& Stream() {
 
 constexpr int32_t kPrintDpi = 300;
 
+// A chart is printed laid out at the size of the rectangle it is printed
+// in (the page's part of it, when it crosses the page's edge), as a chart
+// reflows into its place; stretched there, its texts would stand apart from
+// its shapes. The chart's own layout comes back after.
+class PrintLayout {
+ public:
+  PrintLayout(GraphicDoc& g, const MilRect& r) : g_(g) {
+    slideconv::GEstate* ge = g.doc->ge;
+    if (ge->chart_count != 1 || ge->charts == nullptr || r.width <= 0 || r.height <= 0) return;
+    slideconv::GEchart& c = ge->charts[0];
+    const int32_t x1 = std::min(c.extent[0], c.extent[2]), y1 = std::min(c.extent[1], c.extent[3]);
+    const int32_t w = std::max(c.extent[0], c.extent[2]) - x1 + 1;
+    const int32_t h = std::max(c.extent[1], c.extent[3]) - y1 + 1;
+    if (std::abs(w - r.width) <= 1 && std::abs(h - r.height) <= 1) return;
+    std::copy(std::begin(c.extent), std::end(c.extent), kept_);
+    c.extent[0] = x1, c.extent[1] = y1;
+    c.extent[2] = x1 + r.width - 1, c.extent[3] = y1 + r.height - 1;
+    LayoutChart(g, &c);
+    changed_ = true;
+  }
+  ~PrintLayout() {
+    if (!changed_) return;
+    slideconv::GEchart& c = g_.doc->ge->charts[0];
+    std::copy(std::begin(kept_), std::end(kept_), c.extent);
+    LayoutChart(g_, &c);
+  }
+  PrintLayout(const PrintLayout&) = delete;
+  PrintLayout& operator=(const PrintLayout&) = delete;
+  bool changed() const { return changed_; }
+
+ private:
+  GraphicDoc& g_;
+  int32_t kept_[4] = {};
+  bool changed_ = false;
+};
+
 // Records the part of the drawing inside the visible rectangle (null: all
 // of it) into the print stream, the drawing filling the rectangle (both in
 // the stream's units, mils). The stream's image records carry no clip, so
@@ -330,7 +368,10 @@ MoxData PaintInsetObject(int32_t n, const MoxData* a) {
   if (Stream().recording != nullptr && *Stream().recording != 0) {
     const MilRect visible = ReadRect(rec, kVisible);
     const bool given = (static_cast<uint32_t>(Read32(rec, kMask)) & kVisibleGiven) != 0;
-    PrintInto(*g, b, ReadRect(rec, kRect), given ? &visible : nullptr, flags);
+    const MilRect r = ReadRect(rec, kRect);
+    const PrintLayout reflowed(*g, r);
+    if (reflowed.changed() && !Bounds(*g->doc, &b)) return 0;
+    PrintInto(*g, b, r, given ? &visible : nullptr, flags);
     return 0;
   }
   TmDcharRec screen{};

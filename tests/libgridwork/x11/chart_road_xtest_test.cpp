@@ -15,8 +15,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "host/shlib.h"
 #include "host/testing/macro_testing.h"
@@ -86,9 +84,8 @@ class ChartRoadTest : public testing::MacroWindowTest {
     // Wide enough for the chart to be dragged out to I14, moved and grown.
     XMoveResizeWindow(test_, hosttest::HostWindowOf(window_)->frame, 0, 0, 1240, 800);
     XSync(test_, False);
-    ASSERT_TRUE(WaitFor(run_, [&](SSContext*) {
-      return hosttest::HostWindowOf(window_)->workWidth > 1100;
-    }));
+    ASSERT_TRUE(WaitFor(
+        run_, [&](SSContext*) { return hosttest::HostWindowOf(window_)->workWidth > 1100; }));
     ASSERT_TRUE(Settle(run_));
     Focus(window_);
     work_ = hosttest::HostWindowOf(window_)->work;
@@ -272,7 +269,8 @@ TEST_F(ChartRoadTest, AChartMadeByKeyAndDragFollowsAnEditAndMovesAndScalesUnderT
   const Bars larger = Layout();
   const int top = larger.y(larger.plotTop);
   EXPECT_EQ(scaled.at(larger.centreX(0), top + 2) & 0xffffffu, kRed) << "at the new size";
-  EXPECT_EQ(scaled.at(larger.centreX(3), (top + larger.y(larger.plotBottom)) / 2) & 0xffffffu, kRed);
+  EXPECT_EQ(scaled.at(larger.centreX(3), (top + larger.y(larger.plotBottom)) / 2) & 0xffffffu,
+            kRed);
   EXPECT_NEAR(BarHeight(scaled, larger, 3), BarHeight(scaled, larger, 0) / 2.0, 1);
 }
 
@@ -320,30 +318,43 @@ TEST_F(ChartRoadTest, AChartFollowsInsertedRowsAndComesBackAfterASaveAndOnThePri
 
   // Printed by the launcher to a PNG page of 300 dpi.
   const std::string png = PathOf("printed.png");
-  ASSERT_EQ(std::system((std::string(GW_LAUNCHER) + " --print '" + png + "' '" + path_ + "'").c_str()), 0);
+  ASSERT_EQ(
+      std::system((std::string(GW_LAUNCHER) + " --print '" + png + "' '" + path_ + "'").c_str()),
+      0);
   const gwtest::Shot page = gwtest::ReadPng(png);
   ASSERT_GT(page.width, 0);
   gwtest::WritePng(page, gwtest::ShotPath("chart_road_printed"));
-  // Its bars in red on the page, their heights as on the screen: the first
-  // a quarter of the fourth.
-  int x0 = page.width, y0 = page.height, x1 = -1, y1 = -1;
-  for (int y = 0; y < page.height; ++y)
-    for (int x = 0; x < page.width; ++x)
-      if (page.at(x, y) == kRed)
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-  ASSERT_GE(x1, 0) << "no red on the printed page";
-  std::vector<int> heights;
-  for (int x = x0; x <= x1; ++x) {
-    if (page.at(x, y1) != kRed || (x > x0 && page.at(x - 1, y1) == kRed)) continue;
-    int end = x;
-    while (end < x1 && page.at(end + 1, y1) == kRed) ++end;
-    int y = y1;
-    while (y > 0 && page.at((x + end) / 2, y - 1) == kRed) --y;
-    heights.push_back(y1 - y + 1);
-  }
-  ASSERT_EQ(heights.size(), 4u);
-  EXPECT_EQ(heights[3], y1 - y0 + 1);
-  EXPECT_NEAR(heights[0], heights[3] / 4.0, 2);
+  // On the page the chart stands where its corner's cell is printed: D4,
+  // half way across and down (the saved offsets). The printed cells span
+  // A1:F16 in equal columns and rows, framed by a line; the chart's own
+  // frame starts at its corner and is cut at the page's right edge.
+  const auto black = [&](int x, int y) { return (page.at(x, y) & 0x808080u) == 0; };
+  const auto firstBlack = [&](int x, int y, int dx, int dy) {
+    while (x > 0 && y > 0 && x < page.width - 1 && y < page.height - 1 && !black(x, y))
+      x += dx, y += dy;
+    return dx != 0 ? x : y;
+  };
+  const int cellsTop = firstBlack(page.width / 4, 1, 0, 1);
+  const int cellsLeft = firstBlack(1, cellsTop + 2, 1, 0);
+  const int cellsRight = firstBlack(page.width - 2, cellsTop + 2, -1, 0);
+  const int cellsBottom = firstBlack(cellsLeft + 2, page.height - 2, 0, -1);
+  const double column = (cellsRight - cellsLeft) / 6.0, row = (cellsBottom - cellsTop) / 16.0;
+  const int left = static_cast<int>(cellsLeft + (3 + 0.495146) * column);
+  const int top = static_cast<int>(cellsTop + (3 + 0.478261) * row);
+  const int frameLeft = firstBlack(left - 30, top + 60, 1, 0);
+  const int frameTop = firstBlack(left + 60, top - 30, 0, 1);
+  EXPECT_NEAR(frameLeft, left, 3) << "the chart's left on the page";
+  EXPECT_NEAR(frameTop, top, 3) << "its top";
+  // Its layout at the printed size, 300 pixels an inch: from inside, the
+  // frame's right and bottom bars (20 mils, 6 pixels) end it.
+  const int right = firstBlack(frameLeft + 60, frameTop + 60, 1, 0) + 5;
+  const int bottom = firstBlack(frameLeft + 40, frameTop + 60, 0, 1) + 5;
+  EXPECT_NEAR(right, cellsRight, 4) << "cut at the page's edge";
+  Bars printed = BarsOf(0, 0, static_cast<int>((right - frameLeft) / 0.3),
+                        static_cast<int>((bottom - frameTop) / 0.3),
+                        SSRect{frameLeft, frameTop, right - frameLeft + 1, bottom - frameTop + 1});
+  printed.scaleX = printed.scaleY = 0.3;
+  ExpectQuarters(page, printed, "printed");
 }
 
 }  // namespace
