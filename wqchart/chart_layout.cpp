@@ -170,7 +170,7 @@ void clearGroup(GEstate* ge, Thing* group) {
 
 }  // namespace
 
-ChartGeometry ChartGeometryOf(const GEchart& c) {
+ChartGeometry ChartGeometryOf(const GEchart& c, bool xTitle) {
   ChartGeometry g{};
   g.x1 = std::min(c.extent[0], c.extent[2]);
   g.y1 = std::min(c.extent[1], c.extent[3]);
@@ -183,7 +183,7 @@ ChartGeometry ChartGeometryOf(const GEchart& c) {
   g.plotLeft = g.x1 + std::min(w / 6, kAxisRoom);
   g.plotRight = g.x2 - g.legendWidth - kMargin;
   g.plotTop = g.y1 + kTopRoom + titleLines * kLineHeight;
-  g.plotBottom = g.y2 - std::min(h / 6, kLabelRoom) - footLines * kLineHeight;
+  g.plotBottom = g.y2 - std::min(h / 6, kLabelRoom) - (footLines + (xTitle ? 1 : 0)) * kLineHeight;
   if (g.plotRight <= g.plotLeft) g.plotRight = g.plotLeft + 1;
   if (g.plotBottom <= g.plotTop) g.plotBottom = g.plotTop + 1;
   double lo = 0.0, hi = 0.0;
@@ -215,7 +215,14 @@ void LayoutChart(GraphicDoc& doc, GEchart* c) {
   // The kept rendering shows the chart as it was.
   doc.shown = Rendering{};
   clearGroup(ge, group);
-  const ChartGeometry g = ChartGeometryOf(*c);
+  // The first X and Y axes' titles, if the sheet gave them.
+  std::string xTitle, yTitle;
+  if (auto it = doc.axisTitles.find(c->name); it != doc.axisTitles.end())
+    for (const auto& [axis, text] : it->second) {
+      if (axis.rfind("axis x", 0) == 0 && xTitle.empty()) xTitle = text;
+      if (axis.rfind("axis y", 0) == 0 && yTitle.empty()) yTitle = text;
+    }
+  const ChartGeometry g = ChartGeometryOf(*c, !xTitle.empty());
   const int32_t kind = ChartKindOf(*c);
   const int32_t plot = DefaultPlot(doc, *c);
   Painter p(doc, group);
@@ -306,6 +313,11 @@ void LayoutChart(GraphicDoc& doc, GEchart* c) {
   for (double v : {g.low, 0.0, g.high})
     if (v == 0.0 || v != g.low || g.low < 0)
       p.text(g.plotLeft - 40, g.yOf(v) + 40, number(v), 8, 2);
+  // The axes' titles: the X axis's centred under the category labels, the
+  // Y axis's above the value axis (the model draws no turned text).
+  if (!xTitle.empty())
+    p.text((g.plotLeft + g.plotRight) / 2, g.plotBottom + 160 + kLineHeight, xTitle, 8, 1);
+  if (!yTitle.empty()) p.text(g.x1 + kMargin, g.plotTop - 100, yTitle, 8, 0);
   const int m = std::max(1, g.categories);
   const double slot = static_cast<double>(g.plotRight - g.plotLeft) / m;
   for (int32_t j = 0; xAxis != nullptr && j < xAxis->labelCount && j < m; ++j)

@@ -28,6 +28,8 @@ struct ChartGeometry {
   int yOf(double v) const;
 };
 
-ChartGeometry ChartGeometryOf(const slideconv::GEchart& c);
+// With an X axis title the plot ends a line higher, the title under the
+// category labels.
+ChartGeometry ChartGeometryOf(const slideconv::GEchart& c, bool xTitle);
 
 }  // namespace wqchart

@@ -218,6 +218,11 @@ MoxData Rename(int32_t n, const MoxData* a) {
     g.defaultPlots.erase(it);
     g.defaultPlots[to] = plot;
   }
+  if (auto it = g.axisTitles.find(c->name); it != g.axisTitles.end()) {
+    auto titles = std::move(it->second);
+    g.axisTitles.erase(it);
+    g.axisTitles[to] = std::move(titles);
+  }
   ForgetEngineRecords(g);
   std::snprintf(c->name, sizeof c->name, "%s", to.c_str());
   return WqMakeIntData(1);

@@ -137,10 +137,17 @@ int32_t UpdateGroup(GraphicDoc& g, const char* chart, const char* group, int32_t
       case cr::kLegendLabels:
         takeLegend(ge, c, static_cast<cr::GroupRecord*>(record)->legend);
         break;
-      case cr::kAxisTitle:
+      case cr::kAxisTitle: {
         // The model's axes carry no title of their own (an axis's name is
-        // its identity): the record is taken and nothing is drawn for it.
+        // its identity): the engine keeps it by the axis's name.
+        const auto* r = static_cast<cr::AxisTitleRecord*>(record);
+        auto& titles = g.axisTitles[c->name];
+        if ((r->flags & cr::kAxisTitleGiven) && r->text[0] != '\0')
+          titles[group != nullptr ? group : ""] = r->text;
+        else
+          titles.erase(group != nullptr ? group : "");
         break;
+      }
       case cr::kAxisLabels:
         takeLabels(ge, c, *static_cast<cr::AxisLabelRecord*>(record));
         break;

@@ -38,6 +38,10 @@ struct GraphicDoc {
   std::map<std::string, chartrec::EngineChartRecord*> engineRecords;
   // The plot type a chart's new groups take while it has none.
   std::map<std::string, int32_t> defaultPlots;
+  // The axes' titles by chart, then axis ("axis x0", "axis y0"): the model's
+  // axes have no title of their own. The sheet sends them with the chart's
+  // other groups, so they are not saved with the document.
+  std::map<std::string, std::map<std::string, std::string>> axisTitles;
   // The units of the chart builtins' extents, per inch (1000: mils).
   double unitsPerInch = 1000.0;
 };

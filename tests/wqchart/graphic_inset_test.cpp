@@ -141,5 +141,34 @@ TEST_F(InsetTest, WhilePrintingThePictureGoesIntoThePrintStream) {
   EXPECT_NE(ps.find("/Width 450 /Height 300 /BitsPerComponent 8"), std::string::npos);
 }
 
+TEST_F(InsetTest, WhenTheHostsTasksRunOutAPictureIsRefusedAndAnEndedOneFreesItsTask) {
+  // Each document holds a host task: past the table's last free slot the
+  // next is refused with a text, and nothing else is harmed.
+  MoxData error = 0;
+  int32_t status = 0;
+  for (int i = 0; i < WQ_MAX_TASKS && status == 0; ++i) {
+    MoxData r = 0;
+    status = Call("CREATE_GRAPHIC@", {}, &r);
+    if (status == 0)
+      made_.push_back(WqIntFromDataPtr(r)), WqFreeData(r);
+    else
+      error = r;
+  }
+  ASSERT_EQ(status, 4135);
+  EXPECT_LT(made_.size(), static_cast<size_t>(WQ_MAX_TASKS));
+  EXPECT_EQ(std::string(WqStrPtrFromArray(error, 0)), "No graphics task could start");
+  WqFreeData(error);
+  const int32_t last = made_.back();
+  made_.pop_back();
+  const TaskId task = DezoPidFromUID(last);
+  ASSERT_EQ(Call("DESTROY_GRAPHIC$", {WqMakeIntData(last)}), 0);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 10000));
+  const int32_t again = NewGraphic();
+  ASSERT_EQ(Call("READ_GRAPHIC_FILE@",
+                 {WqMakeIntData(again), WqMakeStrData(-1, Fixture("square.png").c_str())}),
+            0);
+  EXPECT_EQ(Measure(again), (std::pair<double, double>{1600, 1067}));
+}
+
 }  // namespace
 }  // namespace wqtest

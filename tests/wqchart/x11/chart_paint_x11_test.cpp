@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstring>
 #include <utility>
 
 #include "host/insets.h"
@@ -93,6 +94,43 @@ TEST_F(ChartPaintTest, BarsStandWhereTheLayoutPutsThemAndComeBackAfterASave) {
   const gwtest::Shot reread = Paint(again);
   EXPECT_EQ(reread.count(0, 0, 500, 400, 0xff0000u), shot.count(0, 0, 500, 400, 0xff0000u));
   EXPECT_EQ(reread.rgb, shot.rgb);
+}
+
+TEST_F(ChartPaintTest, AxisTitlesStandUnderTheLabelsAndAboveTheValueAxis) {
+  const int32_t uid = NewGraphic();
+  const std::string chart = NewChart(uid, "Sales", "bar");
+  ASSERT_EQ(Send(uid, chart, {1, 2, 3, 4}), 0);
+  // Dark pixels where each title goes (the default extent, 4,000 x 3,000).
+  const auto dark = [](const gwtest::Shot& s, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += (s.at(x, y) & 0xc0c0c0u) == 0;
+    return n;
+  };
+  const gwtest::Shot none = Paint(uid);
+  EXPECT_EQ(dark(none, X(1400), Y(2750), X(2000), Y(2870)), 0);
+  EXPECT_EQ(dark(none, X(100), Y(100), X(400), Y(210)), 0);
+  auto doc = Bound<void* (*)(int32_t)>("WqGetGFXfromUID")(uid);
+  auto heap = Bound<void* (*)(void*, size_t)>("gloc");
+  auto update =
+      Bound<int (*)(int32_t, const char*, const char*, int32_t, void*)>("ssbgChartUpdateGroup");
+  for (const auto& [axis, text] :
+       {std::pair{"axis x0", "Quarter"}, std::pair{"axis y0", "Sales"}}) {
+    auto* r = static_cast<chartrec::AxisTitleRecord*>(heap(doc, sizeof(chartrec::AxisTitleRecord)));
+    std::memset(r, 0, sizeof *r);
+    r->flags = chartrec::kAxisTitleGiven;
+    std::strcpy(r->text, text);
+    ASSERT_EQ(update(uid, chart.c_str(), axis, chartrec::kAxisTitle, r), 0) << axis;
+  }
+  const gwtest::Shot titled = Paint(uid);
+  gwtest::WritePng(titled, gwtest::ShotPath("chart_axis_titles"));
+  // The plot ends a line higher for the X axis's title, centred below the
+  // category labels; the Y axis's stands above the value axis at the left.
+  EXPECT_GT(dark(titled, X(1400), Y(2750), X(2000), Y(2870)), 20) << "\"Quarter\"";
+  EXPECT_GT(dark(titled, X(100), Y(100), X(400), Y(210)), 20) << "\"Sales\"";
+  EXPECT_EQ(titled.at(X(500 + 1800 + 300), Y(2499) - 2), 0xff0000u)
+      << "bars down to the new bottom";
+  EXPECT_NE(titled.at(X(500 + 1800 + 300), Y(2600)), 0xff0000u);
 }
 
 TEST_F(ChartPaintTest, AnIconIsItsKindFramedAtTheRecordsRectangle) {
