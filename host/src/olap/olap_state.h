@@ -66,6 +66,7 @@ void EndSessions();
 std::span<const host::interp::HostBuiltin> OlapSessionBuiltins();
 std::span<const host::interp::HostBuiltin> OlapLocalBuiltins();
 std::span<const host::interp::HostBuiltin> OlapQueryBuiltins();
+std::span<const host::interp::HostBuiltin> OlapCacheBuiltins();
 
 // A macro error of the client (never returns).
 [[noreturn]] void Fail(const std::string& text, const std::string& argument);

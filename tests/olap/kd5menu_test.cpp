@@ -1,0 +1,224 @@
+// The KD5 menu's procedures with the scripted dialog answerer against the OLAP server stand-in
+// (entered as "Sales server" in an admin file of the test's; anna "apple" of ADMN, ben "pear"):
+// the checks every menu procedure makes first, connecting and logging in without the password
+// staying anywhere, the password change, and the creation of dimensions and cubes in a local
+// data directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/kd5_server_fixture.h"
+#include "../support/mox_call_text.h"
+#include "host/interpreter.h"
+#include "host/testing/dialogs_testing.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/macro_testing.h"
+#include "host/testing/prefs_testing.h"
+#include "host/testing/texts_testing.h"
+#include "macros/mox_install.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Call(const char* name, const std::vector<MoxData>& args = {}) {
+  return gwtest::CallByNameText(name, args);
+}
+MoxData S(const char* text) { return WqMakeStrData(-1, text); }
+
+std::string SysVar(const char* name) { return hosttest::DescribeValue(MoxGetSysVar(name)); }
+
+class Folder {
+ public:
+  Folder() {
+    char pattern[] = "/tmp/gw-kd5m-XXXXXX";
+    path_ = mkdtemp(pattern) ? pattern : "";
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+class Kd5MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hosttest::ResetInterpreter();
+    ASSERT_EQ(SSMoxInstall(), 0);
+    ASSERT_NE(server_.port(), 0) << server_.error();
+    hosttest::ClearDialogAnswers();
+    hosttest::ClearShownDialogs();
+    hosttest::ClearTracedLines();
+    hosttest::QuietTracer(true);
+  }
+  void TearDown() override {
+    Call("RT_STOP_ENGINE@", {S("kd5gtwy")});
+    Call("KD_CLEAR@");
+    for (const char* key : {"kd5_admin_dir@", "kd5_data_dir@", "kd5ServerPort"})
+      hosttest::SetPreferenceByName(key, "");
+    hosttest::ClearDialogAnswers();
+    hosttest::QuietTracer(false);
+    hosttest::ResetInterpreter();
+  }
+  void Settings() {
+    hosttest::SetPreferenceByName("kd5_admin_dir@", admin_.path());
+    hosttest::SetPreferenceByName("kd5_data_dir@", data_.path());
+  }
+  // KD5 > Connect... with the first server of the list, as that user.
+  std::string Connect(const char* user, const char* password) {
+    hosttest::QueueDialogAnswer(
+        {{{"server_list", "0"}, {"username", user}, {"password", password}}, "OK"});
+    return Call("KD5_CONNECT@");
+  }
+
+  Folder admin_, data_;
+  gwtest::Kd5Server server_{gwtest::Kd5CubeFile(), admin_.path(), "Sales server"};
+};
+
+TEST_F(Kd5MenuTest, MenuProceduresCheckTheConnectionAndTheDataDirectoryFirst) {
+  const std::string offline = "4193 [\"Not logged into KD5 Server\", \"KD5\"]";
+  for (const char* procedure : {"KD5_CREATE_CUBE@", "KD5_CREATE_DIMENSION@"})
+    EXPECT_EQ(Call(procedure), offline) << procedure;
+  EXPECT_EQ(Call("KD5_CHANGE_PASSWORD@"),
+            "4193 [\"Cannot change password when not connected to a server\", \"KD5\"]");
+  EXPECT_EQ(Call("KD5_CONNECT@"),
+            "4193 [\"No admin file directory specified for KD5 server -- cannot connect.\", "
+            "\"KD5\"]");
+  hosttest::SetPreferenceByName("kd5_admin_dir@", admin_.path());
+  EXPECT_EQ(Call("KD5_CONNECT@"),
+            "4193 [\"No data directory specified for KD5 server -- cannot connect.\", \"KD5\"]");
+  ASSERT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("anna"), S("apple")}), "0 1");
+  for (const char* procedure : {"KD5_CREATE_CUBE@", "KD5_CREATE_DIMENSION@"})
+    EXPECT_EQ(Call(procedure),
+              "4193 [\"Please specify KD5 Data Directory using Options dialog\", \"KD5\"]")
+        << procedure;
+  EXPECT_TRUE(hosttest::ShownDialogs().empty()) << "no box before the checks pass";
+}
+
+// The password reaches the client once; the system variables, the connection list, the trace
+// and every file keep none, and the password field starts empty.
+TEST_F(Kd5MenuTest, ConnectingKeepsNoPassword) {
+  Settings();
+  EXPECT_EQ(Connect("anna", "plum"), "4193 [\"Invalid user name or password\", \"anna\"]");
+  EXPECT_EQ(SysVar("KD5ServerList@"), "null");
+  EXPECT_EQ(Connect("anna", "apple"), "0 1");
+  EXPECT_EQ(SysVar("KD5ConnString@"), "\"KD5 on Sales server\"");
+  EXPECT_EQ(SysVar("KD5UserName@"), "\"anna\"");
+  EXPECT_EQ(SysVar("KD5Password@"), "\"\"");
+  EXPECT_EQ(SysVar("KD5ServerList@"), "[[\"Sales server\", \"anna\", \"\"]]");
+  EXPECT_EQ(Call("KD_HAS_SERVER_CONNECTION$"), "0 1");
+  // Again: the list marks the connected server, the user is offered, the password is not.
+  hosttest::ClearShownDialogs();
+  EXPECT_EQ(Connect("anna", "apple"), "0 1");
+  const auto shown = hosttest::ShownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].resource, "kd5_conn");
+  EXPECT_NE(std::find(shown[0].texts.begin(), shown[0].texts.end(), "Sales server (CON)"),
+            shown[0].texts.end());
+  EXPECT_EQ(SysVar("KD5ServerList@"), "[[\"Sales server\", \"anna\", \"\"]]");
+  for (const std::string& line : hosttest::TracedLines())
+    EXPECT_EQ(line.find("apple"), std::string::npos) << line;
+  for (const std::string& file : {server_.cubeFile(), admin_.path() + "/kd5.adm"})
+    EXPECT_EQ(ReadAll(file).find("apple"), std::string::npos) << file;
+  // A restart logs in again on the kept session, without a box.
+  hosttest::ClearShownDialogs();
+  EXPECT_EQ(Call("KD5_RESTART_GATEWAY$", {WqMakeIntData(1)}), "0 1");
+  EXPECT_TRUE(hosttest::ShownDialogs().empty());
+  EXPECT_EQ(Call("KD5_DISCONNECT@", {WqMakeIntData(1)}), "0 1");
+  EXPECT_EQ(Call("KD_HAS_SERVER_CONNECTION$"), "0 0");
+  EXPECT_EQ(SysVar("KD5ServerList@"), "[]");
+}
+
+TEST_F(Kd5MenuTest, APasswordChangeNeedsTheSamePasswordTwice) {
+  Settings();
+  ASSERT_EQ(Connect("ben", "pear"), "0 1");
+  hosttest::QueueDialogAnswer({{{"new_pwd", "quince"}}, "OK"});
+  hosttest::QueueDialogAnswer({{{"new_pwd", "quinse"}}, "OK"});
+  EXPECT_EQ(Call("KD5_CHANGE_PASSWORD@"),
+            "4193 [\"Passwords do not match, Nothing changed\", \"KD5\"]");
+  EXPECT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("ben"), S("pear")}), "0 1");
+  const auto asked = hosttest::ShownDialogs();
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_NE(std::find(asked[1].texts.begin(), asked[1].texts.end(),
+                      "Please enter new password for ben on Sales server"),
+            asked[1].texts.end());
+  EXPECT_NE(std::find(asked[2].texts.begin(), asked[2].texts.end(),
+                      "Please re-enter new password for ben on Sales server"),
+            asked[2].texts.end());
+  hosttest::QueueDialogAnswer({{{"new_pwd", "quince"}}, "OK"});
+  hosttest::QueueDialogAnswer({{{"new_pwd", "quince"}}, "OK"});
+  EXPECT_EQ(Call("KD5_CHANGE_PASSWORD@"), "0 1");
+  EXPECT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("ben"), S("pear")}),
+            "4193 [\"Invalid user name or password\", \"ben\"]");
+  EXPECT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("ben"), S("quince")}), "0 1");
+  EXPECT_EQ(ReadAll(server_.cubeFile()).find("quince"), std::string::npos);
+}
+
+TEST_F(Kd5MenuTest, DimensionNamesAreShortLowerCaseFileNames) {
+  Settings();
+  ASSERT_EQ(Connect("anna", "apple"), "0 1");
+  struct Case {
+    const char* name;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"regionsxy", "4193 [\"Dimension name cannot exceed 8 characters\", \"KD5\"]"},
+      {"Region", "4193 [\"Dimension name cannot have uppercase characters\", \"KD5\"]"},
+      {"../x", "4193 [\"Invalid dimension name\", \"../x\"]"},
+      {".x", "4193 [\"Invalid dimension name\", \".x\"]"},
+  };
+  for (const Case& c : cases) {
+    hosttest::QueueDialogAnswer({{{"dim_name", c.name}}, "OK"});
+    EXPECT_EQ(Call("KD5_CREATE_DIMENSION@"), c.answer) << c.name;
+  }
+  hosttest::QueueDialogAnswer({{{"dim_name", "city"}}, "OK"});
+  EXPECT_EQ(Call("KD5_CREATE_DIMENSION@"), "0 \"" + data_.path() + "/city.dim\"");
+  EXPECT_EQ(Call("KD_DIMLIST@"), "0 [\"city\"]");
+  std::vector<std::string> files;
+  for (const auto& e : fs::directory_iterator(data_.path())) files.push_back(e.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"city.dim"});
+  EXPECT_FALSE(fs::exists(fs::path(data_.path()).parent_path() / "x.dim"));
+}
+
+TEST_F(Kd5MenuTest, ACubeTakesItsStringDimensionLast) {
+  Settings();
+  std::ofstream(data_.path() + "/region.dim") << "dimension Region\nN East\nN West\n";
+  std::ofstream(data_.path() + "/remark.dim") << "dimension Remark\nS Comment 40\n";
+  std::ofstream(data_.path() + "/year.dim") << "dimension Year\nN 2024\n";
+  ASSERT_EQ(Connect("anna", "apple"), "0 1");
+  // The lists hold "(none)" and then Region, Remark and Year.
+  hosttest::QueueDialogAnswer({{{"new_cube", "Plan"}}, "OK"});
+  hosttest::QueueDialogAnswer({{{"dim1", "2"}, {"dim2", "3"}}, "OK"});
+  EXPECT_EQ(Call("KD5_CREATE_CUBE@"),
+            "4193 [\"Dimension Remark contains strings and is not the last dimension in the "
+            "cube\", \"KD5\"]");
+  EXPECT_FALSE(fs::exists(data_.path() + "/Plan.tab"));
+  EXPECT_EQ(Call("KD_TABLIST@"), "0 []");
+  hosttest::QueueDialogAnswer({{{"new_cube", ""}}, "OK"});
+  EXPECT_EQ(Call("KD5_CREATE_CUBE@"), "4193 [\"No Cube Name provided\", \"KD5\"]");
+  hosttest::QueueDialogAnswer({{{"new_cube", "../x"}}, "OK"});
+  EXPECT_EQ(Call("KD5_CREATE_CUBE@"), "4193 [\"Invalid cube name\", \"../x\"]");
+  hosttest::QueueDialogAnswer({{{"new_cube", "Plan"}}, "OK"});
+  hosttest::QueueDialogAnswer({{{"dim1", "3"}, {"dim2", "1"}, {"dim3", "2"}}, "OK"});
+  EXPECT_EQ(Call("KD5_CREATE_CUBE@"), "0 1");
+  EXPECT_EQ(Call("KD_DIMLIST@", {S("Plan")}), "0 [\"Year\", \"Region\", \"Remark\"]");
+  EXPECT_TRUE(fs::exists(data_.path() + "/Plan.tab"));
+  EXPECT_FALSE(fs::exists(fs::path(data_.path()).parent_path() / "x.tab"));
+}
+
+}  // namespace
