@@ -78,6 +78,8 @@ case $case_name in
     cp "$source/tests/addins/fixtures/olap_sheet.ms" olap.ms
     "$gridwork" --dump olap.ms > dump 2> err || fail "$(cat err)"
     grep -qx 'A:A2: 125' dump || fail "KD_DBR: $(cat dump) $(cat err)"
+    # KD_DIMNM's double-click action has no window to go to in a dump; its value stays.
+    grep -qx 'A:A3: East' dump || fail "KD_DIMNM: $(cat dump) $(cat err)"
     ;;
   object_icons)
     # A new embedded graphic shows as its kind's icon, read from the
