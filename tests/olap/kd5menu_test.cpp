@@ -221,4 +221,71 @@ TEST_F(Kd5MenuTest, ACubeTakesItsStringDimensionLast) {
   EXPECT_FALSE(fs::exists(fs::path(data_.path()).parent_path() / "x.tab"));
 }
 
+TEST_F(Kd5MenuTest, SavesClearsAndHoldsReportWhatHappened) {
+  Settings();
+  ASSERT_EQ(Connect("ben", "pear"), "0 1");
+  EXPECT_EQ(Call("KD5_SAVE_SERVER_CUBES@"),
+            "4193 [\"You must be a member of the ADMN group to save server cubes\", \"KD5\"]");
+  ASSERT_EQ(Connect("anna", "apple"), "0 1");
+  hosttest::ClearShownDialogs();
+  EXPECT_EQ(Call("KD5_SAVE_SERVER_CUBES@"), "0 1");
+  EXPECT_EQ(Call("KD5_CLEAR_CUBES@"), "0 1");
+  const auto shown = hosttest::ShownDialogs();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].texts.at(0),
+            "Server cubes saved.\nIf you modified any local cubes, be sure to save them using "
+            "Cubes->save");
+  EXPECT_EQ(shown[1].texts.at(0), "Memory has been Cleared");
+  EXPECT_EQ(Call("KD5_GET_SERVER_CUBE_LIST$"),
+            "0 [\"Sales server:Sales\", \"Sales server:Stock\", \"Sales server:Notes\"]");
+  struct Case {
+    const char* procedure;
+    std::vector<const char*> args;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"KD5_RESERVE_CUBE$", {"Sales server:Sales"}, "0 1"},
+      {"KD5_LOCK_CUBE$", {"Sales server:Sales"}, "0 1"},
+      {"KD5_RELEASE_CUBE$", {"Sales server:Sales"}, "0 1"},
+      {"KD5_RELEASE_CUBE$", {"Sales server:Sales"}, "0 0"},
+      {"KD5_RESERVE_CUBE$", {"Sales server:Nowhere"}, "0 0"},
+      {"KD5_RESERVE_CUBE$", {"Stock"}, "0 1"},  // unqualified: the last session's server
+      {"KD5_RESERVE_CUBE$", {"Elsewhere:Stock"}, "0 0"},
+      {"KD5_RESERVE_ELEMENT$", {"Sales server:Region", "East"}, "0 1"},
+      {"KD5_LOCK_ELEMENT$", {"Sales server:Region", "East"}, "0 1"},
+      {"KD5_RELEASE_ELEMENT$", {"Sales server:Region", "East"}, "0 1"},
+      {"KD5_RELEASE_ELEMENT$", {"Sales server:Region", "Nowhere"}, "0 0"},
+  };
+  for (const Case& c : cases) {
+    std::vector<MoxData> args;
+    for (const char* a : c.args) args.push_back(S(a));
+    EXPECT_EQ(Call(c.procedure, args), c.answer) << c.procedure << " " << c.args[0];
+  }
+}
+
+// The dialog tasks of a sheet are kept by kind; when the sheet quits they end, after the
+// changed local cubes are saved if the user wants.
+TEST_F(Kd5MenuTest, TheSheetsDialogTasksEndWithIt) {
+  Settings();
+  std::ofstream(data_.path() + "/year.dim") << "dimension Year\nN 2024\n";
+  std::ofstream(data_.path() + "/plan.tab") << "cube Plan Year\n";
+  const MoxData sheet = WqMakeIntData(7);
+  EXPECT_EQ(
+      Call("KD5_ADD_TO_SS_TASKLIST$", {WqCopyData(sheet), WqMakeIntData(99), WqMakeIntData(2)}),
+      "0 99");
+  EXPECT_EQ(Call("KD5_GET_SS_TASK$", {WqCopyData(sheet), WqMakeIntData(2)}), "0 99");
+  EXPECT_EQ(Call("KD5_GET_SS_TASK$", {WqCopyData(sheet), WqMakeIntData(1)}), "0 null");
+  EXPECT_EQ(Call("KD5_GET_SS_TASK$", {WqCopyData(sheet), WqMakeIntData(5)}),
+            "4193 [\"Undefined KD5 dialog task requested.\", \"KD5\"]");
+  EXPECT_EQ(
+      Call("KD5_ADD_TO_SS_TASKLIST$", {WqCopyData(sheet), WqMakeIntData(98), WqMakeIntData(0)}),
+      "4193 [\"Cannot register dialog task.\", \"KD5\"]");
+  EXPECT_EQ(Call("KD_DBS@", {WqMakeIntData(3), S("Plan"), S("2024")}), "0 3.0");
+  hosttest::QueueDialogAnswer({{}, "yes"});
+  EXPECT_EQ(Call("KD5_END_ALL_SS_TASKS$", {WqCopyData(sheet)}), "0 1");
+  EXPECT_EQ(Call("KD_LOCAL_CUBES_MODIFIED$"), "0 0");
+  EXPECT_NE(ReadAll(data_.path() + "/plan.tab").find("value Plan 2024 3"), std::string::npos);
+  EXPECT_EQ(Call("KD5_GET_SS_TASK$", {sheet, WqMakeIntData(2)}), "0 null");
+}
+
 }  // namespace
