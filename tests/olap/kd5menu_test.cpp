@@ -69,7 +69,8 @@ class Kd5MenuTest : public ::testing::Test {
   void TearDown() override {
     Call("RT_STOP_ENGINE@", {S("kd5gtwy")});
     Call("KD_CLEAR@");
-    for (const char* key : {"kd5_admin_dir@", "kd5_data_dir@", "kd5ServerPort"})
+    for (const char* key : {"kd5_admin_dir@", "kd5_data_dir@", "kd5_home_dir@", "kd5ServerPort",
+                            "KD5SubsetAdvMode", "KD5PollCube"})
       hosttest::SetPreferenceByName(key, "");
     hosttest::ClearDialogAnswers();
     hosttest::QuietTracer(false);
@@ -286,6 +287,29 @@ TEST_F(Kd5MenuTest, TheSheetsDialogTasksEndWithIt) {
   EXPECT_EQ(Call("KD_LOCAL_CUBES_MODIFIED$"), "0 0");
   EXPECT_NE(ReadAll(data_.path() + "/plan.tab").find("value Plan 2024 3"), std::string::npos);
   EXPECT_EQ(Call("KD5_GET_SS_TASK$", {sheet, WqMakeIntData(2)}), "0 null");
+}
+
+TEST_F(Kd5MenuTest, OptionsKeepTheDirectoriesAndAskToRestartOnAChange) {
+  Settings();
+  ASSERT_EQ(Connect("anna", "apple"), "0 1");
+  Folder other;
+  hosttest::ClearShownDialogs();
+  hosttest::QueueDialogAnswer(
+      {{{"db_dir", other.path()}, {"kd5_dir", "/home/kd5"}, {"adv_mode", "1"}}, "OK"});
+  hosttest::QueueDialogAnswer({{}, "yes"});
+  EXPECT_EQ(Call("KD5_OPTIONS_DLG@"), "0 1");
+  EXPECT_EQ(Call("KD5_DATA_DIR@"), "0 \"" + other.path() + "\"");
+  EXPECT_EQ(Call("KD5_HOME_DIR@"), "0 \"/home/kd5\"");
+  EXPECT_EQ(Call("PREFERENCES@", {S("KD5SubsetAdvMode")}), "0 \"1\"");
+  const auto shown = hosttest::ShownDialogs();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].title, "MORVEX KD5 PANORAMAS - Options");
+  EXPECT_EQ(shown[1].texts.at(0),
+            "Changing options requires restarting kd5 gateway. Restart gateway now?");
+  EXPECT_EQ(Call("KD_HAS_SERVER_CONNECTION$"), "0 1") << "logged in again on the kept session";
+  hosttest::SetPreferenceByName("kd5_home_dir@", "");
+  EXPECT_EQ(Call("KD5_HOME_DIR@"),
+            "4193 [\"Home directory for local KD5 files not specified.\", \"KD5\"]");
 }
 
 }  // namespace
