@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,54 @@ TEST_F(Kd5SqvTest, HierarchyListsAndTheRecordsReaders) {
             "0 \"South\"");
   EXPECT_EQ(Call("KD5_HAS_SVR_NAME$", {S("Sales server:Region")}), "0 1");
   EXPECT_EQ(Call("KD5_HAS_SVR_NAME$", {S("Region")}), "0 0");
+}
+
+// Subset definitions live in the home directory, one file per dimension: they read back equal,
+// are replaced and removed by name, serve KD_SUBNM@ after the cache forgot them, and a name
+// that would leave the folder is refused before any path is made.
+TEST_F(Kd5SqvTest, SubsetDefinitionsReadBackAndStayInTheirFolder) {
+  const std::string home = TempDir();
+  ASSERT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("anna"), S("apple")}), "0 1");
+  EXPECT_EQ(Call("KD_SUBSET_DEFINE@", {S("Region"), S("Inland"), List({"North"})}),
+            "4193 [\"Home directory for local KD5 files not specified.\", \"KD5\"]");
+  hosttest::SetPreferenceByName("kd5_home_dir@", home);
+  EXPECT_EQ(Call("KD_SUBSET_DEFINE@", {S("Region"), S("Inland"), List({"North"})}), "0 1");
+  EXPECT_EQ(Call("KD_SUBSET_DEFINE@", {S("Region"), S("Inland"), List({"North", "South"})}), "0 1");
+  EXPECT_EQ(Call("KD_SUBSET_DEFINE@", {S("Region"), S("Ends, both"), List({"East", "South"})}),
+            "0 1");
+  EXPECT_EQ(Call("KD_SUBSET_DEFINE@", {S("Region"), S(""), List({"West"})}), "0 1");
+  std::ifstream in(home + "/Region.sub");
+  std::ostringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(),
+            "S,Inland\nE,North\nE,South\nS,Ends, both\nE,East\nE,South\n"
+            "S,(Unnamed)\nE,West\n");
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_HEADERS$", {S("Region")}),
+            "0 [\"Inland\", \"Ends, both\", \"(Unnamed)\"]");
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_ELEMENTS$", {S("Region"), S("Ends, both")}),
+            "0 [\"Ends, both\", [\"East\", \"South\"], null]");
+  EXPECT_EQ(Call("KD_CLEAR_SUBSET_CACHES$"), "0 1");
+  EXPECT_EQ(Call("KD_SUBNM@", {S("Region"), S("Inland"), I(2)}), "0 \"South\"") << "from the file";
+  EXPECT_EQ(Call("KD_SUBSIZ@", {S("Region"), S("Coasts")}), "0 2") << "from the server";
+  EXPECT_EQ(Call("KD5_REMOVE_SUBSET_ENTRY$", {S("Region"), S("Inland")}), "0 1");
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_HEADERS$", {S("Region")}),
+            "0 [\"Ends, both\", \"(Unnamed)\"]");
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_ELEMENT_LIST$", {S("Region"), S("Inland")}),
+            "4193 [\"Could not find instance Inland in file " + home + "/Region.sub.\", \"KD5\"]");
+  for (const char* bad : {"../x", ".x", "a/b", "a\\b"})
+    EXPECT_EQ(Call("KD_SUBSET_DEFINE@", {S(bad), S("s"), List({"East"})}),
+              std::string("4193 [\"The name cannot stand in a file name\", \"") +
+                  (std::string(bad) == "a\\b" ? "a\\\\b" : bad) + "\"]")
+        << bad;
+  EXPECT_EQ(Call("KD_SUBSET_DEFINE@", {S("Region"), S("all"), List({"East"})}),
+            "4193 [\"ALL is every element of a dimension\", \"Region\"]");
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(home))
+    files.push_back(e.path().filename());
+  EXPECT_EQ(files, std::vector<std::string>{"Region.sub"});
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(home).parent_path() / "x.sub"));
+  hosttest::SetPreferenceByName("kd5_home_dir@", "");
+  std::filesystem::remove_all(home);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 //   124      (DIM, SUBSET, ELEMENTS) cache them     125 (DIM, SUBSET) forget it
 //   126–129  (DIM, SUBSET [, N]) the largest width and height, read and kept
 //   130      () forget every subset                 131 (DIM, SUBSET, N) layout entry N
+//   132      (DIM, SUBSET) 1 when it is cached, reading nothing (kd5sqv asks
+//            before it reads a defined subset's file)
 #include <map>
 #include <mutex>
 #include <string>
@@ -147,7 +149,7 @@ MoxData SubsetCache(int32_t count, const MoxData* args) {
     return WqMakeIntData(1);
   }
   if (op >= 121 && op <= 123) return Hierarchy(op, TextOf(n, a, 0));
-  if (op < 116 || op > 131) Fail("Unknown subset cache operation", std::to_string(op));
+  if (op < 116 || op > 132) Fail("Unknown subset cache operation", std::to_string(op));
   const std::string dimension = TextOf(n, a, 0), subset = TextOf(n, a, 1);
   std::unique_lock<std::mutex> lock(gLock);
   if (op == 124) {
@@ -166,6 +168,7 @@ MoxData SubsetCache(int32_t count, const MoxData* args) {
     }
     return WqMakeIntData(1);
   }
+  if (op == 132) return WqMakeIntData(gCache.count({Lower(dimension), Lower(subset)}) ? 1 : 0);
   Cached& c = Subset(dimension, subset, lock);
   switch (op) {
     case 116:
