@@ -160,9 +160,10 @@ int main(int argc, char** argv) {
   if (listen(listener, 16) != 0) return Fail("listen");
   if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     return Fail("getsockname");
-  if (!WritePort(argv[2], ntohs(address.sin_port))) return Fail(argv[2]);
+  // The port file says the server is ready: the admin file is written before it.
   if (!adminDir.empty() && !WriteAdmin(adminDir, adminName, ntohs(address.sin_port)))
     return Fail((adminDir + "/kd5.adm").c_str());
+  if (!WritePort(argv[2], ntohs(address.sin_port))) return Fail(argv[2]);
   for (;;) {
     const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) {
