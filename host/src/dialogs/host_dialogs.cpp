@@ -3,9 +3,10 @@
 //   SAVE_AS_DLG@(PROPOSED, EXTENSION): the path to save under ("" when the
 //     user cancelled); a name without an extension takes EXTENSION, and an
 //     existing file is replaced only when the user says so.
-//   SPECIAL_CHARS@(CALLBACK, FONT_NAME): the characters of "Courier" or
-//     "Symbol"; Insert calls CALLBACK(CHARACTER, FONT_NAME) and the box
-//     stays until Close. 1 when a character was inserted.
+//   SPECIAL_CHARS@(FONTS, CALLBACK): the characters of one of the fonts
+//     named ("Courier" and "Symbol" when none is); Insert calls
+//     CALLBACK(CHARACTER, FONT_NAME) and the box stays until Close. 1 when a
+//     character was inserted.
 //   PASTE_DLG$(LABELS, TYPES [, TITLE]): the format and the file of a paste
 //     from a file, [TYPE, PATH] (the type of the chosen label), 0 when
 //     cancelled.
@@ -96,6 +97,16 @@ std::string CurrentFolder() {
   return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string(".");
 }
 
+// The texts of an array (none for anything else).
+std::vector<std::string> Texts(MoxData array) {
+  std::vector<std::string> texts;
+  for (int32_t i = 0; WqIsArray(array) && i < WqArraySize(array); ++i) {
+    const char* t = WqStrFromArray(array, i);
+    texts.emplace_back(t ? t : "");
+  }
+  return texts;
+}
+
 // ---- SAVE_AS_DLG@ ----
 
 std::vector<std::string> FilesWith(const std::string& folder, const std::string& extension) {
@@ -152,8 +163,6 @@ MoxData SaveAs(int32_t n, const MoxData* a) {
 
 // ---- SPECIAL_CHARS@ ----
 
-const char* const kCharFonts[] = {"Courier", "Symbol"};
-
 // The characters offered: the printable ones of the fonts' 8-bit codes.
 std::vector<int> CharCodes() {
   std::vector<int> codes;
@@ -163,8 +172,9 @@ std::vector<int> CharCodes() {
 }
 
 MoxData SpecialChars(int32_t n, const MoxData* a) {
-  const std::string callback = TextArg(n, a, 0);
-  const std::string font = TextArg(n, a, 1);
+  std::vector<std::string> fonts = Texts(Arg(n, a, 0));
+  if (fonts.empty()) fonts = {"Courier", "Symbol"};
+  const std::string callback = TextArg(n, a, 1);
   const BoxScope box{NewBox("specchar")};
   const std::vector<int> codes = CharCodes();
   std::vector<std::string> shown;
@@ -175,14 +185,15 @@ MoxData SpecialChars(int32_t n, const MoxData* a) {
   }
   SetStrings(box.id, "chars", shown);
   Set(box.id, "chars", "0");
-  Set(box.id, "font", font == "Symbol" ? "1" : "0");
+  SetStrings(box.id, "font", fonts);
+  Set(box.id, "font", "0");
   int inserted = 0;
   for (;;) {
     if (Show(box.id) != "insert") return WqMakeIntData(inserted);
     const int at = std::atoi(Value(box.id, "chars").c_str());
     if (at < 0 || at >= static_cast<int>(codes.size())) continue;
     const int f = std::atoi(Value(box.id, "font").c_str());
-    const char* face = kCharFonts[f == 1 ? 1 : 0];
+    const char* face = fonts[f > 0 && f < static_cast<int>(fonts.size()) ? f : 0].c_str();
     if (callback.empty()) continue;
     const char character[2] = {static_cast<char>(codes[static_cast<size_t>(at)]), '\0'};
     MoxData args = WqAddStrToArray(0, 0, character);
@@ -201,15 +212,6 @@ MoxData SpecialChars(int32_t n, const MoxData* a) {
 }
 
 // ---- PASTE_DLG$ ----
-
-std::vector<std::string> Texts(MoxData array) {
-  std::vector<std::string> texts;
-  for (int32_t i = 0; WqIsArray(array) && i < WqArraySize(array); ++i) {
-    const char* t = WqStrFromArray(array, i);
-    texts.emplace_back(t ? t : "");
-  }
-  return texts;
-}
 
 MoxData PasteFrom(int32_t n, const MoxData* a) {
   const std::vector<std::string> labels = Texts(Arg(n, a, 0));

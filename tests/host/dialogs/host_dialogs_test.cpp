@@ -122,14 +122,16 @@ TEST_F(HostDialogsTest, SpecialCharactersGoToTheCallbackUntilClosed) {
   Answer({{"chars", "0"}}, "insert");
   Answer({{"chars", std::to_string(94 + (233 - 161))}, {"font", "1"}}, "insert");
   Answer({}, "close");
-  EXPECT_EQ(gwtest::CallByNameText("SPECIAL_CHARS@", {Text("typed$"), Text("Courier")}), "0 1");
+  EXPECT_EQ(
+      gwtest::CallByNameText("SPECIAL_CHARS@", {Texts({"Courier", "Symbol"}), Text("typed$")}),
+      "0 1");
   EXPECT_EQ(typed, (std::vector<std::string>{"! Courier", "\xe9 Symbol"}));
   EXPECT_EQ(Kinds(), (std::vector<std::string>{"dialog", "dialog", "dialog"}));
   EXPECT_EQ(hosttest::ShownDialogs()[0].title, "Special Characters");
   // Closed at once, nothing is typed.
   typed.clear();
   Answer({}, "");
-  EXPECT_EQ(gwtest::CallByNameText("SPECIAL_CHARS@", {Text("typed$"), Text("Symbol")}), "0 0");
+  EXPECT_EQ(gwtest::CallByNameText("SPECIAL_CHARS@", {Texts({"Symbol"}), Text("typed$")}), "0 0");
   EXPECT_TRUE(typed.empty());
   hosttest::UnregisterMoxFunction("typed$");
 }
