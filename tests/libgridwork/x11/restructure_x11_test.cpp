@@ -128,5 +128,50 @@ TEST_F(RestructureWindowTest, CutPasteAndInsertChangeTheSheetAndTheUndoKeyTakesE
   EXPECT_EQ(ValueAt("F1"), 22.0);
 }
 
+// Rows inserted or deleted by a macro command move every cell below them on
+// the screen: what the window shows afterwards is what a full repaint shows.
+TEST_F(RestructureWindowTest, RowsInsertedOrDeletedByACommandLeaveTheScreenAsAFullRepaint) {
+  ASSERT_NO_FATAL_FAILURE(Open(PathOf("moves.ms")));
+  InTask(run_, [](SSContext* ctx) {
+    Type(ctx, 0, 0, "11");
+    Type(ctx, 0, 1, "22");
+    Type(ctx, 0, 2, "33");
+    Type(ctx, 1, 2, "44");
+    ctx->curWin->currentCell = SSCoord{4, 4, 0};
+    SetFlag(ctx, ctxflag::kDisplayWanted);
+  });
+  const auto repainted = [&](const char* name) {
+    InTask(run_, [](SSContext* ctx) {
+      for (int i = 0; i < ctx->winCount; ++i) SetWinFlag(&ctx->windows[i], SSWinFlag::kFullRepaint);
+      SetFlag(ctx, ctxflag::kDisplayWanted);
+    });
+    ValueAt("A1");  // a message wakes the loop for its display pass
+    return Shot(name);
+  };
+  repainted("restructure_rows_before");
+  // Row 2 selected whole by a click on its number, as before a menu's insert.
+  Focus(window_);
+  Window child = 0;
+  XTranslateCoordinates(test_, hosttest::HostWindowOf(window_)->work, DefaultRootWindow(test_), 0,
+                        0, &ox_, &oy_, &child);
+  int y = 0;
+  InTask(run_, [&](SSContext* ctx) { y = ScrRowY(ctx, 1) + ScrRowPixelHeight(ctx, 1) / 2; });
+  MoveTo(8, y);
+  gwtest::Click(test_, 1);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
+    SSRange r{};
+    return InfoMarks(ctx, 1) == 1 && GetMark(ctx, 0, 0, &r) == 0 && r.firstRow == 1 &&
+           r.lastRow == 1 && r.firstColumn <= 0;
+  }));
+  ASSERT_EQ(Call(1141, {WqMakeStrData(-1, "A2"), WqMakeIntData(2), WqMakeIntData(0)}), 0);
+  EXPECT_EQ(ValueAt("A4"), 22.0);
+  const gwtest::Shot inserted = Shot("restructure_rows_inserted");
+  EXPECT_TRUE(inserted.rgb == repainted("restructure_rows_inserted_repainted").rgb);
+  ASSERT_EQ(Call(1142, {WqMakeStrData(-1, "A2"), WqMakeIntData(2), WqMakeIntData(0)}), 0);
+  EXPECT_EQ(ValueAt("A2"), 22.0);
+  const gwtest::Shot deleted = Shot("restructure_rows_deleted");
+  EXPECT_TRUE(deleted.rgb == repainted("restructure_rows_deleted_repainted").rgb);
+}
+
 }  // namespace
 }  // namespace gridwork
