@@ -48,6 +48,9 @@ TEST_F(ClosingTest, TheCloseKeyTheWindowManagerAndFileCloseStartTheQuitProcedure
   gwtest::PressKey(test_, XK_w, XK_Control_L);
   ASSERT_TRUE(WaitUntil([&] { return quits.load() == 1; }));
   EXPECT_EQ(sheet.load(), run_.uid);
+  // Each road's macro task has ended before the next road starts: a key that
+  // arrives while the window's menu task still runs is not a menu key.
+  ASSERT_TRUE(Settle(run_));
 
   XEvent close{};
   close.xclient.type = ClientMessage;
@@ -58,8 +61,14 @@ TEST_F(ClosingTest, TheCloseKeyTheWindowManagerAndFileCloseStartTheQuitProcedure
   XSendEvent(test_, info->frame, False, NoEventMask, &close);
   XSync(test_, False);
   ASSERT_TRUE(WaitUntil([&] { return quits.load() == 2; }));
+  ASSERT_TRUE(Settle(run_));
 
-  // File > Close: F10 opens File, Up wraps to its last item.
+  // File > Close: F10 opens File, Up wraps to its last item. The pointer
+  // waits in the screen's far corner, where no pull-down opens under it to
+  // take the highlight (the server's pointer stays where the last test left it).
+  gwtest::MovePointer(test_, DisplayWidth(test_, DefaultScreen(test_)) - 2,
+                      DisplayHeight(test_, DefaultScreen(test_)) - 2);
+  XSync(test_, False);
   gwtest::PressKey(test_, XK_F10);
   ASSERT_TRUE(WaitUntil([] {
     const hosttest::MenuBarInfo m = hosttest::LastMenuBar();
