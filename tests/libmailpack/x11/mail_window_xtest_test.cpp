@@ -112,6 +112,23 @@ class MailWindowTest : public ::testing::Test {
     }
     ADD_FAILURE() << "no paint of " << title;
   }
+  // Waits until the box of that title has the keyboard: it takes it when its
+  // map reaches its loop, which may come after its lists are filled.
+  void WaitForFocus(const std::string& title) {
+    for (int k = 0; k < 2000; ++k) {
+      Window focus = 0;
+      int revert = 0;
+      XGetInputFocus(test_, &focus, &revert);
+      char* name = nullptr;
+      if (focus > 1 && XFetchName(test_, focus, &name) && name) {
+        const bool found = title == name;
+        XFree(name);
+        if (found) return;
+      }
+      WqDelay(10);
+    }
+    ADD_FAILURE() << "no focus on " << title;
+  }
   void Tabs(int n) {
     for (int k = 0; k < n; ++k) Key(XK_Tab);
   }
@@ -156,6 +173,7 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
 
   // Compose (the fourth control after the two lists and Open), To "ben",
   // Subject "Budget", Return sends.
+  WaitForFocus("OpenMail - anna");
   Tabs(3);
   Open(XK_Return, "Send Message");
   ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") != 0; }));
@@ -185,6 +203,7 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   EXPECT_NE(Control(inbox, "DB_CTRL_GET_STRINGS@", "messages").find("anna"), std::string::npos);
   Shot("mail_intray_ben");
   // Reply: the fifth control after the containers list.
+  WaitForFocus("OpenMail - ben");
   Tabs(5);
   Open(XK_Return, "Reply: Re: Budget");
   ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") != 0; }));
