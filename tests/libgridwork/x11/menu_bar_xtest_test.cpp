@@ -152,6 +152,11 @@ TEST_F(MenuBarTest, F10OpensTheFirstMenuItsKeysMoveAndAnUndefinedMacroIsReported
   setenv("WQ_MENU_DIR", folder.c_str(), 1);
   ASSERT_NO_FATAL_FAILURE(Open(Example()));
   unsetenv("WQ_MENU_DIR");
+  // The pointer waits in the screen's far corner: with it over a part of the
+  // window (where the last test left it) the key would go to that part.
+  gwtest::MovePointer(test_, DisplayWidth(test_, DefaultScreen(test_)) - 2,
+                      DisplayHeight(test_, DefaultScreen(test_)) - 2);
+  XSync(test_, False);
   Focus(window_);
   gwtest::PressKey(test_, XK_F10);
   ASSERT_TRUE(WaitUntil([] {
