@@ -16,39 +16,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "../internal/line_tokens.h"
+
 namespace host::dialogs {
 namespace {
 
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-
-bool Tokenize(const std::string& line, std::vector<Token>* out) {
-  size_t i = 0;
-  while (i < line.size()) {
-    if (std::isspace(static_cast<unsigned char>(line[i]))) {
-      ++i;
-    } else if (line[i] == '"') {
-      Token t{"", true};
-      for (++i; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        t.text += line[i];
-      }
-      if (i >= line.size()) return false;
-      ++i;
-      out->push_back(t);
-    } else if (line[i] == '#') {
-      break;
-    } else {
-      Token t;
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
-        t.text += line[i++];
-      out->push_back(t);
-    }
-  }
-  return true;
-}
+using host::internal::Token;
+using host::internal::Tokenize;
 
 std::string Fill(const std::string& text, const std::vector<std::string>& args) {
   std::string out;

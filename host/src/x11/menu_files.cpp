@@ -15,42 +15,14 @@
 #include <map>
 #include <mutex>
 
+#include "../internal/line_tokens.h"
 #include "host/texts.h"
 
 namespace host::x11 {
 namespace {
 
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-
-bool Tokenize(const std::string& line, std::vector<Token>* out) {
-  size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (std::isspace(static_cast<unsigned char>(c))) {
-      ++i;
-    } else if (c == '#') {
-      break;
-    } else if (c == '"') {
-      Token t{"", true};
-      for (++i; i < line.size() && line[i] != '"'; ++i) {
-        if (line[i] == '\\' && i + 1 < line.size()) ++i;
-        t.text += line[i];
-      }
-      if (i >= line.size()) return false;
-      ++i;
-      out->push_back(t);
-    } else {
-      Token t;
-      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
-        t.text += line[i++];
-      out->push_back(t);
-    }
-  }
-  return true;
-}
+using host::internal::Token;
+using host::internal::Tokenize;
 
 bool MacroName(const Token& t) {
   if (t.quoted || t.text.empty() || t.text.size() > 63) return false;
