@@ -19,6 +19,7 @@
 #include <mutex>
 
 #include "../internal/child_programs.h"
+#include "../internal/poll_deadline.h"
 #include "host/testing/mail_testing.h"
 
 extern char** environ;
@@ -26,7 +27,7 @@ extern char** environ;
 namespace host::mail {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using host::internal::Clock;
 
 struct Process {
   pid_t pid = 0;
@@ -68,20 +69,7 @@ std::string Locate(const std::string& name) {
   return name;
 }
 
-// Waits for the descriptor until the deadline: 1 ready, 0 time out, -1 error.
-int WaitFor(int fd, short events, Clock::time_point deadline) {
-  for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return 0;
-    pollfd p{fd, events, 0};
-    const int r = poll(&p, 1, static_cast<int>(std::min<long long>(left, 1 << 30)));
-    if (r < 0 && errno == EINTR) continue;
-    if (r < 0) return -1;
-    if (r == 0) return 0;
-    return 1;
-  }
-}
+using host::internal::WaitFor;
 
 enum class Io { kOk, kTimeOut, kGone };
 

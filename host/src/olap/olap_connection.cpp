@@ -14,13 +14,14 @@
 #include <chrono>
 #include <cstring>
 
+#include "../internal/poll_deadline.h"
 #include "host/testing/olap_testing.h"
 #include "olap_wire.h"
 
 namespace host::olap {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using host::internal::Clock;
 
 std::atomic<long long> gDeadlineMs{kExchangeTimeoutSeconds * 1000LL};
 
@@ -43,20 +44,7 @@ bool Fail(std::string* reason, const std::string& where) {
   return false;
 }
 
-// Waits until the socket is ready for `events` or the call's deadline passes: 1 ready, 0 the
-// deadline passed, -1 an error (errno set).
-int WaitFor(int fd, short events, Clock::time_point deadline) {
-  for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return 0;
-    pollfd p{fd, events, 0};
-    const int n = poll(&p, 1, static_cast<int>(std::min<long long>(left, 1 << 30)));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n;
-    return 1;
-  }
-}
+using host::internal::WaitFor;
 
 bool TimedOut(std::string* reason, const std::string& where, long long ms) {
   *reason = where + ": no answer within " + std::to_string(ms / 1000.0).substr(0, 4) + " s";
