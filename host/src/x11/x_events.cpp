@@ -220,9 +220,11 @@ void RouteLocked(XEvent& ev) {
       return;
     case WinRole::kWork:
       if (SelectionEventLocked(ev) || PopupAskLocked(ev, owner)) return;
-      if (w && ev.type == KeyPress && MenuKeyLocked(*w, ev)) return;
       [[fallthrough]];
     case WinRole::kTaskWindow:
+      // A key goes to the part of the window under the pointer: F10 opens the
+      // menu bar from the task's own windows too.
+      if (w && ev.type == KeyPress && MenuKeyLocked(*w, ev)) return;
       if (ev.type == ButtonPress) NoteButtonPress(ev);
       if (ev.type == ButtonRelease) TimeOfButtonRelease = static_cast<uint32_t>(ev.xbutton.time);
       SendToTask(owner.task, ev);

@@ -21,8 +21,11 @@
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/x11_testing.h"
+#include "host/widgets.h"
 #include "loop_task_fixture.h"
 #include "macros/mox_install.h"
+#include "model/ss_context.h"
+#include "model/window_record.h"
 
 namespace gridwork {
 namespace {
@@ -202,6 +205,36 @@ TEST_F(MenuBarTest, F10OpensTheFirstMenuItsKeysMoveAndAnUndefinedMacroIsReported
   ASSERT_TRUE(Settle(run_));
   EXPECT_TRUE(hosttest::HostWindowOf(window_));
   EXPECT_EQ(hosttest::ShownDialogs().size(), 1u);
+}
+
+TEST_F(MenuBarTest, F10OpensTheMenuWithThePointerOverTheSheetTabs) {
+  // A key goes to the part of the window under the pointer: here the strip
+  // of sheet tabs, a window of the sheet's task rather than the work window.
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  unsigned long tabs = 0;
+  int width = 0, height = 0;
+  InTask(run_, [&](SSContext* ctx) {
+    const WqWidget strip = static_cast<WqWidget>(ctx->curWin->tabStripWidget);
+    if (!strip) return;
+    tabs = strip->window;
+    width = strip->width;
+    height = strip->height;
+  });
+  ASSERT_NE(tabs, 0u);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, tabs, DefaultRootWindow(test_), width / 3, height / 2, &x, &y,
+                        &child);
+  gwtest::MovePointer(test_, x, y);
+  XSync(test_, False);
+  Focus(window_);
+  gwtest::PressKey(test_, XK_F10);
+  ASSERT_TRUE(WaitUntil([] {
+    const hosttest::MenuBarInfo m = hosttest::LastMenuBar();
+    return m.shown && m.menu == 0;
+  }));
+  gwtest::PressKey(test_, XK_Escape);
+  EXPECT_TRUE(WaitUntil([] { return !hosttest::LastMenuBar().shown; }));
 }
 
 }  // namespace
