@@ -419,7 +419,7 @@ int SSHandleXEventForStroke(SSContext* ctx, const void* xEvent, SSStrokeState* s
         s->wholeGrid = 0;
         s->strokeActive = 1;
         s->pressEvent = 1;
-        UnDrawOpen(ctx, 0);
+        UnDrawOpen(ctx, 1);
         SSStrokeEvent(ctx, x, y, s, xEvent);
         s->pressEvent = 0;
       } else if (ctx->screen.strokeMode == strokemode::kNewObject ||

@@ -87,6 +87,39 @@ TEST_F(GridPointerTest, ADragFromB2ToD5SelectsTheBlockAndInvertsIt) {
   EXPECT_EQ(after.at(Cx(4), Cy(5)), before.at(Cx(4), Cy(5)));
 }
 
+TEST_F(GridPointerTest, ARowHeaderPressMovesTheHeaderHighlightWithTheCursor) {
+  Open();
+  MoveTo(Cx(2), Cy(6));
+  gwtest::Click(test_, 1);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
+    return ctx->curWin->currentCell.row == 6 && ctx->curWin->currentCell.column == 2;
+  }));
+  // A pixel of a column letter's and a row number's button, clear of text
+  // and bevel.
+  const int letterY = l_.colHdrTop + (l_.y[0] - l_.colHdrTop) / 2;
+  auto letter = [&](const gwtest::Shot& s, int c) { return s.at(l_.x[c] + 4, letterY); };
+  auto number = [&](const gwtest::Shot& s, int r) { return s.at(l_.x[0] / 5, Cy(r)); };
+  const gwtest::Shot c7 = Work("pointer_header_c7");
+  ASSERT_NE(letter(c7, 2), letter(c7, 3));
+  ASSERT_NE(number(c7, 6), number(c7, 7));
+  const uint32_t pressed = letter(c7, 2), raised = letter(c7, 3);
+
+  MoveTo(l_.x[0] / 2, Cy(8));
+  gwtest::Click(test_, 1);
+  ASSERT_TRUE(WaitFor(run_, [](SSContext* ctx) {
+    SSRange r{};
+    return ctx->curWin->currentCell.row == 8 && ctx->curWin->currentCell.column == 0 &&
+           InfoMarks(ctx, 1) == 1 && GetMark(ctx, 0, 0, &r) == 0 && r.firstRow == 8 &&
+           r.lastRow == 8;
+  }));
+  const gwtest::Shot row9 = Work("pointer_header_row9");
+  // C and 7 are raised again; A and 9, the cursor's, are pressed.
+  EXPECT_EQ(letter(row9, 2), raised);
+  EXPECT_EQ(number(row9, 6), number(c7, 7));
+  EXPECT_EQ(letter(row9, 0), pressed);
+  EXPECT_EQ(number(row9, 8), number(c7, 6));
+}
+
 TEST_F(GridPointerTest, DraggingTheBorderOfTheBHeaderWidensColumnB) {
   Open();
   const int border = l_.x[2] - 1, y = l_.colHdrTop + 3;
