@@ -117,6 +117,10 @@ void SyncFolder(const std::string& folder) {
 int ssReplaceFile(const char* path, std::string_view text) {
   std::string file;
   if (const int err = FileOf(path, &file); err != 0) return ErrnoErrOf(err);
+  // A device, pipe or folder is never renamed over: that would put a plain
+  // file in its place (as root, even over a device).
+  if (struct stat st{}; ::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    return ErrnoErrOf(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   const size_t slash = file.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash + 1);
   NewFile f;

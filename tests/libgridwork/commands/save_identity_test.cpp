@@ -160,6 +160,20 @@ TEST_F(SaveTest, ADanglingSymbolicLinkIsAnErrorNotANewFile) {
   EXPECT_TRUE(fs::is_symlink(link));
 }
 
+TEST_F(SaveTest, APipeOrFolderInTheDocumentsPlaceIsRefusedAndStays) {
+  const std::string pipe = Path("pipe.ms");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string folder = Path("folder.ms");
+  fs::create_directory(folder);
+  for (const std::string& path : {pipe, folder}) {
+    SCOPED_TRACE(path);
+    EXPECT_NE(ssReplaceFile(path.c_str(), "text\n"), 0);
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(Entries().size(), 2u);
+}
+
 TEST_F(SaveTest, ASymbolicLinkStaysALinkAndItsTargetGetsTheContents) {
   const std::string real = Path("real.ms");
   const std::string link = Path("doc.ms");
