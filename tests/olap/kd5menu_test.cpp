@@ -5,6 +5,7 @@
 // data directory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "../support/kd5_server_fixture.h"
 #include "../support/mox_call_text.h"
 #include "host/interpreter.h"
+#include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
@@ -187,12 +189,21 @@ TEST_F(Kd5MenuTest, DimensionNamesAreShortLowerCaseFileNames) {
     hosttest::QueueDialogAnswer({{{"dim_name", c.name}}, "OK"});
     EXPECT_EQ(Call("KD5_CREATE_DIMENSION@"), c.answer) << c.name;
   }
+  // The new dimension's worksheet, copied from the installation's empty one, opens in a sheet
+  // of its own (recorded here).
+  char* const installed = DezoMorvexDir;
+  std::string install = std::string(GW_BINARY_DIR) + "/install";
+  DezoMorvexDir = install.data();
+  hosttest::RegisterMoxFunction("OPEN_DOC@",
+                                [](std::span<const MoxData>) { return WqMakeIntData(41); });
   hosttest::QueueDialogAnswer({{{"dim_name", "city"}}, "OK"});
-  EXPECT_EQ(Call("KD5_CREATE_DIMENSION@"), "0 \"" + data_.path() + "/city.dim\"");
+  EXPECT_EQ(Call("KD5_CREATE_DIMENSION@"), "0 \"" + data_.path() + "/city.mdi\"");
   EXPECT_EQ(Call("KD_DIMLIST@"), "0 [\"city\"]");
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(data_.path())) files.push_back(e.path().filename());
-  EXPECT_EQ(files, std::vector<std::string>{"city.dim"});
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"city.dim", "city.mdi"}));
+  DezoMorvexDir = installed;
   EXPECT_FALSE(fs::exists(fs::path(data_.path()).parent_path() / "x.dim"));
 }
 

@@ -2,7 +2,8 @@
 // embedded documents: a new file name for a new document, the start of an
 // application on an object's file, and the answers of the applications
 // that are not part of this system (the word processor with its HTML
-// filter and object dialog, the application builder, the data query tool):
+// filter and object dialog, the application builder, the data query tool
+// with the data-query calls of the OLAP import):
 // each raises 4135 naming what is missing, with the builtin as argument.
 //   NEW_INSET_FILENAME@(DOCTYPE)         the path of a new empty file of the
 //       calling task (made exclusively, mode 0600, gone when the task ends)
@@ -91,12 +92,23 @@ MoxData BuilderApplication(int32_t n, const MoxData* a) {
 MoxData DbaseSsFromData(int32_t, const MoxData*) {
   Missing("The data query tool is not part of this system", "DBASE_SS_FROM_DATA$");
 }
+MoxData DbaseStartAsMacro(int32_t, const MoxData*) {
+  Missing("The data query tool is not part of this system", "DBASE_START_AS_MACRO$");
+}
+MoxData DbaseGetTableData(int32_t, const MoxData*) {
+  Missing("The data query tool is not part of this system", "DBASE_GET_TABLE_DATA$");
+}
+MoxData DbaseFinishAsMacro(int32_t, const MoxData*) {
+  Missing("The data query tool is not part of this system", "DBASE_FINISH_AS_MACRO$");
+}
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
-    {"NEW_INSET_FILENAME@", &NewInsetFilename},    {"START_APP_TASK$", &StartAppTask},
-    {"WPX_CREATE_INSTANCE@", &WpxCreateInstance},  {"FORMAT_WP_OBJECT_DLG@", &FormatWpObjectDlg},
-    {"FILTER_HTML_TO_WP@", &FilterHtmlToWp},       {"CREATE_BUILDER@", &CreateBuilder},
-    {"BUILDER_APPLICATION@", &BuilderApplication}, {"DBASE_SS_FROM_DATA$", &DbaseSsFromData},
+    {"NEW_INSET_FILENAME@", &NewInsetFilename},      {"START_APP_TASK$", &StartAppTask},
+    {"WPX_CREATE_INSTANCE@", &WpxCreateInstance},    {"FORMAT_WP_OBJECT_DLG@", &FormatWpObjectDlg},
+    {"FILTER_HTML_TO_WP@", &FilterHtmlToWp},         {"CREATE_BUILDER@", &CreateBuilder},
+    {"BUILDER_APPLICATION@", &BuilderApplication},   {"DBASE_SS_FROM_DATA$", &DbaseSsFromData},
+    {"DBASE_START_AS_MACRO$", &DbaseStartAsMacro},   {"DBASE_GET_TABLE_DATA$", &DbaseGetTableData},
+    {"DBASE_FINISH_AS_MACRO$", &DbaseFinishAsMacro},
 };
 
 }  // namespace
