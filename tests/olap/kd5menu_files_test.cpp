@@ -20,11 +20,11 @@
 #include "../support/mox_image_checker.h"
 #include "../support/scratch_folder.h"
 #include "host/interpreter.h"
+#include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "host/tasks.h"
 #include "host/testing/texts_testing.h"
 #include "macros/mox_install.h"
 
@@ -196,9 +196,8 @@ TEST_F(Kd5MenuFilesTest, BrowsingStartsTheBrowserProgramOrReportsItsAbsence) {
   EXPECT_EQ(Call("KD5_GET_CURRENT_CUBE$"), "0 \"Sales server:Stock\"");
   for (const char* builtin :
        {"DBASE_START_AS_MACRO$", "DBASE_GET_TABLE_DATA$", "DBASE_FINISH_AS_MACRO$"})
-    EXPECT_EQ(Call(builtin),
-              "4135 [\"The data query tool is not part of this system\", \"" +
-                  std::string(builtin) + "\"]");
+    EXPECT_EQ(Call(builtin), "4135 [\"The data query tool is not part of this system\", \"" +
+                                 std::string(builtin) + "\"]");
 }
 
 // A browse sheet laid out with Year in column A (written where it changes) and Region in
@@ -209,16 +208,16 @@ TEST_F(Kd5MenuFilesTest, AValueTypedIntoABrowseSheetGoesToTheCube) {
   LocalPlan();
   cells_ = {{{0, 2}, "2025"}, {{1, 2}, "East"}, {{1, 3}, "West"}, {{0, 5}, "2024"}};
   auto pair = [](const char* key, MoxData v) { return List({S(key), v}); };
-  const MoxData bdata = List({pair("cube", S("Plan")), pair("sheet", I(0)),
-                              pair("first_row", I(2)), pair("first_col", I(2)),
-                              pair("row_dims", List({S("Year"), S("Region")})),
-                              pair("row_head_cols", List({I(0), I(1)})),
-                              pair("col_dims", List({})), pair("col_head_rows", List({})),
-                              pair("static", List({})), pair("total_cols", I(1)),
-                              pair("last_splat_complete_range", S("A:C3..A:C4"))});
+  const MoxData bdata =
+      List({pair("cube", S("Plan")), pair("sheet", I(0)), pair("first_row", I(2)),
+            pair("first_col", I(2)), pair("row_dims", List({S("Year"), S("Region")})),
+            pair("row_head_cols", List({I(0), I(1)})), pair("col_dims", List({})),
+            pair("col_head_rows", List({})), pair("static", List({})), pair("total_cols", I(1)),
+            pair("last_splat_complete_range", S("A:C3..A:C4"))});
   ASSERT_EQ(Call("KD5BROWSE_ADD_BROWSE_UPDATE_DATA$", {I(7), WqCopyData(bdata)}).substr(0, 2),
             "0 ");
-  EXPECT_EQ(Call("KD5BROWSE_FIND_BROWSE_UPDATE_DATA$", {I(7)}), "0 " + hosttest::DescribeValue(bdata));
+  EXPECT_EQ(Call("KD5BROWSE_FIND_BROWSE_UPDATE_DATA$", {I(7)}),
+            "0 " + hosttest::DescribeValue(bdata));
   EXPECT_EQ(Call("KD5BROWSE_FIND_BROWSE_UPDATE_DATA$", {I(8)}), "0 null");
   EXPECT_EQ(Call("KD5BROWSE_FIND_NEAREST_IN_COLUMN$", {I(2), I(4), I(0), I(0)}), "0 \"2025\"");
   EXPECT_EQ(Call("KD5BROWSE_FIND_NEAREST_IN_ROW$", {I(2), I(2), I(0), I(2)}), "0 \"East\"");
@@ -234,8 +233,8 @@ TEST_F(Kd5MenuFilesTest, AValueTypedIntoABrowseSheetGoesToTheCube) {
       {8, 2, 3, "0 null"},                            // no browse sheet
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Call("KD5BROWSE_UPDATE_TABLE_VALUE$", {List({I(c.task), I(c.col), I(c.row), I(0),
-                                                           WqMakeFloatData(7.5)})}),
+    EXPECT_EQ(Call("KD5BROWSE_UPDATE_TABLE_VALUE$",
+                   {List({I(c.task), I(c.col), I(c.row), I(0), WqMakeFloatData(7.5)})}),
               c.answer)
         << c.col << "," << c.row;
   EXPECT_EQ(Call("KD_DBR@", {S("Plan"), S("2025"), S("West")}), "0 7.5");
@@ -306,19 +305,18 @@ TEST_F(Kd5MenuFilesTest, ADimensionRoundTripsThroughItsWorksheet) {
   EXPECT_EQ(opened_, std::vector<std::string>{data_.File("region.mdi")});
   // The worksheet as the user changed it: North added, a row without a type left out.
   WriteSheetRows(data_.File("region.mdi"), {{"N", "East"},
-                                        {"N", "West"},
-                                        {"N", "North"},
-                                        {"x", "ignored"},
-                                        {"C", "Coasts", "East", "1", "West", "1"},
-                                        {"S", "Note", "20"}});
+                                            {"N", "West"},
+                                            {"N", "North"},
+                                            {"x", "ignored"},
+                                            {"C", "Coasts", "East", "1", "West", "1"},
+                                            {"S", "Note", "20"}});
   title_ = data_.File("region.mdi");
   EXPECT_EQ(Call("KD5_SAVE_DIMENSION@"), "0 1");
   EXPECT_EQ(Call("KD_ELEMLIST$", {S("Region")}),
             "0 [\"East\", \"West\", \"North\", \"Coasts\", \"Note\"]");
   EXPECT_EQ(Call("KD_DBR@", {S("Plan"), S("2024"), S("East")}), "0 125.0") << "the cube stays";
   title_ = data_.File("Product.mdi");  // the server's dimension only
-  EXPECT_EQ(Call("KD5_SAVE_DIMENSION@"),
-            "4193 [\"Cannot save Server Dimensions\", \"Product\"]");
+  EXPECT_EQ(Call("KD5_SAVE_DIMENSION@"), "4193 [\"Cannot save Server Dimensions\", \"Product\"]");
   title_ = data_.File("plan.ms");
   EXPECT_EQ(Call("KD5_SAVE_DIMENSION@"),
             "4193 [\"This is not a dimension worksheet\", \"" + data_.File("plan.ms") + "\"]");
@@ -442,9 +440,9 @@ TEST_F(Kd5MenuFilesTest, BrowseButtonsChooseADirectory) {
     std::string name, answer;
   };
   const Case cases[] = {
-      {".", "0 \"" + other.path() + "\""},               // the folder shown
+      {".", "0 \"" + other.path() + "\""},                 // the folder shown
       {other.path() + "/", "0 \"" + other.path() + "\""},  // a folder typed
-      {"/nowhere/at/all", "0 null"},                      // neither: said in a box
+      {"/nowhere/at/all", "0 null"},                       // neither: said in a box
   };
   for (const Case& c : cases) {
     hosttest::QueueDialogAnswer({{{"name", c.name}}, "open"});
@@ -463,9 +461,9 @@ TEST_F(Kd5MenuFilesTest, SecurityReservesReleasesAndLocks) {
   const Case cases[] = {
       {{{"operation", "0"}, {"res_cube", "Sales server:Sales"}}, "0 1", "Operation Successful"},
       {{{"operation", "1"}, {"rel_cube", "Sales server:Sales"}}, "0 1", "Operation Successful"},
-      {{{"operation", "1"}, {"rel_cube", "Sales server:Sales"}}, "0 0",
-       "Operation not Successful"},
-      {{{"operation", "2"}, {"dim_name", "Sales server:Region"}, {"lock_elem", "East"}}, "0 1",
+      {{{"operation", "1"}, {"rel_cube", "Sales server:Sales"}}, "0 0", "Operation not Successful"},
+      {{{"operation", "2"}, {"dim_name", "Sales server:Region"}, {"lock_elem", "East"}},
+       "0 1",
        "Operation Successful"},
       {{{"operation", "0"}, {"res_elem", "East"}}, "0 0", "Operation not Successful"},
   };
@@ -487,8 +485,7 @@ TEST_F(Kd5MenuFilesTest, TheSubsetEditorsTexts) {
   const MoxData unnamed = List({0, List({S("East"), S("West")}), 0});
   const MoxData single = List({0, 0, S("West")});
   EXPECT_EQ(Call("KD5UI_GET_ELEMSTRING$", {dimInfo(WqCopyData(named)), I(0)}), "0 \"Coasts\"");
-  EXPECT_EQ(Call("KD5UI_GET_ELEMSTRING$", {dimInfo(WqCopyData(unnamed)), I(0)}),
-            "0 \"East,West\"");
+  EXPECT_EQ(Call("KD5UI_GET_ELEMSTRING$", {dimInfo(WqCopyData(unnamed)), I(0)}), "0 \"East,West\"");
   EXPECT_EQ(Call("KD5UI_GET_ELEMSTRING$", {dimInfo(WqCopyData(single)), I(1)}), "0 \"West\"");
   EXPECT_EQ(Call("KD5UI_GET_ELEMENT_STRING$", {dimInfo(WqCopyData(named))}), "0 \"East\"");
   EXPECT_EQ(Call("KD5UI_GET_SUBSET_STRING$", {dimInfo(List({S("ALL"), 0, 0}))}), "0 \"ALL\"");
@@ -500,47 +497,135 @@ TEST_F(Kd5MenuFilesTest, TheSubsetEditorsTexts) {
 // The module holds the menu's own names only: every function of its directory is one of the
 // 129 the menu has.
 TEST(Kd5MenuDirectory, HoldsOnlyTheMenusNames) {
-  static const char* const kNames[] = {
-      "KD5_T_PICK@", "KD5_BROWSE_CUBES@", "KD5_GET_CUBE_LIST$", "KD5_GET_CURRENT_CUBE$",
-      "KD5_SET_CURRENT_CUBE$", "KD5_CREATE_CUBE@", "KD5_CREATE_NEW_CUBE$",
-      "KD5_GET_ALL_DIMENSION_NAMES$", "SPLIT_DATADIR$", "KD5_GET_ALL_CUBE_NAMES$",
-      "KD5_SAVE_CUBES@", "KD5_CLEAR_CUBES@", "KD5_OPEN_DIMENSION@", "KD5_D_PICK@",
-      "KD5_OPEN_DIM$", "CONVERT_DIM_TO_DIT$", "KD5_GET_CONS_ELEMS$", "KD5_GET_CONS_ELEM_WT$",
-      "KD5_CREATE_DIMENSION@", "KD5_CREATE_NEW_DIM$", "KD5_SAVE_DIMENSION@", "KD5_OPEN_RULES@",
-      "KD5_GET_RULE_SHEETS$", "KD5_OPEN_RULE_SHEET$", "KD5_SAVE_RULES@", "KD5_EDIT_FORMULA_DLG@",
-      "KD5_RULES_FORMULA$", "KD5_RULES_FORMULA_DB_REF$", "KD5_RULES_FORMULA_CUBE_REF$",
-      "KD5_FORMULA_DB_SEND@", "KD5_FORM_DB_SEND_CALLBACK$", "KD5_FORM_SEL_CUBE$",
-      "KD5_FORM_CUBE_NAME$", "KD5_GET_DIM_LIST$", "KD5_PICK_ELEMENT@",
-      "KD5_INSERT_VALUE_INTO_CELL$", "KD5_PICK_CUBE@", "KD5_PICK_DIMENSION@", "KD5_CONNECT@",
-      "KD5_DISCONNECT@", "KD5_LOGIN_DLG@", "KD5_OPTIONS_DLG@", "KD5_IMPEXP_PROCESS@",
-      "KD5_IMPEXP_EXAMPLE@", "KD5_IMPORT_CUBE_DATA$", "KD5_IMPORT_DATABASE_DATA$",
-      "KD5_IMPORT_CUBE$", "KD5_IMPORT_DATABASE$", "KD5_IMPORT_FILE_DATA$",
-      "KD5_DUMP_VAL_INTO_ROW1$", "KD5_STRIP_DBLQUOTES$", "KD5_SPLIT_LINE_INTO_TOKENS$",
-      "KD5_IMPEXP_EXPORT@", "KD5_GET_FILENAME$", "KD5_CHECK_OVERWRITE$",
-      "KD5_GET_SERVER_CUBE_LIST$", "KD5_GET_SERVER_DIM_LIST$", "KD5_CREATE_RULES@",
-      "KD5_INSERT_CUBE_NAME$", "KD5_INSERT_DIMENSION_NAME$", "KD5_INSERT_ELEMENT_NAME$",
-      "KD5_SAVE_SERVER_CUBES@", "KD5_SECURITY@", "KD5_RESERVE_CUBE$", "KD5_RELEASE_CUBE$",
-      "KD5_LOCK_CUBE$", "KD5_RESERVE_ELEMENT$", "KD5_RELEASE_ELEMENT$", "KD5_LOCK_ELEMENT$",
-      "KD5_CHANGE_PASSWORD@", "KD5_FORMULA_NAMES@", "KD5_FORM_DIMENSION_NAME$",
-      "KD5_FORM_ELEMENT_NAME$", "KD5_FORMULA_CELL_REF@", "KD5_FORM_CELL_REF_CALLBK$",
-      "KD5_CREATE_RULE_SHEET$", "KD5_FORM_SELECT_CUBE_CALLBACK$", "KD5_ADMIN_DIR@",
-      "KD5_SET_ADMIN_DIR@", "KD5_DATA_DIR@", "KD5_SET_DATA_DIR@", "KD5_HOME_DIR@",
-      "KD5_SET_HOME_DIR@", "KD5_FORMULA_DB_REF@", "KD5_TRY_REF_TO_CUBE$", "KD5_SAVE_DLG@",
-      "FIX_SERVER_STRINGS$", "KD5_GET_CUBE_INFO$", "KD5_GET_DEFAULT_CUBE_VIEW$",
-      "KD5_GET_DEFAULT_CUBE_LAYOUT$", "KD5_SET_CUBE_INFO$", "KD5_GET_DIM_INFO$",
-      "KD5_SET_DIM_INFO$", "KD5_GET_QUERY_INFO$", "KD5_SET_QUERY_INFO$", "KD5_EDIT_SUBSET$",
-      "FETCH_DIR$", "FETCH_PLAID_CALLBACK$", "FETCH_RESIZE_CALLBACK$", "FETCH_FILESEL_CALLBACK$",
-      "FETCH_OPEN_FILE_CALLBACK$", "FETCH_DBLCLICK_CALLBACK$", "KD5_E_PICK@", "KD5_SUBSET_DLG$",
-      "KD5_QUERY_DLG$", "KD5_GET_SUBSET_NAME_AND_ELEMS$", "KD5_NEW_PASSWD$",
-      "KD5_FORMULA_DBL_CLICK$", "KD5BROWSE_FIND_BROWSE_UPDATE_DATA$",
-      "KD5BROWSE_ADD_BROWSE_UPDATE_DATA$", "KD5BROWSE_UPDATE_TABLE_VALUE$",
-      "KD5BROWSE_FIND_NEAREST_IN_COLUMN$", "KD5BROWSE_FIND_NEAREST_IN_ROW$",
-      "KD5BROWSE_DO_DOUBLE_CLICK$", "KD5_ADD_TO_SS_TASKLIST$", "KD5_GET_SS_TASK$",
-      "KD5_REMOVE_SS_TASK$", "KD5_END_ALL_SS_TASKS$", "KD5UI_CALC_TEXTWIDTH$",
-      "KD5UI_GET_ELEMENT_STRING$", "KD5UI_GET_SUBSET_STRING$", "KD5UI_GET_ELEMSTRING$",
-      "KD5_FORMULA_LOAD_CELL$", "KD5_GET_VALUE_FROM_ARG$", "KD5_REMOVE_SERVER_NAME",
-      "KD5_REMOVE_TABLE_OR_DIMENSION_NAME", "KD5_RESTART_GATEWAY$",
-      "READ_1_LINE_FROM_ASCII_FILE$", "KD5_CHOOSE_SERVER_FOR_PASSWD_CHANGE$"};
+  static const char* const kNames[] = {"KD5_T_PICK@",
+                                       "KD5_BROWSE_CUBES@",
+                                       "KD5_GET_CUBE_LIST$",
+                                       "KD5_GET_CURRENT_CUBE$",
+                                       "KD5_SET_CURRENT_CUBE$",
+                                       "KD5_CREATE_CUBE@",
+                                       "KD5_CREATE_NEW_CUBE$",
+                                       "KD5_GET_ALL_DIMENSION_NAMES$",
+                                       "SPLIT_DATADIR$",
+                                       "KD5_GET_ALL_CUBE_NAMES$",
+                                       "KD5_SAVE_CUBES@",
+                                       "KD5_CLEAR_CUBES@",
+                                       "KD5_OPEN_DIMENSION@",
+                                       "KD5_D_PICK@",
+                                       "KD5_OPEN_DIM$",
+                                       "CONVERT_DIM_TO_DIT$",
+                                       "KD5_GET_CONS_ELEMS$",
+                                       "KD5_GET_CONS_ELEM_WT$",
+                                       "KD5_CREATE_DIMENSION@",
+                                       "KD5_CREATE_NEW_DIM$",
+                                       "KD5_SAVE_DIMENSION@",
+                                       "KD5_OPEN_RULES@",
+                                       "KD5_GET_RULE_SHEETS$",
+                                       "KD5_OPEN_RULE_SHEET$",
+                                       "KD5_SAVE_RULES@",
+                                       "KD5_EDIT_FORMULA_DLG@",
+                                       "KD5_RULES_FORMULA$",
+                                       "KD5_RULES_FORMULA_DB_REF$",
+                                       "KD5_RULES_FORMULA_CUBE_REF$",
+                                       "KD5_FORMULA_DB_SEND@",
+                                       "KD5_FORM_DB_SEND_CALLBACK$",
+                                       "KD5_FORM_SEL_CUBE$",
+                                       "KD5_FORM_CUBE_NAME$",
+                                       "KD5_GET_DIM_LIST$",
+                                       "KD5_PICK_ELEMENT@",
+                                       "KD5_INSERT_VALUE_INTO_CELL$",
+                                       "KD5_PICK_CUBE@",
+                                       "KD5_PICK_DIMENSION@",
+                                       "KD5_CONNECT@",
+                                       "KD5_DISCONNECT@",
+                                       "KD5_LOGIN_DLG@",
+                                       "KD5_OPTIONS_DLG@",
+                                       "KD5_IMPEXP_PROCESS@",
+                                       "KD5_IMPEXP_EXAMPLE@",
+                                       "KD5_IMPORT_CUBE_DATA$",
+                                       "KD5_IMPORT_DATABASE_DATA$",
+                                       "KD5_IMPORT_CUBE$",
+                                       "KD5_IMPORT_DATABASE$",
+                                       "KD5_IMPORT_FILE_DATA$",
+                                       "KD5_DUMP_VAL_INTO_ROW1$",
+                                       "KD5_STRIP_DBLQUOTES$",
+                                       "KD5_SPLIT_LINE_INTO_TOKENS$",
+                                       "KD5_IMPEXP_EXPORT@",
+                                       "KD5_GET_FILENAME$",
+                                       "KD5_CHECK_OVERWRITE$",
+                                       "KD5_GET_SERVER_CUBE_LIST$",
+                                       "KD5_GET_SERVER_DIM_LIST$",
+                                       "KD5_CREATE_RULES@",
+                                       "KD5_INSERT_CUBE_NAME$",
+                                       "KD5_INSERT_DIMENSION_NAME$",
+                                       "KD5_INSERT_ELEMENT_NAME$",
+                                       "KD5_SAVE_SERVER_CUBES@",
+                                       "KD5_SECURITY@",
+                                       "KD5_RESERVE_CUBE$",
+                                       "KD5_RELEASE_CUBE$",
+                                       "KD5_LOCK_CUBE$",
+                                       "KD5_RESERVE_ELEMENT$",
+                                       "KD5_RELEASE_ELEMENT$",
+                                       "KD5_LOCK_ELEMENT$",
+                                       "KD5_CHANGE_PASSWORD@",
+                                       "KD5_FORMULA_NAMES@",
+                                       "KD5_FORM_DIMENSION_NAME$",
+                                       "KD5_FORM_ELEMENT_NAME$",
+                                       "KD5_FORMULA_CELL_REF@",
+                                       "KD5_FORM_CELL_REF_CALLBK$",
+                                       "KD5_CREATE_RULE_SHEET$",
+                                       "KD5_FORM_SELECT_CUBE_CALLBACK$",
+                                       "KD5_ADMIN_DIR@",
+                                       "KD5_SET_ADMIN_DIR@",
+                                       "KD5_DATA_DIR@",
+                                       "KD5_SET_DATA_DIR@",
+                                       "KD5_HOME_DIR@",
+                                       "KD5_SET_HOME_DIR@",
+                                       "KD5_FORMULA_DB_REF@",
+                                       "KD5_TRY_REF_TO_CUBE$",
+                                       "KD5_SAVE_DLG@",
+                                       "FIX_SERVER_STRINGS$",
+                                       "KD5_GET_CUBE_INFO$",
+                                       "KD5_GET_DEFAULT_CUBE_VIEW$",
+                                       "KD5_GET_DEFAULT_CUBE_LAYOUT$",
+                                       "KD5_SET_CUBE_INFO$",
+                                       "KD5_GET_DIM_INFO$",
+                                       "KD5_SET_DIM_INFO$",
+                                       "KD5_GET_QUERY_INFO$",
+                                       "KD5_SET_QUERY_INFO$",
+                                       "KD5_EDIT_SUBSET$",
+                                       "FETCH_DIR$",
+                                       "FETCH_PLAID_CALLBACK$",
+                                       "FETCH_RESIZE_CALLBACK$",
+                                       "FETCH_FILESEL_CALLBACK$",
+                                       "FETCH_OPEN_FILE_CALLBACK$",
+                                       "FETCH_DBLCLICK_CALLBACK$",
+                                       "KD5_E_PICK@",
+                                       "KD5_SUBSET_DLG$",
+                                       "KD5_QUERY_DLG$",
+                                       "KD5_GET_SUBSET_NAME_AND_ELEMS$",
+                                       "KD5_NEW_PASSWD$",
+                                       "KD5_FORMULA_DBL_CLICK$",
+                                       "KD5BROWSE_FIND_BROWSE_UPDATE_DATA$",
+                                       "KD5BROWSE_ADD_BROWSE_UPDATE_DATA$",
+                                       "KD5BROWSE_UPDATE_TABLE_VALUE$",
+                                       "KD5BROWSE_FIND_NEAREST_IN_COLUMN$",
+                                       "KD5BROWSE_FIND_NEAREST_IN_ROW$",
+                                       "KD5BROWSE_DO_DOUBLE_CLICK$",
+                                       "KD5_ADD_TO_SS_TASKLIST$",
+                                       "KD5_GET_SS_TASK$",
+                                       "KD5_REMOVE_SS_TASK$",
+                                       "KD5_END_ALL_SS_TASKS$",
+                                       "KD5UI_CALC_TEXTWIDTH$",
+                                       "KD5UI_GET_ELEMENT_STRING$",
+                                       "KD5UI_GET_SUBSET_STRING$",
+                                       "KD5UI_GET_ELEMSTRING$",
+                                       "KD5_FORMULA_LOAD_CELL$",
+                                       "KD5_GET_VALUE_FROM_ARG$",
+                                       "KD5_REMOVE_SERVER_NAME",
+                                       "KD5_REMOVE_TABLE_OR_DIMENSION_NAME",
+                                       "KD5_RESTART_GATEWAY$",
+                                       "READ_1_LINE_FROM_ASCII_FILE$",
+                                       "KD5_CHOOSE_SERVER_FOR_PASSWD_CHANGE$"};
   const std::vector<std::string> part(std::begin(kNames), std::end(kNames));
   ASSERT_EQ(part.size(), 129u);
   for (const MoxFunctionRec* f : gwtest::Functions(&MOX_BIN_kd5menu))
