@@ -13,6 +13,7 @@
 #include "dialog_resources.h"
 #include "dialog_window.h"
 #include "host/interpreter.h"
+#include "host/notices.h"
 #include "host/tasks.h"
 
 namespace host::dialogs {
@@ -250,6 +251,41 @@ MoxData DbGetPoke(int32_t n, const MoxData* a) {
   return any ? WqAddStrToArray(WqAddIntToArray(0, 0, poke.code), 1, poke.text.c_str()) : 0;
 }
 
+// DB_SEND_POKE@(DBOX, TEXT [, CODE]): pokes a box of another task (or of
+// this one): its window takes the poke as one of the sheet's (its poke
+// controls get the text and run their callbacks; DB_GET_POKE@ reads it). 1
+// when it was sent, 0 when the box takes no pokes.
+MoxData DbSendPoke(int32_t n, const MoxData* a) {
+  auto d = CopyOfDialog(BoxArg(n, a, "DB_SEND_POKE@"));
+  if (!d || !d->acceptPokes) return WqMakeIntData(0);
+  const std::string text = TextArg(n, a, 1);
+  TmDialogPoke head{};
+  head.code = IntArg(n, a, 2);
+  head.from = DezoMyPid();
+  head.textLength = static_cast<int32_t>(text.size());
+  std::string body(reinterpret_cast<const char*>(&head), sizeof head);
+  body += text;
+  body.push_back('\0');
+  const bool sent =
+      WqSendMes(d->owner, body.data(), static_cast<int32_t>(body.size()), WQ_MSG_DIALOG_POKE) == 0;
+  return WqMakeIntData(sent ? 1 : 0);
+}
+
+// DB_GET_POKE_DATA@(DBOX): the text of the oldest poke nobody read, null
+// when there is none.
+MoxData DbGetPokeData(int32_t n, const MoxData* a) {
+  std::string text;
+  bool any = false;
+  WithDialog(BoxArg(n, a, "DB_GET_POKE_DATA@"), [&](Dialog& d) {
+    if (!d.pokes.empty()) {
+      text = d.pokes.front().text;
+      d.pokes.erase(d.pokes.begin());
+      any = true;
+    }
+  });
+  return any ? Text(text) : 0;
+}
+
 constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"STD_DIALOG$", &StdDialog},
     {"DB_DISPLAY@", &DbDisplay},
@@ -272,6 +308,8 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"DB_ACCEPT_POKES@", &DbAcceptPokes},
     {"DB_WINDOW_REMAIN@", &DbWindowRemain},
     {"DB_GET_POKE@", &DbGetPoke},
+    {"DB_SEND_POKE@", &DbSendPoke},
+    {"DB_GET_POKE_DATA@", &DbGetPokeData},
 };
 
 }  // namespace

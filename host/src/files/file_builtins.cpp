@@ -24,6 +24,7 @@
 #include "host/interpreter.h"
 #include "runtime/font_metrics.h"
 #include "runtime/temp_files.h"
+#include "text_file_handles.h"
 
 namespace host::files {
 namespace {
@@ -97,8 +98,9 @@ MoxData DeleteFile(int32_t n, const MoxData* a) {
 }
 
 // The lines of a text file (without their line ends), null when it cannot
-// be read.
+// be read; given the handle of an open file, its next line.
 MoxData ReadAsciiFile(int32_t n, const MoxData* a) {
+  if (WqIsNumber(Arg(n, a, 0))) return ReadAsciiLine(host::interp::IntArg(n, a, 0));
   const std::string path = PathArg(n, a, 0, "READ_ASCII_FILE@");
   FILE* f = AFTaskfopen(0, path.c_str(), "r");
   if (!f) return 0;
@@ -132,8 +134,10 @@ bool WriteAll(int fd, const std::string& data) {
 
 // WRITE_ASCII_FILE@(PATH, LINES): the lines (or one text) with a line end
 // each, written to a new file beside the target and renamed over it, so an
-// old file is never lost half-written.
+// old file is never lost half-written. Given the handle of an open file,
+// the lines go on at its end.
 MoxData WriteAsciiFile(int32_t n, const MoxData* a) {
+  if (WqIsNumber(Arg(n, a, 0))) return WriteAsciiLines(host::interp::IntArg(n, a, 0), n, a);
   const std::string path = PathArg(n, a, 0, "WRITE_ASCII_FILE@");
   const MoxData lines = Arg(n, a, 1);
   std::string data;

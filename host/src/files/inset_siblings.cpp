@@ -89,6 +89,12 @@ MoxData BuilderApplication(int32_t n, const MoxData* a) {
   Missing("The application builder is not part of this system",
           program.empty() ? "BUILDER_APPLICATION@" : program.c_str());
 }
+MoxData BuilderSendDoc(int32_t, const MoxData*) {
+  Missing("The application builder is not part of this system", "BUILDER_SEND_DOC@");
+}
+MoxData WpForceSaveAs(int32_t, const MoxData*) {
+  Missing("The word processor is not part of this system", "WP_FORCE_SAVE_AS@");
+}
 MoxData DbaseSsFromData(int32_t, const MoxData*) {
   Missing("The data query tool is not part of this system", "DBASE_SS_FROM_DATA$");
 }
@@ -108,7 +114,8 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"FILTER_HTML_TO_WP@", &FilterHtmlToWp},         {"CREATE_BUILDER@", &CreateBuilder},
     {"BUILDER_APPLICATION@", &BuilderApplication},   {"DBASE_SS_FROM_DATA$", &DbaseSsFromData},
     {"DBASE_START_AS_MACRO$", &DbaseStartAsMacro},   {"DBASE_GET_TABLE_DATA$", &DbaseGetTableData},
-    {"DBASE_FINISH_AS_MACRO$", &DbaseFinishAsMacro},
+    {"DBASE_FINISH_AS_MACRO$", &DbaseFinishAsMacro}, {"BUILDER_SEND_DOC@", &BuilderSendDoc},
+    {"WP_FORCE_SAVE_AS@", &WpForceSaveAs},
 };
 
 }  // namespace

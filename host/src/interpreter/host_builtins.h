@@ -44,10 +44,13 @@ std::span<const host::interp::HostBuiltin> FileBuiltins();
 std::span<const host::interp::HostBuiltin> InsetBuiltins();
 std::span<const host::interp::HostBuiltin> ConverterBuiltins();
 std::span<const host::interp::HostBuiltin> InsetSiblingBuiltins();
+std::span<const host::interp::HostBuiltin> TextFileBuiltins();
+std::span<const host::interp::HostBuiltin> FileTreeBuiltins();
 }  // namespace host::files
 namespace host::tasks {
 std::span<const host::interp::HostBuiltin> DocumentBuiltins();
-}
+std::span<const host::interp::HostBuiltin> TaskMessageBuiltins();
+}  // namespace host::tasks
 namespace host::texts {
 std::span<const host::interp::HostBuiltin> MeasureBuiltins();
 std::span<const host::interp::HostBuiltin> DictionaryBuiltins();

@@ -3,7 +3,8 @@
 // and renamed into place), macro-data files, file sizes, environment
 // variables, the last place of a text, and the
 // printing of a file through the host's print service (a text file is laid
-// out as PostScript pages first), and MAIL_DOC$, the sheet's File > Mail...
+// out as PostScript pages first), dates written in the host's date codes,
+// and MAIL_DOC$, the sheet's File > Mail...
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "../interpreter/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/print.h"
+#include "host/texts.h"
 #include "text_pages.h"
 
 namespace host::mail {
@@ -123,6 +125,26 @@ MoxData StringIndexReverse(int32_t n, const MoxData* a) {
   return WqMakeIntData(at == std::string::npos ? -1 : static_cast<int32_t>(at));
 }
 
+// DATE_FORMAT@(DATE [, CODE]): the date in the host's date or time code (1
+// "March 1, 1999" when none; texts.h lists them). DATE is a date value or a
+// text of a date, with or without its time ("2026-12-28 15:00:00" as the
+// gateway writes them); null for a text that is no date.
+MoxData DateFormat(int32_t n, const MoxData* a) {
+  const MoxData date = Arg(n, a, 0);
+  double value = 0;
+  if (WqIsNumber(date)) {
+    value = host::interp::NumberArg(n, a, 0);
+  } else {
+    const std::string text = TextArg(n, a, 0);
+    if (text.empty() || ParseDate(1, text.c_str(), 0, &value, nullptr) != 0) return 0;
+  }
+  const int32_t code = host::interp::IntArg(n, a, 1, 1);
+  char out[WQ_DATE_TEXT_MAX] = {};
+  if (code < 1 || code > 500 || !Formatdt(value, static_cast<int16_t>(code), out))
+    MoxStrAbort(kFileError, "A date cannot be written in that form", std::to_string(code).c_str());
+  return Text(out);
+}
+
 // PRINT_FILE@(PATH [, OUTPUT]): prints a text, PostScript or spool file to
 // OUTPUT (by its suffix, as the print service does; PATH.pdf without one).
 // A text file is laid out as PostScript pages first. The output's name.
@@ -180,6 +202,7 @@ MoxData MailDoc(int32_t n, const MoxData* a) {
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"MAIL_DOC$", &MailDoc},
+    {"DATE_FORMAT@", &DateFormat},
     {"READ_BINARY_FILE@", &ReadBinaryFile},
     {"WRITE_FILE@", &WriteFile},
     {"READ_DATA_FILE@", &ReadDataFile},

@@ -48,6 +48,8 @@ TEST_F(InsetSiblingsTest, TheAbsentApplicationsSayWhatIsMissing) {
       {"CREATE_BUILDER@", "The application builder is not part of this system"},
       {"BUILDER_APPLICATION@", "The application builder is not part of this system"},
       {"DBASE_SS_FROM_DATA$", "The data query tool is not part of this system"},
+      {"BUILDER_SEND_DOC@", "The application builder is not part of this system"},
+      {"WP_FORCE_SAVE_AS@", "The word processor is not part of this system"},
   };
   for (const auto& [name, text] : kCases)
     EXPECT_EQ(gwtest::CallByNameText(name, {}),

@@ -228,8 +228,9 @@ TEST_F(DialogWindowTest, TheOpenDialogTakesATypedNameAndReturn) {
   EXPECT_TRUE(opened.empty());
 }
 
-// A poke becomes the value of the box's poke control, whose callback puts
-// it into the range field; Apply leaves the same window up for the next
+// A poke (the sheet's, or one another task sends the box) becomes the
+// value of the box's poke control, whose callback puts it into the range
+// field; Apply leaves the same window up for the next
 // display, and Escape ends the box, after which nobody hears pokes.
 TEST_F(DialogWindowTest, ARemainingBoxKeepsItsWindowAndTakesPokes) {
   hosttest::RegisterMoxFunction("copy_selection$", [](std::span<const MoxData>) -> MoxData {
@@ -248,6 +249,14 @@ TEST_F(DialogWindowTest, ARemainingBoxKeepsItsWindowAndTakesPokes) {
   }));
   const gwtest::Shot poked = Shot("dialog_modeless_poked");
   EXPECT_GT(poked.count(0, 0, poked.width, poked.height, 0x000000), 200);
+  // Another task's macro pokes the box itself, as a poke of the sheet's.
+  EXPECT_EQ(gwtest::CallByNameText("DB_SEND_POKE@",
+                                   {WqMakeIntData(gBox), Text("A:D5"), WqMakeIntData(10301)}),
+            "0 1");
+  EXPECT_TRUE(Until([] {
+    return gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqMakeIntData(gBox), Text("range")}) ==
+           "0 \"A:D5\"";
+  }));
   const uint64_t before = hosttest::DialogPaints();
   gwtest::PressKey(test_, XK_Return);
   EXPECT_TRUE(Until([] { return gApplies == 1; }));
