@@ -12,7 +12,6 @@
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -24,6 +23,7 @@
 #include "restructure/object_moves.h"
 #include "sheet_window_bench.h"
 #include "state/interaction_state.h"
+#include "views/doc_position_cache.h"
 #include "views/named_views.h"
 #include "views/view_spans.h"
 

@@ -34,10 +34,10 @@
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "objects/doc_position_cache.h"
 #include "restructure/insert_delete.h"
 #include "restructure/object_moves.h"
 #include "restructure/sort_range.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

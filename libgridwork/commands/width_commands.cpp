@@ -24,8 +24,8 @@
 #include "model/view_record.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
+#include "views/doc_position_cache.h"
 #include "views/named_views.h"
 #include "views/view_spans.h"
 

@@ -9,7 +9,6 @@
 #include "display/formats/display_text.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_headers.h"
-#include "display/row_col_geometry.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/range_lists.h"
@@ -27,9 +26,10 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
 #include "state/context_flags.h"
+#include "views/doc_position_cache.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -7,7 +7,6 @@
 #include "display/paint/area_regen.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_headers.h"
-#include "display/row_col_geometry.h"
 #include "display/row_heights.h"
 #include "display/screen_regions.h"
 #include "formula/command_prompt.h"
@@ -22,8 +21,9 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
+#include "views/doc_position_cache.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -10,7 +10,6 @@
 
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/wrap_lines.h"
-#include "display/row_col_geometry.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/recalc/dependency_grid.h"
 #include "host/host_text.h"
@@ -26,6 +25,7 @@
 #include "model/view_record.h"
 #include "model/zarray.h"
 #include "runtime/mb_strings.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -19,7 +19,7 @@
 #include "model/used_bounds.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork {
 

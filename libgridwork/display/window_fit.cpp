@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "display/ref_dep_lists.h"
-#include "display/row_col_geometry.h"
 #include "display/screen_arrays.h"
 #include "formula/recalc/dependency_grid.h"
 #include "interaction/edit_line/in_cell_editor.h"
@@ -21,8 +20,9 @@
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
+#include "views/doc_position_cache.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

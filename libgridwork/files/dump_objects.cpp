@@ -40,11 +40,11 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_lists.h"
 #include "objects/object_load.h"
 #include "objects/sheet_object.h"
 #include "runtime/file_header.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork::dump {
 namespace {

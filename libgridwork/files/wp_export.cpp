@@ -16,7 +16,6 @@
 
 #include "display/formats/display_text.h"
 #include "display/paint/cell_text_measure.h"
-#include "display/row_col_geometry.h"
 #include "files/link_lists.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/formula_links.h"
@@ -38,6 +37,7 @@
 #include "siblings/sibling_stubs.h"
 #include "state/context_flags.h"
 #include "views/named_views.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -1,8 +1,7 @@
-// The functions that call out of the sheet: the graph pseudo-function of
-// chart formulas, remote calculation (not carried out) and a macro-language
-// function named in a formula, called through the host's interpreter with
-// the sheet made the current task and its result turned into a cell value.
-#include <cstring>
+// The functions that call out of the sheet: remote calculation (not carried
+// out) and a macro-language function named in a formula, called through the
+// host's interpreter with the sheet made the current task and its result
+// turned into a cell value.
 #include <string>
 
 #include "formula/compiler/function_table.h"
@@ -17,31 +16,15 @@
 #include "host/texts.h"
 #include "model/current_window.h"
 #include "model/doc_names.h"
-#include "model/fault_hook.h"
-#include "model/object_heap.h"
 #include "model/shared_strings.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
-#include "objects/chart_groups.h"
 
 namespace gridwork {
 
 namespace {
 
 constexpr int32_t kNoSuchFunction = MOX_ERR_UNDEFINED_FUNCTION;
-
-// The status word of a live chart record (its second 32-bit field); -1 for
-// an id that names no chart.
-int32_t chartStatus(SSContext* ctx, double id) {
-  if (!(id >= 1 && id <= 4294967295.0)) return -1;
-  const auto chart = static_cast<uint32_t>(id);
-  if (!IsValidObj(ctx, chart) || (ObjTypeWord(ctx, chart) & kOMTypeMask) != int(OMType::kChart) ||
-      getObjSize(ctx, chart) < 8)
-    return -1;
-  int32_t word = 0;
-  std::memcpy(&word, static_cast<const uint8_t*>(ObjPtr(ctx, chart)) + 4, sizeof word);
-  return word;
-}
 
 // The arguments as macro values, one element per argument.
 MoxData argumentArray(SSContext* ctx, int rangeOptions) {
@@ -104,21 +87,6 @@ void noteCallError(SSContext* ctx, const char* name, const std::string& cell, Mo
 }
 
 }  // namespace
-
-GW_BUILTIN_HANDLER(bltGraph) {
-  ssArgDesc(ctx).fetchMode = kFetchEmptyAsType7;
-  *status = kBltOk;
-  double id = 0.0, group = 0.0;
-  if (getArg(ctx, &id) != kArgNumber) SS_FAULT(ctx);
-  // A chart id written into a formula by hand may name anything: only a
-  // live chart record is read.
-  if (chartStatus(ctx, id) <= 0) return *status = kBltNeedRange, 0.0;
-  if (getArg(ctx, &group) != kArgNumber) SS_FAULT(ctx);
-  ssUpdateChartGroup(ctx, static_cast<uint32_t>(id), static_cast<int>(group));
-  ctx->calls.chartSent = 1;
-  *status = kBltOk;
-  return 0.0;
-}
 
 GW_BUILTIN_HANDLER(bltRCalc) {
   *status = kBltOk;

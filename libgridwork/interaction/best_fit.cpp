@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "display/column_widths.h"
-#include "display/row_col_geometry.h"
 #include "display/row_col_sizes.h"
 #include "formula/range_lists.h"
 #include "interaction/edit_line/cell_entry_text.h"
@@ -17,9 +16,10 @@
 #include "model/view_record.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
+#include "views/doc_position_cache.h"
 #include "views/named_views.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

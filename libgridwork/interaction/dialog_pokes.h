@@ -8,19 +8,11 @@
 #include <cstdint>
 
 #include "host/macro_values.h"
+#include "model/current_window.h"
 
 namespace gridwork {
 
 struct SSContext;
-
-// Dialog codes the sheet pokes.
-inline constexpr int32_t kPokeSelection = 10301;
-inline constexpr int32_t kPokeWholeColumns = 10303;  // after 10301: it holds whole columns
-inline constexpr int32_t kPokeWholeRows = 10305;     // after 10301: whole rows, no columns
-inline constexpr int32_t kPokeObjectList = 10306;  // objects deleted or renamed: the document path
-inline constexpr int32_t kPokeObjectStatus = 10313;
-inline constexpr int32_t kPokeExpressLine = 10316;
-inline constexpr int32_t kPokeJavaPath = 10321;
 
 // Java client notices.
 inline constexpr int32_t kNoticeSelection = 211;

@@ -28,7 +28,6 @@
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_lists.h"
@@ -38,6 +37,7 @@
 #include "shell/task_entry.h"
 #include "state/display_context.h"
 #include "state/stroke_state.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -7,7 +7,6 @@
 
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
-#include "display/row_col_geometry.h"
 #include "display/screen_regions.h"
 #include "host/x11.h"
 #include "interaction/key_bindings.h"
@@ -16,6 +15,7 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "state/stroke_state.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <vector>
 
-#include "display/row_col_geometry.h"
 #include "interaction/drag_modes.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -17,6 +16,7 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "state/cell.h"
+#include "views/row_col_geometry.h"
 
 namespace gridwork {
 namespace {

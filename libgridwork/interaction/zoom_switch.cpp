@@ -10,8 +10,8 @@
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork {
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "host/memory.h"
+#include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "runtime/font_metrics.h"
 
 namespace gridwork {
 
@@ -39,6 +41,19 @@ void freeFontFaceTable(SSContext* ctx, SSFaceTable* table) {
   TaskFree(OwnerTask(ctx), table->names);
   table->names = nullptr;
   table->count = 0;
+}
+
+int SSSetColFont(SSContext* ctx) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  const int size = g && g->defPointSize >= 10 ? g->defPointSize : 10;
+  const char* family = g && g->faceTable.count > 0 && g->faceTable.names[0]
+                           ? g->faceTable.names[0]
+                           : wqDefaultSansSerifFont;
+  int scalable = 0;
+  XFontStruct* font = nullptr;
+  const int found = getXFontStruct(family, size, 1, 0, &scalable, &font);
+  ctx->screen.headingFont = found ? font : nullptr;
+  return found;
 }
 
 }  // namespace gridwork

@@ -28,4 +28,9 @@ void freeFontFaceTable(SSContext* ctx, SSFaceTable* table);
 // The host's default sans-serif family.
 inline const char* const& wqDefaultSansSerifFont = WqDefaultSansSerifFont;
 
+// Loads the heading font into the context: the table's first family (the
+// default sans-serif one without a table) at the document's default size,
+// at least 10 points, bold; getXFontStruct's result.
+int SSSetColFont(SSContext* ctx);
+
 }  // namespace gridwork

@@ -1,12 +1,15 @@
-// Chart objects in the windows: visibility, repaint, closing.
+// Chart objects in the windows: visibility, repaint, closing; and the
+// obsolete notice of a chart's data.
 #include "objects/chart_objects.h"
 
+#include "formula/recalc/dependency_grid.h"
 #include "host/interpreter.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/chart_record.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -121,5 +124,18 @@ void ssChartNoteObsoleteForJava(SSContext* ctx, SSObject* object) {
   ++object->javaChartVersion;
   JavaNotifyChartObsolete(ctx, object->name);
 }
+
+void BksGraph(SSContext* ctx, uint32_t chartId) {
+  SSChart* chart = ChartRec(ctx, chartId);
+  if (chart == nullptr) return;
+  if (chart->obsolete != 0) return;
+  chart->obsolete = 1;
+  if ((ctx->docGlobals->options & docopt::kAutoChartUpdate) != 0 && chart->name != nullptr)
+    ssChartNoteObsoleteForJava(ctx, GetNamedObj(ctx, chart->name));
+}
+
+namespace {
+[[maybe_unused]] const bool installed = (ssGridHooks().bksGraph = &BksGraph, true);
+}  // namespace
 
 }  // namespace gridwork

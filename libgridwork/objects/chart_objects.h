@@ -1,6 +1,9 @@
 // Chart objects as objects: whether a chart shows in some window, the
-// repaint of the charts whose image changed, and the closing of their tasks.
+// repaint of the charts whose image changed, the closing of their tasks and
+// the notice that a chart's data went obsolete.
 #pragma once
+
+#include <cstdint>
 
 namespace gridwork {
 
@@ -19,5 +22,9 @@ void ssRedispAllObsoleteCharts(SSContext* ctx, int markFlag);
 void SSCloseAllChartObjs(SSContext* ctx);
 // The Java client's note that the object's chart must be drawn again.
 void ssChartNoteObsoleteForJava(SSContext* ctx, SSObject* object);
+// The dependency grid's notice that the chart's data went obsolete: the
+// chart record is marked once, and with automatic chart updates the Java
+// client is told. Installed into the grid at load time.
+void BksGraph(SSContext* ctx, uint32_t chartId);
 
 }  // namespace gridwork

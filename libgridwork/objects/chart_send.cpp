@@ -1,7 +1,15 @@
 // Sending a chart group's current data to the graphics engine: the
-// calculation of the group's hidden formula calls ssUpdateChartGroup.
+// calculation of the group's hidden formula calls ssUpdateChartGroup through
+// the graph pseudo-function of chart formulas.
+#include <cstring>
+
+#include "formula/compiler/function_table.h"
+#include "formula/eval/arg_fetch.h"
+#include "formula/eval/call_frame.h"
 #include "host/texts.h"
 #include "model/current_window.h"
+#include "model/fault_hook.h"
+#include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/chart_defs.h"
@@ -14,6 +22,23 @@
 #include "siblings/sibling_stubs.h"
 
 namespace gridwork {
+
+namespace {
+
+// The status word of a live chart record (its second 32-bit field); -1 for
+// an id that names no chart.
+int32_t chartStatus(SSContext* ctx, double id) {
+  if (!(id >= 1 && id <= 4294967295.0)) return -1;
+  const auto chart = static_cast<uint32_t>(id);
+  if (!IsValidObj(ctx, chart) || (ObjTypeWord(ctx, chart) & kOMTypeMask) != int(OMType::kChart) ||
+      getObjSize(ctx, chart) < 8)
+    return -1;
+  int32_t word = 0;
+  std::memcpy(&word, static_cast<const uint8_t*>(ObjPtr(ctx, chart)) + 4, sizeof word);
+  return word;
+}
+
+}  // namespace
 
 int ssUpdateChartGroup(SSContext* ctx, uint32_t chartId, int number) {
   const SSChart* chart = ChartRec(ctx, chartId);
@@ -41,6 +66,21 @@ int ssUpdateChartGroup(SSContext* ctx, uint32_t chartId, int number) {
   }
   WqFreeData(values);
   return 1;
+}
+
+GW_BUILTIN_HANDLER(bltGraph) {
+  ssArgDesc(ctx).fetchMode = kFetchEmptyAsType7;
+  *status = kBltOk;
+  double id = 0.0, group = 0.0;
+  if (getArg(ctx, &id) != kArgNumber) SS_FAULT(ctx);
+  // A chart id written into a formula by hand may name anything: only a
+  // live chart record is read.
+  if (chartStatus(ctx, id) <= 0) return *status = kBltNeedRange, 0.0;
+  if (getArg(ctx, &group) != kArgNumber) SS_FAULT(ctx);
+  ssUpdateChartGroup(ctx, static_cast<uint32_t>(id), static_cast<int>(group));
+  ctx->calls.chartSent = 1;
+  *status = kBltOk;
+  return 0.0;
 }
 
 }  // namespace gridwork

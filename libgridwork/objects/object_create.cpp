@@ -5,8 +5,8 @@
 
 #include "host/memory.h"
 #include "host/texts.h"
-#include "interaction/edit_line/edit_fonts.h"
 #include "model/doc_globals.h"
+#include "model/font_faces.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"

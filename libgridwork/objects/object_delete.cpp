@@ -12,13 +12,11 @@
 #include "host/memory.h"
 #include "host/tasks.h"
 #include "host/texts.h"
-#include "interaction/dialog_pokes.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/chart_series.h"
-#include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
@@ -32,6 +30,7 @@
 #include "objects/redraw_calls.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
@@ -145,8 +144,8 @@ void SSHideDeleteObj(SSContext* ctx, SSObject* o, int remove) {
   }
   SSResetCurWin(ctx);
   handTaskData(ctx);
-  if (type == objtype::kChart) ssPokeDialogs(ctx, kPokeChartRemoved, name);
-  ssPokeDialogs(ctx, kPokeObjectStatus, name);
+  if (type == objtype::kChart) FrontPokeDialogs(ctx, kPokeChartRemoved, name);
+  FrontPokeDialogs(ctx, kPokeObjectStatus, name);
 }
 
 void SSDelAllSelectedObjs(SSContext* ctx, int sheet) {
@@ -180,9 +179,9 @@ void SSDelAllSelectedObjs(SSContext* ctx, int sheet) {
     o->flags &= ~objflag::kSelected;
     char name[kObjTextMax + 1];
     std::memcpy(name, o->name, sizeof name);
-    if (o->type == objtype::kChart) ssPokeDialogs(ctx, kPokeChartRemoved, name);
+    if (o->type == objtype::kChart) FrontPokeDialogs(ctx, kPokeChartRemoved, name);
     ssHandleHideDeleteObj(ctx, o, 1);
-    ssPokeDialogs(ctx, kPokeObjectStatus, name);
+    FrontPokeDialogs(ctx, kPokeObjectStatus, name);
   }
   for (int i = 0; i < windows; ++i) {
     SSSetCurWin(ctx, i);

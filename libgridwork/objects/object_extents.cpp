@@ -10,11 +10,11 @@
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_rects.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "display/row_col_geometry.h"
 #include "model/current_window.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/sheet_object.h"
+#include "views/doc_position_cache.h"
 #include "views/named_views.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -21,7 +21,6 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/zarray.h"
-#include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
@@ -32,6 +31,7 @@
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
 #include "runtime/file_header.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork {
 namespace {

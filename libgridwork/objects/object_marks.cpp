@@ -8,7 +8,6 @@
 #include "display/paint/drawing_contexts.h"
 #include "host/tasks.h"
 #include "host/x11.h"
-#include "interaction/dialog_pokes.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -75,18 +74,18 @@ void ssObjHandleSquares(const SSRect& r, SSRect out[8]) {
 void SSSelectObj(SSContext* ctx, SSObject* o) {
   if (o == nullptr || selected(o)) return;
   setTaskData(o->childTaskId);
-  if (o->type == objtype::kChart) ssPokeDialogs(ctx, kPokeChartSelection, o->name);
+  if (o->type == objtype::kChart) FrontPokeDialogs(ctx, kPokeChartSelection, o->name);
   o->flags |= objflag::kSelected;
-  ssPokeDialogs(ctx, kPokeObjectStatus, o->name);
+  FrontPokeDialogs(ctx, kPokeObjectStatus, o->name);
   if (o->type != objtype::kRangeObject) SSMarkObj(ctx, o);
 }
 
 void SSSelectAllObjs(SSContext* ctx, int plate) {
   eachOnPlate(ctx, plate, [&](SSObject* o) {
     if (selected(o)) return;
-    if (o->type == objtype::kChart) ssPokeDialogs(ctx, kPokeChartSelection, o->name);
+    if (o->type == objtype::kChart) FrontPokeDialogs(ctx, kPokeChartSelection, o->name);
     o->flags |= objflag::kSelected;
-    ssPokeDialogs(ctx, kPokeObjectStatus, o->name);
+    FrontPokeDialogs(ctx, kPokeObjectStatus, o->name);
   });
   if (NumOfSelectedObjs(ctx) == 1)
     if (SSObject* o = ssGetSelectedObj(ctx)) setTaskData(o->childTaskId);
@@ -105,9 +104,9 @@ namespace {
 void deselect(SSContext* ctx, int plate, bool unmark) {
   eachOnPlate(ctx, plate, [&](SSObject* o) {
     if (selected(o)) {
-      if (o->type == objtype::kChart) ssPokeDialogs(ctx, kPokeChartSelection, o->name);
+      if (o->type == objtype::kChart) FrontPokeDialogs(ctx, kPokeChartSelection, o->name);
       o->flags &= ~objflag::kSelected;
-      ssPokeDialogs(ctx, kPokeObjectStatus, o->name);
+      FrontPokeDialogs(ctx, kPokeObjectStatus, o->name);
     }
     if (unmark) eachWindowOf(ctx, plate, [&] { SSUnMarkObj(ctx, o); });
   });

@@ -11,7 +11,6 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_lists.h"
@@ -20,6 +19,7 @@
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
 #include "state/display_context.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
@@ -38,6 +38,8 @@ bool currentViewIsMain(SSContext* ctx) {
   SSView* v = ssWindowViewPtr(ctx);
   return v != nullptr && isMainView(ctx, v);
 }
+
+[[maybe_unused]] const bool installed = (SetSpansChangedHook(&ssSetObjRngReFormat), true);
 
 }  // namespace
 

@@ -1,11 +1,11 @@
 // The window's document origin (object_screen.h).
-#include "display/row_col_geometry.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_screen.h"
+#include "views/doc_position_cache.h"
+#include "views/row_col_geometry.h"
 
 namespace gridwork {
 

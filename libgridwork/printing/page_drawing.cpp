@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "display/paint/draw_surface.h"
-#include "display/row_col_geometry.h"
 #include "host/memory.h"
 #include "model/doc_globals.h"
 #include "model/print_profile.h"
@@ -20,6 +19,7 @@
 #include "printing/print_sizes.h"
 #include "printing/view_override.h"
 #include "state/print_state.h"
+#include "views/row_col_geometry.h"
 
 namespace gridwork {
 

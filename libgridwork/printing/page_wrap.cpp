@@ -12,7 +12,6 @@
 #include "display/paint/cell_text_draw.h"
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/draw_surface.h"
-#include "display/row_col_geometry.h"
 #include "host/host_text.h"
 #include "model/attr_pool.h"
 #include "model/ss_context.h"
@@ -21,6 +20,7 @@
 #include "printing/page_overflow.h"
 #include "printing/print_sizes.h"
 #include "state/print_state.h"
+#include "views/row_col_geometry.h"
 
 namespace gridwork {
 namespace {

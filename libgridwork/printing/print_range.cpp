@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "display/row_col_geometry.h"
 #include "formula/compiler/ref_parse.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
@@ -24,6 +23,7 @@
 #include "objects/object_screen.h"
 #include "printing/view_override.h"
 #include "views/named_views.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

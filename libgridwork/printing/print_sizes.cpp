@@ -3,13 +3,13 @@
 #include "printing/print_sizes.h"
 
 #include "display/paint/cell_text_measure.h"
-#include "display/row_col_geometry.h"
 #include "model/attr_accessors.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "printing/print_range.h"
 #include "printing/print_units.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

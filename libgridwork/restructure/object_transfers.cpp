@@ -15,7 +15,6 @@
 #include "model/ss_context.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_hits.h"
 #include "objects/object_lists.h"
@@ -24,6 +23,7 @@
 #include "objects/sheet_object.h"
 #include "restructure/transfers.h"
 #include "runtime/file_header.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

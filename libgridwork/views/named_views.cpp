@@ -15,7 +15,7 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "objects/doc_position_cache.h"
+#include "views/doc_position_cache.h"
 #include "views/view_names.h"
 #include "views/view_spans.h"
 

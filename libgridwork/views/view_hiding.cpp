@@ -15,7 +15,6 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
-#include "objects/object_screen.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
@@ -23,6 +22,12 @@ namespace gridwork {
 namespace {
 
 constexpr int kMarkColumns = 2, kMarkRows = 3;  // TypeRange
+
+SSSpansChangedHook spansChanged = nullptr;
+
+void noteSpansChanged(SSContext* ctx, const SSRange* range, int columns) {
+  if (spansChanged) spansChanged(ctx, range, columns);
+}
 
 int32_t kindEnd(int kind) { return kind ? kMaxViewColumn : kMaxViewRow; }
 
@@ -95,10 +100,10 @@ void eachSpanItem(SSContext* ctx, const char* text, bool hide, bool select) {
     if (type == kMarkColumns) {
       if (hide ? HideCols(ctx, r.firstColumn, r.lastColumn)
                : (RvlCols(ctx, r.firstColumn, r.lastColumn), 1))
-        ssSetObjRngReFormat(ctx, &r, 1);
+        noteSpansChanged(ctx, &r, 1);
     } else if (type == kMarkRows) {
       if (hide ? HideRows(ctx, r.firstRow, r.lastRow) : (RvlRows(ctx, r.firstRow, r.lastRow), 1))
-        ssSetObjRngReFormat(ctx, &r, 0);
+        noteSpansChanged(ctx, &r, 0);
     }
   }
 }
@@ -110,6 +115,8 @@ void clearTitlesForRange(SSContext* ctx, SSView* v) {
 }
 
 }  // namespace
+
+void SetSpansChangedHook(SSSpansChangedHook hook) { spansChanged = hook; }
 
 int HideRows(SSContext* ctx, int32_t first, int32_t last) { return HideGen(ctx, first, last, 0); }
 int HideCols(SSContext* ctx, int32_t first, int32_t last) { return HideGen(ctx, first, last, 1); }

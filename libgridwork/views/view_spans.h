@@ -65,9 +65,13 @@ void getViewColBounds(const SSView* view, int32_t* first, int32_t* last);
 int HideRows(SSContext* ctx, int32_t first, int32_t last);
 int HideCols(SSContext* ctx, int32_t first, int32_t last);
 // Hides (reveals) the whole rows and columns of a reference list; RvlSome
-// selects each item when select is set.
+// selects each item when select is set. Each whole-column (columns 1) or
+// whole-row (0) item goes to the spans-changed hook, which the sheet's
+// objects install at load time to be laid out again.
 void HideSome(SSContext* ctx, const char* list);
 void RvlSome(SSContext* ctx, const char* list, int select);
+using SSSpansChangedHook = void (*)(SSContext* ctx, const SSRange* range, int columns);
+void SetSpansChangedHook(SSSpansChangedHook hook);
 // Swaps the visible and hidden rows (kind 0) or columns (1).
 void HideReverse(SSContext* ctx, int kind);
 // The current view shows only the listed rows and columns; 1.

@@ -21,7 +21,6 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/chart_defs.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
 #include "objects/object_lists.h"
@@ -30,6 +29,7 @@
 #include "objects/object_screen.h"
 #include "objects/redraw_calls.h"
 #include "objects/sheet_object.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork {
 namespace {

@@ -22,7 +22,6 @@
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -32,6 +31,7 @@
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
 #include "state/stroke_state.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

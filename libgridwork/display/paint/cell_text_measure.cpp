@@ -6,6 +6,7 @@
 
 #include "display/paint/text_extent.h"
 #include "host/host_text.h"
+#include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
 #include "model/font_faces.h"
@@ -14,6 +15,8 @@
 #include "model/units.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"
+#include "views/row_col_geometry.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
@@ -287,6 +290,15 @@ int SSImgSplitString16(SSContext* ctx, const char* text, int32_t available, cons
     rest[keep > 0 ? keep : 0] = '\0';
   }
   return fit == n ? 0 : -1;
+}
+
+int32_t getMilRowPrtHeight(SSContext* ctx, int32_t row) {
+  return SSypointtomil(ctx, getRowHeight(ctx, ssCurViewPtr(ctx), row));
+}
+
+int32_t getMilColPrtWidth(SSContext* ctx, int32_t column) {
+  return getColWidth(ctx, ssCurViewPtr(ctx), column) *
+         SSImgTextWidth(ctx, SS_GET_DEF_FONT_INFO(ctx), "0", 1);
 }
 
 }  // namespace gridwork

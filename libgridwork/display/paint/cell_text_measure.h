@@ -76,4 +76,10 @@ int SSImgInqTxExtent16(SSContext* ctx, const char* text, const SSFontRec* attr, 
 int SSImgSplitString16(SSContext* ctx, const char* text, int32_t available, const SSFontRec* attr,
                        char* first, char* rest, int ignored, int32_t* width);
 
+// The row's height in the current view, in mils.
+int32_t getMilRowPrtHeight(SSContext* ctx, int32_t row);
+// The column's width in characters times the width of "0" in the
+// document's default font at the zoom, in mils.
+int32_t getMilColPrtWidth(SSContext* ctx, int32_t column);
+
 }  // namespace gridwork

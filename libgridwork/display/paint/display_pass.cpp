@@ -13,7 +13,6 @@
 #include "display/paint/partial_repaint.h"
 #include "display/paint/screen_shading.h"
 #include "display/paint/window_clearing.h"
-#include "display/row_col_geometry.h"
 #include "display/row_col_sizes.h"
 #include "display/row_heights.h"
 #include "display/screen_regions.h"
@@ -37,10 +36,11 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "objects/chart_updates.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_redisplay.h"
 #include "objects/object_screen.h"
+#include "views/doc_position_cache.h"
 #include "views/named_views.h"
+#include "views/row_col_geometry.h"
 #include "views/view_names.h"
 
 namespace gridwork {

@@ -10,7 +10,6 @@
 #include "display/paint/cell_text_measure.h"
 #include "display/paint/grid_painting.h"
 #include "display/paint/painter_services.h"
-#include "display/row_col_geometry.h"
 #include "formula/compiler/formula_print.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
@@ -20,6 +19,7 @@
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

@@ -14,7 +14,6 @@
 #include "display/paint/selection_highlight.h"
 #include "display/paint/text_overflow.h"
 #include "display/paint/wrap_lines.h"
-#include "display/row_col_geometry.h"
 #include "display/screen_regions.h"
 #include "display/window_regions.h"
 #include "host/host_text.h"
@@ -23,6 +22,7 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
+#include "views/row_col_geometry.h"
 
 namespace gridwork {
 namespace {

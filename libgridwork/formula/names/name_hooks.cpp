@@ -1,5 +1,5 @@
 // Installs the named ranges into the compiler, the formula links and the
-// dependency grid, and recalculation's notices, restore slots and array
+// dependency grid, and recalculation's name notice, restore slots and array
 // formulas into the grid. Installed once at load time; ssInstallNameHooks puts them back after
 // a test replaced them.
 #include "formula/arrays/array_formulas.h"
@@ -69,7 +69,6 @@ void ssInstallNameHooks() {
 }
 
 void ssInstallRecalcHooks() {
-  ssGridHooks().bksGraph = &BksGraph;
   ssGridHooks().bksName = &BksName;
   ssGridHooks().addBksRecord = &gridAddBksRecord;
   ssGridHooks().tagOutputCells = &gridTagOutputCells;

@@ -36,8 +36,7 @@ void ColCalc(SSContext* ctx);
 void ObsTagAll(SSContext* ctx);
 int ObsTag(SSContext* ctx, uint32_t id, const SSCoord* addr, void* unused);
 
-// Change notices: chart data went obsolete; a named range changed.
-void BksGraph(SSContext* ctx, uint32_t chartId);
+// Change notice: a named range changed.
 void BksName(SSContext* ctx, uint32_t nameId);
 
 // Real-time items (sheet 257, column 0; the value is the item's state).

@@ -2,7 +2,7 @@
 // of automatic mode, which drain the queues until the host's alarm fires,
 // with their interruption by user input and the status texts they show
 // (ctxflag::kBackCalcActive and kBackCalcInterrupted hold their state);
-// the change notices of charts and named ranges; and the real-time items.
+// the change notice of named ranges; and the real-time items.
 #include <string>
 
 #include "formula/eval/evaluator.h"
@@ -22,9 +22,6 @@
 #include "model/object_heap.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
-#include "objects/chart_objects.h"
-#include "objects/chart_record.h"
-#include "objects/object_lists.h"
 
 namespace gridwork {
 
@@ -143,15 +140,6 @@ void ssDispBackCalcIntMsg(SSContext* ctx, int interrupted, int32_t count) {
   if (!ssBackCalcEnabled(ctx)) return;
   SSStatusMessage(ctx, ssBackCalcStatusText(interrupted, count).c_str());
   WqFlush();
-}
-
-void BksGraph(SSContext* ctx, uint32_t chartId) {
-  SSChart* chart = ChartRec(ctx, chartId);
-  if (chart == nullptr) return;
-  if (chart->obsolete != 0) return;
-  chart->obsolete = 1;
-  if ((ctx->docGlobals->options & docopt::kAutoChartUpdate) != 0 && chart->name != nullptr)
-    ssChartNoteObsoleteForJava(ctx, GetNamedObj(ctx, chart->name));
 }
 
 void BksName(SSContext* ctx, uint32_t nameId) { ssBksGridName(ctx, nameId); }

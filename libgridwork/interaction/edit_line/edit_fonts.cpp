@@ -104,19 +104,6 @@ int SSCheckFonts(SSContext*) {
   return 1;
 }
 
-int SSSetColFont(SSContext* ctx) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  const int size = g && g->defPointSize >= 10 ? g->defPointSize : 10;
-  const char* family = g && g->faceTable.count > 0 && g->faceTable.names[0]
-                           ? g->faceTable.names[0]
-                           : wqDefaultSansSerifFont;
-  int scalable = 0;
-  XFontStruct* font = nullptr;
-  const int found = getXFontStruct(family, size, 1, 0, &scalable, &font);
-  ctx->screen.headingFont = found ? font : nullptr;
-  return found;
-}
-
 void InitEditLineTextAttr(SSContext*, SSEditLineRec* r, void* font) {
   r->textColour = static_cast<uint32_t>(SSFgPixel);
   if (!Dpy || !r->gc) return;

@@ -1,5 +1,5 @@
 // The fonts and metrics of a window's two editors: the check at start-up,
-// setting both records up, the heading font and a record's drawing state.
+// setting both records up and a record's drawing state.
 #pragma once
 
 namespace gridwork {
@@ -16,8 +16,6 @@ int SSCheckFonts(SSContext* ctx);
 // Sets both records of the current window up (fonts, metrics, margins,
 // limits).
 void InitEditLine(SSContext* ctx);
-// Loads the heading font into the context; getXFontStruct's result.
-int SSSetColFont(SSContext* ctx);
 // The record's text colour and the state of its drawing context.
 void InitEditLineTextAttr(SSContext* ctx, SSEditLineRec* r, void* font);
 // The edit line's line height from its fonts: the largest of the edit

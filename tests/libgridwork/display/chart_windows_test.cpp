@@ -16,12 +16,12 @@
 #include "model/current_window.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_objects.h"
-#include "objects/doc_position_cache.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_life.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork::testing {
 namespace {

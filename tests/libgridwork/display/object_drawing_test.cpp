@@ -10,12 +10,12 @@
 
 #include "display/window_fit.h"
 #include "layout_fixture.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_life.h"
 #include "objects/object_lists.h"
 #include "objects/object_redisplay.h"
 #include "objects/sheet_object.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork::testing {
 namespace {

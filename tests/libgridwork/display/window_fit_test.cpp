@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "display/paint/drawing_contexts.h"
-#include "display/row_col_geometry.h"
 #include "layout_fixture.h"
 #include "model/sheet_cells.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

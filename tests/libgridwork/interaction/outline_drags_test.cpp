@@ -15,7 +15,6 @@
 #include "model/doc_globals.h"
 #include "model/plate_record.h"
 #include "model/units.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -23,6 +22,7 @@
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
 #include "state/stroke_state.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork::testing {
 namespace {

@@ -8,7 +8,6 @@
 #include "../model/sheet_fixture.h"
 #include "display/column_widths.h"
 #include "display/paint/display_pass.h"
-#include "display/row_col_geometry.h"
 #include "display/row_col_sizes.h"
 #include "host/memory.h"
 #include "host/testing/interpreter_testing.h"
@@ -24,6 +23,7 @@
 #include "model/zarray.h"
 #include "runtime/font_metrics.h"
 #include "views/named_views.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork::testing {

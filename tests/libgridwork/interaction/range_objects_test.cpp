@@ -16,12 +16,12 @@
 #include "model/preferences.h"
 #include "model/selection_marks.h"
 #include "model/sheet_cells.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_screen.h"
 #include "objects/sheet_object.h"
 #include "state/stroke_state.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork::testing {
 namespace {

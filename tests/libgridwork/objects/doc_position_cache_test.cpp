@@ -1,7 +1,7 @@
 // The document-position cache of a view: the first update, a height change
 // in one block, the cell at a document position, the block sums and cell
 // search against row-by-row sizes, and the object entries' lookup.
-#include "objects/doc_position_cache.h"
+#include "views/doc_position_cache.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 
 #include "../display/layout_fixture.h"
 #include "model/doc_globals.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -23,6 +22,7 @@
 #include "objects/win_obj_list.h"
 #include "restructure/object_moves.h"
 #include "state/stroke_state.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork::testing {
 namespace {

@@ -14,7 +14,6 @@
 #include "../display/layout_fixture.h"
 #include "model/doc_globals.h"
 #include "model/units.h"
-#include "objects/doc_position_cache.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
 #include "objects/object_lists.h"
@@ -22,6 +21,7 @@
 #include "objects/object_services.h"
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
+#include "views/doc_position_cache.h"
 
 namespace gridwork::testing {
 namespace {

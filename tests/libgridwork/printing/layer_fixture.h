@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "display/row_col_geometry.h"
 #include "display/window_sizing.h"
 #include "host/testing/print_testing.h"
 #include "model/attr_accessors.h"
@@ -24,6 +23,7 @@
 #include "runtime/se_device.h"
 #include "runtime/text_layout.h"
 #include "state/print_state.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork::testing {

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "display/paint/cell_text_measure.h"
-#include "display/row_col_geometry.h"
 #include "layer_fixture.h"
 #include "model/attr_pool.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork::testing {

@@ -13,6 +13,7 @@
 #include "interaction/edit_line/edit_drawing.h"
 #include "interaction/edit_line/edit_fonts.h"
 #include "interaction/edit_line/edit_strip.h"
+#include "model/font_faces.h"
 #include "model/preferences.h"
 #include "runtime/font_metrics.h"
 

@@ -7,7 +7,6 @@
 // The fixture brings gtest in before the X11 headers.
 #include <cstring>
 
-#include "objects/doc_position_cache.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -17,6 +16,7 @@
 #include "objects/sheet_object.h"
 #include "objects/win_obj_list.h"
 #include "restructure/object_moves.h"
+#include "views/doc_position_cache.h"
 #include "views/view_spans.h"
 
 namespace gridwork::testing {

@@ -9,7 +9,6 @@
 #include <cstdio>
 
 #include "display/column_widths.h"
-#include "display/row_col_geometry.h"
 #include "display/row_col_sizes.h"
 #include "interaction/drag_modes.h"
 #include "interaction/edit_line/edit_buttons.h"
@@ -19,6 +18,7 @@
 #include "model/view_record.h"
 #include "objects/object_geometry.h"
 #include "objects/sheet_object.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

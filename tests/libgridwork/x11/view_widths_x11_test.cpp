@@ -12,13 +12,13 @@
 
 #include "display/column_widths.h"
 #include "display/paint/painter_services.h"
-#include "display/row_col_geometry.h"
 #include "host/x11.h"
 #include "model/doc_globals.h"
 #include "model/selection_marks.h"
 #include "model/window_flags.h"
 #include "model/window_record.h"
 #include "views/named_views.h"
+#include "views/row_col_geometry.h"
 
 namespace gridwork {
 namespace {

@@ -1,8 +1,7 @@
 // The position cache of a view: damage, build and update, and the sizes of
 // rows and columns it sums (doc_position_cache.h).
-#include "objects/doc_position_cache.h"
+#include "views/doc_position_cache.h"
 
-#include "display/row_col_geometry.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
@@ -11,6 +10,7 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

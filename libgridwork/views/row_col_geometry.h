@@ -35,10 +35,4 @@ int IsPageBrk(SSContext* ctx, const SSView* view, int32_t index, int isColumn);
 // 1 when index lies in one of the n {start, end} spans.
 int DescVisible(SSContext* ctx, int32_t index, const int32_t* spans, int n);
 
-// The row's height in its view, in mils.
-int32_t getMilRowPrtHeight(SSContext* ctx, int32_t row);
-// The column's width in characters times the width of "0" in the
-// document's default font at the zoom, in mils.
-int32_t getMilColPrtWidth(SSContext* ctx, int32_t column);
-
 }  // namespace gridwork

@@ -1,9 +1,8 @@
 // Row and column sizes of a view (row_col_geometry.h).
-#include "display/row_col_geometry.h"
+#include "views/row_col_geometry.h"
 
 #include <cstdlib>
 
-#include "display/paint/cell_text_measure.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
@@ -96,15 +95,6 @@ int DescVisible(SSContext*, int32_t index, const int32_t* spans, int n) {
   for (int i = 0; i < n; ++i)
     if (spans[2 * i] <= index && index <= spans[2 * i + 1]) return 1;
   return 0;
-}
-
-int32_t getMilRowPrtHeight(SSContext* ctx, int32_t row) {
-  return SSypointtomil(ctx, getRowHeight(ctx, ssCurViewPtr(ctx), row));
-}
-
-int32_t getMilColPrtWidth(SSContext* ctx, int32_t column) {
-  return getColWidth(ctx, ssCurViewPtr(ctx), column) *
-         SSImgTextWidth(ctx, SS_GET_DEF_FONT_INFO(ctx), "0", 1);
 }
 
 }  // namespace gridwork

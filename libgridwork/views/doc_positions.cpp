@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "display/row_col_geometry.h"
 #include "host/memory.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -13,7 +12,8 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
-#include "objects/doc_position_cache.h"
+#include "views/doc_position_cache.h"
+#include "views/row_col_geometry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
