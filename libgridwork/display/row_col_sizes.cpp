@@ -11,7 +11,7 @@
 #include "display/screen_regions.h"
 #include "formula/command_prompt.h"
 #include "formula/range_lists.h"
-#include "interaction/page_breaks.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/object_heap.h"
 #include "model/preferences.h"
@@ -154,9 +154,9 @@ void cleanUpDisplay(SSContext* ctx, int position, int columns, int from, int par
   if (ctx->docGlobals && (ctx->docGlobals->options & docopt::kShowPageBreaks)) {
     const int32_t start = partial == 1 && position > 0 ? position - 1 : 0;
     if (columns)
-      SSGetPageBreaks(ctx, 1, 0, start, 0);
+      FrontGetPageBreaks(ctx, 1, 0, start, 0);
     else
-      SSGetPageBreaks(ctx, 0, 1, 0, start);
+      FrontGetPageBreaks(ctx, 0, 1, 0, start);
   }
   if (!w || w->numScrRows <= 0 || w->numScrCols <= 0) return;
   from = std::max(from, 0);

@@ -10,8 +10,8 @@
 #include "host/texts.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
-#include "interaction/scroll_steps.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/instance_registry.h"
@@ -127,8 +127,9 @@ int SSReadThumbs(SSContext* ctx, int32_t) {
   double xFraction = 0.0, yFraction = 0.0;  // not used
   ssDocPosToRowCol(ctx, view, x, y, &row, &column, &xFraction, &yFraction);
   if (hMoved && column != w->topLeft.column)
-    ScrollColumns(ctx, ScrollCount(ctx, column, w->topLeft.column, 1));
-  if (vMoved && row != w->topLeft.row) ScrollRows(ctx, ScrollCount(ctx, row, w->topLeft.row, 0));
+    FrontScrollColumns(ctx, ScrollCount(ctx, column, w->topLeft.column, 1));
+  if (vMoved && row != w->topLeft.row)
+    FrontScrollRows(ctx, ScrollCount(ctx, row, w->topLeft.row, 0));
   return 0;
 }
 

@@ -10,8 +10,8 @@
 #include "display/ref_dep_lists.h"
 #include "display/screen_arrays.h"
 #include "formula/recalc/dependency_grid.h"
-#include "interaction/edit_line/in_cell_editor.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
@@ -232,7 +232,7 @@ int ssVfyWindow(SSContext* ctx, int forced) {
   for (int32_t k = 0; k < w->numScrRows; ++k) SetBit(w->visRowBits, w->scrRowSheetRow[k], 32768);
   for (int32_t c = 0; c < w->numScrCols; ++c) SetBit(w->visColBits, w->scrColSheetCol[c], 704);
   ssRebuildScreenCalcList(ctx, &ctx->queues.onScreen);
-  ssResetInCellEdit(ctx, w);
+  FrontResetInCellEdit(ctx, w);
   if (WinFlag(w, SSWinFlag::kInterrupted)) {
     SetWinFlag(w, SSWinFlag::kInterrupted, false);
     w->resumeRow = 0;

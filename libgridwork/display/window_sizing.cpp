@@ -10,7 +10,6 @@
 #include "host/memory.h"
 #include "host/widgets.h"
 #include "host/x11.h"
-#include "interaction/edit_line/edit_strip.h"
 #include "model/attr_accessors.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
@@ -52,8 +51,8 @@ void NoteSizes(SSContext* ctx) {
   ctx->screen.rowPitchLess1 = ctx->screen.rowPitch - 1;
   w->gridLeft = static_cast<int16_t>(
       WinFlag(w, SSWinFlag::kHeadersHidden) ? 0 : ctx->screen.rowHdrChars * u.charWidthPx);
-  GorchEditLine(ctx, w->editor ? w->editor : &w->lineEditor);
-  GorchEditLine(ctx, &w->inCellEditor);
+  FrontGorchEditLine(ctx, w->editor ? w->editor : &w->lineEditor);
+  FrontGorchEditLine(ctx, &w->inCellEditor);
   // A character width of 0 never divides: no character fits then.
   int32_t across = 0;
   if (u.charWidthMils > 0) across = (w->desc.width + u.charWidthMils - 1) / u.charWidthMils;

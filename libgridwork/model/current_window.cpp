@@ -40,6 +40,52 @@ void FrontPokeDialogs(SSContext* ctx, int32_t code, const char* text) {
   if (frontEnd.pokeDialogs) frontEnd.pokeDialogs(ctx, code, text);
 }
 
+void FrontPostFrd(SSContext* ctx, int force) {
+  if (frontEnd.postFrd) frontEnd.postFrd(ctx, force);
+}
+
+void FrontCreateRowColWin(SSContext* ctx, unsigned long parent, int ignored, int top) {
+  if (frontEnd.createRowColWin) frontEnd.createRowColWin(ctx, parent, ignored, top);
+}
+
+void FrontGorchEditLine(SSContext* ctx, SSEditLineRec* editor) {
+  if (frontEnd.gorchEditLine) frontEnd.gorchEditLine(ctx, editor);
+}
+
+int FrontRepositionEditWindow(SSContext* ctx, SSWindowRec* w) {
+  return frontEnd.repositionEditWindow ? frontEnd.repositionEditWindow(ctx, w) : 0;
+}
+
+void FrontResetInCellEdit(SSContext* ctx, SSWindowRec* w) {
+  if (frontEnd.resetInCellEdit) frontEnd.resetInCellEdit(ctx, w);
+}
+
+int FrontScrollRows(SSContext* ctx, int32_t count) {
+  return frontEnd.scrollRows ? frontEnd.scrollRows(ctx, count) : 0;
+}
+
+int FrontScrollColumns(SSContext* ctx, int32_t count) {
+  return frontEnd.scrollColumns ? frontEnd.scrollColumns(ctx, count) : 0;
+}
+
+int FrontGetPageBreaks(SSContext* ctx, int columns, int rows, int firstColumn, int32_t firstRow) {
+  return frontEnd.getPageBreaks ? frontEnd.getPageBreaks(ctx, columns, rows, firstColumn, firstRow)
+                                : 0;
+}
+
+void FrontGetPageNum(SSContext* ctx, int32_t row, int column, int32_t* pageRow, int32_t* pageCol) {
+  if (frontEnd.getPageNum) {
+    frontEnd.getPageNum(ctx, row, column, pageRow, pageCol);
+  } else {
+    *pageRow = 0;
+    *pageCol = 0;
+  }
+}
+
+std::string FrontGetDspPageNum(SSContext* ctx, int32_t pageRow, int32_t pageCol) {
+  return frontEnd.getDspPageNum ? frontEnd.getDspPageNum(ctx, pageRow, pageCol) : std::string();
+}
+
 void SSSetCurWin(SSContext* ctx, int n) {
   if (!ctx->windows || n < 0 || n >= ctx->winCount) return;
   SSWindowRec* w = &ctx->windows[n];

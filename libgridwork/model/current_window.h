@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace gridwork {
 
 struct SSContext;
 struct SSCoord;
 struct SSEditLineRec;
+struct SSWindowRec;
 
 // Makes window n current: the context's current-window reference and index,
 // the window's edit-line reference, and the task's drawing handle in the
@@ -29,8 +31,13 @@ void SetCurSSTask(SSContext* ctx);
 // What the floors below the front end tell it: a cell entry's hook macro and
 // the last cell touched (SSCallBack, SSStoreLastCell), a text for an editor
 // (LoadEditLine), the edit line's repost (SSRepost), the express line
-// (SSUpdateExpressLine) and the dialog pokes (ssPokeDialogs). The front end
-// (interaction/front_end_hooks.cpp) installs them at load time.
+// (SSUpdateExpressLine) and the dialog pokes (ssPokeDialogs); and what the
+// display asks of it: the edit line's redraw, strip, screen arrays and place
+// (PostFrd, SSCreateRowColWin, GorchEditLine, ssRepositionEditWindow), the
+// in-cell editor's reset (ssResetInCellEdit), the scroll steps (ScrollRows,
+// ScrollColumns) and the views' page breaks (SSGetPageBreaks, getPageNum,
+// getDspPageNum). The front end (interaction/front_end_hooks.cpp) installs
+// them at load time.
 struct SSFrontEndHooks {
   int (*callBack)(SSContext* ctx, int kind, const SSCoord* addr);
   void (*storeLastCell)(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
@@ -38,6 +45,16 @@ struct SSFrontEndHooks {
   void (*repost)(SSContext* ctx, int flag);
   void (*updateExpressLine)(SSContext* ctx);
   void (*pokeDialogs)(SSContext* ctx, int32_t code, const char* text);
+  void (*postFrd)(SSContext* ctx, int force);
+  void (*createRowColWin)(SSContext* ctx, unsigned long parent, int ignored, int top);
+  void (*gorchEditLine)(SSContext* ctx, SSEditLineRec* editor);
+  int (*repositionEditWindow)(SSContext* ctx, SSWindowRec* w);
+  void (*resetInCellEdit)(SSContext* ctx, SSWindowRec* w);
+  int (*scrollRows)(SSContext* ctx, int32_t count);
+  int (*scrollColumns)(SSContext* ctx, int32_t count);
+  int (*getPageBreaks)(SSContext* ctx, int columns, int rows, int firstColumn, int32_t firstRow);
+  void (*getPageNum)(SSContext* ctx, int32_t row, int column, int32_t* pageRow, int32_t* pageCol);
+  std::string (*getDspPageNum)(SSContext* ctx, int32_t pageRow, int32_t pageCol);
 };
 void SetFrontEndHooks(const SSFrontEndHooks& hooks);
 // Each calls its hook; without the front end nothing is told (FrontCallBack
@@ -48,6 +65,17 @@ void FrontLoadEditLine(SSContext* ctx, SSEditLineRec* editor, const char* text);
 void FrontRepost(SSContext* ctx, int flag);
 void FrontUpdateExpressLine(SSContext* ctx);
 void FrontPokeDialogs(SSContext* ctx, int32_t code, const char* text);
+// Without the front end: nothing drawn or moved, 0, pages 0 and 0, "".
+void FrontPostFrd(SSContext* ctx, int force);
+void FrontCreateRowColWin(SSContext* ctx, unsigned long parent, int ignored, int top);
+void FrontGorchEditLine(SSContext* ctx, SSEditLineRec* editor);
+int FrontRepositionEditWindow(SSContext* ctx, SSWindowRec* w);
+void FrontResetInCellEdit(SSContext* ctx, SSWindowRec* w);
+int FrontScrollRows(SSContext* ctx, int32_t count);
+int FrontScrollColumns(SSContext* ctx, int32_t count);
+int FrontGetPageBreaks(SSContext* ctx, int columns, int rows, int firstColumn, int32_t firstRow);
+void FrontGetPageNum(SSContext* ctx, int32_t row, int column, int32_t* pageRow, int32_t* pageCol);
+std::string FrontGetDspPageNum(SSContext* ctx, int32_t pageRow, int32_t pageCol);
 
 // Dialog codes the sheet pokes.
 inline constexpr int32_t kPokeSelection = 10301;

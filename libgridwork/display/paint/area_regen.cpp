@@ -13,7 +13,7 @@
 #include "display/paint/screen_shading.h"
 #include "display/screen_regions.h"
 #include "display/window_regions.h"
-#include "interaction/edit_line/edit_session.h"
+#include "model/current_window.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/object_redisplay.h"
@@ -126,7 +126,7 @@ void DoRegenKey(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   SSResetClipRect(ctx, &ctx->screen.restrictRect);
   SSResetGCClip(ctx, ctx->screen.dspGC);
   SSSetAppClip(w->hostWindow, &ctx->screen.restrictRect, 1);
-  PostFrd(ctx, 1);
+  FrontPostFrd(ctx, 1);
 }
 
 void HandleColExpose(SSContext* ctx, int32_t x, int32_t y, int32_t width, int32_t height,

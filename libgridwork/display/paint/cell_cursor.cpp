@@ -15,8 +15,7 @@
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
 #include "host/texts.h"
-#include "interaction/edit_line/cell_entry_text.h"
-#include "interaction/page_breaks.h"
+#include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"
@@ -133,10 +132,10 @@ void SSUpdateStatusLine(SSContext* ctx, const SSCoord* cell) {
   }
   if (g->options & docopt::kShowPageBreaks) {
     int32_t pageRow = 0, pageCol = 0;
-    getPageNum(ctx, cell->row, cell->column, &pageRow, &pageCol);
+    FrontGetPageNum(ctx, cell->row, cell->column, &pageRow, &pageCol);
     w->pageOfCurrentCell[0] = pageRow;
     w->pageOfCurrentCell[1] = pageCol;
-    text = getDspPageNum(ctx, pageRow, pageCol);
+    text = FrontGetDspPageNum(ctx, pageRow, pageCol);
     zoomNote = false;
   }
   if (const SSNameEntry* link = CellInExtRange(ctx, cell->sheet, cell->row, cell->column, 0)) {

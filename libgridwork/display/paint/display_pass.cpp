@@ -24,8 +24,6 @@
 #include "host/tasks.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
-#include "interaction/edit_line/edit_strip.h"
-#include "interaction/page_breaks.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/java_client/java_followups.h"
@@ -96,7 +94,7 @@ bool PaintWindow(SSContext* ctx, int index) {
     if (damaged && firstChangedRow != -1) {
       cleanUpDisplay(ctx, 0, 0, 0, 0);
       FrontRepost(ctx, 1);
-      if (WinFlag(w, SSWinFlag::kRefit)) ssRepositionEditWindow(ctx, w);
+      if (WinFlag(w, SSWinFlag::kRefit)) FrontRepositionEditWindow(ctx, w);
       return true;
     }
     if (damaged)
@@ -107,7 +105,7 @@ bool PaintWindow(SSContext* ctx, int index) {
   RedispAll(ctx, &pass);
   if (WinFlag(w, SSWinFlag::kInterrupted)) return false;
   if (damaged || firstChangedRow != -1) FrontRepost(ctx, 1);
-  if (WinFlag(w, SSWinFlag::kRefit)) ssRepositionEditWindow(ctx, w);
+  if (WinFlag(w, SSWinFlag::kRefit)) FrontRepositionEditWindow(ctx, w);
   return true;
 }
 
@@ -135,7 +133,7 @@ void SSUpdateDisplay(SSContext* ctx) {
     SetFlag(ctx, ctxflag::kViewNamesChanged, false);
   }
   if (TestFlag(ctx, ctxflag::kPageBreaksChanged)) {
-    SSGetPageBreaks(ctx, 1, 1, 0, 0);
+    FrontGetPageBreaks(ctx, 1, 1, 0, 0);
     if (ssInJavaMode(ctx)) SSJVUpdatePageBreaks(ctx);
     SetFlag(ctx, ctxflag::kPageBreaksChanged, false);
   }
@@ -223,7 +221,7 @@ void ssPageRedraw(SSContext* ctx, int verify) {
   NewColDesc(ctx, 0, w->numScrCols);
   NewRowDesc(ctx, 0, w->numScrRows, 1);
   RedrawGridWithoutData(ctx);
-  ssRepositionEditWindow(ctx, w);
+  FrontRepositionEditWindow(ctx, w);
   SetFlag(ctx, ctxflag::kRedisplayAllObjects);
   SetWinFlag(w, SSWinFlag::kRowHeaderPlain);
   SetWinFlag(w, SSWinFlag::kColHeaderPlain);

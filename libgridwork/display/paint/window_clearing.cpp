@@ -11,8 +11,8 @@
 #include "display/window_fit.h"
 #include "display/window_sizing.h"
 #include "host/x11.h"
-#include "interaction/edit_line/edit_strip.h"
 #include "model/cell_store.h"
+#include "model/current_window.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/window_record.h"
@@ -107,7 +107,7 @@ void ClearScreenAndDraw(SSContext* ctx) {
 void RedispWithGridAddr(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (!w) return;
-  SSCreateRowColWin(ctx, w->xWindow, 0, w->lineEditor.lineHeight);
+  FrontCreateRowColWin(ctx, w->xWindow, 0, w->lineEditor.lineHeight);
   GorchWindow(ctx);
   VfyWindow(ctx);
   ClearGridAndDraw(ctx);

@@ -96,6 +96,10 @@ int makeRngRelative(SSContext* ctx, SSRelRange* range, SSCoord origin);
 int absolutifyRRng(SSContext* ctx, SSRelRange* range);
 int resolveRRng(SSContext* ctx, const SSRelRange* range, SSRelRange* out, SSCoord origin);
 
+// The external link whose target range holds the cell (mode 0) or starts
+// at it (other modes), null when none.
+const SSNameEntry* CellInExtRange(SSContext* ctx, int sheet, int32_t row, int column, int mode);
+
 // Installs the compiler's, the formula links' and the grid's name hooks.
 void ssInstallNameHooks();
 

@@ -108,24 +108,4 @@ int ssGetCellEntryStr(SSContext* ctx, int16_t column, int32_t row, int16_t sheet
   return 0;
 }
 
-const SSNameEntry* CellInExtRange(SSContext* ctx, int sheet, int32_t row, int column, int mode) {
-  const SSDocGlobals* g = ctx->docGlobals;
-  if (!g || g->handles[handle::kNames] == 0 || !ctx->curWin) return nullptr;
-  const auto list = static_cast<uint32_t>(g->handles[handle::kNames]);
-  const SSCoord origin = ctx->curWin->currentCell;
-  for (int32_t i = 0; i < zSizeArray(ctx, list); ++i) {
-    const auto id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
-    const SSNameEntry* e = NameEntry(ctx, id);
-    if (!e || e->linkSerial == 0 || !e->sourcePath || !*e->sourcePath || !nameIsValid(ctx, id))
-      continue;
-    SSRange r{};
-    getRngFromNameP(ctx, e, &r, origin);
-    const bool inRange = row >= r.firstRow && row <= r.lastRow && column >= r.firstColumn &&
-                         column <= r.lastColumn && sheet >= r.firstSheet && sheet <= r.lastSheet;
-    const bool atFirst = row == r.firstRow && column == r.firstColumn && sheet == r.firstSheet;
-    if (mode == 0 ? inRange : atFirst) return e;
-  }
-  return nullptr;
-}
-
 }  // namespace gridwork

@@ -17,9 +17,6 @@ struct SSNameEntry;
 void WrtEntry(SSContext* ctx, int typed);
 // The entry form of a cell alone (at most 1,096 characters); 0.
 int ssGetCellEntryStr(SSContext* ctx, int16_t column, int32_t row, int16_t sheet, std::string* out);
-// The external link whose target range holds the cell (mode 0) or starts
-// at it (other modes), null when none.
-const SSNameEntry* CellInExtRange(SSContext* ctx, int sheet, int32_t row, int column, int mode);
 
 // Sets the best width of the column (height of the row) for its contents; 0.
 int ssSetBestColWidth(SSContext* ctx, int column);
