@@ -20,6 +20,7 @@
 #include "host/suite_libs.h"
 #include "host/tasks.h"
 #include "host/x11.h"
+#include "interaction/host_windows.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"
 #include "model/doc_names.h"
@@ -32,7 +33,6 @@
 #include "sheet_window_bench.h"
 #include "shell/context_init.h"
 #include "shell/export_table.h"
-#include "shell/host_windows.h"
 
 // Rectangle fills of the module's own code (the link wraps XFillRectangle).
 long gFills = 0;

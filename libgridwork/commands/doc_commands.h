@@ -37,8 +37,6 @@ void SSMoxExport(SSContext* ctx, MoxData args);
 
 // 1180: [path, integer], read-only request, keep-calculation-off flag.
 void SSMoxOpenFile(SSContext* ctx, MoxData pathArgs, MoxData readOnly, MoxData keepCalcOff);
-// Reloads the document from its path.
-void SSRevert(SSContext* ctx, int keepCalcOff);
 // 1085.
 void SSMoxRevert(SSContext* ctx);
 // The path becomes document path, display name, link path and file name.

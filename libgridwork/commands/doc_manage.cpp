@@ -19,8 +19,10 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "interaction/dialog_pokes.h"
+#include "interaction/host_windows.h"
 #include "interaction/key_bindings.h"
 #include "interaction/popup_menu.h"
+#include "interaction/shell_hooks.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"
 #include "model/doc_names.h"
@@ -33,8 +35,6 @@
 #include "objects/sheet_object.h"
 #include "restructure/transfers.h"
 #include "runtime/error_codes.h"
-#include "shell/host_windows.h"
-#include "shell/shutdown.h"
 #include "state/macro_state.h"
 
 namespace gridwork {
@@ -243,7 +243,7 @@ MoxData SSMoxDeleteDoc(SSContext* ctx, int32_t, const SSMoxArgs&) {
   return 0;
 }
 MoxData SSMoxExit(SSContext* ctx, int32_t, const SSMoxArgs&) {
-  return WqMakeIntData(gridwork::SSMoxExit(ctx));
+  return WqMakeIntData(ShellExit(ctx));
 }
 MoxData SSMoxExtDocInfo(SSContext* ctx, int32_t, const SSMoxArgs& args) {
   return gridwork::SSMoxExtDocInfo(ctx, args[1]);

@@ -13,6 +13,8 @@
 #include "host/texts.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
+#include "interaction/host_windows.h"
+#include "interaction/shell_hooks.h"
 #include "model/current_window.h"
 #include "model/doc_names.h"
 #include "model/doc_open.h"
@@ -23,10 +25,6 @@
 #include "objects/object_release.h"
 #include "printing/print_preview.h"
 #include "restructure/transfers.h"
-#include "shell/context_init.h"
-#include "shell/doc_release.h"
-#include "shell/host_windows.h"
-#include "shell/task_entry.h"
 #include "state/macro_state.h"
 
 namespace gridwork {
@@ -99,49 +97,11 @@ void SSMoxOpenFile(SSContext* ctx, MoxData pathArgs, MoxData readOnlyArg, MoxDat
     ssSetDocumentPath(ctx, path.c_str());
     if (!TestFlag(ctx, ctxflag::kEmbedded)) UpdateWinTitle(ctx, 0, 1);
     ssPokeDialogs(ctx, 10306, path.c_str());
-    SSRevert(ctx, keepCalcOff);
+    ShellRevert(ctx, keepCalcOff);
   }
   UndoStart(ctx, SSUndoKind::kNone);
   UndoEnd(ctx);
   SetDocFlag(ctx, docflag::kRedisplayPending);
-}
-
-void SSRevert(SSContext* ctx, int keepCalcOff) {
-  EditOff(ctx);
-  SetFlag(ctx, ctxflag::kReloading);
-  SSExitClipboard(ctx);
-  SSPreviewExit(ctx);
-  SSCloseAllChartObjs(ctx);
-  // The names outlive the document they belong to.
-  const std::string path = ssDocText(ctx, textbuf::kFullPath);
-  const std::string displayName = ssDocText(ctx, textbuf::kDisplayName);
-  const std::string docName = ssDocText(ctx, textbuf::kDocName);
-  SSFreeDocSpecificStuff(ctx);
-  SetModifiedState(ctx, 0);
-  SetFlag(ctx, ctxflag::kHasFile, !path.empty() && ssFileExists(path.c_str()) != 0);
-  ssReInitDocStuff(ctx);
-  ssSetDocText(ctx, textbuf::kFullPath, path.c_str());
-  ssSetDocText(ctx, textbuf::kDisplayName, displayName.c_str());
-  ssSetDocText(ctx, textbuf::kDocName, docName.c_str());
-  WqSSSetFuncCallCounter(OwnerTask(ctx), 0);
-  if (ctx->curWin != nullptr) {
-    ctx->curWin->currentCell = SSCoord{};
-    ctx->curWin->topLeft = SSCoord{};
-    ctx->curWin->origin.scrolledWidth = 0;
-    ctx->curWin->origin.scrolledHeight = 0;
-  }
-  const bool wasKeepCalcOff = DocFlag(ctx, docflag::kKeepCalcOff);
-  SetDocFlag(ctx, docflag::kKeepCalcOff, keepCalcOff != 0);
-  ctx->exitCode = 0;
-  const int started = SSinit(ctx, 0, nullptr);
-  SetDocFlag(ctx, docflag::kKeepCalcOff, wasKeepCalcOff);
-  // A file that can no longer be read leaves the new, empty document; the
-  // caller is told rather than shown an empty sheet as the reloaded one.
-  if (started == 0 && ctx->exitCode != 0) {
-    const int32_t code = ctx->exitCode;
-    ctx->exitCode = 0;
-    SSMoxAbort(ctx, code, path.c_str(), nullptr);
-  }
 }
 
 void SSMoxRevert(SSContext* ctx) {
@@ -152,7 +112,7 @@ void SSMoxRevert(SSContext* ctx) {
   ssPokeDialogs(ctx, 10317, path.c_str());
   if (!DocFlag(ctx, docflag::kNoNotice) && !TestFlag(ctx, ctxflag::kEmbedded))
     FSPokeAll(path.c_str(), 6);
-  SSRevert(ctx, 0);
+  ShellRevert(ctx, 0);
   WqRmBackupFile(path.c_str());
 }
 

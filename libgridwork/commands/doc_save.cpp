@@ -20,6 +20,7 @@
 #include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "files/dump_file.h"
+#include "files/save_tidy.h"
 #include "host/files.h"
 #include "host/prefs.h"
 #include "host/tasks.h"
@@ -32,7 +33,6 @@
 #include "model/ss_context.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
-#include "shell/doc_teardown.h"
 #include "state/macro_state.h"
 
 namespace gridwork {

@@ -20,12 +20,11 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "interaction/message_loop.h"
+#include "interaction/shell_hooks.h"
 #include "model/instance_registry.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
-#include "shell/instance_life.h"
-#include "shell/shutdown.h"
 
 namespace gridwork {
 namespace {
@@ -49,7 +48,7 @@ bool StillLive(const SSContext* ctx, int32_t uid) {
 void BindOwnContext(TaskId task, int32_t ownUid) {
   SSContext* own = nullptr;
   if (ownUid != 0 && ::SSGetSSXFromUid(ownUid, &own) != 0) ownUid = 0;
-  WqSetTaskSSXData(task, ownUid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
+  WqSetTaskSSXData(task, ownUid, ShellFreeTaskInstances(), &::WqGetPIDfromSSX);
 }
 
 // Runs the command in the sheet's context; errors come back as exceptions.
@@ -126,7 +125,7 @@ MoxData Call(MoxData args) {
     if (target <= 0 || target >= WQ_MAX_TASKS) Refuse(kMsgNotSheetTask, nullptr, nullptr);
     ownUid = WqGetTaskSSXData(target);
     const int32_t instanceUid = WqIntFromDataPtr(element[0]);
-    WqSetTaskSSXData(target, instanceUid, &::WqFreeSSXbyPID, &::WqGetPIDfromSSX);
+    WqSetTaskSSXData(target, instanceUid, ShellFreeTaskInstances(), &::WqGetPIDfromSSX);
     if (::SSGetSSXFromUid(instanceUid, &ctx) != 0) {
       BindOwnContext(target, ownUid);
       Refuse(kMsgNotSheetTask, nullptr, nullptr);
@@ -207,7 +206,7 @@ MoxData Call(MoxData args) {
   }
   // Closing the last window ended the document: its context goes now that
   // nothing of the call uses it any more.
-  if (DocFlag(ctx, docflag::kShutDownPending)) SSShutDown(ctx);
+  if (DocFlag(ctx, docflag::kShutDownPending)) ShellShutDown(ctx);
   // The sheet task waits in its message loop: a wake lets it paint what the
   // command changed, arm the timers it made, or end when the command closed
   // its document.

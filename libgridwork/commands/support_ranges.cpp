@@ -12,13 +12,13 @@
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/tasks.h"
+#include "interaction/message_loop.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/instance_registry.h"
 #include "model/messages/macro_errors.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
-#include "shell/task_entry.h"
 #include "state/macro_state.h"
 
 namespace gridwork {

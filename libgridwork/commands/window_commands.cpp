@@ -18,6 +18,7 @@
 #include "host/texts.h"
 #include "host/x11.h"
 #include "interaction/edit_line/edit_drawing.h"
+#include "interaction/host_windows.h"
 #include "interaction/zoom_switch.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
@@ -28,7 +29,6 @@
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "model/zarray.h"
-#include "shell/host_windows.h"
 #include "views/named_views.h"
 
 namespace gridwork {

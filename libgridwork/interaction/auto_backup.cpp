@@ -8,12 +8,12 @@
 
 #include "display/pointer_shapes.h"
 #include "files/dump_file.h"
+#include "files/save_tidy.h"
 #include "host/files.h"
 #include "host/texts.h"
 #include "interaction/timed_activities.h"
 #include "model/doc_names.h"
 #include "model/ss_context.h"
-#include "shell/doc_teardown.h"
 
 namespace gridwork {
 

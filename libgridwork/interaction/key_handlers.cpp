@@ -16,6 +16,7 @@
 #include "interaction/cell_picks.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/goto_moves.h"
+#include "interaction/host_windows.h"
 #include "interaction/key_bindings.h"
 #include "interaction/point_mode.h"
 #include "interaction/work_events.h"
@@ -35,7 +36,6 @@
 #include "objects/chart_updates.h"
 #include "objects/object_screen.h"
 #include "restructure/copy_paste.h"
-#include "shell/host_windows.h"
 
 namespace gridwork {
 

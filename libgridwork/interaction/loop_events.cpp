@@ -15,6 +15,7 @@
 #include "host/x11.h"
 #include "interaction/edit_line/edit_session.h"
 #include "interaction/edit_line/edit_text.h"
+#include "interaction/host_windows.h"
 #include "interaction/key_bindings.h"
 #include "interaction/message_loop.h"
 #include "interaction/timed_activities.h"
@@ -27,7 +28,6 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "printing/print_preview.h"
-#include "shell/host_windows.h"
 
 namespace gridwork {
 

@@ -3,6 +3,7 @@
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "interaction/message_loop.h"
+#include "interaction/shell_hooks.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -14,7 +15,6 @@
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "restructure/copy_paste.h"
-#include "shell/shutdown.h"
 
 namespace gridwork {
 
@@ -28,7 +28,7 @@ int32_t SSTalkToMox(SSContext* ctx) {
   ssSetMoxMacroWin(ctx);
   switch (code) {
     case kRequestClose:
-      if (SSMoxExit(ctx) != 0) {
+      if (ShellExit(ctx) != 0) {
         MoxRet(0);
         THIMexit(0);
       }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "display/paint/display_pass.h"
 #include "display/paint/selection_highlight.h"
 #include "display/pointer_shapes.h"
 #include "display/scroll_bars.h"
@@ -23,6 +24,8 @@
 #include "interaction/cell_hooks.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_session.h"
+#include "interaction/host_windows.h"
+#include "interaction/shell_hooks.h"
 #include "interaction/timed_activities.h"
 #include "interaction/zoom_switch.h"
 #include "model/current_window.h"
@@ -35,11 +38,10 @@
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "model/zarray.h"
 #include "objects/object_screen.h"
 #include "restructure/external_links.h"
 #include "restructure/transfers.h"
-#include "shell/host_windows.h"
-#include "shell/shutdown.h"
 #include "state/interaction_state.h"
 
 namespace gridwork {
@@ -122,7 +124,7 @@ bool anyRepaintInterrupted(const SSContext* ctx) {
 // The close key's request: the window closes as a close request does.
 void closeRequested(SSContext* ctx) {
   SetFlag(ctx, ctxflag::kCloseRequest, false);
-  if (SSMoxExit(ctx) != 0) THIMexit(0);
+  if (ShellExit(ctx) != 0) THIMexit(0);
 }
 
 // Step 7: the edit lines show the current cells again.
@@ -342,6 +344,12 @@ int SSUImain(SSContext* ctx) {
     if (!stillMine(top, uid)) THIMexit(0);
     refreshEditLines(ctx);
   }
+}
+
+void ssMainLoop(SSContext* ctx) {
+  SSUpdateDisplay(ctx);
+  SetFlag(ctx, ctxflag::kTempArraysInUse, false);
+  Janitor(ctx);
 }
 
 }  // namespace gridwork

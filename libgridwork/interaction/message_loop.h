@@ -35,6 +35,10 @@ inline constexpr int32_t kWake = 210;  // no action: the loop only takes another
 
 // One pass of the loop; non-zero to let the caller paint.
 int SSUImain(SSContext* ctx);
+// The screen brought up to date after a pass (also inside a nested loop of a
+// drag or a range prompt), the scratch arrays free again and the document's
+// arrays tidied.
+void ssMainLoop(SSContext* ctx);
 // Routes one X event to an editor, a header, the tab strip, the preview or
 // the work area; non-zero when the display changed.
 int SSXEvent(SSContext* ctx, const void* xEvent, SSStrokeState* stroke);

@@ -100,6 +100,10 @@ void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w) {
   w->objectCount = 0;
 }
 
+void SSFreeWindowStuff(SSContext* ctx) {
+  if (ctx->curWin) ssFreeWindowBuffers(ctx, ctx->curWin);
+}
+
 // The reset does not keep the screen arrays and bitmaps; they are freed
 // here rather than lost, and the callers give the record new ones.
 void ssInitWinVars(SSContext* ctx, int n) {

@@ -184,6 +184,8 @@ void ssRepointEditors(SSContext* ctx);
 void ssGiveWindowBitmaps(SSContext* ctx, SSWindowRec& w);
 // Frees the record's screen arrays and bitmaps and its object array.
 void ssFreeWindowBuffers(SSContext* ctx, SSWindowRec* w);
+// The same for the current window, when there is one.
+void SSFreeWindowStuff(SSContext* ctx);
 // Copies every window's settings into its saved record.
 void SaveWinInfo(SSContext* ctx);
 // Grows the saved records to at least n (new ones zeroed, with the edit-line

@@ -10,12 +10,12 @@
 #include "files/dump_file.h"
 #include "files/dump_sections.h"
 #include "files/link_lists.h"
+#include "files/save_tidy.h"
 #include "host/doc_links.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/doc_names.h"
 #include "model/ss_context.h"
-#include "shell/doc_teardown.h"
 
 namespace gridwork {
 

@@ -12,6 +12,7 @@
 #include "display/paint/drawing_contexts.h"
 #include "display/ref_dep_lists.h"
 #include "display/window_regions.h"
+#include "files/save_tidy.h"
 #include "files/window_info.h"
 #include "formula/compiler/function_table.h"
 #include "formula/compiler/vocabulary.h"
@@ -35,7 +36,6 @@
 #include "printing/print_units.h"
 #include "restructure/transfers.h"
 #include "shell/doc_release.h"
-#include "shell/doc_teardown.h"
 #include "shell/screen_metrics.h"
 
 namespace gridwork {

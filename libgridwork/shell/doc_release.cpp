@@ -2,6 +2,7 @@
 // real-time items go; the undo journal's file is closed and deleted.
 #include "shell/doc_release.h"
 
+#include "files/save_tidy.h"
 #include "formula/recalc/cell_timers.h"
 #include "functions/lookup_index.h"
 #include "host/interpreter.h"

@@ -8,6 +8,7 @@
 #include "display/paint/selection_highlight.h"
 #include "host/files.h"
 #include "host/tasks.h"
+#include "interaction/host_windows.h"
 #include "interaction/key_bindings.h"
 #include "model/current_window.h"
 #include "model/doc_names.h"
@@ -16,7 +17,6 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "restructure/transfers.h"
-#include "shell/host_windows.h"
 #include "shell/instance_life.h"
 
 namespace gridwork {

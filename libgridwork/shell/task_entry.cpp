@@ -16,6 +16,7 @@
 #include "display/pointer_shapes.h"
 #include "display/tabs/sheet_tabs.h"
 #include "files/dump_file.h"
+#include "files/save_tidy.h"
 #include "files/wp_export.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
@@ -30,6 +31,7 @@
 #include "host/x11.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_fonts.h"
+#include "interaction/host_windows.h"
 #include "interaction/message_loop.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"
@@ -51,8 +53,6 @@
 #include "restructure/external_links.h"
 #include "shell/batch_actions.h"
 #include "shell/context_init.h"
-#include "shell/doc_teardown.h"
-#include "shell/host_windows.h"
 #include "shell/instance_life.h"
 #include "shell/screen_metrics.h"
 #include "shell/task_switches.h"
@@ -98,12 +98,6 @@ void SSExecuteHookMacro(SSContext*) {
   MoxCallByName("run_win_hook$", &result, 1, arg);
   WqFreeData(arg);
   WqFreeData(result);
-}
-
-void ssMainLoop(SSContext* ctx) {
-  SSUpdateDisplay(ctx);
-  SetFlag(ctx, ctxflag::kTempArraysInUse, false);
-  Janitor(ctx);
 }
 
 namespace {

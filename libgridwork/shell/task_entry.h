@@ -1,7 +1,6 @@
 // The sheet task's life: the entry SSruzudid (never returns), start-up
 // (SSinit: switches, open and lock, load or a new document of sheets 0-3,
-// the batch actions) and what follows the load (ssInitLoadStuff), and one
-// pass of the main loop.
+// the batch actions) and what follows the load (ssInitLoadStuff).
 #pragma once
 
 #include <cstdint>
@@ -22,7 +21,6 @@ int SSinit(SSContext* ctx, int argc, char** argv);
 int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
                     const std::string& viewName, const std::string& exportPath, int runHook);
 
-void ssMainLoop(SSContext* ctx);
 // Calls "run_win_hook$" with the integer 0.
 void SSExecuteHookMacro(SSContext* ctx);
 // The view and sheet of a start-up export's view text: "sheet:view" through

@@ -15,6 +15,7 @@
 #include "host/java_fonts.h"
 #include "host/texts.h"
 #include "interaction/command_status.h"
+#include "interaction/host_windows.h"
 #include "interaction/scroll_steps.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
@@ -33,7 +34,6 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "restructure/transfers.h"
-#include "shell/host_windows.h"
 #include "views/view_spans.h"
 
 namespace gridwork {

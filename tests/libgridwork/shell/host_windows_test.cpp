@@ -1,5 +1,5 @@
 // Window titles and removing a window, on windows without host windows.
-#include "shell/host_windows.h"
+#include "interaction/host_windows.h"
 
 #include <gtest/gtest.h>
 

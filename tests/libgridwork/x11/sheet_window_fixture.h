@@ -16,6 +16,7 @@
 #include "host/tasks.h"
 #include "host/testing/x11_testing.h"
 #include "host/x11.h"
+#include "interaction/host_windows.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/doc_names.h"
@@ -27,7 +28,6 @@
 #include "runtime/font_metrics.h"
 #include "shell/context_init.h"
 #include "shell/export_table.h"
-#include "shell/host_windows.h"
 #include "shell/instance_life.h"
 
 namespace gridwork::testing {

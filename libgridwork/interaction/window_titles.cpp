@@ -8,6 +8,7 @@
 #include "host/texts.h"
 #include "host/widgets.h"
 #include "host/x11.h"
+#include "interaction/host_windows.h"
 #include "model/attr_accessors.h"
 #include "model/current_window.h"
 #include "model/doc_names.h"
@@ -15,7 +16,6 @@
 #include "model/java_client/java_notes.h"
 #include "model/ss_context.h"
 #include "model/units.h"
-#include "shell/host_windows.h"
 
 namespace gridwork {
 namespace {

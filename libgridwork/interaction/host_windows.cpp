@@ -1,7 +1,7 @@
 // Host windows of the sheet windows: making, resizing, closing (host_windows.h).
 #include <initializer_list>
 
-#include "shell/host_windows.h"
+#include "interaction/host_windows.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,7 +31,6 @@
 #include "model/units.h"
 #include "model/zarray.h"
 #include "objects/object_screen.h"
-#include "shell/doc_teardown.h"
 
 namespace gridwork {
 namespace {
