@@ -1,8 +1,10 @@
 // The OLAP front end against the server stand-in: KD_SUBNM@ of a cached
 // 1,000-element subset, 10,000 times through kd5sqv and the client's cache
-// (the goal: within 1 s); and a browser retrieval of a 200 x 50 view, all its
+// (the goal: within 1 s); a browser retrieval of a 200 x 50 view, all its
 // values and all its formulas in chunks (the view's slice before it is laid
-// into a sheet).
+// into a sheet); and the saved 200 x 50 view laid into a sheet task, as
+// values (KD_VIEW_DATA@, the goal: within 2 s) and as formulas
+// (KD_VIEW_SLICE@, within 4 s).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,9 +18,13 @@
 #define GW_KD5SERVER GW_BINARY_DIR "/tools/kd5server/kd5server"
 #include "../../tests/support/kd5_server_fixture.h"
 #include "host/interpreter.h"
+#include "host/suite_libs.h"
+#include "host/tasks.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
+#include "host/testing/tasks_testing.h"
 #include "macros/mox_install.h"
+#include "shell/export_table.h"
 
 namespace {
 
@@ -158,5 +164,96 @@ void BM_ViewFormulasInChunks(benchmark::State& state) {
   Browse(state, "KD_BROWSER_FORMULAS$", "KD_BROWSER_GET_NEXT_FORMULA_CHUNK$");
 }
 BENCHMARK(BM_ViewFormulasInChunks)->Unit(benchmark::kMillisecond);
+
+// A sheet task of an empty document and the server stand-in, made once: the host's other
+// benchmarks reset the interpreter, so each run installs the modules again.
+struct ViewSheet {
+  ViewSheet() {
+    if (WqHostStart("olap-bench") == 0) return;
+    char pattern[] = "/tmp/gw-kd5v-XXXXXX";
+    dir = mkdtemp(pattern);
+    std::filesystem::create_directory(dir + "/home");
+    server = std::make_unique<gwtest::Kd5Server>(BenchCubeFile(dir), dir, "Bench");
+    if (server->port() == 0) return;
+    const std::string doc = dir + "/view.ms";
+    std::ofstream(doc) << "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                          "Spreadsheet Dump Rev 4.41 Line Length 80\n*END SPREADSHEETS\n";
+    const WqShlibFunc* table = SSGetExportTable();
+    WqSetModuleExports(WQ_APP_SPREADSHEET, table);
+    const char* argv[] = {"gridwork", "-f", doc.c_str(), nullptr};
+    auto entry = reinterpret_cast<WqTaskEntry>(WqFindExport(table, "SSruzudid"));
+    const TaskId task = WqStartTask("olap-bench-sheet", entry, 3, argv, WQ_APP_SPREADSHEET);
+    if (task == 0 || !hosttest::WaitTaskReady(task, 20000)) return;
+    uid = DezoUIDPid(task);
+    ready = true;
+  }
+  std::string dir;
+  std::unique_ptr<gwtest::Kd5Server> server;
+  int32_t uid = 0;
+  bool ready = false;
+};
+
+ViewSheet& TheViewSheet() {
+  static ViewSheet sheet;
+  return sheet;
+}
+
+MoxData Names(std::initializer_list<const char*> names) {
+  MoxData a = WqMakeArray(0);
+  int32_t i = 0;
+  for (const char* n : names) a = WqAddStrToArray(a, i++, n);
+  return a;
+}
+
+// Calls by name with an argument array, which the call takes over; the status.
+int32_t CallWith(const char* name, std::initializer_list<MoxData> args) {
+  MoxData list = WqMakeArray(0), result = 0;
+  int32_t i = 0;
+  for (MoxData a : args) list = WqWriteArray(list, i++, a);
+  const int32_t status = MoxCallByNameMoxArgArray(name, &result, list);
+  WqFreeData(result);
+  WqFreeData(list);
+  return status;
+}
+
+void LayView(benchmark::State& state, const char* macro, bool formulas) {
+  ViewSheet& v = TheViewSheet();
+  if (!v.ready) return state.SkipWithError("no sheet task or server");
+  hosttest::ResetInterpreter();
+  WqSetModuleExports(WQ_APP_SPREADSHEET, SSGetExportTable());
+  if (SSMoxInstall() != 0) return state.SkipWithError("the modules did not install");
+  MoxbSetMacroSheet(v.uid);
+  hosttest::SetPreferenceByName("kd5_admin_dir@", v.dir);
+  hosttest::SetPreferenceByName("kd5_home_dir@", v.dir + "/home");
+  if (CallWith("KD_LOGIN@", {S("Bench"), S("anna"), S("apple")}) != 0)
+    return state.SkipWithError("no login");
+  // Rows down, Cols across, every element, fixed with 2 places, borders and a minimum width.
+  if (CallWith(
+          "KD_VIEW_DEFINE@",
+          {S("Bench:Wide"), S("Whole"), WqMakeIntData(0), WqMakeIntData(0), WqMakeIntData(1),
+           WqMakeIntData(1), WqMakeIntData(17), WqMakeIntData(2), WqMakeIntData(8), WqMakeArray(0),
+           Names({"Rows"}), Names({"Cols"}), S("Rows"), S("ALL"), S("Cols"), S("ALL")}) != 0)
+    return state.SkipWithError("the view was not defined");
+  for (auto _ : state) {
+    const int32_t status =
+        formulas ? CallWith(macro, {S("Bench:Wide"), S("Whole"), WqMakeIntData(v.uid), 0})
+                 : CallWith(macro, {S("Bench:Wide"), S("Whole")});
+    if (status != 0) return state.SkipWithError("the view was not laid");
+  }
+  CallWith("RT_STOP_ENGINE@", {S("kd5gtwy")});
+  MoxbSetMacroSheet(0);
+  hosttest::SetPreferenceByName("kd5_admin_dir@", "");
+  hosttest::SetPreferenceByName("kd5_home_dir@", "");
+}
+
+void BM_ViewLaidIntoASheetAsValues(benchmark::State& state) {
+  LayView(state, "KD_VIEW_DATA@", false);
+}
+BENCHMARK(BM_ViewLaidIntoASheetAsValues)->Unit(benchmark::kMillisecond);
+
+void BM_ViewLaidIntoASheetAsFormulas(benchmark::State& state) {
+  LayView(state, "KD_VIEW_SLICE@", true);
+}
+BENCHMARK(BM_ViewLaidIntoASheetAsFormulas)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -323,4 +323,39 @@ TEST_F(Kd5MenuTest, OptionsKeepTheDirectoriesAndAskToRestartOnAChange) {
             "4193 [\"Home directory for local KD5 files not specified.\", \"KD5\"]");
 }
 
+// The browse information and the query kept per cube start from the cube's defaults (first
+// dimension down, second across, every element; a query of every value) and give back what was
+// set; the query dialog leaves its query for the dialog's task, which the host lacks.
+TEST_F(Kd5MenuTest, CubeAndQueryInformationStartFromTheCubesDefaults) {
+  Settings();
+  const char* cube = "Sales server:Sales";
+  EXPECT_EQ(Call("KD5_QUERY_DLG$", {S(cube), WqMakeIntData(7), 0, WqMakeIntData(1), S("Region")}),
+            "4193 [\"Not logged into KD5 Server\", \"KD5\"]");
+  ASSERT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("anna"), S("apple")}), "0 1");
+  const std::string layout =
+      "[[[\"Year\", null, [\"ALL\", [], null]]], [[\"Region\", null, [\"ALL\", [], null]]], []]";
+  EXPECT_EQ(Call("KD5_GET_DEFAULT_CUBE_LAYOUT$", {S(cube)}), "0 " + layout);
+  EXPECT_EQ(Call("KD5_GET_CUBE_INFO$", {S(cube)}), "0 [\"Sales server:Sales\", [\"(Unnamed)\", " +
+                                                       layout + ", [0, 1, 0, 1, 16, 0, 0, null]]]");
+  EXPECT_EQ(Call("KD5_SET_CUBE_INFO$", {S(cube), S("kept")}), "0 1");
+  EXPECT_EQ(Call("KD5_SET_CUBE_INFO$", {S("Sales server:Stock"), S("other")}), "0 1");
+  EXPECT_EQ(Call("KD5_SET_CUBE_INFO$", {S(cube), S("kept again")}), "0 1");
+  EXPECT_EQ(Call("KD5_GET_CUBE_INFO$", {S("sales server:SALES")}), "0 \"kept again\"");
+  EXPECT_EQ(SysVar("KD5_cube_dim_list@"),
+            "[[\"Sales server:Stock\", \"other\"], [\"Sales server:Sales\", \"kept again\"]]");
+
+  EXPECT_EQ(Call("KD5_GET_QUERY_INFO$", {S(cube), WqMakeIntData(7)}),
+            "0 [\"\", \"Sales server:Sales\", [[\"ALL\", [], null], [\"ALL\", [], null]], 0, 0, 0, "
+            "null, null, [7, 0, -1]]");
+  // The dialog's task is a builder program the host does not have: its error, with the query
+  // left where the task would read it and Region the dimension to grey.
+  EXPECT_EQ(Call("KD5_QUERY_DLG$", {S(cube), WqMakeIntData(7), 0, WqMakeIntData(1), S("Region")}),
+            "4135 [\"The application builder is not part of this system\", \"KD5Query.mbo\"]");
+  EXPECT_EQ(SysVar("KD5_query_list@"),
+            "[[\"Sales server:Sales\", [\"\", \"Sales server:Sales\", [[\"ALL\", [], null], "
+            "[\"ALL\", [], null]], 0, 0, 0, null, null, [7, 0, 1]]]]");
+  EXPECT_EQ(Call("KD5_SET_QUERY_INFO$", {S(cube), S("mine")}), "0 1");
+  EXPECT_EQ(SysVar("KD5_query_list@"), "[[\"Sales server:Sales\", \"mine\"]]");
+}
+
 }  // namespace

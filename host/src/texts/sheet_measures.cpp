@@ -13,7 +13,8 @@
 //   WQ_PAGE_PAPER_SIZE$(TYPE)    [width, height] in inches, null for Custom
 //   CMYK_TO_RGB@(C, M, Y, K)     [R, G, B], each 255 - min(ink + K, 255);
 //                                the inks may come as one array, or as an
-//                                SS_COLOR@ record [NAME, C, M, Y, K]
+//                                SS_COLOR@ record [NAME, C, M, Y, K];
+//                                WP_CMYK_TO_RGB@ is the same builtin
 //   TASK_IS_JAVA_BASED$(TASK), IS_JAPANESE_BUILD@(), SUPPORTS_AUDIO@()  0
 #include <cmath>
 #include <cstdio>
@@ -151,6 +152,7 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"WQ_PAGE_PAPER_NAME$", &PaperName},
     {"WQ_PAGE_PAPER_SIZE$", &PaperSize},
     {"CMYK_TO_RGB@", &CmykToRgb},
+    {"WP_CMYK_TO_RGB@", &CmykToRgb},
     {"TASK_IS_JAVA_BASED$", &Zero},
     {"IS_JAPANESE_BUILD@", &Zero},
     {"SUPPORTS_AUDIO@", &Zero},
