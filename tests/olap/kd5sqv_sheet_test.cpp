@@ -133,18 +133,11 @@ TEST_F(Kd5SqvSheetTest, AViewIsLaidIntoTheSheetAsValuesAndAsFormulas) {
             "0 1");
   // Preface rows 1-3 and a blank, the Year headings in row 5, the data from B6.
   EXPECT_EQ(Call("KD_VIEW_DATA@", {S(cube), S("By region")}), "0 \"A:B6..A:D9\"");
-  const std::pair<const char*, const char*> shown[] = {{"A:A1", "\"Cube:\""},
-                                                       {"A:B1", "\"Sales\""},
-                                                       {"A:B2", "\"Sales server\""},
-                                                       {"A:B3", "\"kd5gtwy\""},
-                                                       {"A:A6", "\"East\""},
-                                                       {"A:A9", "\"South\""},
-                                                       {"A:D5", "\"All years\""},
-                                                       {"A:B6", "100.0"},
-                                                       {"A:C6", "125.0"},
-                                                       {"A:C7", "75.0"},
-                                                       {"A:D6", "225.0"},
-                                                       {"A:B8", "\"\""}};
+  const std::pair<const char*, const char*> shown[] = {
+      {"A:A1", "\"Cube:\""},     {"A:B1", "\"Sales\""}, {"A:B2", "\"Sales server\""},
+      {"A:B3", "\"kd5gtwy\""},   {"A:A6", "\"East\""},  {"A:A9", "\"South\""},
+      {"A:D5", "\"All years\""}, {"A:B6", "100.0"},     {"A:C6", "125.0"},
+      {"A:C7", "75.0"},          {"A:D6", "225.0"},     {"A:B8", "\"\""}};
   for (const auto& [cell, value] : shown) EXPECT_EQ(Value(cell), std::string("0 ") + value) << cell;
   // Style 17 is the server's fixed format: the data cells take the sheet's fixed style, 2 places.
   EXPECT_EQ(Call("SS_GET_RANGE_STYLE@", {S("A:C6")}), "0 [3, 2, 0]");
