@@ -9,7 +9,9 @@
 // waits, so that it never holds the baton while it waits.
 //
 // One connection serves every sheet task of the process; requests carry the
-// sheet task's uid. Without the setting, or when the server cannot be
+// sheet task's uid. The connector keeps which items it subscribed
+// (feed_items.h), so that the OLAP gateway can tell whether any of its
+// channels is in use. Without the setting, or when the server cannot be
 // reached, the macros fail with 4135 (releasing a task's items is then a
 // no-op). A line longer than 64 KiB from the server ends the connection.
 #include <arpa/inet.h>
@@ -20,12 +22,14 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "../interpreter/host_builtins.h"
+#include "feed_items.h"
 #include "host/feed_wire.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
@@ -46,6 +50,8 @@ struct Connection {
   int fd = -1;
   bool reading = false;  // the connector task runs
   std::string pending;   // bytes received after the last newline
+  // The items sent, (sheet task, row) -> topic; a closed connection ends them.
+  std::map<std::pair<int32_t, int32_t>, std::string> items;
 };
 
 Connection& C() {
@@ -65,6 +71,7 @@ void CloseLocked(Connection& c) {
   if (c.fd >= 0) ::close(c.fd);
   c.fd = -1;
   c.pending.clear();
+  c.items.clear();
 }
 
 // Puts one value of the server into the sheet's real-time row.
@@ -169,7 +176,8 @@ bool Connect(std::string* why) {
   return true;
 }
 
-// Sends the line; 0, or raises the macro's failure.
+// Sends the line; 0, or raises the macro's failure. A subscription sent is
+// kept, a release forgets it.
 MoxData Send(const std::vector<std::string>& fields) {
   std::string why;
   if (!Connect(&why)) {
@@ -188,6 +196,17 @@ MoxData Send(const std::vector<std::string>& fields) {
       return 0;
     }
     sent += static_cast<size_t>(n);
+  }
+  const auto number = [](const std::string& text) {
+    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+  };
+  if (fields[0] == "SUB") {
+    c.items[{number(fields[1]), number(fields[2])}] = fields[3];
+  } else if (fields[0] == "UNSUB") {
+    c.items.erase({number(fields[1]), number(fields[2])});
+  } else if (fields[0] == "TOSS") {
+    const int32_t uid = number(fields[1]);
+    std::erase_if(c.items, [uid](const auto& item) { return item.first.first == uid; });
   }
   return 0;
 }
@@ -250,5 +269,13 @@ constexpr interp::HostBuiltin kBuiltins[] = {
 }  // namespace
 
 std::span<const interp::HostBuiltin> FeedBuiltins() { return kBuiltins; }
+
+bool AnyItemOnTopic(const std::string& prefix) {
+  Connection& c = C();
+  std::lock_guard<std::mutex> guard(c.mu);
+  for (const auto& item : c.items)
+    if (item.second.compare(0, prefix.size(), prefix) == 0) return true;
+  return false;
+}
 
 }  // namespace host::feeds

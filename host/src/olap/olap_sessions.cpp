@@ -1,5 +1,6 @@
 // The client's servers and sessions: the admin file, logins, routing of
-// names, the lists, password change, server saves and the holds.
+// names, the lists, password change, server saves, the holds and the gateway's
+// real-time engine (its channels, and whether any item is subscribed on one).
 #include <charconv>
 #include <fstream>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../feeds/feed_items.h"
 #include "../interpreter/host_builtins.h"
 #include "host/prefs.h"
 #include "olap_connection.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr char kPortPreference[] = "kd5ServerPort";
 constexpr char kAdminPreference[] = "kd5_admin_dir@";
+// The real-time engine of the OLAP gateway: this client's connections.
+constexpr char kGateway[] = "kd5gtwy";
 
 struct Session {
   std::string server;
@@ -305,9 +309,36 @@ MoxData UsingServer7(int32_t, const MoxData*) { return WqMakeIntData(HasSession(
 // connections; stopping it ends every session.
 MoxData StopEngine(int32_t count, const MoxData* args) {
   const std::string engine = TextArg("RT_STOP_ENGINE@", count, args, 0);
-  if (Lower(engine) != "kd5gtwy") Fail("Unknown real-time engine", engine);
+  if (Lower(engine) != kGateway) Fail("Unknown real-time engine", engine);
   EndSessions();
   return WqMakeIntData(1);
+}
+
+// The gateway's real-time channel of a server is the feed topic
+// "kd5gtwy/<server>" (the server's name as its session keeps it): the
+// real-time formulas of its cubes subscribe to it through the host's feed
+// connector.
+std::string Engine(const char* builtin, int32_t count, const MoxData* args) {
+  const std::string engine =
+      count > 0 && args[0] != 0 ? TextArg(builtin, count, args, 0) : std::string(kGateway);
+  if (Lower(engine) != kGateway) Fail("Unknown real-time engine", engine);
+  return kGateway;
+}
+
+// RT_GET_SERVER_CHANNEL$(ENGINE, SERVER): the channel of a server the client
+// is logged into; the client's error for any other.
+MoxData ServerChannel(int32_t count, const MoxData* args) {
+  const std::string engine = Engine("RT_GET_SERVER_CHANNEL$", count, args);
+  const Target t = SessionOf(TextArg("RT_GET_SERVER_CHANNEL$", count, args, 1));
+  const std::string channel = engine + "/" + t.server;
+  return WqMakeStrData(-1, channel.c_str());
+}
+
+// RT_ANY_SPLIT([ENGINE]): 1 while any real-time item on one of the engine's
+// channels is subscribed through the feed connector, else 0.
+MoxData AnySplit(int32_t count, const MoxData* args) {
+  const std::string engine = Engine("RT_ANY_SPLIT", count, args);
+  return WqMakeIntData(host::feeds::AnyItemOnTopic(engine + "/") ? 1 : 0);
 }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
@@ -327,6 +358,8 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"KD_ELOCK@", &KD_ELOCK},
     {"KD5_USING_SERVER7", &UsingServer7},
     {"RT_STOP_ENGINE@", &StopEngine},
+    {"RT_GET_SERVER_CHANNEL$", &ServerChannel},
+    {"RT_ANY_SPLIT", &AnySplit},
 };
 
 }  // namespace
