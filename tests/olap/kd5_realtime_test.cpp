@@ -83,8 +83,7 @@ TEST(Kd5RealTime, ChannelsOfLoggedInServersAndTheirSubscriptions) {
   EXPECT_EQ(Call("RT_GET_SERVER_CHANNEL$", {S("kd5gtwy"), S("Sales server")}),
             "4193 [\"Cannot execute KD5 operations without a server connection.\", \"not "
             "logged into Sales server\"]");
-  EXPECT_EQ(Call("RT_ANY_SPLIT", {S("other")}),
-            "4193 [\"Unknown real-time engine\", \"other\"]");
+  EXPECT_EQ(Call("RT_ANY_SPLIT", {S("other")}), "4193 [\"Unknown real-time engine\", \"other\"]");
   ASSERT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("anna"), S("apple")}), "0 1");
   EXPECT_EQ(Call("RT_GET_SERVER_CHANNEL$", {S("KD5GTWY"), S("sales server")}),
             "0 \"kd5gtwy/Sales server\"");
