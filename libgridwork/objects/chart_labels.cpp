@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "display/row_heights.h"
 #include "model/attr_accessors.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
+#include "objects/display_calls.h"
 #include "runtime/mb_strings.h"
 
 namespace gridwork {
@@ -27,8 +27,8 @@ std::string ssGetWrapTextForBg(SSContext* ctx, uint32_t cell, int32_t row, int c
   MbToWStr(source.c_str(), wide.data());
   // A break may fall inside a word: room for a newline after every byte.
   std::vector<char> lines(2 * source.size() + 2, '\0');
-  getWrapTextHeight(ctx, wide.data(), SS_GET_CELL_FONT_INFO_CP(ctx, c)->word, row, column,
-                    lines.data());
+  DispWrapTextHeight(ctx, wide.data(), SS_GET_CELL_FONT_INFO_CP(ctx, c)->word, row, column,
+                     lines.data());
   std::vector<char> out(lines.size(), '\0');
   WToMbStr(lines.data(), out.data());
   return out.data();

@@ -3,15 +3,16 @@
 
 #include <string>
 
-#include "display/formats/display_text.h"
 #include "formula/eval/value_access.h"
 #include "formula/typed_values.h"
 #include "model/cell_store.h"
+#include "model/formats/date_texts.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_labels.h"
 #include "objects/chart_record.h"
+#include "objects/display_calls.h"
 
 namespace gridwork {
 namespace {
@@ -76,7 +77,7 @@ MoxData ssGetVectorValues(SSContext* ctx, const SSRange* range) {
       out = WqAddStrToArray(out, at, text.c_str());
     } else if ((v.flags & kValueNumber) && !(v.flags & (kValueEmpty | kValueError))) {
       char shown[kDspTextSize] = {};
-      NewDspStr(ctx, id, CellPtr(ctx, id), -1, shown, 1);
+      DispNewDspStr(ctx, id, CellPtr(ctx, id), -1, shown, 1);
       // The blank the screen keeps after a number (room for a closing
       // parenthesis) is no part of a label.
       std::string text(shown);

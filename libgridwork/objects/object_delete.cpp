@@ -3,10 +3,6 @@
 // ever deleted: the flag that says so lives in memory and never in a file.
 #include <cstring>
 
-#include "display/paint/area_regen.h"
-#include "display/paint/cell_cursor.h"
-#include "display/paint/drawing_contexts.h"
-#include "display/window_fit.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
@@ -17,6 +13,7 @@
 #include "model/ss_context.h"
 #include "model/window_record.h"
 #include "objects/chart_series.h"
+#include "objects/display_calls.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
@@ -43,15 +40,15 @@ void handTaskData(SSContext*) { WqSetTaskData(DezoMyPid(), 0, nullptr, nullptr);
 void relayoutWindow(SSContext* ctx, int sheet) {
   ssReFormatGrObjs(ctx, ssWindowViewPtr(ctx));
   if (ssGetNumObjs(ctx, sheet) > 0)
-    ssSetGraphicObjsRgn(ctx);
+    DispSetGraphicObjsRgn(ctx);
   else
-    ssResetWorkRgn(ctx);
+    DispResetWorkRgn(ctx);
 }
 
 void repaint(SSContext* ctx, const SSRect& r) {
   if (r.width <= 0 || r.height <= 0) return;
-  clear_block(ctx, r.x, r.y, r.width, r.height);
-  RegenKey(ctx, r.x, r.y, r.width, r.height);
+  DispClearBlock(ctx, r.x, r.y, r.width, r.height);
+  DispRegenKey(ctx, r.x, r.y, r.width, r.height);
 }
 
 }  // namespace
@@ -301,11 +298,11 @@ int ssCopyMoveObj(SSContext* ctx, SSObject* before, SSObject* o, int handle) {
     SSRect area;
     if (ssObjIsOnScreen(ctx, before) && ssGetObjRectFromWinList(ctx, before, &area)) {
       if (scaled) UnionOfRects(&area, &d, &area);
-      UnDrawOpen(ctx, 0);
-      clear_block(ctx, area.x, area.y, area.width, area.height);
+      DispUnDrawOpen(ctx, 0);
+      DispClearBlock(ctx, area.x, area.y, area.width, area.height);
       if (!scaled) ctx->ui.drag.markExemptObj = o;
       SSFormatGrObjs(ctx);
-      RegenKey(ctx, area.x, area.y, area.width, area.height);
+      DispRegenKey(ctx, area.x, area.y, area.width, area.height);
       ctx->ui.drag.markExemptObj = nullptr;
     } else {
       SSFormatGrObjs(ctx);

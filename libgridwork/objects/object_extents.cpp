@@ -3,13 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "display/paint/painter_services.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "objects/display_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_rects.h"
 #include "objects/sheet_object.h"
@@ -253,7 +253,7 @@ void ssCellRangeInitializeStruct(SSContext* ctx, SSObject* rangeObject, const SS
                                  int32_t x, int32_t y) {
   SSWindowRec* w = ctx->curWin;
   int16_t sr = -1, sc = -1;
-  XYtoCoordinate(ctx, x, y, &sr, &sc);
+  DispXYtoCoordinate(ctx, x, y, &sr, &sc);
   if (sr == -1 || sc == -1) {
     w->rangeDragEdge = 0;
     return;
@@ -310,7 +310,7 @@ void getNewCellObjCoord(SSContext* ctx, SSRect* out, int32_t x, int32_t y) {
   SSWindowRec* w = ctx->curWin;
   if (w->rangeDragEdge == 0) return;
   int16_t sr = -1, sc = -1;
-  XYtoCoordinate(ctx, x, y, &sr, &sc);
+  DispXYtoCoordinate(ctx, x, y, &sr, &sc);
   if (sr == -1 && sc == -1) return;
   if (sr == -1) sr = 0;
   if (sc == -1) sc = 0;

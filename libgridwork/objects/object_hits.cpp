@@ -7,10 +7,11 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "display/pointer_shapes.h"
 #include "host/texts.h"
+#include "model/current_window.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/display_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_lists.h"
 #include "objects/object_marks.h"
@@ -161,7 +162,7 @@ int SSPointerShapeForObj(SSContext* ctx, SSObject* o, int32_t px, int32_t py) {
 
 void SSSetPointerShape(SSContext* ctx, int x, int y) {
   if (TestFlag(ctx, ctxflag::kStrokeActive)) return;
-  SSChangePointer(ctx, SSPointerShapeForObj(ctx, ctx->ui.drag.hotObject, x, y));
+  DispChangePointer(ctx, SSPointerShapeForObj(ctx, ctx->ui.drag.hotObject, x, y));
 }
 
 void ssObjsStatusText(SSContext* ctx, char* out) {

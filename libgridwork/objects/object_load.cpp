@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "display/window_sizing.h"
 #include "host/files.h"
 #include "host/insets.h"
 #include "host/interpreter.h"
@@ -21,6 +20,7 @@
 #include "model/ss_context.h"
 #include "model/units.h"
 #include "model/zarray.h"
+#include "objects/display_calls.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
@@ -223,7 +223,7 @@ void SSInitObjects(SSContext* ctx) {
         o->flags |= objflag::kRedraw;
       }
       if (first) {
-        ssUpdateMilPixelHtWidth(ctx, 1);
+        DispUpdateMilPixelHtWidth(ctx, 1);
         ssTouchDocPosForAllViews(ctx);
         first = false;
       }

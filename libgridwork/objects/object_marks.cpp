@@ -5,13 +5,13 @@
 
 #include <cstring>
 
-#include "display/paint/drawing_contexts.h"
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
+#include "objects/display_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_lists.h"
@@ -52,7 +52,7 @@ int currentSheet(SSContext* ctx) { return ctx->curWin ? ctx->curWin->currentCell
 
 void drawMarks(SSContext* ctx, SSWinObjEntry* e) {
   if (Dpy == nullptr || ctx->screen.dspGC == nullptr || ctx->curWin->xWindow == 0) return;
-  SetXORMode(ctx);
+  DispSetXORMode(ctx);
   SSRect squares[8];
   ssObjHandleSquares(SSRect{e->x, e->y, e->width, e->height}, squares);
   for (const SSRect& s : squares)

@@ -5,12 +5,11 @@
 
 #include <vector>
 
-#include "display/paint/drawing_contexts.h"
-#include "display/window_fit.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
 #include "model/view_record.h"
 #include "model/window_record.h"
+#include "objects/display_calls.h"
 #include "objects/inset_calls.h"
 #include "objects/object_geometry.h"
 #include "objects/object_lists.h"
@@ -119,9 +118,9 @@ void SSFormatGrObjs(SSContext* ctx) {
   if (view == nullptr) return;
   ssReFormatGrObjs(ctx, view);
   if (ssGetNumObjs(ctx, view->sheet) > 0)
-    ssSetGraphicObjsRgn(ctx);
+    DispSetGraphicObjsRgn(ctx);
   else
-    ssResetWorkRgn(ctx);
+    DispResetWorkRgn(ctx);
 }
 
 void ssReComputeObjectSizes(SSContext* ctx) {
@@ -171,8 +170,8 @@ void SSClipRectToWin(SSContext* ctx, SSRect* rect) {
 }
 
 void SSResetGC(SSContext* ctx) {
-  ResetXORMode(ctx);
-  SSResetColors(ctx);
+  DispResetXORMode(ctx);
+  DispResetColors(ctx);
 }
 
 void ssForgetObjectsOnScreen(SSContext* ctx, int markRedraw) {
