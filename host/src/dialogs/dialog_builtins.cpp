@@ -2,7 +2,9 @@
 // DB_ builtins read and change a box's controls, show it and tell how it
 // ended. A box is named by its DIALOG_BOX_ record (or its id); null names
 // the box whose callback is running.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "host/interpreter.h"
 #include "host/notices.h"
 #include "host/tasks.h"
+#include "table_control.h"
 
 namespace host::dialogs {
 namespace {
@@ -104,6 +107,24 @@ MoxData DbTitle(int32_t n, const MoxData* a) {
   const int32_t id = BoxArg(n, a, "DB_TITLE@");
   const std::string title = TextArg(n, a, 1);
   WithDialog(id, [&](Dialog& d) { d.title = title; });
+  return 0;
+}
+
+// DB_ICON@(DBOX, NAME): the window's icon, the X bitmap NAME of the
+// dialog folder; DB_ICON_TITLE@(DBOX, TEXT): the icon's title.
+MoxData DbIcon(int32_t n, const MoxData* a) {
+  const int32_t id = BoxArg(n, a, "DB_ICON@");
+  const std::string name = TextArg(n, a, 1);
+  if (!name.empty() && ResourceFile(name, ".xbm").empty())
+    MoxStrAbort(kDialogError, "An icon is named by a plain name", name.c_str());
+  WithDialog(id, [&](Dialog& d) { d.icon = name; });
+  return 0;
+}
+
+MoxData DbIconTitle(int32_t n, const MoxData* a) {
+  const int32_t id = BoxArg(n, a, "DB_ICON_TITLE@");
+  const std::string title = TextArg(n, a, 1);
+  WithDialog(id, [&](Dialog& d) { d.iconTitle = title; });
   return 0;
 }
 
@@ -251,6 +272,218 @@ MoxData DbGetPoke(int32_t n, const MoxData* a) {
   return any ? WqAddStrToArray(WqAddIntToArray(0, 0, poke.code), 1, poke.text.c_str()) : 0;
 }
 
+// An edit box's text: one text, or lines joined by line breaks.
+std::string EditText(int32_t n, const MoxData* a, int32_t i) {
+  const MoxData v = Arg(n, a, i);
+  if (!WqIsArray(v)) return TextArg(n, a, i);
+  std::string text;
+  for (int32_t k = 0; k < WqArraySize(v); ++k) {
+    if (k > 0) text += '\n';
+    text += WqStrFromArray(v, k);
+  }
+  return text;
+}
+
+// DB_EDITBOX_SET_DATA@(DBOX, NAME, TEXT or LINES): the whole text, the
+// cursor at its end.
+MoxData DbEditboxSetData(int32_t n, const MoxData* a) {
+  const std::string text = EditText(n, a, 2);
+  Change(n, a, "DB_EDITBOX_SET_DATA@", [&](Control& c) {
+    c.value = text;
+    c.cursor = -1;
+    c.selStart = c.selEnd = 0;
+  });
+  return 0;
+}
+
+MoxData DbEditboxGetData(int32_t n, const MoxData* a) {
+  std::string text;
+  Change(n, a, "DB_EDITBOX_GET_DATA@", [&](Control& c) { text = c.value; });
+  return Text(text);
+}
+
+MoxData DbEditboxClear(int32_t n, const MoxData* a) {
+  Change(n, a, "DB_EDITBOX_CLEAR@", [&](Control& c) {
+    c.value.clear();
+    c.cursor = -1;
+    c.selStart = c.selEnd = 0;
+  });
+  return 0;
+}
+
+// DB_EDITBOX_SELECTION@(DBOX, NAME, START, END): selects the characters
+// from START up to END (kept within the text); the cursor goes to END.
+MoxData DbEditboxSelection(int32_t n, const MoxData* a) {
+  const int32_t start = IntArg(n, a, 2), end = IntArg(n, a, 3);
+  Change(n, a, "DB_EDITBOX_SELECTION@", [&](Control& c) {
+    const int32_t size = static_cast<int32_t>(c.value.size());
+    c.selStart = std::clamp(std::min(start, end), 0, size);
+    c.selEnd = std::clamp(std::max(start, end), 0, size);
+    c.cursor = c.selEnd;
+  });
+  return 0;
+}
+
+// DB_EDITBOX_GET_SELECTION@(DBOX, NAME): [START, END]; both the cursor's
+// place when nothing is selected.
+MoxData DbEditboxGetSelection(int32_t n, const MoxData* a) {
+  int32_t start = 0, end = 0;
+  Change(n, a, "DB_EDITBOX_GET_SELECTION@", [&](Control& c) {
+    const int32_t size = static_cast<int32_t>(c.value.size());
+    start = std::clamp(c.selStart, 0, size);
+    end = std::clamp(c.selEnd, 0, size);
+    if (start >= end) start = end = c.cursor < 0 ? size : std::min(c.cursor, size);
+  });
+  return WqAddIntToArray(WqAddIntToArray(0, 0, start), 1, end);
+}
+
+// A cell as the table shows it: a text, or a number's decimal text.
+std::string CellText(MoxData v) {
+  if (WqIsString(v)) return WqStrPtrFromDataPtr(v);
+  if (!WqIsNumber(v)) return "";
+  const double d = WqFloatFromDataPtr(v);
+  if (d == static_cast<double>(static_cast<int64_t>(d)))
+    return std::to_string(static_cast<int64_t>(d));
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", d);
+  return text;
+}
+
+// A table's rows: an array of rows, each an array of cells (or one cell).
+std::vector<std::vector<std::string>> RowsArg(int32_t n, const MoxData* a, int32_t i) {
+  std::vector<std::vector<std::string>> rows;
+  const MoxData v = Arg(n, a, i);
+  for (int32_t r = 0; WqIsArray(v) && r < WqArraySize(v); ++r) {
+    const MoxData row = WqArrayElement(v, r);
+    std::vector<std::string> cells;
+    if (WqIsArray(row)) {
+      for (int32_t k = 0; k < WqArraySize(row); ++k)
+        cells.push_back(CellText(WqArrayElement(row, k)));
+    } else {
+      cells.push_back(CellText(row));
+    }
+    rows.push_back(std::move(cells));
+  }
+  return rows;
+}
+
+void KeepRowsInRange(Control& c) {
+  const int32_t count = static_cast<int32_t>(c.rows.size());
+  std::erase_if(c.selections, [&](int32_t r) { return r < 0 || r >= count; });
+  if (std::atoi(c.value.c_str()) >= count) c.value = std::to_string(std::max(0, count - 1));
+  c.topRow = std::clamp(c.topRow, 0, std::max(0, count - 1));
+}
+
+// DB_TABLE_SET_DATA@(DBOX, NAME, ROWS): the table's rows; the current row,
+// the selection and the view stay where they can.
+MoxData DbTableSetData(int32_t n, const MoxData* a) {
+  auto rows = RowsArg(n, a, 2);
+  Change(n, a, "DB_TABLE_SET_DATA@", [&](Control& c) {
+    c.rows = std::move(rows);
+    KeepRowsInRange(c);
+  });
+  return 0;
+}
+
+// DB_TABLE_SET_NEW_DATA@(DBOX, NAME, ROWS): new rows, shown from the first,
+// nothing selected.
+MoxData DbTableSetNewData(int32_t n, const MoxData* a) {
+  auto rows = RowsArg(n, a, 2);
+  Change(n, a, "DB_TABLE_SET_NEW_DATA@", [&](Control& c) {
+    c.rows = std::move(rows);
+    c.selections.clear();
+    c.value.assign(1, '0');
+    c.topRow = 0;
+  });
+  return 0;
+}
+
+MoxData DbTableClearData(int32_t n, const MoxData* a) {
+  Change(n, a, "DB_TABLE_CLEAR_DATA@", [&](Control& c) {
+    c.rows.clear();
+    c.selections.clear();
+    c.value.assign(1, '0');
+    c.topRow = 0;
+  });
+  return 0;
+}
+
+MoxData DbTableGetData(int32_t n, const MoxData* a) {
+  std::vector<std::vector<std::string>> rows;
+  Change(n, a, "DB_TABLE_GET_DATA@", [&](Control& c) { rows = c.rows; });
+  MoxData list = WqMakeArray(0);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    MoxData row = WqMakeArray(0);
+    for (size_t k = 0; k < rows[r].size(); ++k)
+      row = WqAddStrToArray(row, static_cast<int32_t>(k), rows[r][k].c_str());
+    list = WqWriteArray(list, static_cast<int32_t>(r), row);
+  }
+  return list;
+}
+
+// DB_TABLE_GET_SELECTIONS@(DBOX, NAME): the rows selected, in order.
+MoxData DbTableGetSelections(int32_t n, const MoxData* a) {
+  std::vector<int32_t> rows;
+  Change(n, a, "DB_TABLE_GET_SELECTIONS@", [&](Control& c) { rows = TableSelections(c); });
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  MoxData list = WqMakeArray(0);
+  for (size_t k = 0; k < rows.size(); ++k)
+    list = WqAddIntToArray(list, static_cast<int32_t>(k), rows[k]);
+  return list;
+}
+
+// DB_TABLE_SET_SELECTIONS@(DBOX, NAME, ROWS or ROW): selects them (those
+// the table has); the first becomes the current row, in view.
+MoxData DbTableSetSelections(int32_t n, const MoxData* a) {
+  std::vector<int32_t> rows;
+  const MoxData v = Arg(n, a, 2);
+  if (WqIsArray(v)) {
+    for (int32_t k = 0; k < WqArraySize(v); ++k) rows.push_back(WqIntFromArray(v, k));
+  } else if (v != 0) {
+    rows.push_back(IntArg(n, a, 2));
+  }
+  Change(n, a, "DB_TABLE_SET_SELECTIONS@", [&](Control& c) {
+    const int32_t count = static_cast<int32_t>(c.rows.size());
+    std::erase_if(rows, [&](int32_t r) { return r < 0 || r >= count; });
+    if (!rows.empty()) ChooseTableRow(c, rows.front());
+    c.selections = rows;
+  });
+  return 0;
+}
+
+MoxData DbTableGetTopRow(int32_t n, const MoxData* a) {
+  int32_t top = 0;
+  Change(n, a, "DB_TABLE_GET_TOP_ROW@", [&](Control& c) { top = c.topRow; });
+  return WqMakeIntData(top);
+}
+
+MoxData DbTableSetNewTopRow(int32_t n, const MoxData* a) {
+  const int32_t top = IntArg(n, a, 2);
+  Change(n, a, "DB_TABLE_SET_NEW_TOP_ROW@", [&](Control& c) {
+    c.topRow = std::clamp(top, 0, std::max(0, static_cast<int32_t>(c.rows.size()) - 1));
+  });
+  return 0;
+}
+
+// DB_TABLE_GET_DISP_LINES@(DBOX, NAME): the rows in view at once.
+MoxData DbTableGetDispLines(int32_t n, const MoxData* a) {
+  Change(n, a, "DB_TABLE_GET_DISP_LINES@", [](Control&) {});
+  return WqMakeIntData(kTableRows);
+}
+
+MoxData DbTableHideHorizontalGrid(int32_t n, const MoxData* a) {
+  const bool on = IntArg(n, a, 2, 1) != 0;
+  Change(n, a, "DB_TABLE_HIDE_HORIZONTAL_GRID@", [&](Control& c) { c.hideHorizontalGrid = on; });
+  return 0;
+}
+
+MoxData DbTableHideVerticalGrid(int32_t n, const MoxData* a) {
+  const bool on = IntArg(n, a, 2, 1) != 0;
+  Change(n, a, "DB_TABLE_HIDE_VERTICAL_GRID@", [&](Control& c) { c.hideVerticalGrid = on; });
+  return 0;
+}
+
 // DB_SEND_POKE@(DBOX, TEXT [, CODE]): pokes a box of another task (or of
 // this one): its window takes the poke as one of the sheet's (its poke
 // controls get the text and run their callbacks; DB_GET_POKE@ reads it). 1
@@ -293,6 +526,8 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"DB_EXIT_CTRL@", &DbExitCtrl},
     {"DB_CLOSE@", &DbClose},
     {"DB_TITLE@", &DbTitle},
+    {"DB_ICON@", &DbIcon},
+    {"DB_ICON_TITLE@", &DbIconTitle},
     {"DB_CTRL_VALUE@", &DbCtrlValue},
     {"DB_CTRL_GET_VALUE@", &DbCtrlGetValue},
     {"DB_CTRL_STRINGS@", &DbCtrlStrings},
@@ -310,6 +545,22 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"DB_GET_POKE@", &DbGetPoke},
     {"DB_SEND_POKE@", &DbSendPoke},
     {"DB_GET_POKE_DATA@", &DbGetPokeData},
+    {"DB_EDITBOX_SET_DATA@", &DbEditboxSetData},
+    {"DB_EDITBOX_GET_DATA@", &DbEditboxGetData},
+    {"DB_EDITBOX_CLEAR@", &DbEditboxClear},
+    {"DB_EDITBOX_SELECTION@", &DbEditboxSelection},
+    {"DB_EDITBOX_GET_SELECTION@", &DbEditboxGetSelection},
+    {"DB_TABLE_SET_DATA@", &DbTableSetData},
+    {"DB_TABLE_SET_NEW_DATA@", &DbTableSetNewData},
+    {"DB_TABLE_CLEAR_DATA@", &DbTableClearData},
+    {"DB_TABLE_GET_DATA@", &DbTableGetData},
+    {"DB_TABLE_GET_SELECTIONS@", &DbTableGetSelections},
+    {"DB_TABLE_SET_SELECTIONS@", &DbTableSetSelections},
+    {"DB_TABLE_GET_TOP_ROW@", &DbTableGetTopRow},
+    {"DB_TABLE_SET_NEW_TOP_ROW@", &DbTableSetNewTopRow},
+    {"DB_TABLE_GET_DISP_LINES@", &DbTableGetDispLines},
+    {"DB_TABLE_HIDE_HORIZONTAL_GRID@", &DbTableHideHorizontalGrid},
+    {"DB_TABLE_HIDE_VERTICAL_GRID@", &DbTableHideVerticalGrid},
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ constexpr KindWord kWords[] = {
     {ControlKind::kRadio, "radio"},     {ControlKind::kList, "list"},
     {ControlKind::kOptions, "options"}, {ControlKind::kScale, "scale"},
     {ControlKind::kButton, "button"},   {ControlKind::kPixmaps, "pixmaps"},
-    {ControlKind::kPanel, "panel"}};
+    {ControlKind::kPanel, "panel"},     {ControlKind::kEditBox, "editbox"},
+    {ControlKind::kTable, "table"}};
 
 std::mutex gMu;
 std::map<int32_t, Dialog> gDialogs;
@@ -45,7 +46,8 @@ const char* WordOfKind(ControlKind kind) {
 bool HoldsNumber(ControlKind kind) {
   return kind == ControlKind::kToggle || kind == ControlKind::kRadio ||
          kind == ControlKind::kList || kind == ControlKind::kOptions ||
-         kind == ControlKind::kScale || kind == ControlKind::kPixmaps;
+         kind == ControlKind::kScale || kind == ControlKind::kPixmaps ||
+         kind == ControlKind::kTable;
 }
 
 bool IsPokeControl(const Control& c) { return c.name.starts_with("poke_"); }

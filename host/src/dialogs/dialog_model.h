@@ -28,7 +28,9 @@ enum class ControlKind {
   kScale,
   kButton,
   kPixmaps,
-  kPanel
+  kPanel,
+  kEditBox,
+  kTable
 };
 
 struct Control {
@@ -45,6 +47,16 @@ struct Control {
   bool grayed = false;
   bool isDefault = false;  // pressed by Return
   bool isCancel = false;   // pressed by Escape
+  // An edit box's cursor (a byte offset, -1 at the end) and selection
+  // [selStart, selEnd).
+  int32_t cursor = -1;
+  int32_t selStart = 0, selEnd = 0;
+  // A table's rows of cells (its strings are the column titles), the rows
+  // selected, the first row in view and the grid lines it leaves out.
+  std::vector<std::vector<std::string>> rows;
+  std::vector<int32_t> selections;
+  int32_t topRow = 0;
+  bool hideHorizontalGrid = false, hideVerticalGrid = false;
 };
 
 // A poke the box took: the sheet's dialog code and its text.
@@ -61,7 +73,9 @@ struct Dialog {
   std::vector<Control> controls;
   bool modeless = false;     // stays after Apply (DB_WINDOW_REMAIN@)
   bool acceptPokes = false;  // takes dialog pokes (DB_ACCEPT_POKES@)
-  std::vector<Poke> pokes;   // taken while shown, oldest first, not yet read
+  // The window's icon: an X bitmap of the dialog folder, and its title.
+  std::string icon, iconTitle;
+  std::vector<Poke> pokes;  // taken while shown, oldest first, not yet read
   std::string exitControl;
   bool cancelled = false;
   bool shown = false;

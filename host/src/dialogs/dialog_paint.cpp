@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "dialog_resources.h"
+#include "edit_box.h"
+#include "table_control.h"
 
 namespace host::dialogs {
 namespace {
@@ -49,6 +51,8 @@ std::string Shown(const Control& c) {
 
 }  // namespace
 
+int ValueColumn() { return kValueColumn; }
+
 bool Focusable(const Control& c) {
   return c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel && !IsPokeControl(c);
 }
@@ -68,6 +72,8 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
     }
     int height = line;
     int width = TextWidth(font, c.label) + 200;
+    if (c.kind == ControlKind::kEditBox) height = std::max(line, EditBoxHeight(font));
+    if (c.kind == ControlKind::kTable) height = std::max(line, TableHeight(font));
     if (c.kind == ControlKind::kPixmaps) {
       height = std::max(line, kPixmapCell);
       width = kValueColumn + static_cast<int>(c.strings.size()) * (kPixmapCell + kPixmapGap) +
@@ -208,6 +214,13 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus) {
     } else if (c.kind == ControlKind::kPixmaps) {
       Text(r.x, r.y + (r.height - LineHeight(font_)) / 2, c.label);
       PaintPixmaps(c, r, ink);
+    } else if (c.kind == ControlKind::kTable) {
+      Text(r.x, r.y, c.label);
+      PaintTable(d_, w_, gc_, font_, c, r, kValueColumn, ink, paper);
+    } else if (c.kind == ControlKind::kEditBox) {
+      Text(r.x, r.y, c.label);
+      PaintEditBox(d_, w_, gc_, font_, c, r, kValueColumn, static_cast<int>(i) == focus, ink,
+                   paper);
     } else {
       Text(r.x, r.y, c.label);
       if (Focusable(c))

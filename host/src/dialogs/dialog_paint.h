@@ -27,6 +27,9 @@ struct BoxLayout {
   int width = 0, height = 0;
 };
 
+// Where a control's value starts in its row.
+int ValueColumn();
+
 // Whether the focus stops at the control.
 bool Focusable(const Control& c);
 

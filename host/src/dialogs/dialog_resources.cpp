@@ -5,9 +5,10 @@
 //   line    := "title" TEXT | "help" TEXT | KIND NAME TEXT [args] ["default"]
 //              ["cancel"] ["on" PANEL] | "#" comment | empty
 //   KIND    := label | field | noecho | toggle | radio | list | options |
-//              scale | button | pixmaps | panel
+//              scale | button | pixmaps | panel | editbox | table
 //   args    := a second TEXT (the initial value, or the choices split at
-//              "|"), and for a scale LOW HIGH [VALUE]
+//              "|", a table's column titles so), and for a scale LOW HIGH
+//              [VALUE]
 // A resource name is a plain name; a line that does not read fails the
 // whole resource with its line number.
 #include "dialog_resources.h"
@@ -96,7 +97,8 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
     if (i < t.size() && t[i].quoted) {
       const std::string second = Fill(t[i++].text, args);
       if (c.kind == ControlKind::kRadio || c.kind == ControlKind::kList ||
-          c.kind == ControlKind::kOptions || c.kind == ControlKind::kPixmaps)
+          c.kind == ControlKind::kOptions || c.kind == ControlKind::kPixmaps ||
+          c.kind == ControlKind::kTable)
         c.strings = Split(second);
       else
         c.value = second;
@@ -114,7 +116,8 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
         c.isCancel = true;
       } else if (t[i].text == "on" && !t[i].quoted && i + 1 < t.size()) {
         c.panel = t[++i].text;
-      } else if (!t[i].quoted && HoldsNumber(c.kind) && c.kind != ControlKind::kList) {
+      } else if (!t[i].quoted && HoldsNumber(c.kind) && c.kind != ControlKind::kList &&
+                 c.kind != ControlKind::kTable) {
         c.value = t[i].text;
       } else {
         return fail("a word the control does not take");

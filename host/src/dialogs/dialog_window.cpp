@@ -3,7 +3,8 @@
 // waits for the window's events in its message wait: Tab and Shift+Tab move
 // the focus, Return presses the default button, Escape cancels, Space or a
 // click presses a button or flips a toggle, Left and Right step a choice, a
-// pixmap row or a scale, and keys typed go into the focused field. A change
+// pixmap row or a scale, and keys typed go into the focused field (in an
+// edit box Return, the arrows, Home and End are the box's). A change
 // runs the control's callback, and the window shows what the callback left.
 //
 // A box that accepts pokes registers its task as a dialog of the window of
@@ -28,14 +29,18 @@
 #include <string>
 
 #include "../internal/host_windows.h"
+#include "../internal/message_macros.h"
 #include "../internal/task_hooks.h"
 #include "../interpreter/macro_sheets.h"
 #include "dialog_display.h"
 #include "dialog_paint.h"
+#include "dialog_resources.h"
+#include "edit_box.h"
 #include "host/notices.h"
 #include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/x11.h"
+#include "table_control.h"
 
 namespace host::dialogs {
 namespace {
@@ -55,11 +60,23 @@ int16_t SheetWindow() {
   return task != 0 ? host::FirstHostWindowOf(task) : 0;
 }
 
+class Window_;
+
+// The box whose loop runs on this thread (its task's), innermost.
+thread_local Window_* t_running = nullptr;
+
+struct Running {
+  explicit Running(Window_* w) : saved(t_running) { t_running = w; }
+  ~Running() { t_running = saved; }
+  Window_* saved;
+};
+
 class Window_ {
  public:
   Window_(Display* d, int32_t id) : d_(d), id_(id), owner_(DezoMyPid()) {}
   ~Window_() {
     painter_.reset();
+    if (icon_) XFreePixmap(d_, icon_);
     if (w_) WqDestroyWindow(d_, w_, -1);
     if (ownFont_) XFreeFont(d_, font_);
     XFlush(d_);
@@ -89,6 +106,7 @@ class Window_ {
                      CWBackPixel | CWEventMask, &a);
     if (!w_) return false;
     XStoreName(d_, w_, box_.title.c_str());
+    ShowIcon();
     Atom del = XInternAtom(d_, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(d_, w_, &del, 1);
     painter_ = std::make_unique<BoxPainter>(d_, w_, font_);
@@ -102,6 +120,12 @@ class Window_ {
     return true;
   }
 
+  // Shows what a macro changed while the box waits (a message's macro).
+  void Refresh() {
+    Sync();
+    Paint();
+  }
+
   // Runs until a button ends the box; false when it was cancelled. A window
   // that stayed since the last run first shows what the macro changed, and
   // takes the keyboard back (a box it opened meanwhile had it).
@@ -113,6 +137,7 @@ class Window_ {
       Paint();
     }
     if (box_.acceptPokes && !registered_) registered_ = TmRegisterDialog(SheetWindow()) == 0;
+    Running running(this);
     for (;;) {
       void* data = nullptr;
       int32_t length = 0, type = 0;
@@ -139,6 +164,15 @@ class Window_ {
           if (int hit = HitSlot(box_, layout_, ev.xbutton.x, ev.xbutton.y, &picture); hit >= 0) {
             focus_ = hit;
             if (picture >= 0) Choose(picture);
+            if (Control& c = C(hit); c.kind == ControlKind::kTable && !c.grayed) {
+              XRectangle r = layout_.slots[static_cast<size_t>(hit)].r;
+              r.x = static_cast<short>(r.x + ValueColumn());
+              const int32_t row = TableRowAt(c, font_, r, ev.xbutton.y);
+              if (row >= 0) {
+                ChooseTableRow(c, row);
+                Store(c);
+              }
+            }
             if (Act(exit)) return Ended(*exit);
             Paint();
           }
@@ -168,7 +202,10 @@ class Window_ {
     auto box = CopyOfDialog(id_);
     if (!box) return;
     const std::string focused = focus_ >= 0 ? C(focus_).name : "";
+    const Dialog before = box_;
     box_ = *box;
+    if (box_.title != before.title) XStoreName(d_, w_, box_.title.c_str());
+    if (box_.icon != before.icon || box_.iconTitle != before.iconTitle) ShowIcon();
     const BoxLayout layout = LayOut(box_, font_);
     if (layout.width != layout_.width || layout.height != layout_.height)
       XResizeWindow(d_, w_, static_cast<unsigned>(layout.width),
@@ -177,6 +214,23 @@ class Window_ {
     focus_ = -1;
     for (size_t i = 0; i < layout_.slots.size(); ++i)
       if (box_.controls[layout_.slots[i].control].name == focused) focus_ = static_cast<int>(i);
+  }
+
+  // The icon title (the box's title when it has none) and the icon's bitmap.
+  void ShowIcon() {
+    XSetIconName(d_, w_, (box_.iconTitle.empty() ? box_.title : box_.iconTitle).c_str());
+    if (icon_) XFreePixmap(d_, icon_);
+    icon_ = 0;
+    const std::string path = box_.icon.empty() ? "" : ResourceFile(box_.icon, ".xbm");
+    unsigned width = 0, height = 0;
+    int hotX = 0, hotY = 0;
+    if (!path.empty() && XReadBitmapFile(d_, w_, path.c_str(), &width, &height, &icon_, &hotX,
+                                         &hotY) != BitmapSuccess)
+      icon_ = 0;
+    XWMHints hints{};
+    hints.flags = icon_ ? IconPixmapHint : 0;
+    hints.icon_pixmap = icon_;
+    XSetWMHints(d_, w_, &hints);
   }
 
   void Paint() {
@@ -220,16 +274,32 @@ class Window_ {
   // The value goes to the live box, its callback runs, and the window takes
   // what the callback changed.
   void Store(const Control& c) {
-    const std::string name = c.name, value = c.value;
+    const Control typed = c;
     std::string callback;
     WithDialog(id_, [&](Dialog& live) {
-      if (Control* lc = FindControl(live, name)) {
-        lc->value = value;
+      if (Control* lc = FindControl(live, typed.name)) {
+        lc->value = typed.value;
+        lc->cursor = typed.cursor;
+        lc->selStart = typed.selStart;
+        lc->selEnd = typed.selEnd;
+        lc->selections = typed.selections;
+        lc->topRow = typed.topRow;
         callback = lc->callback;
       }
     });
     RunControlCallback(id_, callback);
     Sync();
+  }
+
+  // An edit box's cursor moved: the live box keeps it (no callback runs).
+  void KeepCursor(const Control& c) {
+    WithDialog(id_, [&](Dialog& live) {
+      if (Control* lc = FindControl(live, c.name)) {
+        lc->cursor = c.cursor;
+        lc->selStart = c.selStart;
+        lc->selEnd = c.selEnd;
+      }
+    });
   }
 
   // Presses or flips the focused control; true when a button ends the box.
@@ -258,7 +328,7 @@ class Window_ {
   void Step(int by) {
     if (focus_ < 0) return;
     Control& c = C(focus_);
-    if (c.grayed) return;
+    if (c.grayed || c.kind == ControlKind::kTable) return;
     int v = std::atoi(c.value.c_str()) + by;
     if (c.kind == ControlKind::kScale) {
       v = std::clamp(v, c.low, c.high);
@@ -277,6 +347,24 @@ class Window_ {
     KeySym sym = NoSymbol;
     const int n = XLookupString(&key, text, sizeof text - 1, &sym, nullptr);
     const int count = static_cast<int>(layout_.slots.size());
+    if (focus_ >= 0 && C(focus_).kind == ControlKind::kTable && !C(focus_).grayed &&
+        TableKey(C(focus_), sym)) {
+      Store(C(focus_));
+      return 0;
+    }
+    if (focus_ >= 0 && C(focus_).kind == ControlKind::kEditBox && !C(focus_).grayed) {
+      Control& c = C(focus_);
+      switch (EditBoxKey(c, sym, text, n)) {
+        case EditKey::kChanged:
+          Store(c);
+          return 0;
+        case EditKey::kMoved:
+          KeepCursor(c);
+          return 0;
+        case EditKey::kNotMine:
+          break;
+      }
+    }
     switch (sym) {
       case XK_Escape:
         for (const Control& c : box_.controls)
@@ -336,6 +424,7 @@ class Window_ {
   XFontStruct* font_ = nullptr;
   bool ownFont_ = false;
   ::Window w_ = 0;
+  Pixmap icon_ = 0;
   std::unique_ptr<BoxPainter> painter_;
   BoxLayout layout_;
   int focus_ = -1;
@@ -370,8 +459,15 @@ void DropTaskWindows(TaskId task) {
   }
 }
 
+void RefreshRunning() {
+  if (t_running) t_running->Refresh();
+}
+
 struct Registration {
-  Registration() { host::RegisterTaskEndHook(&DropTaskWindows); }
+  Registration() {
+    host::RegisterTaskEndHook(&DropTaskWindows);
+    host::SetMessageMacroDoneHook(&RefreshRunning);
+  }
 } gRegistration;
 
 }  // namespace

@@ -6,11 +6,14 @@
 // or the error it raised or answered with MOX_RESPOND_ERROR@, raised again
 // in the sender. A wait ends too when the task ends without an answer or
 // after 60 seconds. TASK_LIST@([NAME]) gives the uids of the running
-// tasks, of that task name only when one is given.
+// tasks, of that task name only when one is given; MOX_TASK_ID@,
+// MOX_PARENT_TASK@ (the task that started this one), MACRO_PARENT_TASK@ and
+// SET_MACRO_PARENT_TASK@ (a parent the macros name) tell tasks apart.
 //
 // The name and the arguments travel as one value in its buffer form, so
 // each task keeps values of its own.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "../internal/host_messages.h"
+#include "../internal/message_macros.h"
 #include "../internal/task_hooks.h"
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
@@ -64,6 +68,15 @@ int32_t gLastCall = 0;
 
 // The calls whose macros run on this thread (its task's), innermost last.
 thread_local std::vector<int32_t> t_running;
+
+std::atomic<void (*)()> gDoneHook{nullptr};
+
+// The tasks whose macro parent was set (SET_MACRO_PARENT_TASK@), by task.
+// Guarded by Runtime::mu.
+std::map<TaskId, int32_t>& MacroParents() {
+  static auto* parents = new std::map<TaskId, int32_t>();  // never destroyed
+  return *parents;
+}
 
 std::string Buffer(MoxData v) {
   int32_t length = 0;
@@ -118,6 +131,7 @@ void RunCall(const void* body, int32_t length) {
   const int32_t status = MoxCallByNameMoxArgArray(name.c_str(), &result, args);
   t_running.pop_back();
   WqFreeData(args);
+  if (auto hook = gDoneHook.load()) hook();
   if (call != 0) {
     Answer a;
     if (status == 0)
@@ -133,6 +147,7 @@ void RunCall(const void* body, int32_t length) {
 void DropTask(TaskId task) {
   Runtime& rt = Runtime::Get();
   std::lock_guard<std::mutex> guard(rt.mu);
+  MacroParents().erase(task);
   for (auto& [call, p] : Calls()) {
     if (p.receiver != task || p.done) continue;
     p.done = true;
@@ -266,12 +281,67 @@ MoxData TaskList(int32_t n, const MoxData* a) {
   return list;
 }
 
+// MOX_TASK_ID@(): the calling task's uid.
+MoxData MoxTaskId(int32_t, const MoxData*) { return WqMakeIntData(WqMyTaskUID()); }
+
+// The uid of the task that started the calling one, 0 for none.
+int32_t StarterUid() {
+  Task* self = Self();
+  if (!self) return 0;
+  Runtime& rt = Runtime::Get();
+  std::lock_guard<std::mutex> guard(rt.mu);
+  Task* parent = rt.FindLocked(self->parent);
+  return parent ? parent->uid : 0;
+}
+
+// MOX_PARENT_TASK@(): the uid of the task that started the calling one.
+MoxData MoxParentTask(int32_t, const MoxData*) { return WqMakeIntData(StarterUid()); }
+
+// MACRO_PARENT_TASK@(): the task SET_MACRO_PARENT_TASK@ named for the
+// calling task, else the one that started it.
+MoxData MacroParentTask(int32_t, const MoxData*) {
+  {
+    Runtime& rt = Runtime::Get();
+    std::lock_guard<std::mutex> guard(rt.mu);
+    if (Task* self = Self(); self && MacroParents().count(self->id))
+      return WqMakeIntData(MacroParents()[self->id]);
+  }
+  return WqMakeIntData(StarterUid());
+}
+
+// SET_MACRO_PARENT_TASK@(UID): names the calling task's macro parent (0:
+// the task that started it again); the one named before.
+MoxData SetMacroParentTask(int32_t n, const MoxData* a) {
+  const int32_t uid = IntArg(n, a, 0);
+  Task* self = Self();
+  if (!self) return WqMakeIntData(0);
+  int32_t before = 0;
+  bool had = false;
+  {
+    Runtime& rt = Runtime::Get();
+    std::lock_guard<std::mutex> guard(rt.mu);
+    if (auto it = MacroParents().find(self->id); it != MacroParents().end()) {
+      before = it->second;
+      had = true;
+    }
+    if (uid != 0)
+      MacroParents()[self->id] = uid;
+    else
+      MacroParents().erase(self->id);
+  }
+  return WqMakeIntData(had ? before : StarterUid());
+}
+
 constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"SEND_MESSAGE@", &SendMessageBuiltin},
     {"MOX_MESSAGE@", &MoxMessage},
     {"MOX_RESPOND@", &MoxRespond},
     {"MOX_RESPOND_ERROR@", &MoxRespondError},
     {"TASK_LIST@", &TaskList},
+    {"MOX_TASK_ID@", &MoxTaskId},
+    {"MOX_PARENT_TASK@", &MoxParentTask},
+    {"MACRO_PARENT_TASK@", &MacroParentTask},
+    {"SET_MACRO_PARENT_TASK@", &SetMacroParentTask},
 };
 
 }  // namespace
@@ -279,3 +349,9 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
 std::span<const host::interp::HostBuiltin> TaskMessageBuiltins() { return kBuiltins; }
 
 }  // namespace host::tasks
+
+namespace host {
+
+void SetMessageMacroDoneHook(void (*hook)()) { tasks::gDoneHook = hook; }
+
+}  // namespace host

@@ -127,6 +127,24 @@ TEST_F(TaskMessagesTest, ATaskThatEndsUnansweredEndsTheWait) {
             "4135 [\"The task ended without an answer\", \"X$\"]");
 }
 
+// A task's parent is the one that started it, unless its macros name
+// another.
+TEST_F(TaskMessagesTest, ATaskKnowsItsParent) {
+  std::string seen;
+  const TaskId child = Start("child", [&] {
+    seen = gwtest::CallByNameText("MOX_PARENT_TASK@", {});
+    seen += " " + gwtest::CallByNameText("SET_MACRO_PARENT_TASK@", {WqMakeIntData(4242)});
+    seen += " " + gwtest::CallByNameText("MACRO_PARENT_TASK@", {});
+    seen += " " + gwtest::CallByNameText("MOX_TASK_ID@", {});
+  });
+  ASSERT_NE(child, 0);
+  const std::string me = std::to_string(WqMyTaskUID());
+  const std::string uid = std::to_string(DezoUIDPid(child));
+  ASSERT_TRUE(hosttest::WaitTaskEnded(child, 10000));
+  EXPECT_EQ(seen, "0 " + me + " 0 " + me + " 0 4242 0 " + uid);
+  EXPECT_EQ(gwtest::CallByNameText("MACRO_PARENT_TASK@", {}), "0 0");
+}
+
 TEST_F(TaskMessagesTest, TheListHoldsTheRunningTasksByName) {
   const TaskId a = Receiver("omtalk_listener$");
   const TaskId b = Receiver("x_mail_waiter$");

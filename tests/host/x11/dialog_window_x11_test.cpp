@@ -105,10 +105,47 @@ void DialogTask(int, char**) {
     MoxData blue = WqAddIntToArray(WqAddIntToArray(WqAddIntToArray(0, 0, 0), 1, 0), 2, 255);
     WqFreeData(Call("DB_CTRL_COLOR@", {WqCopyData(box), Text("name"), blue}));
     WqFreeData(Call("DB_CTRL_VALUE@", {WqCopyData(box), Text("name"), Text("Bars")}));
+    WqFreeData(Call("DB_ICON@", {WqCopyData(box), Text("bars")}));
+    WqFreeData(Call("DB_ICON_TITLE@", {WqCopyData(box), Text("Charts")}));
     WqFreeData(Call("DB_DISPLAY@", {WqCopyData(box)}));
     MoxData chosen = Call("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text("kind")});
     gResult = hosttest::DescribeValue(chosen);
     WqFreeData(chosen);
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "editbox") {
+    // Two lines with "Dear" selected; what was typed, and where the cursor
+    // ended, once OK ended the box.
+    MoxData box = Call("STD_DIALOG$", {Text("notebox")});
+    WqFreeData(Call("DB_EDITBOX_SET_DATA@",
+                    {WqCopyData(box), Text("body"), Texts({"Dear Ben,", "the budget"})}));
+    WqFreeData(Call("DB_EDITBOX_SELECTION@",
+                    {WqCopyData(box), Text("body"), WqMakeIntData(4), WqMakeIntData(0)}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    MoxData text = Call("DB_EDITBOX_GET_DATA@", {WqCopyData(box), Text("body")});
+    gResult += "|" + std::string(WqStrPtrFromDataPtr(text)) + "|" +
+               gwtest::CallByNameText("DB_EDITBOX_GET_SELECTION@", {WqCopyData(box), Text("body")});
+    WqFreeData(text);
+    WqFreeData(Call("DB_EDITBOX_CLEAR@", {WqCopyData(box), Text("body")}));
+    gResult +=
+        "|" + gwtest::CallByNameText("DB_EDITBOX_GET_DATA@", {WqCopyData(box), Text("body")});
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "table") {
+    // Eight rows, the second and fourth selected; what is selected, the
+    // first row in view and the current row once OK ended the box.
+    MoxData box = Call("STD_DIALOG$", {Text("tablebox")});
+    MoxData rows = WqMakeArray(0);
+    for (int k = 0; k < 8; ++k)
+      rows = WqWriteArray(rows, k, Texts({"anna", ("Budget " + std::to_string(k)).c_str()}));
+    WqFreeData(Call("DB_TABLE_SET_DATA@", {WqCopyData(box), Text("messages"), rows}));
+    WqFreeData(Call("DB_TABLE_HIDE_HORIZONTAL_GRID@", {WqCopyData(box), Text("messages")}));
+    MoxData picked = WqAddIntToArray(WqAddIntToArray(0, 0, 3), 1, 1);
+    WqFreeData(Call("DB_TABLE_SET_SELECTIONS@", {WqCopyData(box), Text("messages"), picked}));
+    gResult =
+        gwtest::CallByNameText("DB_TABLE_GET_SELECTIONS@", {WqCopyData(box), Text("messages")});
+    gResult += "|" + gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    for (const char* read :
+         {"DB_TABLE_GET_SELECTIONS@", "DB_TABLE_GET_TOP_ROW@", "DB_CTRL_GET_VALUE@"})
+      gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box), Text("messages")});
     WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
@@ -257,6 +294,19 @@ TEST_F(DialogWindowTest, ARemainingBoxKeepsItsWindowAndTakesPokes) {
     return gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqMakeIntData(gBox), Text("range")}) ==
            "0 \"A:D5\"";
   }));
+  // A macro sent to the box's task runs there while the box waits, and the
+  // window shows what it changed.
+  hosttest::RegisterMoxFunction("set_range_test$", [](std::span<const MoxData>) -> MoxData {
+    WqFreeData(Call("DB_CTRL_VALUE@", {WqMakeIntData(gBox), Text("range"), Text("A:Z9")}));
+    return 0;
+  });
+  const uint64_t painted = hosttest::DialogPaints();
+  EXPECT_EQ(gwtest::CallByNameText("SEND_MESSAGE@",
+                                   {WqMakeIntData(DezoUIDPid(task)), Text("set_range_test$")}),
+            "0 1");
+  EXPECT_EQ(hosttest::WaitForDialogPaint(painted, 5000), window_);
+  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqMakeIntData(gBox), Text("range")}),
+            "0 \"A:Z9\"");
   const uint64_t before = hosttest::DialogPaints();
   gwtest::PressKey(test_, XK_Return);
   EXPECT_TRUE(Until([] { return gApplies == 1; }));
@@ -268,9 +318,94 @@ TEST_F(DialogWindowTest, ARemainingBoxKeepsItsWindowAndTakesPokes) {
   EXPECT_EQ(TmPokeDialogs(nullptr, 10301, "A:A1"), 0);
 }
 
+// An edit box holds several lines: typed text replaces the selection, Return
+// starts a new line, the arrows, End and BackSpace edit where the cursor
+// is, and Tab leaves the box for the default button.
+TEST_F(DialogWindowTest, AnEditBoxTakesLinesWhereItsCursorIs) {
+  const std::string dir = testing::TempDir() + "/notebox_dialogs";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/notebox.dlg") << "title \"Note\"\n"
+                                         "field subject \"Subject:\"\n"
+                                         "editbox body \"Message:\"\n"
+                                         "button ok \"OK\" default\n"
+                                         "button cancel \"Cancel\" cancel\n";
+  setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
+  const TaskId task = Show("editbox");
+  unsetenv("WQ_DIALOG_DIR");
+  ASSERT_NE(window_, 0u);
+  auto type = [&](const std::string& s) {
+    for (char c : s) {
+      const uint64_t before = hosttest::DialogPaints();
+      gwtest::TypeText(test_, std::string(1, c));
+      hosttest::WaitForDialogPaint(before, 5000);
+    }
+  };
+  Key(XK_Tab);
+  type("Hello");
+  Key(XK_End);
+  Key(XK_BackSpace);
+  Key(XK_Down);
+  Key(XK_End);
+  Key(XK_Return);
+  type("is ready.");
+  const gwtest::Shot shot = Shot("dialog_editbox_lines");
+  // Three rows of text in the box: ink on each row's band right of the label column.
+  int rows = 0;
+  for (int y = 40; y < shot.height - 40; y += 2)
+    if (shot.count(160, y, shot.width - 180, 2, 0x000000) > 3) ++rows;
+  EXPECT_GE(rows, 9);
+  Key(XK_Tab);
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  EXPECT_EQ(gResult, "0 \"ok\"|Hello Ben\nthe budget\nis ready.|0 [30, 30]|0 \"\"");
+}
+
+// A table shows six of its rows below the titles: Down moves the current
+// row (shown inverted, the view following it) and a click chooses the row
+// under the pointer.
+TEST_F(DialogWindowTest, ATableFollowsItsCurrentRowAndAClick) {
+  const std::string dir = testing::TempDir() + "/tablebox_dialogs";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/tablebox.dlg") << "title \"Messages\"\n"
+                                          "table messages \"Messages:\" \"Sender|Subject\"\n"
+                                          "button ok \"OK\" default\n"
+                                          "button cancel \"Cancel\" cancel\n";
+  setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
+  const TaskId task = Show("table");
+  unsetenv("WQ_DIALOG_DIR");
+  ASSERT_NE(window_, 0u);
+  // From the current row (3) down past the last (7).
+  for (int k = 0; k < 6; ++k) Key(XK_Down);
+  const gwtest::Shot shot = Shot("dialog_table_rows");
+  // The current row's band: the longest run of black lines at the table's
+  // right end, past the texts (the rows' grid lines are hidden, the
+  // titles' line is one long).
+  int top = -1, row = 0;
+  for (int y = 0, run = 0; y < shot.height; ++y) {
+    run = shot.count(shot.width - 40, y, 24, 1, 0x000000) == 24 ? run + 1 : 0;
+    if (run > row) {
+      row = run;
+      top = y - run + 1;
+    }
+  }
+  ASSERT_GT(row, 8);
+  // Four rows above the last in view: the second row in view.
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, window_, DefaultRootWindow(test_), 200, top - 4 * row + row / 2, &x,
+                        &y, &child);
+  const uint64_t before = hosttest::DialogPaints();
+  gwtest::MovePointer(test_, x, y);
+  gwtest::Click(test_, 1);
+  hosttest::WaitForDialogPaint(before, 5000);
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  EXPECT_EQ(gResult, "0 [1, 3]|0 \"ok\"|0 [3]|0 2|0 3");
+}
+
 // The first picture of the row is an X bitmap beside the resource, the
 // second has none and shows its name; Right picks the second. The field's
-// colours are those given.
+// colours are those given, and the window's icon is the bitmap.
 TEST_F(DialogWindowTest, APixmapRowShowsItsPicturesAndControlsTheirColours) {
   const std::string dir = testing::TempDir() + "/pixbox_dialogs";
   std::filesystem::create_directories(dir);
@@ -289,6 +424,15 @@ TEST_F(DialogWindowTest, APixmapRowShowsItsPicturesAndControlsTheirColours) {
   ASSERT_NE(window_, 0u);
   // The row's first cell starts at 166, 12 (margin and value column), 36
   // pixels square; the 16-pixel bitmap is centred in it.
+  // The window's icon is the bitmap, with its own title.
+  char* iconName = nullptr;
+  ASSERT_NE(XGetIconName(test_, window_, &iconName), 0);
+  EXPECT_STREQ(iconName, "Charts");
+  XFree(iconName);
+  XWMHints* hints = XGetWMHints(test_, window_);
+  ASSERT_NE(hints, nullptr);
+  EXPECT_TRUE(hints->flags & IconPixmapHint);
+  XFree(hints);
   gwtest::Shot shot = Shot("dialog_pixmap_row");
   EXPECT_EQ(shot.count(176, 22, 16, 16, 0x000000), 256);
   EXPECT_EQ(shot.at(164, 30), 0x000000u) << "the chosen picture is framed";

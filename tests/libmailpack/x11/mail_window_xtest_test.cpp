@@ -1,7 +1,8 @@
 // The mail client end to end under the window tests' X server, typed
 // through XTest as a person would: anna logs in and finds her containers,
-// composes "Budget" to ben and sends it ("Message sent"); ben logs in,
-// finds it from anna and replies ("Re: Budget").
+// composes "Budget" to ben with a body of two lines and sends it ("Message
+// sent"); ben logs in, finds it from anna in the in tray's table and
+// replies ("Re: Budget", the two lines quoted).
 #include <gtest/gtest.h>
 
 #include "../../support/x11_fixture.h"
@@ -182,7 +183,14 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   Type("ben");
   Tabs(3);
   Type("Budget");
+  // The body takes two lines (Return starts the second); Tab goes on to
+  // Send, whose Return sends.
+  Tabs(1);
+  Type("See the figures.");
+  Key(XK_Return);
+  Type("anna");
   Shot("mail_send_budget");
+  Tabs(1);
   // The in tray takes the keyboard back when it shows again.
   Open(XK_Return, "OpenMail - anna");
   ASSERT_TRUE(Until([] { return SystemVar("om_inbox_status$") == "0 \"Message sent\""; }));
@@ -198,9 +206,11 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   task = Start();
   inbox = LogIn("ben", gwtest::kBenPassword);
   ASSERT_TRUE(Until([inbox] {
-    return Control(inbox, "DB_CTRL_GET_STRINGS@", "messages").find("Budget") != std::string::npos;
+    return Control(inbox, "DB_TABLE_GET_DATA@", "messages").find("Budget") != std::string::npos;
   }));
-  EXPECT_NE(Control(inbox, "DB_CTRL_GET_STRINGS@", "messages").find("anna"), std::string::npos);
+  EXPECT_NE(Control(inbox, "DB_TABLE_GET_DATA@", "messages").find("[\"anna\", \"Budget\", "),
+            std::string::npos)
+      << Control(inbox, "DB_TABLE_GET_DATA@", "messages");
   Shot("mail_intray_ben");
   // Reply: the fifth control after the containers list.
   WaitForFocus("OpenMail - ben");
@@ -212,6 +222,10 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
       Until([reply] { return Control(reply, "DB_CTRL_GET_VALUE@", "subject") != "0 null"; }));
   EXPECT_EQ(Control(reply, "DB_CTRL_GET_VALUE@", "subject"), "0 \"Re: Budget\"");
   EXPECT_EQ(Control(reply, "DB_CTRL_GET_VALUE@", "to"), "0 \"anna\"");
+  // The reply quotes the two lines of the body, each on a line of its own.
+  EXPECT_NE(Control(reply, "DB_EDITBOX_GET_DATA@", "body").find("> See the figures.\n> anna"),
+            std::string::npos)
+      << Control(reply, "DB_EDITBOX_GET_DATA@", "body");
   Shot("mail_reply_budget");
   Open(XK_Escape, "OpenMail - ben");
   ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") == 0; }));

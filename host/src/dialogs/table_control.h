@@ -1,0 +1,39 @@
+// The table of a dialog (table_control.cpp): a control of kind "table"
+// with column titles (its strings) and rows of cells, shown a few rows at a
+// time below the titles. Its value is the current row; the rows selected
+// are kept apart (a macro may select several). Up, Down, Home, End and the
+// page keys move the current row, which becomes the one selected, and a
+// click chooses the row under it.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "dialog_model.h"
+
+namespace host::dialogs {
+
+// Rows a table shows below its titles.
+inline constexpr int kTableRows = 6;
+
+int TableHeight(XFontStruct* font);
+
+// The rows selected: those the macro or the keys chose, else the current
+// row when it is one of the table's; within the rows it has.
+std::vector<int32_t> TableSelections(const Control& c);
+
+// Makes the row current and the one selected, keeping it in view.
+void ChooseTableRow(Control& c, int32_t row);
+
+// A key pressed in the focused table: true when it moved the current row.
+bool TableKey(Control& c, KeySym sym);
+
+// The row under the point of the slot's rectangle, -1 for none.
+int32_t TableRowAt(const Control& c, XFontStruct* font, const XRectangle& r, int y);
+
+void PaintTable(Display* d, ::Window w, GC gc, XFontStruct* font, const Control& c,
+                const XRectangle& r, int valueX, unsigned long ink, unsigned long paper);
+
+}  // namespace host::dialogs
