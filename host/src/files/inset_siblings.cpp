@@ -16,6 +16,7 @@
 
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
+#include "../olap/olap_state.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -83,9 +84,11 @@ MoxData FilterHtmlToWp(int32_t, const MoxData*) {
 MoxData CreateBuilder(int32_t, const MoxData*) {
   Missing("The application builder is not part of this system", "CREATE_BUILDER@");
 }
-// The program it would start ("cubeapp.mbo" among them) is named too.
+// The program it would start ("cubeapp.mbo" among them) is named too; the
+// OLAP subset editor "KD5Subset.mbo" is the host's own.
 MoxData BuilderApplication(int32_t n, const MoxData* a) {
   const std::string program = TextArg(n, a, 0);
+  if (host::olap::IsSubsetEditor(program)) return host::olap::StartSubsetEditor(n, a);
   Missing("The application builder is not part of this system",
           program.empty() ? "BUILDER_APPLICATION@" : program.c_str());
 }

@@ -77,8 +77,8 @@ std::span<const host::interp::HostBuiltin> OlapClientBuiltins() {
   static const auto* all = [] {
     auto* built =
         new std::vector<host::interp::HostBuiltin>(std::begin(kBuiltins), std::end(kBuiltins));
-    for (auto family :
-         {OlapSessionBuiltins(), OlapLocalBuiltins(), OlapQueryBuiltins(), OlapCacheBuiltins()})
+    for (auto family : {OlapSessionBuiltins(), OlapLocalBuiltins(), OlapQueryBuiltins(),
+                        OlapCacheBuiltins(), OlapPickerBuiltins()})
       built->insert(built->end(), family.begin(), family.end());
     return built;
   }();

@@ -67,6 +67,12 @@ std::span<const host::interp::HostBuiltin> OlapSessionBuiltins();
 std::span<const host::interp::HostBuiltin> OlapLocalBuiltins();
 std::span<const host::interp::HostBuiltin> OlapQueryBuiltins();
 std::span<const host::interp::HostBuiltin> OlapCacheBuiltins();
+std::span<const host::interp::HostBuiltin> OlapPickerBuiltins();
+
+// The subset editor's program "KD5Subset.mbo" (olap_element_picker.cpp):
+// whether a program path names it, and its start for BUILDER_APPLICATION@.
+bool IsSubsetEditor(const std::string& program);
+MoxData StartSubsetEditor(int32_t count, const MoxData* args);
 
 // A macro error of the client (never returns).
 [[noreturn]] void Fail(const std::string& text, const std::string& argument);

@@ -101,7 +101,7 @@ TEST_F(MenuBarTest, TitlesOpenTheirMenusAndAnItemRunsItsMacroInTheWindowsTask) {
   std::vector<std::string> titles;
   for (const hosttest::MenuTitle& t : hosttest::MenuBarTitles(window_)) titles.push_back(t.title);
   EXPECT_EQ(titles,
-            (std::vector<std::string>{"File", "Edit", "View", "Insert", "Format", "Tools"}));
+            (std::vector<std::string>{"File", "Edit", "View", "Insert", "Format", "Tools", "KD5"}));
 
   // The bar lies atop the frame, the work window below it.
   const auto info = hosttest::HostWindowOf(window_);
