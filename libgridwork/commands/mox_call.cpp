@@ -151,8 +151,10 @@ MoxData Call(MoxData args) {
       MoxRetData = 0;
       return 0;
     }
-    if (caller == calculating && ssMacroIsSafe(code)) break;
-    if (ACTask1PendedOnTask2(calculating, caller, 1))
+    // A calculation that runs in the caller itself cannot end while it waits.
+    const bool inItself = caller == calculating || caller == target;
+    if (inItself && ssMacroIsSafe(code)) break;
+    if (inItself || ACTask1PendedOnTask2(calculating, caller, 1))
       Refuse(kMsgMacroFailed, XLT("this macro not allowed to be called during calculation"),
              nullptr);
     WqDelay(0);

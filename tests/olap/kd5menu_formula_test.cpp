@@ -176,7 +176,7 @@ TEST_F(Kd5FormulaTest, MenuProceduresCheckTheConnectionAndTheDataDirectoryFirst)
 }
 
 // DB Ref: the cube, then each dimension's element from the subset editor's list; OK writes the
-// formula, which the server answers 125, and gives the cell its load-cell callback.
+// formula, which the server answers 125.
 TEST_F(Kd5FormulaTest, TheEditorWritesARetrievingReferenceChosenInTheSubsetEditor) {
   Connect();
   const std::string sales = IndexIn("KD5_GET_SERVER_CUBE_LIST$", "Sales server:Sales");
@@ -194,7 +194,7 @@ TEST_F(Kd5FormulaTest, TheEditorWritesARetrievingReferenceChosenInTheSubsetEdito
   ASSERT_EQ(gSheet.puts.size(), 1u);
   EXPECT_EQ(gSheet.puts[0], std::make_pair(std::string("A:B3"), formula));
   EXPECT_EQ(Call("KD_DBR@", {S("Sales server:Sales"), S("2024"), S("East")}), "0 125.0");
-  EXPECT_EQ(gSheet.hooks, std::vector<std::string>{"3 kd5_formula_load_cell$"});
+  EXPECT_TRUE(gSheet.hooks.empty()) << "the sheet's load-cell hook is the document's own";
   EXPECT_EQ(ShownResources(),
             (std::vector<std::string>{"kd5_conn", "kd5_form", "kd5_fcub", "kd5_fref", "kd5_subs",
                                       "kd5_fref", "kd5_subs", "kd5_fref", "kd5_form"}));
@@ -255,7 +255,6 @@ TEST_F(Kd5FormulaTest, TheBuildersAddSendsCellReferencesAndNames) {
   ASSERT_EQ(gSheet.puts.size(), 1u);
   EXPECT_EQ(gSheet.puts[0].second,
             "=KD_DBS(C7*2,\"Sales server:Sales\",\"2024\",\"West\")$C7\"Sales server:Region\"");
-  EXPECT_TRUE(gSheet.hooks.empty()) << "a send takes no load-cell callback";
   const auto shown = hosttest::ShownDialogs();
   ASSERT_GE(shown.size(), 4u);
   EXPECT_EQ(shown[3].title, "Select Cube to send data to");
@@ -341,6 +340,12 @@ TEST_F(Kd5FormulaTest, TheLoadCellCallbackSendsTheValueAndKeepsTheFormula) {
   ASSERT_EQ(gSheet.puts.size(), 1u);
   EXPECT_EQ(gSheet.puts[0].second, "=KD_DBR(\"Sales server:Sales\",\"2024\",\"West\")");
   EXPECT_EQ(gSheet.hooks, (std::vector<std::string>{"3 ", "3 kd5_formula_load_cell$"}));
+  // The sheet's hook, "document cell", sends nothing and asks nothing.
+  gSheet.puts.clear();
+  hosttest::ClearShownDialogs();
+  EXPECT_EQ(Call("KD5_FORMULA_LOAD_CELL$", {S("/tmp/plan.ms A:C3")}), "0 0");
+  EXPECT_TRUE(gSheet.puts.empty());
+  EXPECT_TRUE(hosttest::ShownDialogs().empty());
 }
 
 // The pickers paste each chosen name and move on down or right; the insert functions paste the
