@@ -46,20 +46,12 @@ TEST(MenuProceduresTest, EveryMacroTheSheetMenusNameIsDefined) {
   ASSERT_EQ(SSMoxInstall(), 0);
   // The host's print dialog stand-in, started by Control+P as well.
   const std::set<std::string> host = {"WQ_PRINT_SHEET@"};
-  // The KD5 menu's procedures that kd5menu does not hold yet: chosen, they report
-  // "Undefined macro function" in a box.
-  const std::set<std::string> coming = {
-      "KD5_BROWSE_CUBES@",   "KD5_OPEN_DIMENSION@", "KD5_SAVE_DIMENSION@",
-      "KD5_CREATE_RULES@",   "KD5_OPEN_RULES@",     "KD5_SAVE_RULES@",
-      "KD5_IMPEXP_PROCESS@", "KD5_IMPEXP_EXPORT@",  "KD5_SECURITY@"};
   const std::vector<std::string> names =
       MenuMacros(std::string(GW_SOURCE_DIR) + "/host/data/menus/spreadsheet.menu");
   ASSERT_GT(names.size(), 60u);
   for (const std::string& name : names) {
     char source[WQ_MOX_SOURCE_NAME_MAX + 1];
-    EXPECT_TRUE(wqMoxGetSourceName(name.c_str(), source) == 1 || host.count(name) ||
-                coming.count(name))
-        << name;
+    EXPECT_TRUE(wqMoxGetSourceName(name.c_str(), source) == 1 || host.count(name)) << name;
   }
   hosttest::ResetInterpreter();
 }
