@@ -212,7 +212,7 @@ TEST_F(Kd5MenuFilesTest, AValueTypedIntoABrowseSheetGoesToTheCube) {
       List({pair("cube", S("Plan")), pair("sheet", I(0)), pair("first_row", I(2)),
             pair("first_col", I(2)), pair("row_dims", List({S("Year"), S("Region")})),
             pair("row_head_cols", List({I(0), I(1)})), pair("col_dims", List({})),
-            pair("col_head_rows", List({})), pair("static", List({})), pair("total_cols", I(1)),
+            pair("col_head_rows", List({})), pair("static", List({})), pair("total_cols", I(3)),
             pair("last_splat_complete_range", S("A:C3..A:C4"))});
   ASSERT_EQ(Call("KD5BROWSE_ADD_BROWSE_UPDATE_DATA$", {I(7), WqCopyData(bdata)}).substr(0, 2),
             "0 ");

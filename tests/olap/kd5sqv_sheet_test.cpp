@@ -37,6 +37,11 @@ MoxData List(const std::vector<std::string>& names) {
     a = WqAddStrToArray(a, static_cast<int32_t>(i), names[i].c_str());
   return a;
 }
+MoxData Values(const std::vector<MoxData>& items) {
+  MoxData a = WqMakeArray(0);
+  for (size_t i = 0; i < items.size(); ++i) a = WqWriteArray(a, static_cast<int32_t>(i), items[i]);
+  return a;
+}
 std::string Call(const char* name, const std::vector<MoxData>& args = {}) {
   return gwtest::CallByNameText(name, args);
 }
@@ -162,6 +167,30 @@ TEST_F(Kd5SqvSheetTest, AViewIsLaidIntoTheSheetAsValuesAndAsFormulas) {
             "4193 [\"No view 'Nothing' for cube 'Sales server:Sales'.\", \"KD5\"]");
   EXPECT_EQ(Call("KD_VIEW_DATA$", {S("Sales"), 0, I(1), I(1), I(1), I(1), 0, 0, 0}),
             "4193 [\"Cannot use realtime formulas unless browsing a table on a server\", \"KD5\"]");
+}
+
+// A view laid for the browser keeps where its headings and data lie: a value typed into a data
+// cell goes to the cube at the elements of its headings.
+TEST_F(Kd5SqvSheetTest, ABrowsedViewSendsATypedValueToTheCube) {
+  const char* cube = "Sales server:Sales";
+  ASSERT_EQ(Define(cube, "By region", 16, {}, {"Region"}, {"Year"},
+                   {S("Year"), S("ALL"), S("Region"), S("ALL")}),
+            "0 1");
+  MoxData view = 0;
+  MoxData args = WqWriteArray(WqAddStrToArray(0, 0, cube), 1, S("By region"));
+  ASSERT_EQ(MoxCallByNameMoxArgArray("KD5_READ_VIEW_FILE_FOR_ELEMENTS$", &view, args), 0);
+  WqFreeData(args);
+  EXPECT_EQ(Call("KD_VIEW_DATA$", {S(cube), view, I(0), I(0), I(1), I(1), I(run_.uid), I(0), I(1)}),
+            "0 \"A:B6..A:D9\"");
+  // C7 is 2024 (column heading in row 5) and West (row heading in column A).
+  EXPECT_EQ(Call("KD5BROWSE_UPDATE_TABLE_VALUE$",
+                 {Values({I(run_.uid), I(2), I(6), I(0), WqMakeFloatData(80)})}),
+            "0 [\"Sales server:Sales\", \"2024\", \"West\"]");
+  EXPECT_EQ(Call("KD_DBR@", {S(cube), S("2024"), S("West")}), "0 80.0");
+  EXPECT_EQ(Call("KD5BROWSE_UPDATE_TABLE_VALUE$",
+                 {Values({I(run_.uid), I(0), I(6), I(0), WqMakeFloatData(1)})}),
+            "0 null")
+      << "a heading cell is no data cell";
 }
 
 // 200 x 200 rows with the preface: refused with the count, and not one command reaches the sheet.
