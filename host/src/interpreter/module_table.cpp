@@ -24,8 +24,12 @@ namespace {
 constexpr size_t kMaxDirectory = 65536;
 
 struct Table {
-  std::vector<ModuleRt*> modules;                  // installation order
-  std::map<std::string, FunctionRef> functions;    // upper-cased name
+  std::vector<ModuleRt*> modules;                // installation order
+  std::map<std::string, FunctionRef> functions;  // upper-cased name
+  // The host's own modules: found after every installed module, never
+  // replaced or forgotten, absent from the installed modules' numbering.
+  std::vector<ModuleRt*> library;
+  std::map<std::string, FunctionRef> libraryFunctions;
   std::vector<std::unique_ptr<ModuleRt>> records;  // every module ever installed
   std::map<std::string, std::unique_ptr<GlobalCell>> globals;
 };
@@ -128,20 +132,50 @@ void Install(std::unique_ptr<ModuleRt> module) {
       t.functions[NameKey(mod->functionNames[f].c_str())] = {mod, static_cast<uint32_t>(f)};
 }
 
+// Installs the host's own modules, once for the process.
+void InstallLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const MoxModuleHeader* h : HostLibraryModules()) {
+      auto module = Check(h);
+      if (!module) continue;
+      Guard guard(InterpreterLock());
+      Table& t = T();
+      ModuleRt* m = module.get();
+      t.records.push_back(std::move(module));
+      t.library.push_back(m);
+      for (size_t f = 0; f < m->functionNames.size(); ++f)
+        t.libraryFunctions.emplace(NameKey(m->functionNames[f].c_str()),
+                                   FunctionRef{m, static_cast<uint32_t>(f)});
+    }
+  });
+}
+
+const FunctionRef* FindLocked(const std::string& key) {
+  const Table& t = T();
+  auto it = t.functions.find(key);
+  if (it != t.functions.end()) return &it->second;
+  auto lib = t.libraryFunctions.find(key);
+  if (lib != t.libraryFunctions.end()) return &lib->second;
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<FunctionRef> FindModuleFunction(const std::string& key) {
+  InstallLibrary();
   Guard guard(InterpreterLock());
-  auto it = T().functions.find(key);
-  if (it == T().functions.end()) return std::nullopt;
-  return it->second;
+  const FunctionRef* f = FindLocked(key);
+  if (!f) return std::nullopt;
+  return *f;
 }
 
 std::optional<std::string> ModuleOfFunction(const std::string& key) {
+  InstallLibrary();
   Guard guard(InterpreterLock());
-  auto it = T().functions.find(key);
-  if (it == T().functions.end()) return std::nullopt;
-  return it->second.module->name;
+  const FunctionRef* f = FindLocked(key);
+  if (!f) return std::nullopt;
+  return f->module->name;
 }
 
 GlobalCell* GlobalOf(const std::string& key) {
@@ -154,7 +188,9 @@ void ClearModules() {
   {
     Guard guard(InterpreterLock());
     Table& t = T();
-    for (ModuleRt* m : t.modules) {
+    std::vector<ModuleRt*> all = t.modules;
+    all.insert(all.end(), t.library.begin(), t.library.end());
+    for (ModuleRt* m : all) {
       for (Slot& v : m->variables) {
         values.push_back(v);
         v = Slot();

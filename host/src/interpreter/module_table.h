@@ -13,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ std::optional<std::string> ModuleOfFunction(const std::string& key);
 
 // The global variable cell of a name (made at first use).
 GlobalCell* GlobalOf(const std::string& key);
+
+// The host's own modules (host/macros/), in the order they are looked in.
+// They install with the first lookup of a module function and answer every
+// name no installed module holds.
+std::span<const MoxModuleHeader* const> HostLibraryModules();
 
 // Forgets the installed modules and the values of their variables and of
 // the globals (test reset).
