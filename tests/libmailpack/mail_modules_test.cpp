@@ -77,7 +77,9 @@ class MailModulesTest : public ::testing::Test {
     return out;
   }
   // A composed message: [message, attributes, body] with To and the subject.
-  static MoxData Compose(const std::vector<std::string>& to, const std::string& subject) {
+  // More attributes by field index ([3] ack requested, [8] deferral date).
+  static MoxData Compose(const std::vector<std::string>& to, const std::string& subject,
+                         const std::vector<std::pair<int32_t, MoxData>>& more = {}) {
     MoxData recips = WqMakeArray(0);
     for (size_t k = 0; k < to.size(); ++k)
       recips = WqWriteArray(recips, static_cast<int32_t>(k), S(to[k]));
@@ -85,6 +87,7 @@ class MailModulesTest : public ::testing::Test {
     MoxData attrs = 0;
     EXPECT_EQ(MoxCallByName("OM_GET_DEFAULT_MSG_ATTRS$", &attrs, 0), 0);
     attrs = WqWriteArray(attrs, 11, S(subject));
+    for (const auto& [field, value] : more) attrs = WqWriteArray(attrs, field, value);
     return WqWriteArray(WqWriteArray(WqWriteArray(WqMakeArray(0), 0, msg), 1, attrs), 2,
                         S("Figures for next year.\nSee the sheet."));
   }
@@ -94,6 +97,13 @@ class MailModulesTest : public ::testing::Test {
                                                     WqCopyData(WqArrayElement(compose, 2))});
     WqFreeData(compose);
     return r;
+  }
+
+  static MoxData A(const std::vector<MoxData>& items) {
+    MoxData a = WqMakeArray(0);
+    for (size_t k = 0; k < items.size(); ++k)
+      a = WqWriteArray(a, static_cast<int32_t>(k), items[k]);
+    return a;
   }
 
   gwtest::MailStoreCopy stores_;
@@ -320,3 +330,64 @@ TEST_F(MailModulesTest, MailingADocumentOpensTheSendWindowWithItAttached) {
 }
 
 }  // namespace
+
+TEST_F(MailModulesTest, TheFurtherServicesGoThroughTheUalFunctions) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  // A pseudo designate: its password reaches the gateway once, as a hash
+  // only in the store, and never comes back.
+  auto designate = [&](const char* password) {
+    std::vector<MoxData> rec = {S("assistant"), WqMakeIntData(1), S(""), S("")};
+    for (int k = 0; k < 10; ++k) rec.push_back(WqMakeIntData(1));
+    rec.push_back(S(password));
+    return A(rec);
+  };
+  EXPECT_NE(Call("UAL_ADD_DESIGNATE$", {designate("")}).rfind("0 ", 0), 0u);
+  EXPECT_EQ(LastError(), "Pseudo Designates must have a password");
+  EXPECT_EQ(Call("UAL_ADD_DESIGNATE$", {designate("help1")}), "0 1");
+  const std::string designates = Call("UAL_LIST_DESIGNATES$");
+  EXPECT_NE(designates.find("\"assistant\""), std::string::npos) << designates;
+  EXPECT_EQ(designates.find("help1"), std::string::npos);
+  EXPECT_EQ(ReadFile(stores_.store() + "/mail/anna/designates").find("help1"), std::string::npos);
+
+  // Dates typed in the user's format; a deferred message waits, held.
+  hosttest::SetPreferenceByName("omDateFmt", "MM/DD/YYYY");
+  EXPECT_EQ(Call("XGET_DATE$", {S("12/31/2099")}), "0 \"2099-12-31 00:00:00\"");
+  EXPECT_NE(Call("XGET_DATE$", {S("31/12/2099")}).rfind("0 ", 0), 0u);
+  EXPECT_EQ(LastError(), "Illegal Date Format: 31/12/2099");
+  hosttest::SetPreferenceByName("omDateFmt", "");
+  const std::string later = Send(Compose({"ben"}, "Later", {{8, S("2099-12-31 00:00:00")}}));
+  ASSERT_EQ(later.rfind("0 \"", 0), 0u) << later << LastError();
+  EXPECT_NE(Call("UAL_MESSAGE_LIST$", {S("Pending tray")}).find("\"Later\""), std::string::npos);
+  EXPECT_EQ(Call("UAL_CANCEL_DEFERRED_MESSAGE$", {S(later.substr(3, 8))}), "0 1");
+
+  // An acknowledgement asked for, not yet given.
+  const std::string sent = Send(Compose({"ben"}, "Budget", {{3, WqMakeIntData(1)}}));
+  ASSERT_EQ(sent.rfind("0 \"", 0), 0u) << sent << LastError();
+  EXPECT_EQ(Call("UAL_GET_ACK_INFO$", {S("Out tray"), S(sent.substr(3, 8))}),
+            "0 [[\"ben\", \"to\", 1, 0, \"\"]]");
+
+  // Auto-forward: conditions are required; set, it reads back.
+  auto rule = [&](MoxData conditions) {
+    return A({WqMakeIntData(0), S(""), S(""), S(""), WqMakeIntData(1), WqMakeIntData(0),
+              WqMakeIntData(1), WqMakeIntData(0), WqMakeIntData(0), conditions});
+  };
+  EXPECT_NE(Call("UAL_MAKE_SFAA$", {rule(WqMakeArray(0)), A({S("ben")})}).rfind("0 ", 0), 0u);
+  EXPECT_EQ(LastError(), "Specify one or more AutoForward Conditions");
+  MoxData conditions = 0;
+  ASSERT_EQ(MoxCallByName("UAL_MAKE_AA_LIST$", &conditions, 1, A({A({S("Subject"), S("budget")})})),
+            0);
+  EXPECT_EQ(Call("UAL_MAKE_SFAA$", {rule(conditions), A({S("ben")})}), "0 1");
+  const std::string forward = Call("UAL_GET_SFAA_INFO$");
+  EXPECT_NE(forward.find("[\"subject\", 0, null, null, null, \"budget\", null]"), std::string::npos)
+      << forward;
+  EXPECT_NE(forward.find("[\"ben\"]"), std::string::npos) << forward;
+
+  // Boards renamed; the directory refuses a change without its password.
+  EXPECT_EQ(Call("UAL_RENAME_BB$", {S("News"), S("Notices")}), "0 1");
+  EXPECT_EQ(Call("UAL_LIST_ALL_BBS$"), "0 [\"Notices\"]");
+  EXPECT_NE(Call("UAL_MODIFY_OMDIR$",
+                 {A({S("carl"), S("external"), 0, 0, S("guess")}), S("SN=Clark"), S("add")})
+                .rfind("0 ", 0),
+            0u);
+  EXPECT_EQ(LastError(), "Error: No access permission to modify directory");
+}

@@ -4,6 +4,7 @@
 #include <sys/random.h>
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <set>
 
@@ -57,12 +58,180 @@ bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
 }
 
-const char* const kOpNames[] = {
-    "",         "login",       "logout",   "containers", "list",        "read",
-    "send",     "delete",      "move",     "copy",       "empty-trash", "new-count",
-    "check",    "search-dir",  "mkfolder", "rmfolder",   "mvfolder",    "attachments",
-    "password", "search",      "getcfg",   "putcfg",     "rmcfg",       "dlists",
-    "dlist",    "write-dlist", "rm-dlist", "mkboard",    "hold"};
+const char* const kOpNames[] = {"",
+                                "login",
+                                "logout",
+                                "containers",
+                                "list",
+                                "read",
+                                "send",
+                                "delete",
+                                "move",
+                                "copy",
+                                "empty-trash",
+                                "new-count",
+                                "check",
+                                "search-dir",
+                                "mkfolder",
+                                "rmfolder",
+                                "mvfolder",
+                                "attachments",
+                                "password",
+                                "search",
+                                "getcfg",
+                                "putcfg",
+                                "rmcfg",
+                                "dlists",
+                                "dlist",
+                                "write-dlist",
+                                "rm-dlist",
+                                "mkboard",
+                                "hold",
+                                "cancel-deferred",
+                                "modify-deferred",
+                                "acks",
+                                "designates",
+                                "add-designate",
+                                "modify-designate",
+                                "rm-designate",
+                                "designate-login",
+                                "get-auto",
+                                "put-auto",
+                                "toggle-auto",
+                                "events",
+                                "mvboard",
+                                "rmboard",
+                                "mvfolder-to",
+                                "modify-dir",
+                                "replace-body"};
+
+// The area of a container for a designate's rights: the index of its right.
+size_t CapOf(const std::string& container) {
+  if (container == "In tray") return 0;
+  if (container == "Out tray") return 1;
+  if (container == "Pending tray") return 2;
+  if (container.rfind(kBoards, 0) == 0) return 5;
+  return 3;  // the cabinet, the waste basket and the log
+}
+
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  return text;
+}
+
+std::string JoinNames(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + OneLine(n);
+  return out;
+}
+
+std::vector<std::string> SplitNames(const std::string& text) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t comma = text.find(", ", at);
+    if (comma == std::string::npos) comma = text.size();
+    if (comma > at) out.push_back(text.substr(at, comma - at));
+    at = comma + 2;
+  }
+  return out;
+}
+
+// An auto-action rule as stored: the record's plain fields, the extra
+// recipients, the conditions [type, reverse, text] and, for a reply, its text.
+struct Rule {
+  std::vector<std::string> fields;  // the record's first nine fields
+  std::vector<std::string> names;   // forward: to; reply: the further recipients
+  std::vector<std::array<std::string, 3>> conditions;
+  std::string text;
+};
+
+std::string FormatRule(const Rule& r) {
+  std::string out;
+  for (size_t k = 0; k < r.fields.size(); ++k) out += "Field: " + OneLine(r.fields[k]) + "\n";
+  out += "Names: " + JoinNames(r.names) + "\n";
+  for (const auto& c : r.conditions)
+    out += "Condition: " + OneLine(c[0]) + "\t" + OneLine(c[1]) + "\t" + OneLine(c[2]) + "\n";
+  return out + "\n" + r.text;
+}
+
+Rule ParseRule(const std::string& text) {
+  Rule r;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.empty()) break;
+    if (line.rfind("Field: ", 0) == 0) {
+      r.fields.push_back(line.substr(7));
+    } else if (line.rfind("Names: ", 0) == 0) {
+      r.names = SplitNames(line.substr(7));
+    } else if (line.rfind("Condition: ", 0) == 0) {
+      std::array<std::string, 3> c;
+      std::string rest = line.substr(11);
+      for (size_t k = 0; k < 3; ++k) {
+        const size_t tab = rest.find('\t');
+        c[k] = rest.substr(0, tab);
+        rest = tab == std::string::npos ? "" : rest.substr(tab + 1);
+      }
+      r.conditions.push_back(c);
+    }
+  }
+  if (at < text.size()) r.text = text.substr(at);
+  r.fields.resize(9);
+  return r;
+}
+
+// Whether the message meets every condition: a part of the sender, subject,
+// body or a recipient (without regard to case), or an attribute word; "any"
+// always. A reversed condition holds when the test fails.
+bool Meets(const StoredMessage& m, const Rule& rule) {
+  if (rule.conditions.empty()) return false;
+  for (const auto& c : rule.conditions) {
+    const std::string type = Lower(c[0]), text = Lower(c[2]);
+    auto has = [&](const std::string& field) {
+      return Lower(field).find(text) != std::string::npos;
+    };
+    bool hit = false;
+    if (type == "any")
+      hit = true;
+    else if (type == "sender")
+      hit = has(m.sender);
+    else if (type == "subject")
+      hit = has(m.subject);
+    else if (type == "body")
+      hit = has(m.body);
+    else if (type == "to")
+      hit =
+          std::any_of(m.to.begin(), m.to.end(), has) || std::any_of(m.cc.begin(), m.cc.end(), has);
+    else if (type == "priority")
+      hit = Lower(m.priority) == text;
+    else if (type == "importance")
+      hit = Lower(m.importance) == text;
+    else if (type == "sensitivity")
+      hit = Lower(m.sensitivity) == text;
+    if (c[1] == "1") hit = !hit;
+    if (!hit) return false;
+  }
+  return true;
+}
+
+const char* RuleFile(const std::string& kind) {
+  if (kind == "forward") return "auto-forward";
+  if (kind == "reply") return "auto-reply";
+  return nullptr;
+}
+
+std::string EventLine(Event e, const std::string& data) {
+  return std::to_string(static_cast<int32_t>(e)) + "\t" + OneLine(data);
+}
+
+bool Within(const std::string& now, const std::string& start, const std::string& end) {
+  return (start.empty() || now >= start) && (end.empty() || now <= end);
+}
 
 }  // namespace
 
@@ -77,6 +246,23 @@ std::string NowText() {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
   return text;
+}
+
+bool IsStoreDate(const std::string& t) {
+  if (t.size() != 19) return false;
+  for (size_t k = 0; k < t.size(); ++k) {
+    const bool digit = t[k] >= '0' && t[k] <= '9';
+    const char sep = k == 4 || k == 7 ? '-' : k == 10 ? ' ' : k == 13 || k == 16 ? ':' : 0;
+    if (sep ? t[k] != sep : !digit) return false;
+  }
+  const int y = std::stoi(t.substr(0, 4)), mo = std::stoi(t.substr(5, 2)),
+            d = std::stoi(t.substr(8, 2));
+  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (mo < 1 || mo > 12 || d < 1) return false;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (d > kDays[mo - 1] + (mo == 2 && leap ? 1 : 0)) return false;
+  return std::stoi(t.substr(11, 2)) < 24 && std::stoi(t.substr(14, 2)) < 60 &&
+         std::stoi(t.substr(17, 2)) < 60;
 }
 
 Value Summary(const StoredMessage& m) {
@@ -101,13 +287,37 @@ Value Gateway::Handle(const Value& r) {
     return Fail(Status::kBadRequest, "Malformed request");
   const auto op = static_cast<Op>(r.At(0).number);
   if (op == Op::kLogin) return Login(r);
+  if (op == Op::kDesignateLogin) return DesignateLogin(r);
   if (key_.empty() || r.At(1).AsText() != key_)
     return Fail(Status::kNoSession, "No OpenMail session");
   const std::string a2 = r.At(2).AsText(), a3 = r.At(3).AsText();
+  if (op == Op::kContainers || op == Op::kMessageList || op == Op::kNewCount || op == Op::kEvents)
+    DeliverDue();
+  // A designate works only where its rights reach.
+  if ((op == Op::kMessageList || op == Op::kReadMessage || op == Op::kDelete || op == Op::kMove ||
+       op == Op::kCopy || op == Op::kGetAttachments || op == Op::kSearchMessages ||
+       op == Op::kAckInfo) &&
+      !MayUse(a2))
+    return Fail(Status::kNoAccess, "No access permission: " + a2);
+  if (((op == Op::kMove || op == Op::kCopy) && !MayUse(r.At(4).AsText())) ||
+      ((op == Op::kSend || op == Op::kHold) && !MayDo(7)) ||
+      ((op == Op::kCancelDeferred || op == Op::kModifyDeferred || op == Op::kReplaceBody) &&
+       !MayDo(2)) ||
+      ((op == Op::kCreateFolder || op == Op::kDeleteFolder || op == Op::kRenameFolder ||
+        op == Op::kMoveFolder) &&
+       !MayDo(3)) ||
+      ((op == Op::kCreateBoard || op == Op::kRenameBoard || op == Op::kDeleteBoard) && !MayDo(5)) ||
+      ((op == Op::kWriteDlist || op == Op::kDeleteDlist) && !MayDo(4)) ||
+      ((op == Op::kPutConfig || op == Op::kDeleteConfig) && !MayDo(6)) ||
+      ((op == Op::kChangePassword || op == Op::kAddDesignate || op == Op::kModifyDesignate ||
+        op == Op::kDeleteDesignate || op == Op::kPutAutoAction || op == Op::kToggleAutoAction) &&
+       !designate_.empty()))
+    return Fail(Status::kNoAccess, "No access permission");
   switch (op) {
     case Op::kLogout:
       key_.clear();
       user_.clear();
+      designate_.clear();
       return Ok();
     case Op::kContainers: {
       Value list = Value::Array();
@@ -127,28 +337,15 @@ Value Gateway::Handle(const Value& r) {
       return Ok(std::move(list));
     }
     case Op::kMessageList: {
+      if (a2 == "In tray") Expire();
       if (!store_.HasContainer(user_, a2))
         return Fail(Status::kNoContainer, "No such container: " + a2);
       Value list = Value::Array();
       for (const StoredMessage& m : store_.List(user_, a2)) list.items.push_back(Summary(m));
       return Ok(std::move(list));
     }
-    case Op::kReadMessage: {
-      StoredMessage m;
-      if (!store_.Read(user_, a2, a3, &m)) return Fail(Status::kNoMessage, "No such message");
-      if (!m.read) {
-        m.read = true;
-        if (!store_.Rewrite(user_, a2, m))
-          return Fail(Status::kStoreFailed, "The store cannot be written");
-      }
-      Value v = Summary(m);
-      for (auto* names : {&m.to, &m.cc, &m.bc}) v.items.push_back(TextArray(*names));
-      v.items.push_back(Value::Text(m.body));
-      v.items.push_back(TextArray(m.attachmentNames));
-      v.items.push_back(Value::Text(m.received));
-      v.items.push_back(Value::Int(m.ackRequested ? 1 : 0));
-      return Ok(std::move(v));
-    }
+    case Op::kReadMessage:
+      return ReadMessage(a2, a3);
     case Op::kSend:
       return Send(r, false);
     case Op::kHold:
@@ -258,7 +455,59 @@ Value Gateway::Handle(const Value& r) {
     case Op::kDeleteDlist:
       return store_.DeleteList(a2) ? Ok()
                                    : Fail(Status::kNoMessage, "Unable to locate Distribution List");
+    case Op::kCancelDeferred:
+      return Deferred(r, true);
+    case Op::kModifyDeferred:
+      return Deferred(r, false);
+    case Op::kAckInfo:
+      return AckInfo(a2, a3);
+    case Op::kListDesignates:
+    case Op::kAddDesignate:
+    case Op::kModifyDesignate:
+    case Op::kDeleteDesignate:
+      return Designates(r);
+    case Op::kGetAutoAction:
+    case Op::kPutAutoAction:
+    case Op::kToggleAutoAction:
+      return AutoAction(r);
+    case Op::kEvents: {
+      Value list = Value::Array();
+      for (const std::string& line : store_.TakeEvents(user_)) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        list.items.push_back(Value::Array({Value::Int(std::atoi(line.substr(0, tab).c_str())),
+                                           Value::Text(line.substr(tab + 1))}));
+      }
+      return Ok(std::move(list));
+    }
+    case Op::kRenameBoard:
+      return store_.RenameBoard(a2, a3)
+                 ? Ok()
+                 : Fail(Status::kNoContainer, "Error renaming Bulletin Board: " + a2);
+    case Op::kDeleteBoard:
+      if (a2.empty())
+        return Fail(Status::kNoAccess, "Deletion of the Bulletin Board area is not allowed");
+      return store_.DeleteBoard(a2)
+                 ? Ok()
+                 : Fail(Status::kNoContainer, "Error deleting bulletin board: " + a2);
+    case Op::kMoveFolder:
+      return store_.MoveFolder(user_, a2, a3)
+                 ? Ok()
+                 : Fail(Status::kNoContainer, "The folder cannot be moved: " + a2);
+    case Op::kModifyDirectory:
+      return ModifyDirectory(r);
+    case Op::kReplaceBody: {
+      // Only a message still held may change.
+      StoredMessage m;
+      if (a2 != "Pending tray" || !store_.Read(user_, a2, a3, &m))
+        return Fail(Status::kNoMessage, "No such message");
+      m.body = r.At(4).AsText();
+      return store_.Rewrite(user_, a2, m)
+                 ? Ok()
+                 : Fail(Status::kStoreFailed, "The store cannot be written");
+    }
     case Op::kLogin:
+    case Op::kDesignateLogin:
       break;
   }
   return Fail(Status::kBadRequest, "Unknown operation " + std::to_string(r.At(0).number));
@@ -287,7 +536,9 @@ Value Gateway::Login(const Value& r) {
     return Fail(Status::kStoreFailed, "The store cannot be written");
   store_ = std::move(store);
   user_ = store_.FindUser(user)->name;
+  designate_.clear();
   key_ = NewKey();
+  DeliverDue();
   return Ok(Value::Array({Value::Text(key_), Value::Text(store_.FindUser(user_)->fullName),
                           Value::Int(1), Value::Text(user_)}));
 }
@@ -340,7 +591,8 @@ bool Gateway::Resolve(const std::vector<std::string>& names, std::vector<std::st
 }
 
 // [SEND, key, to, cc, bc, subject, priority, sensitivity, importance, body,
-//  [[name, content]...], ack]: the id of the sender's copy.
+//  [[name, content]...], ack, defer date, expiry date, reply-by date]: the id
+// of the sender's copy (in the Pending tray for a held or deferred message).
 Value Gateway::Send(const Value& r, bool hold) {
   StoredMessage m;
   m.to = Names(r.At(2));
@@ -352,19 +604,27 @@ Value Gateway::Send(const Value& r, bool hold) {
   if (!r.At(8).AsText().empty()) m.importance = r.At(8).AsText();
   m.body = r.At(9).AsText();
   m.ackRequested = r.At(11).AsInt() != 0;
+  m.deferred = r.At(12).AsText();
+  m.expires = r.At(13).AsText();
+  m.replyBy = r.At(14).AsText();
   if (!OneOf(m.priority, {"urgent", "normal", "non-urgent"}))
     return Fail(Status::kBadAttribute, "Invalid message priority");
   if (!OneOf(m.sensitivity, {"personal", "private", "company", "confidential"}))
     return Fail(Status::kBadAttribute, "Invalid message sensitivity");
   if (!OneOf(m.importance, {"high", "normal", "low"}))
     return Fail(Status::kBadAttribute, "Invalid message importance");
+  for (const std::string* date : {&m.deferred, &m.expires, &m.replyBy})
+    if (!date->empty() && !IsStoreDate(*date))
+      return Fail(Status::kBadDate, "Illegal Date Format: " + *date);
   std::vector<StoredAttachment> attachments;
   for (const Value& a : r.At(10).items)
     attachments.push_back({SafeBaseName(a.At(0).AsText()), a.At(1).AsText()});
   m.sender = user_;
   m.created = clock_();
+  if (m.deferred <= m.created) m.deferred.clear();  // a date gone by defers nothing
   if (hold) {
     m.read = true;
+    m.deferred.clear();
     if (!store_.Add(user_, "Pending tray", &m, attachments))
       return Fail(Status::kStoreFailed, "The store cannot be written");
     return Ok(Value::Text(m.id));
@@ -376,22 +636,428 @@ Value Gateway::Send(const Value& r, bool hold) {
   std::vector<std::string> users;
   Value failure;
   if (!Resolve(all, &users, &failure)) return failure;
+  StoredMessage sent = m;
+  sent.read = true;
+  if (!m.deferred.empty()) {
+    // Waits in the Pending tray; the first request after its date sends it.
+    if (!store_.Add(user_, "Pending tray", &sent, attachments))
+      return Fail(Status::kStoreFailed, "The store cannot be written");
+    return Ok(Value::Text(sent.id));
+  }
+  if (!store_.Add(user_, "Out tray", &sent, attachments))
+    return Fail(Status::kStoreFailed, "The store cannot be written");
+  if (!Deliver(m, attachments, user_, user_ + "/" + sent.id, &failure)) return failure;
+  return Ok(Value::Text(sent.id));
+}
+
+bool Gateway::Deliver(const StoredMessage& m, const std::vector<StoredAttachment>& attachments,
+                      const std::string& from, const std::string& origin, Value* failure) {
+  std::vector<std::string> all = m.to;
+  all.insert(all.end(), m.cc.begin(), m.cc.end());
+  all.insert(all.end(), m.bc.begin(), m.bc.end());
+  std::vector<std::string> users;
+  if (!Resolve(all, &users, failure)) return false;
   for (const std::string& u : users) {
     StoredMessage copy = m;
+    copy.sender = from;
+    copy.read = false;
+    copy.deferred.clear();
+    copy.acks.clear();
+    copy.origin = m.ackRequested ? origin : "";
     if (std::find(m.to.begin(), m.to.end(), u) == m.to.end() &&
         std::find(m.cc.begin(), m.cc.end(), u) == m.cc.end())
       copy.bc = {u};  // a blind recipient sees only itself among the blind ones
     else
       copy.bc.clear();
-    copy.received = m.created;
-    if (!store_.EnsureContainers(u) || !store_.Add(u, "In tray", &copy, attachments))
+    copy.received = clock_();
+    if (!store_.EnsureContainers(u) || !store_.Add(u, "In tray", &copy, attachments)) {
+      *failure = Fail(Status::kStoreFailed, "The store cannot be written");
+      return false;
+    }
+    store_.AppendEvent(u, EventLine(Event::kNewMessage, copy.id));
+    if (!m.automatic) ApplyAutoActions(u, copy, attachments);
+  }
+  return true;
+}
+
+// The rules of the user who received the copy: a forward to the rule's
+// names, a reply to the sender (and the rule's further names). Their
+// messages are marked automatic, so that no rule answers them in turn.
+void Gateway::ApplyAutoActions(const std::string& user, const StoredMessage& copy,
+                               const std::vector<StoredAttachment>& attachments) {
+  std::string text;
+  if (store_.GetUserFile(user, "auto-forward", &text)) {
+    const Rule rule = ParseRule(text);
+    if (rule.fields[0] != "1" && !rule.names.empty() && Meets(copy, rule)) {
+      StoredMessage fwd;
+      fwd.automatic = true;
+      fwd.to = rule.names;
+      fwd.subject = rule.fields[7] == "1" && !rule.fields[3].empty() ? rule.fields[3]
+                                                                     : "Forw: " + copy.subject;
+      fwd.body = (rule.fields[2].empty() ? "" : rule.fields[2] + "\n\n") +
+                 "----- Forwarded message -----\nSubject: " + copy.subject +
+                 "\nSender: " + copy.sender + "\nCreation Date: " + copy.created + "\n\n" +
+                 copy.body;
+      fwd.priority = copy.priority;
+      fwd.sensitivity = copy.sensitivity;
+      fwd.importance = copy.importance;
+      fwd.created = clock_();
+      Value failure;
+      if (Deliver(fwd, attachments, user, "", &failure)) {
+        store_.AppendEvent(user, EventLine(Event::kAutoForwarded, copy.id));
+        // "Delete" takes the original out of the In tray, into the waste basket.
+        StoredMessage original;
+        std::vector<StoredAttachment> att;
+        if (rule.fields[8] == "1" && store_.Read(user, "In tray", copy.id, &original) &&
+            store_.Attachments(user, "In tray", copy.id, &att) &&
+            store_.Add(user, "WASTE BASKET", &original, att)) {
+          (void)store_.Remove(user, "In tray", copy.id);
+        }
+      }
+    }
+  }
+  if (store_.GetUserFile(user, "auto-reply", &text)) {
+    const Rule rule = ParseRule(text);
+    if (rule.fields[0] != "1" && Meets(copy, rule) && Lower(copy.sender) != Lower(user)) {
+      StoredMessage reply;
+      reply.automatic = true;
+      reply.to = {copy.sender};
+      reply.cc = rule.names;
+      reply.subject =
+          rule.fields[7] == "1" && !rule.fields[3].empty() ? rule.fields[3] : "Re: " + copy.subject;
+      reply.body = rule.text;
+      reply.created = clock_();
+      Value failure;
+      if (Deliver(reply, {}, user, "", &failure))
+        store_.AppendEvent(user, EventLine(Event::kAutoReplied, copy.id));
+    }
+  }
+}
+
+void Gateway::DeliverDue() {
+  const std::string now = clock_();
+  for (const UserRecord& u : std::vector<UserRecord>(store_.users())) {
+    for (const StoredMessage& m : store_.List(u.name, "Pending tray")) {
+      if (m.deferred.empty() || m.deferred > now) continue;
+      std::vector<StoredAttachment> att;
+      if (!store_.Attachments(u.name, "Pending tray", m.id, &att)) continue;
+      // Whoever removes it sends it: another session's gateway may look too.
+      if (!store_.Remove(u.name, "Pending tray", m.id)) continue;
+      StoredMessage sent = m;
+      sent.deferred.clear();
+      if (!store_.Add(u.name, "Out tray", &sent, att)) continue;
+      StoredMessage out = sent;
+      Value failure;
+      if (Deliver(out, att, u.name, u.name + "/" + sent.id, &failure))
+        store_.AppendEvent(u.name, EventLine(Event::kDeferredSent, sent.id));
+    }
+  }
+}
+
+void Gateway::Expire() {
+  const std::string now = clock_();
+  int32_t n = 0;
+  for (const StoredMessage& m : store_.List(user_, "In tray")) {
+    if (m.expires.empty() || m.expires > now) continue;
+    StoredMessage moved = m;
+    std::vector<StoredAttachment> att;
+    if (store_.Attachments(user_, "In tray", m.id, &att) &&
+        store_.Add(user_, "WASTE BASKET", &moved, att) && store_.Remove(user_, "In tray", m.id))
+      ++n;
+  }
+  if (n) store_.AppendEvent(user_, EventLine(Event::kExpired, std::to_string(n)));
+}
+
+bool Gateway::MayDo(size_t cap) const { return designate_.empty() || caps_[cap] > 0; }
+
+bool Gateway::MayUse(const std::string& container) const { return MayDo(CapOf(container)); }
+
+// Reading a message marks it read; a copy whose sender asked for an
+// acknowledgement sends it on its first reading, to the sender's Out tray
+// copy (and the sender's events).
+Value Gateway::ReadMessage(const std::string& container, const std::string& id) {
+  StoredMessage m;
+  if (!store_.Read(user_, container, id, &m)) return Fail(Status::kNoMessage, "No such message");
+  const bool acknowledge = m.ackRequested && !m.ackSent && !m.origin.empty() && designate_.empty();
+  if (!m.read || acknowledge) {
+    m.read = true;
+    if (acknowledge) m.ackSent = true;
+    if (!store_.Rewrite(user_, container, m))
       return Fail(Status::kStoreFailed, "The store cannot be written");
   }
-  StoredMessage sent = m;
-  sent.read = true;
-  if (!store_.Add(user_, "Out tray", &sent, attachments))
+  if (acknowledge) {
+    const size_t slash = m.origin.find('/');
+    const std::string sender = m.origin.substr(0, slash),
+                      sentId = slash == std::string::npos ? "" : m.origin.substr(slash + 1);
+    StoredMessage sent;
+    if (store_.Read(sender, "Out tray", sentId, &sent)) {
+      sent.acks.emplace_back(user_, clock_());
+      if (store_.Rewrite(sender, "Out tray", sent))
+        store_.AppendEvent(sender, EventLine(Event::kAcknowledged, sentId + " " + user_));
+    }
+  }
+  Value v = Summary(m);
+  for (auto* names : {&m.to, &m.cc, &m.bc}) v.items.push_back(TextArray(*names));
+  v.items.push_back(Value::Text(m.body));
+  v.items.push_back(TextArray(m.attachmentNames));
+  v.items.push_back(Value::Text(m.received));
+  v.items.push_back(Value::Int(m.ackRequested ? 1 : 0));
+  v.items.push_back(Value::Text(m.expires));
+  v.items.push_back(Value::Text(m.replyBy));
+  v.items.push_back(Value::Int(m.ackSent ? 1 : 0));
+  v.items.push_back(Value::Text(m.deferred));
+  return Ok(std::move(v));
+}
+
+// [ACKS, key, container, id] of a message the user sent: one [recipient,
+// class, requested, received, date] a recipient.
+Value Gateway::AckInfo(const std::string& container, const std::string& id) const {
+  StoredMessage m;
+  if (!store_.Read(user_, container, id, &m)) return Fail(Status::kNoMessage, "No such message");
+  Value list = Value::Array();
+  auto add = [&](const std::vector<std::string>& names, const char* kind) {
+    for (const std::string& n : names) {
+      std::string date;
+      for (const auto& [who, when] : m.acks)
+        if (Lower(who) == Lower(n)) date = when;
+      list.items.push_back(
+          Value::Array({Value::Text(n), Value::Text(kind), Value::Int(m.ackRequested ? 1 : 0),
+                        Value::Int(date.empty() ? 0 : 1), Value::Text(date)}));
+    }
+  };
+  add(m.to, "to");
+  add(m.cc, "cc");
+  add(m.bc, "bc");
+  return Ok(std::move(list));
+}
+
+// [CANCEL-DEFERRED, key, id]: the message stays in the Pending tray, held;
+// [MODIFY-DEFERRED, key, id, date]: it goes at the new date instead.
+Value Gateway::Deferred(const Value& r, bool cancel) {
+  const std::string id = r.At(2).AsText(), date = r.At(3).AsText();
+  StoredMessage m;
+  if (!store_.Read(user_, "Pending tray", id, &m) || m.deferred.empty())
+    return Fail(Status::kNoMessage, "No such deferred message");
+  if (!cancel && !IsStoreDate(date)) return Fail(Status::kBadDate, "Illegal Date Format: " + date);
+  m.deferred = cancel ? "" : date;
+  if (!store_.Rewrite(user_, "Pending tray", m))
     return Fail(Status::kStoreFailed, "The store cannot be written");
-  return Ok(Value::Text(sent.id));
+  return Ok();
+}
+
+// The designates of the user: list, add, modify (an empty password keeps
+// the one it had), delete. A designate's record: [name, pseudo, start, end,
+// ten rights, password]; the list gives the password field as null. A
+// password is hashed at once and kept nowhere.
+Value Gateway::Designates(const Value& r) {
+  const auto op = static_cast<Op>(r.At(0).number);
+  std::vector<Designate> list = store_.Designates(user_);
+  auto find = [&](const std::string& name) {
+    return std::find_if(list.begin(), list.end(),
+                        [&](const Designate& d) { return Lower(d.name) == Lower(name); });
+  };
+  if (op == Op::kListDesignates) {
+    Value out = Value::Array();
+    for (const Designate& d : list) {
+      Value rec = Value::Array({Value::Text(d.name), Value::Int(d.pseudo ? 1 : 0),
+                                Value::Text(d.start), Value::Text(d.end)});
+      for (int cap : d.caps) rec.items.push_back(Value::Int(cap));
+      rec.items.push_back(Value());
+      out.items.push_back(std::move(rec));
+    }
+    return Ok(std::move(out));
+  }
+  if (op == Op::kDeleteDesignate) {
+    auto it = find(r.At(2).AsText());
+    if (it == list.end()) return Fail(Status::kNoMessage, "No such designate: " + r.At(2).AsText());
+    list.erase(it);
+    return store_.WriteDesignates(user_, list)
+               ? Ok()
+               : Fail(Status::kStoreFailed, "The store cannot be written");
+  }
+  const Value& rec = r.At(2);
+  Designate d;
+  d.name = rec.At(0).AsText();
+  d.pseudo = rec.At(1).AsInt() != 0;
+  d.start = rec.At(2).AsText();
+  d.end = rec.At(3).AsText();
+  for (size_t k = 0; k < kDesignateCaps; ++k) d.caps[k] = rec.At(4 + k).AsInt();
+  const std::string password = rec.At(14).AsText();
+  if (d.name.empty() || !SafeComponent(d.name))
+    return Fail(Status::kBadRequest, "Specify a Designate name");
+  for (const std::string* date : {&d.start, &d.end})
+    if (!date->empty() && !IsStoreDate(*date))
+      return Fail(Status::kBadDate, "Illegal Date Format: " + *date);
+  if (!d.pseudo && !store_.FindUser(d.name))
+    return Fail(Status::kRecipientNotFound, "Name not found in directory: " + d.name);
+  if (password.size() > kMaxPassword)
+    return Fail(Status::kPasswordTooLong,
+                "OpenMail passwords may not exceed 8 characters in length");
+  auto it = find(d.name);
+  if (op == Op::kAddDesignate && it != list.end())
+    return Fail(Status::kExists, "Designate already exists: " + d.name);
+  if (op == Op::kModifyDesignate && it == list.end())
+    return Fail(Status::kNoMessage, "No such designate: " + d.name);
+  d.hash = password.empty() ? (it != list.end() ? it->hash : "-") : HashPassword(password);
+  if (d.hash.empty()) return Fail(Status::kStoreFailed, "The store cannot be written");
+  if (d.pseudo && d.hash == "-")
+    return Fail(Status::kPasswordRequired, "Pseudo Designates must have a password");
+  if (it != list.end())
+    *it = d;
+  else
+    list.push_back(d);
+  return store_.WriteDesignates(user_, list)
+             ? Ok()
+             : Fail(Status::kStoreFailed, "The store cannot be written");
+}
+
+// [DESIGNATE-LOGIN, "", user, designate, password, server]: a session in
+// the user's mail for the designate, within its dates and rights: [key,
+// full name, service level, user, designate, [rights]]. A pseudo designate
+// gives its own password, any other its password as a user of the store.
+Value Gateway::DesignateLogin(const Value& r) {
+  const std::string user = r.At(2).AsText(), designate = r.At(3).AsText(),
+                    password = r.At(4).AsText(), server = r.At(5).AsText();
+  if (!SafeComponent(server)) return Fail(Status::kNoServer, "No such OpenMail server: " + server);
+  MailStore store;
+  std::string reason;
+  if (!MailStore::Open(root_ + "/" + server, &store, &reason))
+    return Fail(Status::kNoServer, "No such OpenMail server: " + server);
+  const UserRecord* u = store.FindUser(user);
+  if (!u) return Fail(Status::kUnknownUser, "No such OpenMail user: " + user);
+  if (password.size() > kMaxPassword)
+    return Fail(Status::kPasswordTooLong,
+                "OpenMail passwords may not exceed 8 characters in length");
+  const std::vector<Designate> list = store.Designates(u->name);
+  auto d = std::find_if(list.begin(), list.end(),
+                        [&](const Designate& x) { return Lower(x.name) == Lower(designate); });
+  if (d == list.end() || !Within(clock_(), d->start, d->end))
+    return Fail(Status::kNoAccess, "Not a designate of " + user + ": " + designate);
+  std::string hash = d->hash;
+  if (!d->pseudo) {
+    const UserRecord* self = store.FindUser(d->name);
+    if (!self) return Fail(Status::kUnknownUser, "No such OpenMail user: " + d->name);
+    hash = self->hash;
+  }
+  if (hash != "-") {
+    if (password.empty())
+      return Fail(Status::kPasswordRequired, "This account requires an OpenMail password");
+    if (!CheckPassword(password, hash))
+      return Fail(Status::kWrongPassword, "Incorrect OpenMail password - try again");
+  }
+  store_ = std::move(store);
+  user_ = store_.FindUser(user)->name;
+  designate_ = d->name;
+  std::copy(std::begin(d->caps), std::end(d->caps), caps_);
+  key_ = NewKey();
+  Value caps = Value::Array();
+  for (int cap : caps_) caps.items.push_back(Value::Int(cap));
+  return Ok(
+      Value::Array({Value::Text(key_), Value::Text(store_.FindUser(user_)->fullName), Value::Int(1),
+                    Value::Text(user_), Value::Text(designate_), std::move(caps)}));
+}
+
+// [GET-AUTO, key, kind]: [record, names or text]; [PUT-AUTO, key, kind,
+// record, names (forward) or text (reply)]; [TOGGLE-AUTO, key, kind, on].
+// The record's last field is its conditions, [type, reverse, ..., text...].
+Value Gateway::AutoAction(const Value& r) {
+  const auto op = static_cast<Op>(r.At(0).number);
+  const std::string kind = r.At(2).AsText();
+  const char* file = RuleFile(kind);
+  if (!file) return Fail(Status::kBadRequest, "No such automatic action: " + kind);
+  std::string text;
+  Rule rule = store_.GetUserFile(user_, file, &text) ? ParseRule(text) : Rule{};
+  rule.fields.resize(9);
+  if (text.empty()) rule.fields[0] = "1";  // none set: disabled
+  if (op == Op::kGetAutoAction) {
+    Value rec = Value::Array();
+    for (size_t k = 0; k < 9; ++k) {
+      const std::string& f = rule.fields[k];
+      const bool number = !f.empty() && f.find_first_not_of("0123456789") == std::string::npos;
+      rec.items.push_back(kind == "reply" && k == 8 ? TextArray(rule.names)
+                          : number                  ? Value::Int(std::atoi(f.c_str()))
+                                                    : Value::Text(f));
+    }
+    Value conditions = Value::Array();
+    for (const auto& c : rule.conditions)
+      conditions.items.push_back(
+          Value::Array({Value::Text(c[0]), Value::Int(c[1] == "1" ? 1 : 0), Value(), Value(),
+                        Value(), Value::Text(c[2]), Value()}));
+    rec.items.push_back(std::move(conditions));
+    return Ok(Value::Array(
+        {std::move(rec), kind == "forward" ? TextArray(rule.names) : Value::Text(rule.text)}));
+  }
+  if (op == Op::kToggleAutoAction) {
+    if (text.empty()) return Fail(Status::kNoMessage, "No automatic action is set");
+    rule.fields[0] = r.At(3).AsInt() ? "0" : "1";
+    if (rule.fields[0] == "0" && rule.conditions.empty())
+      return Fail(Status::kBadRequest, kind == "forward"
+                                           ? "Specify one or more AutoForward Conditions"
+                                           : "Specify one or more AutoReply Conditions");
+    return store_.PutUserFile(user_, file, FormatRule(rule))
+               ? Ok()
+               : Fail(Status::kStoreFailed, "Unable to store configuration data");
+  }
+  const Value& rec = r.At(3);
+  Rule set;
+  for (size_t k = 0; k < 9; ++k) set.fields.push_back(rec.At(k).AsText());
+  for (const Value& c : rec.At(9).items)
+    set.conditions.push_back({c.At(0).AsText(), c.At(1).AsInt() ? "1" : "0", c.At(5).AsText()});
+  if (kind == "forward") {
+    set.names = Names(r.At(4));
+  } else {
+    set.names = Names(rec.At(8));
+    set.fields[8].clear();
+    set.text = r.At(4).AsText();
+  }
+  if (set.fields[0] != "1" && set.conditions.empty())
+    return Fail(Status::kBadRequest, kind == "forward"
+                                         ? "Specify one or more AutoForward Conditions"
+                                         : "Specify one or more AutoReply Conditions");
+  if (kind == "forward" && set.fields[0] != "1" && set.names.empty())
+    return Fail(Status::kNoRecipients, "Specify at least one recipient");
+  std::vector<std::string> users;
+  Value failure;
+  if (!set.names.empty() && !Resolve(set.names, &users, &failure)) return failure;
+  return store_.PutUserFile(user_, file, FormatRule(set))
+             ? Ok()
+             : Fail(Status::kStoreFailed, "Unable to store configuration data");
+}
+
+// [MODIFY-DIR, key, action, name, type, compact name, directory password]:
+// "add", "modify" or "delete" an entry of the directory file. The password
+// is checked against the store's directory password hash and kept nowhere;
+// a store without one lets nobody change its directory, and the entries
+// that stand for the store's users are never changed this way.
+Value Gateway::ModifyDirectory(const Value& r) {
+  const std::string action = r.At(2).AsText(), name = r.At(3).AsText(), type = r.At(4).AsText(),
+                    compact = r.At(5).AsText(), password = r.At(6).AsText();
+  const std::string hash = store_.DirectoryHash();
+  if (!MayDo(8) || hash.empty() || password.empty() || !CheckPassword(password, hash) ||
+      store_.FindUser(name))
+    return Fail(Status::kNoAccess, "Error: No access permission to modify directory");
+  if (action != "delete" && !OneOf(type, {"user", "list", "external"}))
+    return Fail(Status::kBadRequest, "Illegal directory type");
+  if (name.empty() || name.find_first_of(",;<>\t\n\r") != std::string::npos)
+    return Fail(Status::kBadRequest, "Name has invalid format");
+  std::vector<DirectoryEntry> entries = store_.DirectoryFile();
+  auto it = std::find_if(entries.begin(), entries.end(),
+                         [&](const DirectoryEntry& e) { return Lower(e.name) == Lower(name); });
+  if (action == "add") {
+    if (it != entries.end()) return Fail(Status::kExists, "Name is not unique: " + name);
+    entries.push_back({name, type, OneLine(compact)});
+  } else if (action == "modify" || action == "delete") {
+    if (it == entries.end()) return Fail(Status::kRecipientNotFound, "No match found in directory");
+    if (action == "modify")
+      *it = {it->name, type, OneLine(compact)};
+    else
+      entries.erase(it);
+  } else {
+    return Fail(Status::kBadRequest, "Unknown directory action: " + action);
+  }
+  return store_.WriteDirectoryFile(entries)
+             ? Ok(Value::Text("Directory Modified"))
+             : Fail(Status::kStoreFailed, "The store cannot be written");
 }
 
 // [MOVE or COPY, key, container, id, target].

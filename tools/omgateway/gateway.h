@@ -44,6 +44,23 @@ enum class Op : int32_t {
   kDeleteDlist = 26,
   kCreateBoard = 27,
   kHold = 28,
+  kCancelDeferred = 29,
+  kModifyDeferred = 30,
+  kAckInfo = 31,
+  kListDesignates = 32,
+  kAddDesignate = 33,
+  kModifyDesignate = 34,
+  kDeleteDesignate = 35,
+  kDesignateLogin = 36,
+  kGetAutoAction = 37,
+  kPutAutoAction = 38,
+  kToggleAutoAction = 39,
+  kEvents = 40,
+  kRenameBoard = 41,
+  kDeleteBoard = 42,
+  kMoveFolder = 43,
+  kModifyDirectory = 44,
+  kReplaceBody = 45,
 };
 
 // The reply statuses; 0 is success.
@@ -64,6 +81,18 @@ enum class Status : int32_t {
   kStoreFailed = 15,
   kNotRoutable = 16,
   kBadAttribute = 17,
+  kNoAccess = 18,
+  kBadDate = 19,
+};
+
+// Events a session is told of (op 40), by code.
+enum class Event : int32_t {
+  kNewMessage = 1,     // a message arrived in the In tray: its id
+  kDeferredSent = 2,   // a deferred message went out: its id in the Out tray
+  kAcknowledged = 3,   // "ID USER": a recipient read a message that asked for it
+  kAutoForwarded = 4,  // an auto-forward rule sent on the message of that In tray id
+  kAutoReplied = 5,    // an auto-reply rule answered the message of that In tray id
+  kExpired = 6,        // that many messages left the In tray at their expiry date
 };
 
 // Name check answers, in the order of the client's texts.
@@ -91,7 +120,28 @@ class Gateway {
 
  private:
   mailwire::Value Login(const mailwire::Value& r);
+  mailwire::Value DesignateLogin(const mailwire::Value& r);
   mailwire::Value Send(const mailwire::Value& r, bool hold);
+  mailwire::Value ReadMessage(const std::string& container, const std::string& id);
+  mailwire::Value AckInfo(const std::string& container, const std::string& id) const;
+  mailwire::Value Designates(const mailwire::Value& r);
+  mailwire::Value AutoAction(const mailwire::Value& r);
+  mailwire::Value ModifyDirectory(const mailwire::Value& r);
+  mailwire::Value Deferred(const mailwire::Value& r, bool cancel);
+  // Delivers m from `from` to every user the names resolve to, each copy
+  // told its origin (the sender's Out tray id, "" for none), the recipients'
+  // rules applied unless m is automatic; false with the reply.
+  bool Deliver(const StoredMessage& m, const std::vector<StoredAttachment>& attachments,
+               const std::string& from, const std::string& origin, mailwire::Value* failure);
+  void ApplyAutoActions(const std::string& user, const StoredMessage& copy,
+                        const std::vector<StoredAttachment>& attachments);
+  // The deferred messages of every user whose date has come, delivered.
+  void DeliverDue();
+  // Messages of the In tray past their expiry date, moved to the waste basket.
+  void Expire();
+  // Whether the session may work in the container (a designate by its rights).
+  bool MayUse(const std::string& container) const;
+  bool MayDo(size_t cap) const;
   mailwire::Value Move(const mailwire::Value& r, bool keep);
   mailwire::Value CheckName(const std::string& name) const;
   mailwire::Value Search(const mailwire::Value& r) const;
@@ -102,8 +152,10 @@ class Gateway {
   std::string root_;
   std::function<std::string()> clock_;
   MailStore store_;
-  std::string user_;  // the logged-in user, as the store has the name
-  std::string key_;   // the session key, "" outside a session
+  std::string user_;       // the logged-in user, as the store has the name
+  std::string key_;        // the session key, "" outside a session
+  std::string designate_;  // the designate working for user_, "" for the user itself
+  int caps_[kDesignateCaps] = {};
 };
 
 mailwire::Value Reply(Status status, mailwire::Value value);
@@ -111,5 +163,7 @@ mailwire::Value Reply(Status status, mailwire::Value value);
 mailwire::Value Summary(const StoredMessage& m);
 // The current time in the store's form, UTC.
 std::string NowText();
+// Whether a text is a date in the store's form with a real day and time.
+bool IsStoreDate(const std::string& text);
 
 }  // namespace omgateway

@@ -182,21 +182,7 @@ bool MailStore::EnsureContainers(const std::string& user) {
 }
 
 std::vector<DirectoryEntry> MailStore::Directory() const {
-  std::vector<DirectoryEntry> out;
-  std::string text;
-  if (ReadFile(root_ + "/directory", &text)) {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (line.empty() || line[0] == '#') continue;
-      DirectoryEntry e;
-      std::istringstream fields(line);
-      std::getline(fields, e.name, '\t');
-      std::getline(fields, e.type, '\t');
-      std::getline(fields, e.compact);
-      if (!e.name.empty()) out.push_back(std::move(e));
-    }
-  }
+  std::vector<DirectoryEntry> out = DirectoryFile();
   auto listed = [&](const std::string& name) {
     return std::any_of(out.begin(), out.end(),
                        [&](const DirectoryEntry& e) { return Lower(e.name) == Lower(name); });
@@ -205,6 +191,129 @@ std::vector<DirectoryEntry> MailStore::Directory() const {
     if (!listed(u.name)) out.push_back({u.name, "user", "GN=" + u.fullName});
   for (const std::string& l : ListNames())
     if (!listed(l)) out.push_back({l, "list", ""});
+  return out;
+}
+
+std::vector<DirectoryEntry> MailStore::DirectoryFile() const {
+  std::vector<DirectoryEntry> out;
+  std::string text;
+  if (!ReadFile(root_ + "/directory", &text)) return out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    DirectoryEntry e;
+    std::istringstream fields(line);
+    std::getline(fields, e.name, '\t');
+    std::getline(fields, e.type, '\t');
+    std::getline(fields, e.compact);
+    if (!e.name.empty()) out.push_back(std::move(e));
+  }
+  return out;
+}
+
+bool MailStore::WriteDirectoryFile(const std::vector<DirectoryEntry>& entries) {
+  std::string text;
+  for (const DirectoryEntry& e : entries) {
+    for (const std::string* field : {&e.name, &e.type, &e.compact})
+      if (field->find_first_of("\t\n\r") != std::string::npos) return false;
+    text += e.name + "\t" + e.type + "\t" + e.compact + "\n";
+  }
+  return WriteFileAtomic(root_ + "/directory", text);
+}
+
+std::string MailStore::DirectoryHash() const {
+  std::string text;
+  if (!ReadFile(root_ + "/directory.pwd", &text, 4096)) return "";
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
+}
+
+bool MailStore::SetDirectoryHash(const std::string& hash) {
+  return !hash.empty() && WriteFileAtomic(root_ + "/directory.pwd", hash + "\n");
+}
+
+std::vector<Designate> MailStore::Designates(const std::string& user) const {
+  std::vector<Designate> out;
+  std::string text;
+  if (!GetUserFile(user, "designates", &text)) return out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string part; std::getline(fields, part, '\t');) f.push_back(part);
+    if (f.size() != 6 || f[0].empty()) continue;
+    Designate d;
+    d.name = f[0];
+    d.pseudo = f[1] == "1";
+    d.start = f[2];
+    d.end = f[3];
+    std::istringstream caps(f[4]);
+    std::string cap;
+    for (size_t k = 0; k < kDesignateCaps && std::getline(caps, cap, ','); ++k)
+      d.caps[k] = std::atoi(cap.c_str());
+    d.hash = f[5];
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+bool MailStore::WriteDesignates(const std::string& user, const std::vector<Designate>& list) {
+  std::string text;
+  for (const Designate& d : list) {
+    for (const std::string* field : {&d.name, &d.start, &d.end, &d.hash})
+      if (field->find_first_of("\t\n\r") != std::string::npos) return false;
+    std::string caps;
+    for (size_t k = 0; k < kDesignateCaps; ++k) caps += (k ? "," : "") + std::to_string(d.caps[k]);
+    text += d.name + "\t" + (d.pseudo ? "1" : "0") + "\t" + d.start + "\t" + d.end + "\t" + caps +
+            "\t" + (d.hash.empty() ? "-" : d.hash) + "\n";
+  }
+  return PutUserFile(user, "designates", text);
+}
+
+bool MailStore::GetUserFile(const std::string& user, const std::string& name,
+                            std::string* text) const {
+  const UserRecord* u = FindUser(user);
+  return u && SafeComponent(name) && ReadFile(root_ + "/mail/" + u->name + "/" + name, text);
+}
+
+bool MailStore::PutUserFile(const std::string& user, const std::string& name,
+                            const std::string& text) {
+  const UserRecord* u = FindUser(user);
+  if (!u || !SafeComponent(name)) return false;
+  const std::string dir = root_ + "/mail/" + u->name;
+  return MakeDir(dir) && WriteFileAtomic(dir + "/" + name, text);
+}
+
+void MailStore::AppendEvent(const std::string& user, const std::string& line) {
+  const UserRecord* u = FindUser(user);
+  if (!u || line.find('\n') != std::string::npos || !MakeDir(root_ + "/mail/" + u->name)) return;
+  const std::string path = root_ + "/mail/" + u->name + "/events";
+  // One write of a short line with O_APPEND: gateways of other sessions may
+  // append at the same time.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  const std::string text = line + "\n";
+  const ssize_t n = write(fd, text.data(), text.size());
+  (void)n;
+  close(fd);
+}
+
+std::vector<std::string> MailStore::TakeEvents(const std::string& user) {
+  std::vector<std::string> out;
+  const UserRecord* u = FindUser(user);
+  if (!u) return out;
+  const std::string path = root_ + "/mail/" + u->name + "/events";
+  const std::string taken = path + ".taken" + std::to_string(getpid());
+  if (std::rename(path.c_str(), taken.c_str()) != 0) return out;
+  std::string text;
+  if (ReadFile(taken, &text, 1u << 20)) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+      if (!line.empty()) out.push_back(line);
+  }
+  unlink(taken.c_str());
   return out;
 }
 
@@ -368,6 +477,40 @@ bool MailStore::RenameFolder(const std::string& user, const std::string& folder,
   std::error_code ec;
   if (!fs::is_directory(dir, ec) || fs::exists(target, ec)) return false;
   fs::rename(dir, target, ec);
+  return !ec;
+}
+
+bool MailStore::MoveFolder(const std::string& user, const std::string& folder,
+                           const std::string& parent) {
+  const UserRecord* u = FindUser(user);
+  const std::string dir = ContainerDir(user, std::string(kCabinet) + "/" + folder);
+  const std::string under = parent.empty()
+                                ? (u ? root_ + "/mail/" + u->name + "/" + kCabinet : "")
+                                : ContainerDir(user, std::string(kCabinet) + "/" + parent);
+  if (dir.empty() || under.empty()) return false;
+  // Never into itself or below it.
+  if (parent == folder || parent.rfind(folder + "/", 0) == 0) return false;
+  const fs::path target = fs::path(under) / fs::path(dir).filename();
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec) || !fs::is_directory(under, ec) || fs::exists(target, ec))
+    return false;
+  fs::rename(dir, target, ec);
+  return !ec;
+}
+
+bool MailStore::RenameBoard(const std::string& board, const std::string& newName) {
+  std::error_code ec;
+  if (!SafeComponent(board) || !SafeComponent(newName)) return false;
+  const std::string from = root_ + "/boards/" + board, to = root_ + "/boards/" + newName;
+  if (!fs::is_directory(from, ec) || fs::exists(to, ec)) return false;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+bool MailStore::DeleteBoard(const std::string& board) {
+  std::error_code ec;
+  if (!SafeComponent(board) || !fs::is_directory(root_ + "/boards/" + board, ec)) return false;
+  fs::remove_all(root_ + "/boards/" + board, ec);
   return !ec;
 }
 

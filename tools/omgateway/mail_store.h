@@ -25,6 +25,18 @@ struct DirectoryEntry {
   std::string compact;  // the compact name, "SN=.../GN=..."
 };
 
+// A designate of a user: another user of the store, or a pseudo designate
+// (a name of its own with a password), allowed to work in the user's mail
+// between two dates ("" open) with a right per area.
+inline constexpr size_t kDesignateCaps = 10;  // in tray ... sensitivity, in that order
+struct Designate {
+  std::string name;
+  bool pseudo = false;
+  std::string start, end;
+  int caps[kDesignateCaps] = {};
+  std::string hash;  // a pseudo designate's password hash, "-" for none
+};
+
 // The containers every user has, as the client names them.
 inline const char* const kTrays[] = {"In tray", "Out tray", "Pending tray", "WASTE BASKET",
                                      "Message Log"};
@@ -48,6 +60,29 @@ class MailStore {
   [[nodiscard]] bool EnsureContainers(const std::string& user);
 
   std::vector<DirectoryEntry> Directory() const;
+  // The entries of the directory file alone (not the users and lists it
+  // adds), and that file written again.
+  std::vector<DirectoryEntry> DirectoryFile() const;
+  [[nodiscard]] bool WriteDirectoryFile(const std::vector<DirectoryEntry>& entries);
+  // The hash of the directory password ("" when the store has none: then
+  // nobody may change the directory).
+  std::string DirectoryHash() const;
+  [[nodiscard]] bool SetDirectoryHash(const std::string& hash);
+  const std::vector<UserRecord>& users() const { return users_; }
+
+  std::vector<Designate> Designates(const std::string& user) const;
+  [[nodiscard]] bool WriteDesignates(const std::string& user, const std::vector<Designate>& list);
+
+  // A user's own files beside its containers (auto-action rules), "" and
+  // false when there is none.
+  [[nodiscard]] bool GetUserFile(const std::string& user, const std::string& name,
+                                 std::string* text) const;
+  [[nodiscard]] bool PutUserFile(const std::string& user, const std::string& name,
+                                 const std::string& text);
+  // Events for the user's sessions: appended by any gateway, taken (and
+  // cleared) by the user's own.
+  void AppendEvent(const std::string& user, const std::string& line);
+  std::vector<std::string> TakeEvents(const std::string& user);
 
   // Folders of the user's Filing Cabinet ("A", "A/B"), and the boards.
   std::vector<std::string> Folders(const std::string& user) const;
@@ -74,7 +109,12 @@ class MailStore {
   [[nodiscard]] bool DeleteFolder(const std::string& user, const std::string& folder);
   [[nodiscard]] bool RenameFolder(const std::string& user, const std::string& folder,
                                   const std::string& newName);
+  // Moves a folder (and what it holds) under another ("" the cabinet itself).
+  [[nodiscard]] bool MoveFolder(const std::string& user, const std::string& folder,
+                                const std::string& parent);
   [[nodiscard]] bool CreateBoard(const std::string& board);
+  [[nodiscard]] bool RenameBoard(const std::string& board, const std::string& newName);
+  [[nodiscard]] bool DeleteBoard(const std::string& board);
 
   std::vector<std::string> ListNames() const;
   [[nodiscard]] bool ReadList(const std::string& name, std::vector<std::string>* members) const;

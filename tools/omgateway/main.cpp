@@ -6,6 +6,8 @@
 //
 //   omgateway [--channel N] [--stores DIR] [--debug LEVEL]
 //   omgateway --add-user STORE NAME FULLNAME   (the password: one line on stdin, empty for none)
+//   omgateway --directory-password STORE       (the password that lets the directory be
+//                                               changed: one line on stdin)
 //
 // With a debug level above 0 each request's operation and user go to
 // standard error; arguments (among them passwords) never do.
@@ -67,6 +69,26 @@ int AddUser(const std::string& store, const std::string& name, const std::string
   return 0;
 }
 
+int SetDirectoryPassword(const std::string& store) {
+  std::string password;
+  std::getline(std::cin, password);
+  if (password.empty() || password.size() > omgateway::kMaxPassword) {
+    std::fprintf(stderr, "omgateway: a directory password has 1 to 8 characters\n");
+    return 2;
+  }
+  omgateway::MailStore s;
+  std::string reason;
+  if (!omgateway::MailStore::Open(store, &s, &reason)) {
+    std::fprintf(stderr, "omgateway: %s\n", reason.c_str());
+    return 2;
+  }
+  if (!s.SetDirectoryHash(omgateway::HashPassword(password))) {
+    std::fprintf(stderr, "omgateway: %s: the directory password cannot be stored\n", store.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,6 +98,7 @@ int main(int argc, char** argv) {
   for (int k = 1; k < argc; ++k) {
     const std::string a = argv[k];
     if (a == "--add-user" && k + 3 < argc) return AddUser(argv[k + 1], argv[k + 2], argv[k + 3]);
+    if (a == "--directory-password" && k + 1 < argc) return SetDirectoryPassword(argv[k + 1]);
     if (a == "--channel" && k + 1 < argc)
       channel = std::atoi(argv[++k]);
     else if (a == "--stores" && k + 1 < argc)

@@ -54,6 +54,17 @@ std::string FormatMessage(const StoredMessage& m) {
   line("Received", m.received);
   line("Read", m.read ? "1" : "0");
   line("Ack-Requested", m.ackRequested ? "1" : "0");
+  // Lines only a message that needs them carries.
+  auto optional = [&](const char* key, const std::string& value) {
+    if (!value.empty()) line(key, value);
+  };
+  optional("Ack-Sent", m.ackSent ? "1" : "");
+  optional("Auto", m.automatic ? "1" : "");
+  optional("Deferred", m.deferred);
+  optional("Expires", m.expires);
+  optional("Reply-By", m.replyBy);
+  optional("Origin", m.origin);
+  for (const auto& [user, date] : m.acks) line("Ack", user + " " + date);
   for (const std::string& a : m.attachmentNames) line("Attachment", SafeBaseName(a));
   out += '\n';
   out += m.body;
@@ -98,6 +109,20 @@ bool ParseMessage(std::string_view text, StoredMessage* out) {
       m.read = value == "1";
     else if (key == "Ack-Requested")
       m.ackRequested = value == "1";
+    else if (key == "Ack-Sent")
+      m.ackSent = value == "1";
+    else if (key == "Auto")
+      m.automatic = value == "1";
+    else if (key == "Deferred")
+      m.deferred = value;
+    else if (key == "Expires")
+      m.expires = value;
+    else if (key == "Reply-By")
+      m.replyBy = value;
+    else if (key == "Origin")
+      m.origin = value;
+    else if (key == "Ack" && value.find(' ') != std::string::npos)
+      m.acks.emplace_back(value.substr(0, value.find(' ')), value.substr(value.find(' ') + 1));
     else if (key == "Attachment")
       m.attachmentNames.push_back(SafeBaseName(value));
   }

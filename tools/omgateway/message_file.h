@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace omgateway {
@@ -29,6 +30,14 @@ struct StoredMessage {
   std::string received;  // as created, for a delivered copy
   bool read = false;
   bool ackRequested = false;
+  bool ackSent = false;    // a delivered copy whose reading was acknowledged
+  bool automatic = false;  // made by an auto-forward or auto-reply rule
+  std::string deferred;    // not delivered before this date ("" none)
+  std::string expires;     // leaves the recipients' In trays at this date
+  std::string replyBy;     // the date a reply is asked for, shown only
+  std::string origin;      // a delivered copy: "SENDER/ID" of the sender's Out tray copy
+  // The sender's copy: the acknowledgements received, [user, date].
+  std::vector<std::pair<std::string, std::string>> acks;
   std::vector<std::string> attachmentNames;  // contents live beside the file
   std::string body;
 };
