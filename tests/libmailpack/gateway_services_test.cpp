@@ -12,8 +12,8 @@
 #include <string>
 
 #include "gateway.h"
-#include "passwords.h"
 #include "mail_store_fixture.h"
+#include "passwords.h"
 
 namespace {
 
@@ -212,8 +212,8 @@ TEST_F(GatewayServicesTest, DesignatesAreKeptWithHashesAndWorkWithinTheirRights)
     EXPECT_EQ(TextOf(r), c.text);
   }
   // The assistant may read the in tray but not send.
-  ASSERT_EQ(StatusOf(anna_.Ask(Op::kAddDesignate,
-                               {Designate("assistant", 1, "help1", {1, 1, 1, 1, 1, 1, 1, 0, 0, 0})})),
+  ASSERT_EQ(StatusOf(anna_.Ask(Op::kAddDesignate, {Designate("assistant", 1, "help1",
+                                                             {1, 1, 1, 1, 1, 1, 1, 0, 0, 0})})),
             0);
   ASSERT_EQ(StatusOf(anna_.Ask(Op::kAddDesignate, {Designate("ben", 0, "")})), 0);
   EXPECT_EQ(StatusOf(anna_.Ask(Op::kAddDesignate, {Designate("BEN", 0, "")})),
@@ -255,9 +255,9 @@ TEST_F(GatewayServicesTest, DesignatesAreKeptWithHashesAndWorkWithinTheirRights)
   EXPECT_EQ(StatusOf(Session(stores_.root(), &now_).DesignateLogin("anna", "assistant", "help1")),
             static_cast<int32_t>(Status::kNoAccess));
   EXPECT_EQ(StatusOf(anna_.Ask(Op::kDeleteDesignate, {T("ben")})), 0);
-  EXPECT_EQ(StatusOf(Session(stores_.root(), &now_).DesignateLogin("anna", "ben",
-                                                                     gwtest::kBenPassword)),
-            static_cast<int32_t>(Status::kNoAccess));
+  EXPECT_EQ(
+      StatusOf(Session(stores_.root(), &now_).DesignateLogin("anna", "ben", gwtest::kBenPassword)),
+      static_cast<int32_t>(Status::kNoAccess));
 }
 
 TEST_F(GatewayServicesTest, AutoForwardAndAutoReplyAnswerOnceWithoutLoops) {
@@ -283,12 +283,13 @@ TEST_F(GatewayServicesTest, AutoForwardAndAutoReplyAnswerOnceWithoutLoops) {
     EXPECT_EQ(TextOf(ben_.Ask(Op::kPutAutoAction, {T(c.kind), c.rule, c.extra})), c.text);
   // Ben forwards what is about the budget to anna; anna answers everything
   // from ben while away.
-  ASSERT_EQ(StatusOf(ben_.Ask(Op::kPutAutoAction,
-                              {T("forward"),
-                               Rule(0, "", 0, Value::Array({Condition("subject", "budget"),
-                                                            Condition("sender", "ben", 1)})),
-                               Names({"anna"})})),
-            0);
+  ASSERT_EQ(
+      StatusOf(ben_.Ask(Op::kPutAutoAction, {T("forward"),
+                                             Rule(0, "", 0,
+                                                  Value::Array({Condition("subject", "budget"),
+                                                                Condition("sender", "ben", 1)})),
+                                             Names({"anna"})})),
+      0);
   ASSERT_EQ(StatusOf(anna_.Ask(
                 Op::kPutAutoAction,
                 {T("reply"), Rule(0, "Away", 1, Value::Array({Condition("sender", "ben")})),

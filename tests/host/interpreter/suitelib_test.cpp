@@ -44,48 +44,45 @@ class HostMacroLibraryTest : public InterpreterTest {
 
 TEST_F(HostMacroLibraryTest, TextsTokensAndSubjects) {
   Expect({
-                   {"return PRINTF$(\"%s has %d new\", \"anna\", 3)", "0 \"anna has 3 new\""},
-                   {"return RS_SPLIT$(\" anna, ben ,, team \")", "0 [\"anna\", \"ben\", \"team\"]"},
-                   {"return RS_SPLIT$(\"a;b\", \";\")", "0 [\"a\", \"b\"]"},
-                   {"return RS_SPLIT$(\"\")", "0 []"},
-                   {"return PARSE_TOKENS$(\"to  \\\"ben b\\\" anna\")",
-                    "0 [\"to\", \"ben b\", \"anna\"]"},
-                   {"return PARSE_TOKENS$(\"a,\\\"\\\",b\", \",\")", "0 [\"a\", \"\", \"b\"]"},
-                   {"return MATCH_VALUE$([\"In tray\", \"Out tray\"], \"out TRAY\")", "0 1"},
-                   {"return MATCH_VALUE$([\"In tray\"], \"Pending tray\")", "0 -1"},
-                   {"return MATCH_VALUE$([1, 2, 3], 3)", "0 2"},
-                   {"return MAIL_COLLAPSE_SUBJECT$(\"Re: RE: re: Budget\")", "0 \"Re: Budget\""},
-                   {"return MAIL_COLLAPSE_SUBJECT$(\"Forw: Forw: Budget\")", "0 \"Forw: Budget\""},
-                   {"return MAIL_COLLAPSE_SUBJECT$(\"Re: Forw: Budget\")", "0 \"Re: Forw: Budget\""},
-                   {"return MAIL_COLLAPSE_SUBJECT$(\"Budget\")", "0 \"Budget\""},
-                   {"return WRAPMESSAGEBODY$(\"aaa bbb ccc ddd\", 8)", "0 \"aaa bbb\nccc ddd\""},
-                   {"return WRAPMESSAGEBODY$(\"abcdefghijk xy\\nshort\", 5)",
-                    "0 \"abcdefghijk\nxy\nshort\""},
-                   {"return WRAPMESSAGEBODY$(\"unbroken\", 3)", "0 \"unbroken\""},
-               });
+      {"return PRINTF$(\"%s has %d new\", \"anna\", 3)", "0 \"anna has 3 new\""},
+      {"return RS_SPLIT$(\" anna, ben ,, team \")", "0 [\"anna\", \"ben\", \"team\"]"},
+      {"return RS_SPLIT$(\"a;b\", \";\")", "0 [\"a\", \"b\"]"},
+      {"return RS_SPLIT$(\"\")", "0 []"},
+      {"return PARSE_TOKENS$(\"to  \\\"ben b\\\" anna\")", "0 [\"to\", \"ben b\", \"anna\"]"},
+      {"return PARSE_TOKENS$(\"a,\\\"\\\",b\", \",\")", "0 [\"a\", \"\", \"b\"]"},
+      {"return MATCH_VALUE$([\"In tray\", \"Out tray\"], \"out TRAY\")", "0 1"},
+      {"return MATCH_VALUE$([\"In tray\"], \"Pending tray\")", "0 -1"},
+      {"return MATCH_VALUE$([1, 2, 3], 3)", "0 2"},
+      {"return MAIL_COLLAPSE_SUBJECT$(\"Re: RE: re: Budget\")", "0 \"Re: Budget\""},
+      {"return MAIL_COLLAPSE_SUBJECT$(\"Forw: Forw: Budget\")", "0 \"Forw: Budget\""},
+      {"return MAIL_COLLAPSE_SUBJECT$(\"Re: Forw: Budget\")", "0 \"Re: Forw: Budget\""},
+      {"return MAIL_COLLAPSE_SUBJECT$(\"Budget\")", "0 \"Budget\""},
+      {"return WRAPMESSAGEBODY$(\"aaa bbb ccc ddd\", 8)", "0 \"aaa bbb\nccc ddd\""},
+      {"return WRAPMESSAGEBODY$(\"abcdefghijk xy\\nshort\", 5)", "0 \"abcdefghijk\nxy\nshort\""},
+      {"return WRAPMESSAGEBODY$(\"unbroken\", 3)", "0 \"unbroken\""},
+  });
 }
 
 TEST_F(HostMacroLibraryTest, DatesAreReadInTheUsersFormatAndChecked) {
   Expect({
-                   {"return PARSEDATE$(\"12/28/26\", \"MM/DD/YY\")", "0 \"2026-12-28 00:00:00\""},
-                   {"return PARSEDATE$(\"28.12.2026 10:30\", \"DD.MM.YYYY\")",
-                    "0 \"2026-12-28 10:30:00\""},
-                   {"return PARSEDATE$(\"99/1/2\", \"YY/MM/DD\")", "0 \"1999-01-02 00:00:00\""},
-                   {"return PARSEDATE$(\"2026-12-28 23:59:59\")", "0 \"2026-12-28 23:59:59\""},
-                   {"return PARSEDATE$(\"29.02.2024\", \"DD.MM.YYYY\")", "0 \"2024-02-29 00:00:00\""},
-                   {"return PARSEDATE$(\"29.02.2025\", \"DD.MM.YYYY\")", "0 null"},
-                   {"return PARSEDATE$(\"02/30/26\", \"MM/DD/YY\")", "0 null"},
-                   {"return PARSEDATE$(\"2026-13-01\")", "0 null"},
-                   {"return PARSEDATE$(\"12/28\", \"MM/DD/YY\")", "0 null"},
-                   {"return PARSEDATE$(\"12//28/26\", \"MM/DD/YY\")", "0 null"},
-                   {"return PARSEDATE$(\"12/28/26 25:00\", \"MM/DD/YY\")", "0 null"},
-                   {"return PARSEDATE$(\"12/28/026\", \"MM/DD/YY\")", "0 null"},
-                   {"return PARSEDATE$(\"soon\")", "0 null"},
-                   {"return DATE_ARRAY$(\"2026-12-28 15:04:05\")", "0 [2026, 12, 28, 15, 4, 5]"},
-                   {"return DATE_ARRAY$(\"2026-12-28\")", "0 [2026, 12, 28, 0, 0, 0]"},
-                   {"return DATE_ARRAY$(\"2026-02-30 00:00:00\")", "0 null"},
-                   {"return DATE_ARRAY$(12)", "0 null"},
-               });
+      {"return PARSEDATE$(\"12/28/26\", \"MM/DD/YY\")", "0 \"2026-12-28 00:00:00\""},
+      {"return PARSEDATE$(\"28.12.2026 10:30\", \"DD.MM.YYYY\")", "0 \"2026-12-28 10:30:00\""},
+      {"return PARSEDATE$(\"99/1/2\", \"YY/MM/DD\")", "0 \"1999-01-02 00:00:00\""},
+      {"return PARSEDATE$(\"2026-12-28 23:59:59\")", "0 \"2026-12-28 23:59:59\""},
+      {"return PARSEDATE$(\"29.02.2024\", \"DD.MM.YYYY\")", "0 \"2024-02-29 00:00:00\""},
+      {"return PARSEDATE$(\"29.02.2025\", \"DD.MM.YYYY\")", "0 null"},
+      {"return PARSEDATE$(\"02/30/26\", \"MM/DD/YY\")", "0 null"},
+      {"return PARSEDATE$(\"2026-13-01\")", "0 null"},
+      {"return PARSEDATE$(\"12/28\", \"MM/DD/YY\")", "0 null"},
+      {"return PARSEDATE$(\"12//28/26\", \"MM/DD/YY\")", "0 null"},
+      {"return PARSEDATE$(\"12/28/26 25:00\", \"MM/DD/YY\")", "0 null"},
+      {"return PARSEDATE$(\"12/28/026\", \"MM/DD/YY\")", "0 null"},
+      {"return PARSEDATE$(\"soon\")", "0 null"},
+      {"return DATE_ARRAY$(\"2026-12-28 15:04:05\")", "0 [2026, 12, 28, 15, 4, 5]"},
+      {"return DATE_ARRAY$(\"2026-12-28\")", "0 [2026, 12, 28, 0, 0, 0]"},
+      {"return DATE_ARRAY$(\"2026-02-30 00:00:00\")", "0 null"},
+      {"return DATE_ARRAY$(12)", "0 null"},
+  });
 }
 
 TEST_F(HostMacroLibraryTest, FileNames) {
@@ -94,23 +91,19 @@ TEST_F(HostMacroLibraryTest, FileNames) {
   std::filesystem::create_directories(dir);
   std::ofstream(dir + "/om1.txt") << "x";
   Expect({
-                   {"return MY_PARSE_FILENAME$(\"/tmp/a/budget.ms\")",
-                    "0 [\"/tmp/a\", \"budget\", \".ms\"]"},
-                   {"return MY_PARSE_FILENAME$(\".profile\")", "0 [\"\", \".profile\", \"\"]"},
-                   {"return MY_PARSE_FILENAME$(\"/x\")", "0 [\"/\", \"x\", \"\"]"},
-                   {"return ADD_REASONABLE_EXTN$(\"/tmp/a.b/report\", \"ms\")",
-                    "0 \"/tmp/a.b/report.ms\""},
-                   {"return ADD_REASONABLE_EXTN$(\"report.txt\", \".ms\")", "0 \"report.txt\""},
-                   {"return GETUNIQUENAME$(\"" + dir + "\", \"om\", \".txt\")",
-                    "0 \"" + dir + "/om2.txt\""},
-                   {"return FILE_TYPE$(\"" + dir + "/om1.txt\")", "0 \"text\""},
-                   {"return FILE_TYPE$(\"" + std::string(GW_SOURCE_DIR) + "/examples/budget.ms\")",
-                    "0 \"spreadsheet\""},
-                   {"return FILE_TYPE$(\"" + dir + "/none\")", "0 \"\""},
-                   {"return READ_VERSION_CHECK$(\"" + std::string(GW_SOURCE_DIR) +
-                        "/examples/budget.ms\")",
-                    "0 1"},
-               });
+      {"return MY_PARSE_FILENAME$(\"/tmp/a/budget.ms\")", "0 [\"/tmp/a\", \"budget\", \".ms\"]"},
+      {"return MY_PARSE_FILENAME$(\".profile\")", "0 [\"\", \".profile\", \"\"]"},
+      {"return MY_PARSE_FILENAME$(\"/x\")", "0 [\"/\", \"x\", \"\"]"},
+      {"return ADD_REASONABLE_EXTN$(\"/tmp/a.b/report\", \"ms\")", "0 \"/tmp/a.b/report.ms\""},
+      {"return ADD_REASONABLE_EXTN$(\"report.txt\", \".ms\")", "0 \"report.txt\""},
+      {"return GETUNIQUENAME$(\"" + dir + "\", \"om\", \".txt\")", "0 \"" + dir + "/om2.txt\""},
+      {"return FILE_TYPE$(\"" + dir + "/om1.txt\")", "0 \"text\""},
+      {"return FILE_TYPE$(\"" + std::string(GW_SOURCE_DIR) + "/examples/budget.ms\")",
+       "0 \"spreadsheet\""},
+      {"return FILE_TYPE$(\"" + dir + "/none\")", "0 \"\""},
+      {"return READ_VERSION_CHECK$(\"" + std::string(GW_SOURCE_DIR) + "/examples/budget.ms\")",
+       "0 1"},
+  });
   std::filesystem::remove_all(dir);
 }
 
@@ -126,15 +119,17 @@ TEST_F(HostMacroLibraryTest, TreesAreChangedByPath) {
       {
           {build + "return LIST_TREE_SUBNODES$(T, [])",
            "0 [\"In tray\", \"Filing Cabinet\", \"WASTE BASKET\"]"},
-          {build + "return [FIND_NODE_BY_TITLE$(T, \"work\"), FIND_NODE_BY_TITLE$(T, "
-                   "\"Filing Cabinet/Work/2026\"), FIND_NODE_BY_TITLE$(T, \"Filing Cabinet/2026\"), "
-                   "FIND_NODE_BY_TITLE$(T, \"Out tray\")]",
+          {build +
+               "return [FIND_NODE_BY_TITLE$(T, \"work\"), FIND_NODE_BY_TITLE$(T, "
+               "\"Filing Cabinet/Work/2026\"), FIND_NODE_BY_TITLE$(T, \"Filing Cabinet/2026\"), "
+               "FIND_NODE_BY_TITLE$(T, \"Out tray\")]",
            "0 [[1, 0], [1, 0, 0], null, null]"},
           {build + "T = DELETE_TREE_NODE$(T, [1, 0])\nreturn [LIST_TREE_SUBNODES$(T, [1]), "
                    "LIST_TREE_SUBNODES$(DELETE_TREE_NODE$(T, [7]), [])]",
            "0 [[], [\"In tray\", \"Filing Cabinet\", \"WASTE BASKET\"]]"},
-          {build + "T = EXPAND_TREE_NODE_TITLE$(T, \"2026\")\nreturn [T[2][1][3], T[2][1][2][0][3], "
-                   "T[2][1][2][0][2][0][3], T[2][0][3]]",
+          {build +
+               "T = EXPAND_TREE_NODE_TITLE$(T, \"2026\")\nreturn [T[2][1][3], T[2][1][2][0][3], "
+               "T[2][1][2][0][2][0][3], T[2][0][3]]",
            "0 [1, 1, 1, 0]"},
           {build + "T = EXPAND_TREE_NODE_VALUE$(T, \"trash\")\nreturn "
                    "EXPAND_TREE_NODE_VALUE$(T, \"trash\", 0)[2][2][3] + T[2][2][3] * 10",
@@ -156,29 +151,28 @@ TEST_F(HostMacroLibraryTest, ConversionsKeepEveryFileAndNoteTheUnconverted) {
   std::ofstream(dir + "/notes.txt") << "plain";
   const std::string files = "[\"" + dir + "/budget.ms\", \"" + dir + "/notes.txt\"]";
   Expect({
-                   {"return MAIL_CONVERT_DOCUMENTS$(" + files + ", \"Morvex Spreadsheet\")",
-                    "0 [[[\"" + dir + "/budget.ms\", null, null, null, \"Morvex Spreadsheet\", null, null, null], [\"" +
-                        dir +
-                        "/notes.txt\", null, null, null, null, null, null, null]], [\"notes.txt is "
-                        "attached as it is: it cannot be converted to Morvex Spreadsheet\"]]"},
-                   {"return MAIL_CONVERT_DOCUMENTS$(" + files + ", \"Word Document\")[1]",
-                    "0 [\"budget.ms is attached as it is: it cannot be converted to Word "
-                    "Document\", \"notes.txt is attached as it is: it cannot be converted to "
-                    "Word Document\"]"},
-                   {"return MAIL_CONVERT_DOCUMENTS$(" + files + ", \"\")[1]", "0 []"},
-               });
+      {"return MAIL_CONVERT_DOCUMENTS$(" + files + ", \"Morvex Spreadsheet\")",
+       "0 [[[\"" + dir +
+           "/budget.ms\", null, null, null, \"Morvex Spreadsheet\", null, null, null], [\"" + dir +
+           "/notes.txt\", null, null, null, null, null, null, null]], [\"notes.txt is "
+           "attached as it is: it cannot be converted to Morvex Spreadsheet\"]]"},
+      {"return MAIL_CONVERT_DOCUMENTS$(" + files + ", \"Word Document\")[1]",
+       "0 [\"budget.ms is attached as it is: it cannot be converted to Word "
+       "Document\", \"notes.txt is attached as it is: it cannot be converted to "
+       "Word Document\"]"},
+      {"return MAIL_CONVERT_DOCUMENTS$(" + files + ", \"\")[1]", "0 []"},
+  });
   std::filesystem::remove_all(dir);
 }
 
 TEST_F(HostMacroLibraryTest, AbsentApplicationsAnswerAsAbsent) {
   Expect({
-                   {"return AUDIO$(\"x\")",
-                    "4135 [\"Audio is not part of this system\", \"AUDIO$\"]"},
-                   {"return AUD_CLOSE$(1)", "0 0"},
-                   {"return GR_FORCE_SAVE_AS$(\"x\", \"y\")",
-                    "4135 [\"The graphics application is not part of this system\", "
-                    "\"GR_FORCE_SAVE_AS$\"]"},
-               });
+      {"return AUDIO$(\"x\")", "4135 [\"Audio is not part of this system\", \"AUDIO$\"]"},
+      {"return AUD_CLOSE$(1)", "0 0"},
+      {"return GR_FORCE_SAVE_AS$(\"x\", \"y\")",
+       "4135 [\"The graphics application is not part of this system\", "
+       "\"GR_FORCE_SAVE_AS$\"]"},
+  });
 }
 
 TEST_F(HostMacroLibraryTest, InstalledModulesComeFirstAndTheLibraryIsNotAmongThem) {
