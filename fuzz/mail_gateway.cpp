@@ -1,9 +1,11 @@
 // The gateway's readers of outside input: a request frame's value, a stored
-// message file and a users file. The first byte chooses the reader.
+// message file, a users file, an automatic-action file and a designates
+// file. The first byte chooses the reader.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "auto_rules.h"
 #include "mail_store.h"
 #include "mail_wire.h"
 #include "message_file.h"
@@ -11,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 3) {
+  switch (data[0] % 5) {
     case 0: {
       mailwire::Value v;
       std::string reason;
@@ -31,10 +33,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       break;
     }
-    default:
+    case 2:
       for (const omgateway::UserRecord& u : omgateway::ParseUsers(text))
         if (!omgateway::SafeComponent(u.name)) __builtin_trap();
       break;
+    case 3: {
+      // Once written back, a rule reads the same again.
+      const omgateway::Rule once =
+          omgateway::ParseRule(omgateway::FormatRule(omgateway::ParseRule(text)));
+      const omgateway::Rule twice = omgateway::ParseRule(omgateway::FormatRule(once));
+      if (once.fields.size() != 9 || once.fields != twice.fields || once.names != twice.names ||
+          once.conditions != twice.conditions || once.text != twice.text)
+        __builtin_trap();
+      break;
+    }
+    default: {
+      const std::vector<omgateway::Designate> list = omgateway::ParseDesignates(text);
+      std::string again;
+      for (const omgateway::Designate& d : list)
+        if (d.name.empty()) __builtin_trap();
+      if (omgateway::FormatDesignates(list, &again) &&
+          omgateway::ParseDesignates(again).size() != list.size())
+        __builtin_trap();
+      break;
+    }
   }
   return 0;
 }

@@ -110,6 +110,44 @@ bool SafeComponent(const std::string& name) {
   return true;
 }
 
+std::vector<Designate> ParseDesignates(const std::string& text) {
+  std::vector<Designate> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::vector<std::string> f;
+    std::istringstream fields(line);
+    for (std::string part; std::getline(fields, part, '\t');) f.push_back(part);
+    if (f.size() != 6 || f[0].empty()) continue;
+    Designate d;
+    d.name = f[0];
+    d.pseudo = f[1] == "1";
+    d.start = f[2];
+    d.end = f[3];
+    std::istringstream caps(f[4]);
+    std::string cap;
+    for (size_t k = 0; k < kDesignateCaps && std::getline(caps, cap, ','); ++k)
+      d.caps[k] = std::atoi(cap.c_str());
+    d.hash = f[5];
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+bool FormatDesignates(const std::vector<Designate>& list, std::string* text) {
+  text->clear();
+  for (const Designate& d : list) {
+    if (d.name.empty()) return false;
+    for (const std::string* field : {&d.name, &d.start, &d.end, &d.hash})
+      if (field->find_first_of("\t\n\r") != std::string::npos) return false;
+    std::string caps;
+    for (size_t k = 0; k < kDesignateCaps; ++k) caps += (k ? "," : "") + std::to_string(d.caps[k]);
+    *text += d.name + "\t" + (d.pseudo ? "1" : "0") + "\t" + d.start + "\t" + d.end + "\t" + caps +
+             "\t" + (d.hash.empty() ? "-" : d.hash) + "\n";
+  }
+  return true;
+}
+
 std::string FormatUsers(const std::vector<UserRecord>& users) {
   std::string out;
   for (const UserRecord& u : users) out += u.name + "\t" + u.hash + "\t" + u.fullName + "\n";
@@ -234,42 +272,14 @@ bool MailStore::SetDirectoryHash(const std::string& hash) {
 }
 
 std::vector<Designate> MailStore::Designates(const std::string& user) const {
-  std::vector<Designate> out;
   std::string text;
-  if (!GetUserFile(user, "designates", &text)) return out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::vector<std::string> f;
-    std::istringstream fields(line);
-    for (std::string part; std::getline(fields, part, '\t');) f.push_back(part);
-    if (f.size() != 6 || f[0].empty()) continue;
-    Designate d;
-    d.name = f[0];
-    d.pseudo = f[1] == "1";
-    d.start = f[2];
-    d.end = f[3];
-    std::istringstream caps(f[4]);
-    std::string cap;
-    for (size_t k = 0; k < kDesignateCaps && std::getline(caps, cap, ','); ++k)
-      d.caps[k] = std::atoi(cap.c_str());
-    d.hash = f[5];
-    out.push_back(std::move(d));
-  }
-  return out;
+  if (!GetUserFile(user, "designates", &text)) return {};
+  return ParseDesignates(text);
 }
 
 bool MailStore::WriteDesignates(const std::string& user, const std::vector<Designate>& list) {
   std::string text;
-  for (const Designate& d : list) {
-    for (const std::string* field : {&d.name, &d.start, &d.end, &d.hash})
-      if (field->find_first_of("\t\n\r") != std::string::npos) return false;
-    std::string caps;
-    for (size_t k = 0; k < kDesignateCaps; ++k) caps += (k ? "," : "") + std::to_string(d.caps[k]);
-    text += d.name + "\t" + (d.pseudo ? "1" : "0") + "\t" + d.start + "\t" + d.end + "\t" + caps +
-            "\t" + (d.hash.empty() ? "-" : d.hash) + "\n";
-  }
-  return PutUserFile(user, "designates", text);
+  return FormatDesignates(list, &text) && PutUserFile(user, "designates", text);
 }
 
 bool MailStore::GetUserFile(const std::string& user, const std::string& name,

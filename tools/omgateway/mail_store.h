@@ -140,6 +140,10 @@ class MailStore {
 // Whether a name from outside can be one path component: not empty, not "."
 // or "..", without slashes, control characters or a leading blank.
 bool SafeComponent(const std::string& name);
+// A designates file's records (damaged lines dropped), and the text of a
+// list; false when a name, date or hash would not stay on its line.
+std::vector<Designate> ParseDesignates(const std::string& text);
+[[nodiscard]] bool FormatDesignates(const std::vector<Designate>& list, std::string* text);
 // The users file's text, and its records read back (damaged lines dropped).
 std::string FormatUsers(const std::vector<UserRecord>& users);
 std::vector<UserRecord> ParseUsers(const std::string& text);
