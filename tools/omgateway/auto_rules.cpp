@@ -92,7 +92,8 @@ bool Meets(const StoredMessage& m, const Rule& rule) {
     else if (type == "body")
       hit = has(m.body);
     else if (type == "to")
-      hit = std::any_of(m.to.begin(), m.to.end(), has) || std::any_of(m.cc.begin(), m.cc.end(), has);
+      hit =
+          std::any_of(m.to.begin(), m.to.end(), has) || std::any_of(m.cc.begin(), m.cc.end(), has);
     else if (type == "priority")
       hit = Lower(m.priority) == text;
     else if (type == "importance")
