@@ -5,7 +5,6 @@
 // attributes.
 #include <cstring>
 
-#include "formula/recalc/dependency_grid.h"
 #include "host/memory.h"
 #include "model/attr_pool.h"
 #include "model/doc_globals.h"
@@ -18,6 +17,7 @@
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "runtime/file_header.h"
+#include "state/grid_state.h"
 #include "state/obsolete_queues.h"
 
 namespace gridwork {
