@@ -193,6 +193,28 @@ TEST_F(Kd5SqvSheetTest, ABrowsedViewSendsATypedValueToTheCube) {
       << "a heading cell is no data cell";
 }
 
+// Without headings the data starts under the preface, zeroes suppressed; a layout the client
+// cannot browse ends with the Part's texts and the client's reason.
+TEST_F(Kd5SqvSheetTest, HeadingsMayBeLeftOutAndAFailedRetrievalIsTold) {
+  const char* cube = "Sales server:Sales";
+  ASSERT_EQ(Call("KD_VIEW_DEFINE@",
+                 {S(cube), S("Plain"), I(1), I(0), I(0), I(0), I(16), I(0), I(0), List({}),
+                  List({"Region"}), List({"Year"}), S("Year"), S("ALL"), S("Region"), S("ALL")}),
+            "0 1");
+  EXPECT_EQ(Call("KD_VIEW_DATA@", {S(cube), S("Plain")}), "0 \"A:A5..A:C8\"");
+  EXPECT_EQ(Value("A:A5"), "0 100.0");
+  EXPECT_EQ(Value("A:B6"), "0 75.0");
+  EXPECT_EQ(Value("A:A7"), "0 \"\"") << "North's zero is left out";
+  std::ofstream(home_ + "/Sales server:Sales.kvu", std::ios::app)
+      << "V,Extra\nS,rows,Region\nX,ALL\nS,cols,Year\nX,ALL\nS,unallocd,Product\nX,ALL\n";
+  EXPECT_EQ(Call("KD_VIEW_DATA@", {S(cube), S("Extra")}),
+            "4193 [\"Could not retrieve data for the specified view.\", \"Cannot find dimension "
+            "Product in cube Sales\"]");
+  EXPECT_EQ(Call("KD_VIEW_SLICE@", {S(cube), S("Extra"), 0, I(0)}),
+            "4193 [\"Could not compose formulas for the specified view.\", \"Cannot find "
+            "dimension Product in cube Sales\"]");
+}
+
 // 200 x 200 rows with the preface: refused with the count, and not one command reaches the sheet.
 TEST_F(Kd5SqvSheetTest, ALayoutTheSheetCannotHoldIsRefusedBeforeAnyWrite) {
   ASSERT_EQ(Define("Sales server:Grid", "All down", 16, {}, {"Across", "Down"}, {},
