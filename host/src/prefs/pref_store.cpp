@@ -73,7 +73,11 @@ void SetNamed(Store& store, const std::string& key, const std::string& text) {
 }
 
 bool IsKeyStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool IsKeyChar(char c) { return IsKeyStart(c) || (c >= '0' && c <= '9') || c == '_'; }
+// Names end in a kind mark as the macros write them ("kd5_data_dir@",
+// "limited_om_session!", "name$").
+bool IsKeyChar(char c) {
+  return IsKeyStart(c) || (c >= '0' && c <= '9') || c == '_' || c == '@' || c == '!' || c == '$';
+}
 
 std::string Trimmed(const std::string& s) {
   const size_t b = s.find_first_not_of(" \t\r");

@@ -163,6 +163,7 @@ TEST_F(PrefsTest, LoadsAPreferencesFile) {
         << "\n"
         << "2064\n"
         << "ssNoNegativeParens = 1\n"
+        << "kd5_data_dir@ /srv/kd5;/srv/kd5b\n"
         << "_bad 1\n"
         << "0 zero\n"
         << "5374x 12\n"
@@ -176,6 +177,7 @@ TEST_F(PrefsTest, LoadsAPreferencesFile) {
   EXPECT_STREQ(GetProfileByCode(7417), "Helvetica Narrow");
   EXPECT_STREQ(GetProfileByCode(2064), "");
   EXPECT_STREQ(GetProfileByStr("ssNoNegativeParens"), "1");
+  EXPECT_STREQ(GetProfileByStr("kd5_data_dir@"), "/srv/kd5;/srv/kd5b");
   EXPECT_STREQ(GetProfileByStr("key"), "");
   EXPECT_FALSE(hosttest::LoadPreferencesFile(path + ".missing"));
 }
