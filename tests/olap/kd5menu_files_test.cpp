@@ -494,9 +494,8 @@ TEST_F(Kd5MenuFilesTest, TheSubsetEditorsTexts) {
   WqFreeData(single);
 }
 
-// The module holds the menu's own names only: every function of its directory is one of the
-// 129 the menu has.
-TEST(Kd5MenuDirectory, HoldsOnlyTheMenusNames) {
+// The module's directory is exactly the menu's 129 names.
+TEST(Kd5MenuDirectory, HoldsExactlyTheMenusNames) {
   static const char* const kNames[] = {"KD5_T_PICK@",
                                        "KD5_BROWSE_CUBES@",
                                        "KD5_GET_CUBE_LIST$",
@@ -626,10 +625,12 @@ TEST(Kd5MenuDirectory, HoldsOnlyTheMenusNames) {
                                        "KD5_RESTART_GATEWAY$",
                                        "READ_1_LINE_FROM_ASCII_FILE$",
                                        "KD5_CHOOSE_SERVER_FOR_PASSWD_CHANGE$"};
-  const std::vector<std::string> part(std::begin(kNames), std::end(kNames));
-  ASSERT_EQ(part.size(), 129u);
-  for (const MoxFunctionRec* f : gwtest::Functions(&MOX_BIN_kd5menu))
-    EXPECT_NE(std::find(part.begin(), part.end(), f->name), part.end()) << f->name;
+  std::vector<std::string> part(std::begin(kNames), std::end(kNames)), held;
+  for (const MoxFunctionRec* f : gwtest::Functions(&MOX_BIN_kd5menu)) held.push_back(f->name);
+  std::sort(part.begin(), part.end());
+  std::sort(held.begin(), held.end());
+  EXPECT_EQ(part.size(), 129u);
+  EXPECT_EQ(held, part);
 }
 
 }  // namespace
