@@ -165,6 +165,19 @@ TEST_F(HostMacroLibraryTest, ConversionsKeepEveryFileAndNoteTheUnconverted) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(HostMacroLibraryTest, AnEditBoxsSelectionIsItsText) {
+  const std::string box =
+      "D = STD_DIALOG$(\"omsend\")\nDB_EDITBOX_SET_DATA@(D, \"body\", \"Figures for next "
+      "year\")\n";
+  Expect({{box + "DB_EDITBOX_SELECTION@(D, \"body\", 12, 16)\nreturn "
+                 "DB_EDITBOX_GET_0_SELECTION$(D, \"body\")",
+           "0 \"next\""},
+          {box + "DB_EDITBOX_SELECTION@(D, \"body\", 3, 3)\nreturn "
+                 "DB_EDITBOX_GET_0_SELECTION$(D, \"body\")",
+           "0 \"\""}},
+         "D");
+}
+
 TEST_F(HostMacroLibraryTest, AbsentApplicationsAnswerAsAbsent) {
   Expect({
       {"return AUDIO$(\"x\")", "4135 [\"Audio is not part of this system\", \"AUDIO$\"]"},
