@@ -472,6 +472,14 @@ MoxData DbTableGetDispLines(int32_t n, const MoxData* a) {
   return WqMakeIntData(kTableRows);
 }
 
+// DB_CTRL_MULTI_SELECT@(DBOX, NAME [, ON]): a table (or list) whose rows
+// are selected one by one, several at once.
+MoxData DbCtrlMultiSelect(int32_t n, const MoxData* a) {
+  const bool on = IntArg(n, a, 2, 1) != 0;
+  Change(n, a, "DB_CTRL_MULTI_SELECT@", [&](Control& c) { c.multiSelect = on; });
+  return 0;
+}
+
 MoxData DbTableHideHorizontalGrid(int32_t n, const MoxData* a) {
   const bool on = IntArg(n, a, 2, 1) != 0;
   Change(n, a, "DB_TABLE_HIDE_HORIZONTAL_GRID@", [&](Control& c) { c.hideHorizontalGrid = on; });
@@ -561,6 +569,7 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"DB_TABLE_GET_DISP_LINES@", &DbTableGetDispLines},
     {"DB_TABLE_HIDE_HORIZONTAL_GRID@", &DbTableHideHorizontalGrid},
     {"DB_TABLE_HIDE_VERTICAL_GRID@", &DbTableHideVerticalGrid},
+    {"DB_CTRL_MULTI_SELECT@", &DbCtrlMultiSelect},
 };
 
 }  // namespace

@@ -57,6 +57,7 @@ struct Control {
   std::vector<int32_t> selections;
   int32_t topRow = 0;
   bool hideHorizontalGrid = false, hideVerticalGrid = false;
+  bool multiSelect = false;  // a table whose rows are selected one by one
 };
 
 // A poke the box took: the sheet's dialog code and its text.

@@ -169,7 +169,10 @@ class Window_ {
               r.x = static_cast<short>(r.x + ValueColumn());
               const int32_t row = TableRowAt(c, font_, r, ev.xbutton.y);
               if (row >= 0) {
-                ChooseTableRow(c, row);
+                if (c.multiSelect && (ev.xbutton.state & ControlMask))
+                  ToggleTableRow(c, row);
+                else
+                  ChooseTableRow(c, row);
                 Store(c);
               }
             }

@@ -52,7 +52,8 @@ std::vector<int32_t> TableSelections(const Control& c) {
   for (int32_t row : c.selections)
     if (row >= 0 && row < RowCount(c)) out.push_back(row);
   const int32_t current = Current(c);
-  if (out.empty() && c.selections.empty() && current >= 0 && current < RowCount(c))
+  if (!c.multiSelect && out.empty() && c.selections.empty() && current >= 0 &&
+      current < RowCount(c))
     out.push_back(current);
   return out;
 }
@@ -65,9 +66,24 @@ void ChooseTableRow(Control& c, int32_t row) {
   if (row >= c.topRow + kTableRows) c.topRow = row - kTableRows + 1;
 }
 
+void ToggleTableRow(Control& c, int32_t row) {
+  if (row < 0 || row >= RowCount(c)) return;
+  std::vector<int32_t> selected = TableSelections(c);
+  if (auto it = std::find(selected.begin(), selected.end(), row); it != selected.end())
+    selected.erase(it);
+  else
+    selected.push_back(row);
+  ChooseTableRow(c, row);
+  c.selections = selected;
+}
+
 bool TableKey(Control& c, KeySym sym) {
   if (RowCount(c) == 0) return false;
   const int32_t current = std::clamp(Current(c), 0, RowCount(c) - 1);
+  if (c.multiSelect && sym == XK_space) {
+    ToggleTableRow(c, current);
+    return true;
+  }
   int32_t to = current;
   switch (sym) {
     case XK_Up:
@@ -97,7 +113,9 @@ bool TableKey(Control& c, KeySym sym) {
     default:
       return false;
   }
+  const std::vector<int32_t> kept = c.selections;
   ChooseTableRow(c, to);
+  if (c.multiSelect) c.selections = kept;
   return true;
 }
 
@@ -141,8 +159,15 @@ void PaintTable(Display* d, ::Window w, GC gc, XFontStruct* font, const Control&
   for (int i = 0; i < kTableRows && c.topRow + i < RowCount(c); ++i) {
     const int32_t row = c.topRow + i;
     const int y = top + (i + 1) * height;
-    cells(c.rows[static_cast<size_t>(row)], y,
-          std::find(selected.begin(), selected.end(), row) != selected.end());
+    const bool inverted = std::find(selected.begin(), selected.end(), row) != selected.end();
+    cells(c.rows[static_cast<size_t>(row)], y, inverted);
+    // Where the keys are, when it need not be a selected row.
+    if (c.multiSelect && row == Current(c)) {
+      XSetForeground(d, gc, inverted ? paper : ink);
+      XDrawRectangle(d, w, gc, x + 2, y + 1, static_cast<unsigned>(width - 5),
+                     static_cast<unsigned>(height - 3));
+      XSetForeground(d, gc, ink);
+    }
     if (!c.hideHorizontalGrid) XDrawLine(d, w, gc, x, y + height, x + width - 1, y + height);
   }
   if (!c.hideVerticalGrid) {

@@ -3,7 +3,9 @@
 // time below the titles. Its value is the current row; the rows selected
 // are kept apart (a macro may select several). Up, Down, Home, End and the
 // page keys move the current row, which becomes the one selected, and a
-// click chooses the row under it.
+// click chooses the row under it. In a table of several selections
+// (DB_CTRL_MULTI_SELECT@) the keys move the current row only, Space adds or
+// drops it, and a click with Control adds or drops the row under it.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -20,15 +22,21 @@ inline constexpr int kTableRows = 6;
 
 int TableHeight(XFontStruct* font);
 
-// The rows selected: those the macro or the keys chose, else the current
-// row when it is one of the table's; within the rows it has.
+// The rows selected: those the macro or the keys chose, else (one
+// selection only) the current row when it is one of the table's; within
+// the rows it has.
 std::vector<int32_t> TableSelections(const Control& c);
 
 // Makes the row current and the one selected, keeping it in view.
 void ChooseTableRow(Control& c, int32_t row);
 
-// A key pressed in the focused table: true when it moved the current row.
+// A key pressed in the focused table: true when it moved the current row
+// or changed the selection.
 bool TableKey(Control& c, KeySym sym);
+
+// Adds the row to the selection, or drops it when it is selected; it
+// becomes the current row.
+void ToggleTableRow(Control& c, int32_t row);
 
 // The row under the point of the slot's rectangle, -1 for none.
 int32_t TableRowAt(const Control& c, XFontStruct* font, const XRectangle& r, int y);

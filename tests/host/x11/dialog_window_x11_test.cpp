@@ -147,6 +147,20 @@ void DialogTask(int, char**) {
          {"DB_TABLE_GET_SELECTIONS@", "DB_TABLE_GET_TOP_ROW@", "DB_CTRL_GET_VALUE@"})
       gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box), Text("messages")});
     WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "multitable") {
+    // The same rows in a table of several selections, row 1 selected.
+    MoxData box = Call("STD_DIALOG$", {Text("tablebox")});
+    MoxData rows = WqMakeArray(0);
+    for (int k = 0; k < 8; ++k)
+      rows = WqWriteArray(rows, k, Texts({"anna", ("Budget " + std::to_string(k)).c_str()}));
+    WqFreeData(Call("DB_TABLE_SET_DATA@", {WqCopyData(box), Text("messages"), rows}));
+    WqFreeData(Call("DB_CTRL_MULTI_SELECT@", {WqCopyData(box), Text("messages")}));
+    WqFreeData(
+        Call("DB_TABLE_SET_SELECTIONS@", {WqCopyData(box), Text("messages"), WqMakeIntData(1)}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    for (const char* read : {"DB_TABLE_GET_SELECTIONS@", "DB_CTRL_GET_VALUE@"})
+      gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box), Text("messages")});
+    WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
         WqMakeArray(0), 0,
@@ -401,6 +415,33 @@ TEST_F(DialogWindowTest, ATableFollowsItsCurrentRowAndAClick) {
   gwtest::PressKey(test_, XK_Return);
   End(task);
   EXPECT_EQ(gResult, "0 [1, 3]|0 \"ok\"|0 [3]|0 2|0 3");
+}
+
+// In a table of several selections the keys move the current row alone and
+// Space adds it to the selection (or drops it).
+TEST_F(DialogWindowTest, ATableOfSeveralSelectionsAddsRowsBySpace) {
+  const std::string dir = testing::TempDir() + "/tablebox_dialogs";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/tablebox.dlg") << "title \"Messages\"\n"
+                                          "table messages \"Messages:\" \"Sender|Subject\"\n"
+                                          "button ok \"OK\" default\n"
+                                          "button cancel \"Cancel\" cancel\n";
+  setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
+  const TaskId task = Show("multitable");
+  unsetenv("WQ_DIALOG_DIR");
+  ASSERT_NE(window_, 0u);
+  Key(XK_Down);
+  Key(XK_Down);
+  Key(XK_space);
+  Key(XK_Down);
+  Key(XK_space);
+  Key(XK_Up);
+  Key(XK_space);
+  Shot("dialog_table_several");
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  // Rows 1 and 4 stay selected: 3 went in and out again.
+  EXPECT_EQ(gResult, "0 \"ok\"|0 [1, 4]|0 3");
 }
 
 // The first picture of the row is an X bitmap beside the resource, the
