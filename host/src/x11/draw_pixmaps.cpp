@@ -21,6 +21,27 @@ std::set<Drawable>& Targets() {
   return *targets;
 }
 
+// Whether the drawable's screen has pixmaps of that depth. Asked before the
+// pixmap is: the server's error for a depth it lacks could reach the host's
+// event reader only after the round trip that looks for it.
+bool ScreenHasDepth(Display* d, Drawable drawable, int depth) {
+  Window root = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, drawableDepth = 0;
+  if (!XGetGeometry(d, drawable, &root, &x, &y, &width, &height, &border, &drawableDepth))
+    return false;
+  for (int screen = 0; screen < ScreenCount(d); ++screen) {
+    if (RootWindow(d, screen) != root) continue;
+    int count = 0;
+    int* depths = XListDepths(d, screen, &count);
+    const bool found =
+        depths != nullptr && std::find(depths, depths + count, depth) != depths + count;
+    if (depths != nullptr) XFree(depths);
+    return found;
+  }
+  return false;
+}
+
 }  // namespace
 
 namespace host::x11 {
@@ -71,6 +92,7 @@ HOST_API Pixmap WqCreateQueryPixmap(Display* display, Drawable drawable, int wid
   if (d == nullptr || drawable == 0 || width <= 0 || height <= 0 || width > 32767 ||
       height > 32767 || int64_t{width} * height > WQ_QUERY_PIXMAP_MAX_PIXELS || depth <= 0)
     return 0;
+  if (!ScreenHasDepth(d, drawable, depth)) return 0;
   host::x11::Layer& layer = host::x11::L();
   const auto errors = [&] {
     XSync(d, False);

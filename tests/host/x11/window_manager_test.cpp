@@ -403,10 +403,9 @@ TEST_F(HostWindowTest, APixmapToReadBackIsRefusedWhenItCannotBeMadeOrWouldNotTra
   const Pixmap largest = WqCreateQueryPixmap(Dpy, RootWin, 2048, 2048, depth);
   EXPECT_NE(largest, 0u) << "the largest that travels";
   if (largest != 0) XFreePixmap(Dpy, largest);
-  // A depth the server lacks: it answers with an error, seen as none made.
+  // A depth the screen lacks: refused before the server is asked.
   EXPECT_EQ(WqCreateQueryPixmap(Dpy, RootWin, 10, 10, 7), 0u);
-  EXPECT_GT(hosttest::XErrors(), 0u);
-  hosttest::ClearXErrors();
+  EXPECT_EQ(WqCreateQueryPixmap(Dpy, RootWin, 10, 10, 33), 0u);
 }
 
 }  // namespace
