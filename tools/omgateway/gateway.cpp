@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 #include <set>
 
 #include "auto_rules.h"
@@ -132,6 +133,32 @@ std::string EventLine(Event e, const std::string& data) {
 
 bool Within(const std::string& now, const std::string& start, const std::string& end) {
   return (start.empty() || now >= start) && (end.empty() || now <= end);
+}
+
+// A login's server store and its user, or the refusal.
+std::optional<Value> OpenForLogin(const std::string& root, const std::string& server,
+                                  const std::string& user, const std::string& password,
+                                  MailStore* store, const UserRecord** found) {
+  std::string reason;
+  if (!SafeComponent(server) || !MailStore::Open(root + "/" + server, store, &reason))
+    return Fail(Status::kNoServer, "No such OpenMail server: " + server);
+  *found = store->FindUser(user);
+  if (!*found) return Fail(Status::kUnknownUser, "No such OpenMail user: " + user);
+  if (password.size() > kMaxPassword)
+    return Fail(Status::kPasswordTooLong,
+                "OpenMail passwords may not exceed 8 characters in length");
+  return std::nullopt;
+}
+
+// The password against an account's hash ("-": the account has none), or
+// the refusal.
+std::optional<Value> CheckLoginPassword(const std::string& password, const std::string& hash) {
+  if (hash == "-") return std::nullopt;
+  if (password.empty())
+    return Fail(Status::kPasswordRequired, "This account requires an OpenMail password");
+  if (!CheckPassword(password, hash))
+    return Fail(Status::kWrongPassword, "Incorrect OpenMail password - try again");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -417,22 +444,10 @@ Value Gateway::Handle(const Value& r) {
 // [LOGIN, "", user, password, server]: [key, full name, service level, user].
 Value Gateway::Login(const Value& r) {
   const std::string user = r.At(2).AsText(), password = r.At(3).AsText(), server = r.At(4).AsText();
-  if (!SafeComponent(server)) return Fail(Status::kNoServer, "No such OpenMail server: " + server);
   MailStore store;
-  std::string reason;
-  if (!MailStore::Open(root_ + "/" + server, &store, &reason))
-    return Fail(Status::kNoServer, "No such OpenMail server: " + server);
-  const UserRecord* u = store.FindUser(user);
-  if (!u) return Fail(Status::kUnknownUser, "No such OpenMail user: " + user);
-  if (password.size() > kMaxPassword)
-    return Fail(Status::kPasswordTooLong,
-                "OpenMail passwords may not exceed 8 characters in length");
-  if (u->hash != "-") {
-    if (password.empty())
-      return Fail(Status::kPasswordRequired, "This account requires an OpenMail password");
-    if (!CheckPassword(password, u->hash))
-      return Fail(Status::kWrongPassword, "Incorrect OpenMail password - try again");
-  }
+  const UserRecord* u = nullptr;
+  if (auto refused = OpenForLogin(root_, server, user, password, &store, &u)) return *refused;
+  if (auto refused = CheckLoginPassword(password, u->hash)) return *refused;
   if (!store.EnsureContainers(user))
     return Fail(Status::kStoreFailed, "The store cannot be written");
   store_ = std::move(store);
@@ -819,16 +834,9 @@ Value Gateway::Designates(const Value& r) {
 Value Gateway::DesignateLogin(const Value& r) {
   const std::string user = r.At(2).AsText(), designate = r.At(3).AsText(),
                     password = r.At(4).AsText(), server = r.At(5).AsText();
-  if (!SafeComponent(server)) return Fail(Status::kNoServer, "No such OpenMail server: " + server);
   MailStore store;
-  std::string reason;
-  if (!MailStore::Open(root_ + "/" + server, &store, &reason))
-    return Fail(Status::kNoServer, "No such OpenMail server: " + server);
-  const UserRecord* u = store.FindUser(user);
-  if (!u) return Fail(Status::kUnknownUser, "No such OpenMail user: " + user);
-  if (password.size() > kMaxPassword)
-    return Fail(Status::kPasswordTooLong,
-                "OpenMail passwords may not exceed 8 characters in length");
+  const UserRecord* u = nullptr;
+  if (auto refused = OpenForLogin(root_, server, user, password, &store, &u)) return *refused;
   const std::vector<Designate> list = store.Designates(u->name);
   auto d = std::find_if(list.begin(), list.end(),
                         [&](const Designate& x) { return Lower(x.name) == Lower(designate); });
@@ -840,12 +848,7 @@ Value Gateway::DesignateLogin(const Value& r) {
     if (!self) return Fail(Status::kUnknownUser, "No such OpenMail user: " + d->name);
     hash = self->hash;
   }
-  if (hash != "-") {
-    if (password.empty())
-      return Fail(Status::kPasswordRequired, "This account requires an OpenMail password");
-    if (!CheckPassword(password, hash))
-      return Fail(Status::kWrongPassword, "Incorrect OpenMail password - try again");
-  }
+  if (auto refused = CheckLoginPassword(password, hash)) return *refused;
   store_ = std::move(store);
   user_ = store_.FindUser(user)->name;
   designate_ = d->name;
