@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "formula/typed_input.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/window_desc.h"
 #include "host/x11.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 #include "objects/chart_defs.h"
 #include "objects/chart_groups.h"

@@ -17,12 +17,12 @@
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/recalc.h"
+#include "formula/typed_input.h"
 #include "host/tasks.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "shell/context_init.h"
 #include "state/macro_state.h"
 

@@ -9,6 +9,7 @@
 
 #include "commands/command_table.h"
 #include "display/pointer_shapes.h"
+#include "formula/typed_input.h"
 #include "host/texts.h"
 #include "host/x11.h"
 #include "interaction/cell_picks.h"
@@ -22,7 +23,6 @@
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 #include "objects/object_life.h"
 #include "objects/object_screen.h"

@@ -19,6 +19,7 @@
 #include "display/tabs/sheet_tabs.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/command_prompt.h"
+#include "formula/compiler/range_text.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/range_lists.h"
 #include "host/macro_values.h"

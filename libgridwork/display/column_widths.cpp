@@ -11,6 +11,7 @@
 #include "display/paint/grid_headers.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/formula_print.h"
+#include "formula/compiler/range_text.h"
 #include "formula/range_lists.h"
 #include "host/interpreter.h"
 #include "model/attr_accessors.h"

@@ -11,6 +11,7 @@
 
 #include "files/text_import.h"
 #include "formula/compiler/ref_parse.h"
+#include "formula/typed_input.h"
 #include "host/texts.h"
 #include "host/x11.h"
 #include "model/cell_kinds.h"
@@ -20,7 +21,6 @@
 #include "model/object_heap.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"

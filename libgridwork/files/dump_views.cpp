@@ -26,6 +26,7 @@
 
 #include "files/dump_format.h"
 #include "files/dump_sections.h"
+#include "formula/compiler/range_text.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
 #include "model/cell_kinds.h"

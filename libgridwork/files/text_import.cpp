@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/pointer_shapes.h"
+#include "formula/typed_input.h"
 #include "host/prefs.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
@@ -18,7 +19,6 @@
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"
 

@@ -11,11 +11,11 @@
 #include <cstring>
 #include <utility>
 
-#include "formula/eval/special_values.h"
 #include "formula/typed_values.h"
 #include "gridwork/addin_registry.h"
 #include "host/texts.h"
 #include "model/sheet_locale.h"
+#include "model/special_values.h"
 
 namespace gridwork {
 

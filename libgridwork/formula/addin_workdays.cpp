@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formula/addin_dates.h"
-#include "formula/eval/special_values.h"
+#include "model/special_values.h"
 
 namespace gridwork {
 

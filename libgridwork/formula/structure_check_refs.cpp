@@ -5,7 +5,6 @@
 
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
-#include "formula/compiler/tokens.h"
 #include "formula/formula_links.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
@@ -14,6 +13,7 @@
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formula_tokens.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"

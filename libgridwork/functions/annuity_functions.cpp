@@ -12,9 +12,9 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
 #include "formula/eval/math_helpers.h"
-#include "formula/eval/special_values.h"
 #include "functions/financial_args.h"
 #include "host/texts.h"
+#include "model/special_values.h"
 
 namespace gridwork {
 

@@ -5,9 +5,9 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "runtime/string_compare.h"
 

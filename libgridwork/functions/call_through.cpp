@@ -9,7 +9,6 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
 #include "formula/formula_links.h"
 #include "host/interpreter.h"
@@ -18,6 +17,7 @@
 #include "model/doc_names.h"
 #include "model/shared_strings.h"
 #include "model/sheet_locale.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -4,16 +4,16 @@
 // evaluated once per record as if it stood that many rows below its own
 // place, and a record stays when the result is a number other than 0. The
 // cell gets its own value and kind back afterwards.
-#include "formula/compiler/tokens.h"
 #include "formula/eval/evaluator.h"
-#include "formula/eval/special_values.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
 #include "functions/db_criteria.h"
 #include "functions/db_criteria_internal.h"
 #include "model/cell_store.h"
+#include "model/formula_tokens.h"
 #include "model/object_heap.h"
 #include "model/shared_formulas.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork::dbcrit {

@@ -3,7 +3,7 @@
 
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
+#include "model/special_values.h"
 
 namespace gridwork {
 

@@ -3,10 +3,10 @@
 // as the cell's address; the others see the argument's value and kind.
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "functions/text_results.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -5,9 +5,9 @@
 
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "functions/text_results.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 
 namespace gridwork::lookup {
 

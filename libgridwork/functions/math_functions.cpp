@@ -12,8 +12,8 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
 #include "formula/eval/math_helpers.h"
-#include "formula/eval/special_values.h"
 #include "functions/guarded_math.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "state/math_state.h"
 

@@ -13,7 +13,6 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
 #include "formula/eval/math_helpers.h"
-#include "formula/eval/special_values.h"
 #include "formula/recalc/timed_work.h"
 #include "formula/recalc/timer_list.h"
 #include "formula/typed_values.h"
@@ -22,6 +21,7 @@
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
 #include "model/sheet_locale.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -18,7 +18,6 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
 #include "formula/recalc/formula_cells.h"
 #include "formula/recalc/recalc.h"
@@ -32,6 +31,7 @@
 #include "model/doc_globals.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

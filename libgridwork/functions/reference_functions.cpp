@@ -12,13 +12,13 @@
 #include "formula/compiler/ref_text.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "formula/names/named_ranges.h"
 #include "functions/lookup_args.h"
 #include "functions/text_results.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -4,8 +4,8 @@
 #include "formula/arrays/array_values.h"
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

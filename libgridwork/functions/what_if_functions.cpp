@@ -4,13 +4,13 @@
 // changes a cell: the runs put every touched cell back.
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "formula/whatif/goal_seek.h"
 #include "formula/whatif/restore_slots.h"
 #include "formula/whatif/what_if.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -12,6 +12,7 @@
 #include "display/formats/display_text.h"
 #include "files/dump_sections.h"
 #include "formula/compiler/formula_print.h"
+#include "formula/compiler/range_text.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
 #include "host/doc_macros.h"

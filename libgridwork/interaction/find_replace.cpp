@@ -8,6 +8,7 @@
 
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/ref_text.h"
+#include "formula/typed_input.h"
 #include "functions/glob_match.h"
 #include "interaction/scroll_steps.h"
 #include "model/cell_store.h"
@@ -17,7 +18,6 @@
 #include "model/range_overlap.h"
 #include "model/row_table.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 

@@ -9,6 +9,7 @@
 
 #include "display/sheet_locks.h"
 #include "formula/compiler/ref_parse.h"
+#include "formula/typed_input.h"
 #include "host/memory.h"
 #include "host/menus.h"
 #include "host/tasks.h"
@@ -19,7 +20,6 @@
 #include "model/instance_registry.h"
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "restructure/transfers.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "formula/compiler/range_text.h"
 #include "formula/compiler/ref_text.h"
 #include "model/cell_store.h"
 #include "model/messages/message_numbers.h"

@@ -10,6 +10,7 @@
 #include "display/paint/cell_cursor.h"
 #include "display/paint/selection_highlight.h"
 #include "display/tabs/sheet_tabs.h"
+#include "formula/compiler/range_text.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/memory.h"

@@ -12,6 +12,7 @@
 #include "display/pointer_shapes.h"
 #include "display/screen_regions.h"
 #include "display/sheet_locks.h"
+#include "formula/compiler/range_text.h"
 #include "formula/compiler/ref_text.h"
 #include "host/texts.h"
 #include "interaction/arrow_keys.h"

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-#include "formula/recalc/dependency_grid.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/formats/cell_formats.h"
+#include "model/formula_calls.h"
 #include "model/object_heap.h"
 #include "model/row_table.h"
 #include "model/shared_formulas.h"
@@ -105,7 +105,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
   g->cellPlaced = 1;
   SetFlag(ctx, ctxflag::kScrollThumbsStale);
   if (recalc) SetFlag(ctx, ctxflag::kLoadNeedsRecalc);
-  ssMakeCellObs(ctx, id, recalc);
+  FormulaMakeCellObs(ctx, id, recalc);
 
   if (plate < kMaxSheets) {
     if (plate > g->highestSheet) g->highestSheet = static_cast<int16_t>(plate);

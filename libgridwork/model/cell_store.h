@@ -87,15 +87,6 @@ void SetTouched(SSContext* ctx, uint8_t* columns, uint8_t* rows, uint8_t* plates
 void TouchedAction(SSContext* ctx, const uint8_t* columns, const uint8_t* rows,
                    const uint8_t* plates, SSTouchedFn fn, void* data, int special);
 
-// The range's text (full: with the sheet) when it is shorter than size
-// characters: 1 and the text, else 0 with text untouched.
-int xDspOneRange(SSContext* ctx, const SSRange* range, char* text, int size, int full);
-int DspOneRange(SSContext* ctx, const SSRange* range, char* text, int size);
-// The text of a range or an address in a static buffer of each function;
-// "(null)" for a null address.
-const char* qrngstr(SSContext* ctx, const SSRange* range);
-const char* qcoordstr(SSContext* ctx, const SSCoord* addr);
-
 inline int GetCellSize() { return 32; }
 int ssCheckAddr(SSContext* ctx, uint32_t id, const SSCoord* addr);
 void ssCheckCellAddr(SSContext* ctx);

@@ -13,11 +13,10 @@
 #include <cstring>
 #include <ctime>
 
-#include "formula/arrays/array_formulas.h"
-#include "formula/recalc/dependency_grid.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formula_calls.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 
@@ -147,10 +146,10 @@ void Janitor(SSContext* ctx) {
         static_cast<int32_t>(xMakeArray(ctx, 4, 0, 512, 512, 1));
   }
   if (ctx->arrayFormulas.tableNeedsShrink) {
-    shrinkArrayFormulaTable(ctx);
+    FormulaShrinkArrayFormulaTable(ctx);
     ctx->arrayFormulas.tableNeedsShrink = 0;
   }
-  ssCleanUpRngHash(ctx);
+  FormulaCleanUpRngHash(ctx);
 }
 
 void ssSetGMTOffset() {

@@ -10,11 +10,11 @@
 #include <cstring>
 #include <string>
 
-#include "formula/recalc/recalc.h"
 #include "host/memory.h"
 #include "host/prefs.h"
 #include "model/doc_globals.h"
 #include "model/formats/profile_colors.h"
+#include "model/formula_calls.h"
 #include "model/print_profile.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -210,7 +210,7 @@ int SSGetProfileInfo(SSContext* ctx) {
 
   const int16_t oldTextAsZero = SSCalcEvalTextAsZero;
   ReadNumber(2061, &SSCalcEvalTextAsZero);
-  if (SSCalcEvalTextAsZero != oldTextAsZero && ctx->docGlobals != nullptr) ReCalc(ctx);
+  if (SSCalcEvalTextAsZero != oldTextAsZero && ctx->docGlobals != nullptr) FormulaReCalc(ctx);
   ReadShown(2087, &SSShowEditline);
   ReadShown(2088, &SSShowInCellEditline);
   ReadNumber(2067, &SSCalcTypeConversion);

@@ -8,13 +8,6 @@
 // limit a new cell is refused with the limit's message and the task goes on.
 #include <cstring>
 
-#include "formula/arrays/array_formulas.h"
-#include "formula/eval/evaluator.h"
-#include "formula/eval/special_values.h"
-#include "formula/recalc/cell_timers.h"
-#include "formula/recalc/dependency_grid.h"
-#include "formula/recalc/formula_cells.h"
-#include "formula/recalc/volatile_lists.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
@@ -23,10 +16,12 @@
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
 #include "model/formats/cell_formats.h"
+#include "model/formula_calls.h"
 #include "model/java_client/java_notes.h"
 #include "model/row_table.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
@@ -95,7 +90,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
     uint32_t id = GetCell(ctx, column, row, plate);
     if (id == 0) return 0;
     if (plate < kMaxSheets) FrontCallBack(ctx, 4, addr);
-    SSClearCellTimer(ctx, id);
+    FormulaClearCellTimer(ctx, id);
     NoteCell(ctx, addr, CellPtr(ctx, id));
     FrontStoreLastCell(ctx, id, addr);
     if (cell_remove(ctx, id, addr)) writeSlot(ctx, ssGetRowTable(ctx, plate, row), column, 0);
@@ -132,7 +127,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
   bool countsAsNew;
   if (id != 0) {
     cell = CellPtr(ctx, id);
-    SSClearCellTimer(ctx, id);
+    FormulaClearCellTimer(ctx, id);
     oldKind = cell->kind;
     oldValue = cell->value;
     oldObj = cell->objId;
@@ -190,15 +185,15 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
     cell->objId = 0;
   }
   if (CellIsFormula(ctx, oldKind)) {
-    if (oldArray != 0 && oldArray != arrayForm) deleteArrayFormula(ctx, id);
-    form_mgr(ctx, 0, id, cell, addr);
+    if (oldArray != 0 && oldArray != arrayForm) FormulaDeleteArrayFormula(ctx, id);
+    FormulaFormMgr(ctx, 0, id, cell, addr);
   }
 
   cell->arrayForm = static_cast<uint16_t>(arrayForm);
   // Only a formula (or an array formula's output) waits for recalculation: a
   // constant marked obsolete would never be cleared, stay counted and be
   // queued again by every put.
-  ssMakeCellObs(ctx, id, CellIsFormula(ctx, kind) || arrayForm > 0 ? recalc : 0);
+  FormulaMakeCellObs(ctx, id, CellIsFormula(ctx, kind) || arrayForm > 0 ? recalc : 0);
 
   const bool bulk = TestFlag(ctx, ctxflag::kBulkTransfer);
   if (CellIsText(ctx, kind)) {
@@ -206,7 +201,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
     cell->value = 0.0;
   } else if (CellIsFormula(ctx, kind)) {
     cell->objId = objId;
-    form_mgr(ctx, 1, id, cell, addr);
+    FormulaFormMgr(ctx, 1, id, cell, addr);
     cell->value = value;
     if (bulk && kind == Kind(SSCellKind::kTextNormal) && value > 0.0 && g->calcMode != 1)
       strcopy(ctx, static_cast<uint32_t>(value));
@@ -221,9 +216,9 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
 
   const bool unchanged = (g->options & docopt::kOptimalRecalc) && !bulk &&
                          dbl_equal(oldValue, value) && oldKind == kind && oldObj == cell->objId;
-  if (!unchanged) ssSenseScan(ctx, id);
+  if (!unchanged) FormulaSenseScan(ctx, id);
   if (!bulk && g->calcMode != 1 && recalc && plate != kSortPlate)
-    CalcCell(ctx, id, column, row, plate);
+    FormulaCalcCell(ctx, id, column, row, plate);
   if (recalc) {
     SetFlag(ctx, ctxflag::kRecalcPending);
     if (plate < kMaxSheets) SetFlag(ctx, ctxflag::kBackRecalcPending);
@@ -246,14 +241,14 @@ uint32_t DeleteCell(SSContext* ctx, const SSCoord* addr) {
 int cell_remove(SSContext* ctx, uint32_t id, const SSCoord* addr) {
   SSCell* cell = CellPtr(ctx, id);
   JavaNoteCell(ctx, addr->column, addr->row, addr->sheet);
-  ssSenseScan(ctx, id);
+  FormulaSenseScan(ctx, id);
   if (CellIsFormula(ctx, cell->kind)) {
     if (cell->kind == Kind(SSCellKind::kTextNormal) && cell->value != 0.0) {
       strfree(ctx, static_cast<uint32_t>(cell->value));
       cell->value = 0.0;
     }
-    if (cell->objId != 0 && cell->arrayForm != 0) deleteArrayFormula(ctx, id);
-    form_mgr(ctx, 0, id, cell, addr);
+    if (cell->objId != 0 && cell->arrayForm != 0) FormulaDeleteArrayFormula(ctx, id);
+    FormulaFormMgr(ctx, 0, id, cell, addr);
   } else if (CellIsText(ctx, cell->kind)) {
     uint32_t sid = static_cast<uint32_t>(cell->objId);
     if (IsValidObj(ctx, sid)) NoteObject(ctx, 2, sid, ObjPtr(ctx, sid), getObjSize(ctx, sid));
@@ -262,7 +257,7 @@ int cell_remove(SSContext* ctx, uint32_t id, const SSCoord* addr) {
   }
   SetRowChanged(ctx, addr->sheet, addr->row, -1, 1);
   if (!ctx->undo.undoReplaying) {
-    if (have_bkptrs(ctx, cell)) {
+    if (FormulaHaveBkptrs(ctx, cell)) {
       ssClearCellFormats(ctx, id, cell, addr);
       return 0;
     }
@@ -272,7 +267,7 @@ int cell_remove(SSContext* ctx, uint32_t id, const SSCoord* addr) {
     if (formatted && !TestFlag(ctx, ctxflag::kNoPositionFormats))
       addCellToRowList(ctx, rowFormat, addr->sheet, addr->row, addr->column, kSlotPlain);
   }
-  ssRemoveCellFromObsList(ctx, &ctx->queues.natural, id);
+  FormulaRemoveCellFromObsList(ctx, &ctx->queues.natural, id);
   objPoolFree(ctx, id, ctx->cellPool);
   SSDocGlobals* g = ctx->docGlobals;
   if (addr->sheet < kMaxSheets && addr->sheet < g->sheetCount) g->sheets[addr->sheet].cellCount--;
@@ -297,7 +292,7 @@ void ssUpdateIndirectArray(SSContext* ctx) {
   SSDocGlobals* g = ctx->docGlobals;
   auto tagIfAny = [&](int slot) {
     uint32_t list = static_cast<uint32_t>(g->handles[slot]);
-    if (list != 0 && zSizeArray(ctx, list) > 0) TagArrayObs(ctx, list);
+    if (list != 0 && zSizeArray(ctx, list) > 0) FormulaTagArrayObs(ctx, list);
   };
   tagIfAny(handle::kIndirectCells);
   tagIfAny(handle::kOffsetCells);

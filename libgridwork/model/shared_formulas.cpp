@@ -11,10 +11,10 @@
 
 #include <cstring>
 
-#include "formula/compiler/tokens.h"
 #include "model/bucket_table.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formula_tokens.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "formula/eval/evaluator.h"
-#include "formula/eval/special_values.h"
 #include "host/texts.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "restructure/sort_range.h"
 

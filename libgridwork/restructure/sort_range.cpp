@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "formula/eval/special_values.h"
 #include "host/memory.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
@@ -13,6 +12,7 @@
 #include "model/messages/messages.h"
 #include "model/range_walks.h"
 #include "model/row_table.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 #include "restructure/cell_moves.h"

@@ -6,6 +6,7 @@
 
 #include "display/column_widths.h"
 #include "display/row_col_sizes.h"
+#include "formula/typed_input.h"
 #include "host/files.h"
 #include "host/x11.h"
 #include "model/byte_text.h"
@@ -16,7 +17,6 @@
 #include "model/preferences.h"
 #include "model/range_arith.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "restructure/copy_paste.h"

@@ -17,11 +17,11 @@
 #include "formula/compiler/builtin_table.h"
 #include "formula/compiler/func_categories.h"
 #include "formula/compiler/function_table.h"
-#include "formula/compiler/tokens.h"
 #include "host/suite_libs.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/prefs_testing.h"
 #include "macros/mox_install.h"
+#include "model/formula_tokens.h"
 #include "shell/export_table.h"
 
 namespace gridwork::testing {

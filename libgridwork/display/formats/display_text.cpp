@@ -11,7 +11,6 @@
 #include "display/formats/user_formats.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/vocabulary.h"
-#include "formula/eval/special_values.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
 #include "model/cell_kinds.h"
@@ -21,6 +20,7 @@
 #include "model/formats/number_format.h"
 #include "model/preferences.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

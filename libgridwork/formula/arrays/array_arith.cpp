@@ -13,15 +13,15 @@
 #include <string>
 
 #include "formula/arrays/array_values.h"
-#include "formula/compiler/tokens.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/evaluator_internal.h"
 #include "formula/eval/math_helpers.h"
-#include "formula/eval/special_values.h"
 #include "host/texts.h"
 #include "model/doc_globals.h"
 #include "model/formats/number_format.h"
+#include "model/formula_tokens.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

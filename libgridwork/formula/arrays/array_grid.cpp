@@ -8,15 +8,15 @@
 #include "formula/arrays/array_formulas.h"
 #include "formula/arrays/array_values.h"
 #include "formula/eval/evaluator.h"
-#include "formula/eval/special_values.h"
 #include "formula/style_arrays.h"
+#include "formula/typed_input.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 
 namespace gridwork {

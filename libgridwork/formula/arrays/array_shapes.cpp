@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "formula/arrays/array_values.h"
-#include "formula/eval/special_values.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 
 namespace gridwork {
 

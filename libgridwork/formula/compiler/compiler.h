@@ -16,7 +16,7 @@
 #include <exception>
 #include <vector>
 
-#include "formula/compiler/tokens.h"
+#include "model/formula_tokens.h"
 
 namespace gridwork {
 

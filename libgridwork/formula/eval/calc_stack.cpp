@@ -9,10 +9,10 @@
 
 #include <cstring>
 
-#include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 

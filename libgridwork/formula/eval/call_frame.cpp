@@ -18,9 +18,9 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/fp_recovery.h"
-#include "formula/eval/special_values.h"
 #include "host/tasks.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -19,7 +19,6 @@
 #include "formula/eval/call_frame.h"
 #include "formula/eval/evaluator_internal.h"
 #include "formula/eval/fp_recovery.h"
-#include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
 #include "formula/recalc/dependency_grid.h"
 #include "host/macro_values.h"
@@ -34,6 +33,7 @@
 #include "model/preferences.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

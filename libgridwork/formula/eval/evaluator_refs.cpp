@@ -13,7 +13,6 @@
 #include "formula/arrays/array_formulas.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/evaluator_internal.h"
-#include "formula/eval/special_values.h"
 #include "formula/eval/value_access.h"
 #include "model/cell_kinds.h"
 #include "model/cell_lookup.h"
@@ -22,6 +21,7 @@
 #include "model/fault_hook.h"
 #include "model/row_table.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "model/zarray.h"
 

@@ -6,12 +6,12 @@
 // by zero, a result beyond the special range), it gives up and the token
 // loop evaluates the formula from its first token, so every answer and every
 // side effect is the token loop's.
-#include "formula/compiler/tokens.h"
 #include "formula/eval/evaluator_internal.h"
 #include "formula/eval/fp_recovery.h"
-#include "formula/eval/special_values.h"
 #include "model/cell_kinds.h"
 #include "model/cell_lookup.h"
+#include "model/formula_tokens.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork::eval {

@@ -6,15 +6,15 @@
 #include <cstring>
 
 #include "formula/compiler/builtin_table.h"
-#include "formula/compiler/tokens.h"
 #include "formula/eval/call_frame.h"
 #include "formula/eval/evaluator.h"
 #include "formula/eval/evaluator_internal.h"
-#include "formula/eval/special_values.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/formula_cells.h"
 #include "host/tasks.h"
 #include "model/fault_hook.h"
+#include "model/formula_tokens.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork::eval {

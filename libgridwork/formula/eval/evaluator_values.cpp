@@ -5,13 +5,13 @@
 
 #include "formula/eval/evaluator.h"
 #include "formula/eval/evaluator_internal.h"
-#include "formula/eval/special_values.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
 #include "model/sheet_locale.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "formula/compiler/tokens.h"
+#include "model/formula_tokens.h"
 #include "state/cell.h"
 
 namespace gridwork {

@@ -11,7 +11,6 @@
 #include <cstring>
 
 #include "formula/compiler/ref_parse.h"
-#include "formula/compiler/tokens.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
@@ -19,6 +18,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formula_tokens.h"
 #include "model/object_heap.h"
 #include "model/shared_formulas.h"
 #include "model/ss_context.h"

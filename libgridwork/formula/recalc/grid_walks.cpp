@@ -14,7 +14,6 @@
 
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
-#include "formula/compiler/tokens.h"
 #include "formula/formula_links.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/dependency_grid.h"
@@ -27,6 +26,7 @@
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/fault_hook.h"
+#include "model/formula_tokens.h"
 #include "model/object_heap.h"
 #include "model/range_arith.h"
 #include "model/shared_formulas.h"

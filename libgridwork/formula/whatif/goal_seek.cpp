@@ -7,7 +7,6 @@
 #include <initializer_list>
 
 #include "formula/eval/evaluator.h"
-#include "formula/eval/special_values.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/recalc/formula_cells.h"
 #include "formula/whatif/restore_slots.h"
@@ -15,6 +14,7 @@
 #include "model/cell_store.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 #include "model/undo/undo_journal.h"
 

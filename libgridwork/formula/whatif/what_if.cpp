@@ -5,12 +5,12 @@
 #include "formula/whatif/what_if.h"
 
 #include "formula/eval/evaluator.h"
-#include "formula/eval/special_values.h"
 #include "formula/recalc/dependency_grid.h"
 #include "formula/whatif/restore_slots.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/fault_hook.h"
+#include "model/special_values.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

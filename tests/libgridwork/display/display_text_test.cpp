@@ -8,9 +8,9 @@
 
 #include "display_fixture.h"
 #include "formula/arrays/array_formulas.h"
-#include "formula/eval/special_values.h"
 #include "model/attr_pool.h"
 #include "model/formats/number_format.h"
+#include "model/special_values.h"
 
 namespace gridwork::testing {
 namespace {

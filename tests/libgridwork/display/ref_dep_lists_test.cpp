@@ -8,6 +8,7 @@
 
 #include "../functions/sheet_words.h"
 #include "display/window_fit.h"
+#include "formula/compiler/range_text.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/formula_cells.h"

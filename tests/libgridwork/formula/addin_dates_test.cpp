@@ -12,9 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "formula/eval/special_values.h"
 #include "host/testing/clock_testing.h"
 #include "host/texts.h"
+#include "model/special_values.h"
 #include "shell/export_table.h"
 
 namespace gridwork {

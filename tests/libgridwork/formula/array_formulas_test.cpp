@@ -10,8 +10,8 @@
 
 #include "formula/compiler/ref_parse.h"
 #include "formula/eval/evaluator.h"
+#include "formula/typed_input.h"
 #include "model/selection_marks.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
 #include "recalc_fixture.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "../model/sheet_fixture.h"
-#include "formula/compiler/tokens.h"
-#include "formula/eval/special_values.h"
 #include "host/testing/macro_testing.h"
+#include "model/formula_tokens.h"
+#include "model/special_values.h"
 #include "mox_value_text.h"
 
 namespace gridwork::testing {

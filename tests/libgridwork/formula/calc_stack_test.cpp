@@ -2,8 +2,8 @@
 // items, operand pairs, status pushes and growth to the stack's limit.
 #include "formula/eval/calc_stack.h"
 #include "../model/sheet_fixture.h"
-#include "formula/eval/special_values.h"
 #include "model/fault_hook.h"
+#include "model/special_values.h"
 
 #include <cmath>
 #include <cstring>

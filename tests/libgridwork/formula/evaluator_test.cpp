@@ -6,10 +6,10 @@
 #include <string>
 
 #include "eval_fixture.h"
-#include "formula/eval/special_values.h"
 #include "host/testing/macro_testing.h"
 #include "model/calc_depth.h"
 #include "model/doc_globals.h"
+#include "model/special_values.h"
 
 namespace gridwork::testing {
 namespace {

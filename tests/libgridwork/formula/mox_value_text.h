@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "formula/eval/special_values.h"
 #include "host/macro_values.h"
+#include "model/special_values.h"
 
 namespace gridwork::testing {
 

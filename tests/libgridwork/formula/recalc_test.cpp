@@ -5,8 +5,8 @@
 
 #include "formula/eval/evaluator.h"
 #include "formula/eval/fp_recovery.h"
-#include "formula/eval/special_values.h"
 #include "formula/recalc/recalc.h"
+#include "model/special_values.h"
 #include "recalc_fixture.h"
 
 namespace gridwork::testing {

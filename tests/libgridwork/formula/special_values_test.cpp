@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "formula/eval/special_values.h"
 #include "model/fault_hook.h"
+#include "model/special_values.h"
 
 namespace gridwork {
 namespace {

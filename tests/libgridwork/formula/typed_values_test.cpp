@@ -8,8 +8,8 @@
 
 #include "../display/format_fixture.h"
 #include "display/formats/range_attrs.h"
+#include "formula/typed_input.h"
 #include "host/testing/prefs_testing.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 
 namespace gridwork::testing {

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "formula/compiler/formula_print.h"
-#include "formula/eval/special_values.h"
 #include "formula/whatif/goal_seek.h"
 #include "formula/whatif/restore_slots.h"
 #include "host/testing/texts_testing.h"
+#include "model/special_values.h"
 #include "recalc_fixture.h"
 
 namespace gridwork::testing {

@@ -3,7 +3,7 @@
 // DGET's one record, the mended DMIN and DMAX start, and argument failures.
 #include <string>
 
-#include "formula/eval/special_values.h"
+#include "model/special_values.h"
 #include "sheet_words.h"
 
 namespace gridwork::testing {

@@ -22,10 +22,10 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/call_frame.h"
-#include "formula/eval/special_values.h"
 #include "formula/formula_links.h"
 #include "host/macro_values.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 
 namespace gridwork::testing {
 

@@ -9,13 +9,13 @@
 
 #include "../formula/recalc_fixture.h"
 #include "commands/cell_values.h"
-#include "formula/eval/special_values.h"
 #include "formula/recalc/timer_list.h"
 #include "formula/rt_items.h"
 #include "frame_harness.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"
 #include "interaction/timed_activities.h"
+#include "model/special_values.h"
 
 namespace gridwork::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "display/formats/display_text.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/recalc/recalc.h"
+#include "formula/typed_input.h"
 #include "model/preferences.h"
 #include "model/row_table.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 
 namespace gridwork::testing {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "../display/layout_fixture.h"
+#include "formula/typed_input.h"
 #include "model/cell_store.h"
 #include "model/messages/messages.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/undo/undo_journal.h"
 
 namespace gridwork::testing {

@@ -9,6 +9,7 @@
 #include "display/column_widths.h"
 #include "display/paint/display_pass.h"
 #include "display/row_col_sizes.h"
+#include "formula/compiler/range_text.h"
 #include "host/memory.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/texts_testing.h"

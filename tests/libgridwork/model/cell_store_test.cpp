@@ -2,6 +2,7 @@
 // touched-block filter and the dependents bookkeeping of a put.
 #include <gtest/gtest.h>
 
+#include "formula/compiler/range_text.h"
 #include "formula/recalc/dependency_grid.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_pool.h"

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "../formula/eval_fixture.h"
+#include "formula/typed_input.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/texts_testing.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/plate_record.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"
 

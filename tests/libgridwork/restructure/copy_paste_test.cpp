@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "formula/arrays/array_formulas.h"
+#include "formula/typed_input.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/formats/cell_formats.h"
 #include "model/selection_marks.h"
-#include "model/typed_input.h"
 #include "restructure_fixture.h"
 #include "state/macro_state.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/typed_input.h"
+#include "formula/typed_input.h"
 #include "model/view_record.h"
 #include "restructure_fixture.h"
 #include "state/macro_state.h"

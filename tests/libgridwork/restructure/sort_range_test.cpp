@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "../formula/recalc_fixture.h"
-#include "formula/eval/special_values.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
 #include "model/shared_formulas.h"
 #include "model/shared_strings.h"
+#include "model/special_values.h"
 
 namespace gridwork::testing {
 namespace {

@@ -14,13 +14,13 @@
 #include <string>
 
 #include "commands/mox_dispatch.h"
+#include "formula/typed_input.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/x11_testing.h"
 #include "macro_window_fixture.h"
 #include "model/cell_store.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 
 namespace gridwork {

@@ -11,6 +11,7 @@
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
+#include "formula/typed_input.h"
 #include "host/macro_values.h"
 #include "interaction/edit_line/cell_entry_text.h"
 #include "interaction/edit_line/edit_buttons.h"
@@ -18,7 +19,6 @@
 #include "model/attr_pool.h"
 #include "model/formats/number_format.h"
 #include "model/preferences.h"
-#include "model/typed_input.h"
 
 namespace gridwork {
 namespace {

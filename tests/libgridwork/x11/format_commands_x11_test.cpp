@@ -18,6 +18,7 @@
 
 #include "commands/mox_dispatch.h"
 #include "display/paint/painter_services.h"
+#include "formula/typed_input.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "model/cell_store.h"
@@ -25,7 +26,6 @@
 #include "model/font_faces.h"
 #include "model/formats/colour_table.h"
 #include "model/preferences.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 
 namespace gridwork {

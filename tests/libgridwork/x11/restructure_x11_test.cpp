@@ -13,12 +13,12 @@
 #include "commands/mox_dispatch.h"
 #include "display/paint/painter_services.h"
 #include "formula/compiler/formula_print.h"
+#include "formula/typed_input.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/selection_marks.h"
-#include "model/typed_input.h"
 #include "model/window_record.h"
 
 namespace gridwork {

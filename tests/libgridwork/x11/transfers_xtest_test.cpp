@@ -14,6 +14,7 @@
 
 #include "commands/mox_dispatch.h"
 #include "display/paint/painter_services.h"
+#include "formula/typed_input.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
@@ -24,7 +25,6 @@
 #include "model/cell_store.h"
 #include "model/selection_marks.h"
 #include "model/ss_context.h"
-#include "model/typed_input.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
 #include "restructure/copy_paste.h"

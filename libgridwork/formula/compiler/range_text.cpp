@@ -1,15 +1,13 @@
-// Texts of ranges and addresses for the cell store's users: the one-range
-// display text and the two quick writers of the structure checker.
-//
 // xDspOneRange builds the text in a buffer of its own and copies it out only
 // when it fits, so a short output is never written past nor half-filled. The
 // quick writers keep one static buffer each, overwritten by the next call.
+#include "formula/compiler/range_text.h"
+
 #include <cstring>
 #include <string>
 
 #include "formula/compiler/ref_text.h"
 #include "formula/compiler/vocabulary.h"
-#include "model/cell_store.h"
 #include "model/ss_context.h"
 
 namespace gridwork {

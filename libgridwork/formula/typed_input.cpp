@@ -2,7 +2,7 @@
 // unchanged and returns 0. Numbers, truth words, dates and times are the
 // typed values of PutValue; everything else typed without a formula prefix
 // is a text.
-#include "model/typed_input.h"
+#include "formula/typed_input.h"
 
 #include <algorithm>
 #include <cstdio>

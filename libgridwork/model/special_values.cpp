@@ -1,7 +1,7 @@
 // Translation between special values, formula states and worksheet-function
 // status codes. Every test is exact equality, in the order the states are
 // looked up; only values no constant names fall to the magnitude rule.
-#include "formula/eval/special_values.h"
+#include "model/special_values.h"
 
 #include "model/fault_hook.h"
 
