@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The include-order check on a scratch copy of libgridwork: it passes on the
-# tree as it is, fails once a low floor includes a header of the top floor or
-# an include back up closes a circle, and fails for a folder that the written
-# order does not place.
+# tree as it is, fails on a single include back up the order (naming the file
+# and line), and fails for a folder that the written order does not place.
 #   include_order_check.sh SOURCE_DIR
 set -euo pipefail
 src=$1
@@ -15,26 +14,19 @@ check() { "$work/scripts/include-order" --root "$work" >"$work/out" 2>&1; }
 
 check || { cat "$work/out"; echo "FAILED: the tree itself is out of order"; exit 1; }
 
-# One include of the shell from the model, the lowest floor but one.
-printf '#include "shell/task_entry.h"\n' >"$work/libgridwork/model/zz_scratch.cpp"
-if check; then cat "$work/out"; echo "FAILED: an include against the order passed"; exit 1; fi
-grep -q 'more includes against the order' "$work/out" ||
-  { cat "$work/out"; echo "FAILED: no reason given"; exit 1; }
-rm "$work/libgridwork/model/zz_scratch.cpp"
+# One include back up fails, whether it skips many floors (the shell from the
+# model) or only one (the objects from the view model, which they stand on).
+for scratch in 'model/zz_scratch.cpp shell/task_entry.h' 'views/zz_scratch.h objects/object_lists.h'; do
+  set -- $scratch
+  printf '#include "%s"\n' "$2" >"$work/libgridwork/$1"
+  if check; then cat "$work/out"; echo "FAILED: an include against the order passed ($1)"; exit 1; fi
+  grep -q "libgridwork/$1:1: $2 runs back up the order" "$work/out" ||
+    { cat "$work/out"; echo "FAILED: the include is not named ($1)"; exit 1; }
+  rm "$work/libgridwork/$1"
+done
+check || { cat "$work/out"; echo "FAILED: the tree is not back in order"; exit 1; }
 
-# An include back up that closes a circle fails even with the includes' count
-# allowed for: the view model reaching up into the objects, which stand on it.
-baseline=$work/libgridwork/floors.baseline
-cp "$baseline" "$work/baseline.saved"
-awk 'NR == 1 { $1 = $1 + 1 } { print }' "$work/baseline.saved" >"$baseline"
-printf '#include "objects/object_lists.h"\n' >"$work/libgridwork/views/zz_scratch.cpp"
-if check; then cat "$work/out"; echo "FAILED: a new circle passed"; exit 1; fi
-grep -q 'more arrows in a circle' "$work/out" ||
-  { cat "$work/out"; echo "FAILED: no reason given for the circle"; exit 1; }
-rm "$work/libgridwork/views/zz_scratch.cpp"
-cp "$work/baseline.saved" "$baseline"
-
-# The same include from the shell itself is in order.
+# An include down the order, the model from the shell, passes.
 printf '#include "model/cell_store.h"\n' >"$work/libgridwork/shell/zz_scratch.cpp"
 check || { cat "$work/out"; echo "FAILED: an include down the order was refused"; exit 1; }
 rm "$work/libgridwork/shell/zz_scratch.cpp"
