@@ -1,0 +1,331 @@
+// The mail dialogs over the gateway's further services, answered by the
+// scripted answerer as a user would: folders moved (never into themselves)
+// and boards renamed, designates added, shown, changed and removed, the
+// auto-forward and auto-reply boxes, deferred messages changed and held
+// back, the three date boxes, and the acknowledgement views.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/mox_call_text.h"
+#include "connector/connector.h"
+#include "host/testing/dialogs_testing.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
+#include "mail_store_fixture.h"
+
+namespace {
+
+using Answer = hosttest::DialogAnswer;
+
+// The answer that closes an error box.
+const Answer kSeen = {{}, "ok"};
+
+MoxData S(const std::string& text) {
+  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
+}
+
+MoxData A(const std::vector<MoxData>& items) {
+  MoxData a = WqMakeArray(0);
+  for (size_t k = 0; k < items.size(); ++k) a = WqWriteArray(a, static_cast<int32_t>(k), items[k]);
+  return a;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class MailDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hosttest::ResetInterpreter();
+    hosttest::ClearDialogAnswers();
+    hosttest::ClearShownDialogs();
+    hosttest::ClearPreferences();
+    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
+    mailpack::OMailMoxInstall();
+  }
+  void TearDown() override {
+    Call("OM_LOGOUT@");
+    hosttest::ClearDialogAnswers();
+    unsetenv("OM_STORE_ROOT");
+    hosttest::ResetInterpreter();
+  }
+
+  static std::string Call(const char* name, std::vector<MoxData> args = {}) {
+    return gwtest::CallByNameText(name, args);
+  }
+  static void LogIn(const std::string& user, const std::string& password) {
+    hosttest::QueueDialogAnswer(
+        {{{"user", user}, {"server", "mailhost"}, {"password", password}}, "ok"});
+    ASSERT_EQ(Call("OM_LOGIN@"), "0 1");
+    hosttest::ClearShownDialogs();
+  }
+  static void Answers(const std::vector<Answer>& answers) {
+    for (const Answer& a : answers) hosttest::QueueDialogAnswer(a);
+  }
+  static std::vector<std::string> ErrorBoxes() {
+    std::vector<std::string> out;
+    for (const auto& d : hosttest::ShownDialogs())
+      if (d.kind == "error")
+        for (const std::string& t : d.texts) out.push_back(t);
+    return out;
+  }
+  static std::vector<hosttest::ShownDialog> Boxes() {
+    std::vector<hosttest::ShownDialog> out;
+    for (const auto& d : hosttest::ShownDialogs())
+      if (d.kind == "dialog") out.push_back(d);
+    return out;
+  }
+  // Sends as the user logged in: To, the subject, attribute fields by index
+  // ([3] ack requested, [8] deferral date). The id of the sender's copy.
+  static std::string Send(const std::string& to, const std::string& subject,
+                          const std::vector<std::pair<int32_t, MoxData>>& more = {}) {
+    MoxData attrs = 0;
+    EXPECT_EQ(MoxCallByName("OM_GET_DEFAULT_MSG_ATTRS$", &attrs, 0), 0);
+    attrs = WqWriteArray(attrs, 11, S(subject));
+    for (const auto& [field, value] : more) attrs = WqWriteArray(attrs, field, value);
+    const std::string r = Call("OM_SEND_MESSAGE@", {WqWriteArray(WqMakeArray(12), 0, A({S(to)})),
+                                                    attrs, S("Figures for next year.")});
+    EXPECT_EQ(r.rfind("0 \"", 0), 0u) << r;
+    return r.size() > 4 ? r.substr(3, r.size() - 4) : "";
+  }
+
+  gwtest::MailStoreCopy stores_;
+};
+
+TEST_F(MailDialogsTest, AFolderMovesUnderAnotherNeverIntoItselfAndTheInTrayFollowsIt) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  for (const char* f : {"Projects", "Projects/2027", "Archive"})
+    ASSERT_EQ(Call("UAL_CREATE_FOLDER$", {S(f)}), "0 1") << f;
+  Call("SET_SYSTEM_VAR@", {S("om_current_container$"), S("Filing Cabinet/Projects/2027")});
+
+  // Projects goes into Archive: the choices leave out Projects and what is
+  // below it; the in tray, showing a folder below it, follows.
+  Answers({{{{"choice", "1"}}, "ok"}});
+  EXPECT_EQ(Call("OM_MOVE_FOLDER@", {S("Projects")}), "0 \"Archive/Projects\"");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Move Projects to");
+  EXPECT_EQ(Boxes()[0].texts,
+            (std::vector<std::string>{"Folders:", "Filing Cabinet", "Archive", "OK", "Cancel"}));
+  EXPECT_EQ(Call("UAL_LIST_ALL_FOLDERS$"),
+            "0 [\"Archive\", \"Archive/Projects\", \"Archive/Projects/2027\"]");
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_current_container$")}),
+            "0 \"Filing Cabinet/Archive/Projects/2027\"");
+
+  // Without a name, the folder the in tray shows; "Filing Cabinet" is the
+  // top level.
+  Call("SET_SYSTEM_VAR@", {S("om_current_container$"), S("Filing Cabinet/Archive/Projects")});
+  Answers({{{{"choice", "0"}}, "ok"}});
+  EXPECT_EQ(Call("OM_MOVE_FOLDER@"), "0 \"Projects\"");
+  EXPECT_EQ(Call("UAL_LIST_ALL_FOLDERS$"), "0 [\"Archive\", \"Projects\", \"Projects/2027\"]");
+
+  // A folder of that name there already: the gateway's refusal is shown.
+  ASSERT_EQ(Call("UAL_CREATE_FOLDER$", {S("Archive/Projects")}), "0 1");
+  hosttest::ClearShownDialogs();
+  Answers({{{{"choice", "1"}}, "ok"}, kSeen});
+  EXPECT_EQ(Call("OM_MOVE_FOLDER@", {S("Projects")}), "0 null");
+  ASSERT_EQ(ErrorBoxes().size(), 1u);
+  EXPECT_EQ(ErrorBoxes()[0].rfind("Unhandled Error: ", 0), 0u) << ErrorBoxes()[0];
+  // Cancelled: nothing moves.
+  Answers({{{}, "cancel"}});
+  EXPECT_EQ(Call("OM_MOVE_FOLDER@", {S("Projects")}), "0 null");
+
+  // A board renamed to the name typed.
+  Answers({{{{"value", "Notices"}}, "ok"}});
+  EXPECT_EQ(Call("OM_RENAME_BB_DLG@", {S("News")}), "0 1");
+  EXPECT_EQ(Call("UAL_LIST_ALL_BBS$"), "0 [\"Notices\"]");
+}
+
+TEST_F(MailDialogsTest, DesignatesAreAddedShownChangedAndRemoved) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  const std::vector<std::pair<std::string, std::string>> pseudo = {
+      {"name", "assistant"}, {"pseudo", "1"}, {"start", "2026-01-01"}, {"intray", "1"}};
+  auto with = [&](std::vector<std::pair<std::string, std::string>> more) {
+    std::vector<std::pair<std::string, std::string>> v = pseudo;
+    v.insert(v.end(), more.begin(), more.end());
+    return v;
+  };
+  Answers({
+      {with({{"password", "help1"}, {"repeat", "help2"}}), "add"},
+      kSeen,
+      {with({{"password", ""}, {"repeat", ""}}), "add"},
+      kSeen,
+      {with({{"start", "2026-13-45"}, {"password", "help1"}, {"repeat", "help1"}}), "add"},
+      kSeen,
+      {{{"name", "zed"}, {"pseudo", "0"}, {"start", ""}}, "add"},
+      kSeen,
+      {with({{"password", "help1"}, {"repeat", "help1"}}), "add"},
+      // "Show" fills the fields from the chosen row; "Change" then keeps
+      // them and the password, adding a right.
+      {{{"designates", "0"}}, "show"},
+      {{{"outtray", "1"}}, "change"},
+      {{}, "close"},
+  });
+  EXPECT_EQ(Call("OM_DESIGNATES_DLG@"), "0 1");
+  EXPECT_EQ(ErrorBoxes(),
+            (std::vector<std::string>{"Mismatch - try again", "Pseudo Designates must have a password",
+                                      "Illegal Date Format: 2026-13-45",
+                                      "Name not found in directory: zed"}));
+  const std::string list = Call("UAL_LIST_DESIGNATES$");
+  EXPECT_EQ(list,
+            "0 [[\"assistant\", 1, \"2026-01-01 00:00:00\", \"\", 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, "
+            "null]]");
+  EXPECT_EQ(ReadFile(stores_.store() + "/mail/anna/designates").find("help1"), std::string::npos);
+  // The password kept by the change: the designate logs in with it.
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  Call("SET_SYSTEM_VAR@", {S("OMDESIGNAME$"), S("assistant")});
+  LogIn("anna", "help1");
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("OMDESIGNAME$")}), "0 \"assistant\"");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+
+  // Removed by its row, the name field empty.
+  LogIn("anna", gwtest::kAnnaPassword);
+  Answers({{{{"designates", "0"}}, "delete"}, {{}, "close"}});
+  EXPECT_EQ(Call("OM_DESIGNATES_DLG@"), "0 0");
+  EXPECT_EQ(Call("UAL_LIST_DESIGNATES$"), "0 []");
+}
+
+TEST_F(MailDialogsTest, TheAutomaticActionsAreSetUpInTheirBoxes) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  Answers({
+      {{{"enabled", "1"}, {"names", "ben"}}, "ok"},
+      kSeen,
+      {{{"ctype", "1"}, {"ctext", "budget"}}, "addcond"},
+      {{{"ctype", "0"}, {"ctext", "carl"}, {"creverse", "1"}}, "addcond"},
+      {{{"conditions", "1"}}, "delcond"},
+      {{{"names", ""}}, "ok"},
+      kSeen,
+      {{{"names", "ben"}, {"subject", "FYI"}, {"usesubject", "1"}}, "ok"},
+  });
+  EXPECT_EQ(Call("OM_SFAA_DLG@"), "0 1");
+  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{"Specify one or more AutoForward Conditions",
+                                                    "Specify at least one recipient"}));
+  EXPECT_EQ(Call("UAL_GET_SFAA_INFO$"),
+            "0 [[0, \"\", \"\", \"FYI\", \"\", \"\", \"\", 1, 0, [[\"subject\", 0, null, null, "
+            "null, "
+            "\"budget\", null]]], [\"ben\"]]");
+  // Opened again, the box shows what was stored; cancelled, nothing changes.
+  hosttest::ClearShownDialogs();
+  Answers({{{}, "cancel"}});
+  EXPECT_EQ(Call("OM_SFAA_DLG@"), "0 0");
+
+  hosttest::ClearShownDialogs();
+  Answers({
+      {{{"enabled", "1"}, {"text", "Away until Monday."}}, "ok"},
+      kSeen,
+      {{{"ctype", "0"}, {"ctext", "ben"}}, "addcond"},
+      {{{"names", "ben"}}, "ok"},
+  });
+  EXPECT_EQ(Call("OM_SRAA_DLG@"), "0 1");
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Specify one or more AutoReply Conditions"});
+  const std::string reply = Call("UAL_GET_SRAA_INFO$");
+  EXPECT_NE(reply.find("[[\"sender\", 0, null, null, null, \"ben\", null]]"), std::string::npos)
+      << reply;
+  EXPECT_NE(reply.find("\"Away until Monday.\"]"), std::string::npos) << reply;
+
+  // The rule answers ben's next message to anna.
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  LogIn("ben", gwtest::kBenPassword);
+  Send("anna", "Lunch");
+  EXPECT_NE(Call("UAL_MESSAGE_LIST$", {S("In tray")}).find("\"Re: Lunch\""), std::string::npos);
+}
+
+TEST_F(MailDialogsTest, ADeferredMessageIsChangedAndHeldBack) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  const std::string id = Send("ben", "Later", {{8, S("2099-12-31 00:00:00")}});
+  // A bad date shows the box again; the text changes with the date.
+  Answers({
+      {{{"date", "soon"}}, "ok"},
+      kSeen,
+      {{{"date", "2098-06-30"}, {"body", "New figures."}}, "ok"},
+  });
+  EXPECT_EQ(Call("OM_MODIFY_DEFERRED_MSG@", {S(id)}), "0 1");
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"! soon - illegal date format"});
+  const std::string held = Call("UAL_READ_MESSAGE$", {S("Pending tray"), S(id)});
+  EXPECT_NE(held.find("\"New figures.\""), std::string::npos) << held;
+  EXPECT_NE(held.find("\"2098-06-30 00:00:00\"]"), std::string::npos) << held;
+
+  // "omVerifyMsgCancel": the user confirms; "no" keeps the date.
+  hosttest::SetPreferenceByName("omVerifyMsgCancel", "1");
+  Answers({{{}, "no"}, {{}, "yes"}});
+  EXPECT_EQ(Call("OM_CANCEL_DEFERRED@", {S(id)}), "0 0");
+  EXPECT_EQ(Call("OM_CANCEL_DEFERRED@", {S(id)}), "0 1");
+  EXPECT_NE(Call("UAL_READ_MESSAGE$", {S("Pending tray"), S(id)}).find("0, \"\"]"),
+            std::string::npos);
+  hosttest::ClearShownDialogs();
+  hosttest::SetPreferenceByName("omVerifyMsgCancel", "0");
+  Answers({kSeen});
+  EXPECT_EQ(Call("OM_CANCEL_DEFERRED@", {S("99999999")}), "0 0");
+  ASSERT_EQ(ErrorBoxes().size(), 1u);
+  EXPECT_EQ(ErrorBoxes()[0].rfind("Unhandled Error: ", 0), 0u);
+}
+
+TEST_F(MailDialogsTest, TheDateBoxesSetTheirDateInTheStoresForm) {
+  hosttest::SetPreferenceByName("omDateFmt", "MM/DD/YYYY");
+  const struct {
+    const char* function;
+    const char* title;
+    int field;
+  } cases[] = {
+      {"OM_DEFER_DATE_DLG@", "Message Deferral Date", 8},
+      {"OM_EXPIRE_DATE_DLG@", "Message Expiration Date", 6},
+      {"OM_REPLY_DATE_DLG@", "Message Reply-By Date", 7},
+  };
+  for (const auto& c : cases) {
+    hosttest::ClearShownDialogs();
+    Answers({{{{"date", "2099-01-02"}}, "ok"}, kSeen, {{{"date", "01/02/2099"}}, "ok"}});
+    MoxData attrs = 0;
+    ASSERT_EQ(MoxCallByName(c.function, &attrs, 1, WqMakeArray(19)), 0) << c.function;
+    EXPECT_EQ(WqStrFromArray(attrs, c.field), std::string("2099-01-02 00:00:00")) << c.function;
+    WqFreeData(attrs);
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"! 2099-01-02 - illegal date format"});
+    ASSERT_EQ(Boxes().size(), 2u);
+    EXPECT_EQ(Boxes()[0].title, c.title);
+    EXPECT_EQ(Boxes()[0].texts[1], "Format: MM/DD/YYYY");
+    // Emptied, the date goes; cancelled, null.
+    Answers({{{{"date", ""}}, "ok"}, {{}, "cancel"}});
+    EXPECT_EQ(Call(c.function, {WqWriteArray(WqMakeArray(19), c.field, S("2099-01-02 00:00:00"))})
+                  .find("\"2099-01-02"),
+              std::string::npos);
+    EXPECT_EQ(Call(c.function, {WqMakeArray(19)}), "0 null");
+  }
+}
+
+TEST_F(MailDialogsTest, TheAcknowledgementViewsShowWhatCame) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  const std::string id = Send("ben", "Budget", {{3, WqMakeIntData(1)}});
+  Answers({{{}, "close"}});
+  EXPECT_EQ(Call("OM_ACK_INFO_DLG@", {S("Out tray"), S(id)}),
+            "0 [[\"ben\", \"to\", \"Yes\", \"No\", \"\"]]");
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Message Acknowledgements");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+
+  // ben reads it: the acknowledgement comes back with its date.
+  LogIn("ben", gwtest::kBenPassword);
+  const std::string inbox = Call("UAL_MESSAGE_LIST$", {S("In tray")});
+  ASSERT_EQ(Call("UAL_READ_MESSAGE$", {S("In tray"), S(inbox.substr(5, 8))}).rfind("0 ", 0), 0u)
+      << inbox;
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  LogIn("anna", gwtest::kAnnaPassword);
+  // The in tray's selection in the container it shows.
+  Call("SET_SYSTEM_VAR@", {S("om_current_container$"), S("Out tray")});
+  Call("OM_SELECT_MESSAGES@", {A({S(id)})});
+  Answers({{{}, "close"}, {{}, "close"}});
+  const std::string acks = Call("OM_MESSAGE_ACKS_DLG@");
+  EXPECT_EQ(acks.rfind("0 [[\"ben\", \"to\", \"Yes\", \"Yes\", \"20", 0), 0u) << acks;
+  const std::string byRecipient = Call("OM_RECIPIENT_ACKS_DLG@", {S("ben")});
+  EXPECT_EQ(byRecipient.rfind("0 [[\"Budget\", \"20", 0), 0u) << byRecipient;
+  EXPECT_NE(byRecipient.find("\"Yes\", \"Yes\", \"20"), std::string::npos) << byRecipient;
+  EXPECT_EQ(Boxes().back().title, "Recipient Acknowledgements");
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// The mail client's server events and one of its dialogs under the window
+// tests' X server, typed through XTest: a message delivered to anna while
+// her in tray is open shows in its table (the talk listener's event), and
+// the listener ends with the window; the auto-reply box takes a condition
+// and a reply text as a person types them.
+#include <gtest/gtest.h>
+
+// Before Xlib, which defines Status as a macro.
+#include "gateway.h"
+
+#include "../../support/x11_fixture.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "../../support/mox_call_text.h"
+#include "../mail_store_fixture.h"
+#include "connector/connector.h"
+#include "host/interpreter.h"
+#include "host/tasks.h"
+#include "host/testing/dialogs_testing.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
+#include "host/testing/tasks_testing.h"
+#include "host/x11.h"
+
+namespace {
+
+using mailwire::Value;
+
+MoxData S(const std::string& t) { return WqMakeStrData(static_cast<int32_t>(t.size()), t.data()); }
+
+std::string Call(const char* name, std::vector<MoxData> args = {}) {
+  return gwtest::CallByNameText(name, args);
+}
+
+void InTrayTask(int, char**) { Call("OMINBOX$"); }
+
+std::string g_autoReply;
+void AutoReplyTask(int, char**) {
+  if (Call("OM_LOGIN@") == "0 1") g_autoReply = Call("OM_SRAA_DLG@");
+}
+
+bool Until(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 20000; waited += 10) {
+    if (done()) return true;
+    WqDelay(10);
+  }
+  return done();
+}
+
+int32_t InboxBox() {
+  MoxData v = 0;
+  MoxData n = S("om_inbox_dialog$");
+  MoxCallByName("SYSTEM_VAR@", &v, 1, n);
+  WqFreeData(n);
+  const int32_t id = WqIsArray(v) ? WqIntFromArray(v, 0) : 0;
+  WqFreeData(v);
+  return id;
+}
+
+std::string Messages(int32_t box) {
+  return Call("DB_TABLE_GET_DATA@", {WqMakeIntData(box), S("messages")});
+}
+
+class MailEventsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_ = gwtest::OpenFixtureDisplay();
+    ASSERT_NE(test_, nullptr);
+    ASSERT_TRUE(gwtest::HasXTest(test_));
+    ASSERT_NE(WqHostStart("mail-events-test"), 0);
+    ASSERT_NE(WqXOpenDisplay(), nullptr);
+    hosttest::ClearDialogAnswers();
+    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
+    unsetenv("USER");
+    mailpack::OMailMoxInstall();
+  }
+  void TearDown() override {
+    Call("OM_LOGOUT@");
+    hosttest::ClearSystemVariable("XUSRNAME$");
+    hosttest::ClearSystemVariable("XSVRNAME$");
+    hosttest::SetPreferenceByName("omPollInterval", "");
+    unsetenv("OM_STORE_ROOT");
+    if (test_) XCloseDisplay(test_);
+  }
+
+  // Starts a task and waits for its first box (the login box) painted.
+  TaskId Start(const char* name, WqTaskEntry entry) {
+    const uint64_t before = hosttest::DialogPaints();
+    const char* argv[] = {name, nullptr};
+    const TaskId task = WqStartTask(name, entry, 1, argv, 0);
+    EXPECT_NE(hosttest::WaitForDialogPaint(before, 20000), 0u);
+    return task;
+  }
+  void Key(unsigned long sym) {
+    const uint64_t before = hosttest::DialogPaints();
+    gwtest::PressKey(test_, sym);
+    hosttest::WaitForDialogPaint(before, 5000);
+  }
+  void Tabs(int n) {
+    for (int k = 0; k < n; ++k) Key(XK_Tab);
+  }
+  void Type(const std::string& text) {
+    for (char c : text) {
+      const uint64_t before = hosttest::DialogPaints();
+      gwtest::TypeText(test_, std::string(1, c));
+      hosttest::WaitForDialogPaint(before, 5000);
+    }
+  }
+  std::string FocusTitle() {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(test_, &focus, &revert);
+    char* name = nullptr;
+    std::string title;
+    if (focus > 1 && XFetchName(test_, focus, &name) && name) {
+      title = name;
+      XFree(name);
+    }
+    return title;
+  }
+  // Presses a key that ends a box and waits until a window of that title
+  // (a new one) is painted and has the keyboard.
+  void Open(unsigned long sym, const std::string& title) {
+    Window before = 0;
+    int revert = 0;
+    XGetInputFocus(test_, &before, &revert);
+    gwtest::PressKey(test_, sym);
+    EXPECT_TRUE(Until([&] {
+      Window now = 0;
+      int r = 0;
+      XGetInputFocus(test_, &now, &r);
+      return now != before && FocusTitle() == title;
+    })) << "no focus on " << title;
+  }
+  // The login box answered as typed: user, Tab, server, Tab, password.
+  void TypeLogin(const std::string& user, const std::string& password) {
+    Type(user);
+    Tabs(1);
+    Type("mailhost");
+    Tabs(1);
+    Type(password);
+  }
+  void Shot(const std::string& name) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(test_, &focus, &revert);
+    XWindowAttributes a{};
+    if (focus > 1 && XGetWindowAttributes(test_, focus, &a))
+      gwtest::WritePng(gwtest::Grab(test_, focus, 0, 0, static_cast<unsigned>(a.width),
+                                    static_cast<unsigned>(a.height)),
+                       gwtest::ShotPath(name));
+  }
+
+  gwtest::MailStoreCopy stores_;
+  Display* test_ = nullptr;
+};
+
+TEST_F(MailEventsTest, AMessageDeliveredWhileTheInTrayIsOpenShowsInIt) {
+  hosttest::SetPreferenceByName("omPollInterval", "1");
+  const TaskId task = Start("intray", &InTrayTask);
+  TypeLogin("anna", gwtest::kAnnaPassword);
+  gwtest::PressKey(test_, XK_Return);
+  ASSERT_TRUE(Until([] { return InboxBox() != 0; }));
+  const int32_t inbox = InboxBox();
+  ASSERT_TRUE(Until([] { return Call("SYSTEM_VAR@", {S("omtalk_listener$")}) != "0 null"; }));
+  EXPECT_EQ(Messages(inbox).find("Lunch"), std::string::npos);
+
+  // ben sends from a session of his own, as another client would.
+  omgateway::Gateway ben(stores_.root());
+  const Value login =
+      ben.Handle(Value::Array({Value::Int(1), Value::Text(""), Value::Text("ben"),
+                               Value::Text(gwtest::kBenPassword), Value::Text("mailhost")}));
+  ASSERT_EQ(login.At(0).AsInt(), 0);
+  const Value sent = ben.Handle(Value::Array(
+      {Value::Int(6), login.At(1).At(0), Value::Array({Value::Text("anna")}), Value::Array(),
+       Value::Array(), Value::Text("Lunch"), Value::Text("normal"), Value::Text("company"),
+       Value::Text("normal"), Value::Text("At noon?"), Value::Array(), Value::Int(0),
+       Value::Text(""), Value::Text(""), Value::Text("")}));
+  ASSERT_EQ(sent.At(0).AsInt(), 0) << sent.At(1).AsText();
+
+  ASSERT_TRUE(Until([inbox] { return Messages(inbox).find("Lunch") != std::string::npos; }));
+  EXPECT_NE(Messages(inbox).find("[\"ben\", \"Lunch\", "), std::string::npos) << Messages(inbox);
+  Shot("mail_intray_event");
+
+  // Closing the window ends the listener with it; the session stays.
+  gwtest::PressKey(test_, XK_Escape);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
+  EXPECT_TRUE(Until([] { return Call("TASK_LIST@", {S("OMTALK_LISTENER$")}) == "0 []"; }));
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("omtalk_listener$")}), "0 null");
+  EXPECT_EQ(Call("OM_LOGOUT@"), "0 1");
+}
+
+TEST_F(MailEventsTest, TheAutoReplyBoxTakesAConditionAndItsText) {
+  g_autoReply.clear();
+  const TaskId task = Start("autoreply", &AutoReplyTask);
+  TypeLogin("anna", gwtest::kAnnaPassword);
+  Open(XK_Return, "AutoReply");
+  // On (Space), then past the conditions table to the condition's type
+  // (Right: "subject") and its text; past "Not", the names, the subject and
+  // its toggle to the reply's text; Add Condition.
+  Key(XK_space);
+  Tabs(2);
+  Key(XK_Right);
+  Tabs(1);
+  Type("budget");
+  Tabs(5);
+  Type("Away until Monday.");
+  Tabs(1);
+  Open(XK_Return, "AutoReply");
+  Shot("mail_autoreply");
+  // The box again, the condition in its table: on to OK.
+  Tabs(11);
+  gwtest::PressKey(test_, XK_Return);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
+  EXPECT_EQ(g_autoReply, "0 1");
+  const std::string reply = Call("UAL_GET_SRAA_INFO$");
+  EXPECT_EQ(reply.rfind("0 [[0, ", 0), 0u) << reply;
+  EXPECT_NE(reply.find("[[\"subject\", 0, null, null, null, \"budget\", null]]"),
+            std::string::npos)
+      << reply;
+  EXPECT_NE(reply.find("\"Away until Monday.\"]"), std::string::npos) << reply;
+}
+
+}  // namespace
