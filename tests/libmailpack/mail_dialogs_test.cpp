@@ -171,9 +171,9 @@ TEST_F(MailDialogsTest, DesignatesAreAddedShownChangedAndRemoved) {
   });
   EXPECT_EQ(Call("OM_DESIGNATES_DLG@"), "0 1");
   EXPECT_EQ(ErrorBoxes(),
-            (std::vector<std::string>{"Mismatch - try again", "Pseudo Designates must have a password",
-                                      "Illegal Date Format: 2026-13-45",
-                                      "Name not found in directory: zed"}));
+            (std::vector<std::string>{
+                "Mismatch - try again", "Pseudo Designates must have a password",
+                "Illegal Date Format: 2026-13-45", "Name not found in directory: zed"}));
   const std::string list = Call("UAL_LIST_DESIGNATES$");
   EXPECT_EQ(list,
             "0 [[\"assistant\", 1, \"2026-01-01 00:00:00\", \"\", 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, "

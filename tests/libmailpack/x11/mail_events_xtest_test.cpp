@@ -136,7 +136,8 @@ class MailEventsTest : public ::testing::Test {
       int r = 0;
       XGetInputFocus(test_, &now, &r);
       return now != before && FocusTitle() == title;
-    })) << "no focus on " << title;
+    })) << "no focus on "
+        << title;
   }
   // The login box answered as typed: user, Tab, server, Tab, password.
   void TypeLogin(const std::string& user, const std::string& password) {
@@ -221,8 +222,7 @@ TEST_F(MailEventsTest, TheAutoReplyBoxTakesAConditionAndItsText) {
   EXPECT_EQ(g_autoReply, "0 1");
   const std::string reply = Call("UAL_GET_SRAA_INFO$");
   EXPECT_EQ(reply.rfind("0 [[0, ", 0), 0u) << reply;
-  EXPECT_NE(reply.find("[[\"subject\", 0, null, null, null, \"budget\", null]]"),
-            std::string::npos)
+  EXPECT_NE(reply.find("[[\"subject\", 0, null, null, null, \"budget\", null]]"), std::string::npos)
       << reply;
   EXPECT_NE(reply.find("\"Away until Monday.\"]"), std::string::npos) << reply;
 }
