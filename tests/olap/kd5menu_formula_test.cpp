@@ -151,6 +151,12 @@ class Kd5FormulaTest : public ::testing::Test {
     EXPECT_NE(it, names.end()) << name << " in " << all;
     return std::to_string(it - names.begin());
   }
+  // Whether a message box of the kind showed the text alone.
+  static bool Told(const char* kind, const std::string& text) {
+    for (const auto& d : hosttest::ShownDialogs())
+      if (d.kind == kind && d.texts == std::vector<std::string>{text}) return true;
+    return false;
+  }
   static std::vector<std::string> ShownResources() {
     std::vector<std::string> out;
     for (const auto& d : hosttest::ShownDialogs()) out.push_back(d.resource);
@@ -379,13 +385,16 @@ TEST_F(Kd5FormulaTest, PickersPasteNamesIntoSuccessiveCells) {
 }
 
 // The subset chain alone: the record exchanged names the dimension, its subset and the sheet
-// task, and a subset choice answers the subset record.
+// task; one element chosen from the subset's list is answered in it.
 TEST_F(Kd5FormulaTest, TheSubsetEditorAnswersThroughTheExchange) {
   Connect();
   Answer({{"elements", "1"}}, "OK");
   EXPECT_EQ(Call("KD5_EDIT_SUBSET$",
-                 {S("Region"), WqMakeIntData(0), WqMakeIntData(0), S("Coasts"), S("East")}),
-            "0 [\"Coasts\", [\"East\", \"West\"], \"West\"]");
+                 {S("Region"), WqMakeIntData(0), WqMakeIntData(1), S("Coasts"), S("East")}),
+            "0 \"West\"");
+  EXPECT_EQ(Call("KD5_GET_DIM_INFO$", {S("region"), WqMakeIntData(0)}),
+            "0 [\"Region\", [\"East\", \"West\", \"North\", \"South\"], [\"Coasts\", "
+            "[\"East\", \"West\"], \"West\"], [0, 0, 0]]");
   EXPECT_EQ(Call("KD5_GET_SUBSET_NAME_AND_ELEMS$",
                  {S("Region"), WqAddStrToArray(WqMakeArray(0), 0, "ALL")}),
             "0 [\"ALL\", [\"East\", \"West\", \"North\", \"South\"]]");
@@ -393,6 +402,126 @@ TEST_F(Kd5FormulaTest, TheSubsetEditorAnswersThroughTheExchange) {
             "0 [\"nothing\", null, [\"ALL\"], [7]]");
   EXPECT_EQ(Call("BUILDER_APPLICATION@", {S("/x/cubeapp.mbo")}),
             "4135 [\"The application builder is not part of this system\", \"/x/cubeapp.mbo\"]");
+}
+
+// The membership form: elements added one after another keep their order, a member moved up
+// goes first, and a name typed saves the subset through its definition, which reads back.
+// Opened again by that name, a member removed and another added replace it without a question.
+TEST_F(Kd5FormulaTest, TheSubsetEditorEditsAndSavesAMembershipInItsOrder) {
+  Connect();
+  Folder home;
+  hosttest::SetPreferenceByName("kd5_home_dir@", home.path());
+  Answer({{"available", "3"}}, "add");  // South
+  Answer({{"available", "0"}}, "add");  // East
+  Answer({{"available", "0"}}, "add");  // East again: no second member
+  Answer({{"members", "1"}}, "up");
+  Answer({{"name", "Mine"}}, "OK");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("")}),
+            "0 [\"Mine\", [\"East\", \"South\"], \"East\"]");
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_HEADERS$", {S("Region")}), "0 [\"Mine\"]");
+  EXPECT_EQ(Call("KD_SUBNM@", {S("Region"), S("Mine"), WqMakeIntData(2)}), "0 \"South\"");
+  const auto shown = hosttest::ShownDialogs();
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown.back().resource, "kd5_sube");
+  EXPECT_EQ(shown.back().title, "KD5 Subset: Region");
+  EXPECT_EQ(std::count(shown.back().controls.begin(), shown.back().controls.end(), "children"), 0)
+      << "the tree's button is the advanced mode's";
+
+  Answer({{"members", "0"}}, "remove");
+  Answer({{"available", "1"}}, "add");  // West
+  Answer({}, "OK");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("Mine")}),
+            "0 [\"Mine\", [\"South\", \"West\"], \"South\"]");
+  EXPECT_EQ(Call("KD_SUBSIZ@", {S("Region"), S("Mine")}), "0 2");
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_ELEMENT_LIST$", {S("Region"), S("Mine")}),
+            "0 [\"South\", \"West\"]");
+}
+
+// Another subset given the name of a saved one asks first: no keeps the saved one and the form;
+// a saved subset opened by name shows its members; ALL that lost a member, and a selection without
+// a name, are unnamed and saved nowhere; Cancel answers null.
+TEST_F(Kd5FormulaTest, TheSubsetEditorAsksBeforeReplacingAndKeepsUnnamedSelectionsUnsaved) {
+  Connect();
+  Folder home;
+  hosttest::SetPreferenceByName("kd5_home_dir@", home.path());
+  ASSERT_EQ(Call("KD_SUBSET_DEFINE@", {S("Region"), S("Pair"),
+                                       WqAddStrToArray(WqAddStrToArray(0, 0, "North"), 1, "West")}),
+            "0 1");
+  Answer({{"available", "2"}}, "add");
+  Answer({{"name", "pair"}}, "OK");
+  Answer({}, "no");                  // replace Pair?
+  Answer({{"saved", "1"}}, "open");  // Pair
+  Answer({{"members", "1"}}, "up");
+  Answer({}, "OK");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("")}),
+            "0 [\"Pair\", [\"West\", \"North\"], \"West\"]");
+  EXPECT_TRUE(Told("yesno", "Replace the saved subset pair?"));
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_ELEMENT_LIST$", {S("Region"), S("Pair")}),
+            "0 [\"West\", \"North\"]");
+
+  Answer({{"members", "3"}}, "remove");
+  Answer({}, "OK");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("ALL")}),
+            "0 [\"(Unnamed)\", [\"East\", \"West\", \"North\"], \"East\"]");
+  Answer({{"available", "1"}}, "add");
+  Answer({}, "OK");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("")}),
+            "0 [\"(Unnamed)\", [\"West\"], \"West\"]");
+  EXPECT_EQ(Call("KD5_READ_SUBSET_FILE_FOR_HEADERS$", {S("Region")}), "0 [\"Pair\"]");
+  Answer({{"available", "1"}}, "add");
+  Answer({}, "Cancel");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("Pair")}), "0 null");
+}
+
+// What cannot be saved is told in an error box and the form stays: no members, a name without a
+// home folder, ALL as a name for fewer elements.
+TEST_F(Kd5FormulaTest, TheSubsetEditorTellsWhatCannotBeSavedAndStaysOpen) {
+  Connect();
+  struct Case {
+    const char* name;
+    bool addOne;
+    const char* told;
+  } cases[] = {
+      {"Mine", false, "Choose at least one element of the subset"},
+      {"Mine", true, "Home directory for local KD5 files not specified."},
+      {"", true, "Give the subset a name to save it"},
+  };
+  for (const Case& c : cases) {
+    hosttest::ClearShownDialogs();
+    if (c.addOne) Answer({{"available", "0"}}, "add");
+    Answer({{"name", c.name}}, "save");
+    Answer({}, "OK");  // the error box
+    Answer({}, "Cancel");
+    EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("")}), "0 null") << c.told;
+    EXPECT_TRUE(Told("error", c.told)) << c.told;
+  }
+  Folder home;
+  hosttest::SetPreferenceByName("kd5_home_dir@", home.path());
+  hosttest::ClearShownDialogs();
+  Answer({{"members", "0"}}, "remove");
+  Answer({{"name", "ALL"}}, "save");
+  Answer({}, "OK");  // the error box
+  Answer({}, "Cancel");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Region"), S("ALL")}), "0 null");
+  EXPECT_TRUE(Told("error", "ALL is every element of a dimension: Region"));
+}
+
+// The advanced mode shows the dimension as its tree, each consolidated element above its
+// components, and adds a consolidated element's components.
+TEST_F(Kd5FormulaTest, TheAdvancedModeShowsTheTreeAndAddsComponents) {
+  Connect();
+  hosttest::SetPreferenceByName("KD5SubsetAdvMode", "1");
+  // Rows: All products, Fruit, Apples, Pears, Plums.
+  Answer({{"available", "1"}}, "children");  // Apples, Pears
+  Answer({{"available", "4"}}, "add");       // Plums
+  Answer({{"available", "1"}}, "add");       // Fruit
+  Answer({}, "OK");
+  EXPECT_EQ(Call("KD_SUBSET_PICK@", {S("Sales server:Product"), S("")}),
+            "0 [\"(Unnamed)\", [\"Apples\", \"Pears\", \"Plums\", \"Fruit\"], \"Apples\"]");
+  hosttest::SetPreferenceByName("KD5SubsetAdvMode", "");
+  const auto shown = hosttest::ShownDialogs();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(std::count(shown.back().controls.begin(), shown.back().controls.end(), "children"), 1);
 }
 
 }  // namespace

@@ -1,21 +1,25 @@
 // The OLAP subset editor's program "KD5Subset.mbo", as the host answers it:
-// a task of its own that shows a list of a dimension's elements (or of the
-// subset being edited) and lets the user choose one. The editor and the
-// macros that start it exchange the dimension's KD5_DIM_INFO$ record
-// through the system variable "KD5_subset_dim@", a list of such records,
-// one a dimension: the macro stores the request with its operation marked
-// cancelled, starts the program with the dimension's name, and waits while
-// the program runs; the program answers the chosen element in the record's
-// SUBSET_SINGLE_ELEMENT and clears the mark, or leaves the mark when the
-// user cancels. Editing a subset's membership is not offered.
-//   BUILDER_APPLICATION@(PROGRAM, DIMNAME) for "KD5Subset.mbo": the uid of
-//       the editor's task (other programs: the absent builder's error)
+// a task of its own on a dimension. The editor and the macros that start it
+// exchange the dimension's KD5_DIM_INFO$ record through the system variable
+// "KD5_subset_dim@", a list of such records, one a dimension: the macro
+// stores the request with its operation marked cancelled, starts the
+// program with the dimension's name and the select mode, and waits while
+// the program runs; the program answers in the record and clears the mark,
+// or leaves the mark when the user cancels. Select mode 1 chooses one
+// element from a list (of the subset being edited, else of the dimension),
+// answered in SUBSET_SINGLE_ELEMENT; any other mode edits the subset's
+// membership (olap_element_picker_members.cpp), answered as the record's
+// SUBSET.
+//   BUILDER_APPLICATION@(PROGRAM, DIMNAME [, SELECT_MODE]) for
+//       "KD5Subset.mbo": the uid of the editor's task (other programs: the
+//       absent builder's error); without a mode one element is chosen
 //   BUILDER_DIR$$()                  the folder of the builder's programs
 //   IS_APPLICATION_RUNNING@(UID or PROGRAM) 1 while that task, or an editor
 //       of that program, runs
 #include <strings.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <string>
@@ -30,6 +34,7 @@
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
+#include "olap_element_picker.h"
 #include "olap_state.h"
 
 namespace host::olap {
@@ -40,10 +45,7 @@ using host::interp::TextArg;
 
 constexpr char kProgram[] = "KD5Subset.mbo";
 constexpr char kExchange[] = "KD5_subset_dim@";
-// The fields of KD5_DIM_INFO$, KD5_SUBSET_INFO$ and KD5_SUBSET_OPINFO$.
-constexpr int32_t kDimName = 0, kAllElements = 1, kSubset = 2, kOpInfo = 3;
-constexpr int32_t kSubsetElements = 1, kSingleElement = 2;
-constexpr int32_t kWasCancel = 1;
+constexpr int32_t kSingleMode = 1;
 
 std::mutex gMu;
 std::set<int32_t> gEditors;  // uids of running editors
@@ -51,13 +53,6 @@ std::set<int32_t> gEditors;  // uids of running editors
 std::string BaseName(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::vector<std::string> TextsOf(MoxData list) {
-  std::vector<std::string> out;
-  if (!WqIsArray(list)) return out;
-  for (int32_t k = 0; k < WqArraySize(list); ++k) out.push_back(WqStrFromArray(list, k));
-  return out;
 }
 
 // The position of the dimension's record in the exchange, -1 when none.
@@ -100,22 +95,31 @@ bool AskElement(const std::string& dim, const std::vector<std::string>& elements
   return true;
 }
 
+// The single element mode's answer: the subset record with its chosen
+// element; false when the user cancelled.
+bool PickElement(const std::string& dim, MoxData info, MoxData* answer) {
+  MoxData subset = WqArrayElement(info, kSubset);
+  std::vector<std::string> elements = TextsOf(WqArrayElement(subset, kSubsetElements));
+  if (elements.empty()) elements = TextsOf(WqArrayElement(info, kAllElements));
+  const std::string current = WqIsString(WqArrayElement(subset, kSingleElement))
+                                  ? WqStrFromArray(subset, kSingleElement)
+                                  : "";
+  std::string chosen;
+  if (!AskElement(dim, elements, current, &chosen)) return false;
+  *answer = WqAddStrToArray(WqCopyData(subset), kSingleElement, chosen.c_str());
+  return true;
+}
+
 void EditorTask(int argc, char** argv) {
   const std::string dim = argc > 1 ? argv[1] : "";
+  const bool single = argc <= 2 || std::atoi(argv[2]) == kSingleMode;
   const int32_t self = WqMyTaskUID();
   MoxData all = MoxGetSysVar(kExchange);
   const int32_t at = RecordOf(all, dim);
   if (at >= 0) {
     MoxData info = WqCopyData(WqArrayElement(all, at));
-    MoxData subset = WqArrayElement(info, kSubset);
-    std::vector<std::string> elements = TextsOf(WqArrayElement(subset, kSubsetElements));
-    if (elements.empty()) elements = TextsOf(WqArrayElement(info, kAllElements));
-    const std::string current = WqIsString(WqArrayElement(subset, kSingleElement))
-                                    ? WqStrFromArray(subset, kSingleElement)
-                                    : "";
-    std::string chosen;
-    if (AskElement(dim, elements, current, &chosen)) {
-      MoxData newSubset = WqAddStrToArray(WqCopyData(subset), kSingleElement, chosen.c_str());
+    MoxData newSubset = 0;
+    if (single ? PickElement(dim, info, &newSubset) : EditSubsetMembers(dim, info, &newSubset)) {
       MoxData opInfo = WqAddIntToArray(WqCopyData(WqArrayElement(info, kOpInfo)), kWasCancel, 0);
       info = WqWriteArray(info, kSubset, newSubset);
       info = WqWriteArray(info, kOpInfo, opInfo);
@@ -139,8 +143,10 @@ void EditorTask(int argc, char** argv) {
 
 MoxData StartEditor(int32_t n, const MoxData* a) {
   const std::string dim = TextArg(n, a, 1);
-  const char* argv[] = {kProgram, dim.c_str(), nullptr};
-  const TaskId task = WqStartTask("KD5Subset", &EditorTask, 2, argv, 0);
+  const MoxData mode = Arg(n, a, 2);
+  const std::string modeText = std::to_string(mode != 0 ? WqIntFromDataPtr(mode) : kSingleMode);
+  const char* argv[] = {kProgram, dim.c_str(), modeText.c_str(), nullptr};
+  const TaskId task = WqStartTask("KD5Subset", &EditorTask, 3, argv, 0);
   if (task == 0) MoxStrAbort(kOlapFailed, "The subset editor did not start", kProgram);
   const int32_t uid = DezoUIDPid(task);
   std::lock_guard<std::mutex> guard(gMu);
@@ -172,6 +178,13 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
 };
 
 }  // namespace
+
+std::vector<std::string> TextsOf(MoxData list) {
+  std::vector<std::string> out;
+  if (!WqIsArray(list)) return out;
+  for (int32_t k = 0; k < WqArraySize(list); ++k) out.push_back(WqStrFromArray(list, k));
+  return out;
+}
 
 bool IsSubsetEditor(const std::string& program) {
   return strcasecmp(BaseName(program).c_str(), kProgram) == 0;
