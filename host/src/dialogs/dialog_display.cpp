@@ -42,12 +42,16 @@ bool NextAnswer(hosttest::DialogAnswer* out) {
 
 }  // namespace
 
-void RunControlCallback(int32_t id, const std::string& callback) {
+void RunControlCallback(int32_t id, const std::string& callback,
+                        std::initializer_list<int32_t> args) {
   if (callback.empty()) return;
   const int32_t outer = tCurrent;
   tCurrent = id;
   MoxData result = 0;
-  const int32_t status = MoxCallByName(callback.c_str(), &result, 0);
+  MoxData list = WqMakeArray(0);
+  for (int32_t v : args) list = WqAddIntToArray(list, WqArraySize(list), v);
+  const int32_t status = MoxCallByNameMoxArgArray(callback.c_str(), &result, list);
+  WqFreeData(list);
   if (status != 0)
     WQTracer("dialog callback %s: error %d\n", callback.c_str(), static_cast<int>(status));
   WqFreeData(result);
@@ -75,6 +79,10 @@ bool ShowDialog(int32_t id, const char* kind) {
   hosttest::DialogAnswer answer;
   bool cancelled = true;
   std::string exit;
+  WithDialog(id, [&](Dialog& d) {
+    d.exitHow.clear();
+    d.menuChoice.clear();
+  });
   if (NextAnswer(&answer)) {
     for (const auto& pair : answer.values) {
       const std::string& name = pair.first;
@@ -88,13 +96,19 @@ bool ShowDialog(int32_t id, const char* kind) {
       });
       RunControlCallback(id, callback);
     }
+    // The answer names a control, or the macro of a menu bar item.
     exit = answer.exit;
     WithDialog(id, [&](Dialog& d) {
       const Control* c = exit.empty() ? nullptr : FindControl(d, exit);
-      cancelled = c == nullptr || c->isCancel;
+      std::string title;
+      const MenuItem* item = c || exit.empty() ? nullptr : FindMenuItem(d, exit, &title);
+      cancelled = item == nullptr && (c == nullptr || c->isCancel);
+      d.exitHow = item ? "menu" : cancelled ? "escape" : "button";
+      if (item) d.menuChoice = {title, item->label};
     });
   } else if (!RunDialogWindow(id, &exit, &cancelled)) {
     cancelled = true;
+    WithDialog(id, [&](Dialog& d) { d.exitHow = "escape"; });
     WQTracer("dialog %s \"%s\": cancelled, no display\n", box->resource.c_str(),
              box->title.c_str());
   }
@@ -138,6 +152,7 @@ std::string ShowMessage(const char* kind, const std::string& title,
       c.label = buttons[i] == "yes"      ? (quit ? "Save" : "Yes")
                 : buttons[i] == "no"     ? (quit ? "Discard" : "No")
                 : buttons[i] == "cancel" ? "Cancel"
+                : buttons[i] == "help"   ? "Help"
                                          : buttons[i];
       c.isDefault = i == 0;
       c.isCancel = buttons[i] == "cancel" || (buttons.size() == 2 && buttons[i] == "no");

@@ -1,6 +1,7 @@
 // The table of open dialog boxes and their records as macro values.
 #include "dialog_model.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -83,6 +84,21 @@ void RemoveDialog(int32_t id) {
 Control* FindControl(Dialog& d, const std::string& name) {
   for (Control& c : d.controls)
     if (c.name == name) return &c;
+  return nullptr;
+}
+
+const MenuItem* FindMenuItem(const Dialog& d, const std::string& macro, std::string* title) {
+  const auto upper = [](std::string s) {
+    for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return s;
+  };
+  const std::string key = upper(macro);
+  for (const Menu& m : d.menuBar)
+    for (const MenuItem& item : m.items)
+      if (item.status != 0 && item.label != "-" && upper(item.macro) == key) {
+        if (title) *title = m.title;
+        return &item;
+      }
   return nullptr;
 }
 

@@ -60,6 +60,18 @@ struct Control {
   bool multiSelect = false;  // a table whose rows are selected one by one
 };
 
+// An item of a box's menu bar: its label and the macro it stands for; a
+// label "-" is a separator line. Status 0 grayed, 1 active, 2 active and
+// checked.
+struct MenuItem {
+  std::string label, macro;
+  int32_t status = 1;
+};
+struct Menu {
+  std::string title;
+  std::vector<MenuItem> items;
+};
+
 // A poke the box took: the sheet's dialog code and its text.
 struct Poke {
   int32_t code = 0;
@@ -77,7 +89,29 @@ struct Dialog {
   // The window's icon: an X bitmap of the dialog folder, and its title.
   std::string icon, iconTitle;
   std::vector<Poke> pokes;  // taken while shown, oldest first, not yet read
+  std::vector<Menu> menuBar;
+  // The express line: a line of text along the box's foot, when shown.
+  bool expressLine = false;
+  std::string expressText;
+  // Its size: variable (DB_VAR_SIZE@) with the size asked for, the size its
+  // window has while shown, and the macro told of a resize by the user.
+  bool resizable = false;
+  int32_t varWidth = 0, varHeight = 0;
+  int32_t width = 0, height = 0;
+  std::string resizeMacro;
+  int32_t parent = 0;  // the box whose window it is shown over
+  // The control to take the keyboard focus (DB_SET_KEYFOCUS@; each request
+  // counts, so that the window moves the focus once), and the one that has
+  // it while the box is shown.
+  std::string keyFocus;
+  int32_t focusRequests = 0;
+  std::string focused;
   std::string exitControl;
+  // How it ended: "button", "return", "escape", "close" (the window
+  // manager), "menu" (an item of its menu bar, whose [title, label] is
+  // menuChoice); "" while not ended.
+  std::string exitHow;
+  std::vector<std::string> menuChoice;
   bool cancelled = false;
   bool shown = false;
   TaskId owner = 0;
@@ -99,6 +133,9 @@ std::optional<Dialog> CopyOfDialog(int32_t id);
 void RemoveDialog(int32_t id);
 
 Control* FindControl(Dialog& d, const std::string& name);
+// The enabled item of the menu bar that stands for the macro (names compare
+// without case), null for none.
+const MenuItem* FindMenuItem(const Dialog& d, const std::string& macro, std::string* title);
 
 // The DIALOG_BOX_ record of a box: [ID, NAME, TITLE, GADGETS, EXIT_CTRL,
 // CANCELLED], each gadget a GADGET_ [NAME, KIND, LABEL, VALUE, STRINGS,

@@ -60,8 +60,10 @@ bool Focusable(const Control& c) {
 BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
   BoxLayout out;
   const int line = LineHeight(font);
-  out.width = kMinWidth;
-  int y = kMargin;
+  out.width = std::max(kMinWidth, MenuBarWidth(box, font));
+  if (box.resizable) out.width = std::max(out.width, static_cast<int>(box.varWidth));
+  const int bar = MenuBarHeight(box, font);
+  int y = kMargin + bar;
   std::vector<size_t> buttons;
   for (size_t i = 0; i < box.controls.size(); ++i) {
     const Control& c = box.controls[i];
@@ -89,6 +91,8 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
       std::max(out.width, static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 2 * kMargin);
   for (Slot& s : out.slots) s.r.width = static_cast<unsigned short>(out.width - 2 * kMargin);
   y += 6;
+  const int express = box.expressLine ? line : 0;
+  if (box.resizable) y = std::max(y, box.varHeight - line - kMargin - express);
   int x = out.width - kMargin - static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 8;
   for (size_t i : buttons) {
     out.slots.push_back({i,
@@ -96,7 +100,10 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
                           static_cast<unsigned short>(line)}});
     x += kButtonWidth + 8;
   }
-  out.height = y + line + kMargin;
+  out.height = std::max(y + line + kMargin + express, bar + MenuDropHeight(box, font) + kMargin);
+  if (express)
+    out.express = {0, static_cast<short>(out.height - express),
+                   static_cast<unsigned short>(out.width), static_cast<unsigned short>(express)};
   return out;
 }
 
@@ -190,7 +197,8 @@ void BoxPainter::PaintPixmaps(const Control& c, const XRectangle& r, unsigned lo
   }
 }
 
-void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus) {
+void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
+                       const MenuState& menu) {
   const int screen = DefaultScreen(d_);
   const unsigned long black = BlackPixel(d_, screen), white = WhitePixel(d_, screen);
   XClearWindow(d_, w_);
@@ -232,6 +240,13 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus) {
       XDrawRectangle(d_, w_, gc_, r.x - 3, r.y - 2, r.width + 6, r.height + 3);
     }
   }
+  if (layout.express.height > 0) {
+    const XRectangle& r = layout.express;
+    XSetForeground(d_, gc_, black);
+    XDrawLine(d_, w_, gc_, r.x, r.y, r.x + r.width, r.y);
+    Text(r.x + kMargin / 2, r.y, box.expressText);
+  }
+  PaintMenuBar(d_, w_, gc_, font_, box, layout.width, menu);
   XSetBackground(d_, gc_, white);
 }
 

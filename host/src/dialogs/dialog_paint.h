@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_menu_bar.h"
 #include "dialog_model.h"
 
 namespace host::dialogs {
@@ -22,8 +23,11 @@ struct Slot {
   XRectangle r;
 };
 
+// The slots of the controls, the express line's strip along the foot
+// (empty when it is not shown) and the whole size.
 struct BoxLayout {
   std::vector<Slot> slots;
+  XRectangle express{};
   int width = 0, height = 0;
 };
 
@@ -48,8 +52,9 @@ class BoxPainter {
   BoxPainter(const BoxPainter&) = delete;
   BoxPainter& operator=(const BoxPainter&) = delete;
 
-  // Draws the whole box; focus is a slot index or -1.
-  void Paint(const Dialog& box, const BoxLayout& layout, int focus);
+  // Draws the whole box, the menu bar with its open menu last; focus is a
+  // slot index or -1.
+  void Paint(const Dialog& box, const BoxLayout& layout, int focus, const MenuState& menu);
 
  private:
   unsigned long Pixel(const std::string& colour, unsigned long fallback);

@@ -13,6 +13,14 @@
 // (DB_WINDOW_REMAIN@) keeps its window after a button other than the cancel
 // button ended it, so that the next DB_DISPLAY@ goes on in the same window;
 // it goes with DB_CLOSE@, when the box is cancelled or when its task ends.
+// A box shown without waiting (DB_DISPLAY_ONLY@) keeps its window the same
+// way and is repainted while its task waits in another box.
+//
+// A menu bar opens by a click on a title or by F10 and has the keyboard
+// while a menu is open; an item chosen ends the display with its macro as
+// the exit. A box of variable size tells its resize macro the size the user
+// gave its window, and one with a parent box is shown over the parent's
+// window, transient for it.
 #include "dialog_window.h"
 
 #include <X11/Xlib.h>
@@ -62,6 +70,13 @@ int16_t SheetWindow() {
 
 class Window_;
 
+// The windows of boxes now shown, by box id (for the builtins that reach a
+// box's window from its id).
+std::mutex gLiveMu;
+std::map<int32_t, Window_*> gLive;
+
+void RepaintKept(::Window w);
+
 // The box whose loop runs on this thread (its task's), innermost.
 thread_local Window_* t_running = nullptr;
 
@@ -75,6 +90,11 @@ class Window_ {
  public:
   Window_(Display* d, int32_t id) : d_(d), id_(id), owner_(DezoMyPid()) {}
   ~Window_() {
+    {
+      std::lock_guard<std::mutex> guard(gLiveMu);
+      if (auto it = gLive.find(id_); it != gLive.end() && it->second == this) gLive.erase(it);
+    }
+    WithDialog(id_, [](Dialog& box) { box.focused.clear(); });
     painter_.reset();
     if (icon_) XFreePixmap(d_, icon_);
     if (w_) WqDestroyWindow(d_, w_, -1);
@@ -84,6 +104,9 @@ class Window_ {
   }
 
   TaskId owner() const { return owner_; }
+  ::Window window() const { return w_; }
+  const std::string& how() const { return how_; }
+  const std::vector<std::string>& menuChoice() const { return menuChoice_; }
 
   bool Open() {
     auto box = CopyOfDialog(id_);
@@ -101,11 +124,20 @@ class Window_ {
     a.background_pixel = WhitePixel(d_, screen);
     a.event_mask =
         ExposureMask | KeyPressMask | ButtonPressMask | StructureNotifyMask | FocusChangeMask;
-    w_ = WqCrtWindow(d_, RootWindow(d_, screen), 200, 150, static_cast<unsigned>(layout_.width),
+    int x = 200, y = 150;
+    const ::Window parent = box_.parent != 0 ? DialogXWindow(box_.parent) : 0;
+    if (parent) {
+      ::Window child = 0;
+      if (!XTranslateCoordinates(d_, parent, RootWindow(d_, screen), 30, 30, &x, &y, &child))
+        x = 200, y = 150;
+    }
+    w_ = WqCrtWindow(d_, RootWindow(d_, screen), x, y, static_cast<unsigned>(layout_.width),
                      static_cast<unsigned>(layout_.height), 1, 0, InputOutput, nullptr,
                      CWBackPixel | CWEventMask, &a);
     if (!w_) return false;
     XStoreName(d_, w_, box_.title.c_str());
+    if (parent) XSetTransientForHint(d_, w_, parent);
+    SizeHints();
     ShowIcon();
     Atom del = XInternAtom(d_, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(d_, w_, &del, 1);
@@ -117,7 +149,36 @@ class Window_ {
         focus_ = static_cast<int>(i);
         break;
       }
+    if (!box_.keyFocus.empty()) FocusOn(box_.keyFocus);
+    {
+      std::lock_guard<std::mutex> guard(gLiveMu);
+      gLive[id_] = this;
+    }
+    KeepSize(layout_.width, layout_.height);
     return true;
+  }
+
+  // Shown without a wait: painted once the server shows the window (a
+  // second time, what the macro changed since).
+  void ShowOnly() {
+    if (runs_++ > 0) {
+      XRaiseWindow(d_, w_);
+      Refresh();
+      return;
+    }
+    struct Match {
+      ::Window w;
+      static int Exposed(const void* body, int32_t length, void* arg) {
+        if (length < static_cast<int32_t>(sizeof(XEvent))) return 0;
+        const XEvent* ev = static_cast<const XEvent*>(body);
+        return ev->type == Expose && ev->xany.window == static_cast<Match*>(arg)->w;
+      }
+    } match{w_};
+    XSync(d_, False);
+    for (int waited = 0; waited < 2000 && !WqPeekMessages(WQ_MSG_X_EVENT, &Match::Exposed, &match);
+         waited += 10)
+      WqDelay(10);
+    Paint();
   }
 
   // Shows what a macro changed while the box waits (a message's macro).
@@ -130,6 +191,9 @@ class Window_ {
   // that stayed since the last run first shows what the macro changed, and
   // takes the keyboard back (a box it opened meanwhile had it).
   bool Run(std::string* exit) {
+    how_.clear();
+    menuChoice_.clear();
+    menu_ = MenuState{};
     if (runs_++ > 0) {
       XRaiseWindow(d_, w_);
       XSetInputFocus(d_, w_, RevertToParent, CurrentTime);
@@ -149,7 +213,10 @@ class Window_ {
       if (type != WQ_MSG_X_EVENT || length < static_cast<int32_t>(sizeof(XEvent))) continue;
       XEvent ev = *static_cast<const XEvent*>(data);
       WqMessageAbsorbed();
-      if (ev.xany.window != w_) continue;
+      if (ev.xany.window != w_) {
+        if (ev.type == Expose && ev.xexpose.count == 0) RepaintKept(ev.xany.window);
+        continue;
+      }
       switch (ev.type) {
         case MapNotify:
           XSetInputFocus(d_, w_, RevertToParent, CurrentTime);
@@ -157,9 +224,25 @@ class Window_ {
         case Expose:
           if (ev.xexpose.count == 0) Paint();
           break;
+        case ConfigureNotify:
+          Resized(ev.xconfigure.width, ev.xconfigure.height);
+          break;
         case ClientMessage:
+          how_ = "close";
           return false;
         case ButtonPress: {
+          switch (MenuPress(box_, font_, &menu_, ev.xbutton.x, ev.xbutton.y)) {
+            case MenuPressResult::kChosen:
+              if (Chosen(exit)) return true;
+              Paint();
+              continue;
+            case MenuPressResult::kOpened:
+            case MenuPressResult::kClosed:
+              Paint();
+              continue;
+            case MenuPressResult::kNotMine:
+              break;
+          }
           int picture = -1;
           if (int hit = HitSlot(box_, layout_, ev.xbutton.x, ev.xbutton.y, &picture); hit >= 0) {
             focus_ = hit;
@@ -176,13 +259,16 @@ class Window_ {
                 Store(c);
               }
             }
-            if (Act(exit)) return Ended(*exit);
+            if (Act(exit)) {
+              how_ = "button";
+              return Ended(*exit);
+            }
             Paint();
           }
           break;
         }
         case KeyPress:
-          if (int r = Key(ev.xkey, exit); r != 0) return r > 0 && Ended(*exit);
+          if (int r = Key(ev.xkey, exit); r != 0) return r > 0 && (how_ == "menu" || Ended(*exit));
           Paint();
           break;
         default:
@@ -196,7 +282,81 @@ class Window_ {
 
   bool Ended(const std::string& exit) {
     const Control* c = FindControl(box_, exit);
+    if (c && c->isCancel) how_ = "escape";
     return c && !c->isCancel;
+  }
+
+  // The open menu's highlighted item ends the display with its macro, when
+  // the live box still has it enabled; false (the menu closed) otherwise.
+  bool Chosen(std::string* exit) {
+    const MenuState state = menu_;
+    menu_ = MenuState{};
+    if (!state.open()) return false;
+    const std::string title = box_.menuBar[static_cast<size_t>(state.menu)].title;
+    const MenuItem item =
+        box_.menuBar[static_cast<size_t>(state.menu)].items[static_cast<size_t>(state.item)];
+    Sync();
+    if (!FindMenuItem(box_, item.macro, nullptr)) return false;
+    *exit = item.macro;
+    how_ = "menu";
+    menuChoice_ = {title, item.label};
+    return true;
+  }
+
+  // Moves the focus to the named control, when it takes it.
+  void FocusOn(const std::string& name) {
+    for (size_t i = 0; i < layout_.slots.size(); ++i)
+      if (const Control& c = box_.controls[layout_.slots[i].control];
+          c.name == name && Focusable(c))
+        focus_ = static_cast<int>(i);
+  }
+
+  // The window manager's bounds: at least the controls' size; a box of
+  // fixed size stays at it.
+  void SizeHints() {
+    XSizeHints hints{};
+    hints.flags = PMinSize | (box_.resizable ? 0 : PMaxSize);
+    hints.min_width = hints.max_width = layout_.width;
+    hints.min_height = hints.max_height = layout_.height;
+    if (box_.resizable) {
+      const BoxLayout least = LayOut(
+          [&] {
+            Dialog fixed = box_;
+            fixed.resizable = false;
+            return fixed;
+          }(),
+          font_);
+      hints.min_width = least.width;
+      hints.min_height = least.height;
+    }
+    XSetWMNormalHints(d_, w_, &hints);
+  }
+
+  void KeepSize(int width, int height) {
+    WithDialog(id_, [&](Dialog& live) {
+      live.width = width;
+      live.height = height;
+    });
+  }
+
+  // The user gave the window another size: a box of variable size is laid
+  // out to it and tells its resize macro.
+  void Resized(int width, int height) {
+    if (width == layout_.width && height == layout_.height) return;
+    std::string macro;
+    WithDialog(id_, [&](Dialog& live) {
+      live.width = width;
+      live.height = height;
+      if (live.resizable) {
+        live.varWidth = width;
+        live.varHeight = height;
+        macro = live.resizeMacro;
+      }
+    });
+    if (!box_.resizable) return;
+    if (!macro.empty()) RunControlCallback(id_, macro, {width, height});
+    Sync();
+    Paint();
   }
 
   // Takes the box as it is now (a callback or the macro may have changed
@@ -210,13 +370,19 @@ class Window_ {
     if (box_.title != before.title) XStoreName(d_, w_, box_.title.c_str());
     if (box_.icon != before.icon || box_.iconTitle != before.iconTitle) ShowIcon();
     const BoxLayout layout = LayOut(box_, font_);
-    if (layout.width != layout_.width || layout.height != layout_.height)
+    const bool resized = layout.width != layout_.width || layout.height != layout_.height;
+    layout_ = layout;
+    if (resized) {
+      SizeHints();
       XResizeWindow(d_, w_, static_cast<unsigned>(layout.width),
                     static_cast<unsigned>(layout.height));
-    layout_ = layout;
+      KeepSize(layout.width, layout.height);
+    }
     focus_ = -1;
     for (size_t i = 0; i < layout_.slots.size(); ++i)
       if (box_.controls[layout_.slots[i].control].name == focused) focus_ = static_cast<int>(i);
+    if (box_.focusRequests != before.focusRequests) FocusOn(box_.keyFocus);
+    if (menu_.open() && static_cast<size_t>(menu_.menu) >= box_.menuBar.size()) menu_ = MenuState{};
   }
 
   // The icon title (the box's title when it has none) and the icon's bitmap.
@@ -237,7 +403,12 @@ class Window_ {
   }
 
   void Paint() {
-    painter_->Paint(box_, layout_, focus_);
+    const std::string focused = focus_ >= 0 ? C(focus_).name : "";
+    if (focused != box_.focused) {
+      box_.focused = focused;
+      WithDialog(id_, [&](Dialog& live) { live.focused = focused; });
+    }
+    painter_->Paint(box_, layout_, focus_, menu_);
     XSync(d_, False);
     std::lock_guard<std::mutex> guard(gPaintMu);
     ++gPaints;
@@ -350,6 +521,14 @@ class Window_ {
     KeySym sym = NoSymbol;
     const int n = XLookupString(&key, text, sizeof text - 1, &sym, nullptr);
     const int count = static_cast<int>(layout_.slots.size());
+    if (menu_.open()) {
+      if (MenuKey(box_, &menu_, sym) == MenuKeyResult::kChosen && Chosen(exit)) return 1;
+      return 0;
+    }
+    if (sym == XK_F10 && !box_.menuBar.empty()) {
+      menu_ = OpenMenu(box_, 0, true);
+      return 0;
+    }
     if (focus_ >= 0 && C(focus_).kind == ControlKind::kTable && !C(focus_).grayed &&
         TableKey(C(focus_), sym)) {
       Store(C(focus_));
@@ -372,13 +551,18 @@ class Window_ {
       case XK_Escape:
         for (const Control& c : box_.controls)
           if (c.isCancel) *exit = c.name;
+        how_ = "escape";
         return -1;
       case XK_Return:
       case XK_KP_Enter:
-        if (focus_ >= 0 && C(focus_).kind == ControlKind::kButton) return Act(exit) ? 1 : 0;
+        if (focus_ >= 0 && C(focus_).kind == ControlKind::kButton) {
+          how_ = "button";
+          return Act(exit) ? 1 : 0;
+        }
         for (const Control& c : box_.controls)
           if (c.isDefault && !c.grayed) {
             *exit = c.name;
+            how_ = "return";
             return 1;
           }
         return 0;
@@ -416,7 +600,10 @@ class Window_ {
       Store(c);
       return 0;
     }
-    if (sym == XK_space) return Act(exit) ? 1 : 0;
+    if (sym == XK_space) {
+      how_ = "button";
+      return Act(exit) ? 1 : 0;
+    }
     return 0;
   }
 
@@ -433,6 +620,9 @@ class Window_ {
   int focus_ = -1;
   int runs_ = 0;
   bool registered_ = false;
+  MenuState menu_;
+  std::string how_;
+  std::vector<std::string> menuChoice_;
 };
 
 // The windows of boxes that remain, by box id.
@@ -462,6 +652,14 @@ void DropTaskWindows(TaskId task) {
   }
 }
 
+// An Expose of another box's window while this task waits in a box: a box
+// shown without a wait (or remaining) repaints.
+void RepaintKept(::Window w) {
+  std::lock_guard<std::mutex> guard(gKeptMu);
+  for (auto& [id, kept] : gKept)
+    if (kept->window() == w && kept->owner() == DezoMyPid()) kept->Refresh();
+}
+
 void RefreshRunning() {
   if (t_running) t_running->Refresh();
 }
@@ -487,6 +685,10 @@ bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
   const bool ended = window->Run(exit);
   *cancelled = !ended;
   if (!ended) exit->clear();
+  WithDialog(id, [&](Dialog& live) {
+    live.exitHow = window->how().empty() ? (ended ? "button" : "escape") : window->how();
+    live.menuChoice = window->menuChoice();
+  });
   auto box = CopyOfDialog(id);
   if (ended && box && box->modeless) {
     std::lock_guard<std::mutex> guard(gKeptMu);
@@ -495,7 +697,47 @@ bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
   return true;
 }
 
+bool ShowDialogWindowOnly(int32_t id) {
+  Display* d = WqXOpenDisplay();
+  if (!d || WqInTask() == 0) return false;
+  std::unique_ptr<Window_> window = TakeKept(id);
+  if (!window) {
+    window = std::make_unique<Window_>(d, id);
+    if (!window->Open()) return false;
+  }
+  window->ShowOnly();
+  std::lock_guard<std::mutex> guard(gKeptMu);
+  gKept[id] = std::move(window);
+  return true;
+}
+
 void CloseDialogWindow(int32_t id) { TakeKept(id).reset(); }
+
+unsigned long DialogXWindow(int32_t id) {
+  std::lock_guard<std::mutex> guard(gLiveMu);
+  auto it = gLive.find(id);
+  return it != gLive.end() ? it->second->window() : 0;
+}
+
+bool PromoteDialogWindow(int32_t id) {
+  Display* d = WqXOpenDisplay();
+  const ::Window w = DialogXWindow(id);
+  if (!d || !w) return false;
+  XMapRaised(d, w);
+  XWindowAttributes a{};
+  if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable)
+    XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XFlush(d);
+  return true;
+}
+
+int DialogWindowSetAside(int32_t id) {
+  Display* d = WqXOpenDisplay();
+  const ::Window w = DialogXWindow(id);
+  XWindowAttributes a{};
+  if (!d || !w || !XGetWindowAttributes(d, w, &a)) return -1;
+  return a.map_state == IsViewable ? 0 : 1;
+}
 
 }  // namespace host::dialogs
 

@@ -38,7 +38,9 @@ MoxFunction FindHostBuiltin(const std::string& key) {
                         host::dialogs::ClipArtBuiltins(),
                         host::mail::MailFileBuiltins(),
                         host::mail::ShellCommandBuiltins(),
-                        host::dialogs::HostDialogBuiltins()})
+                        host::dialogs::HostDialogBuiltins(),
+                        host::dialogs::DialogMenuBuiltins(),
+                        host::dialogs::DialogBoxBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

@@ -66,6 +66,8 @@ std::span<const host::interp::HostBuiltin> DocMacroBuiltins();
 std::span<const host::interp::HostBuiltin> SaveCheckBuiltins();
 std::span<const host::interp::HostBuiltin> ClipArtBuiltins();
 std::span<const host::interp::HostBuiltin> HostDialogBuiltins();
+std::span<const host::interp::HostBuiltin> DialogMenuBuiltins();
+std::span<const host::interp::HostBuiltin> DialogBoxBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
 std::span<const host::interp::HostBuiltin> ChannelBuiltins();

@@ -18,6 +18,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../../support/mox_call_text.h"
 #include "host/interpreter.h"
@@ -36,6 +38,7 @@ MoxData Text(const char* s) { return WqMakeStrData(static_cast<int32_t>(std::str
 std::string gCall;
 std::string gResult;
 std::atomic<int32_t> gBox = 0;
+std::atomic<int32_t> gNotice = 0;
 std::atomic<int> gApplies = 0;
 
 MoxData Call(const char* name, std::initializer_list<MoxData> args) {
@@ -161,6 +164,64 @@ void DialogTask(int, char**) {
     for (const char* read : {"DB_TABLE_GET_SELECTIONS@", "DB_CTRL_GET_VALUE@"})
       gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box), Text("messages")});
     WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "menubar") {
+    // A box with a menu bar (Print grayed) and an express line, shown
+    // until it is cancelled: each menu item that ends a display is run by
+    // its macro, as the mail windows' loops do.
+    MoxData box = Call("STD_DIALOG$",
+                       {Text("wqdeldoc"), Texts({"Mail Box", "Messages", "", "Apply", "m.d"})});
+    gBox = WqIntFromArray(box, 0);
+    MoxData file = WqMakeArray(0);
+    for (const auto& [label, macro] :
+         {std::pair{"Compose...", "compose_test@"}, {"Print", "print_test@"}})
+      file = WqWriteArray(file, WqArraySize(file), Texts({label, macro}));
+    file = WqAddStrToArray(file, WqArraySize(file), "-");
+    file = WqWriteArray(file, WqArraySize(file), Texts({"Close", "close_test@"}));
+    MoxData view = WqWriteArray(WqMakeArray(0), 0, Texts({"Express Line", "toggle_line_test@"}));
+    MoxData bar = WqWriteArray(
+        WqWriteArray(WqMakeArray(0), 0, WqWriteArray(WqAddStrToArray(0, 0, "File"), 1, file)), 1,
+        WqWriteArray(WqAddStrToArray(0, 0, "View"), 1, view));
+    WqFreeData(Call("DB_MENU_BAR@", {WqCopyData(box), bar}));
+    WqFreeData(Call("DB_MENU_STATUS@", {WqCopyData(box), Text("print_test@"), WqMakeIntData(0)}));
+    WqFreeData(Call("DB_VIEW_EXPRESSLINE@", {WqCopyData(box), WqMakeIntData(1)}));
+    WqFreeData(Call("DB_EXPRESSLINE_STATUS@", {WqCopyData(box), Text("In tray: 2 messages")}));
+    WqFreeData(Call("DB_WINDOW_REMAIN@", {WqCopyData(box), WqMakeIntData(1)}));
+    for (;;) {
+      MoxData exit = Call("DB_DISPLAY@", {WqCopyData(box)});
+      MoxData word = Call("DB_MENU_BAR_WORD@", {WqCopyData(box)});
+      gResult += hosttest::DescribeValue(exit) + " " + hosttest::DescribeValue(word) + "|";
+      if (exit == 0 || word == 0) {
+        WqFreeData(exit);
+        WqFreeData(word);
+        break;
+      }
+      WqFreeData(Call(WqStrPtrFromDataPtr(exit), {}));
+      WqFreeData(exit);
+      WqFreeData(word);
+    }
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "boxwindow") {
+    // A notice shown without a wait, then a box made by the macro over it,
+    // of variable size, its focus on its second field; ended by Escape.
+    MoxData notice = Call("DB_CREATE_DIALOG@", {Text("Searching")});
+    WqFreeData(Call("DB_CREATE_CTRL@",
+                    {WqCopyData(notice), Text("label"), Text("what"), Text("Searching...")}));
+    gNotice = WqIntFromArray(notice, 0);
+    gResult = gwtest::CallByNameText("DB_DISPLAY_ONLY@", {WqCopyData(notice)});
+    MoxData box = Call("DB_CREATE_DIALOG@", {Text("Find Messages")});
+    for (const char* field : {"sender", "subject"})
+      WqFreeData(
+          Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("field"), Text(field), Text(field)}));
+    WqFreeData(Call("DB_SET_PARENT_DLG_ID@", {WqCopyData(box), WqCopyData(notice)}));
+    WqFreeData(Call("DB_VAR_SIZE@", {WqCopyData(box), WqMakeIntData(600), WqMakeIntData(400)}));
+    WqFreeData(Call("DB_RESIZE_INFO@", {WqCopyData(box), Text("resized_test$")}));
+    WqFreeData(Call("DB_SET_KEYFOCUS@", {WqCopyData(box), Text("subject")}));
+    gBox = WqIntFromArray(box, 0);
+    gResult += "|" + gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    gResult +=
+        "|" + gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text("subject")});
+    WqFreeData(Call("DB_CLOSE@", {box}));
+    WqFreeData(Call("DB_CLOSE@", {notice}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
         WqMakeArray(0), 0,
@@ -442,6 +503,153 @@ TEST_F(DialogWindowTest, ATableOfSeveralSelectionsAddsRowsBySpace) {
   End(task);
   // Rows 1 and 4 stay selected: 3 went in and out again.
   EXPECT_EQ(gResult, "0 \"ok\"|0 [1, 4]|0 3");
+}
+
+// A menu bar: F10 opens the first menu, Down and Up pass over the grayed
+// item and the separator, Return chooses and the box's loop runs the item's
+// macro; a click on a title opens its menu and a click on an item chooses
+// it. The express line along the foot goes when its item hides it.
+TEST_F(DialogWindowTest, AMenuItemChosenByKeysOrPointerRunsItsMacro) {
+  std::vector<std::string> ran;
+  hosttest::RegisterMoxFunction("compose_test@", [&ran](std::span<const MoxData>) -> MoxData {
+    ran.push_back("compose " + gwtest::CallByNameText("DB_EXIT_INFO@", {WqMakeIntData(gBox)}));
+    return 0;
+  });
+  hosttest::RegisterMoxFunction("toggle_line_test@", [&ran](std::span<const MoxData>) -> MoxData {
+    ran.push_back("toggle " + gwtest::CallByNameText("DB_VIEW_EXPRESSLINE@",
+                                                     {WqMakeIntData(gBox), WqMakeIntData(0)}));
+    return 0;
+  });
+  const TaskId task = Show("menubar");
+  ASSERT_NE(window_, 0u);
+  const gwtest::Shot closed = Shot("dialog_menu_bar");
+  // The strip ends in a line across the window; the express line's text
+  // sits below the line along the foot.
+  int bar = 0;
+  for (int y = 0; y < closed.height && bar == 0; ++y)
+    if (closed.count(0, y, closed.width, 1, 0x000000) == closed.width) bar = y + 1;
+  ASSERT_GT(bar, 10);
+  int foot = 0;
+  for (int y = closed.height - 1; y > bar && foot == 0; --y)
+    if (closed.count(0, y, closed.width, 1, 0x000000) == closed.width) foot = y;
+  ASSERT_GT(foot, bar);
+  EXPECT_GT(closed.count(0, foot + 1, closed.width / 2, closed.height - foot - 1, 0x000000), 30)
+      << "the express line's text";
+
+  Key(XK_F10);
+  // The first item is lit: a band of black under the strip, at its left.
+  const gwtest::Shot open = Shot("dialog_menu_open");
+  EXPECT_GT(open.count(8, bar + 2, 40, 10, 0x000000), 300) << "Compose... is not lit";
+  Key(XK_Down);
+  const gwtest::Shot down = Shot("dialog_menu_down");
+  EXPECT_LT(down.count(8, bar + 2, 40, 10, 0x000000), 100) << "Compose... is still lit";
+  Key(XK_Up);
+  Key(XK_Return);
+  ASSERT_TRUE(Until([&ran] { return !ran.empty(); }));
+  EXPECT_EQ(ran[0], "compose 0 [\"compose_test@\", \"menu\"]");
+
+  // The titles: runs of ink on the strip, apart by their gaps; View is the
+  // second.
+  const gwtest::Shot strip = Shot("dialog_menu_again");
+  std::vector<std::pair<int, int>> titles;
+  for (int x = 0, gap = 99; x < strip.width; ++x) {
+    const bool ink = strip.count(x, 2, 1, bar - 4, 0x000000) > 0;
+    if (ink && gap >= 8) titles.push_back({x, x});
+    if (ink) titles.back().second = x;
+    gap = ink ? 0 : gap + 1;
+  }
+  ASSERT_GE(titles.size(), 2u);
+  int x = 0, y = 0;
+  Window child = 0;
+  const int viewX = (titles[1].first + titles[1].second) / 2;
+  XTranslateCoordinates(test_, window_, DefaultRootWindow(test_), viewX, bar / 2, &x, &y, &child);
+  uint64_t before = hosttest::DialogPaints();
+  gwtest::MovePointer(test_, x, y);
+  gwtest::Click(test_, 1);
+  hosttest::WaitForDialogPaint(before, 5000);
+  Shot("dialog_menu_view");
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(test_, window_, &a));
+  const int tall = a.height;
+  XTranslateCoordinates(test_, window_, DefaultRootWindow(test_), viewX + 10, bar + 10, &x, &y,
+                        &child);
+  before = hosttest::DialogPaints();
+  gwtest::MovePointer(test_, x, y);
+  gwtest::Click(test_, 1);
+  ASSERT_TRUE(Until([&ran] { return ran.size() == 2; }));
+  EXPECT_EQ(ran[1], "toggle 0 1");
+  ASSERT_TRUE(Until([&] {
+    XWindowAttributes now{};
+    return XGetWindowAttributes(test_, window_, &now) && now.height < tall;
+  }));
+  hosttest::WaitForDialogPaint(before, 5000);
+  Shot("dialog_menu_no_express_line");
+  gwtest::PressKey(test_, XK_Escape);
+  End(task);
+  EXPECT_EQ(gResult,
+            "\"compose_test@\" [\"File\", \"Compose...\"]|"
+            "\"toggle_line_test@\" [\"View\", \"Express Line\"]|null null|");
+}
+
+// A box's window as the builtins reach it: a notice shown without a wait
+// stays (and repaints) while its task waits in a box over it; that box opens
+// transient for it at the size asked for, with the focus where it was put,
+// tells its resize macro the size the user gives it; the notice set aside
+// (unmapped) is brought back by PROMOTE_DIALOG@.
+TEST_F(DialogWindowTest, ABoxWindowIsReachedByItsBuiltins) {
+  std::vector<std::string> sizes;
+  hosttest::RegisterMoxFunction("resized_test$", [&sizes](std::span<const MoxData> args) {
+    sizes.push_back(hosttest::DescribeValue(args[0]) + "x" + hosttest::DescribeValue(args[1]));
+    return MoxData{0};
+  });
+  gBox = 0;
+  const TaskId task = Show("boxwindow");
+  ASSERT_NE(window_, 0u);
+  const auto builtin = [](const char* name, int32_t box) {
+    return gwtest::CallByNameText(name, {WqMakeIntData(box)});
+  };
+  // The paint Show saw may be either window's; the box has its focus on
+  // the field once it is painted.
+  ASSERT_TRUE(
+      Until([&] { return gBox != 0 && builtin("DB_CURSOR_IN_ENTRY@", gBox) == "0 \"subject\""; }));
+  window_ = std::stoul(builtin("DIALOG_WINDOW_ID@", gNotice).substr(2));
+  const Window box = std::stoul(builtin("DIALOG_WINDOW_ID@", gBox).substr(2));
+  ASSERT_NE(window_, 0u);
+  ASSERT_NE(box, 0u);
+  Window parent = 0;
+  ASSERT_TRUE(XGetTransientForHint(test_, box, &parent));
+  EXPECT_EQ(parent, window_);
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(test_, box, &a));
+  EXPECT_EQ(a.width, 600);
+  EXPECT_EQ(a.height, 400);
+  for (char c : std::string("Budget")) {
+    const uint64_t before = hosttest::DialogPaints();
+    gwtest::TypeText(test_, std::string(1, c));
+    hosttest::WaitForDialogPaint(before, 5000);
+  }
+  // The user's resize reaches the macro and the box's size.
+  XResizeWindow(test_, box, 700, 450);
+  XFlush(test_);
+  ASSERT_TRUE(Until([&sizes] { return !sizes.empty(); }));
+  EXPECT_EQ(sizes.back(), "700x450");
+  EXPECT_EQ(builtin("DB_RESIZE_INFO@", gBox), "0 [700, 450]");
+  // Set aside and brought back; the notice repaints while the box waits.
+  EXPECT_EQ(builtin("DB_IS_SETASIDE@", gNotice), "0 0");
+  XUnmapWindow(test_, window_);
+  XSync(test_, False);
+  ASSERT_TRUE(Until([&] { return builtin("DB_IS_SETASIDE@", gNotice) == "0 1"; }));
+  const uint64_t before = hosttest::DialogPaints();
+  EXPECT_EQ(builtin("PROMOTE_DIALOG@", gNotice), "0 1");
+  EXPECT_EQ(builtin("DB_IS_SETASIDE@", gNotice), "0 0");
+  EXPECT_EQ(hosttest::WaitForDialogPaint(before, 5000), window_);
+  const gwtest::Shot notice = Shot("dialog_notice_promoted");
+  EXPECT_GT(notice.count(0, 0, notice.width, notice.height, 0x000000), 50) << "Searching...";
+  XSetInputFocus(test_, box, RevertToParent, CurrentTime);
+  XSync(test_, False);
+  gwtest::PressKey(test_, XK_Escape);
+  End(task);
+  EXPECT_EQ(gResult, "0 1|0 null|0 \"Budget\"");
 }
 
 // The first picture of the row is an X bitmap beside the resource, the

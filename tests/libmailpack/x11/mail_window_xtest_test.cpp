@@ -233,4 +233,42 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
 }
 
+// The windows' menu bars: F10 and Return choose the in tray's File >
+// Compose..., which opens the send window; there View > Express Line hides
+// the send window's express line (the item unchecked), and File > Close
+// (Up from the first item) closes it, back to the in tray.
+TEST_F(MailWindowTest, MenuItemsChosenByKeysRunTheirMacros) {
+  const TaskId task = Start();
+  const int32_t inbox = LogIn("anna", gwtest::kAnnaPassword);
+  EXPECT_EQ(gwtest::CallByNameText("DB_EXPRESSLINE_STATUS@", {WqMakeIntData(inbox)})
+                .rfind("0 \"In tray: ", 0),
+            0u)
+      << gwtest::CallByNameText("DB_EXPRESSLINE_STATUS@", {WqMakeIntData(inbox)});
+  WaitForFocus("OpenMail - anna");
+  Key(XK_F10);
+  Shot("mail_intray_file_menu");
+  Open(XK_Return, "Send Message");
+  ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") != 0; }));
+  const int32_t send = BoxOf("om_send_dialog$");
+  WaitForFocus("Send Message");
+  EXPECT_EQ(gwtest::CallByNameText("DB_EXPRESSLINE_STATUS@", {WqMakeIntData(send)}),
+            "0 \"New message\"");
+  Key(XK_F10);
+  for (int k = 0; k < 3; ++k) Key(XK_Right);
+  Shot("mail_send_view_menu");
+  gwtest::PressKey(test_, XK_Return);
+  ASSERT_TRUE(Until([] { return SystemVar("om_send_expressline$") == "0 0"; }));
+  EXPECT_TRUE(Until([send] {
+    return gwtest::CallByNameText("DB_MENU_STATUS@",
+                                  {WqMakeIntData(send), S("om_send_toggle_expressline@")}) == "0 1";
+  }));
+  Key(XK_F10);
+  Key(XK_Up);
+  Open(XK_Return, "OpenMail - anna");
+  ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") == 0; }));
+  gwtest::PressKey(test_, XK_Escape);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
+  hosttest::ClearSystemVariable("om_send_expressline$");
+}
+
 }  // namespace
