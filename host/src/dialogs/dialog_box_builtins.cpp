@@ -61,6 +61,7 @@ MoxData DbDisplayOnly(int32_t n, const MoxData* a) {
 // window manager) or "" while it has not ended.
 MoxData DbExitInfo(int32_t n, const MoxData* a) {
   auto d = CopyOfDialog(BoxArg(n, a, "DB_EXIT_INFO@"));
+  if (!d) return 0;
   MoxData exit = d->exitControl.empty() ? 0 : Text(d->exitControl);
   return WqAddStrToArray(WqWriteArray(WqMakeArray(0), 0, exit), 1, d->exitHow.c_str());
 }
@@ -71,7 +72,7 @@ MoxData DbExitInfo(int32_t n, const MoxData* a) {
 // has not ended.
 MoxData DbExitData(int32_t n, const MoxData* a) {
   auto d = CopyOfDialog(BoxArg(n, a, "DB_EXIT_DATA@"));
-  if (d->cancelled || d->exitHow.empty()) return 0;
+  if (!d || d->cancelled || d->exitHow.empty()) return 0;
   MoxData list = WqMakeArray(0);
   for (const Control& c : d->controls) {
     if (c.kind == ControlKind::kLabel || c.kind == ControlKind::kButton ||
@@ -162,8 +163,7 @@ MoxData DbSetKeyfocus(int32_t n, const MoxData* a) {
     ++d.focusRequests;
   });
   if (!takes)
-    MoxStrAbort(kDialogError, "The dialog box has no such control to take the focus",
-                name.c_str());
+    MoxStrAbort(kDialogError, "The dialog box has no such control to take the focus", name.c_str());
   return 0;
 }
 
@@ -172,6 +172,7 @@ MoxData DbSetKeyfocus(int32_t n, const MoxData* a) {
 // focus is on another control or the box is not shown.
 MoxData DbCursorInEntry(int32_t n, const MoxData* a) {
   auto d = CopyOfDialog(BoxArg(n, a, "DB_CURSOR_IN_ENTRY@"));
+  if (!d) return 0;
   const Control* c = d->focused.empty() ? nullptr : FindControl(*d, d->focused);
   if (!c || (c->kind != ControlKind::kField && c->kind != ControlKind::kNoEcho &&
              c->kind != ControlKind::kEditBox))

@@ -113,8 +113,8 @@ MenuKeyResult MenuKey(const Dialog& box, MenuState* state, KeySym sym) {
     }
     case XK_Left:
     case XK_Right:
-      *state = OpenMenu(box, ((state->menu + (sym == XK_Left ? -1 : 1)) % menus + menus) % menus,
-                        true);
+      *state =
+          OpenMenu(box, ((state->menu + (sym == XK_Left ? -1 : 1)) % menus + menus) % menus, true);
       return MenuKeyResult::kMoved;
     case XK_Return:
     case XK_KP_Enter:
@@ -193,7 +193,8 @@ void PaintMenuBar(Display* d, Drawable w, GC gc, XFontStruct* font, const Dialog
       XDrawLine(d, w, gc, drop.x + 4, top + height / 2, drop.x + drop.width - 5, top + height / 2);
     } else {
       const bool lit = static_cast<int>(i) == state.item;
-      if (lit) XFillRectangle(d, w, gc, drop.x + 2, top, drop.width - 4u, static_cast<unsigned>(height));
+      if (lit)
+        XFillRectangle(d, w, gc, drop.x + 2, top, drop.width - 4u, static_cast<unsigned>(height));
       XSetForeground(d, gc, item.status == 0 ? kGrey : lit ? white : black);
       if (item.status == 2) {
         const int cx = drop.x + kTitleGap, cy = top + height / 2;

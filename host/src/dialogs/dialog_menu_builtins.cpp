@@ -53,8 +53,8 @@ bool ReadMenus(MoxData v, std::vector<Menu>* out) {
       if (WqIsString(item)) {
         entry.label = WqStrPtrFromDataPtr(item);  // "-", a separator
         if (entry.label != "-") return false;
-      } else if (WqIsArray(item) && WqArraySize(item) >= 2 &&
-                 WqIsString(WqArrayElement(item, 0)) && WqIsString(WqArrayElement(item, 1))) {
+      } else if (WqIsArray(item) && WqArraySize(item) >= 2 && WqIsString(WqArrayElement(item, 0)) &&
+                 WqIsString(WqArrayElement(item, 1))) {
         entry.label = WqStrPtrFromDataPtr(WqArrayElement(item, 0));
         entry.macro = WqStrPtrFromDataPtr(WqArrayElement(item, 1));
         if (WqArraySize(item) > 2 && WqIsNumber(WqArrayElement(item, 2)))

@@ -300,6 +300,7 @@ class Window_ {
     *exit = item.macro;
     how_ = "menu";
     menuChoice_ = {title, item.label};
+    Paint();
     return true;
   }
 

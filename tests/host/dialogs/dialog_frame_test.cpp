@@ -62,9 +62,9 @@ class DialogFrameTest : public InterpreterTest {
 };
 
 TEST_F(DialogFrameTest, AMenuBarIsReadFromItsDataAndBadDataIsRefused) {
-  EXPECT_EQ(Call("DB_MENU_BAR@", {Menus({{"File", {"Compose...", "om_send_message_dlg@", "Logout",
-                                                   "om_logout@"}},
-                                         {"Sort", {"Unsorted", "om_sort_none@"}}})}),
+  EXPECT_EQ(Call("DB_MENU_BAR@",
+                 {Menus({{"File", {"Compose...", "om_send_message_dlg@", "Logout", "om_logout@"}},
+                         {"Sort", {"Unsorted", "om_sort_none@"}}})}),
             "0 null");
   EXPECT_EQ(Call("DB_MENU_STATUS@", {Text("OM_LOGOUT@")}), "0 1");
   const std::pair<MoxData, const char*> kBad[] = {
@@ -110,8 +110,8 @@ TEST_F(DialogFrameTest, TheMenuBarMacroGivesTheDataAndAFailingOneIsReported) {
 // The answerer picks items by their macros, as a click would: an enabled
 // item ends the display with its macro; a grayed one is not there to pick.
 TEST_F(DialogFrameTest, AChosenMenuItemEndsTheDisplayWithItsMacro) {
-  Call("DB_MENU_BAR@", {Menus({{"File", {"Compose...", "om_send_message_dlg@", "Print",
-                                         "om_inb_devsend_dlg@"}}})});
+  Call("DB_MENU_BAR@",
+       {Menus({{"File", {"Compose...", "om_send_message_dlg@", "Print", "om_inb_devsend_dlg@"}}})});
   hosttest::QueueDialogAnswer({{}, "om_send_message_dlg@"});
   EXPECT_EQ(Call("DB_DISPLAY@"), "0 \"om_send_message_dlg@\"");
   EXPECT_EQ(Call("DB_MENU_BAR_WORD@"), "0 [\"File\", \"Compose...\"]");
@@ -202,8 +202,7 @@ TEST_F(DialogFrameTest, TheYesNoQuestionShowsItsHelpAndAsksAgain) {
   EXPECT_EQ(shown[0].kind, "yesnohelp");
   EXPECT_EQ(shown[0].controls, (std::vector<std::string>{"yes", "no", "help"}));
   EXPECT_EQ(shown[1].texts, std::vector<std::string>{"Deleted messages go to the WASTE BASKET."});
-  EXPECT_EQ(shown[2].texts,
-            std::vector<std::string>{"Do you really want to delete this message?"});
+  EXPECT_EQ(shown[2].texts, std::vector<std::string>{"Do you really want to delete this message?"});
   hosttest::QueueDialogAnswer({{}, "no"});
   EXPECT_EQ(gwtest::CallByNameText("YES_NO_HELP_PROMPT@", {Text("Overwrite existing message?")}),
             "0 0");
