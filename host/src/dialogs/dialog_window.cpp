@@ -383,7 +383,11 @@ class Window_ {
     for (size_t i = 0; i < layout_.slots.size(); ++i)
       if (box_.controls[layout_.slots[i].control].name == focused) focus_ = static_cast<int>(i);
     if (box_.focusRequests != before.focusRequests) FocusOn(box_.keyFocus);
-    if (menu_.open() && static_cast<size_t>(menu_.menu) >= box_.menuBar.size()) menu_ = MenuState{};
+    // A menu changed under the open one closes it.
+    if (menu_.open() && (static_cast<size_t>(menu_.menu) >= box_.menuBar.size() ||
+                         box_.menuBar[static_cast<size_t>(menu_.menu)].items.size() !=
+                             before.menuBar[static_cast<size_t>(menu_.menu)].items.size()))
+      menu_ = MenuState{};
   }
 
   // The icon title (the box's title when it has none) and the icon's bitmap.
