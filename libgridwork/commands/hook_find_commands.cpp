@@ -158,7 +158,7 @@ MoxData SSMoxSetCallbackState(SSContext* ctx, MoxData a) {
   if (named && copy == nullptr) return 0;
   TaskFree(OwnerTask(ctx), stored);
   stored = copy;
-  bits &= ~(callback::kEnabled | callback::kKept);
+  bits &= ~(callback::kEnabled | callback::kKept | callback::kFromFile);
   if (named) bits |= temporary ? callback::kEnabled : callback::kEnabled | callback::kKept;
   return 0;
 }

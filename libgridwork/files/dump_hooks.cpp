@@ -118,6 +118,8 @@ void CallbackLine(Loader& ld, const std::string& l) {
     if (copy == nullptr) return;
     TaskFree(OwnerTask(ld.ctx), stored);
     stored = copy;
+    // A name the file gives runs only as the document-macro setting allows.
+    ld.ctx->macro.callbackFlags[k.index] |= callback::kFromFile;
     return;
   }
 }

@@ -78,8 +78,18 @@ void CopyText(char* out, const std::string& text) {
 
 }  // namespace
 
-int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
-  const SSDocGlobals* g = ctx->docGlobals;
+namespace {
+
+bool SameCell(const SSCoord& a, const SSCoord& b) {
+  return a.row == b.row && a.column == b.column && a.sheet == b.sheet;
+}
+
+// The macro a hook of the kind runs, null when none runs: the document's own
+// when its bit is set and it has one (the stroke hook also under the
+// process-wide bit), else the process-wide one when that bit is set. A name
+// that came with the document's file runs only as the host's document-macro
+// setting allows; one a macro set in this run needs no asking.
+const char* HookMacro(SSContext* ctx, int kind) {
   int index = 0;
   const char* fallback = nullptr;
   switch (kind) {
@@ -96,26 +106,73 @@ int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
       index = callback::kReturn, fallback = "user_post_cr_callback$";
       break;
     default:
-      return 0;
+      return nullptr;
   }
   const uint32_t bits = ctx->macro.callbackFlags[index];
   const bool own = (bits & callback::kEnabled) != 0;
-  if (!own && !(bits & callback::kGlobal)) return 0;
-  const char* name = g->callbackMacros[index];
-  // The stroke hook takes the document's macro under either bit; the others
-  // only under the document's own.
+  if (!own && !(bits & callback::kGlobal)) return nullptr;
+  const char* name = ctx->docGlobals->callbackMacros[index];
   const bool named = name != nullptr && *name != '\0' && (own || kind == kHookStroke);
-  if (!addr && !ctx->curWin) return 0;  // no cell to name
-  const SSCoord at = addr ? *addr : ctx->curWin->currentCell;
+  if (!named) return fallback;
+  if ((bits & callback::kFromFile) != 0 &&
+      !WqDocumentMacroAllowed(name, ssDocText(ctx, textbuf::kFullPath)))
+    return nullptr;
+  return name;
+}
+
+std::string FullAddress(SSContext* ctx, const SSCoord& at) {
   char where[kHookAddressSize];
   getfullstrcord(ctx, where, sizeof where, at);
-  const std::string argument = std::string(ssDocText(ctx, textbuf::kFullPath)) + " " + where;
-  // The document's own macro starts only as the host's setting allows.
-  if (named && !WqDocumentMacroAllowed(name, ssDocText(ctx, textbuf::kFullPath))) return 0;
+  return where;
+}
+
+}  // namespace
+
+int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
+  // The typed entry's own hook has run (or runs now) for this cell: a put
+  // there is the hook's writing or the entry's storing, not hooked again.
+  SSEntryHook& entry = ctx->edit.entryHook;
+  if (kind == kHookBeforeEntry && entry.state != 0 && addr && SameCell(*addr, entry.cell)) {
+    if (entry.state == 1) entry.wrote = 1;
+    return 0;
+  }
+  if (!addr && !ctx->curWin) return 0;  // no cell to name
+  const char* macro = HookMacro(ctx, kind);
+  if (macro == nullptr) return 0;
+  const SSCoord at = addr ? *addr : ctx->curWin->currentCell;
+  const std::string argument =
+      std::string(ssDocText(ctx, textbuf::kFullPath)) + " " + FullAddress(ctx, at);
   SetCurSSTask(ctx);
-  MoxbNewTask(named ? name : fallback, argument.c_str());
+  MoxbNewTask(macro, argument.c_str());
   return 1;
 }
+
+int SSPreEntryHook(SSContext* ctx, const SSCoord& at, const char* text) {
+  SSEntryHook& entry = ctx->edit.entryHook;
+  entry = SSEntryHook{at, 0, 0};
+  const char* found = HookMacro(ctx, kHookBeforeEntry);
+  if (found == nullptr) return 0;
+  // The name may go while the hook runs (it can set another).
+  const std::string macro = found;
+  MoxData info = WqMakeArray(0);
+  info = WqAddStrToArray(info, 0, FullAddress(ctx, at).c_str());
+  info = WqAddStrToArray(info, 1, text);
+  MoxData args = WqAddDataToArray(WqMakeArray(0), 0, info);
+  entry.state = 1;
+  SetCurSSTask(ctx);
+  MoxData result = 0;
+  const int32_t status = MoxCallByNameMoxArgArray(macro.c_str(), &result, args);
+  if (status != 0)
+    WQTracer("load-cell hook %s failed (%d): %s\n", macro.c_str(), static_cast<int>(status),
+             WqStrFromArray(result, 0));
+  WqFreeData(result);
+  WqFreeData(args);
+  const bool wrote = entry.wrote != 0;
+  entry.state = wrote ? 0 : 2;
+  return wrote ? 1 : 0;
+}
+
+void SSEndEntryHook(SSContext* ctx) { ctx->edit.entryHook = SSEntryHook{}; }
 
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
   SSLastCell& s = ctx->edit.lastCell;

@@ -20,8 +20,20 @@ inline constexpr int kHookAfterReturn = 8;  // a cell entry was stored
 // blank and the full address of the cell (the current cell when addr is
 // null) as its argument: the document's own macro when its bit is set and it
 // has one (the stroke hook also under the process-wide bit), else the
-// process-wide macro. 1 when one was started; 0 when neither bit is set.
+// process-wide macro. A name that came with the document's file starts only
+// as the host's document-macro setting allows. 1 when one was started; 0
+// when neither bit is set (or the setting refused). The put of a typed entry
+// whose load-cell hook SSPreEntryHook ran is not hooked again.
 int SSCallBack(SSContext* ctx, int kind, const SSCoord* addr);
+// The load-cell hook of a typed entry, run before the entry is stored: the
+// hook macro of kind kHookBeforeEntry is called (and waited for) with one
+// argument, the array [full address of the cell, the typed text]. 1 when the
+// hook put something into the cell itself: the entry is then taken, and the
+// caller stores nothing; 0 otherwise (no hook, or it left the cell alone).
+// A failing hook is traced and the entry stored. After a 0 the caller stores
+// the entry and then calls SSEndEntryHook.
+int SSPreEntryHook(SSContext* ctx, const SSCoord& at, const char* text);
+void SSEndEntryHook(SSContext* ctx);
 // Remembers the cell as the last cell touched.
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
 // Key handler (rows 86, 87); it does nothing.

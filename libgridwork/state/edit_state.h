@@ -34,6 +34,15 @@ struct SSLastCell {
   char entryText[kEditTextMax + 1];
 };
 
+// The load-cell hook of a typed entry (SSPreEntryHook): the cell it runs
+// for, while it runs (the hook's own puts there are noted, not hooked again)
+// and then while the entry is stored (that put is not hooked a second time).
+struct SSEntryHook {
+  SSCoord cell;
+  uint8_t state;  // 0 none, 1 the hook runs, 2 the entry is being stored
+  uint8_t wrote;  // the hook put something into the cell
+};
+
 struct SSEditState {
   uint16_t winNumber;  // the editing window's index + 1; 0 idle
   int32_t winIndex;    // the same without the offset; -1 idle
@@ -44,6 +53,7 @@ struct SSEditState {
   int16_t textCursorMode;  // the arrows move the text cursor
   int16_t postSuppressed;  // posting stops after the address box
   SSLastCell lastCell;
+  SSEntryHook entryHook;
 };
 
 // 1 while a cell is open.

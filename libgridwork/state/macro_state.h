@@ -44,9 +44,10 @@ inline constexpr int kDoubleClick = 0;
 inline constexpr int kLoadCell = 1;
 inline constexpr int kReturn = 2;
 inline constexpr int kSelect = 3;
-inline constexpr uint32_t kEnabled = 1u << 0;  // the document's macro runs
-inline constexpr uint32_t kKept = 1u << 1;     // it is saved with the document
-inline constexpr uint32_t kGlobal = 1u << 2;   // the process-wide macro runs
+inline constexpr uint32_t kEnabled = 1u << 0;   // the document's macro runs
+inline constexpr uint32_t kKept = 1u << 1;      // it is saved with the document
+inline constexpr uint32_t kGlobal = 1u << 2;    // the process-wide macro runs
+inline constexpr uint32_t kFromFile = 1u << 3;  // the name came with the document's file
 }  // namespace callback
 
 // The sixteen document values kept for the macro layer, in their order:

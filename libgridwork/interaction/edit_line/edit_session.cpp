@@ -14,6 +14,7 @@
 #include "formula/typed_input.h"
 #include "host/interpreter.h"
 #include "host/texts.h"
+#include "interaction/cell_hooks.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/cell_entry_text.h"
 #include "interaction/edit_line/edit_buttons.h"
@@ -138,11 +139,28 @@ int AutoClose(SSContext* ctx, SSEditLineRec* r) {
     return 2;
   }
   WarnReadOnly(ctx);
+  char text[kEditTextMax + 1];
+  WToMbStr(r->text, text);
+  // The load-cell hook runs before the entry is stored, and takes it when it
+  // writes the cell itself.
+  if (text[0] != '\0') {
+    const SSCoord target = w->currentCell.sheet != w->openCell.sheet ? w->openCell : kept;
+    if (SSPreEntryHook(ctx, target, text) != 0) {
+      EditOff(ctx);
+      return 1;
+    }
+    if (ctx->curWin != w) {  // the hook closed the window
+      SSEndEntryHook(ctx);
+      return 2;
+    }
+  }
+  struct EndHook {
+    SSContext* ctx;
+    ~EndHook() { SSEndEntryHook(ctx); }
+  } endHook{ctx};
   UndoStart(ctx, SSUndoKind::kEntry);
   if (w->currentCell.sheet != w->openCell.sheet) kept = w->currentCell = w->openCell;
   NoteOpenCell(ctx, &w->currentCell);
-  char text[kEditTextMax + 1];
-  WToMbStr(r->text, text);
   if (text[0] == '\0') {
     PutStr(ctx, "");
     EditOff(ctx);

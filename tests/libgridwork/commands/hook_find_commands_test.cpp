@@ -132,7 +132,10 @@ TEST_F(HookFindTest, CallbacksAreSetForTheDocumentOrTheProcessAndReadBack) {
   EXPECT_EQ(set(2, 1, "dbl@", 1), "null") << "a temporary macro is not saved";
   EXPECT_EQ(bits[callback::kDoubleClick], callback::kEnabled);
   EXPECT_EQ(query(10), "\"dbl@\"");
+  ctx_->macro.callbackFlags[callback::kLoadCell] = callback::kEnabled | callback::kFromFile;
   EXPECT_EQ(set(3, 1, "load@", 0), "null");
+  EXPECT_EQ(bits[callback::kLoadCell], callback::kEnabled | callback::kKept)
+      << "a name set in this run is no longer the file's";
   EXPECT_EQ(set(4, 1, "ret@", 0), "null");
   EXPECT_EQ(query(11), "\"load@\"");
   EXPECT_EQ(query(12), "\"ret@\"");

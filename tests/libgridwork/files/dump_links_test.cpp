@@ -133,6 +133,8 @@ TEST_F(LinksFileTest, HooksCallbacksAndComments) {
   EXPECT_STREQ(hooks.entries[0].second, "run_open$");
   EXPECT_STREQ(hooks.entries[1].first, "DEFAULT");
   EXPECT_STREQ(g()->callbackMacros[callback::kSelect], "sel$");
+  EXPECT_NE(ctx()->macro.callbackFlags[callback::kSelect] & callback::kFromFile, 0u)
+      << "a name the file gives runs only as the document-macro setting allows";
   // Enabled but not kept: not written.
   ctx()->macro.callbackFlags[callback::kSelect] = callback::kEnabled | callback::kKept;
   ctx()->macro.callbackFlags[callback::kReturn] = callback::kEnabled;

@@ -6,6 +6,8 @@
 
 #include <X11/Xlib.h>
 
+#include <cstring>
+#include <span>
 #include <string>
 
 #include "formula/compiler/formula_print.h"
@@ -13,12 +15,20 @@
 #include "formula/compiler/vocabulary.h"
 #include "formula/typed_input.h"
 #include "host/macro_values.h"
+#include "host/memory.h"
+#include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
+#include "host/testing/tasks_testing.h"
+#include "interaction/cell_hooks.h"
 #include "interaction/edit_line/cell_entry_text.h"
 #include "interaction/edit_line/edit_buttons.h"
 #include "model/attr_accessors.h"
 #include "model/attr_pool.h"
+#include "model/cell_store.h"
+#include "model/doc_globals.h"
 #include "model/formats/number_format.h"
 #include "model/preferences.h"
+#include "state/macro_state.h"
 
 namespace gridwork {
 namespace {
@@ -186,6 +196,86 @@ TEST_F(EditLineTest, ButtonsFollowThePointerAndActAtTheRelease) {
   EXPECT_EQ(ssEditStripXEvent(ctx(), &release, 0, nullptr), 1);
   EXPECT_FALSE(EditIsOpen(ctx()->edit));
   EXPECT_EQ(Value(1, 1), 42.0);
+}
+
+// The load-cell hook of a typed entry runs before the entry is stored, with
+// [cell, typed text]; a hook that writes the cell takes the entry, any other
+// leaves it to be stored, and the entry's own put starts no second hook. A
+// name that came with the file runs only as the document-macro setting
+// allows; one set in this run needs no asking.
+TEST_F(EditLineTest, TheLoadCellHookRunsBeforeTheEntryAndMayTakeIt) {
+  Go(1, 1);
+  Type("7");
+  ASSERT_EQ(AutoClose(ctx(), Line()), 1);
+  ASSERT_EQ(Value(1, 1), 7.0);
+  struct Seen {
+    int calls = 0;
+    std::string cell, text;
+    double valueThen = 0;
+  } seen;
+  bool take = false;
+  hosttest::RegisterMoxFunction("my_load$", [&](std::span<const MoxData> args) -> MoxData {
+    ++seen.calls;
+    seen.cell = WqStrFromArray(args[0], 0);
+    seen.text = WqStrFromArray(args[0], 1);
+    seen.valueThen = Value(1, 1);
+    if (take) {
+      const SSCoord at{1, 1, 0};
+      PutCell(ctx(), kPutCheckLimit, &at, 200, 99.0, 0, 0, 0);
+    }
+    return 0;
+  });
+  char*& name = ctx()->docGlobals->callbackMacros[callback::kLoadCell];
+  name = static_cast<char*>(TaskAlloc(OwnerTask(ctx()), 16));
+  std::strcpy(name, "my_load$");
+  char b2[64];
+  getfullstrcord(ctx(), b2, sizeof b2, SSCoord{1, 1, 0});
+  auto enter = [&](const char* text) {
+    seen = Seen{};
+    hosttest::ClearTaskEvents();
+    Go(1, 1);
+    Type(text);
+    const int result = AutoClose(ctx(), Line());
+    for (const auto& e : hosttest::TaskEvents())
+      EXPECT_NE(e.kind, hosttest::TaskEventKind::kStarted) << e.text << " started for " << text;
+    return result;
+  };
+
+  uint32_t& bits = ctx()->macro.callbackFlags[callback::kLoadCell];
+  bits = callback::kEnabled;
+  hosttest::SetPreferenceByName("docMacros", "never");
+  EXPECT_EQ(enter("200"), 1);
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(seen.cell, b2);
+  EXPECT_EQ(seen.text, "200");
+  EXPECT_EQ(seen.valueThen, 7.0) << "the hook sees the cell as it was";
+  EXPECT_EQ(Value(1, 1), 200.0);
+
+  take = true;
+  EXPECT_EQ(enter("300"), 1);
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(Value(1, 1), 99.0) << "the hook wrote the cell: the entry is not stored";
+  EXPECT_FALSE(EditIsOpen(ctx()->edit));
+
+  // A name from the file: refused by the setting, the entry is stored.
+  bits = callback::kEnabled | callback::kFromFile;
+  EXPECT_EQ(enter("400"), 1);
+  EXPECT_EQ(seen.calls, 0);
+  EXPECT_EQ(Value(1, 1), 400.0);
+  hosttest::SetPreferenceByName("docMacros", "always");
+  EXPECT_EQ(enter("500"), 1);
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_EQ(Value(1, 1), 99.0);
+
+  // No bit: no hook.
+  bits = 0;
+  EXPECT_EQ(enter("600"), 1);
+  EXPECT_EQ(seen.calls, 0);
+  EXPECT_EQ(Value(1, 1), 600.0);
+  hosttest::SetPreferenceByName("docMacros", "");
+  hosttest::UnregisterMoxFunction("my_load$");
+  TaskFree(OwnerTask(ctx()), name);
+  name = nullptr;
 }
 
 }  // namespace
