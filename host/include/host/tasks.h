@@ -193,6 +193,11 @@ HOST_API int IPCXsendMes(int32_t mode, TaskId task, const void* body, int32_t le
 HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, int32_t* type,
                                int32_t* msgId, int32_t* spare);
 
+// Sent to a macro task that KILL_TASK@ asked to end, so that a wait for
+// messages (a box it shows) ends and the task reaches its end; body: the
+// task's uid.
+#define WQ_MSG_TASK_END 206
+
 // Releases the current message (nothing when there is none).
 HOST_API void WqMessageAbsorbed(void);
 

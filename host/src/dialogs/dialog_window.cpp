@@ -210,6 +210,7 @@ class Window_ {
         TakePoke(data, length);
         continue;
       }
+      if (type == WQ_MSG_TASK_END) return false;  // KILL_TASK@ of the task
       if (type != WQ_MSG_X_EVENT || length < static_cast<int32_t>(sizeof(XEvent))) continue;
       XEvent ev = *static_cast<const XEvent*>(data);
       WqMessageAbsorbed();

@@ -3,8 +3,8 @@
 //   TASK_ID@() the calling task; NEW_TASK@(NAME [, TEXT]) starts the macro as
 //   a macro task of its own (MoxbNewTask) and gives its uid, 0 when it could
 //   not start; KILL_TASK@(UID) ends a macro task at its next call or
-//   backward jump (or in DELAY@): 1, or 0 when the uid is no running macro
-//   task; DELAY@(MS) lets the other tasks run for that long;
+//   backward jump (or in DELAY@; a box it shows ends cancelled first): 1, or
+//   0 when the uid is no running macro task; DELAY@(MS) lets the other tasks run for that long;
 //   MACRO_SHEET_TASK@() the uid of the sheet task the macro works on.
 #include <algorithm>
 
@@ -36,6 +36,8 @@ MoxData KillTask(int32_t n, const MoxData* a) {
   const TaskId task = DezoPidFromUID(uid);
   if (!RequestTaskEnd(task, uid)) return WqMakeIntData(0);
   if (task == DezoMyPid()) EndTaskIfAsked();
+  // A task waiting in a box ends it and so reaches the end asked for.
+  WqSendMes(task, &uid, sizeof uid, WQ_MSG_TASK_END);
   return WqMakeIntData(1);
 }
 

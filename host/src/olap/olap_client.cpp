@@ -78,7 +78,7 @@ std::span<const host::interp::HostBuiltin> OlapClientBuiltins() {
     auto* built =
         new std::vector<host::interp::HostBuiltin>(std::begin(kBuiltins), std::end(kBuiltins));
     for (auto family : {OlapSessionBuiltins(), OlapLocalBuiltins(), OlapQueryBuiltins(),
-                        OlapCacheBuiltins(), OlapPickerBuiltins()})
+                        OlapCacheBuiltins(), OlapPickerBuiltins(), OlapStopButtonBuiltins()})
       built->insert(built->end(), family.begin(), family.end());
     return built;
   }();

@@ -68,6 +68,7 @@ std::span<const host::interp::HostBuiltin> OlapLocalBuiltins();
 std::span<const host::interp::HostBuiltin> OlapQueryBuiltins();
 std::span<const host::interp::HostBuiltin> OlapCacheBuiltins();
 std::span<const host::interp::HostBuiltin> OlapPickerBuiltins();
+std::span<const host::interp::HostBuiltin> OlapStopButtonBuiltins();
 
 // The subset editor's program "KD5Subset.mbo" (olap_element_picker.cpp):
 // whether a program path names it, and its start for BUILDER_APPLICATION@.
