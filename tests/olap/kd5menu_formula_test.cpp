@@ -200,7 +200,8 @@ TEST_F(Kd5FormulaTest, TheEditorWritesARetrievingReferenceChosenInTheSubsetEdito
   ASSERT_EQ(gSheet.puts.size(), 1u);
   EXPECT_EQ(gSheet.puts[0], std::make_pair(std::string("A:B3"), formula));
   EXPECT_EQ(Call("KD_DBR@", {S("Sales server:Sales"), S("2024"), S("East")}), "0 125.0");
-  EXPECT_TRUE(gSheet.hooks.empty()) << "the sheet's load-cell hook is the document's own";
+  EXPECT_EQ(gSheet.hooks, std::vector<std::string>{"3 kd5_formula_load_cell$"})
+      << "a value typed over the cell goes to the cube";
   EXPECT_EQ(ShownResources(),
             (std::vector<std::string>{"kd5_conn", "kd5_form", "kd5_fcub", "kd5_fref", "kd5_subs",
                                       "kd5_fref", "kd5_subs", "kd5_fref", "kd5_form"}));
@@ -335,20 +336,48 @@ TEST_F(Kd5FormulaTest, ADoubleClickRewritesTheIndexOfTheChosenElement) {
   }
 }
 
-// A value typed over a KD_DBR cell goes to the cube; the cell keeps its formula.
+// A value typed over a KD_DBR cell goes to the cube, and the formula is put back, which takes
+// the entry; a formula typed there, or any entry into another cell, is left to the sheet. A
+// text that is no number, or a send the server refuses, is told and the formula kept.
 TEST_F(Kd5FormulaTest, TheLoadCellCallbackSendsTheValueAndKeepsTheFormula) {
   Connect();
-  gSheet.entries["A:C3"] = "=KD_DBR(\"Sales server:Sales\",\"2024\",\"West\")";
-  MoxData args = WqAddStrToArray(WqMakeArray(0), 0, "A:C3");
-  args = WqAddFloatToArray(args, 1, 140.0);
-  EXPECT_EQ(Call("KD5_FORMULA_LOAD_CELL$", {args}), "0 1");
-  EXPECT_EQ(Call("KD_DBR@", {S("Sales server:Sales"), S("2024"), S("West")}), "0 140.0");
-  ASSERT_EQ(gSheet.puts.size(), 1u);
-  EXPECT_EQ(gSheet.puts[0].second, "=KD_DBR(\"Sales server:Sales\",\"2024\",\"West\")");
-  EXPECT_EQ(gSheet.hooks, (std::vector<std::string>{"3 ", "3 kd5_formula_load_cell$"}));
-  // The sheet's hook, "document cell", sends nothing and asks nothing.
-  gSheet.puts.clear();
-  hosttest::ClearShownDialogs();
+  const std::string west = "=KD_DBR(\"Sales server:Sales\",\"2024\",\"West\")";
+  const std::string nowhere = "=KD_DBR(\"Sales server:Sales\",\"2024\",\"Nowhere\")";
+  const struct {
+    std::string entry, typed, result, westAfter;
+    bool putBack, told;
+  } cases[] = {
+      {west, "140", "0 1", "0 140.0", true, false},
+      {west, " 150 ", "0 1", "0 150.0", true, false},
+      {west, "=1+1", "0 0", "0 150.0", false, false},
+      {west, "plenty", "0 1", "0 150.0", true, true},
+      {nowhere, "160", "0 1", "0 150.0", true, true},
+      {"=SUM(1,2)", "170", "0 0", "0 150.0", false, false},
+      {"", "180", "0 0", "0 150.0", false, false},
+  };
+  for (const auto& c : cases) {
+    gSheet.entries["A:C3"] = c.entry;
+    gSheet.puts.clear();
+    gSheet.hooks.clear();
+    hosttest::ClearShownDialogs();
+    if (c.told) Answer({}, "OK");
+    MoxData info = WqAddStrToArray(WqMakeArray(0), 0, "A:C3");
+    info = WqAddStrToArray(info, 1, c.typed.c_str());
+    EXPECT_EQ(Call("KD5_FORMULA_LOAD_CELL$", {info}), c.result) << c.typed;
+    EXPECT_EQ(Call("KD_DBR@", {S("Sales server:Sales"), S("2024"), S("West")}), c.westAfter)
+        << c.typed;
+    if (c.putBack) {
+      ASSERT_EQ(gSheet.puts.size(), 1u) << c.typed;
+      EXPECT_EQ(gSheet.puts[0].second, c.entry) << c.typed;
+      EXPECT_EQ(gSheet.hooks, (std::vector<std::string>{"3 ", "3 kd5_formula_load_cell$"}))
+          << c.typed;
+    } else {
+      EXPECT_TRUE(gSheet.puts.empty()) << c.typed;
+    }
+    EXPECT_EQ(ShownResources().size(), c.told ? 1u : 0u) << c.typed;
+    hosttest::ClearDialogAnswers();
+  }
+  // The hook of a put, "document cell", sends nothing and asks nothing.
   EXPECT_EQ(Call("KD5_FORMULA_LOAD_CELL$", {S("/tmp/plan.ms A:C3")}), "0 0");
   EXPECT_TRUE(gSheet.puts.empty());
   EXPECT_TRUE(hosttest::ShownDialogs().empty());

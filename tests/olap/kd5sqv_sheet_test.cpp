@@ -84,6 +84,7 @@ class Kd5SqvSheetTest : public SheetTaskTest {
     server_ = std::make_unique<gwtest::Kd5Server>(CubeFile(dir_), dir_, "Sales server");
     ASSERT_NE(server_->port(), 0) << server_->error();
     hosttest::SetPreferenceByName("kd5_admin_dir@", dir_);
+    home_ = dir_ + "/home";
     std::filesystem::create_directory(home_);
     hosttest::SetPreferenceByName("kd5_home_dir@", home_);
     run_ = Start({"-f", Write("view.ms",
@@ -127,7 +128,7 @@ class Kd5SqvSheetTest : public SheetTaskTest {
 
   std::vector<WqShlibFunc> exports_;
   std::unique_ptr<gwtest::Kd5Server> server_;
-  std::string home_ = dir_ + "/home";
+  std::string home_;  // in the test's folder: set once the folder is made
   Run run_;
 };
 
@@ -167,6 +168,51 @@ TEST_F(Kd5SqvSheetTest, AViewIsLaidIntoTheSheetAsValuesAndAsFormulas) {
             "4193 [\"No view 'Nothing' for cube 'Sales server:Sales'.\", \"KD5\"]");
   EXPECT_EQ(Call("KD_VIEW_DATA$", {S("Sales"), 0, I(1), I(1), I(1), I(1), 0, 0, 0}),
             "4193 [\"Cannot use realtime formulas unless browsing a table on a server\", \"KD5\"]");
+}
+
+// Real-time formulas read the gateway's channel of the server: RTS with the cube and the
+// elements of the cell, and the view's real-time attributes after it as ATTRS.
+TEST_F(Kd5SqvSheetTest, RealTimeFormulasReadTheGatewaysChannelWithTheViewsAttributes) {
+  const char* cube = "Sales server:Sales";
+  ASSERT_EQ(Define(cube, "By region", 16, {}, {"Region"}, {"Year"},
+                   {S("Year"), S("ALL"), S("Region"), S("ALL")}),
+            "0 1");
+  EXPECT_EQ(Call("KD_VIEW_SLICE@", {S(cube), S("By region"), I(run_.uid), I(1)}),
+            "0 \"A:B6..A:D9\"");
+  const std::string east =
+      "=RTS(\\\"rt\\\",\\\"kd5gtwy/Sales server\\\",\\\"Sales\\\",\\\"2024\\\",\\\"East\\\")";
+  EXPECT_THAT(Cell("A:C6"), HasSubstr(east));
+  EXPECT_THAT(Cell("A:C6"), ::testing::Not(HasSubstr("ATTRS"))) << "no attribute is set";
+  EXPECT_THAT(Cell("A:C5"), HasSubstr("=KD_DIMNM(\\\"Sales server:Year\\\",2)"));
+  // Bold and a 5-second timer, the view's real-time attributes.
+  ASSERT_EQ(Define(cube, "Live", 16, {}, {"Region"}, {"Year"},
+                   {S("Year"), S("ALL"), S("Region"), S("ALL")}),
+            "0 1");
+  std::ofstream(home_ + "/Sales server:Sales.kvu", std::ios::app) << "O,DR,1,0,0,,0,,,,5\n";
+  EXPECT_EQ(Call("KD_VIEW_SLICE@", {S(cube), S("Live"), 0, I(1)}), "0 \"A:B6..A:D9\"");
+  EXPECT_THAT(Cell("A:C6"), HasSubstr(east + "+ATTRS(\\\"timer\\\",5,\\\"bold\\\",1)"));
+  for (const auto& shown : hosttest::ShownDialogs())
+    EXPECT_NE(shown.resource, "kd5_stop") << "no stop button without a display";
+}
+
+// The stop button's task: Stop, pressed while the view is retrieved, ends the retrieval before
+// its next chunk, and the view answers no data range.
+TEST_F(Kd5SqvSheetTest, TheStopButtonEndsTheRetrievalBeforeItsNextChunk) {
+  ASSERT_EQ(Define("Sales server:Grid", "Square", 16, {}, {"Down"}, {"Across"},
+                   {S("Across"), S("ALL"), S("Down"), S("ALL")}),
+            "0 1");
+  // The two status lines before the retrieval take the first answers, the stop button the third.
+  hosttest::QueueDialogAnswer({{}, ""});
+  hosttest::QueueDialogAnswer({{}, ""});
+  hosttest::QueueDialogAnswer({{}, "Stop"});
+  EXPECT_EQ(Call("KD_VIEW_DATA@", {S("Sales server:Grid"), S("Square")}), "0 []");
+  EXPECT_EQ(hosttest::DescribeValue(MoxGetSysVar("KD5KillButton")), "1");
+  std::vector<hosttest::ShownDialog> stops;
+  for (const auto& shown : hosttest::ShownDialogs())
+    if (shown.resource == "kd5_stop") stops.push_back(shown);
+  ASSERT_EQ(stops.size(), 1u);
+  EXPECT_EQ(stops[0].texts, (std::vector<std::string>{"Retrieving 40000 Data Points...", "Stop"}));
+  EXPECT_EQ(Value("A:B5"), "0 \"A1\"") << "the headings are laid before the data";
 }
 
 // A view laid for the browser keeps where its headings and data lie: a value typed into a data

@@ -4,6 +4,7 @@
 // Formula... with DB Ref, the cube Sales and the elements 2024 and East chosen in the subset
 // editor's lists writes a KD_DBR formula that shows 125; a cell =KD_DIMNM("Region",1) typed in
 // shows East, and its double click opens the subset editor, where North rewrites it to index 3.
+// 200 typed over the KD_DBR cell reaches the cube, and the cell keeps its formula.
 #include "../../libgridwork/x11/macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
@@ -56,8 +57,8 @@ class OlapFrontEndTest : public testing::MacroWindowTest {
     hosttest::ClearShownDialogs();
     hosttest::SetPreferenceByName("kd5_admin_dir@", admin_);
     hosttest::SetPreferenceByName("kd5_data_dir@", data_);
-    // The double click's macro is the front end's own: no question first.
-    hosttest::SetPreferenceByName("docMacros", "always");
+    // The hooks the front end sets are its own: the document-macro setting stays "ask", and
+    // no question comes.
     // The OLAP add-in, installed as the suite installs it.
     WqAddSuiteLibrary("libgridwork", SSGetExportTable());
     MoxData path = WqMakeStrData(-1, CUBEFUNCS_LIBRARY), count = 0;
@@ -76,7 +77,7 @@ class OlapFrontEndTest : public testing::MacroWindowTest {
     }
     gwtest::CallByNameText("RT_STOP_ENGINE@", {WqMakeStrData(-1, "kd5gtwy")});
     MacroWindowTest::TearDown();
-    for (const char* key : {"kd5_admin_dir@", "kd5_data_dir@", "docMacros"})
+    for (const char* key : {"kd5_admin_dir@", "kd5_data_dir@"})
       hosttest::SetPreferenceByName(key, "");
     hosttest::ResetInterpreter();
     std::error_code ignored;
@@ -264,11 +265,21 @@ TEST_F(OlapFrontEndTest, ConnectEditAFormulaAndPickAnElementByDoubleClick) {
   Keys(XK_Tab, 4);  // OK
   Keys(XK_Return);
   ASSERT_TRUE(WaitUntil([&] { return Cell("A1") == "0 125.0"; })) << Cell("A1");
-  EXPECT_EQ(Cell("A1", 0), "0 =KD_DBR(\"Sales server:Sales\",\"2024\",\"East\")");
+  const std::string formula = "0 =KD_DBR(\"Sales server:Sales\",\"2024\",\"East\")";
+  EXPECT_EQ(Cell("A1", 0), formula);
+
+  // 200 typed over A1 goes to the cube; A1 keeps its formula and shows 200.
+  Focus(window_);
+  gwtest::TypeText(test_, "200\n");
+  ASSERT_TRUE(WaitUntil([&] { return Cell("A1") == "0 200.0"; })) << Cell("A1");
+  EXPECT_EQ(Cell("A1", 0), formula);
+  EXPECT_EQ(
+      gwtest::CallByNameText("KD_DBR@", {WqMakeStrData(-1, "Sales server:Sales"),
+                                         WqMakeStrData(-1, "2024"), WqMakeStrData(-1, "East")}),
+      "0 200.0");
 
   // A3 =KD_DIMNM("Region",1), typed: East. Its double click, North: index 3.
-  Focus(window_);
-  Keys(XK_Down, 2);
+  Keys(XK_Down);
   gwtest::TypeText(test_, "=KD_DIMNM(\"Region\",1)\n");
   ASSERT_TRUE(WaitUntil([&] { return Cell("A3") == "0 \"East\""; })) << Cell("A3");
   ASSERT_TRUE(Settle(run_));
@@ -290,6 +301,40 @@ TEST_F(OlapFrontEndTest, ConnectEditAFormulaAndPickAnElementByDoubleClick) {
   EXPECT_EQ(Cell("A3", 0), "0 =KD_DIMNM(\"Region\",3)");
   ASSERT_TRUE(Settle(run_));
   WorkArea(window_, "olap_sheet");
+}
+
+// The stop button of a view's retrieval is a box of a task of its own: KILL_TASK@ takes it down
+// when the retrieval is done; Stop sets the retrieval's system variable through its callback.
+TEST_F(OlapFrontEndTest, TheStopButtonStopsTheRetrievalOrGoesWithIt) {
+  auto text = [](const char* t) { return WqMakeStrData(-1, t); };
+  auto start = [&] {
+    const std::string uid = gwtest::CallByNameText(
+        "DBASE_KILL_BUTTON$", {text("KD5KillButton"), text("kd5_browser_retrieve_interrupted$"),
+                               text("Retrieving 8 Data Points...")});
+    EXPECT_EQ(uid.rfind("0 ", 0), 0u) << uid;
+    return std::atoi(uid.c_str() + 2);
+  };
+  auto running = [](int uid) {
+    return gwtest::CallByNameText("IS_APPLICATION_RUNNING@", {WqMakeIntData(uid)}) == "0 1";
+  };
+  gwtest::CallByNameText("SET_SYSTEM_VAR@", {text("KD5KillButton"), WqMakeIntData(0)});
+  seen_ = hosttest::DialogPaints();
+  int uid = start();
+  ASSERT_GT(uid, 0);
+  unsigned long box = NextBox();
+  ASSERT_NE(box, 0u) << "no stop button";
+  Shoot(box, "olap_stop_button");
+  EXPECT_EQ(gwtest::CallByNameText("KILL_TASK@", {WqMakeIntData(uid)}), "0 1");
+  EXPECT_TRUE(WaitUntil([&] { return !running(uid); })) << "the box stays";
+  EXPECT_EQ(SysVar("KD5KillButton"), "0");
+
+  uid = start();
+  ASSERT_GT(uid, 0);
+  box = NextBox();
+  ASSERT_NE(box, 0u) << "no stop button the second time";
+  Keys(XK_Return);  // Stop
+  EXPECT_TRUE(WaitUntil([] { return SysVar("KD5KillButton") == "1"; })) << SysVar("KD5KillButton");
+  EXPECT_TRUE(WaitUntil([&] { return !running(uid); }));
 }
 
 }  // namespace
