@@ -20,7 +20,7 @@ constexpr KindWord kWords[] = {
     {ControlKind::kOptions, "options"}, {ControlKind::kScale, "scale"},
     {ControlKind::kButton, "button"},   {ControlKind::kPixmaps, "pixmaps"},
     {ControlKind::kPanel, "panel"},     {ControlKind::kEditBox, "editbox"},
-    {ControlKind::kTable, "table"}};
+    {ControlKind::kTable, "table"},     {ControlKind::kTree, "tree"}};
 
 std::mutex gMu;
 std::map<int32_t, Dialog> gDialogs;
@@ -102,7 +102,28 @@ const MenuItem* FindMenuItem(const Dialog& d, const std::string& macro, std::str
   return nullptr;
 }
 
+std::vector<std::string> KeepOneOn(Dialog& d, const std::string& name) {
+  std::vector<std::string> off;
+  const Control* on = FindControl(d, name);
+  if (!on || on->kind != ControlKind::kToggle || on->muxGroup.empty() || on->value == "0" ||
+      on->value.empty())
+    return off;
+  const std::string group = on->muxGroup;
+  for (Control& c : d.controls)
+    if (c.name != name && c.kind == ControlKind::kToggle && c.muxGroup == group && c.value != "0") {
+      c.value.assign(1, '0');
+      off.push_back(c.name);
+    }
+  return off;
+}
+
 MoxData ControlValue(const Control& c) {
+  if (c.kind == ControlKind::kTree) {
+    MoxData path = WqMakeArray(0);
+    for (size_t k = 0; k < c.current.size(); ++k)
+      path = WqAddIntToArray(path, static_cast<int32_t>(k), c.current[k]);
+    return path;
+  }
   if (HoldsNumber(c.kind))
     return WqMakeIntData(static_cast<int32_t>(std::strtol(c.value.c_str(), nullptr, 10)));
   if (c.kind == ControlKind::kButton || c.kind == ControlKind::kPanel ||

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/api.h"
@@ -30,8 +31,22 @@ enum class ControlKind {
   kPixmaps,
   kPanel,
   kEditBox,
-  kTable
+  kTable,
+  kTree
 };
+
+// A node of a tree control: its title, its value and information (macro
+// values kept in their buffer form, empty for null), whether its subnodes
+// show, and those. A node is named by its path: the index of its top node,
+// then of each subnode on the way down.
+struct TreeNode {
+  std::string title;
+  std::string value, info;
+  std::string note;  // the information as shown: a text or a number's text
+  bool expanded = false;
+  std::vector<TreeNode> subnodes;
+};
+using TreePath = std::vector<int32_t>;
 
 struct Control {
   ControlKind kind = ControlKind::kLabel;
@@ -58,6 +73,38 @@ struct Control {
   int32_t topRow = 0;
   bool hideHorizontalGrid = false, hideVerticalGrid = false;
   bool multiSelect = false;  // a table whose rows are selected one by one
+  // A table whose column borders the user drags (the widths given, 0 or
+  // none: as wide as its texts), whose cells the user types into (the
+  // column the keys are in), and its marker column: the corner's pictures,
+  // a picture for each row and its width (-1: as wide as the pictures).
+  bool resizableColumns = false, editableCells = false;
+  std::vector<int32_t> columnWidths;
+  int32_t currentColumn = 0;
+  std::vector<std::string> cornerPixmaps, markerPixmaps;
+  int32_t markerWidth = -1;
+  // What typing may put in a field or an edit box: at most maxLength
+  // characters (0: any number), only those of validChars (empty: any).
+  int32_t maxLength = 0;
+  std::string validChars;
+  // Drawn in the fixed-width font; its own area's colour (the field's box,
+  // the edit box, the cells), empty for the paper's.
+  bool monospace = false;
+  std::string widgetColour;
+  // A toggle of a group of which at most one is on; a control the focus
+  // and the pointer pass by; a field that keeps the end of its text in view,
+  // and the first character (a table: column) shown.
+  std::string muxGroup;
+  bool pickable = true;
+  bool keepEndInView = false;
+  int32_t firstColumn = 0;
+  // The items of the menu a right click (or Shift+F10) on it pops up:
+  // label and macro.
+  std::vector<std::pair<std::string, std::string>> rightMenu;
+  // A tree's top nodes, the node the keys are on and the nodes selected
+  // (topRow is its first shown row).
+  std::vector<TreeNode> nodes;
+  TreePath current;
+  std::vector<TreePath> chosen;
 };
 
 // An item of a box's menu bar: its label and the macro it stands for; a
@@ -136,6 +183,10 @@ Control* FindControl(Dialog& d, const std::string& name);
 // The enabled item of the menu bar that stands for the macro (names compare
 // without case), null for none.
 const MenuItem* FindMenuItem(const Dialog& d, const std::string& macro, std::string* title);
+
+// When the named toggle is on and one of a group, the group's others go
+// off; the names of those that went off.
+std::vector<std::string> KeepOneOn(Dialog& d, const std::string& name);
 
 // The DIALOG_BOX_ record of a box: [ID, NAME, TITLE, GADGETS, EXIT_CTRL,
 // CANCELLED], each gadget a GADGET_ [NAME, KIND, LABEL, VALUE, STRINGS,

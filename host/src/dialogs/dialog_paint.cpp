@@ -12,6 +12,7 @@
 #include "dialog_resources.h"
 #include "edit_box.h"
 #include "table_control.h"
+#include "tree_control.h"
 
 namespace host::dialogs {
 namespace {
@@ -76,6 +77,7 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
     int width = TextWidth(font, c.label) + 200;
     if (c.kind == ControlKind::kEditBox) height = std::max(line, EditBoxHeight(font));
     if (c.kind == ControlKind::kTable) height = std::max(line, TableHeight(font));
+    if (c.kind == ControlKind::kTree) height = std::max(line, TreeHeight(font));
     if (c.kind == ControlKind::kPixmaps) {
       height = std::max(line, kPixmapCell);
       width = kValueColumn + static_cast<int>(c.strings.size()) * (kPixmapCell + kPixmapGap) +
@@ -224,7 +226,13 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
       PaintPixmaps(c, r, ink);
     } else if (c.kind == ControlKind::kTable) {
       Text(r.x, r.y, c.label);
-      PaintTable(d_, w_, gc_, font_, c, r, kValueColumn, ink, paper);
+      PaintTable(d_, w_, gc_, font_, c, r, kValueColumn, ink, paper,
+                 [this](const std::string& name, unsigned* width, unsigned* height) {
+                   return Picture(name, width, height);
+                 });
+    } else if (c.kind == ControlKind::kTree) {
+      Text(r.x, r.y, c.label);
+      PaintTree(d_, w_, gc_, font_, c, r, kValueColumn, ink, paper);
     } else if (c.kind == ControlKind::kEditBox) {
       Text(r.x, r.y, c.label);
       PaintEditBox(d_, w_, gc_, font_, c, r, kValueColumn, static_cast<int>(i) == focus, ink,

@@ -49,6 +49,7 @@
 #include "host/testing/dialogs_testing.h"
 #include "host/x11.h"
 #include "table_control.h"
+#include "tree_control.h"
 
 namespace host::dialogs {
 namespace {
@@ -122,8 +123,8 @@ class Window_ {
     const int screen = DefaultScreen(d_);
     XSetWindowAttributes a{};
     a.background_pixel = WhitePixel(d_, screen);
-    a.event_mask =
-        ExposureMask | KeyPressMask | ButtonPressMask | StructureNotifyMask | FocusChangeMask;
+    a.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask |
+                   StructureNotifyMask | FocusChangeMask;
     int x = 200, y = 150;
     const ::Window parent = box_.parent != 0 ? DialogXWindow(box_.parent) : 0;
     if (parent) {
@@ -182,6 +183,8 @@ class Window_ {
   }
 
   // Shows what a macro changed while the box waits (a message's macro).
+  int32_t id() const { return id_; }
+
   void Refresh() {
     Sync();
     Paint();
@@ -248,6 +251,18 @@ class Window_ {
           if (int hit = HitSlot(box_, layout_, ev.xbutton.x, ev.xbutton.y, &picture); hit >= 0) {
             focus_ = hit;
             if (picture >= 0) Choose(picture);
+            if (Control& c = C(hit);
+                c.kind == ControlKind::kTable && !c.grayed && c.resizableColumns) {
+              const XRectangle& slot = layout_.slots[static_cast<size_t>(hit)].r;
+              const int32_t column =
+                  TableBorderAt(c, font_, slot, ValueColumn(), ev.xbutton.x, ev.xbutton.y);
+              if (column >= 0) {
+                drag_ = {hit, column, ev.xbutton.x,
+                         TableColumnWidth(c, font_, slot, ValueColumn(), column)};
+                Paint();
+                break;
+              }
+            }
             if (Control& c = C(hit); c.kind == ControlKind::kTable && !c.grayed) {
               XRectangle r = layout_.slots[static_cast<size_t>(hit)].r;
               r.x = static_cast<short>(r.x + ValueColumn());
@@ -260,6 +275,11 @@ class Window_ {
                 Store(c);
               }
             }
+            if (Control& c = C(hit);
+                c.kind == ControlKind::kTree && !c.grayed &&
+                TreeClick(c, font_, layout_.slots[static_cast<size_t>(hit)].r, ValueColumn(),
+                          ev.xbutton.x, ev.xbutton.y, (ev.xbutton.state & ControlMask) != 0))
+              Store(c);
             if (Act(exit)) {
               how_ = "button";
               return Ended(*exit);
@@ -268,6 +288,19 @@ class Window_ {
           }
           break;
         }
+        case ButtonRelease:
+          // The end of a drag of a table's column border.
+          if (drag_.slot >= 0 && drag_.slot < static_cast<int>(layout_.slots.size())) {
+            Control& c = C(drag_.slot);
+            ResizeTableColumn(c, font_, layout_.slots[static_cast<size_t>(drag_.slot)].r,
+                              ValueColumn(), drag_.column,
+                              drag_.width + ev.xbutton.x - drag_.fromX);
+            drag_.slot = -1;
+            Store(c);
+            Paint();
+          }
+          drag_.slot = -1;
+          break;
         case KeyPress:
           if (int r = Key(ev.xkey, exit); r != 0) return r > 0 && (how_ == "menu" || Ended(*exit));
           Paint();
@@ -464,6 +497,14 @@ class Window_ {
         lc->selEnd = typed.selEnd;
         lc->selections = typed.selections;
         lc->topRow = typed.topRow;
+        lc->columnWidths = typed.columnWidths;
+        lc->currentColumn = typed.currentColumn;
+        if (typed.kind == ControlKind::kTable && typed.editableCells) lc->rows = typed.rows;
+        if (typed.kind == ControlKind::kTree) {
+          lc->nodes = typed.nodes;
+          lc->current = typed.current;
+          lc->chosen = typed.chosen;
+        }
         callback = lc->callback;
       }
     });
@@ -536,7 +577,12 @@ class Window_ {
       return 0;
     }
     if (focus_ >= 0 && C(focus_).kind == ControlKind::kTable && !C(focus_).grayed &&
-        TableKey(C(focus_), sym)) {
+        (TableTyped(C(focus_), sym, text, n) || TableKey(C(focus_), sym))) {
+      Store(C(focus_));
+      return 0;
+    }
+    if (focus_ >= 0 && C(focus_).kind == ControlKind::kTree && !C(focus_).grayed &&
+        TreeKey(C(focus_), sym)) {
       Store(C(focus_));
       return 0;
     }
@@ -625,6 +671,13 @@ class Window_ {
   BoxLayout layout_;
   int focus_ = -1;
   int runs_ = 0;
+  // A column border being dragged: the table's slot (-1: none), the
+  // column, where the drag began and the column's width then.
+  struct Drag {
+    int slot = -1;
+    int32_t column = 0;
+    int fromX = 0, width = 0;
+  } drag_;
   bool registered_ = false;
   MenuState menu_;
   std::string how_;
@@ -743,6 +796,10 @@ int DialogWindowSetAside(int32_t id) {
   XWindowAttributes a{};
   if (!d || !w || !XGetWindowAttributes(d, w, &a)) return -1;
   return a.map_state == IsViewable ? 0 : 1;
+}
+
+void RefreshShownDialog(int32_t id) {
+  if (t_running && t_running->id() == id) t_running->Refresh();
 }
 
 }  // namespace host::dialogs

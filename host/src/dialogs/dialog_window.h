@@ -38,4 +38,7 @@ int DialogWindowSetAside(int32_t id);
 void RunControlCallback(int32_t id, const std::string& callback,
                         std::initializer_list<int32_t> args = {});
 
+// Draws the box again as it is now when the calling task shows it.
+void RefreshShownDialog(int32_t id);
+
 }  // namespace host::dialogs

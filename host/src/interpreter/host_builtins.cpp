@@ -40,7 +40,9 @@ MoxFunction FindHostBuiltin(const std::string& key) {
                         host::mail::ShellCommandBuiltins(),
                         host::dialogs::HostDialogBuiltins(),
                         host::dialogs::DialogMenuBuiltins(),
-                        host::dialogs::DialogBoxBuiltins()})
+                        host::dialogs::DialogBoxBuiltins(),
+                        host::dialogs::TreeBuiltins(),
+                        host::dialogs::TableExtraBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

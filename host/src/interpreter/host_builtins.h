@@ -68,6 +68,8 @@ std::span<const host::interp::HostBuiltin> ClipArtBuiltins();
 std::span<const host::interp::HostBuiltin> HostDialogBuiltins();
 std::span<const host::interp::HostBuiltin> DialogMenuBuiltins();
 std::span<const host::interp::HostBuiltin> DialogBoxBuiltins();
+std::span<const host::interp::HostBuiltin> TreeBuiltins();
+std::span<const host::interp::HostBuiltin> TableExtraBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
 std::span<const host::interp::HostBuiltin> ChannelBuiltins();

@@ -222,6 +222,44 @@ void DialogTask(int, char**) {
         "|" + gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text("subject")});
     WqFreeData(Call("DB_CLOSE@", {box}));
     WqFreeData(Call("DB_CLOSE@", {notice}));
+  } else if (gCall == "tableextras") {
+    // Three rows typed into, their columns dragged wider, with pictures in
+    // the marker column for the first and third rows and the corner.
+    MoxData box = Call("STD_DIALOG$", {Text("tablebox")});
+    MoxData rows = WqMakeArray(0);
+    for (int k = 0; k < 3; ++k)
+      rows = WqWriteArray(rows, k, Texts({"anna", ("Budget " + std::to_string(k)).c_str()}));
+    WqFreeData(Call("DB_TABLE_SET_DATA@", {WqCopyData(box), Text("messages"), rows}));
+    WqFreeData(Call("DB_TABLE_ALLOW_EDITING@", {WqCopyData(box), Text("messages")}));
+    WqFreeData(Call("DB_TABLE_ALLOW_COLUMN_RESIZING@", {WqCopyData(box), Text("messages")}));
+    WqFreeData(Call("DB_TABLE_MARKER_PIXMAPS@",
+                    {WqCopyData(box), Text("messages"), Texts({"bars", "", "bars"})}));
+    WqFreeData(Call("DB_TABLE_CORNER_PIXMAPS@", {WqCopyData(box), Text("messages"), Text("bars")}));
+    WqFreeData(
+        Call("DB_TABLE_SET_MARKER_WIDTH@", {WqCopyData(box), Text("messages"), WqMakeIntData(24)}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    gResult +=
+        "|" + gwtest::CallByNameText("DB_TABLE_GET_DATA@", {WqCopyData(box), Text("messages")});
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "tree") {
+    // In tray; Cabinet (open) with Work and Home (closed, with Bills);
+    // Boards (open) with News. The nodes selected and the keys' node once
+    // OK ended the box.
+    MoxData cabinet = Call("CRT_TREE_TOP$", {Text("Cabinet"), Text("cabinet")});
+    for (const char* folder : {"Work", "Home"})
+      cabinet = Call("CRT_TREE_NODE$", {cabinet, WqMakeArray(0), Text(folder), Text("folder")});
+    cabinet = Call("CRT_TREE_NODE$", {cabinet, WqAddIntToArray(0, 0, 1), Text("Bills"), 0});
+    MoxData boards = Call("CRT_TREE_TOP$", {Text("Boards"), 0});
+    boards = Call("CRT_TREE_NODE$", {boards, WqMakeArray(0), Text("News"), 0});
+    MoxData trees = WqWriteArray(WqMakeArray(0), 0, Call("CRT_TREE_TOP$", {Text("In tray"), 0}));
+    trees = WqWriteArray(WqWriteArray(trees, 1, cabinet), 2, boards);
+    MoxData box = Call("STD_DIALOG$", {Text("treebox")});
+    gBox = WqIntFromArray(box, 0);
+    WqFreeData(Call("DB_TRAY_SET_DATA@", {WqCopyData(box), Text("t"), trees}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    for (const char* read : {"DB_TRAY_GET_SELECTIONS@", "DB_CTRL_GET_VALUE@"})
+      gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box), Text("t")});
+    WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
         WqMakeArray(0), 0,
@@ -650,6 +688,131 @@ TEST_F(DialogWindowTest, ABoxWindowIsReachedByItsBuiltins) {
   gwtest::PressKey(test_, XK_Escape);
   End(task);
   EXPECT_EQ(gResult, "0 1|0 null|0 \"Budget\"");
+}
+
+// A table that takes typing: Right and Left move the cell the keys are in,
+// typed keys and BackSpace change its text. A drag of the column border in
+// the titles row moves it by as much; the marker column shows the pictures
+// given for the corner and the first and third rows.
+TEST_F(DialogWindowTest, ATableTakesTypingDraggedColumnsAndMarkers) {
+  const std::string dir = testing::TempDir() + "/tableextras_dialogs";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/tablebox.dlg") << "title \"Messages\"\n"
+                                          "table messages \"Messages:\" \"Sender|Subject\"\n"
+                                          "button ok \"OK\" default\n";
+  std::ofstream bits(dir + "/bars.xbm");
+  bits << "#define bars_width 16\n#define bars_height 16\nstatic unsigned char bars_bits[] = {\n";
+  for (int k = 0; k < 32; ++k) bits << "0xff" << (k == 31 ? "};\n" : ", ");
+  bits.close();
+  setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
+  const TaskId task = Show("tableextras");
+  ASSERT_NE(window_, 0u);
+  Key(XK_Right);
+  Key(XK_x);
+  Key(XK_Down);
+  Key(XK_Left);
+  Key(XK_BackSpace);
+  gwtest::Shot shot = Shot("dialog_table_extras");
+  unsetenv("WQ_DIALOG_DIR");
+  // The pictures: runs of black down the marker column's middle (the
+  // table's frame starts at 162, the 16-pixel pictures are centred in 24).
+  int pictures = 0;
+  for (int y = 0, run = 0; y < shot.height; ++y) {
+    run = shot.at(173, y) == 0x000000u ? run + 1 : 0;
+    if (run == 14) ++pictures;
+  }
+  EXPECT_EQ(pictures, 3);
+  // The border between the two columns: the first full black line right
+  // of the marker column, through the titles and the rows.
+  const auto border = [](const gwtest::Shot& s) {
+    for (int x = 190; x < s.width - 20; ++x)
+      if (s.count(x, 20, 1, 60, 0x000000) == 60) return x;
+    return -1;
+  };
+  const int from = border(shot);
+  ASSERT_GT(from, 0);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, window_, DefaultRootWindow(test_), from, 19, &x, &y, &child);
+  gwtest::MovePointer(test_, x, y);
+  uint64_t before = hosttest::DialogPaints();
+  gwtest::PressButton(test_, 1);
+  hosttest::WaitForDialogPaint(before, 5000);
+  gwtest::MovePointer(test_, x + 40, y);
+  before = hosttest::DialogPaints();
+  gwtest::ReleaseButton(test_, 1);
+  hosttest::WaitForDialogPaint(before, 5000);
+  shot = Shot("dialog_table_dragged");
+  EXPECT_EQ(border(shot), from + 40);
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  EXPECT_EQ(gResult,
+            "0 \"ok\"|0 [[\"anna\", \"Budget 0x\"], [\"ann\", \"Budget 1\"], [\"anna\", "
+            "\"Budget 2\"]]");
+}
+
+// A tree opens and closes its nodes by the arrows and by a click on a
+// node's box, and a click on a title chooses that node.
+TEST_F(DialogWindowTest, ATreeOpensItsNodesByKeysAndClicks) {
+  const std::string dir = testing::TempDir() + "/treebox_dialogs";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/treebox.dlg") << "title \"Containers\"\n"
+                                         "tree t \"Containers:\"\n"
+                                         "button ok \"OK\" default\n";
+  setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
+  const TaskId task = Show("tree");
+  unsetenv("WQ_DIALOG_DIR");
+  ASSERT_NE(window_, 0u);
+  const auto rows = [] {
+    std::string out;
+    for (const std::string& row : hosttest::ShownTreeRows(gBox, "t"))
+      out += (out.empty() ? "" : "|") + row;
+    return out;
+  };
+  // Down to Cabinet, Left closes it and Right opens it again.
+  Key(XK_Down);
+  Key(XK_Left);
+  EXPECT_EQ(rows(), "In tray|+ Cabinet|- Boards|  News");
+  Key(XK_Right);
+  // Down twice to Home, Right opens it, Right again goes to Bills, Left
+  // back up to Home, Left closes it.
+  Key(XK_Down);
+  Key(XK_Down);
+  Key(XK_Right);
+  EXPECT_EQ(rows(), "In tray|- Cabinet|  Work|  - Home|    Bills|- Boards|  News");
+  Key(XK_Right);
+  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqMakeIntData(gBox), Text("t")}),
+            "0 [1, 1, 0]");
+  Key(XK_Left);
+  Key(XK_Left);
+  EXPECT_EQ(rows(), "In tray|- Cabinet|  Work|  + Home|- Boards|  News");
+  const gwtest::Shot shot = Shot("dialog_tree_nodes");
+  // The top nodes' boxes: 9-pixel squares at the tree's left edge (the
+  // margin, the label column and a gap); their tops are the black runs.
+  std::vector<int> tops;
+  for (int y = 0; y + 8 < shot.height; ++y)
+    if (shot.count(166, y, 9, 1, 0x000000) == 9 && shot.count(166, y + 8, 9, 1, 0x000000) == 9 &&
+        shot.count(167, y + 2, 7, 5, 0x000000) < 35)
+      tops.push_back(y);
+  ASSERT_EQ(tops.size(), 2u) << "Cabinet's and Boards' boxes";
+  const int row = (tops[1] - tops[0]) / 3;
+  // A click on Boards' box closes it; one on Work's title chooses Work.
+  const auto click = [&](int x, int y) {
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(test_, window_, DefaultRootWindow(test_), x, y, &rx, &ry, &child);
+    const uint64_t before = hosttest::DialogPaints();
+    gwtest::MovePointer(test_, rx, ry);
+    gwtest::Click(test_, 1);
+    hosttest::WaitForDialogPaint(before, 5000);
+  };
+  click(170, tops[1] + 4);
+  EXPECT_EQ(rows(), "In tray|- Cabinet|  Work|  + Home|+ Boards");
+  click(205, tops[0] + row + 4);
+  Shot("dialog_tree_chosen");
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  EXPECT_EQ(gResult, "0 \"ok\"|0 [[1, 0]]|0 [1, 0]");
 }
 
 // The first picture of the row is an X bitmap beside the resource, the

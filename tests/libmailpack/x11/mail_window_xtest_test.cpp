@@ -1,7 +1,7 @@
 // The mail client end to end under the window tests' X server, typed
-// through XTest as a person would: anna logs in and finds her containers,
-// composes "Budget" to ben with a body of two lines and sends it ("Message
-// sent"); ben logs in, finds it from anna in the in tray's table and
+// through XTest as a person would: anna logs in and finds her containers
+// (a tree), composes "Budget" to ben with a body of two lines and sends it
+// ("Message sent"); ben logs in, finds it from anna in the in tray's table and
 // replies ("Re: Budget", the two lines quoted).
 #include <gtest/gtest.h>
 
@@ -144,8 +144,7 @@ class MailWindowTest : public ::testing::Test {
     gwtest::PressKey(test_, XK_Return);
     EXPECT_TRUE(Until([] { return BoxOf("om_inbox_dialog$") != 0; }));
     const int32_t box = BoxOf("om_inbox_dialog$");
-    EXPECT_TRUE(
-        Until([box] { return Control(box, "DB_CTRL_GET_STRINGS@", "containers") != "0 []"; }));
+    EXPECT_TRUE(Until([box] { return !hosttest::ShownTreeRows(box, "containers").empty(); }));
     return box;
   }
   void Shot(const std::string& name) {
@@ -166,10 +165,14 @@ class MailWindowTest : public ::testing::Test {
 TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   TaskId task = Start();
   int32_t inbox = LogIn("anna", gwtest::kAnnaPassword);
-  const std::string containers = Control(inbox, "DB_CTRL_GET_STRINGS@", "containers");
-  for (const char* name :
-       {"In tray", "Out tray", "Pending tray", "Filing Cabinet", "Bulletin Board", "WASTE BASKET"})
-    EXPECT_NE(containers.find(std::string("\"") + name + "\""), std::string::npos) << containers;
+  // The containers are a tree, the In tray selected: the board area is
+  // open with its board.
+  std::string containers;
+  for (const std::string& row : hosttest::ShownTreeRows(inbox, "containers"))
+    containers += (containers.empty() ? "" : "|") + row;
+  EXPECT_EQ(containers,
+            "In tray|Out tray|Pending tray|Filing Cabinet|- Bulletin Board|  News|WASTE BASKET");
+  EXPECT_EQ(Control(inbox, "DB_TRAY_GET_SELECTIONS@", "containers"), "0 [[0]]");
   Shot("mail_intray_anna");
 
   // Compose (the fourth control after the two lists and Open), To "ben",

@@ -45,4 +45,9 @@ HOST_API void ForgetDocumentMacroAnswers();
 HOST_API uint64_t DialogPaints();
 HOST_API unsigned long WaitForDialogPaint(uint64_t after, int timeoutMs);
 
+// The rows a box's tree shows, top to bottom: two blanks for each level
+// down, "+ " before a closed node with subnodes, "- " before an open one,
+// then the title and, after two blanks, the information shown.
+HOST_API std::vector<std::string> ShownTreeRows(int32_t box, const std::string& control);
+
 }  // namespace hosttest
