@@ -96,6 +96,15 @@ HOST_API int WqDoneConvert(void* record);
 // takes the clipboard. Returns 0, -1 when the window holds no clipboard
 // offer.
 HOST_API int WqMoveClipboardToExitClipboard(int16_t window, WqSelectionConverter converter);
+// Puts plain text on the exit clipboard (what a dialog's control copies):
+// the host owns the CLIPBOARD from then on and answers from the text until
+// another client takes it. Without a display the text is only kept.
+// Returns 0, -1 for a negative length.
+HOST_API int WqOfferClipboardText(const char* text, int32_t length);
+// The CLIPBOARD's plain text, whoever owns it (the exit clipboard's own
+// text without asking the server), into *text (the caller frees it). The
+// caller waits as WqGetSelection does. 1 when there was text, else 0.
+HOST_API int WqGetClipboardText(MoxData* text);
 
 // ---- File objects ----
 // Opens a stream on the file object with a stdio mode ("r", "w", "a"): a

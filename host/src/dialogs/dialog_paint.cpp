@@ -55,7 +55,8 @@ std::string Shown(const Control& c) {
 int ValueColumn() { return kValueColumn; }
 
 bool Focusable(const Control& c) {
-  return c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel && !IsPokeControl(c);
+  return c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel && !IsPokeControl(c) &&
+         c.pickable;
 }
 
 BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
@@ -131,6 +132,7 @@ BoxPainter::BoxPainter(Display* d, ::Window w, XFontStruct* font) : d_(d), w_(w)
 }
 
 BoxPainter::~BoxPainter() {
+  if (mono_) XFreeFont(d_, mono_);
   for (auto& [name, picture] : pictures_)
     if (picture.bitmap) XFreePixmap(d_, picture.bitmap);
   std::vector<unsigned long> pixels;
@@ -167,8 +169,18 @@ Pixmap BoxPainter::Picture(const std::string& name, unsigned* width, unsigned* h
   return it->second.bitmap;
 }
 
-void BoxPainter::Text(int x, int y, const std::string& s) {
-  XDrawString(d_, w_, gc_, x, y + font_->ascent + 5, s.data(), static_cast<int>(s.size()));
+void BoxPainter::Text(int x, int y, const std::string& s, XFontStruct* font) {
+  XDrawString(d_, w_, gc_, x, y + (font ? font : font_)->ascent + 5, s.data(),
+              static_cast<int>(s.size()));
+}
+
+XFontStruct* BoxPainter::Mono() {
+  if (!monoTried_) {
+    monoTried_ = true;
+    mono_ = XLoadQueryFont(d_, "-*-courier-medium-r-normal--12-*-*-*-m-*-iso8859-1");
+    if (!mono_) mono_ = XLoadQueryFont(d_, "fixed");
+  }
+  return mono_ ? mono_ : font_;
 }
 
 void BoxPainter::PaintPixmaps(const Control& c, const XRectangle& r, unsigned long ink) {
@@ -213,8 +225,21 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
       XSetForeground(d_, gc_, paper);
       XFillRectangle(d_, w_, gc_, r.x, r.y, r.width, r.height);
     }
+    // The control's own area: a button, or the value's box.
+    const bool valued = c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel &&
+                        c.kind != ControlKind::kToggle && c.kind != ControlKind::kPixmaps;
+    const unsigned long area = Pixel(c.widgetColour, paper);
+    if (area != paper && valued) {
+      XSetForeground(d_, gc_, area);
+      if (c.kind == ControlKind::kButton)
+        XFillRectangle(d_, w_, gc_, r.x, r.y, r.width, r.height);
+      else
+        XFillRectangle(d_, w_, gc_, r.x + kValueColumn, r.y, r.width - kValueColumn, r.height - 2);
+    }
+    // Its texts in the fixed-width font when it is monospace.
+    XFontStruct* const font = c.monospace ? Mono() : font_;
     XSetForeground(d_, gc_, ink);
-    XSetBackground(d_, gc_, paper);
+    XSetBackground(d_, gc_, area);
     if (c.kind == ControlKind::kButton) {
       XDrawRectangle(d_, w_, gc_, r.x, r.y, r.width, r.height);
       if (c.isDefault) XDrawRectangle(d_, w_, gc_, r.x + 2, r.y + 2, r.width - 4, r.height - 4);
@@ -226,23 +251,41 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
       PaintPixmaps(c, r, ink);
     } else if (c.kind == ControlKind::kTable) {
       Text(r.x, r.y, c.label);
-      PaintTable(d_, w_, gc_, font_, c, r, kValueColumn, ink, paper,
+      XSetFont(d_, gc_, font->fid);
+      PaintTable(d_, w_, gc_, font, c, r, kValueColumn, ink, area,
                  [this](const std::string& name, unsigned* width, unsigned* height) {
                    return Picture(name, width, height);
                  });
     } else if (c.kind == ControlKind::kTree) {
       Text(r.x, r.y, c.label);
-      PaintTree(d_, w_, gc_, font_, c, r, kValueColumn, ink, paper);
+      XSetFont(d_, gc_, font->fid);
+      PaintTree(d_, w_, gc_, font, c, r, kValueColumn, ink, area);
     } else if (c.kind == ControlKind::kEditBox) {
       Text(r.x, r.y, c.label);
-      PaintEditBox(d_, w_, gc_, font_, c, r, kValueColumn, static_cast<int>(i) == focus, ink,
-                   paper);
+      XSetFont(d_, gc_, font->fid);
+      PaintEditBox(d_, w_, gc_, font, c, r, kValueColumn, static_cast<int>(i) == focus, ink, area);
     } else {
       Text(r.x, r.y, c.label);
-      if (Focusable(c))
+      if (valued)
         XDrawRectangle(d_, w_, gc_, r.x + kValueColumn, r.y, r.width - kValueColumn, r.height - 2);
-      Text(r.x + kValueColumn + 6, r.y, Shown(c));
+      // A field shows its text from its first character shown; one that
+      // keeps its end in view drops what does not fit at the start.
+      std::string shown = Shown(c);
+      if (c.kind == ControlKind::kField || c.kind == ControlKind::kNoEcho) {
+        shown.erase(0, std::min(shown.size(), static_cast<size_t>(c.firstColumn)));
+        const int room = r.width - kValueColumn - 12;
+        while (c.keepEndInView && !shown.empty() && TextWidth(font, shown) > room)
+          shown.erase(0, 1);
+      }
+      XSetFont(d_, gc_, font->fid);
+      XRectangle clip{static_cast<short>(r.x + kValueColumn + 1), r.y,
+                      static_cast<unsigned short>(std::max(1, r.width - kValueColumn - 2)),
+                      r.height};
+      XSetClipRectangles(d_, gc_, 0, 0, &clip, 1, Unsorted);
+      Text(r.x + kValueColumn + 6, r.y, shown, font);
+      XSetClipMask(d_, gc_, None);
     }
+    XSetFont(d_, gc_, font_->fid);
     if (static_cast<int>(i) == focus) {
       XSetForeground(d_, gc_, black);
       XDrawRectangle(d_, w_, gc_, r.x - 3, r.y - 2, r.width + 6, r.height + 3);

@@ -59,13 +59,18 @@ class BoxPainter {
  private:
   unsigned long Pixel(const std::string& colour, unsigned long fallback);
   Pixmap Picture(const std::string& name, unsigned* width, unsigned* height);
-  void Text(int x, int y, const std::string& s);
+  void Text(int x, int y, const std::string& s, XFontStruct* font = nullptr);
+  // The fixed-width font of monospace controls (the box's own when the
+  // server has none), loaded on first use.
+  XFontStruct* Mono();
   void PaintPixmaps(const Control& c, const XRectangle& r, unsigned long ink);
 
   Display* d_;
   ::Window w_;
   XFontStruct* font_;
   GC gc_ = nullptr;
+  XFontStruct* mono_ = nullptr;
+  bool monoTried_ = false;
   std::map<std::string, unsigned long> pixels_;  // allocated colours
   struct Picture_ {
     Pixmap bitmap = 0;

@@ -4,8 +4,13 @@
 // the focus, Return presses the default button, Escape cancels, Space or a
 // click presses a button or flips a toggle, Left and Right step a choice, a
 // pixmap row or a scale, and keys typed go into the focused field (in an
-// edit box Return, the arrows, Home and End are the box's). A change
-// runs the control's callback, and the window shows what the callback left.
+// edit box Return, the arrows, Home and End are the box's), within what
+// the control takes (DB_CTRL_LENGTH@, DB_CTRL_VALID_CHARS@: else the bell).
+// A change runs the control's callback, and the window shows what the
+// callback left. A right click on a control that has a menu
+// (DB_CTRL_RIGHT_MOUSE_MENU@), or Shift+F10 on the focused one, pops the
+// menu up: Up, Down and Return or a click choose an item, whose macro runs;
+// Escape or a click elsewhere puts it away.
 //
 // A box that accepts pokes registers its task as a dialog of the window of
 // the sheet its macro works on while it is shown: a poke becomes the value
@@ -91,6 +96,7 @@ class Window_ {
  public:
   Window_(Display* d, int32_t id) : d_(d), id_(id), owner_(DezoMyPid()) {}
   ~Window_() {
+    ClosePopup();
     {
       std::lock_guard<std::mutex> guard(gLiveMu);
       if (auto it = gLive.find(id_); it != gLive.end() && it->second == this) gLive.erase(it);
@@ -217,6 +223,10 @@ class Window_ {
       if (type != WQ_MSG_X_EVENT || length < static_cast<int32_t>(sizeof(XEvent))) continue;
       XEvent ev = *static_cast<const XEvent*>(data);
       WqMessageAbsorbed();
+      if (popup_.w && ev.xany.window == popup_.w) {
+        PopupEvent(ev);
+        continue;
+      }
       if (ev.xany.window != w_) {
         if (ev.type == Expose && ev.xexpose.count == 0) RepaintKept(ev.xany.window);
         continue;
@@ -246,6 +256,17 @@ class Window_ {
               continue;
             case MenuPressResult::kNotMine:
               break;
+          }
+          if (ev.xbutton.button == Button3) {
+            int picture = -1;
+            const int hit = HitSlot(box_, layout_, ev.xbutton.x, ev.xbutton.y, &picture);
+            if (hit >= 0 && !C(hit).rightMenu.empty() && !C(hit).grayed) {
+              focus_ = hit;
+              Paint();
+              // Just off the pointer: the press's own release falls outside.
+              OpenPopup(hit, ev.xbutton.x_root + 1, ev.xbutton.y_root + 1);
+            }
+            break;
           }
           int picture = -1;
           if (int hit = HitSlot(box_, layout_, ev.xbutton.x, ev.xbutton.y, &picture); hit >= 0) {
@@ -449,9 +470,14 @@ class Window_ {
     }
     painter_->Paint(box_, layout_, focus_, menu_);
     XSync(d_, False);
+    Painted(w_);
+  }
+
+  // Tells the tests' waits a window of the box was drawn.
+  static void Painted(::Window w) {
     std::lock_guard<std::mutex> guard(gPaintMu);
     ++gPaints;
-    gLastWindow = w_;
+    gLastWindow = w;
     gPainted.notify_all();
   }
 
@@ -506,6 +532,7 @@ class Window_ {
           lc->chosen = typed.chosen;
         }
         callback = lc->callback;
+        KeepOneOn(live, typed.name);
       }
     });
     RunControlCallback(id_, callback);
@@ -539,6 +566,142 @@ class Window_ {
     return false;
   }
 
+  // Whether typing the key's text keeps to what the control takes.
+  static bool Fits(const Control& c, KeySym sym, const char* text, int n) {
+    const bool edit = c.kind == ControlKind::kEditBox;
+    if (!edit && c.kind != ControlKind::kField && c.kind != ControlKind::kNoEcho) return true;
+    std::string typed;
+    if (n > 0 && static_cast<unsigned char>(text[0]) >= 0x20 && text[0] != 0x7f)
+      typed.assign(text, static_cast<size_t>(n));
+    else if (edit && (sym == XK_Return || sym == XK_KP_Enter))
+      typed.assign(1, '\n');
+    if (typed.empty()) return true;
+    if (!c.validChars.empty() && typed != "\n")
+      for (char ch : typed)
+        if (c.validChars.find(ch) == std::string::npos) return false;
+    if (c.maxLength > 0) {
+      size_t kept = c.value.size();
+      if (edit && c.selEnd > c.selStart)
+        kept -= std::min(kept, static_cast<size_t>(c.selEnd - c.selStart));
+      if (kept + typed.size() > static_cast<size_t>(c.maxLength)) return false;
+    }
+    return true;
+  }
+
+  // Pops the menu of the slot's control up at the point of the screen; the
+  // pointer is the menu's until it goes.
+  void OpenPopup(int slot, int x, int y) {
+    ClosePopup();
+    const auto& items = C(slot).rightMenu;
+    popup_.line = font_->ascent + font_->descent + 6;
+    int width = 60;
+    for (const auto& item : items)
+      width = std::max(
+          width, XTextWidth(font_, item.first.data(), static_cast<int>(item.first.size())) + 16);
+    XSetWindowAttributes a{};
+    a.background_pixel = WhitePixel(d_, DefaultScreen(d_));
+    a.override_redirect = True;
+    a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask;
+    popup_.w =
+        WqCrtWindow(d_, RootWindow(d_, DefaultScreen(d_)), x, y, static_cast<unsigned>(width),
+                    static_cast<unsigned>(popup_.line * static_cast<int>(items.size()) + 4), 1, 0,
+                    InputOutput, nullptr, CWBackPixel | CWOverrideRedirect | CWEventMask, &a);
+    if (!popup_.w) return;
+    popup_.slot = slot;
+    popup_.at = 0;
+    WqMapWindow(d_, popup_.w);
+    XGrabPointer(d_, popup_.w, False, ButtonPressMask | ButtonReleaseMask, GrabModeAsync,
+                 GrabModeAsync, None, None, CurrentTime);
+    XFlush(d_);
+  }
+
+  void ClosePopup() {
+    if (!popup_.w) return;
+    XUngrabPointer(d_, CurrentTime);
+    WqDestroyWindow(d_, popup_.w, -1);
+    XFlush(d_);
+    popup_.w = 0;
+    popup_.slot = -1;
+  }
+
+  void PaintPopup() {
+    const auto& items = C(popup_.slot).rightMenu;
+    GC gc = XCreateGC(d_, popup_.w, 0, nullptr);
+    XSetFont(d_, gc, font_->fid);
+    XClearWindow(d_, popup_.w);
+    for (size_t k = 0; k < items.size(); ++k) {
+      const int y = 2 + static_cast<int>(k) * popup_.line;
+      const bool at = static_cast<int>(k) == popup_.at;
+      XSetForeground(d_, gc, BlackPixel(d_, DefaultScreen(d_)));
+      if (at) {
+        XFillRectangle(d_, popup_.w, gc, 2, y, 4000, static_cast<unsigned>(popup_.line));
+        XSetForeground(d_, gc, WhitePixel(d_, DefaultScreen(d_)));
+      }
+      XDrawString(d_, popup_.w, gc, 8, y + 3 + font_->ascent, items[k].first.data(),
+                  static_cast<int>(items[k].first.size()));
+    }
+    XFreeGC(d_, gc);
+    XSync(d_, False);
+    Painted(popup_.w);
+  }
+
+  // The item's macro runs with the box as the current one; the window
+  // shows what it changed.
+  void ChoosePopupItem(int at) {
+    const auto items = C(popup_.slot).rightMenu;
+    ClosePopup();
+    if (at < 0 || static_cast<size_t>(at) >= items.size()) return;
+    RunControlCallback(id_, items[static_cast<size_t>(at)].second);
+    Sync();
+    Paint();
+  }
+
+  void PopupEvent(const XEvent& ev) {
+    const int count = static_cast<int>(C(popup_.slot).rightMenu.size());
+    if (ev.type == Expose && ev.xexpose.count == 0) {
+      PaintPopup();
+    } else if (ev.type == ButtonRelease || ev.type == ButtonPress) {
+      XWindowAttributes a{};
+      XGetWindowAttributes(d_, popup_.w, &a);
+      const int x = ev.xbutton.x, y = ev.xbutton.y - 2;
+      const bool inside = x >= 0 && x < a.width && y >= 0 && y < popup_.line * count;
+      if (!inside) {
+        if (ev.type == ButtonPress) {
+          ClosePopup();
+          Paint();
+        }
+      } else if (ev.type == ButtonRelease) {
+        ChoosePopupItem(y / popup_.line);
+      }
+    }
+  }
+
+  void PopupKey(KeySym sym) {
+    const int count = static_cast<int>(C(popup_.slot).rightMenu.size());
+    switch (sym) {
+      case XK_Up:
+      case XK_KP_Up:
+        popup_.at = std::max(0, popup_.at - 1);
+        PaintPopup();
+        break;
+      case XK_Down:
+      case XK_KP_Down:
+        popup_.at = std::min(count - 1, popup_.at + 1);
+        PaintPopup();
+        break;
+      case XK_Return:
+      case XK_KP_Enter:
+        ChoosePopupItem(popup_.at);
+        break;
+      case XK_Escape:
+        ClosePopup();
+        Paint();
+        break;
+      default:
+        break;
+    }
+  }
+
   void Choose(int at) {
     Control& c = C(focus_);
     if (c.grayed || std::to_string(at) == c.value) return;
@@ -568,6 +731,23 @@ class Window_ {
     KeySym sym = NoSymbol;
     const int n = XLookupString(&key, text, sizeof text - 1, &sym, nullptr);
     const int count = static_cast<int>(layout_.slots.size());
+    if (popup_.w) {
+      PopupKey(sym);
+      return 0;
+    }
+    if (focus_ >= 0 && sym == XK_F10 && (key.state & ShiftMask) && !C(focus_).rightMenu.empty()) {
+      const XRectangle& r = layout_.slots[static_cast<size_t>(focus_)].r;
+      int x = 0, y = 0;
+      ::Window child = 0;
+      XTranslateCoordinates(d_, w_, RootWindow(d_, DefaultScreen(d_)), r.x + ValueColumn(),
+                            r.y + r.height, &x, &y, &child);
+      OpenPopup(focus_, x, y);
+      return 0;
+    }
+    if (focus_ >= 0 && !C(focus_).grayed && !Fits(C(focus_), sym, text, n)) {
+      XBell(d_, 0);
+      return 0;
+    }
     if (menu_.open()) {
       if (MenuKey(box_, &menu_, sym) == MenuKeyResult::kChosen && Chosen(exit)) return 1;
       return 0;
@@ -671,6 +851,12 @@ class Window_ {
   BoxLayout layout_;
   int focus_ = -1;
   int runs_ = 0;
+  // The right-click menu shown: its window (0: none), the control's slot,
+  // the item the keys are on, an item's height.
+  struct Popup {
+    ::Window w = 0;
+    int slot = -1, at = 0, line = 0;
+  } popup_;
   // A column border being dragged: the table's slot (-1: none), the
   // column, where the drag began and the column's width then.
   struct Drag {

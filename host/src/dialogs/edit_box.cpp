@@ -146,11 +146,16 @@ void PaintEditBox(Display* d, ::Window w, GC gc, XFontStruct* font, const Contro
     const Line& l = lines[i];
     const int y = r.y + kPad + static_cast<int>(i - top) * height;
     const std::string s = c.value.substr(l.from, l.to - l.from);
-    XDrawString(d, w, gc, x + 6, y + font->ascent, s.data(), static_cast<int>(s.size()));
+    // Scrolled sideways: the line starts at its first character shown.
+    const int left =
+        x + 6 -
+        XTextWidth(font, s.data(),
+                   static_cast<int>(std::min(s.size(), static_cast<size_t>(c.firstColumn))));
+    XDrawString(d, w, gc, left, y + font->ascent, s.data(), static_cast<int>(s.size()));
     // The selected part of the row, drawn in the paper's colour on ink.
     const size_t from = std::max(selFrom, l.from), to = std::min(selTo, l.to);
     if (from < to) {
-      const int sx = x + 6 + XTextWidth(font, s.data(), static_cast<int>(from - l.from));
+      const int sx = left + XTextWidth(font, s.data(), static_cast<int>(from - l.from));
       XSetForeground(d, gc, paper);
       XSetBackground(d, gc, ink);
       XDrawImageString(d, w, gc, sx, y + font->ascent, s.data() + (from - l.from),
@@ -159,7 +164,7 @@ void PaintEditBox(Display* d, ::Window w, GC gc, XFontStruct* font, const Contro
       XSetBackground(d, gc, paper);
     }
     if (focused && i == row) {
-      const int cx = x + 6 + XTextWidth(font, s.data(), static_cast<int>(at - l.from));
+      const int cx = left + XTextWidth(font, s.data(), static_cast<int>(at - l.from));
       XDrawLine(d, w, gc, cx, y, cx, y + height - 1);
     }
   }

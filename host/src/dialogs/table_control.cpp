@@ -48,6 +48,11 @@ std::vector<int> ColumnWidths(const Control& c, XFontStruct* font, int width) {
       widths[k] = std::max(widths[k], TextWidth(font, row[k]) + 2 * kCellPad);
   for (size_t k = 0; k < widths.size() && k < c.columnWidths.size(); ++k)
     if (c.columnWidths[k] > 0) widths[k] = c.columnWidths[k];
+  // Scrolled sideways (DB_CTRL_HSCROLL@): the columns before the first
+  // shown take no room; the last is always shown.
+  for (size_t k = 0; k + 1 < widths.size() && k < static_cast<size_t>(std::max(0, c.firstColumn));
+       ++k)
+    widths[k] = 0;
   int used = 0;
   for (size_t k = 0; k + 1 < widths.size(); ++k) used += widths[k];
   widths.back() = std::max(widths.back(), width - used);
@@ -70,6 +75,7 @@ int32_t TableBorderAt(const Control& c, XFontStruct* font, const XRectangle& r, 
   const std::vector<int> widths = ColumnWidths(c, font, r.width - valueX - TableMarkerWidth(c));
   int cx = left;
   for (size_t k = 0; k + 1 < widths.size(); ++k) {
+    if (widths[k] == 0) continue;
     cx += widths[k];
     if (x >= cx - kBorderGrip && x <= cx + kBorderGrip) return static_cast<int32_t>(k);
   }
@@ -90,6 +96,10 @@ void ResizeTableColumn(Control& c, XFontStruct* font, const XRectangle& r, int v
   if (column < 0 || static_cast<size_t>(column) >= widths.size()) return;
   widths[static_cast<size_t>(column)] = std::max(kNarrowest, width);
   widths.back() = 0;  // the last one takes what is left
+  // The columns scrolled out of view keep what they had.
+  for (size_t k = 0; k + 1 < widths.size() && k < static_cast<size_t>(std::max(0, c.firstColumn));
+       ++k)
+    widths[k] = k < c.columnWidths.size() ? c.columnWidths[k] : 0;
   c.columnWidths.assign(widths.begin(), widths.end());
 }
 
@@ -232,6 +242,7 @@ void PaintTable(Display* d, ::Window w, GC gc, XFontStruct* font, const Control&
     }
     int cx = x;
     for (size_t k = 0; k < texts.size() && k < widths.size(); ++k) {
+      if (widths[k] == 0) continue;
       XRectangle clip{static_cast<short>(cx + 1), static_cast<short>(y),
                       static_cast<unsigned short>(std::max(1, widths[k] - 2)),
                       static_cast<unsigned short>(height)};

@@ -42,7 +42,9 @@ MoxFunction FindHostBuiltin(const std::string& key) {
                         host::dialogs::DialogMenuBuiltins(),
                         host::dialogs::DialogBoxBuiltins(),
                         host::dialogs::TreeBuiltins(),
-                        host::dialogs::TableExtraBuiltins()})
+                        host::dialogs::TableExtraBuiltins(),
+                        host::dialogs::ControlBuiltins(),
+                        host::dialogs::ClipboardBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;
   }();

@@ -70,6 +70,8 @@ std::span<const host::interp::HostBuiltin> DialogMenuBuiltins();
 std::span<const host::interp::HostBuiltin> DialogBoxBuiltins();
 std::span<const host::interp::HostBuiltin> TreeBuiltins();
 std::span<const host::interp::HostBuiltin> TableExtraBuiltins();
+std::span<const host::interp::HostBuiltin> ControlBuiltins();
+std::span<const host::interp::HostBuiltin> ClipboardBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
 std::span<const host::interp::HostBuiltin> ChannelBuiltins();

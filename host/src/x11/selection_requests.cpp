@@ -251,17 +251,10 @@ extern "C" HOST_API int WqDoneConvert(void* record) {
   return 0;
 }
 
-extern "C" HOST_API int WqGetSelection(int32_t selection, int16_t window, const int32_t* types,
-                                       void* record) {
-  if (record == nullptr || (selection != WqXA_PRIMARY && selection != WqXA_CLIPBOARD)) return 0;
+int host::x11::FetchSelection(int32_t selection, Window requestor, const int32_t* types,
+                              void* record) {
+  if (record == nullptr || requestor == 0) return 0;
   Layer& layer = L();
-  Window requestor = 0;
-  {
-    Guard guard(layer.mu);
-    HostWindow* w = FindWindowLocked(window);
-    if (!Dpy || !w || !w->work || !w->work->window) return 0;
-    requestor = w->work->window;
-  }
   WqTransferRecord r{};
   r.kind = WQ_TRANSFER_IN;
   for (const int32_t* t = types; t && *t != 0; ++t) {
@@ -311,4 +304,18 @@ extern "C" HOST_API int WqGetSelection(int32_t selection, int16_t window, const 
   }
   std::memcpy(record, &r, sizeof r);
   return 1;
+}
+
+extern "C" HOST_API int WqGetSelection(int32_t selection, int16_t window, const int32_t* types,
+                                       void* record) {
+  if (record == nullptr || (selection != WqXA_PRIMARY && selection != WqXA_CLIPBOARD)) return 0;
+  Layer& layer = L();
+  Window requestor = 0;
+  {
+    Guard guard(layer.mu);
+    HostWindow* w = FindWindowLocked(window);
+    if (!Dpy || !w || !w->work || !w->work->window) return 0;
+    requestor = w->work->window;
+  }
+  return FetchSelection(selection, requestor, types, record);
 }

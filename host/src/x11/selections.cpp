@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "../files/data_blocks.h"
@@ -21,23 +22,15 @@
 namespace host::x11 {
 namespace {
 
+using host::files::DataBlockBytes;
 using host::files::DropDataBlock;
 using host::files::NewDataBlock;
+using host::files::SetDataBlockBytes;
 
 void TellLost(TaskId task) {
   WqTransferRecord body{};
   body.kind = WQ_TRANSFER_LOST;
   WqSendMes(task, &body, sizeof body, WQ_MSG_TRANSFER);
-}
-
-// The exit clipboard's window, made on first use.
-Window ExitWindowLocked() {
-  Layer& layer = L();
-  if (layer.exitWindow == 0 && Dpy) {
-    layer.exitWindow = XCreateSimpleWindow(Dpy, DefaultRootWindow(Dpy), 0, 0, 1, 1, 0, 0, 0);
-    OwnLocked(layer.exitWindow, Owner{0, 0, WinRole::kWork, nullptr});
-  }
-  return layer.exitWindow;
 }
 
 // Requests a task did not answer before it ended are refused, so that no
@@ -60,6 +53,15 @@ struct Registration {
 } gRegistration;
 
 }  // namespace
+
+Window ExitWindowLocked() {
+  Layer& layer = L();
+  if (layer.exitWindow == 0 && Dpy) {
+    layer.exitWindow = XCreateSimpleWindow(Dpy, DefaultRootWindow(Dpy), 0, 0, 1, 1, 0, 0, 0);
+    OwnLocked(layer.exitWindow, Owner{0, 0, WinRole::kWork, nullptr});
+  }
+  return layer.exitWindow;
+}
 
 Atom SelectionAtom(int32_t selection) {
   return selection == WqXA_PRIMARY ? XA_PRIMARY : XInternAtom(Dpy, "CLIPBOARD", False);
@@ -205,6 +207,55 @@ extern "C" HOST_API int WqMoveClipboardToExitClipboard(int16_t window,
     XFlush(Dpy);
   }
   return 0;
+}
+
+extern "C" HOST_API int WqOfferClipboardText(const char* text, int32_t length) {
+  if (length < 0 || (text == nullptr && length > 0)) return -1;
+  const int32_t block = NewDataBlock(0);
+  SetDataBlockBytes(block, std::string(text ? text : "", static_cast<size_t>(length)));
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  if (auto old = layer.offers.find(WqXA_CLIPBOARD); old != layer.offers.end())
+    EraseOfferLocked(old);
+  SelectionOffer offer;
+  offer.types = {WqXA_STRING};
+  offer.exitClipboard = true;
+  offer.exitData[WqXA_STRING] = block;
+  if (Dpy) {
+    offer.xWindow = ExitWindowLocked();
+    XSetSelectionOwner(Dpy, SelectionAtom(WqXA_CLIPBOARD), offer.xWindow, CurrentTime);
+    XFlush(Dpy);
+  }
+  layer.offers[WqXA_CLIPBOARD] = std::move(offer);
+  return 0;
+}
+
+extern "C" HOST_API int WqGetClipboardText(MoxData* text) {
+  if (text == nullptr) return 0;
+  *text = 0;
+  Layer& layer = L();
+  Window requestor = 0;
+  {
+    Guard guard(layer.mu);
+    auto it = layer.offers.find(WqXA_CLIPBOARD);
+    if (it != layer.offers.end() && it->second.exitClipboard) {
+      auto data = it->second.exitData.find(WqXA_STRING);
+      if (data == it->second.exitData.end() || data->second == 0) return 0;
+      const std::string bytes = DataBlockBytes(data->second).value_or(std::string());
+      *text = WqMakeStrData(static_cast<int32_t>(bytes.size()), bytes.data());
+      return 1;
+    }
+    requestor = ExitWindowLocked();
+  }
+  if (requestor == 0) return 0;
+  WqTransferRecord r{};
+  const int32_t types[] = {WqXA_STRING, 0};
+  if (FetchSelection(WqXA_CLIPBOARD, requestor, types, &r) == 0 || r.type != WqXA_STRING) return 0;
+  int32_t block = 0;
+  std::memcpy(&block, r.fileObjArea, sizeof block);
+  const std::string bytes = DataBlockBytes(block).value_or(std::string());
+  *text = WqMakeStrData(static_cast<int32_t>(bytes.size()), bytes.data());
+  return 1;
 }
 
 namespace hosttest {

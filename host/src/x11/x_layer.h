@@ -296,5 +296,12 @@ void NotifyRequestorLocked(const SelectionServe& s, Atom property);
 bool TakePropertyLocked(Window window, Atom property, Atom* type, std::string* bytes);
 // Makes a work window hear its property changes (once).
 void WatchPropertiesLocked(Window window);
+// Asks the selection's owner for its data as the first of the types it can
+// give, the answer coming to the requestor window; waits as WqGetSelection
+// does. 0 on failure, else 1 with the record (type 0: nothing given).
+int FetchSelection(int32_t selection, Window requestor, const int32_t* types, void* record);
+// The unmapped window of the host that owns the exit clipboard (and asks
+// for the clipboard of dialogs), made on first use; 0 without a display.
+Window ExitWindowLocked();
 
 }  // namespace host::x11

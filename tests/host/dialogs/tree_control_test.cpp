@@ -26,8 +26,10 @@ class TreeControlTest : public InterpreterTest {
  protected:
   void SetUp() override {
     InterpreterTest::SetUp();
-    folder_ = testing::TempDir() + "/treebox_dialogs";
-    std::filesystem::create_directories(folder_);
+    // A folder of its own: tests of other processes write theirs at once.
+    char folder[] = "/tmp/gw-dialogs-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    folder_ = folder;
     std::ofstream(folder_ + "/treebox.dlg") << "title \"Containers\"\n"
                                                "tree t \"Containers:\"\n"
                                                "button ok \"OK\" default\n";
@@ -35,6 +37,8 @@ class TreeControlTest : public InterpreterTest {
   }
   void TearDown() override {
     unsetenv("WQ_DIALOG_DIR");
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
     InterpreterTest::TearDown();
   }
 

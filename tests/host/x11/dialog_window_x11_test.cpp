@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -240,6 +241,25 @@ void DialogTask(int, char**) {
     gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
     gResult +=
         "|" + gwtest::CallByNameText("DB_TABLE_GET_DATA@", {WqCopyData(box), Text("messages")});
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "controls") {
+    // A code field of four digits in a red box and the fixed-width font
+    // with a menu, a field the focus passes by, two toggles of a group.
+    MoxData box = Call("STD_DIALOG$", {Text("ctrlbox")});
+    gBox = WqIntFromArray(box, 0);
+    WqFreeData(Call("DB_CTRL_VALID_CHARS@", {WqCopyData(box), Text("code"), Text("0123456789")}));
+    WqFreeData(Call("DB_CTRL_LENGTH@", {WqCopyData(box), Text("code"), WqMakeIntData(4)}));
+    WqFreeData(Call("DB_CTRL_WIDGET_COLOR@", {WqCopyData(box), Text("code"), Text("#ff0000")}));
+    WqFreeData(Call("DB_CTRL_MONOSPACE@", {WqCopyData(box), Text("code")}));
+    MoxData items = WqWriteArray(WqMakeArray(0), 0, Texts({"Clear", "clear_code$"}));
+    items = WqWriteArray(items, 1, Texts({"Fill", "fill_code$"}));
+    WqFreeData(Call("DB_CTRL_RIGHT_MOUSE_MENU@", {WqCopyData(box), Text("code"), items}));
+    WqFreeData(Call("DB_CTRL_PICKABLE@", {WqCopyData(box), Text("skip"), WqMakeIntData(0)}));
+    for (const char* toggle : {"a", "b"})
+      WqFreeData(Call("DB_CTRL_MUX_TOGGLE@", {WqCopyData(box), Text(toggle), Text("pair")}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    for (const char* name : {"code", "skip", "a", "b"})
+      gResult += "|" + gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqCopyData(box), Text(name)});
     WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "tree") {
     // In tray; Cabinet (open) with Work and Home (closed, with Bills);
@@ -749,6 +769,94 @@ TEST_F(DialogWindowTest, ATableTakesTypingDraggedColumnsAndMarkers) {
   EXPECT_EQ(gResult,
             "0 \"ok\"|0 [[\"anna\", \"Budget 0x\"], [\"ann\", \"Budget 1\"], [\"anna\", "
             "\"Budget 2\"]]");
+}
+
+// Typing keeps to a field's characters and length; the focus passes a
+// field that is not pickable; of two toggles of a group one is on at a
+// time; a right click (or Shift+F10) pops the field's menu up, whose item
+// runs its macro.
+TEST_F(DialogWindowTest, AControlKeepsItsCharactersGroupAndMenu) {
+  const std::string dir = testing::TempDir() + "/ctrlbox_dialogs";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/ctrlbox.dlg") << "title \"Code\"\n"
+                                         "field code \"Code:\"\n"
+                                         "field skip \"Note:\" \"fixed\"\n"
+                                         "toggle a \"First\"\n"
+                                         "toggle b \"Second\"\n"
+                                         "button ok \"OK\" default\n";
+  std::string ran;
+  hosttest::RegisterMoxFunction("fill_code$", [&ran](std::span<const MoxData>) -> MoxData {
+    ran += "fill ";
+    WqFreeData(Call("DB_CTRL_VALUE@", {0, Text("code"), Text("9999")}));
+    return 0;
+  });
+  hosttest::RegisterMoxFunction("clear_code$", [&ran](std::span<const MoxData>) -> MoxData {
+    ran += "clear ";
+    return 0;
+  });
+  setenv("WQ_DIALOG_DIR", dir.c_str(), 1);
+  const TaskId task = Show("controls");
+  unsetenv("WQ_DIALOG_DIR");
+  ASSERT_NE(window_, 0u);
+  for (unsigned long sym : {XK_1, XK_2, XK_a, XK_3, XK_4, XK_5}) Key(sym);
+  EXPECT_EQ(gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqMakeIntData(gBox), Text("code")}),
+            "0 \"1234\"");
+  const gwtest::Shot shot = Shot("dialog_controls");
+  EXPECT_GT(shot.count(0, 0, shot.width, 40, 0xff0000), 500) << "the code's red box";
+  // Tab passes the note by to the first toggle; Space turns it on, then
+  // the second one's Space turns it off.
+  Key(XK_Tab);
+  Key(XK_space);
+  Key(XK_Tab);
+  Key(XK_space);
+  // The menu of the code field, by a right click on it: its second item.
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, window_, DefaultRootWindow(test_), 200, 20, &x, &y, &child);
+  gwtest::MovePointer(test_, x, y);
+  // The box repaints too (the focus moved): the wait is for a paint of
+  // another window.
+  const auto menuPaint = [&](uint64_t before) {
+    for (int k = 0; k < 100; ++k) {
+      const unsigned long w = hosttest::WaitForDialogPaint(before, 50);
+      before = hosttest::DialogPaints();
+      if (w != 0 && w != window_) return w;
+    }
+    return 0ul;
+  };
+  uint64_t before = hosttest::DialogPaints();
+  gwtest::PressButton(test_, 3);
+  const unsigned long menu = menuPaint(before);
+  gwtest::ReleaseButton(test_, 3);
+  ASSERT_NE(menu, 0u);
+  ASSERT_NE(menu, window_) << "the menu is a window of its own";
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(test_, menu, &a));
+  gwtest::WritePng(gwtest::Grab(test_, menu, 0, 0, static_cast<unsigned>(a.width),
+                                static_cast<unsigned>(a.height)),
+                   gwtest::ShotPath("dialog_control_menu"));
+  XTranslateCoordinates(test_, menu, DefaultRootWindow(test_), 10, a.height * 3 / 4, &x, &y,
+                        &child);
+  gwtest::MovePointer(test_, x, y);
+  before = hosttest::DialogPaints();
+  gwtest::Click(test_, 1);
+  EXPECT_TRUE(Until([&ran] { return ran == "fill "; })) << ran;
+  // Shift+F10 on the first toggle pops nothing up (it has no menu); on the
+  // code field, three Tabs on, it pops the menu up, and Escape puts it away
+  // without running an item.
+  Key(XK_Tab);
+  before = hosttest::DialogPaints();
+  gwtest::PressKey(test_, XK_F10, XK_Shift_L);
+  EXPECT_EQ(hosttest::WaitForDialogPaint(before, 5000), window_);
+  for (int k = 0; k < 3; ++k) Key(XK_Tab);
+  before = hosttest::DialogPaints();
+  gwtest::PressKey(test_, XK_F10, XK_Shift_L);
+  EXPECT_NE(menuPaint(before), 0u);
+  Key(XK_Escape);
+  EXPECT_EQ(ran, "fill ");
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  EXPECT_EQ(gResult, "0 \"ok\"|0 \"9999\"|0 \"fixed\"|0 0|0 1");
 }
 
 // A tree opens and closes its nodes by the arrows and by a click on a
