@@ -198,6 +198,7 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   Open(XK_Return, "OpenMail - anna");
   ASSERT_TRUE(Until([] { return SystemVar("om_inbox_status$") == "0 \"Message sent\""; }));
   ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") == 0; }));
+  WaitForFocus("OpenMail - anna");
   Shot("mail_intray_sent");
   gwtest::PressKey(test_, XK_Escape);
   ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
@@ -232,6 +233,7 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   Shot("mail_reply_budget");
   Open(XK_Escape, "OpenMail - ben");
   ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") == 0; }));
+  WaitForFocus("OpenMail - ben");
   gwtest::PressKey(test_, XK_Escape);
   ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
 }
@@ -269,6 +271,7 @@ TEST_F(MailWindowTest, MenuItemsChosenByKeysRunTheirMacros) {
   Key(XK_Up);
   Open(XK_Return, "OpenMail - anna");
   ASSERT_TRUE(Until([] { return BoxOf("om_send_dialog$") == 0; }));
+  WaitForFocus("OpenMail - anna");
   gwtest::PressKey(test_, XK_Escape);
   ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
   hosttest::ClearSystemVariable("om_send_expressline$");
