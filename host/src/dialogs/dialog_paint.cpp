@@ -90,18 +90,25 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
                           static_cast<unsigned short>(height)}});
     y += height + 4;
   }
-  out.width =
-      std::max(out.width, static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 2 * kMargin);
+  // A button is as wide as its label needs, never narrower than the usual width.
+  std::vector<int> widths;
+  int row = 0;
+  for (size_t i : buttons) {
+    widths.push_back(std::max(kButtonWidth, TextWidth(font, box.controls[i].label) + 16));
+    row += widths.back() + 8;
+  }
+  out.width = std::max(out.width, row + 2 * kMargin);
   for (Slot& s : out.slots) s.r.width = static_cast<unsigned short>(out.width - 2 * kMargin);
   y += 6;
   const int express = box.expressLine ? line : 0;
   if (box.resizable) y = std::max(y, box.varHeight - line - kMargin - express);
-  int x = out.width - kMargin - static_cast<int>(buttons.size()) * (kButtonWidth + 8) + 8;
-  for (size_t i : buttons) {
-    out.slots.push_back({i,
-                         {static_cast<short>(x), static_cast<short>(y), kButtonWidth,
-                          static_cast<unsigned short>(line)}});
-    x += kButtonWidth + 8;
+  int x = out.width - kMargin - row + 8;
+  for (size_t k = 0; k < buttons.size(); ++k) {
+    out.slots.push_back(
+        {buttons[k],
+         {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(widths[k]),
+          static_cast<unsigned short>(line)}});
+    x += widths[k] + 8;
   }
   out.height = std::max(y + line + kMargin + express, bar + MenuDropHeight(box, font) + kMargin);
   if (express)

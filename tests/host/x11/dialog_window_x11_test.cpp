@@ -280,6 +280,15 @@ void DialogTask(int, char**) {
     for (const char* read : {"DB_TRAY_GET_SELECTIONS@", "DB_CTRL_GET_VALUE@"})
       gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box), Text("t")});
     WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "widebuttons") {
+    // A row of nine buttons, three with labels wider than a button's usual width.
+    MoxData box = Call("DB_CREATE_DIALOG@", {Text("Buttons")});
+    for (const char* label : {"Open", "Compose...", "Read", "Reply...", "Forward...", "Delete",
+                              "Empty Waste Basket", "Send and Remain", "Paste Reply Text"})
+      WqFreeData(
+          Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("button"), Text(label), Text(label)}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
         WqMakeArray(0), 0,
@@ -921,6 +930,19 @@ TEST_F(DialogWindowTest, ATreeOpensItsNodesByKeysAndClicks) {
   gwtest::PressKey(test_, XK_Return);
   End(task);
   EXPECT_EQ(gResult, "0 \"ok\"|0 [[1, 0]]|0 [1, 0]");
+}
+
+// Nine buttons of the usual width make a box 906 pixels wide; the three long
+// labels widen their buttons, and so the box, rather than run over them.
+TEST_F(DialogWindowTest, AButtonIsAsWideAsItsLabel) {
+  const TaskId task = Show("widebuttons");
+  ASSERT_NE(window_, 0u);
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(test_, window_, &a));
+  EXPECT_GT(a.width, 906);
+  Shot("dialog_wide_buttons");
+  gwtest::PressKey(test_, XK_Escape);
+  End(task);
 }
 
 // The first picture of the row is an X bitmap beside the resource, the
