@@ -2,7 +2,8 @@
 // scripted answerer as a user would: folders moved (never into themselves)
 // and boards renamed, designates added, shown, changed and removed, the
 // auto-forward and auto-reply boxes, deferred messages changed and held
-// back, the three date boxes, and the acknowledgement views.
+// back, the attributes box and the three date boxes, the acknowledgement
+// views, list checks and name expansions.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -326,6 +327,54 @@ TEST_F(MailDialogsTest, TheAcknowledgementViewsShowWhatCame) {
   EXPECT_EQ(byRecipient.rfind("0 [[\"Budget\", \"20", 0), 0u) << byRecipient;
   EXPECT_NE(byRecipient.find("\"Yes\", \"Yes\", \"20"), std::string::npos) << byRecipient;
   EXPECT_EQ(Boxes().back().title, "Recipient Acknowledgements");
+}
+
+TEST_F(MailDialogsTest, TheAttributesBoxSetsTheWordsTheAcknowledgementAndTheDates) {
+  // urgent, private, low and an acknowledgement; the deferral date through
+  // its own box, then OK.
+  Answers({
+      {{{"priority", "0"}, {"sensitivity", "1"}, {"importance", "2"}, {"ack", "1"}}, "deferdate"},
+      {{{"date", "2099-01-02"}}, "ok"},
+      {{}, "ok"},
+  });
+  MoxData attrs = 0;
+  ASSERT_EQ(MoxCallByName("OM_MSG_ATTRS_DLG@", &attrs, 0), 0);
+  ASSERT_TRUE(WqIsArray(attrs));
+  EXPECT_EQ(WqStrFromArray(attrs, 0), std::string("urgent"));
+  EXPECT_EQ(WqStrFromArray(attrs, 1), std::string("private"));
+  EXPECT_EQ(WqStrFromArray(attrs, 2), std::string("low"));
+  EXPECT_EQ(WqIntFromArray(attrs, 3), 1);
+  EXPECT_EQ(WqStrFromArray(attrs, 8), std::string("2099-01-02 00:00:00"));
+  // Shown again, the box starts from the record: OK keeps it; Cancel is null.
+  Answers({{{}, "ok"}, {{}, "cancel"}});
+  const std::string again = Call("OM_SET_MSGATTRS_DLG@", {WqCopyData(attrs)});
+  EXPECT_EQ(again.rfind("0 [\"urgent\", \"private\", \"low\", 1, ", 0), 0u) << again;
+  EXPECT_NE(again.find("\"2099-01-02 00:00:00\""), std::string::npos) << again;
+  EXPECT_EQ(Call("OM_MSG_ATTRS_DLG@", {attrs}), "0 null");
+  const auto boxes = Boxes();
+  ASSERT_GE(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].title, "Message Attributes");
+  EXPECT_EQ(boxes[1].title, "Message Deferral Date");
+}
+
+TEST_F(MailDialogsTest, ListChecksAndExpansionsAreShownInAView) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  Answers({kSeen, {{}, "close"}});
+  EXPECT_EQ(Call("OM_CHECK_LIST_DLG@", {A({S("ben"), S("zed")})}),
+            "0 [[\"zed\", \"Name not found in directory - no alternatives\"]]");
+  EXPECT_EQ(ErrorBoxes(),
+            std::vector<std::string>{"Warning: Some List members could not be validated"});
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].title, "Check List");
+  // Every name exact: no warning, no view.
+  hosttest::ClearShownDialogs();
+  EXPECT_EQ(Call("OM_CHECK_LIST_DLG@", {A({S("ben")})}), "0 []");
+  EXPECT_TRUE(hosttest::ShownDialogs().empty());
+
+  // The store's list expanded to its members.
+  Answers({{{}, "close"}});
+  EXPECT_EQ(Call("OM_EXPAND_RECIP_DLG@", {S("team")}), "0 [\"anna\", \"ben\"]");
+  EXPECT_EQ(Boxes().back().title, "Expand Name");
 }
 
 }  // namespace
