@@ -139,10 +139,13 @@ TEST_F(MailDialogsTest, AFolderMovesUnderAnotherNeverIntoItselfAndTheInTrayFollo
   Answers({{{}, "cancel"}});
   EXPECT_EQ(Call("OM_MOVE_FOLDER@", {S("Projects")}), "0 null");
 
-  // A board renamed to the name typed.
+  // A board renamed to the name typed: the one named, else one chosen.
   Answers({{{{"value", "Notices"}}, "ok"}});
   EXPECT_EQ(Call("OM_RENAME_BB_DLG@", {S("News")}), "0 1");
   EXPECT_EQ(Call("UAL_LIST_ALL_BBS$"), "0 [\"Notices\"]");
+  Answers({{{{"choice", "0"}}, "ok"}, {{{"value", "News"}}, "ok"}});
+  EXPECT_EQ(Call("OM_RENAME_BB_DLG@"), "0 1");
+  EXPECT_EQ(Call("UAL_LIST_ALL_BBS$"), "0 [\"News\"]");
 }
 
 TEST_F(MailDialogsTest, DesignatesAreAddedShownChangedAndRemoved) {
@@ -291,12 +294,14 @@ TEST_F(MailDialogsTest, TheDateBoxesSetTheirDateInTheStoresForm) {
     ASSERT_EQ(Boxes().size(), 2u);
     EXPECT_EQ(Boxes()[0].title, c.title);
     EXPECT_EQ(Boxes()[0].texts[1], "Format: MM/DD/YYYY");
-    // Emptied, the date goes; cancelled, null.
+    // Emptied, the date goes; cancelled, the record stays as it came.
     Answers({{{{"date", ""}}, "ok"}, {{}, "cancel"}});
     EXPECT_EQ(Call(c.function, {WqWriteArray(WqMakeArray(19), c.field, S("2099-01-02 00:00:00"))})
                   .find("\"2099-01-02"),
               std::string::npos);
-    EXPECT_EQ(Call(c.function, {WqMakeArray(19)}), "0 null");
+    EXPECT_NE(Call(c.function, {WqWriteArray(WqMakeArray(19), c.field, S("2099-01-02 00:00:00"))})
+                  .find("\"2099-01-02 00:00:00\""),
+              std::string::npos);
   }
 }
 
@@ -345,12 +350,15 @@ TEST_F(MailDialogsTest, TheAttributesBoxSetsTheWordsTheAcknowledgementAndTheDate
   EXPECT_EQ(WqStrFromArray(attrs, 2), std::string("low"));
   EXPECT_EQ(WqIntFromArray(attrs, 3), 1);
   EXPECT_EQ(WqStrFromArray(attrs, 8), std::string("2099-01-02 00:00:00"));
-  // Shown again, the box starts from the record: OK keeps it; Cancel is null.
-  Answers({{{}, "ok"}, {{}, "cancel"}});
+  // Shown again, the box starts from the record: OK keeps it; so does
+  // Cancel, after a change (a window keeps what it had).
+  Answers({{{}, "ok"}});
   const std::string again = Call("OM_SET_MSGATTRS_DLG@", {WqCopyData(attrs)});
   EXPECT_EQ(again.rfind("0 [\"urgent\", \"private\", \"low\", 1, ", 0), 0u) << again;
   EXPECT_NE(again.find("\"2099-01-02 00:00:00\""), std::string::npos) << again;
-  EXPECT_EQ(Call("OM_MSG_ATTRS_DLG@", {attrs}), "0 null");
+  Answers({{{{"priority", "1"}}, "cancel"}});
+  EXPECT_EQ(Call("OM_MSG_ATTRS_DLG@", {WqCopyData(attrs)}), again);
+  WqFreeData(attrs);
   const auto boxes = Boxes();
   ASSERT_GE(boxes.size(), 2u);
   EXPECT_EQ(boxes[0].title, "Message Attributes");

@@ -2,7 +2,8 @@
 // tests' X server, typed through XTest: a message delivered to anna while
 // her in tray is open shows in its table (the talk listener's event), and
 // the listener ends with the window; the auto-reply box takes a condition
-// and a reply text as a person types them.
+// and a reply text as a person types them; the in tray's Tools menu opens
+// the designates box.
 #include <gtest/gtest.h>
 
 // Before Xlib, which defines Status as a macro.
@@ -225,6 +226,23 @@ TEST_F(MailEventsTest, TheAutoReplyBoxTakesAConditionAndItsText) {
   EXPECT_NE(reply.find("[[\"subject\", 0, null, null, null, \"budget\", null]]"), std::string::npos)
       << reply;
   EXPECT_NE(reply.find("\"Away until Monday.\"]"), std::string::npos) << reply;
+}
+
+// The in tray's Tools menu reaches the mail dialogs: F10, Right to Tools,
+// Return on its first item opens the designates box; Escape closes it, back
+// to the in tray.
+TEST_F(MailEventsTest, TheToolsMenuOpensTheDesignatesBox) {
+  const TaskId task = Start("intray", &InTrayTask);
+  TypeLogin("anna", gwtest::kAnnaPassword);
+  Open(XK_Return, "OpenMail - anna");
+  Key(XK_F10);
+  for (int k = 0; k < 3; ++k) Key(XK_Right);
+  Shot("mail_intray_tools_menu");
+  Open(XK_Return, "Designates");
+  Shot("mail_designates");
+  Open(XK_Escape, "OpenMail - anna");
+  gwtest::PressKey(test_, XK_Escape);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
 }
 
 }  // namespace
