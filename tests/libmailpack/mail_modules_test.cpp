@@ -391,3 +391,26 @@ TEST_F(MailModulesTest, TheFurtherServicesGoThroughTheUalFunctions) {
             0u);
   EXPECT_EQ(LastError(), "Error: No access permission to modify directory");
 }
+
+namespace {
+
+// The preferences box keeps its choices in the preferences file for the next
+// session; the in tray never grows past the screen.
+TEST_F(MailModulesTest, PreferencesChosenAreSavedAndTheInTrayFitsTheScreen) {
+  const std::string path = stores_.root() + "/prefs";
+  std::ofstream(path) << "omConfirmMsgDel 0\n";
+  setenv("WQ_PREFS_FILE", path.c_str(), 1);
+  hosttest::QueueDialogAnswer({{{"omConfirmMsgDel", "1"}, {"omReplyToAll", "1"}}, "ok"});
+  EXPECT_EQ(Call("OM_PREFS_DLG@"), "0 1");
+  unsetenv("WQ_PREFS_FILE");
+  const std::string saved = ReadFile(path);
+  EXPECT_NE(saved.find("omConfirmMsgDel 1\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("omReplyToAll 1\n"), std::string::npos) << saved;
+
+  const std::string screen = Call("DISPLAY_SIZE@");
+  EXPECT_EQ(Call("OMINBOX_RESIZE_MOTION$", {WqMakeIntData(99999), WqMakeIntData(99999)}), screen);
+  EXPECT_EQ(Call("OMINBOX_RESIZE_MOTION$", {WqMakeIntData(300), WqMakeIntData(200)}),
+            "0 [300, 200]");
+}
+
+}  // namespace

@@ -14,17 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "../addins/module_exports.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "runtime/error_codes.h"
-
-// A sheet instance's context, opaque to the host; named only so that calls
-// through the module's table have the entries' exact types.
-namespace gridwork {
-struct SSContext;
-}
+#include "sheet_module.h"
 
 namespace {
 
@@ -82,28 +76,6 @@ int CopyDocument(const char* path, const char* out) {
   return rc;
 }
 
-// The spreadsheet module's entries a windowless instance needs, found in the
-// export table the launcher registered (WqSetModuleExports).
-struct SheetModule {
-  int32_t (*create)(TaskId, int32_t) = nullptr;
-  int (*get)(int32_t, gridwork::SSContext**) = nullptr;
-  int (*read)(int32_t, const char*, const char*) = nullptr;
-  int (*localize)(gridwork::SSContext*, const char*) = nullptr;
-  int (*write)(int32_t, const char*) = nullptr;
-  int32_t (*release)(int32_t) = nullptr;
-
-  template <typename F>
-  static bool Bind(const char* name, F* fn) {
-    *fn = reinterpret_cast<F>(host::addins::ModuleExport(WQ_APP_SPREADSHEET, name));
-    return *fn != nullptr;
-  }
-  bool Found() {
-    return Bind("SSCreateSSX", &create) && Bind("SSGetSSXFromUid", &get) &&
-           Bind("SSXReadFile", &read) && Bind("SSLocalizeLinks", &localize) &&
-           Bind("SSXWriteFile", &write) && Bind("SSFreeSSXbyUID", &release);
-  }
-};
-
 // The sheets being localized on this task's thread, by file: a linked sheet
 // that links back to one of them would otherwise open it again without end.
 thread_local std::vector<std::pair<dev_t, ino_t>> t_open_sheets;
@@ -133,7 +105,7 @@ std::string FolderOf(const char* path) {
 // folder; one localized in place (an embedded sheet the caller wrote to a
 // temporary file) keeps the base the caller gave.
 int LocalizeSheet(const char* path, const char* out, const char* base) {
-  SheetModule m;
+  host::files::SheetModule m;
   if (!m.Found()) return ErrnoErrOf(ENOSYS);
   struct stat st {};
   if (::stat(path, &st) != 0) return ErrnoErr();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "host_builtins.h"
 
@@ -21,6 +22,10 @@ namespace builtins {
   MoxData body(int32_t count, const MoxData* args);
 #include "host/mox_builtins.def"
 #undef MOX_BUILTIN
+
+// The indexes of the array's elements in their sorted order (stable; by
+// element COLUMN of each when it is not null), as SORT_ARRAY@ orders them.
+std::vector<int32_t> SortedOrder(MoxData source, bool descending, MoxData column);
 }  // namespace builtins
 
 }  // namespace host::interp

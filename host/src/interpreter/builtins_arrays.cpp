@@ -65,21 +65,28 @@ MoxData FindInArray(int32_t n, const MoxData* a) {
   return WqMakeIntData(-1);
 }
 
-MoxData SortArray(int32_t n, const MoxData* a) {
-  const MoxData source = Arg(n, a, 0);
-  const bool descending = Truth(Slot::Borrowed(Arg(n, a, 1)));
-  const MoxData column = Arg(n, a, 2);
+std::vector<int32_t> SortedOrder(MoxData source, bool descending, MoxData column) {
   const int32_t key = WqIntFromDataPtr(column);
-  std::vector<MoxData> elements;
-  for (int32_t k = 0; k < SizeOf(source); ++k) elements.push_back(WqArrayElement(source, k));
-  auto keyOf = [&](MoxData e) { return Slot::Borrowed(column ? WqArrayElement(e, key) : e); };
-  std::stable_sort(elements.begin(), elements.end(), [&](MoxData x, MoxData y) {
+  std::vector<int32_t> order(static_cast<size_t>(SizeOf(source)));
+  for (size_t k = 0; k < order.size(); ++k) order[k] = static_cast<int32_t>(k);
+  auto keyOf = [&](int32_t k) {
+    const MoxData e = WqArrayElement(source, k);
+    return Slot::Borrowed(column ? WqArrayElement(e, key) : e);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](int32_t x, int32_t y) {
     return Truth(
         Compare(mox::Op::LT, descending ? keyOf(y) : keyOf(x), descending ? keyOf(x) : keyOf(y)));
   });
+  return order;
+}
+
+MoxData SortArray(int32_t n, const MoxData* a) {
+  const MoxData source = Arg(n, a, 0);
+  const std::vector<int32_t> order =
+      SortedOrder(source, Truth(Slot::Borrowed(Arg(n, a, 1))), Arg(n, a, 2));
   MoxData out = WqMakeArray(0);
-  for (size_t k = 0; k < elements.size(); ++k)
-    out = WqAddArrayToArray(out, static_cast<int32_t>(k), elements[k]);
+  for (size_t k = 0; k < order.size(); ++k)
+    out = WqAddArrayToArray(out, static_cast<int32_t>(k), WqArrayElement(source, order[k]));
   return out;
 }
 

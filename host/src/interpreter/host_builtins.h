@@ -23,6 +23,9 @@ MoxFunction FindHostBuiltin(const std::string& key);
 
 // MIN@ and MAX@.
 std::span<const HostBuiltin> NumberBuiltins();
+// The other names of the language's builtins, array orders, numbers as
+// texts, the error's object, catalogue texts, the time (value_builtins.cpp).
+std::span<const HostBuiltin> ValueBuiltins();
 
 }  // namespace host::interp
 
@@ -46,6 +49,9 @@ std::span<const host::interp::HostBuiltin> ConverterBuiltins();
 std::span<const host::interp::HostBuiltin> InsetSiblingBuiltins();
 std::span<const host::interp::HostBuiltin> TextFileBuiltins();
 std::span<const host::interp::HostBuiltin> FileTreeBuiltins();
+std::span<const host::interp::HostBuiltin> FileFactBuiltins();
+std::span<const host::interp::HostBuiltin> UrlFetchBuiltins();
+std::span<const host::interp::HostBuiltin> LinkListBuiltins();
 }  // namespace host::files
 namespace host::tasks {
 std::span<const host::interp::HostBuiltin> DocumentBuiltins();
@@ -57,6 +63,10 @@ std::span<const host::interp::HostBuiltin> DictionaryBuiltins();
 }  // namespace host::texts
 namespace host::x11 {
 std::span<const host::interp::HostBuiltin> WindowBuiltins();
+std::span<const host::interp::HostBuiltin> DesktopBuiltins();
+}  // namespace host::x11
+namespace host::prefs {
+std::span<const host::interp::HostBuiltin> PreferenceBuiltins();
 }
 namespace host::dialogs {
 std::span<const host::interp::HostBuiltin> DialogBuiltins();

@@ -157,6 +157,25 @@ void NoteRead(Store& store, int32_t code) {
 void SetByCode(int32_t code, const std::string& text) { Set(TheStore(), code, text); }
 void SetByName(const std::string& key, const std::string& text) { SetNamed(TheStore(), key, text); }
 
+std::string PreferencesFileText() {
+  auto line = [](const std::string& name, std::string text) {
+    for (char& c : text)
+      if (c == '\n' || c == '\r') c = ' ';
+    return name + " " + text + "\n";
+  };
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.mu);
+  std::string out;
+  for (const auto& [code, text] : store.values) out += line(std::to_string(code), *text);
+  for (const auto& [key, text] : store.named) out += line(key, *text);
+  return out;
+}
+
+std::string PreferencesFilePath() {
+  const char* path = std::getenv("WQ_PREFS_FILE");
+  return path ? path : "";
+}
+
 }  // namespace host::prefs
 
 using namespace host::prefs;

@@ -16,4 +16,11 @@ void NotifyInterestedTasks(int32_t code, bool editLinesOnly);
 void SetByCode(int32_t code, const std::string& text);
 void SetByName(const std::string& key, const std::string& text);
 
+// The preferences in the file form the store loads: a "code text" line for
+// each numbered one by code, then a "key text" line for each named one by
+// key. A line break inside a text is written as a blank.
+std::string PreferencesFileText();
+// The file the preferences were loaded from (WQ_PREFS_FILE), empty when none.
+std::string PreferencesFilePath();
+
 }  // namespace host::prefs

@@ -1,4 +1,4 @@
-// WINDOW_LIST@(): the host's windows as the sheet dialogs list open
+// WINDOW_LIST@() and LIST_OF_WINDOWS@(): the host's windows as the sheet dialogs list open
 // documents: [NUMBER, TITLE, ICON_ID, TASK_ID] each (WINDOW_FORMAT_), in
 // the order they were made; TASK_ID is the owning task's uid.
 #include <string>
@@ -35,7 +35,10 @@ MoxData WindowList(int32_t, const MoxData*) {
   return list;
 }
 
-constexpr host::interp::HostBuiltin kBuiltins[] = {{"WINDOW_LIST@", &WindowList}};
+constexpr host::interp::HostBuiltin kBuiltins[] = {
+    {"WINDOW_LIST@", &WindowList},
+    {"LIST_OF_WINDOWS@", &WindowList},
+};
 
 }  // namespace
 

@@ -1,0 +1,118 @@
+// URL_FETCH@(URL): a file, http or https URL fetched with libcurl into a
+// URL_RESPONSE_ record [code, phrase, header lines, data]. A server's
+// status is the answer's code, whatever it is (a 404 is an answer, not an
+// error); a local file answers 200 "OK". Redirects are followed to http and
+// https only, never to a file; the fetch ends after 60 s and at 16 MB of
+// data, and it waits without the baton, so the other tasks run meanwhile.
+// Nothing fetched is run or written anywhere: the data is the caller's text.
+// A fetch that gets no answer raises 4135 with the URL.
+#include <curl/curl.h>
+
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "../internal/child_programs.h"
+#include "../interpreter/builtin_args.h"
+#include "../interpreter/host_builtins.h"
+#include "host/interpreter.h"
+#include "url_response.h"
+
+namespace host::files {
+namespace {
+
+using host::interp::Text;
+using host::interp::TextArg;
+
+constexpr int32_t kFetchError = 4135;
+constexpr long kFetchSeconds = 60;
+constexpr size_t kMostBytes = 16u << 20;
+
+struct Fetch {
+  UrlResponse response;
+  bool tooBig = false;
+};
+
+size_t OnData(char* bytes, size_t size, size_t count, void* user) {
+  auto* fetch = static_cast<Fetch*>(user);
+  const size_t n = size * count;
+  if (fetch->response.data.size() + n > kMostBytes) {
+    fetch->tooBig = true;
+    return 0;  // ends the transfer
+  }
+  fetch->response.data.append(bytes, n);
+  return n;
+}
+
+size_t OnHeader(char* bytes, size_t size, size_t count, void* user) {
+  TakeHeaderLine(static_cast<Fetch*>(user)->response, bytes, size * count);
+  return size * count;
+}
+
+// The transfer itself: no host value is touched, so it runs without the
+// baton. 0, or the text of why there was no answer.
+const char* Transfer(const std::string& url, Fetch& fetch, std::string& detail) {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) return "The URL cannot be fetched: no transfer could be made";
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "file,http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT, kFetchSeconds);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMostBytes));
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
+  curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
+  curl_easy_setopt(curl, CURLOPT_HEADERDATA, &fetch);
+  const CURLcode rc = curl_easy_perform(curl);
+  long code = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+  curl_easy_cleanup(curl);
+  if (fetch.tooBig || rc == CURLE_FILESIZE_EXCEEDED) return "The URL's data is larger than 16 MB";
+  if (rc == CURLE_OPERATION_TIMEDOUT) return "Time limit (60 seconds) exceeded";
+  if (rc == CURLE_UNSUPPORTED_PROTOCOL) return "Only file, http and https URLs can be fetched";
+  if (rc != CURLE_OK) {
+    detail = std::string("The URL cannot be fetched: ") + curl_easy_strerror(rc);
+    return detail.c_str();
+  }
+  if (code == 0) {  // a local file: no status of its own
+    fetch.response.code = 200;
+    fetch.response.phrase = "OK";
+  } else {
+    fetch.response.code = static_cast<int>(code);
+  }
+  return nullptr;
+}
+
+MoxData UrlFetch(int32_t n, const MoxData* a) {
+  const std::string url = TextArg(n, a, 0);
+  if (!WqIsString(host::interp::Arg(n, a, 0)) || url.empty() || url.find('\0') != std::string::npos)
+    MoxStrAbort(kFetchError, "A URL is expected", "URL_FETCH@");
+  Fetch fetch;
+  std::string detail;
+  const char* failed = nullptr;
+  RunWithoutBaton([&] { failed = Transfer(url, fetch, detail); });
+  if (failed != nullptr) MoxStrAbort(kFetchError, failed, url.c_str());
+  const UrlResponse& r = fetch.response;
+  MoxData headers = WqMakeArray(0);
+  for (size_t k = 0; k < r.headers.size(); ++k)
+    headers = WqWriteArray(headers, static_cast<int32_t>(k), Text(r.headers[k]));
+  MoxData out = WqWriteArray(WqMakeArray(0), 0, WqMakeIntData(r.code));
+  out = WqWriteArray(out, 1, Text(r.phrase));
+  out = WqWriteArray(out, 2, headers);
+  return WqWriteArray(out, 3, Text(r.data));
+}
+
+constexpr host::interp::HostBuiltin kBuiltins[] = {
+    {"URL_FETCH@", &UrlFetch},
+};
+
+}  // namespace
+
+std::span<const host::interp::HostBuiltin> UrlFetchBuiltins() { return kBuiltins; }
+
+}  // namespace host::files
