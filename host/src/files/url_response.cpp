@@ -10,7 +10,7 @@ bool IsStatusLine(const std::string& line) {
   return line.size() >= 5 && line.compare(0, 5, "HTTP/") == 0;
 }
 
-// "HTTP/<version> <code>[ <phrase>]": a code of three digits, or none.
+// "HTTP/<version> <code>[ <phrase>]": a code of three digits from 100, or none.
 void TakeStatus(UrlResponse& response, const std::string& line) {
   response = UrlResponse{};
   size_t at = line.find(' ');
@@ -21,7 +21,7 @@ void TakeStatus(UrlResponse& response, const std::string& line) {
     code = code * 10 + (line[at++] - '0');
     ++digits;
   }
-  if (digits != 3 || (at < line.size() && line[at] != ' ')) return;
+  if (digits != 3 || code < 100 || (at < line.size() && line[at] != ' ')) return;
   response.code = code;
   while (at < line.size() && line[at] == ' ') ++at;
   response.phrase = line.substr(at);
