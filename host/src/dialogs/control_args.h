@@ -14,12 +14,12 @@
 
 namespace host::dialogs {
 
-inline constexpr int32_t kControlError = 4135;
+inline constexpr int32_t kDialogError = 4135;
 
-inline int32_t ControlBoxArg(int32_t n, const MoxData* a, const char* builtin) {
+inline int32_t BoxArg(int32_t n, const MoxData* a, const char* builtin) {
   int32_t id = DialogIdOf(host::interp::Arg(n, a, 0));
   if (id == 0) id = CurrentDialog();
-  if (id == 0 || !CopyOfDialog(id)) MoxStrAbort(kControlError, "No such dialog box", builtin);
+  if (id == 0 || !CopyOfDialog(id)) MoxStrAbort(kDialogError, "No such dialog box", builtin);
   return id;
 }
 
@@ -27,7 +27,7 @@ inline int32_t ControlBoxArg(int32_t n, const MoxData* a, const char* builtin) {
 // none of that name.
 template <typename F>
 void WithControl(int32_t n, const MoxData* a, const char* builtin, F f) {
-  const int32_t id = ControlBoxArg(n, a, builtin);
+  const int32_t id = BoxArg(n, a, builtin);
   const std::string name = host::interp::TextArg(n, a, 1);
   bool found = false;
   WithDialog(id, [&](Dialog& d) {
@@ -36,7 +36,7 @@ void WithControl(int32_t n, const MoxData* a, const char* builtin, F f) {
       found = true;
     }
   });
-  if (!found) MoxStrAbort(kControlError, "The dialog box has no such control", name.c_str());
+  if (!found) MoxStrAbort(kDialogError, "The dialog box has no such control", name.c_str());
 }
 
 // A colour as the window draws it: an X colour name or "#rrggbb" as given,
@@ -53,10 +53,23 @@ inline std::string ColourArg(int32_t n, const MoxData* a, int32_t i, const char*
   } else if (WqIsString(v)) {
     return WqStrPtrFromDataPtr(v);
   } else {
-    MoxStrAbort(kControlError, "Not a colour", builtin);
+    MoxStrAbort(kDialogError, "Not a colour", builtin);
   }
   char text[8];
   std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb) & 0xffffffu);
+  return text;
+}
+
+// A value as a table cell or tree node shows it: a text, or a number's
+// decimal text (whole numbers without a point).
+inline std::string CellText(MoxData v) {
+  if (WqIsString(v)) return WqStrPtrFromDataPtr(v);
+  if (!WqIsNumber(v)) return "";
+  const double d = WqFloatFromDataPtr(v);
+  if (d == static_cast<double>(static_cast<int64_t>(d)))
+    return std::to_string(static_cast<int64_t>(d));
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", d);
   return text;
 }
 

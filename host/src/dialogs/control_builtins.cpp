@@ -59,7 +59,7 @@ MoxData DbCtrlMaxValue(int32_t n, const MoxData* a) {
     const int32_t v = static_cast<int32_t>(std::strtol(c.value.c_str(), nullptr, 10));
     c.value = std::to_string(std::clamp(v, c.low, c.high));
   });
-  if (!scale) MoxStrAbort(kControlError, "The control holds no range", "DB_CTRL_MAX_VALUE@");
+  if (!scale) MoxStrAbort(kDialogError, "The control holds no range", "DB_CTRL_MAX_VALUE@");
   return 0;
 }
 
@@ -108,14 +108,14 @@ MoxData DbCtrlWorkColors(int32_t n, const MoxData* a) {
 // which at most one is on: turning it on turns the others off ("" or null:
 // no group).
 MoxData DbCtrlMuxToggle(int32_t n, const MoxData* a) {
-  const int32_t id = ControlBoxArg(n, a, "DB_CTRL_MUX_TOGGLE@");
+  const int32_t id = BoxArg(n, a, "DB_CTRL_MUX_TOGGLE@");
   const std::string name = TextArg(n, a, 1), group = TextArg(n, a, 2);
   bool toggle = true;
   WithControl(n, a, "DB_CTRL_MUX_TOGGLE@", [&](Control& c) {
     toggle = c.kind == ControlKind::kToggle;
     if (toggle) c.muxGroup = group;
   });
-  if (!toggle) MoxStrAbort(kControlError, "The control is not a toggle", name.c_str());
+  if (!toggle) MoxStrAbort(kDialogError, "The control is not a toggle", name.c_str());
   WithDialog(id, [&](Dialog& d) { KeepOneOn(d, name); });
   return 0;
 }
@@ -139,11 +139,11 @@ MoxData DbCtrlRightMouseMenu(int32_t n, const MoxData* a) {
     const MoxData item = WqArrayElement(v, k);
     if (!WqIsArray(item) || WqArraySize(item) < 2 || !WqIsString(WqArrayElement(item, 0)) ||
         !WqIsString(WqArrayElement(item, 1)))
-      MoxStrAbort(kControlError, "A menu item is a label and a macro", "DB_CTRL_RIGHT_MOUSE_MENU@");
+      MoxStrAbort(kDialogError, "A menu item is a label and a macro", "DB_CTRL_RIGHT_MOUSE_MENU@");
     items.emplace_back(WqStrFromArray(item, 0), WqStrFromArray(item, 1));
   }
   if (v != 0 && !WqIsArray(v))
-    MoxStrAbort(kControlError, "A menu item is a label and a macro", "DB_CTRL_RIGHT_MOUSE_MENU@");
+    MoxStrAbort(kDialogError, "A menu item is a label and a macro", "DB_CTRL_RIGHT_MOUSE_MENU@");
   WithControl(n, a, "DB_CTRL_RIGHT_MOUSE_MENU@", [&](Control& c) { c.rightMenu = items; });
   return 0;
 }
@@ -195,14 +195,14 @@ MoxData DbCtrlVertScroll(int32_t n, const MoxData* a) {
         scrolls = false;
     }
   });
-  if (!scrolls) MoxStrAbort(kControlError, "The control does not scroll", "DB_CTRL_VERT_SCROLL@");
+  if (!scrolls) MoxStrAbort(kDialogError, "The control does not scroll", "DB_CTRL_VERT_SCROLL@");
   return 0;
 }
 
 // DB_CTRL_GET_PIXEL_SIZE@(DBOX, NAME): [WIDTH, HEIGHT] of the control's
 // place in the box as the dialog font lays it out; null without a display.
 MoxData DbCtrlGetPixelSize(int32_t n, const MoxData* a) {
-  const int32_t id = ControlBoxArg(n, a, "DB_CTRL_GET_PIXEL_SIZE@");
+  const int32_t id = BoxArg(n, a, "DB_CTRL_GET_PIXEL_SIZE@");
   const std::string name = TextArg(n, a, 1);
   WithControl(n, a, "DB_CTRL_GET_PIXEL_SIZE@", [](Control&) {});
   if (!WqXOpenDisplay() || !WqDlgMainFont) return 0;

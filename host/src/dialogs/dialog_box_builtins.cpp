@@ -10,6 +10,7 @@
 
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
+#include "control_args.h"
 #include "dialog_display.h"
 #include "dialog_model.h"
 #include "dialog_paint.h"
@@ -24,15 +25,6 @@ using host::interp::Arg;
 using host::interp::IntArg;
 using host::interp::Text;
 using host::interp::TextArg;
-
-constexpr int32_t kDialogError = 4135;
-
-int32_t BoxArg(int32_t n, const MoxData* a, const char* builtin) {
-  int32_t id = DialogIdOf(Arg(n, a, 0));
-  if (id == 0) id = CurrentDialog();
-  if (id == 0 || !CopyOfDialog(id)) MoxStrAbort(kDialogError, "No such dialog box", builtin);
-  return id;
-}
 
 MoxData Pair(int32_t x, int32_t y) { return WqAddIntToArray(WqAddIntToArray(0, 0, x), 1, y); }
 

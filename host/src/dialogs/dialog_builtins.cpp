@@ -10,6 +10,7 @@
 
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
+#include "control_args.h"
 #include "dialog_display.h"
 #include "dialog_model.h"
 #include "dialog_resources.h"
@@ -26,15 +27,6 @@ using host::interp::Arg;
 using host::interp::IntArg;
 using host::interp::Text;
 using host::interp::TextArg;
-
-constexpr int32_t kDialogError = 4135;
-
-int32_t BoxArg(int32_t n, const MoxData* a, const char* builtin) {
-  int32_t id = DialogIdOf(Arg(n, a, 0));
-  if (id == 0) id = CurrentDialog();
-  if (id == 0 || !CopyOfDialog(id)) MoxStrAbort(kDialogError, "No such dialog box", builtin);
-  return id;
-}
 
 std::vector<std::string> Texts(MoxData v) {
   std::vector<std::string> out;
@@ -179,27 +171,6 @@ MoxData DbCtrlNoEcho(int32_t n, const MoxData* a) {
 // The pixmap names are a pixmap row's choices.
 MoxData DbCtrlPixmaps(int32_t n, const MoxData* a) { return DbCtrlStrings(n, a); }
 
-// A colour as the window draws it: an X colour name or "#rrggbb" as given,
-// a number 0xRRGGBB, or an array [R, G, B] of 0 to 255; null for the box's
-// own colour.
-std::string ColourArg(int32_t n, const MoxData* a, int32_t i, const char* builtin) {
-  const MoxData v = Arg(n, a, i);
-  if (v == 0) return "";
-  int32_t rgb = 0;
-  if (WqIsNumber(v)) {
-    rgb = WqIntFromDataPtr(v);
-  } else if (WqIsArray(v) && WqArraySize(v) == 3) {
-    for (int32_t k = 0; k < 3; ++k) rgb = rgb << 8 | (WqIntFromArray(v, k) & 0xff);
-  } else if (WqIsString(v)) {
-    return WqStrPtrFromDataPtr(v);
-  } else {
-    MoxStrAbort(kDialogError, "Not a colour", builtin);
-  }
-  char text[8];
-  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb) & 0xffffffu);
-  return text;
-}
-
 // DB_CTRL_COLOR@(DBOX, NAME, COLOUR) and DB_CTRL_BG_COLOR@(DBOX, NAME, COLOUR).
 MoxData DbCtrlColor(int32_t n, const MoxData* a) {
   const std::string colour = ColourArg(n, a, 2, "DB_CTRL_COLOR@");
@@ -335,18 +306,6 @@ MoxData DbEditboxGetSelection(int32_t n, const MoxData* a) {
     if (start >= end) start = end = c.cursor < 0 ? size : std::min(c.cursor, size);
   });
   return WqAddIntToArray(WqAddIntToArray(0, 0, start), 1, end);
-}
-
-// A cell as the table shows it: a text, or a number's decimal text.
-std::string CellText(MoxData v) {
-  if (WqIsString(v)) return WqStrPtrFromDataPtr(v);
-  if (!WqIsNumber(v)) return "";
-  const double d = WqFloatFromDataPtr(v);
-  if (d == static_cast<double>(static_cast<int64_t>(d)))
-    return std::to_string(static_cast<int64_t>(d));
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", d);
-  return text;
 }
 
 // A table's rows: an array of rows, each an array of cells (or one cell).

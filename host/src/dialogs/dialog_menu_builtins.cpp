@@ -9,6 +9,7 @@
 
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
+#include "control_args.h"
 #include "dialog_display.h"
 #include "dialog_model.h"
 #include "host/interpreter.h"
@@ -20,15 +21,6 @@ using host::interp::Arg;
 using host::interp::IntArg;
 using host::interp::Text;
 using host::interp::TextArg;
-
-constexpr int32_t kDialogError = 4135;
-
-int32_t BoxArg(int32_t n, const MoxData* a, const char* builtin) {
-  int32_t id = DialogIdOf(Arg(n, a, 0));
-  if (id == 0) id = CurrentDialog();
-  if (id == 0 || !CopyOfDialog(id)) MoxStrAbort(kDialogError, "No such dialog box", builtin);
-  return id;
-}
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

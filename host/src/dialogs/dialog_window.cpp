@@ -66,6 +66,7 @@ std::mutex gPaintMu;
 std::condition_variable gPainted;
 uint64_t gPaints = 0;
 unsigned long gLastWindow = 0;
+std::map<unsigned long, uint64_t> gPaintsOf;
 
 // The host window of the sheet the calling task's macros work on, 0 for none.
 int16_t SheetWindow() {
@@ -478,6 +479,7 @@ class Window_ {
     std::lock_guard<std::mutex> guard(gPaintMu);
     ++gPaints;
     gLastWindow = w;
+    ++gPaintsOf[w];
     gPainted.notify_all();
   }
 
@@ -916,16 +918,24 @@ struct Registration {
   }
 } gRegistration;
 
-}  // namespace
-
-bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
+// The box's kept window, or a new one opened; none without a display or
+// outside a task.
+std::unique_ptr<Window_> KeptOrOpened(int32_t id) {
   Display* d = WqXOpenDisplay();
-  if (!d || WqInTask() == 0) return false;
+  if (!d || WqInTask() == 0) return nullptr;
   std::unique_ptr<Window_> window = TakeKept(id);
   if (!window) {
     window = std::make_unique<Window_>(d, id);
-    if (!window->Open()) return false;
+    if (!window->Open()) return nullptr;
   }
+  return window;
+}
+
+}  // namespace
+
+bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
+  std::unique_ptr<Window_> window = KeptOrOpened(id);
+  if (!window) return false;
   exit->clear();
   const bool ended = window->Run(exit);
   *cancelled = !ended;
@@ -943,13 +953,8 @@ bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
 }
 
 bool ShowDialogWindowOnly(int32_t id) {
-  Display* d = WqXOpenDisplay();
-  if (!d || WqInTask() == 0) return false;
-  std::unique_ptr<Window_> window = TakeKept(id);
-  if (!window) {
-    window = std::make_unique<Window_>(d, id);
-    if (!window->Open()) return false;
-  }
+  std::unique_ptr<Window_> window = KeptOrOpened(id);
+  if (!window) return false;
   window->ShowOnly();
   std::lock_guard<std::mutex> guard(gKeptMu);
   gKept[id] = std::move(window);
@@ -1011,6 +1016,12 @@ unsigned long WaitForDialogPaint(uint64_t after, int timeoutMs) {
 uint64_t DialogPaints() {
   std::lock_guard<std::mutex> lock(host::dialogs::gPaintMu);
   return host::dialogs::gPaints;
+}
+
+uint64_t DialogPaintsOf(unsigned long window) {
+  std::lock_guard<std::mutex> lock(host::dialogs::gPaintMu);
+  const auto at = host::dialogs::gPaintsOf.find(window);
+  return at == host::dialogs::gPaintsOf.end() ? 0 : at->second;
 }
 
 }  // namespace hosttest

@@ -29,7 +29,7 @@ void WithTable(int32_t n, const MoxData* a, const char* builtin, F f) {
     table = c.kind == ControlKind::kTable;
     if (table) f(c);
   });
-  if (!table) MoxStrAbort(kControlError, "The control is not a table", builtin);
+  if (!table) MoxStrAbort(kDialogError, "The control is not a table", builtin);
 }
 
 // Picture names: one text or an array of them; null and "" for none.
@@ -46,7 +46,7 @@ std::vector<std::string> PicturesArg(int32_t n, const MoxData* a, int32_t i, con
   }
   for (const std::string& name : names)
     if (!name.empty() && ResourceFile(name, ".xbm").empty())
-      MoxStrAbort(kControlError, "A picture is named by a plain name", name.c_str());
+      MoxStrAbort(kDialogError, "A picture is named by a plain name", name.c_str());
   return names;
 }
 

@@ -41,32 +41,21 @@ std::string Kept(MoxData v) {
   return out;
 }
 
-std::string Shown(MoxData v) {
-  if (WqIsString(v)) return WqStrPtrFromDataPtr(v);
-  if (!WqIsNumber(v)) return "";
-  const double d = WqFloatFromDataPtr(v);
-  if (d == static_cast<double>(static_cast<int64_t>(d)))
-    return std::to_string(static_cast<int64_t>(d));
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", d);
-  return text;
-}
-
 MoxData Field(MoxData node, int32_t k) {
   return WqIsArray(node) && k < WqArraySize(node) ? WqArrayElement(node, k) : 0;
 }
 
 void SetInfo(TreeNode& node, MoxData info) {
   node.info = Kept(info);
-  node.note = Shown(info);
+  node.note = CellText(info);
 }
 
 std::vector<TreeNode> ReadNodes(MoxData list, int depth, const char* builtin);
 
 TreeNode ReadNode(MoxData v, int depth, const char* builtin) {
-  if (!WqIsArray(v) || depth > kMostDepth) MoxStrAbort(kControlError, "Not a tree node", builtin);
+  if (!WqIsArray(v) || depth > kMostDepth) MoxStrAbort(kDialogError, "Not a tree node", builtin);
   TreeNode node;
-  node.title = Shown(Field(v, 0));
+  node.title = CellText(Field(v, 0));
   node.value = Kept(Field(v, 1));
   node.subnodes = ReadNodes(Field(v, 2), depth + 1, builtin);
   const MoxData expanded = Field(v, 3);
@@ -88,7 +77,7 @@ std::vector<TreeNode> NodesArg(int32_t n, const MoxData* a, int32_t i, const cha
   if (v == 0) return {};
   if (WqIsArray(v) && WqArraySize(v) > 0 && !WqIsArray(WqArrayElement(v, 0)))
     return {ReadNode(v, 0, builtin)};
-  if (!WqIsArray(v)) MoxStrAbort(kControlError, "Not a tree node", builtin);
+  if (!WqIsArray(v)) MoxStrAbort(kDialogError, "Not a tree node", builtin);
   return ReadNodes(v, 0, builtin);
 }
 
@@ -238,7 +227,7 @@ MoxData DbTrayDeleteNode(int32_t n, const MoxData* a) {
     }
     KeepTreeInView(c);
   });
-  if (!found) MoxStrAbort(kControlError, "No such tree node", "DB_TRAY_DELETE_NODE@");
+  if (!found) MoxStrAbort(kDialogError, "No such tree node", "DB_TRAY_DELETE_NODE@");
   return 0;
 }
 
@@ -257,7 +246,7 @@ MoxData DbTrayDeleteSubnodes(int32_t n, const MoxData* a) {
     if (c.current.size() > at.size() && Within(c.current, at)) c.current = at;
     KeepTreeInView(c);
   });
-  if (!found) MoxStrAbort(kControlError, "No such tree node", "DB_TRAY_DELETE_SUBNODES@");
+  if (!found) MoxStrAbort(kDialogError, "No such tree node", "DB_TRAY_DELETE_SUBNODES@");
   return 0;
 }
 
@@ -276,7 +265,7 @@ MoxData DbTraySetAttr(int32_t n, const MoxData* a) {
       if (name == kFields[k]) field = k;
   }
   if (field < 0 || field > 4)
-    MoxStrAbort(kControlError, "Not a field of a tree node", TextArg(n, a, 3).c_str());
+    MoxStrAbort(kDialogError, "Not a field of a tree node", TextArg(n, a, 3).c_str());
   const MoxData v = Arg(n, a, 4);
   std::vector<TreeNode> subnodes;
   if (field == 2) subnodes = ReadNodes(v, 1, "DB_TRAY_SET_ATTR@");
@@ -287,7 +276,7 @@ MoxData DbTraySetAttr(int32_t n, const MoxData* a) {
     found = true;
     switch (field) {
       case 0:
-        node->title = Shown(v);
+        node->title = CellText(v);
         break;
       case 1:
         node->value = Kept(v);
@@ -307,7 +296,7 @@ MoxData DbTraySetAttr(int32_t n, const MoxData* a) {
     }
     KeepTreeInView(c);
   });
-  if (!found) MoxStrAbort(kControlError, "No such tree node", "DB_TRAY_SET_ATTR@");
+  if (!found) MoxStrAbort(kDialogError, "No such tree node", "DB_TRAY_SET_ATTR@");
   return 0;
 }
 
@@ -315,7 +304,7 @@ MoxData DbTraySetAttr(int32_t n, const MoxData* a) {
 // box is shown by the calling task.
 MoxData DbTrayRefresh(int32_t n, const MoxData* a) {
   WithControl(n, a, "DB_TRAY_REFRESH@", [](Control& c) { KeepTreeInView(c); });
-  RefreshShownDialog(ControlBoxArg(n, a, "DB_TRAY_REFRESH@"));
+  RefreshShownDialog(BoxArg(n, a, "DB_TRAY_REFRESH@"));
   return 0;
 }
 

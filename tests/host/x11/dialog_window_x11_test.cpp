@@ -706,10 +706,11 @@ TEST_F(DialogWindowTest, ABoxWindowIsReachedByItsBuiltins) {
   XUnmapWindow(test_, window_);
   XSync(test_, False);
   ASSERT_TRUE(Until([&] { return builtin("DB_IS_SETASIDE@", gNotice) == "0 1"; }));
-  const uint64_t before = hosttest::DialogPaints();
+  // The box may repaint too as the notice comes back over it.
+  const uint64_t before = hosttest::DialogPaintsOf(window_);
   EXPECT_EQ(builtin("PROMOTE_DIALOG@", gNotice), "0 1");
   EXPECT_EQ(builtin("DB_IS_SETASIDE@", gNotice), "0 0");
-  EXPECT_EQ(hosttest::WaitForDialogPaint(before, 5000), window_);
+  EXPECT_TRUE(Until([&] { return hosttest::DialogPaintsOf(window_) > before; }));
   const gwtest::Shot notice = Shot("dialog_notice_promoted");
   EXPECT_GT(notice.count(0, 0, notice.width, notice.height, 0x000000), 50) << "Searching...";
   XSetInputFocus(test_, box, RevertToParent, CurrentTime);

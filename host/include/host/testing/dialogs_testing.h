@@ -44,6 +44,9 @@ HOST_API void ForgetDocumentMacroAnswers();
 // paint after the given number (the painted window, 0 when the time ran out).
 HOST_API uint64_t DialogPaints();
 HOST_API unsigned long WaitForDialogPaint(uint64_t after, int timeoutMs);
+// The paints of one window so far: a wait for one box's paint while another
+// box of the task may repaint too.
+HOST_API uint64_t DialogPaintsOf(unsigned long window);
 
 // The rows a box's tree shows, top to bottom: two blanks for each level
 // down, "+ " before a closed node with subnodes, "- " before an open one,
