@@ -3,6 +3,7 @@
 // its shadow; shadow tests look inside text boxes, groups and placeholders.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "graphics/arrows.h"
 #include "graphics/extents.h"
@@ -14,7 +15,8 @@ namespace slideconv {
 
 namespace {
 
-int roundUpEven(int v) { return v % 2 ? v + 1 : v; }
+// A marker of the largest size stays as it is rather than run past it.
+int roundUpEven(int v) { return v % 2 && v < std::numeric_limits<int>::max() ? v + 1 : v; }
 
 using OwnTest = int (*)(GEstate*, Thing*);
 
