@@ -105,6 +105,16 @@ struct Control {
   std::vector<TreeNode> nodes;
   TreePath current;
   std::vector<TreePath> chosen;
+  // Shown in the box (hidden: neither laid out nor focused); its place in
+  // pixels as the macro set it (a position -1 and a size 0: where and as
+  // large as the layout makes it) and the width of its lines.
+  bool displayed = true;
+  int32_t xpos = -1, ypos = -1, width = 0, height = 0;
+  int32_t lineThickness = 1;
+  // A change by the user ends the display with this control as the exit
+  // (returnOnChange) or presses the default button (pickDefault); Return
+  // in it ends the display with it (typingReturn).
+  bool returnOnChange = false, pickDefault = false, typingReturn = false;
 };
 
 // An item of a box's menu bar: its label and the macro it stands for; a
@@ -146,6 +156,8 @@ struct Dialog {
   int32_t varWidth = 0, varHeight = 0;
   int32_t width = 0, height = 0;
   std::string resizeMacro;
+  // The size the macro set (DB_WIDTH@, DB_HEIGHT@; 0: as its controls need).
+  int32_t setWidth = 0, setHeight = 0;
   int32_t parent = 0;  // the box whose window it is shown over
   // The control to take the keyboard focus (DB_SET_KEYFOCUS@; each request
   // counts, so that the window moves the focus once), and the one that has
@@ -156,12 +168,14 @@ struct Dialog {
   std::string exitControl;
   // How it ended: "button", "return", "escape", "close" (the window
   // manager), "menu" (an item of its menu bar, whose [title, label] is
-  // menuChoice); "" while not ended.
+  // menuChoice), "change" (a control that returns on a change); "" while
+  // not ended.
   std::string exitHow;
   std::vector<std::string> menuChoice;
   bool cancelled = false;
   bool shown = false;
   TaskId owner = 0;
+  bool ownerless = false;  // its window stays when the owner task ends
 };
 
 // The kind of a resource's control word ("label", "field", ...).

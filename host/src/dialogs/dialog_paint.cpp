@@ -56,20 +56,22 @@ int ValueColumn() { return kValueColumn; }
 
 bool Focusable(const Control& c) {
   return c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel && !IsPokeControl(c) &&
-         c.pickable;
+         c.pickable && c.displayed;
 }
 
 BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
   BoxLayout out;
   const int line = LineHeight(font);
-  out.width = std::max(kMinWidth, MenuBarWidth(box, font));
-  if (box.resizable) out.width = std::max(out.width, static_cast<int>(box.varWidth));
+  const int askWidth = std::max(box.resizable ? box.varWidth : 0, box.setWidth);
+  const int askHeight = std::max(box.resizable ? box.varHeight : 0, box.setHeight);
+  out.width = std::max({kMinWidth, MenuBarWidth(box, font), askWidth});
   const int bar = MenuBarHeight(box, font);
   int y = kMargin + bar;
+  int bottom = 0;  // the foot of the controls placed where the macro put them
   std::vector<size_t> buttons;
   for (size_t i = 0; i < box.controls.size(); ++i) {
     const Control& c = box.controls[i];
-    if (IsPokeControl(c)) continue;
+    if (IsPokeControl(c) || !c.displayed) continue;
     if (c.kind == ControlKind::kButton) {
       buttons.push_back(i);
       continue;
@@ -84,33 +86,55 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
       width = kValueColumn + static_cast<int>(c.strings.size()) * (kPixmapCell + kPixmapGap) +
               kPixmapGap;
     }
-    out.width = std::max(out.width, width + 2 * kMargin);
-    out.slots.push_back({i,
-                         {static_cast<short>(kMargin), static_cast<short>(y), 0,
-                          static_cast<unsigned short>(height)}});
-    y += height + 4;
+    if (c.height > 0) height = c.height;
+    if (c.width > 0) width = c.width;
+    const int x = c.xpos >= 0 ? c.xpos : kMargin;
+    const int top = c.ypos >= 0 ? c.ypos : y;
+    out.width = std::max(out.width, x + width + kMargin);
+    out.slots.push_back(
+        {i,
+         {static_cast<short>(x), static_cast<short>(top), 0, static_cast<unsigned short>(height)}});
+    if (c.ypos >= 0)
+      bottom = std::max(bottom, top + height + 4);
+    else
+      y += height + 4;
   }
-  // A button is as wide as its label needs, never narrower than the usual width.
+  y = std::max(y, bottom);
+  // A button is as wide as its label needs, never narrower than the usual
+  // width; one the macro placed keeps out of the row.
   std::vector<int> widths;
   int row = 0;
   for (size_t i : buttons) {
-    widths.push_back(std::max(kButtonWidth, TextWidth(font, box.controls[i].label) + 16));
-    row += widths.back() + 8;
+    const Control& c = box.controls[i];
+    widths.push_back(c.width > 0 ? c.width : std::max(kButtonWidth, TextWidth(font, c.label) + 16));
+    if (c.xpos < 0 && c.ypos < 0) row += widths.back() + 8;
   }
   out.width = std::max(out.width, row + 2 * kMargin);
-  for (Slot& s : out.slots) s.r.width = static_cast<unsigned short>(out.width - 2 * kMargin);
+  for (Slot& s : out.slots) {
+    const Control& c = box.controls[s.control];
+    s.r.width = static_cast<unsigned short>(c.width > 0 ? c.width
+                                                        : std::max(1, out.width - s.r.x - kMargin));
+  }
   y += 6;
   const int express = box.expressLine ? line : 0;
-  if (box.resizable) y = std::max(y, box.varHeight - line - kMargin - express);
+  if (askHeight > 0) y = std::max(y, askHeight - line - kMargin - express);
   int x = out.width - kMargin - row + 8;
+  int foot = y + line;
   for (size_t k = 0; k < buttons.size(); ++k) {
+    const Control& c = box.controls[buttons[k]];
+    const int height = c.height > 0 ? c.height : line;
+    const bool placed = c.xpos >= 0 || c.ypos >= 0;
+    const int bx = placed ? std::max(0, c.xpos >= 0 ? c.xpos : kMargin) : x;
+    const int by = placed && c.ypos >= 0 ? c.ypos : y;
     out.slots.push_back(
         {buttons[k],
-         {static_cast<short>(x), static_cast<short>(y), static_cast<unsigned short>(widths[k]),
-          static_cast<unsigned short>(line)}});
-    x += widths[k] + 8;
+         {static_cast<short>(bx), static_cast<short>(by), static_cast<unsigned short>(widths[k]),
+          static_cast<unsigned short>(height)}});
+    out.width = std::max(out.width, bx + widths[k] + kMargin);
+    foot = std::max(foot, by + height);
+    if (!placed) x += widths[k] + 8;
   }
-  out.height = std::max(y + line + kMargin + express, bar + MenuDropHeight(box, font) + kMargin);
+  out.height = std::max(foot + kMargin + express, bar + MenuDropHeight(box, font) + kMargin);
   if (express)
     out.express = {0, static_cast<short>(out.height - express),
                    static_cast<unsigned short>(out.width), static_cast<unsigned short>(express)};
@@ -245,6 +269,8 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
     }
     // Its texts in the fixed-width font when it is monospace.
     XFontStruct* const font = c.monospace ? Mono() : font_;
+    XSetLineAttributes(d_, gc_, c.lineThickness > 1 ? c.lineThickness : 0, LineSolid, CapButt,
+                       JoinMiter);
     XSetForeground(d_, gc_, ink);
     XSetBackground(d_, gc_, area);
     if (c.kind == ControlKind::kButton) {
@@ -293,6 +319,7 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
       XSetClipMask(d_, gc_, None);
     }
     XSetFont(d_, gc_, font_->fid);
+    XSetLineAttributes(d_, gc_, 0, LineSolid, CapButt, JoinMiter);
     if (static_cast<int>(i) == focus) {
       XSetForeground(d_, gc_, black);
       XDrawRectangle(d_, w_, gc_, r.x - 3, r.y - 2, r.width + 6, r.height + 3);

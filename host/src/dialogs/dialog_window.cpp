@@ -202,6 +202,7 @@ class Window_ {
   // takes the keyboard back (a box it opened meanwhile had it).
   bool Run(std::string* exit) {
     how_.clear();
+    changed_.clear();
     menuChoice_.clear();
     menu_ = MenuState{};
     if (runs_++ > 0) {
@@ -329,6 +330,13 @@ class Window_ {
           break;
         default:
           break;
+      }
+      // A change the user made in a control that ends the display.
+      if (!changed_.empty()) {
+        *exit = changed_.front();
+        how_ = changed_.back();
+        changed_.clear();
+        return true;
       }
     }
   }
@@ -535,6 +543,13 @@ class Window_ {
         }
         callback = lc->callback;
         KeepOneOn(live, typed.name);
+        if (lc->returnOnChange) {
+          changed_ = {lc->name, "change"};
+        } else if (lc->pickDefault) {
+          for (const Control& b : live.controls)
+            if (b.kind == ControlKind::kButton && b.isDefault && !b.grayed && b.displayed)
+              changed_ = {b.name, "return"};
+        }
       }
     });
     RunControlCallback(id_, callback);
@@ -789,12 +804,17 @@ class Window_ {
         return -1;
       case XK_Return:
       case XK_KP_Enter:
+        if (focus_ >= 0 && C(focus_).typingReturn) {
+          *exit = C(focus_).name;
+          how_ = "return";
+          return 1;
+        }
         if (focus_ >= 0 && C(focus_).kind == ControlKind::kButton) {
           how_ = "button";
           return Act(exit) ? 1 : 0;
         }
         for (const Control& c : box_.controls)
-          if (c.isDefault && !c.grayed) {
+          if (c.isDefault && !c.grayed && c.displayed) {
             *exit = c.name;
             how_ = "return";
             return 1;
@@ -852,6 +872,9 @@ class Window_ {
   std::unique_ptr<BoxPainter> painter_;
   BoxLayout layout_;
   int focus_ = -1;
+  // The exit and how the display ends after a change by the user; empty
+  // while none ends it.
+  std::vector<std::string> changed_;
   int runs_ = 0;
   // The right-click menu shown: its window (0: none), the control's slot,
   // the item the keys are on, an item's height.
@@ -886,11 +909,21 @@ std::unique_ptr<Window_> TakeKept(int32_t id) {
 }
 
 void DropTaskWindows(TaskId task) {
+  // A box no task owns keeps its window until it is closed.
+  std::vector<int32_t> ids;
+  {
+    std::lock_guard<std::mutex> guard(gKeptMu);
+    for (const auto& [id, kept] : gKept) ids.push_back(id);
+  }
+  std::vector<int32_t> kept;
+  for (int32_t id : ids)
+    if (auto box = CopyOfDialog(id); box && box->ownerless) kept.push_back(id);
   std::vector<std::unique_ptr<Window_>> gone;
   {
     std::lock_guard<std::mutex> guard(gKeptMu);
     for (auto it = gKept.begin(); it != gKept.end();)
-      if (it->second->owner() == task) {
+      if (it->second->owner() == task &&
+          std::find(kept.begin(), kept.end(), it->first) == kept.end()) {
         gone.push_back(std::move(it->second));
         it = gKept.erase(it);
       } else {
@@ -991,6 +1024,18 @@ int DialogWindowSetAside(int32_t id) {
 
 void RefreshShownDialog(int32_t id) {
   if (t_running && t_running->id() == id) t_running->Refresh();
+}
+
+bool PaintDialogWindow(int32_t id) {
+  if (t_running && t_running->id() == id) {
+    t_running->Refresh();
+    return true;
+  }
+  std::lock_guard<std::mutex> guard(gKeptMu);
+  auto it = gKept.find(id);
+  if (it == gKept.end() || it->second->owner() != DezoMyPid()) return false;
+  it->second->Refresh();
+  return true;
 }
 
 }  // namespace host::dialogs

@@ -40,5 +40,8 @@ void RunControlCallback(int32_t id, const std::string& callback,
 
 // Draws the box again as it is now when the calling task shows it.
 void RefreshShownDialog(int32_t id);
+// Draws the box again as it is now when its window is shown by the calling
+// task (waiting in it or shown without a wait); false when it has none.
+bool PaintDialogWindow(int32_t id);
 
 }  // namespace host::dialogs

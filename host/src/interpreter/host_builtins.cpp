@@ -50,6 +50,7 @@ MoxFunction FindHostBuiltin(const std::string& key) {
                         host::dialogs::TreeBuiltins(),
                         host::dialogs::TableExtraBuiltins(),
                         host::dialogs::ControlBuiltins(),
+                        host::dialogs::ControlLayoutBuiltins(),
                         host::dialogs::ClipboardBuiltins()})
       for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
     return built;

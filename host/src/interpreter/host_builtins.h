@@ -81,6 +81,7 @@ std::span<const host::interp::HostBuiltin> DialogBoxBuiltins();
 std::span<const host::interp::HostBuiltin> TreeBuiltins();
 std::span<const host::interp::HostBuiltin> TableExtraBuiltins();
 std::span<const host::interp::HostBuiltin> ControlBuiltins();
+std::span<const host::interp::HostBuiltin> ControlLayoutBuiltins();
 std::span<const host::interp::HostBuiltin> ClipboardBuiltins();
 }  // namespace host::dialogs
 namespace host::mail {
