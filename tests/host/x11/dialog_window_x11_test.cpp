@@ -289,6 +289,23 @@ void DialogTask(int, char**) {
           Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("button"), Text(label), Text(label)}));
     gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
     WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "placed") {
+    // A hidden field, a field that keeps the focus, and a default button
+    // the macro chose; the box as wide as it asked.
+    MoxData box = Call("DB_CREATE_DIALOG@", {Text("Placed")});
+    const char* controls[][3] = {{"field", "f", "Hidden:"},
+                                 {"field", "g", "Name:"},
+                                 {"button", "ok", "OK"},
+                                 {"button", "go", "Go"}};
+    for (const auto& c : controls)
+      WqFreeData(Call("DB_CREATE_CTRL@", {WqCopyData(box), Text(c[0]), Text(c[1]), Text(c[2])}));
+    WqFreeData(Call("DB_CTRL_DISPLAY@", {WqCopyData(box), Text("f"), WqMakeIntData(0)}));
+    WqFreeData(Call("DB_CTRL_DEFAULT_BUTTON@", {WqCopyData(box), Text("go"), WqMakeIntData(1)}));
+    WqFreeData(Call("DB_WIDTH@", {WqCopyData(box), WqMakeIntData(600)}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    for (const char* read : {"DB_EXIT_CTRL@", "DB_EXIT_CODE@"})
+      gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box)});
+    WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
         WqMakeArray(0), 0,
@@ -944,6 +961,20 @@ TEST_F(DialogWindowTest, AButtonIsAsWideAsItsLabel) {
   Shot("dialog_wide_buttons");
   gwtest::PressKey(test_, XK_Escape);
   End(task);
+}
+
+// Return in the field presses the button the macro made the default; the
+// hidden field takes no focus, and the box opens as wide as the macro asked.
+TEST_F(DialogWindowTest, ReturnPressesTheDefaultTheMacroChose) {
+  const TaskId task = Show("placed");
+  ASSERT_NE(window_, 0u);
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(test_, window_, &a));
+  EXPECT_EQ(a.width, 600);
+  Shot("dialog_placed");
+  gwtest::PressKey(test_, XK_Return);
+  End(task);
+  EXPECT_EQ(gResult, "0 \"go\"|0 \"go\"|0 2");
 }
 
 // The first picture of the row is an X bitmap beside the resource, the
