@@ -4,14 +4,11 @@
 // a control of the wrong kind.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../../support/mox_test_modules.h"
-#include "../interpreter/interpreter_fixture.h"
+#include "dialog_folder_fixture.h"
 
 namespace {
 
@@ -20,33 +17,23 @@ struct Case {
   std::string result;
 };
 
-class ControlBuiltinsTest : public InterpreterTest {
+class ControlBuiltinsTest : public DialogFolderTest {
  protected:
   void SetUp() override {
-    InterpreterTest::SetUp();
-    // A folder of its own: tests of other processes write theirs at once.
-    char folder[] = "/tmp/gw-dialogs-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    folder_ = folder;
-    std::ofstream(folder_ + "/ctrls.dlg") << "title \"Controls\"\n"
-                                             "field f \"Name:\" \"abc123\"\n"
-                                             "field g \"Code:\"\n"
-                                             "noecho p \"Password:\" \"secret\"\n"
-                                             "editbox e \"Body:\"\n"
-                                             "scale s \"Zoom:\" 10 400 300\n"
-                                             "toggle t1 \"One\" 1\n"
-                                             "toggle t2 \"Two\" 1\n"
-                                             "toggle t3 \"Three\" 1\n"
-                                             "table tb \"Rows:\" \"A|B\"\n"
-                                             "label l \"Note\"\n"
-                                             "button ok \"OK\" default\n";
-    setenv("WQ_DIALOG_DIR", folder_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("WQ_DIALOG_DIR");
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-    InterpreterTest::TearDown();
+    DialogFolderTest::SetUp();
+    WriteDialog("ctrls",
+                "title \"Controls\"\n"
+                "field f \"Name:\" \"abc123\"\n"
+                "field g \"Code:\"\n"
+                "noecho p \"Password:\" \"secret\"\n"
+                "editbox e \"Body:\"\n"
+                "scale s \"Zoom:\" 10 400 300\n"
+                "toggle t1 \"One\" 1\n"
+                "toggle t2 \"Two\" 1\n"
+                "toggle t3 \"Three\" 1\n"
+                "table tb \"Rows:\" \"A|B\"\n"
+                "label l \"Note\"\n"
+                "button ok \"OK\" default\n");
   }
 
   void Expect(const std::vector<Case>& cases) {
@@ -64,7 +51,6 @@ class ControlBuiltinsTest : public InterpreterTest {
           << cases[k].steps;
   }
 
-  std::string folder_;
   gwtest::TestModules modules_;
 };
 

@@ -4,14 +4,11 @@
 // of a missing box or control and of values out of range.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../../support/mox_test_modules.h"
-#include "../interpreter/interpreter_fixture.h"
+#include "dialog_folder_fixture.h"
 
 namespace {
 
@@ -20,26 +17,17 @@ struct Case {
   std::string result;
 };
 
-class ControlLayoutBuiltinsTest : public InterpreterTest {
+class ControlLayoutBuiltinsTest : public DialogFolderTest {
  protected:
   void SetUp() override {
-    InterpreterTest::SetUp();
-    char folder[] = "/tmp/gw-layout-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    folder_ = folder;
-    std::ofstream(folder_ + "/places.dlg") << "title \"Places\"\n"
-                                              "field f \"Name:\" \"abc\"\n"
-                                              "list l \"Kind:\" \"a|b|c\"\n"
-                                              "button ok \"OK\" default\n"
-                                              "button go \"Go\"\n"
-                                              "button no \"Cancel\" cancel\n";
-    setenv("WQ_DIALOG_DIR", folder_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("WQ_DIALOG_DIR");
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-    InterpreterTest::TearDown();
+    DialogFolderTest::SetUp();
+    WriteDialog("places",
+                "title \"Places\"\n"
+                "field f \"Name:\" \"abc\"\n"
+                "list l \"Kind:\" \"a|b|c\"\n"
+                "button ok \"OK\" default\n"
+                "button go \"Go\"\n"
+                "button no \"Cancel\" cancel\n");
   }
 
   void Expect(const std::vector<Case>& cases) {
@@ -54,7 +42,6 @@ class ControlLayoutBuiltinsTest : public InterpreterTest {
           << cases[k].steps;
   }
 
-  std::string folder_;
   gwtest::TestModules modules_;
 };
 

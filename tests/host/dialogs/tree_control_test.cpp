@@ -4,15 +4,12 @@
 // and the selection on the nodes of the same titles.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../../support/mox_call_text.h"
 #include "../../support/mox_test_modules.h"
-#include "../interpreter/interpreter_fixture.h"
+#include "dialog_folder_fixture.h"
 #include "host/testing/dialogs_testing.h"
 
 namespace {
@@ -22,24 +19,14 @@ struct Case {
   std::string selections, value, rows;
 };
 
-class TreeControlTest : public InterpreterTest {
+class TreeControlTest : public DialogFolderTest {
  protected:
   void SetUp() override {
-    InterpreterTest::SetUp();
-    // A folder of its own: tests of other processes write theirs at once.
-    char folder[] = "/tmp/gw-dialogs-XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    folder_ = folder;
-    std::ofstream(folder_ + "/treebox.dlg") << "title \"Containers\"\n"
-                                               "tree t \"Containers:\"\n"
-                                               "button ok \"OK\" default\n";
-    setenv("WQ_DIALOG_DIR", folder_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("WQ_DIALOG_DIR");
-    std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
-    InterpreterTest::TearDown();
+    DialogFolderTest::SetUp();
+    WriteDialog("treebox",
+                "title \"Containers\"\n"
+                "tree t \"Containers:\"\n"
+                "button ok \"OK\" default\n");
   }
 
   // In tray; Cabinet (open) with Work and Home (closed, with Bills);
@@ -86,7 +73,6 @@ class TreeControlTest : public InterpreterTest {
     }
   }
 
-  std::string folder_;
   gwtest::TestModules modules_;
 };
 
