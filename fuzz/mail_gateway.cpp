@@ -1,6 +1,6 @@
 // The gateway's readers of outside input: a request frame's value, a stored
-// message file, a users file, an automatic-action file and a designates
-// file. The first byte chooses the reader.
+// message file, a users file, an automatic-action file, a designates file
+// and a directory file. The first byte chooses the reader.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 5) {
+  switch (data[0] % 6) {
     case 0: {
       mailwire::Value v;
       std::string reason;
@@ -45,6 +45,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (once.fields.size() != 9 || once.fields != twice.fields || once.names != twice.names ||
           once.conditions != twice.conditions || once.text != twice.text)
         __builtin_trap();
+      break;
+    }
+    case 5: {
+      // Written back, the entries read the same again.
+      const std::vector<omgateway::DirectoryEntry> entries = omgateway::ParseDirectory(text);
+      std::string again;
+      if (omgateway::FormatDirectory(entries, &again)) {
+        const std::vector<omgateway::DirectoryEntry> back = omgateway::ParseDirectory(again);
+        if (back.size() != entries.size()) __builtin_trap();
+        for (size_t k = 0; k < back.size(); ++k) {
+          if (back[k].name != entries[k].name || back[k].type != entries[k].type ||
+              back[k].compact != entries[k].compact ||
+              back[k].attributes.size() != entries[k].attributes.size())
+            __builtin_trap();
+          for (size_t a = 0; a < back[k].attributes.size(); ++a)
+            if (back[k].attributes[a].name != entries[k].attributes[a].name ||
+                back[k].attributes[a].value != entries[k].attributes[a].value)
+              __builtin_trap();
+        }
+      }
       break;
     }
     default: {

@@ -378,3 +378,92 @@ TEST_F(GatewayServicesTest, TheDirectoryChangesOnlyWithItsPassword) {
 }
 
 }  // namespace
+
+namespace {
+
+// A directory entry's attributes as "NAME=VALUE" texts, as a search gives them.
+std::vector<std::string> AttributesOf(const Value& search, const std::string& name) {
+  std::vector<std::string> out;
+  for (const Value& e : search.At(1).items)
+    if (e.At(0).AsText() == name)
+      for (const Value& a : e.At(3).items) out.push_back(a.At(0).AsText() + "=" + a.At(1).AsText());
+  return out;
+}
+
+Value Attrs(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+  Value a = Value::Array();
+  for (const auto& [name, value] : pairs) a.items.push_back(Value::Array({T(name), T(value)}));
+  return a;
+}
+
+TEST_F(GatewayServicesTest, PreferenceAttributesAreReadAndChangedAsTheDirectoryIs) {
+  // The committed store: ben prefers the sheet's own format.
+  EXPECT_EQ(AttributesOf(anna_.Ask(Op::kSearchDirectory, {T("")}), "ben"),
+            std::vector<std::string>{"MORVEX_SS_PREF=Morvex Spreadsheet"});
+  EXPECT_TRUE(AttributesOf(anna_.Ask(Op::kSearchDirectory, {T("")}), "anna").empty());
+
+  omgateway::MailStore store;
+  std::string reason;
+  ASSERT_TRUE(omgateway::MailStore::Open(stores_.store(), &store, &reason));
+  ASSERT_TRUE(store.SetDirectoryHash(omgateway::HashPassword(kDirectoryPassword)));
+  const std::string compact = "SN=Bauer/GN=Benedikt/ORG=Elsewhere/CTRY=AT";
+  auto modify = [&](const std::string& name, const std::string& type, const std::string& password,
+                    Value attrs) {
+    return TextOf(anna_.Ask(Op::kModifyDirectory, {T("modify"), T(name), T(type), T(compact),
+                                                   T(password), std::move(attrs)}));
+  };
+  auto benedikt = [&] {
+    return AttributesOf(anna_.Ask(Op::kSearchDirectory, {T("benedikt")}), "benedikt");
+  };
+  // Set; then one removed by an empty value, the other kept; a change that
+  // names none keeps them all.
+  EXPECT_EQ(modify("benedikt", "external", kDirectoryPassword,
+                   Attrs({{"MORVEX_WP_PREF", "Word\tDocument"},
+                          {"MORVEX_SS_PREF", "Morvex Spreadsheet"}})),
+            "Directory Modified");
+  EXPECT_EQ(benedikt(), (std::vector<std::string>{"MORVEX_WP_PREF=Word Document",
+                                                  "MORVEX_SS_PREF=Morvex Spreadsheet"}));
+  EXPECT_EQ(modify("benedikt", "external", kDirectoryPassword, Attrs({{"MORVEX_WP_PREF", ""}})),
+            "Directory Modified");
+  EXPECT_EQ(modify("benedikt", "external", kDirectoryPassword, Value()), "Directory Modified");
+  EXPECT_EQ(benedikt(), std::vector<std::string>{"MORVEX_SS_PREF=Morvex Spreadsheet"});
+  EXPECT_NE(ReadStoreFile("directory")
+                .find("benedikt\texternal\t" + compact + "\tMORVEX_SS_PREF=Morvex Spreadsheet\n"),
+            std::string::npos)
+      << ReadStoreFile("directory");
+
+  // Refused as any other change of the directory, and an attribute that is
+  // not a preference; the directory stays as it was.
+  const std::string before = ReadStoreFile("directory");
+  const char* kRefused = "Error: No access permission to modify directory";
+  const struct {
+    const char* name;
+    const char* type;
+    const char* password;
+    Value attrs;
+    const char* text;
+  } refused[] = {
+      {"ben", "user", kDirectoryPassword, Attrs({{"MORVEX_SS_PREF", ""}}), kRefused},
+      {"benedikt", "external", "wrong", Attrs({{"MORVEX_GR_PREF", "Picture"}}), kRefused},
+      {"benedikt", "external", kDirectoryPassword, Attrs({{"PASSWD", "x"}}),
+       "Illegal directory attribute: PASSWD"},
+  };
+  for (const auto& c : refused)
+    EXPECT_EQ(modify(c.name, c.type, c.password, c.attrs), c.text) << c.name;
+  EXPECT_EQ(ReadStoreFile("directory"), before);
+
+  // A designate without the directory right is refused too, even with the
+  // password.
+  ASSERT_EQ(StatusOf(ben_.Ask(Op::kAddDesignate,
+                              {Designate("anna", 0, "", {1, 1, 1, 1, 1, 1, 1, 1, 0, 1})})),
+            0);
+  Session designate(stores_.root(), &now_);
+  ASSERT_EQ(StatusOf(designate.DesignateLogin("ben", "anna", gwtest::kAnnaPassword)), 0);
+  EXPECT_EQ(TextOf(designate.Ask(Op::kModifyDirectory,
+                                 {T("modify"), T("benedikt"), T("external"), T(compact),
+                                  T(kDirectoryPassword), Attrs({{"MORVEX_DD_PREF", "Data"}})})),
+            kRefused);
+  EXPECT_EQ(ReadStoreFile("directory"), before);
+}
+
+}  // namespace

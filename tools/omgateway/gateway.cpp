@@ -308,9 +308,13 @@ Value Gateway::Handle(const Value& r) {
       Value list = Value::Array();
       for (const DirectoryEntry& e : store_.Directory())
         if (key.empty() || Lower(e.name).find(key) != std::string::npos ||
-            Lower(e.compact).find(key) != std::string::npos)
-          list.items.push_back(
-              Value::Array({Value::Text(e.name), Value::Text(e.type), Value::Text(e.compact)}));
+            Lower(e.compact).find(key) != std::string::npos) {
+          Value attributes = Value::Array();
+          for (const DirectoryAttribute& a : e.attributes)
+            attributes.items.push_back(Value::Array({Value::Text(a.name), Value::Text(a.value)}));
+          list.items.push_back(Value::Array({Value::Text(e.name), Value::Text(e.type),
+                                             Value::Text(e.compact), std::move(attributes)}));
+        }
       return Ok(std::move(list));
     }
     case Op::kCreateFolder:
@@ -928,11 +932,39 @@ Value Gateway::AutoAction(const Value& r) {
              : Fail(Status::kStoreFailed, "Unable to store configuration data");
 }
 
-// [MODIFY-DIR, key, action, name, type, compact name, directory password]:
-// "add", "modify" or "delete" an entry of the directory file. The password
-// is checked against the store's directory password hash and kept nowhere;
-// a store without one lets nobody change its directory, and the entries
-// that stand for the store's users are never changed this way.
+// The attributes of a directory change, [[name, value]...] (null: none),
+// set on the entry's: a value "" removes its attribute. Only the preference
+// attributes may be set; false with the reply otherwise.
+namespace {
+bool SetAttributes(const Value& given, std::vector<DirectoryAttribute>* attributes,
+                   Value* failure) {
+  for (const Value& item : given.items) {
+    const std::string name = item.At(0).AsText(), value = OneLine(item.At(1).AsText());
+    if (std::none_of(std::begin(kPreferenceAttributes), std::end(kPreferenceAttributes),
+                     [&](const char* known) { return name == known; })) {
+      *failure = Fail(Status::kBadRequest, "Illegal directory attribute: " + name);
+      return false;
+    }
+    auto it = std::find_if(attributes->begin(), attributes->end(),
+                           [&](const DirectoryAttribute& a) { return a.name == name; });
+    if (value.empty()) {
+      if (it != attributes->end()) attributes->erase(it);
+    } else if (it != attributes->end()) {
+      it->value = value;
+    } else {
+      attributes->push_back({name, value});
+    }
+  }
+  return true;
+}
+}  // namespace
+
+// [MODIFY-DIR, key, action, name, type, compact name, directory password,
+// attributes]: "add", "modify" or "delete" an entry of the directory file;
+// a modify keeps the attributes it does not name. The password is checked
+// against the store's directory password hash and kept nowhere; a store
+// without one lets nobody change its directory, and the entries that stand
+// for the store's users are never changed this way.
 Value Gateway::ModifyDirectory(const Value& r) {
   const std::string action = r.At(2).AsText(), name = r.At(3).AsText(), type = r.At(4).AsText(),
                     compact = r.At(5).AsText(), password = r.At(6).AsText();
@@ -947,15 +979,21 @@ Value Gateway::ModifyDirectory(const Value& r) {
   std::vector<DirectoryEntry> entries = store_.DirectoryFile();
   auto it = std::find_if(entries.begin(), entries.end(),
                          [&](const DirectoryEntry& e) { return Lower(e.name) == Lower(name); });
+  Value failure;
   if (action == "add") {
     if (it != entries.end()) return Fail(Status::kExists, "Name is not unique: " + name);
-    entries.push_back({name, type, OneLine(compact)});
+    DirectoryEntry added{name, type, OneLine(compact), {}};
+    if (!SetAttributes(r.At(7), &added.attributes, &failure)) return failure;
+    entries.push_back(std::move(added));
   } else if (action == "modify" || action == "delete") {
     if (it == entries.end()) return Fail(Status::kRecipientNotFound, "No match found in directory");
-    if (action == "modify")
-      *it = {it->name, type, OneLine(compact)};
-    else
+    if (action == "modify") {
+      DirectoryEntry changed{it->name, type, OneLine(compact), it->attributes};
+      if (!SetAttributes(r.At(7), &changed.attributes, &failure)) return failure;
+      *it = std::move(changed);
+    } else {
       entries.erase(it);
+    }
   } else {
     return Fail(Status::kBadRequest, "Unknown directory action: " + action);
   }

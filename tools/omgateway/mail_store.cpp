@@ -233,31 +233,14 @@ std::vector<DirectoryEntry> MailStore::Directory() const {
 }
 
 std::vector<DirectoryEntry> MailStore::DirectoryFile() const {
-  std::vector<DirectoryEntry> out;
   std::string text;
-  if (!ReadFile(root_ + "/directory", &text)) return out;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    DirectoryEntry e;
-    std::istringstream fields(line);
-    std::getline(fields, e.name, '\t');
-    std::getline(fields, e.type, '\t');
-    std::getline(fields, e.compact);
-    if (!e.name.empty()) out.push_back(std::move(e));
-  }
-  return out;
+  if (!ReadFile(root_ + "/directory", &text)) return {};
+  return ParseDirectory(text);
 }
 
 bool MailStore::WriteDirectoryFile(const std::vector<DirectoryEntry>& entries) {
   std::string text;
-  for (const DirectoryEntry& e : entries) {
-    for (const std::string* field : {&e.name, &e.type, &e.compact})
-      if (field->find_first_of("\t\n\r") != std::string::npos) return false;
-    text += e.name + "\t" + e.type + "\t" + e.compact + "\n";
-  }
-  return WriteFileAtomic(root_ + "/directory", text);
+  return FormatDirectory(entries, &text) && WriteFileAtomic(root_ + "/directory", text);
 }
 
 std::string MailStore::DirectoryHash() const {
@@ -584,6 +567,53 @@ bool MailStore::DeleteConfig(const std::string& user, const std::string& name) {
   const UserRecord* u = FindUser(user);
   std::error_code ec;
   return u && SafeComponent(name) && fs::remove(root_ + "/mail/" + u->name + "/config/" + name, ec);
+}
+
+std::vector<DirectoryEntry> ParseDirectory(const std::string& text) {
+  std::vector<DirectoryEntry> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    DirectoryEntry e;
+    std::istringstream fields(line);
+    std::getline(fields, e.name, '\t');
+    std::getline(fields, e.type, '\t');
+    std::getline(fields, e.compact, '\t');
+    // Further fields are attributes, "NAME=VALUE"; a field without a name is
+    // no attribute.
+    std::string field;
+    while (std::getline(fields, field, '\t')) {
+      const size_t eq = field.find('=');
+      if (eq != std::string::npos && eq > 0)
+        e.attributes.push_back({field.substr(0, eq), field.substr(eq + 1)});
+    }
+    if (!e.name.empty()) out.push_back(std::move(e));
+  }
+  return out;
+}
+
+bool FormatDirectory(const std::vector<DirectoryEntry>& entries, std::string* text) {
+  auto oneField = [](const std::string& field) {
+    return field.find_first_of("\t\n\r") == std::string::npos;
+  };
+  std::string out;
+  for (const DirectoryEntry& e : entries) {
+    if (e.name.empty() || e.name[0] == '#') return false;
+    for (const std::string* field : {&e.name, &e.type, &e.compact})
+      if (!oneField(*field)) return false;
+    out += e.name + "\t" + e.type + "\t" + e.compact;
+    for (const DirectoryAttribute& a : e.attributes) {
+      if (a.name.empty() || a.name.find('=') != std::string::npos || !oneField(a.name) ||
+          !oneField(a.value))
+        return false;
+      out += "\t" + a.name + "=" + a.value;
+    }
+    out += "\n";
+  }
+  *text = std::move(out);
+  return true;
 }
 
 }  // namespace omgateway

@@ -19,11 +19,23 @@ struct UserRecord {
   std::string fullName;
 };
 
+// A directory attribute of an entry ("MORVEX_SS_PREF" ...) and its value.
+struct DirectoryAttribute {
+  std::string name;
+  std::string value;
+};
+
 struct DirectoryEntry {
   std::string name;
-  std::string type;     // "user", "list" or "external"
-  std::string compact;  // the compact name, "SN=.../GN=..."
+  std::string type;                            // "user", "list" or "external"
+  std::string compact;                         // the compact name, "SN=.../GN=..."
+  std::vector<DirectoryAttribute> attributes;  // in the file's order
 };
+
+// The attributes a directory change may set: a recipient's preferred
+// document format for the word processor, graphics, spreadsheet and data.
+inline const char* const kPreferenceAttributes[] = {"MORVEX_WP_PREF", "MORVEX_GR_PREF",
+                                                    "MORVEX_SS_PREF", "MORVEX_DD_PREF"};
 
 // A designate of a user: another user of the store, or a pseudo designate
 // (a name of its own with a password), allowed to work in the user's mail
@@ -144,6 +156,11 @@ bool SafeComponent(const std::string& name);
 // list; false when a name, date or hash would not stay on its line.
 std::vector<Designate> ParseDesignates(const std::string& text);
 [[nodiscard]] bool FormatDesignates(const std::vector<Designate>& list, std::string* text);
+// A directory file's entries (comment lines and lines without a name
+// dropped), and the text of entries; false when a field would not stay in
+// its place.
+std::vector<DirectoryEntry> ParseDirectory(const std::string& text);
+[[nodiscard]] bool FormatDirectory(const std::vector<DirectoryEntry>& entries, std::string* text);
 // The users file's text, and its records read back (damaged lines dropped).
 std::string FormatUsers(const std::vector<UserRecord>& users);
 std::vector<UserRecord> ParseUsers(const std::string& text);
