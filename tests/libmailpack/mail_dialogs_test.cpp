@@ -3,7 +3,8 @@
 // and boards renamed, designates added, shown, changed and removed, the
 // auto-forward and auto-reply boxes, deferred messages changed and held
 // back, the attributes box and the three date boxes, the acknowledgement
-// views, list checks and name expansions.
+// views, list checks and name expansions, recipient preferences and the
+// formats a send takes from them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
+#include "mail_store.h"
 #include "mail_store_fixture.h"
+#include "passwords.h"
 
 namespace {
 
@@ -76,6 +79,13 @@ class MailDialogsTest : public ::testing::Test {
     std::vector<std::string> out;
     for (const auto& d : hosttest::ShownDialogs())
       if (d.kind == "error")
+        for (const std::string& t : d.texts) out.push_back(t);
+    return out;
+  }
+  static std::vector<std::string> StatusLines() {
+    std::vector<std::string> out;
+    for (const auto& d : hosttest::ShownDialogs())
+      if (d.kind == "status")
         for (const std::string& t : d.texts) out.push_back(t);
     return out;
   }
@@ -195,6 +205,28 @@ TEST_F(MailDialogsTest, DesignatesAreAddedShownChangedAndRemoved) {
   Answers({{{{"designates", "0"}}, "delete"}, {{}, "close"}});
   EXPECT_EQ(Call("OM_DESIGNATES_DLG@"), "0 0");
   EXPECT_EQ(Call("UAL_LIST_DESIGNATES$"), "0 []");
+}
+
+// In another "omDateFmt" the designates box shows its dates in that form,
+// so that Show then Change keeps them untyped; a year that two digits would
+// not give back keeps its four, a time that is not midnight shows.
+TEST_F(MailDialogsTest, TheDesignatesBoxShowsItsDatesInTheUsersForm) {
+  hosttest::SetPreferenceByName("omDateFmt", "DD.MM.YY");
+  LogIn("anna", gwtest::kAnnaPassword);
+  Answers({
+      {{{"name", "ben"}, {"start", "02.01.26"}, {"end", "31.12.2075 18:30"}}, "add"},
+      {{{"designates", "0"}}, "show"},
+      {{{"outtray", "1"}}, "change"},
+      {{{"designates", "0"}}, "show"},
+      {{{"start", "2026-01-03"}}, "change"},
+      kSeen,
+      {{}, "close"},
+  });
+  EXPECT_EQ(Call("OM_DESIGNATES_DLG@"), "0 1");
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Illegal Date Format: 2026-01-03"});
+  EXPECT_EQ(Call("UAL_LIST_DESIGNATES$"),
+            "0 [[\"ben\", 0, \"2026-01-02 00:00:00\", \"2075-12-31 18:30:00\", 0, 1, 0, 0, 0, 0, "
+            "0, 0, 0, 0, null]]");
 }
 
 TEST_F(MailDialogsTest, TheAutomaticActionsAreSetUpInTheirBoxes) {
@@ -383,6 +415,106 @@ TEST_F(MailDialogsTest, ListChecksAndExpansionsAreShownInAView) {
   Answers({{{}, "close"}});
   EXPECT_EQ(Call("OM_EXPAND_RECIP_DLG@", {S("team")}), "0 [\"anna\", \"ben\"]");
   EXPECT_EQ(Boxes().back().title, "Expand Name");
+}
+
+constexpr char kDirectoryPassword[] = "dir2026";
+
+// Recipient preferences come from the directory entry's attributes; the box
+// offers the format lists' choices and writes a change with the directory
+// password, refused as any change of the directory is.
+TEST_F(MailDialogsTest, TheRecipientPreferencesBoxShowsAndChangesTheDirectorysFormats) {
+  omgateway::MailStore store;
+  std::string reason;
+  ASSERT_TRUE(omgateway::MailStore::Open(stores_.store(), &store, &reason));
+  ASSERT_TRUE(store.SetDirectoryHash(omgateway::HashPassword(kDirectoryPassword)));
+  LogIn("anna", gwtest::kAnnaPassword);
+  const std::string ben =
+      "0 [\"ben\", \"\", \"\", \"Morvex Spreadsheet\", \"\", \"\", \"\", "
+      "\"mail_convert_documents$\", \"\", 0, null, null, null, null]";
+  EXPECT_EQ(Call("OM_RECIPIENT_PREFS_FROM_DIR$", {S("BEN")}), ben);
+
+  // A word processor format from its list, the sheet's own from the list
+  // this system fills; a format nothing here writes has no macro.
+  Call("SET_SYSTEM_VAR@", {S("om_wp_doc_flavors$"), A({S("Word Document")})});
+  Answers({{{{"wp", "1"}, {"ss", "1"}}, "ok"}, {{{"password", kDirectoryPassword}}, "ok"}});
+  const std::string changed =
+      "0 [\"benedikt\", \"Word Document\", \"\", \"Morvex Spreadsheet\", \"\", \"\", "
+      "\"\", \"mail_convert_documents$\", \"\", 0, null, null, null, null]";
+  EXPECT_EQ(Call("OM_RECIPIENT_PREFS_DLG@", {S("benedikt")}), changed);
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(Boxes()[0].title, "Recipient Preferences");
+  EXPECT_EQ(Boxes()[0].texts,
+            (std::vector<std::string>{"benedikt", "Morvexware WP preference", "None",
+                                      "Word Document", "Morvexware GR preference", "None",
+                                      "Morvexware SS preference", "None", "Morvex Spreadsheet",
+                                      "Morvexware DD preference", "None", "OK", "Cancel"}));
+  EXPECT_EQ(Boxes()[1].title, "OpenMail Directory Password");
+  const std::string directory = ReadFile(stores_.store() + "/directory");
+  EXPECT_NE(directory.find("\tMORVEX_WP_PREF=Word Document\tMORVEX_SS_PREF=Morvex Spreadsheet\n"),
+            std::string::npos)
+      << directory;
+  EXPECT_EQ(directory.find(kDirectoryPassword), std::string::npos);
+
+  // Shown again, the box starts from the directory: OK without a change asks
+  // for no password. The name typed when none is given.
+  hosttest::ClearShownDialogs();
+  Answers({{{{"value", "Benedikt"}}, "ok"}, {{}, "ok"}});
+  EXPECT_EQ(Call("OM_RECIPIENT_PREFS_DLG@"), changed);
+  EXPECT_EQ(Boxes().size(), 2u);
+
+  // A store user's entry is not changed this way: the refusal is shown, the
+  // box comes again, and Cancel gives the record as it was.
+  hosttest::ClearShownDialogs();
+  Answers(
+      {{{{"ss", "0"}}, "ok"}, {{{"password", kDirectoryPassword}}, "ok"}, kSeen, {{}, "cancel"}});
+  EXPECT_EQ(Call("OM_RECIPIENT_PREFS_DLG@", {S("ben")}), ben);
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Error: directory modify returned: Error: No "
+                                                   "access permission to modify directory"});
+  EXPECT_EQ(Call("OM_RECIPIENT_PREFS_FROM_DIR$", {S("ben")}), ben);
+
+  hosttest::ClearShownDialogs();
+  Answers({kSeen});
+  EXPECT_EQ(Call("OM_RECIPIENT_PREFS_DLG@", {S("zed")}), "0 null");
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"No match found in directory"});
+}
+
+// At send each recipient's preference (a list's members', the message's own
+// for a recipient without one) is the format its kind of attachment is
+// converted to; one this system does not write is noted once, and a file of
+// no kind takes no preference.
+TEST_F(MailDialogsTest, ASendConvertsAttachmentsToTheRecipientsFormats) {
+  const std::string sheet = stores_.root() + "/budget.ms", text = stores_.root() + "/notes.txt";
+  std::filesystem::copy_file(std::string(GW_SOURCE_DIR) + "/examples/budget.ms", sheet);
+  std::ofstream(text) << "plain";
+  LogIn("anna", gwtest::kAnnaPassword);
+  auto send = [&](MoxData to, const std::string& ssPref) {
+    hosttest::ClearShownDialogs();
+    MoxData msg = WqWriteArray(WqMakeArray(12), 0, to);
+    msg = WqWriteArray(msg, 6, A({S(sheet), S(text)}));
+    if (!ssPref.empty()) msg = WqWriteArray(msg, 10, S(ssPref));
+    MoxData attrs = 0;
+    EXPECT_EQ(MoxCallByName("OM_GET_DEFAULT_MSG_ATTRS$", &attrs, 0), 0);
+    attrs = WqWriteArray(attrs, 11, S("Budget"));
+    const std::string r = Call("OM_SEND_MESSAGE@", {msg, attrs, S("Figures.")});
+    EXPECT_EQ(r.rfind("0 \"", 0), 0u) << r;
+    std::vector<std::string> notes;
+    for (const std::string& line : StatusLines())
+      if (line.find(" is attached as it is") != std::string::npos) notes.push_back(line);
+    return notes;
+  };
+  auto note = [](const char* format) {
+    return std::string("budget.ms is attached as it is: it cannot be converted to ") + format;
+  };
+  // ben prefers the sheet's own format: nothing to note.
+  EXPECT_EQ(send(A({S("ben")}), ""), std::vector<std::string>{});
+  const std::string path = stores_.store() + "/directory";
+  std::string directory = ReadFile(path);
+  const size_t at = directory.find("Morvex Spreadsheet");
+  ASSERT_NE(at, std::string::npos);
+  std::ofstream(path, std::ios::trunc) << directory.replace(at, 18, "Lotus 1-2-3");
+  EXPECT_EQ(send(A({S("team"), S("ben")}), ""), std::vector<std::string>{note("Lotus 1-2-3")});
+  EXPECT_EQ(send(A({S("team")}), "Word Document"),
+            (std::vector<std::string>{note("Word Document"), note("Lotus 1-2-3")}));
 }
 
 }  // namespace
