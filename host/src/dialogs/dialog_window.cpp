@@ -21,6 +21,15 @@
 // A box shown without waiting (DB_DISPLAY_ONLY@) keeps its window the same
 // way and is repainted while its task waits in another box.
 //
+// The kept window of an ownerless box (DB_OWNERLESS@) outlives its task: when
+// the task ends, a task of the host's own takes the window over and serves
+// it as the box's loop would, so it repaints and its controls work. With no
+// macro left to act on how it ended, a button, Return, Escape or the window
+// manager's close takes the window down (the box stays for DB_CLOSE@ and
+// for reading its values); a change that would end a display and a menu
+// item, whose macro the box's own loop would run, end nothing. DB_CLOSE@
+// from any task takes the window down too.
+//
 // A menu bar opens by a click on a title or by F10 and has the keyboard
 // while a menu is open; an item chosen ends the display with its macro as
 // the exit. A box of variable size tells its resize macro the size the user
@@ -35,6 +44,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -115,6 +125,36 @@ class Window_ {
   ::Window window() const { return w_; }
   const std::string& how() const { return how_; }
   const std::vector<std::string>& menuChoice() const { return menuChoice_; }
+
+  // The keeper task of an ownerless box takes the window over from the task
+  // that ended: the window's events go to it, and pokes for the box too.
+  void Adopt(TaskId keeper) {
+    ClosePopup();
+    drag_.slot = -1;
+    registered_ = false;  // the ended task's registration went with it
+    owner_ = keeper;
+    kept_ = true;
+    host::HandPlainWindowTo(w_, keeper);
+    WithDialog(id_, [&](Dialog& box) { box.owner = keeper; });
+  }
+
+  // The keeper's loop: the window goes on as the box until a button,
+  // Return, Escape, the window manager's close or DB_CLOSE@ ends it; how
+  // it ended is the box's, as a display's end is.
+  void Serve() {
+    Refresh();  // an Expose may have gone to the task that ended
+    for (;;) {
+      std::string exit;
+      const bool ended = Run(&exit);
+      if (ended && (how_ == "change" || how_ == "menu")) continue;
+      WithDialog(id_, [&](Dialog& box) {
+        box.exitHow = how_.empty() ? (ended ? "button" : "escape") : how_;
+        box.exitControl = ended ? exit : "";
+        box.cancelled = !ended;
+      });
+      return;
+    }
+  }
 
   bool Open() {
     auto box = CopyOfDialog(id_);
@@ -205,13 +245,14 @@ class Window_ {
     changed_.clear();
     menuChoice_.clear();
     menu_ = MenuState{};
-    if (runs_++ > 0) {
+    if (runs_++ > 0 && !kept_) {
       XRaiseWindow(d_, w_);
       XSetInputFocus(d_, w_, RevertToParent, CurrentTime);
       Sync();
       Paint();
     }
-    if (box_.acceptPokes && !registered_) registered_ = TmRegisterDialog(SheetWindow()) == 0;
+    if (box_.acceptPokes && !registered_ && !kept_)
+      registered_ = TmRegisterDialog(SheetWindow()) == 0;
     Running running(this);
     for (;;) {
       void* data = nullptr;
@@ -890,6 +931,7 @@ class Window_ {
     int fromX = 0, width = 0;
   } drag_;
   bool registered_ = false;
+  bool kept_ = false;  // served by the keeper task of an ownerless box
   MenuState menu_;
   std::string how_;
   std::vector<std::string> menuChoice_;
@@ -908,27 +950,55 @@ std::unique_ptr<Window_> TakeKept(int32_t id) {
   return w;
 }
 
-void DropTaskWindows(TaskId task) {
-  // A box no task owns keeps its window until it is closed.
-  std::vector<int32_t> ids;
+// The windows of ownerless boxes whose task ended, by box id: the keeper
+// task serving each, and the window until the keeper takes it.
+struct Keeper {
+  TaskId task = 0;
+  std::unique_ptr<Window_> window;
+};
+std::mutex gKeepersMu;
+std::map<int32_t, Keeper> gKeepers;
+
+void KeeperMain(int argc, char** argv) {
+  if (argc < 2) return;
+  const int32_t id = std::atoi(argv[1]);
+  std::unique_ptr<Window_> window;
   {
-    std::lock_guard<std::mutex> guard(gKeptMu);
-    for (const auto& [id, kept] : gKept) ids.push_back(id);
+    std::lock_guard<std::mutex> guard(gKeepersMu);
+    if (auto it = gKeepers.find(id); it != gKeepers.end()) window = std::move(it->second.window);
   }
-  std::vector<int32_t> kept;
-  for (int32_t id : ids)
-    if (auto box = CopyOfDialog(id); box && box->ownerless) kept.push_back(id);
-  std::vector<std::unique_ptr<Window_>> gone;
+  if (window) window->Serve();
+  {
+    std::lock_guard<std::mutex> guard(gKeepersMu);
+    if (auto it = gKeepers.find(id); it != gKeepers.end() && it->second.task == DezoMyPid())
+      gKeepers.erase(it);
+  }
+}
+
+// Runs before the X layer takes the task's windows down: the windows of its
+// ownerless boxes go to keeper tasks, the others with the task.
+void DropTaskWindows(TaskId task) {
+  std::vector<std::pair<int32_t, std::unique_ptr<Window_>>> mine;
   {
     std::lock_guard<std::mutex> guard(gKeptMu);
     for (auto it = gKept.begin(); it != gKept.end();)
-      if (it->second->owner() == task &&
-          std::find(kept.begin(), kept.end(), it->first) == kept.end()) {
-        gone.push_back(std::move(it->second));
+      if (it->second->owner() == task) {
+        mine.emplace_back(it->first, std::move(it->second));
         it = gKept.erase(it);
       } else {
         ++it;
       }
+  }
+  for (auto& [id, window] : mine) {
+    auto box = CopyOfDialog(id);
+    if (!box || !box->ownerless) continue;
+    const std::string number = std::to_string(id);
+    const char* argv[] = {"ownerless-box", number.c_str(), nullptr};
+    const TaskId keeper = WqStartTask("ownerless-box", &KeeperMain, 2, argv, 0);
+    if (keeper == 0) continue;  // nothing can serve it: it goes with the task
+    window->Adopt(keeper);
+    std::lock_guard<std::mutex> guard(gKeepersMu);
+    gKeepers[id] = Keeper{keeper, std::move(window)};
   }
 }
 
@@ -946,7 +1016,7 @@ void RefreshRunning() {
 
 struct Registration {
   Registration() {
-    host::RegisterTaskEndHook(&DropTaskWindows);
+    host::RegisterEarlyTaskEndHook(&DropTaskWindows);
     host::SetMessageMacroDoneHook(&RefreshRunning);
   }
 } gRegistration;
@@ -994,7 +1064,25 @@ bool ShowDialogWindowOnly(int32_t id) {
   return true;
 }
 
-void CloseDialogWindow(int32_t id) { TakeKept(id).reset(); }
+void CloseDialogWindow(int32_t id) {
+  TakeKept(id).reset();
+  // An ownerless box's keeper: its window goes now when the keeper has not
+  // taken it yet, else the keeper's loop ends and takes it down.
+  std::unique_ptr<Window_> waiting;
+  {
+    std::lock_guard<std::mutex> guard(gKeepersMu);
+    auto it = gKeepers.find(id);
+    if (it == gKeepers.end()) return;
+    if (it->second.window) {
+      waiting = std::move(it->second.window);
+      gKeepers.erase(it);
+    } else {
+      const int32_t uid = DezoUIDPid(it->second.task);
+      WqSendMes(it->second.task, &uid, sizeof uid, WQ_MSG_TASK_END);
+    }
+  }
+  waiting.reset();
+}
 
 unsigned long DialogXWindow(int32_t id) {
   std::lock_guard<std::mutex> guard(gLiveMu);

@@ -13,4 +13,9 @@ TaskId OwnerOfHostWindow(int16_t window);
 // 0 when the task has no host window.
 int16_t FirstHostWindowOf(TaskId task);
 
+// Hands a plain window a task made (WqCrtWindow) to another task: its
+// events go there from now on, and it goes when that task ends, not when
+// its maker does. False when it is no plain window of the host's.
+bool HandPlainWindowTo(unsigned long window, TaskId task);
+
 }  // namespace host

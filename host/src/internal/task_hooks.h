@@ -11,6 +11,10 @@ using TaskEndHook = void (*)(TaskId task);
 // Registers a hook run (in registration order) after a task's entry returns
 // or the task calls THIMexit, before its id is reused.
 void RegisterTaskEndHook(TaskEndHook hook);
+// The same for a hook that runs before every ordinary one (in registration
+// order among its kind): one that hands a window on to another task before
+// the X layer takes the ending task's windows down.
+void RegisterEarlyTaskEndHook(TaskEndHook hook);
 
 // Runs every registered hook for the task. Called by the task runtime.
 void RunTaskEndHooks(TaskId task);

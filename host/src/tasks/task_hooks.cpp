@@ -1,9 +1,11 @@
 // Task-end hooks: other host families register functions that release what a
-// task owns; the runtime runs them, in registration order, on the ending
-// task's thread while it still holds the baton and before its id is free.
+// task owns; the runtime runs them, the early ones first and each kind in
+// registration order, on the ending task's thread while it still holds the
+// baton and before its id is free.
 // A hook that throws is traced and the others still run.
 #include "../internal/task_hooks.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <mutex>
@@ -17,6 +19,7 @@ namespace {
 struct HookList {
   std::mutex mu;
   std::vector<TaskEndHook> hooks;
+  size_t early = 0;  // the first hooks, run before the others
 };
 
 // Built on first use: hooks are registered from other files' static
@@ -33,6 +36,13 @@ void RegisterTaskEndHook(TaskEndHook hook) {
   HookList& list = Hooks();
   std::lock_guard<std::mutex> guard(list.mu);
   list.hooks.push_back(hook);
+}
+
+void RegisterEarlyTaskEndHook(TaskEndHook hook) {
+  if (!hook) return;
+  HookList& list = Hooks();
+  std::lock_guard<std::mutex> guard(list.mu);
+  list.hooks.insert(list.hooks.begin() + static_cast<std::ptrdiff_t>(list.early++), hook);
 }
 
 void RunTaskEndHooks(TaskId task) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "../internal/host_windows.h"
 #include "host/tasks.h"
 #include "host/x11.h"
 #include "x_layer.h"
@@ -35,6 +36,17 @@ bool InsideLocked(Window w, Window ancestor) {
 
 }  // namespace
 }  // namespace host::x11
+
+bool host::HandPlainWindowTo(unsigned long window, TaskId task) {
+  using namespace host::x11;
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  auto it = layer.owners.find(window);
+  if (it == layer.owners.end() || it->second.widget || it->second.role != WinRole::kTaskWindow)
+    return false;
+  it->second.task = task;
+  return true;
+}
 
 using namespace host::x11;
 
