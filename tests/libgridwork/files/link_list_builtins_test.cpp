@@ -4,13 +4,17 @@
 // question whether a document has links, and the refusals.
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "../../support/mox_call_text.h"
 #include "dump_fixture.h"
+#include "host/doc_links.h"
 #include "host/suite_libs.h"
+#include "host/tasks.h"
+#include "host/testing/tasks_testing.h"
 #include "shell/export_table.h"
 
 namespace gridwork::testing {
@@ -164,6 +168,50 @@ TEST_F(LinkListBuiltinsTest, OtherDocumentsHaveNoLinksAndBadCallsAreRefused) {
   EXPECT_EQ(Call("DOC_HAS_LINKS@", {S(doc())}),
             "4135 [\"The spreadsheet module is not loaded\", \"\"]");
   EXPECT_EQ(Call("DOC_HAS_LINKS@", {S(text)}), "0 0") << "another kind needs no module";
+}
+
+// What the task of the test below makes its list of, the list's number and
+// whether it may end.
+std::string gLinkedDoc;
+std::atomic<int32_t> gTaskInfo = 0;
+std::atomic<bool> gTaskMayEnd = false;
+
+// A kept list is its task's: readable by another task while its task lives,
+// gone from the store with its number when that task ends, while the lists
+// of other tasks stay.
+TEST_F(LinkListBuiltinsTest, AKeptListGoesWhenItsTaskEnds) {
+  const int32_t mine = InfoOf(doc());
+  gLinkedDoc = doc();
+  gTaskInfo = 0;
+  gTaskMayEnd = false;
+  const char* argv[] = {"links", nullptr};
+  const TaskId task = WqStartTask(
+      "links-task",
+      [](int, char**) {
+        gTaskInfo = InfoOf(gLinkedDoc);
+        while (!gTaskMayEnd) WqDelay(5);
+      },
+      1, argv, 0);
+  ASSERT_NE(task, 0);
+  for (int waited = 0; gTaskInfo == 0 && waited < 10000; waited += 5) WqDelay(5);
+  const int32_t theirs = gTaskInfo;
+  ASSERT_GT(theirs, 0);
+  const auto kept = [](int32_t info) {
+    return WqDocLinkList(("links-info-" + std::to_string(info)).c_str()) != nullptr;
+  };
+  EXPECT_TRUE(kept(theirs));
+  const std::string list = Call("GET_LINKS_LIST_FROM_INFO@", {WqMakeIntData(mine)});
+  EXPECT_EQ(Call("GET_LINKS_LIST_FROM_INFO@", {WqMakeIntData(theirs)}), list);
+  gTaskMayEnd = true;
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 10000));
+  EXPECT_FALSE(kept(theirs));
+  const std::string number = std::to_string(theirs);
+  for (const char* builtin : {"GET_LINKS_LIST_FROM_INFO@", "CHANGE_LINKS_FROM_INFO@"})
+    EXPECT_EQ(Call(builtin, {WqMakeIntData(theirs)}),
+              "4135 [\"No link information of that number\", \"" + number + "\"]")
+        << builtin;
+  EXPECT_TRUE(kept(mine));
+  EXPECT_EQ(Call("GET_LINKS_LIST_FROM_INFO@", {WqMakeIntData(mine)}), list);
 }
 
 }  // namespace
