@@ -6,8 +6,16 @@
 // data, and it waits without the baton, so the other tasks run meanwhile.
 // Nothing fetched is run or written anywhere: the data is the caller's text.
 // A fetch that gets no answer raises 4135 with the URL.
+// An http or https URL goes through the HTTP proxy that the host
+// preferences "wqURLHost" and "wqURLPort" name (port 80 when no port is
+// given; an https URL tunnels through it); without a host, or for a file
+// URL, no proxy is used, whatever the environment says. A port that is not
+// a number from 1 to 65535, or a host that is no host name or address, is
+// refused with 4135 before anything is sent.
 #include <curl/curl.h>
+#include <strings.h>
 
+#include <cctype>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -16,6 +24,7 @@
 #include "../interpreter/builtin_args.h"
 #include "../interpreter/host_builtins.h"
 #include "host/interpreter.h"
+#include "host/prefs.h"
 #include "url_response.h"
 
 namespace host::files {
@@ -32,6 +41,50 @@ struct Fetch {
   UrlResponse response;
   bool tooBig = false;
 };
+
+// The HTTP proxy a fetch goes through: no host for none.
+struct Proxy {
+  std::string host;
+  long port = 80;
+};
+
+bool IsWebUrl(const std::string& url) {
+  return strncasecmp(url.c_str(), "http://", 7) == 0 ||
+         strncasecmp(url.c_str(), "https://", 8) == 0;
+}
+
+// The proxy of the preferences for the URL; raises on a port or host that
+// cannot be one.
+Proxy ProxyFor(const std::string& url) {
+  Proxy proxy;
+  if (!IsWebUrl(url)) return proxy;
+  const std::string host = GetProfileByStr("wqURLHost");
+  const std::string port = GetProfileByStr("wqURLPort");
+  if (host.empty()) return proxy;
+  // A name or an address, nothing curl would read as a scheme, a user or
+  // a path.
+  for (char c : host)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && std::strchr(".-_:[]", c) == nullptr)
+      MoxStrAbort(kFetchError, "The proxy host (wqURLHost) is not a host name", host.c_str());
+  if (!port.empty()) {
+    long value = 0;
+    for (char c : port) {
+      if (!std::isdigit(static_cast<unsigned char>(c)) || value > 65535) {
+        value = 0;
+        break;
+      }
+      value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > 65535)
+      MoxStrAbort(kFetchError, "The proxy port (wqURLPort) must be a number from 1 to 65535",
+                  port.c_str());
+    proxy.port = value;
+  }
+  // An IPv6 address is bracketed, as a URL's host is.
+  const bool bare6 = host.find(':') != std::string::npos && host.front() != '[';
+  proxy.host = bare6 ? "[" + host + "]" : host;
+  return proxy;
+}
 
 size_t OnData(char* bytes, size_t size, size_t count, void* user) {
   auto* fetch = static_cast<Fetch*>(user);
@@ -51,7 +104,8 @@ size_t OnHeader(char* bytes, size_t size, size_t count, void* user) {
 
 // The transfer itself: no host value is touched, so it runs without the
 // baton. 0, or the text of why there was no answer.
-const char* Transfer(const std::string& url, Fetch& fetch, std::string& detail) {
+const char* Transfer(const std::string& url, const Proxy& proxy, Fetch& fetch,
+                     std::string& detail) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   CURL* curl = curl_easy_init();
@@ -64,6 +118,15 @@ const char* Transfer(const std::string& url, Fetch& fetch, std::string& detail) 
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kFetchSeconds);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMostBytes));
+  // The preferences decide the proxy, never the environment's variables.
+  if (proxy.host.empty()) {
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+  } else {
+    curl_easy_setopt(curl, CURLOPT_PROXY, proxy.host.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXYPORT, proxy.port);
+    curl_easy_setopt(curl, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
+  }
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &OnData);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -92,10 +155,11 @@ MoxData UrlFetch(int32_t n, const MoxData* a) {
   const std::string url = TextArg(n, a, 0);
   if (!WqIsString(host::interp::Arg(n, a, 0)) || url.empty() || url.find('\0') != std::string::npos)
     MoxStrAbort(kFetchError, "A URL is expected", "URL_FETCH@");
+  const Proxy proxy = ProxyFor(url);
   Fetch fetch;
   std::string detail;
   const char* failed = nullptr;
-  RunWithoutBaton([&] { failed = Transfer(url, fetch, detail); });
+  RunWithoutBaton([&] { failed = Transfer(url, proxy, fetch, detail); });
   if (failed != nullptr) MoxStrAbort(kFetchError, failed, url.c_str());
   const UrlResponse& r = fetch.response;
   MoxData headers = WqMakeArray(0);

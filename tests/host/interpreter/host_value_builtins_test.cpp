@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -202,6 +203,64 @@ TEST_F(HostValueBuiltinsTest, UrlsAreFetchedWithTheirStatusHeadersAndData) {
     EXPECT_EQ(Eval(expression), expected) << expression;
   const std::string none = Eval("URL_FETCH@(" + Quoted("file://" + dir_ + "/none") + ")");
   EXPECT_EQ(none.rfind("4135 [\"The URL cannot be fetched: ", 0), 0u) << none;
+}
+
+// The preferences' proxy takes http fetches, and https ones as a tunnel,
+// whatever the environment names; without its host, and for a file, the
+// fetch goes straight; a port or host that cannot be one is refused before
+// anything goes out.
+TEST_F(HostValueBuiltinsTest, WebFetchesGoThroughTheProxyOfThePreferences) {
+  const auto portOf = [](const testsupport::OneShotServer& server) {
+    return server.Url("").substr(std::strlen("http://127.0.0.1:"));
+  };
+  const char* const web = "\"http://budget.example.invalid/q?x=1\"";
+  ::setenv("no_proxy", "*", 1);
+  {
+    testsupport::OneShotServer proxy(testsupport::OkReply("proxied"));
+    hosttest::SetPreferenceByName("wqURLHost", "127.0.0.1");
+    hosttest::SetPreferenceByName("wqURLPort", portOf(proxy));
+    EXPECT_EQ(Eval(std::string("URL_FETCH@(") + web + ")[3]"), "0 \"proxied\"");
+    EXPECT_EQ(proxy.request().rfind("GET http://budget.example.invalid/q?x=1 HTTP/1.1\r\n", 0), 0u)
+        << proxy.request();
+  }
+  {
+    testsupport::OneShotServer proxy("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+    hosttest::SetPreferenceByName("wqURLPort", portOf(proxy));
+    const std::string out = Eval("URL_FETCH@(\"https://budget.example.invalid/q\")");
+    EXPECT_EQ(out.rfind("4135 [\"The URL cannot be fetched: ", 0), 0u) << out;
+    EXPECT_EQ(proxy.request().rfind("CONNECT budget.example.invalid:443 HTTP/1.1\r\n", 0), 0u)
+        << proxy.request();
+  }
+  // The proxy set is not there: a file is read all the same.
+  std::ofstream(dir_ + "/f.txt") << "local";
+  EXPECT_EQ(Eval("URL_FETCH@(" + Quoted("file://" + dir_ + "/f.txt") + ")[3]"), "0 \"local\"");
+  ::unsetenv("no_proxy");
+  {
+    testsupport::OneShotServer server(testsupport::OkReply("direct"));
+    hosttest::SetPreferenceByName("wqURLHost", "");
+    hosttest::SetPreferenceByName("wqURLPort", "99999");
+    ::setenv("http_proxy", "http://127.0.0.1:9", 1);
+    EXPECT_EQ(Eval("URL_FETCH@(" + Quoted(server.Url("/d")) + ")[3]"), "0 \"direct\"");
+    ::unsetenv("http_proxy");
+    EXPECT_EQ(server.request().rfind("GET /d HTTP/1.1\r\n", 0), 0u) << server.request();
+  }
+  const std::pair<const char*, const char*> refused[][2] = {
+      {{"127.0.0.1", "0"}, {"The proxy port (wqURLPort) must be a number from 1 to 65535", "0"}},
+      {{"127.0.0.1", "65536"},
+       {"The proxy port (wqURLPort) must be a number from 1 to 65535", "65536"}},
+      {{"127.0.0.1", "80x"},
+       {"The proxy port (wqURLPort) must be a number from 1 to 65535", "80x"}},
+      {{"me@127.0.0.1", "8080"}, {"The proxy host (wqURLHost) is not a host name", "me@127.0.0.1"}},
+      {{"socks5://127.0.0.1", "8080"},
+       {"The proxy host (wqURLHost) is not a host name", "socks5://127.0.0.1"}},
+  };
+  for (const auto& [prefs, error] : refused) {
+    hosttest::SetPreferenceByName("wqURLHost", prefs.first);
+    hosttest::SetPreferenceByName("wqURLPort", prefs.second);
+    EXPECT_EQ(Eval(std::string("URL_FETCH@(") + web + ")"),
+              std::string("4135 [\"") + error.first + "\", \"" + error.second + "\"]")
+        << prefs.first << " " << prefs.second;
+  }
 }
 
 }  // namespace
