@@ -341,6 +341,60 @@ TEST_F(GatewayServicesTest, BoardsAndFoldersMove) {
                                                "Filing Cabinet/C"}));
 }
 
+// Searches match their field over what the container's list shows: the
+// subject, the body or either, the sender, the four statuses and the
+// creation days (a deferred one's is the day it was written), open-ended
+// on either side; a deferred message due is delivered first, as for the
+// list.
+TEST_F(GatewayServicesTest, SearchesMatchTheirFieldOverWhatTheListShows) {
+  now_ = "2026-03-01 09:00:00";
+  ASSERT_EQ(StatusOf(anna_.Send(Names({"ben"}), "Budget", 1)), 0);
+  now_ = "2026-05-02 09:00:00";
+  ASSERT_EQ(StatusOf(anna_.Send(Names({"ben"}), "Lunch")), 0);
+  ASSERT_EQ(StatusOf(anna_.Send(Names({"ben"}), "Later", 0, "2026-08-01 00:00:00")), 0);
+  now_ = "2026-07-03 09:00:00";
+  ASSERT_EQ(StatusOf(ben_.Send(Names({"ben"}), "Budget review")), 0);
+  const std::string budget = ben_.FirstId("In tray");
+  ASSERT_EQ(StatusOf(ben_.Ask(Op::kReadMessage, {T("In tray"), T(budget)})), 0);
+  now_ = "2026-08-02 09:00:00";
+  auto found = [&](Session& s, const std::string& container, const std::string& field,
+                   const std::string& value) {
+    const Value r = s.Ask(Op::kSearchMessages, {T(container), T(field), T(value)});
+    std::string out = std::to_string(StatusOf(r));
+    for (const Value& m : r.At(1).items) out += "|" + m.At(2).AsText();
+    return out;
+  };
+  const struct {
+    const char* container;
+    const char* field;
+    const char* value;
+    const char* subjects;
+  } cases[] = {
+      {"In tray", "subject", "BUDGET", "0|Budget|Budget review"},
+      {"In tray", "subject", "body of", "0"},
+      {"In tray", "body", "body of lunch", "0|Lunch"},
+      {"In tray", "keyword", "late", "0|Later"},
+      {"In tray", "keyword", "body of", "0|Budget|Lunch|Budget review|Later"},
+      {"In tray", "sender", "ann", "0|Budget|Lunch|Later"},
+      {"In tray", "status", "read", "0|Budget"},
+      {"In tray", "status", "Unread", "0|Lunch|Budget review|Later"},
+      {"In tray", "status", "ack requested", "0|Budget"},
+      {"In tray", "status", "acknowledged", "0|Budget"},
+      {"Out tray", "status", "acknowledged", "0|Budget"},
+      {"In tray", "date", "2026-05-02,2026-07-03", "0|Lunch|Budget review|Later"},
+      {"In tray", "date", ",2026-05-02", "0|Budget|Lunch|Later"},
+      {"In tray", "date", "2026-07-03,", "0|Budget review"},
+      {"In tray", "status", "urgent", "1"},
+      {"In tray", "colour", "red", "1"},
+      {"Nowhere", "sender", "anna", "12"},
+  };
+  for (const auto& c : cases) {
+    Session& s = std::string(c.container) == "Out tray" ? anna_ : ben_;
+    EXPECT_EQ(found(s, c.container, c.field, c.value), c.subjects)
+        << c.container << " " << c.field << " " << c.value;
+  }
+}
+
 TEST_F(GatewayServicesTest, TheDirectoryChangesOnlyWithItsPassword) {
   auto modify = [&](const std::string& action, const std::string& name, const std::string& type,
                     const std::string& password) {

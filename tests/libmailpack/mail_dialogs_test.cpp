@@ -7,6 +7,7 @@
 // formats a send takes from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -107,6 +108,33 @@ class MailDialogsTest : public ::testing::Test {
                                                     attrs, S("Figures for next year.")});
     EXPECT_EQ(r.rfind("0 \"", 0), 0u) << r;
     return r.size() > 4 ? r.substr(3, r.size() - 4) : "";
+  }
+
+  // The subjects of a list of summaries, in its order, or sorted.
+  static std::string Subjects(MoxData list, bool sorted = false) {
+    std::vector<std::string> subjects;
+    for (int32_t k = 0; k < WqArraySize(list); ++k)
+      subjects.emplace_back(WqStrFromArray(WqArrayElement(list, k), 2));
+    if (sorted) std::sort(subjects.begin(), subjects.end());
+    std::string out;
+    for (const std::string& t : subjects) out += (out.empty() ? "" : "|") + t;
+    return out;
+  }
+  // A query box answered: its result's subjects, sorted ("null" when it
+  // answered none); the in tray's list is the result.
+  static std::string Query(const char* function, const std::vector<Answer>& answers) {
+    Answers(answers);
+    MoxData result = 0;
+    EXPECT_EQ(MoxCallByName(function, &result, 0), 0) << function;
+    std::string out = "null";
+    if (WqIsArray(result)) {
+      out = Subjects(result, true);
+      EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_message_list$")}),
+                "0 " + hosttest::DescribeValue(result))
+          << function;
+    }
+    WqFreeData(result);
+    return out;
   }
 
   gwtest::MailStoreCopy stores_;
@@ -515,6 +543,140 @@ TEST_F(MailDialogsTest, ASendConvertsAttachmentsToTheRecipientsFormats) {
   EXPECT_EQ(send(A({S("team"), S("ben")}), ""), std::vector<std::string>{note("Lotus 1-2-3")});
   EXPECT_EQ(send(A({S("team")}), "Word Document"),
             (std::vector<std::string>{note("Word Document"), note("Lotus 1-2-3")}));
+}
+
+// The query boxes over ben's In tray: anna's "Budget" (asking for an
+// acknowledgement, read) and "Lunch", ben's own "Reminder"; every body
+// "Figures for next year.". Each box's values reach the server's search,
+// and the in tray lists what it answers.
+TEST_F(MailDialogsTest, TheQueryBoxesSearchTheInTrayByTheirValues) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  Send("ben", "Budget", {{3, WqMakeIntData(1)}});
+  Send("ben", "Lunch");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  LogIn("ben", gwtest::kBenPassword);
+  Send("ben", "Reminder");
+  const std::string inbox = Call("UAL_MESSAGE_LIST$", {S("In tray")});
+  ASSERT_EQ(Call("UAL_READ_MESSAGE$", {S("In tray"), S(inbox.substr(5, 8))}).rfind("0 ", 0), 0u);
+  hosttest::SetPreferenceByName("omDateFmt", "MM/DD/YYYY");
+  hosttest::ClearShownDialogs();
+
+  const struct {
+    const char* function;
+    std::vector<std::pair<std::string, std::string>> values;
+    const char* subjects;
+  } cases[] = {
+      {"OM_SENDER_QUERY_DLG@", {{"sender", " ANN "}}, "Budget|Lunch"},
+      {"OM_STATUS_QUERY_DLG@", {{"status", "0"}}, "Budget"},
+      {"OM_STATUS_QUERY_DLG@", {{"status", "1"}}, "Lunch|Reminder"},
+      {"OM_STATUS_QUERY_DLG@", {{"status", "2"}}, "Budget"},
+      {"OM_STATUS_QUERY_DLG@", {{"status", "3"}}, "Budget"},
+      {"OM_KEYWORD_QUERY_DLG@", {{"keyword", "figures"}, {"where", "0"}}, "Budget|Lunch|Reminder"},
+      {"OM_KEYWORD_QUERY_DLG@", {{"keyword", "figures"}, {"where", "1"}}, ""},
+      {"OM_KEYWORD_QUERY_DLG@", {{"keyword", "MIND"}, {"where", "1"}}, "Reminder"},
+      {"OM_KEYWORD_QUERY_DLG@", {{"keyword", "lunch"}, {"where", "2"}}, ""},
+      {"OM_DATE_QUERY_DLG@", {{"from", "01/01/2000"}, {"to", ""}}, "Budget|Lunch|Reminder"},
+      {"OM_DATE_QUERY_DLG@", {{"from", ""}, {"to", "12/31/2000"}}, ""},
+      {"OM_DATE_QUERY_DLG@", {{"from", "01/01/2099"}, {"to", "12/31/2099"}}, ""},
+      {"OM_DATE_QUERY_DLG@", {{"from", ""}, {"to", ""}}, "Budget|Lunch|Reminder"},
+      // The combined box uses what its check boxes turn on.
+      {"OM_COMBINED_QUERY_DLG@",
+       {{"use_sender", "1"},
+        {"sender", "anna"},
+        {"use_status", "1"},
+        {"status", "1"},
+        {"use_keyword", "0"},
+        {"use_date", "0"}},
+       "Lunch"},
+      {"OM_COMBINED_QUERY_DLG@",
+       {{"use_sender", "0"},
+        {"use_status", "0"},
+        {"use_keyword", "1"},
+        {"keyword", "e"},
+        {"where", "1"},
+        {"use_date", "1"},
+        {"from", "01/01/2000"},
+        {"to", "12/31/2099"}},
+       "Budget|Reminder"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Query(c.function, {{c.values, "ok"}}), c.subjects) << c.function;
+  const auto boxes = Boxes();
+  ASSERT_EQ(boxes.size(), std::size(cases));
+  EXPECT_EQ(boxes[0].title, "Sender Query");
+  EXPECT_EQ(boxes[1].title, "Status Query");
+  EXPECT_EQ(boxes[5].title, "Keyword Query");
+  EXPECT_EQ(boxes[9].title, "Date Query");
+  EXPECT_EQ(boxes[13].title, "Combined Query");
+  EXPECT_NE(std::find(boxes[9].texts.begin(), boxes[9].texts.end(),
+                      "Dates as MM/DD/YYYY; an empty one is open-ended"),
+            boxes[9].texts.end());
+}
+
+// A bad entry shows the box again with the refusal; Cancel answers null and
+// leaves the in tray as it was; the last values are kept for the next box.
+// The query stays in force as the in tray's list is read again, until
+// Display All Messages or another container is shown.
+TEST_F(MailDialogsTest, AQueryIsCheckedKeptAndStaysInForceUntilDropped) {
+  LogIn("anna", gwtest::kAnnaPassword);
+  Send("ben", "Budget");
+  Send("ben", "Lunch");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  LogIn("ben", gwtest::kBenPassword);
+  hosttest::SetPreferenceByName("omDateFmt", "MM/DD/YYYY");
+
+  EXPECT_EQ(Query("OM_DATE_QUERY_DLG@", {{{{"from", "13/45/2026"}}, "ok"},
+                                         kSeen,
+                                         {{{"from", "01/01/2000"}, {"to", "2000-02-01"}}, "ok"},
+                                         kSeen,
+                                         {{{"to", ""}}, "cancel"}}),
+            "null");
+  EXPECT_EQ(Query("OM_SENDER_QUERY_DLG@", {{{{"sender", "  "}}, "ok"}, kSeen, {{}, "cancel"}}),
+            "null");
+  EXPECT_EQ(
+      Query("OM_COMBINED_QUERY_DLG@",
+            {{{{"use_sender", "0"}, {"use_status", "0"}, {"use_keyword", "0"}, {"use_date", "0"}},
+              "ok"},
+             kSeen,
+             {{}, "cancel"}}),
+      "null");
+  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{
+                              "Illegal Date Format: 13/45/2026", "Illegal Date Format: 2000-02-01",
+                              "Specify a sender", "Specify one or more query conditions"}));
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_inbox_query$")}), "0 null");
+
+  // The keyword typed once is there the next time the box is shown.
+  EXPECT_EQ(Query("OM_KEYWORD_QUERY_DLG@", {{{{"keyword", "lunch"}}, "ok"}}), "Lunch");
+  EXPECT_EQ(Query("OM_KEYWORD_QUERY_DLG@", {{{}, "ok"}}), "Lunch");
+  // A new message read with the list again: only a match joins it.
+  Send("ben", "Lunch on Friday");
+  Send("ben", "Budget again");
+  MoxData list = 0;
+  ASSERT_EQ(MoxCallByName("OM_UPDATE_FOLDER_CONTENTS$", &list, 0), 0);
+  EXPECT_EQ(Subjects(list).find("Budget"), std::string::npos) << Subjects(list);
+  EXPECT_NE(Subjects(list).find("Lunch on Friday"), std::string::npos) << Subjects(list);
+  WqFreeData(list);
+  // Display All Messages drops it; so does another container shown.
+  EXPECT_NE(Call("OM_DISPLAY_ALL_MESSAGES@").find("\"Budget again\""), std::string::npos);
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_inbox_query$")}), "0 null");
+  EXPECT_EQ(Query("OM_KEYWORD_QUERY_DLG@", {{{}, "ok"}}), "Lunch|Lunch on Friday");
+  Call("SET_SYSTEM_VAR@", {S("om_current_container$"), S("Out tray")});
+  EXPECT_NE(Call("OM_UPDATE_FOLDER_CONTENTS$").find("\"Budget again\""), std::string::npos);
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_inbox_query$")}), "0 null");
+
+  // The criteria as a record or as typed; one the queries do not know is
+  // refused.
+  Call("SET_SYSTEM_VAR@", {S("om_current_container$"), S("In tray")});
+  MoxData found = 0;
+  ASSERT_EQ(MoxCallByName("OM_COMBINED_QUERY@", &found, 1, S("Sender=anna; subject=LUNCH")), 0);
+  EXPECT_EQ(Subjects(found), "Lunch");
+  WqFreeData(found);
+  EXPECT_EQ(Call("OM_COMBINED_QUERY@", {S("date=2000-01-01,2000-12-31")}), "0 []");
+  EXPECT_EQ(Call("OM_COMBINED_QUERY@", {S("colour=red")}),
+            "4135 [\"Unknown query criterion: colour\", \"colour\"]");
+  EXPECT_EQ(Call("OM_COMBINED_QUERY@", {S("sender=anna;lunch")})
+                .rfind("4135 [\"Unknown query criterion: lunch\"", 0),
+            0u);
 }
 
 }  // namespace

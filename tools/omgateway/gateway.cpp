@@ -219,7 +219,8 @@ Value Gateway::Handle(const Value& r) {
   if (key_.empty() || r.At(1).AsText() != key_)
     return Fail(Status::kNoSession, "No OpenMail session");
   const std::string a2 = r.At(2).AsText(), a3 = r.At(3).AsText();
-  if (op == Op::kContainers || op == Op::kMessageList || op == Op::kNewCount || op == Op::kEvents)
+  if (op == Op::kContainers || op == Op::kMessageList || op == Op::kSearchMessages ||
+      op == Op::kNewCount || op == Op::kEvents)
     DeliverDue();
   // A designate works only where its rights reach.
   if ((op == Op::kMessageList || op == Op::kReadMessage || op == Op::kDelete || op == Op::kMove ||
@@ -1018,31 +1019,51 @@ Value Gateway::Move(const Value& r, bool keep) {
   return Ok(Value::Text(m.id));
 }
 
-// [SEARCH, key, container, field, value]: the summaries that match. Fields:
-// "sender" and "keyword" (subject or body), parts of the text without regard
-// to case; "status" "read" or "unread"; "date" "FROM,TO" on the creation date.
-Value Gateway::Search(const Value& r) const {
+// [SEARCH, key, container, field, value]: the summaries that match, of the
+// messages the container's list shows. Fields: "sender", "subject", "body"
+// and "keyword" (subject or body), parts of the text without regard to case;
+// "status" "read", "unread", "ack requested" (the sender asked for one) or
+// "acknowledged" (a copy whose reading was acknowledged, a sender's copy
+// with an acknowledgement received); "date" "FROM,TO" on the creation day,
+// either side "" for open-ended.
+Value Gateway::Search(const Value& r) {
   const std::string container = r.At(2).AsText(), field = r.At(3).AsText();
   const std::string value = Lower(r.At(4).AsText());
+  if (container == "In tray") Expire();
   if (!store_.HasContainer(user_, container))
     return Fail(Status::kNoContainer, "No such container: " + container);
+  static const char* const kFields[] = {"sender", "subject", "body", "keyword", "status", "date"};
+  static const char* const kStatuses[] = {"read", "unread", "ack requested", "acknowledged"};
+  if (std::find(std::begin(kFields), std::end(kFields), field) == std::end(kFields))
+    return Fail(Status::kBadRequest, "Unknown search field: " + field);
+  if (field == "status" &&
+      std::find(std::begin(kStatuses), std::end(kStatuses), value) == std::end(kStatuses))
+    return Fail(Status::kBadRequest, "Unknown message status: " + value);
   const size_t comma = value.find(',');
   const std::string from = value.substr(0, comma);
   const std::string to = comma == std::string::npos ? "" : value.substr(comma + 1);
+  auto has = [&value](const std::string& text) {
+    return Lower(text).find(value) != std::string::npos;
+  };
   Value list = Value::Array();
   for (const StoredMessage& m : store_.List(user_, container)) {
     bool match = false;
     if (field == "sender")
-      match = Lower(m.sender).find(value) != std::string::npos;
+      match = has(m.sender);
+    else if (field == "subject")
+      match = has(m.subject);
+    else if (field == "body")
+      match = has(m.body);
     else if (field == "keyword")
-      match = Lower(m.subject).find(value) != std::string::npos ||
-              Lower(m.body).find(value) != std::string::npos;
-    else if (field == "status")
-      match = (value == "read") == m.read;
+      match = has(m.subject) || has(m.body);
     else if (field == "date")
       match = m.created.substr(0, 10) >= from && (to.empty() || m.created.substr(0, 10) <= to);
+    else if (value == "read" || value == "unread")
+      match = (value == "read") == m.read;
+    else if (value == "ack requested")
+      match = m.ackRequested;
     else
-      return Fail(Status::kBadRequest, "Unknown search field: " + field);
+      match = m.ackSent || !m.acks.empty();
     if (match) list.items.push_back(Summary(m));
   }
   return Ok(std::move(list));

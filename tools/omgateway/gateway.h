@@ -144,7 +144,7 @@ class Gateway {
   bool MayDo(size_t cap) const;
   mailwire::Value Move(const mailwire::Value& r, bool keep);
   mailwire::Value CheckName(const std::string& name) const;
-  mailwire::Value Search(const mailwire::Value& r) const;
+  mailwire::Value Search(const mailwire::Value& r);
   // Resolves recipients to users (lists expanded), or fails with the reply.
   bool Resolve(const std::vector<std::string>& names, std::vector<std::string>* users,
                mailwire::Value* failure) const;
