@@ -616,7 +616,7 @@ TEST_F(MailDialogsTest, TheQueryBoxesSearchTheInTrayByTheirValues) {
 // A bad entry shows the box again with the refusal; Cancel answers null and
 // leaves the in tray as it was; the last values are kept for the next box.
 // The query stays in force as the in tray's list is read again, until
-// Display All Messages or another container is shown.
+// Display All Messages, another container shown or the session's end.
 TEST_F(MailDialogsTest, AQueryIsCheckedKeptAndStaysInForceUntilDropped) {
   LogIn("anna", gwtest::kAnnaPassword);
   Send("ben", "Budget");
@@ -677,6 +677,12 @@ TEST_F(MailDialogsTest, AQueryIsCheckedKeptAndStaysInForceUntilDropped) {
   EXPECT_EQ(Call("OM_COMBINED_QUERY@", {S("sender=anna;lunch")})
                 .rfind("4135 [\"Unknown query criterion: lunch\"", 0),
             0u);
+
+  // The query in force and the boxes' values go with the session.
+  EXPECT_EQ(Query("OM_KEYWORD_QUERY_DLG@", {{{}, "ok"}}), "Lunch|Lunch on Friday");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_inbox_query$")}), "0 null");
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_query_values$")}), "0 null");
 }
 
 }  // namespace
