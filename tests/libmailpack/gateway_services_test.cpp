@@ -58,6 +58,12 @@ class Session {
                            T("company"), T("normal"), T("Body of " + subject), Value::Array(),
                            I(ack), T(defer), T(expires), T(replyBy)});
   }
+  // [SEND ...] to and cc with the message's property bits.
+  Value SendWith(Value to, Value cc, const std::string& subject, int32_t flags) {
+    return Ask(Op::kSend, {std::move(to), std::move(cc), Value::Array(), T(subject), T("normal"),
+                           T("company"), T("normal"), T("Body of " + subject), Value::Array(), I(0),
+                           T(""), T(""), T(""), I(flags)});
+  }
   // The subjects of a container, in id order.
   std::vector<std::string> Subjects(const std::string& container) {
     std::vector<std::string> out;
@@ -237,8 +243,9 @@ TEST_F(GatewayServicesTest, DesignatesAreKeptWithHashesAndWorkWithinTheirRights)
   EXPECT_EQ(in.At(1).At(3).AsText(), "anna");
   EXPECT_EQ(in.At(1).At(4).AsText(), "assistant");
   EXPECT_EQ(StatusOf(desk.Ask(Op::kMessageList, {T("In tray")})), 0);
-  EXPECT_EQ(StatusOf(desk.Send(Names({"ben"}), "As anna")),
-            static_cast<int32_t>(Status::kNoAccess));
+  const Value asAnna = desk.Send(Names({"ben"}), "As anna");
+  EXPECT_EQ(StatusOf(asAnna), static_cast<int32_t>(Status::kNoAccess));
+  EXPECT_EQ(TextOf(asAnna), "Not configured to send messages as the Principal");
   EXPECT_EQ(StatusOf(desk.Ask(Op::kDeleteDesignate, {T("ben")})),
             static_cast<int32_t>(Status::kNoAccess));
   // Ben works in anna's mail with his own password; a modify keeps the
@@ -314,6 +321,58 @@ TEST_F(GatewayServicesTest, AutoForwardAndAutoReplyAnswerOnceWithoutLoops) {
   ASSERT_EQ(StatusOf(ben_.Send(Names({"anna"}), "Dinner")), 0);
   EXPECT_EQ(ben_.Subjects("In tray").size(), 2u);
   EXPECT_EQ(anna_.Ask(Op::kGetAutoAction, {T("reply")}).At(1).At(0).At(0).AsInt(), 1);
+}
+
+TEST_F(GatewayServicesTest, MessagePropertiesAreKeptAndHonoured) {
+  using omgateway::kDefaultMessageFlags;
+  // Ben forwards and answers everything.
+  ASSERT_EQ(StatusOf(ben_.Ask(Op::kPutAutoAction,
+                              {T("forward"), Rule(0, "", 0, Value::Array({Condition("any", "")})),
+                               Names({"anna"})})),
+            0);
+  ASSERT_EQ(StatusOf(ben_.Ask(Op::kPutAutoAction,
+                              {T("reply"), Rule(0, "Away", 1, Value::Array({Condition("any", "")})),
+                               T("Back on Monday.")})),
+            0);
+  const int32_t noForward = kDefaultMessageFlags & ~omgateway::kAutoForwardAllowed;
+  const int32_t noReply = kDefaultMessageFlags & ~omgateway::kAutoReplyAllowed;
+  ASSERT_EQ(StatusOf(anna_.SendWith(Names({"ben"}), Value::Array(), "Private", noForward)), 0);
+  EXPECT_EQ(anna_.Subjects("In tray"), std::vector<std::string>{"Away"})
+      << "replied, not forwarded";
+  ASSERT_EQ(StatusOf(anna_.SendWith(Names({"ben"}), Value::Array(), "Quiet", noReply)), 0);
+  EXPECT_EQ(anna_.Subjects("In tray"), (std::vector<std::string>{"Away", "Forw: Quiet"}));
+  // The word is kept with the message and read back; the default is not written.
+  const Value read = ben_.Ask(Op::kReadMessage, {T("In tray"), T("00000001")});
+  EXPECT_EQ(read.At(1).At(20).AsInt(), noForward);
+  EXPECT_NE(ReadStoreFile("mail/ben/In tray/00000001.msg").find("\nProperties: 53\n"),
+            std::string::npos);
+  ASSERT_EQ(StatusOf(ben_.Ask(Op::kToggleAutoAction, {T("forward"), I(0)})), 0);
+  ASSERT_EQ(StatusOf(ben_.Ask(Op::kToggleAutoAction, {T("reply"), I(0)})), 0);
+  ASSERT_EQ(StatusOf(anna_.Send(Names({"ben"}), "Plain")), 0);
+  EXPECT_EQ(ReadStoreFile("mail/ben/In tray/00000003.msg").find("Properties"), std::string::npos);
+  EXPECT_EQ(ben_.Ask(Op::kReadMessage, {T("In tray"), T("00000003")}).At(1).At(20).AsInt(),
+            kDefaultMessageFlags);
+
+  // Undisclosed, each copy names its own recipient alone.
+  const int32_t undisclosed = kDefaultMessageFlags & ~omgateway::kDiscloseRecipients;
+  ASSERT_EQ(StatusOf(ben_.SendWith(Names({"anna"}), Names({"ben"}), "Secret", undisclosed)), 0);
+  const Value annaList = anna_.Ask(Op::kMessageList, {T("In tray")});
+  const Value secret = anna_.Ask(
+      Op::kReadMessage, {T("In tray"), annaList.At(1).At(annaList.At(1).items.size() - 1).At(0)});
+  EXPECT_EQ(secret.At(1).At(2).AsText(), "Secret");
+  EXPECT_EQ(secret.At(1).At(9).items.size(), 1u);
+  EXPECT_EQ(secret.At(1).At(9).At(0).AsText(), "anna");
+  EXPECT_TRUE(secret.At(1).At(10).items.empty()) << "ben's copy line is hidden from anna";
+
+  // A list whose expansion is disallowed has no mailbox: refused, nothing kept.
+  const size_t outBefore = anna_.Subjects("Out tray").size();
+  const Value refused = anna_.SendWith(Names({"team"}), Value::Array(), "Team",
+                                       kDefaultMessageFlags & ~omgateway::kListExpansionAllowed);
+  EXPECT_EQ(StatusOf(refused), static_cast<int32_t>(Status::kNotRoutable));
+  EXPECT_EQ(TextOf(refused), "Distribution List expansion not allowed: team");
+  EXPECT_EQ(anna_.Subjects("Out tray").size(), outBefore);
+  EXPECT_EQ(StatusOf(anna_.SendWith(Names({"team"}), Value::Array(), "Team", kDefaultMessageFlags)),
+            0);
 }
 
 TEST_F(GatewayServicesTest, BoardsAndFoldersMove) {

@@ -315,14 +315,14 @@ TEST_F(MailDialogsTest, ADeferredMessageIsChangedAndHeldBack) {
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"! soon - illegal date format"});
   const std::string held = Call("UAL_READ_MESSAGE$", {S("Pending tray"), S(id)});
   EXPECT_NE(held.find("\"New figures.\""), std::string::npos) << held;
-  EXPECT_NE(held.find("\"2098-06-30 00:00:00\"]"), std::string::npos) << held;
+  EXPECT_NE(held.find("\"2098-06-30 00:00:00\", 55]"), std::string::npos) << held;
 
   // "omVerifyMsgCancel": the user confirms; "no" keeps the date.
   hosttest::SetPreferenceByName("omVerifyMsgCancel", "1");
   Answers({{{}, "no"}, {{}, "yes"}});
   EXPECT_EQ(Call("OM_CANCEL_DEFERRED@", {S(id)}), "0 0");
   EXPECT_EQ(Call("OM_CANCEL_DEFERRED@", {S(id)}), "0 1");
-  EXPECT_NE(Call("UAL_READ_MESSAGE$", {S("Pending tray"), S(id)}).find("0, \"\"]"),
+  EXPECT_NE(Call("UAL_READ_MESSAGE$", {S("Pending tray"), S(id)}).find("0, \"\", 55]"),
             std::string::npos);
   hosttest::ClearShownDialogs();
   hosttest::SetPreferenceByName("omVerifyMsgCancel", "0");

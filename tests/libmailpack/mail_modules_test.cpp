@@ -142,7 +142,26 @@ TEST_F(MailModulesTest, TheDirectoriesAreThePartsLists) {
 TEST_F(MailModulesTest, DefaultAttributesAndTheAttributeWords) {
   EXPECT_EQ(Call("OM_GET_DEFAULT_MSG_ATTRS$"),
             "0 [\"normal\", \"company\", \"normal\", 0, 0, \"to\", null, null, null, null, null, "
-            "\"\", null, null, null, null, null, \"\", null]");
+            "\"\", null, null, null, null, null, 55, null]");
+  // The message properties from their yes/no preferences (MSG_FLAGS bits).
+  const struct {
+    const char* pref;
+    const char* value;
+    int flags;
+  } props[] = {
+      {"omAllowAutoForward", "0", 55 - 2},       {"omAllowAutoReply", "no", 55 - 4},
+      {"omAllowAltRecip", "0", 55 - 1},          {"omAllowRDLExpand", "0", 55 - 16},
+      {"omDiscloseRecips", "0", 55 - 32},        {"omReturnContents", "1", 55 + 64},
+      {"omAllowConversions", "0", 55 + 8 + 128}, {"omAllowConversions", "yes", 55},
+  };
+  for (const auto& p : props) {
+    hosttest::ClearPreferences();
+    hosttest::SetPreferenceByName(p.pref, p.value);
+    EXPECT_NE(Call("OM_GET_DEFAULT_MSG_ATTRS$").find(", " + std::to_string(p.flags) + ", null]"),
+              std::string::npos)
+        << p.pref << "=" << p.value;
+  }
+  hosttest::ClearPreferences();
   const struct {
     const char* function;
     const char* word;
@@ -282,6 +301,143 @@ TEST_F(MailModulesTest, APrintedMessageBeginsWithItsHeaderLinesAndNoServerComman
   EXPECT_NE(ps.find("(Figures for next year.) show"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("x"));
   EXPECT_FALSE(std::filesystem::exists(stores_.root() + "/x"));
+}
+
+// Every header line by its bit of "omPrintHdrOpts", in order; the message's
+// properties read as its sender's preferences set them.
+TEST_F(MailModulesTest, ThePrintedHeaderLinesFollowTheirOptionBits) {
+  hosttest::SetPreferenceByName("omAllowAutoReply", "0");
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  ASSERT_EQ(Send(Compose({"anna", "ben"}, "Budget")), "0 \"00000001\"");
+  const std::string out = stores_.root() + "/printed.ps";
+  auto print = [&](int32_t opts) {
+    hosttest::SetPreferenceByName("omPrintHdrOpts", std::to_string(opts));
+    std::filesystem::remove(out);
+    EXPECT_EQ(Call("OM_PRINT_MESSAGE@", {S("In tray"), S("00000001"), S(out)}).rfind("0 ", 0), 0u)
+        << LastError();
+    return ReadFile(out);
+  };
+  const std::string all = print((1 << 21) - 1);
+  const char* lines[] = {
+      "(Subject: Budget)", "(Sender: anna)", "(Creation Date: 20", "(Attached Date: 20",
+      "(Priority: normal)", "(Sensitivity: company)", "(Importance: normal)",
+      "(Ack. Requested: No)", "(Ack. Sent: No)",
+      // A long line goes on in the next.
+      "(Message Properties: Alternate Recipient Allowed, Auto Forward Allowed, ",
+      "Disclose Envelope Recipients)", "(Conversion Prohibited: No)",
+      "(Alternate Recipient Allowed: Yes)", "(Contents Returned on Non-Delivery: No)",
+      "(Auto Forward Allowed: Yes)", "(Auto Reply Allowed: No)",
+      "(Distribution List Expansion Allowed: Yes)", "(Disclose Envelope Recipients: Yes)",
+      "(Conversion with Loss Prohibited: No)", "(Recipient Reassignment Prohibited: No)",
+      "(Message ID: 00000001)", "(Distribution List: )", "(To recipients:)", "(    anna)",
+      "(    ben)", "(Cc recipients:)", "(Bc recipients:)", "(Figures for next year.)"};
+  size_t at = 0;
+  for (const char* line : lines) {
+    const size_t found = all.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " after " << at << "\n" << all;
+    at = found;
+  }
+  // One bit, one line: the message id alone.
+  const std::string idOnly = print(1 << 19);
+  EXPECT_NE(idOnly.find("(Message ID: 00000001)"), std::string::npos);
+  EXPECT_EQ(idOnly.find("Subject: "), std::string::npos);
+  EXPECT_EQ(idOnly.find("recipients:"), std::string::npos);
+}
+
+// The send window's preferences: a new message ends with the signature
+// file's text, the body is wrapped at the chosen width and the attachment
+// goes under a generated name.
+TEST_F(MailModulesTest, TheSendPreferencesShapeWhatIsSent) {
+  const std::string doc = stores_.root() + "/budget.ms";
+  std::filesystem::copy_file(std::string(GW_SOURCE_DIR) + "/examples/budget.ms", doc);
+  const std::string signature = stores_.root() + "/signature.txt";
+  std::ofstream(signature) << "Anna Adler, Morvexware budget office";
+  hosttest::SetPreferenceByName("omSignatureFile", signature);
+  hosttest::SetPreferenceByName("omMsgWidthPref", "1");
+  hosttest::SetPreferenceByName("omMsgWidthWrap", "12");
+  hosttest::SetPreferenceByName("omUseOrigFname", "0");
+  hosttest::QueueDialogAnswer(
+      {{{"user", "anna"}, {"server", "mailhost"}, {"password", gwtest::kAnnaPassword}}, "ok"});
+  hosttest::QueueDialogAnswer({{{"to", "ben"}}, "send"});
+  ASSERT_EQ(Call("MAIL_DOC$", {S(doc)}), "0 \"00000001\"") << LastError();
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  ASSERT_EQ(Login("ben", gwtest::kBenPassword), "0 1");
+  const std::string read = Call("UAL_READ_MESSAGE$", {S("In tray"), S("00000001")});
+  EXPECT_NE(read.find("\"\nAnna Adler,\nMorvexware\nbudget\noffice\""), std::string::npos) << read;
+  EXPECT_NE(read.find("[\"attachment1.ms\"]"), std::string::npos) << read;
+  // A signature file that cannot be read is told in the window; the message goes on.
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  std::filesystem::remove(signature);
+  hosttest::SetPreferenceByName("omMsgWidthPref", "0");
+  hosttest::QueueDialogAnswer(
+      {{{"user", "anna"}, {"server", "mailhost"}, {"password", gwtest::kAnnaPassword}}, "ok"});
+  hosttest::QueueDialogAnswer({{{"to", "ben"}}, "send"});
+  ASSERT_EQ(Call("MAIL_DOC$", {S(doc)}), "0 \"00000002\"") << LastError();
+}
+
+// Holding a message with the subject of one already held asks first; Yes
+// replaces the held one, No keeps it and holds nothing.
+TEST_F(MailModulesTest, HoldingOverAHeldMessageAsksBeforeItReplacesIt) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  auto hold = [&](const std::string& subject) {
+    MoxData compose = Compose({"ben"}, subject);
+    const std::string r =
+        Call("OM_HOLD_CURRENT_MESSAGE@", {WqCopyData(WqArrayElement(compose, 0)),
+                                          WqCopyData(WqArrayElement(compose, 1)), S("Draft")});
+    WqFreeData(compose);
+    return r;
+  };
+  auto held = [&] {
+    const std::string list = Call("UAL_MESSAGE_LIST$", {S("Pending tray")});
+    std::vector<std::string> ids;
+    for (size_t at = list.find("[\"0000"); at != std::string::npos;
+         at = list.find("[\"0000", at + 1))
+      ids.push_back(list.substr(at + 2, 8));
+    return ids;
+  };
+  ASSERT_EQ(hold("Plan"), "0 \"00000001\"");
+  ASSERT_EQ(hold("Other"), "0 \"00000002\"") << "another subject does not ask";
+  hosttest::ClearShownDialogs();
+  hosttest::QueueDialogAnswer({{}, "yes"});
+  ASSERT_EQ(hold("Plan"), "0 \"00000003\"");
+  std::vector<hosttest::ShownDialog> boxes;
+  for (const auto& d : hosttest::ShownDialogs())
+    if (d.kind == "dialog") boxes.push_back(d);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, "Overwrite Held Message");
+  EXPECT_NE(std::find(boxes[0].texts.begin(), boxes[0].texts.end(), "Overwrite existing message?"),
+            boxes[0].texts.end());
+  EXPECT_EQ(held(), (std::vector<std::string>{"00000002", "00000003"}));
+  hosttest::QueueDialogAnswer({{}, "no"});
+  EXPECT_NE(hold("Plan").rfind("0 ", 0), 0u);
+  EXPECT_EQ(LastError(), "The held message is kept: nothing was held");
+  EXPECT_EQ(held(), (std::vector<std::string>{"00000002", "00000003"}));
+}
+
+// A prohibited conversion converts nothing: no note of a format missed.
+TEST_F(MailModulesTest, AMessageThatProhibitsConversionIsNotConverted) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  const std::string attach = stores_.root() + "/notes.txt";
+  std::ofstream(attach) << "plain text";
+  auto notes = [&](int32_t flags) {
+    MoxData compose = Compose({"ben"}, "Notes", {{17, WqMakeIntData(flags)}});
+    MoxData msg = WqCopyData(WqArrayElement(compose, 0));
+    msg = WqWriteArray(msg, 6, WqWriteArray(WqMakeArray(0), 0, S(attach)));
+    msg = WqWriteArray(msg, 10, S("Lotus 1-2-3"));
+    hosttest::ClearShownDialogs();
+    EXPECT_EQ(Call("OM_SEND_MESSAGE@", {msg, WqCopyData(WqArrayElement(compose, 1)), S("")})
+                  .rfind("0 ", 0),
+              0u)
+        << LastError();
+    WqFreeData(compose);
+    size_t n = 0;
+    for (const auto& d : hosttest::ShownDialogs())
+      for (const std::string& t : d.texts)
+        if (t.find("cannot be converted") != std::string::npos) ++n;
+    return n;
+  };
+  EXPECT_EQ(notes(55), 1u);
+  EXPECT_EQ(notes(55 + 8 + 128), 0u);
 }
 
 TEST_F(MailModulesTest, AnAttachmentIsSavedUnderItsBaseNameInTheFolder) {

@@ -228,8 +228,9 @@ Value Gateway::Handle(const Value& r) {
        op == Op::kAckInfo) &&
       !MayUse(a2))
     return Fail(Status::kNoAccess, "No access permission: " + a2);
+  if ((op == Op::kSend || op == Op::kHold) && !MayDo(7))
+    return Fail(Status::kNoAccess, "Not configured to send messages as the Principal");
   if (((op == Op::kMove || op == Op::kCopy) && !MayUse(r.At(4).AsText())) ||
-      ((op == Op::kSend || op == Op::kHold) && !MayDo(7)) ||
       ((op == Op::kCancelDeferred || op == Op::kModifyDeferred || op == Op::kReplaceBody) &&
        !MayDo(2)) ||
       ((op == Op::kCreateFolder || op == Op::kDeleteFolder || op == Op::kRenameFolder ||
@@ -512,8 +513,10 @@ bool Gateway::Resolve(const std::vector<std::string>& names, std::vector<std::st
 }
 
 // [SEND, key, to, cc, bc, subject, priority, sensitivity, importance, body,
-//  [[name, content]...], ack, defer date, expiry date, reply-by date]: the id
-// of the sender's copy (in the Pending tray for a held or deferred message).
+//  [[name, content]...], ack, defer date, expiry date, reply-by date,
+//  properties]: the id of the sender's copy (in the Pending tray for a held
+// or deferred message). Properties are MessageFlag bits; none given, the
+// default ones.
 Value Gateway::Send(const Value& r, bool hold) {
   StoredMessage m;
   m.to = Names(r.At(2));
@@ -528,6 +531,7 @@ Value Gateway::Send(const Value& r, bool hold) {
   m.deferred = r.At(12).AsText();
   m.expires = r.At(13).AsText();
   m.replyBy = r.At(14).AsText();
+  if (!r.At(15).IsNull()) m.flags = r.At(15).AsInt() & kAllMessageFlags;
   if (!OneOf(m.priority, {"urgent", "normal", "non-urgent"}))
     return Fail(Status::kBadAttribute, "Invalid message priority");
   if (!OneOf(m.sensitivity, {"personal", "private", "company", "confidential"}))
@@ -557,6 +561,14 @@ Value Gateway::Send(const Value& r, bool hold) {
   std::vector<std::string> users;
   Value failure;
   if (!Resolve(all, &users, &failure)) return failure;
+  // A sender who disallows list expansion has a list as the recipient, and
+  // a list has no mailbox: refused before anything is kept or delivered.
+  if (!(m.flags & kListExpansionAllowed))
+    for (const std::string& name : all) {
+      std::vector<std::string> members;
+      if (!store_.FindUser(name) && store_.ReadList(name, &members))
+        return Fail(Status::kNotRoutable, "Distribution List expansion not allowed: " + name);
+    }
   StoredMessage sent = m;
   sent.read = true;
   if (!m.deferred.empty()) {
@@ -585,11 +597,17 @@ bool Gateway::Deliver(const StoredMessage& m, const std::vector<StoredAttachment
     copy.deferred.clear();
     copy.acks.clear();
     copy.origin = m.ackRequested ? origin : "";
-    if (std::find(m.to.begin(), m.to.end(), u) == m.to.end() &&
-        std::find(m.cc.begin(), m.cc.end(), u) == m.cc.end())
+    const bool inTo = std::find(m.to.begin(), m.to.end(), u) != m.to.end(),
+               inCc = std::find(m.cc.begin(), m.cc.end(), u) != m.cc.end();
+    if (!inTo && !inCc)
       copy.bc = {u};  // a blind recipient sees only itself among the blind ones
     else
       copy.bc.clear();
+    if (!(m.flags & kDiscloseRecipients)) {
+      // Undisclosed: each copy names its own recipient alone.
+      copy.to = inTo ? std::vector<std::string>{u} : std::vector<std::string>{};
+      copy.cc = !inTo && inCc ? std::vector<std::string>{u} : std::vector<std::string>{};
+    }
     copy.received = clock_();
     if (!store_.EnsureContainers(u) || !store_.Add(u, "In tray", &copy, attachments)) {
       *failure = Fail(Status::kStoreFailed, "The store cannot be written");
@@ -603,13 +621,16 @@ bool Gateway::Deliver(const StoredMessage& m, const std::vector<StoredAttachment
 
 // The rules of the user who received the copy: a forward to the rule's
 // names, a reply to the sender (and the rule's further names). Their
-// messages are marked automatic, so that no rule answers them in turn.
+// messages are marked automatic, so that no rule answers them in turn. A
+// message whose sender disallows automatic forwarding or replying is left
+// to the user.
 void Gateway::ApplyAutoActions(const std::string& user, const StoredMessage& copy,
                                const std::vector<StoredAttachment>& attachments) {
   std::string text;
   if (store_.GetUserFile(user, "auto-forward", &text)) {
     const Rule rule = ParseRule(text);
-    if (rule.fields[0] != "1" && !rule.names.empty() && Meets(copy, rule)) {
+    if (rule.fields[0] != "1" && !rule.names.empty() && (copy.flags & kAutoForwardAllowed) &&
+        Meets(copy, rule)) {
       StoredMessage fwd;
       fwd.automatic = true;
       fwd.to = rule.names;
@@ -639,7 +660,8 @@ void Gateway::ApplyAutoActions(const std::string& user, const StoredMessage& cop
   }
   if (store_.GetUserFile(user, "auto-reply", &text)) {
     const Rule rule = ParseRule(text);
-    if (rule.fields[0] != "1" && Meets(copy, rule) && Lower(copy.sender) != Lower(user)) {
+    if (rule.fields[0] != "1" && (copy.flags & kAutoReplyAllowed) && Meets(copy, rule) &&
+        Lower(copy.sender) != Lower(user)) {
       StoredMessage reply;
       reply.automatic = true;
       reply.to = {copy.sender};
@@ -727,6 +749,7 @@ Value Gateway::ReadMessage(const std::string& container, const std::string& id) 
   v.items.push_back(Value::Text(m.replyBy));
   v.items.push_back(Value::Int(m.ackSent ? 1 : 0));
   v.items.push_back(Value::Text(m.deferred));
+  v.items.push_back(Value::Int(m.flags));
   return Ok(std::move(v));
 }
 

@@ -32,6 +32,14 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// A damaged word keeps the default rather than a guess.
+int32_t ParseFlags(const std::string& text) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+    return kDefaultMessageFlags;
+  const int32_t n = std::stoi(text);
+  return n <= kAllMessageFlags ? n : kDefaultMessageFlags;
+}
+
 }  // namespace
 
 std::string FormatMessage(const StoredMessage& m) {
@@ -64,6 +72,7 @@ std::string FormatMessage(const StoredMessage& m) {
   optional("Expires", m.expires);
   optional("Reply-By", m.replyBy);
   optional("Origin", m.origin);
+  optional("Properties", m.flags == kDefaultMessageFlags ? "" : std::to_string(m.flags));
   for (const auto& [user, date] : m.acks) line("Ack", user + " " + date);
   for (const std::string& a : m.attachmentNames) line("Attachment", SafeBaseName(a));
   out += '\n';
@@ -121,6 +130,8 @@ bool ParseMessage(std::string_view text, StoredMessage* out) {
       m.replyBy = value;
     else if (key == "Origin")
       m.origin = value;
+    else if (key == "Properties")
+      m.flags = ParseFlags(value);
     else if (key == "Ack" && value.find(' ') != std::string::npos)
       m.acks.emplace_back(value.substr(0, value.find(' ')), value.substr(value.find(' ') + 1));
     else if (key == "Attachment")

@@ -13,6 +13,27 @@ namespace omgateway {
 
 inline constexpr size_t kMaxMessageBytes = 8u << 20;
 
+// A message's properties as its sender chose them, bits of one word (the
+// client's MSG_FLAGS). The gateway honours auto-forward, auto-reply, list
+// expansion and disclosure; the others travel with the message.
+enum MessageFlag : int32_t {
+  kAltRecipientAllowed = 1,
+  kAutoForwardAllowed = 2,
+  kAutoReplyAllowed = 4,
+  kConversionProhibited = 8,
+  kListExpansionAllowed = 16,
+  kDiscloseRecipients = 32,
+  kReturnContents = 64,
+  kLossyConversionProhibited = 128,
+  kReassignmentProhibited = 256,
+};
+inline constexpr int32_t kAllMessageFlags = 511;
+// What a message without a word of its own has (one stored before the
+// properties were kept, a request that names none).
+inline constexpr int32_t kDefaultMessageFlags = kAltRecipientAllowed | kAutoForwardAllowed |
+                                                kAutoReplyAllowed | kListExpansionAllowed |
+                                                kDiscloseRecipients;
+
 struct StoredAttachment {
   std::string name;  // a base name, never a path
   std::string content;
@@ -30,12 +51,13 @@ struct StoredMessage {
   std::string received;  // as created, for a delivered copy
   bool read = false;
   bool ackRequested = false;
-  bool ackSent = false;    // a delivered copy whose reading was acknowledged
-  bool automatic = false;  // made by an auto-forward or auto-reply rule
-  std::string deferred;    // not delivered before this date ("" none)
-  std::string expires;     // leaves the recipients' In trays at this date
-  std::string replyBy;     // the date a reply is asked for, shown only
-  std::string origin;      // a delivered copy: "SENDER/ID" of the sender's Out tray copy
+  bool ackSent = false;                  // a delivered copy whose reading was acknowledged
+  bool automatic = false;                // made by an auto-forward or auto-reply rule
+  std::string deferred;                  // not delivered before this date ("" none)
+  std::string expires;                   // leaves the recipients' In trays at this date
+  std::string replyBy;                   // the date a reply is asked for, shown only
+  int32_t flags = kDefaultMessageFlags;  // MessageFlag bits
+  std::string origin;  // a delivered copy: "SENDER/ID" of the sender's Out tray copy
   // The sender's copy: the acknowledgements received, [user, date].
   std::vector<std::pair<std::string, std::string>> acks;
   std::vector<std::string> attachmentNames;  // contents live beside the file
