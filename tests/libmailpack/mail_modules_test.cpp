@@ -414,6 +414,34 @@ TEST_F(MailModulesTest, HoldingOverAHeldMessageAsksBeforeItReplacesIt) {
   EXPECT_EQ(held(), (std::vector<std::string>{"00000002", "00000003"}));
 }
 
+// A recipient removed is offered again by the address box, unless
+// "omTossDelNames" tosses it.
+TEST_F(MailModulesTest, RemovedRecipientsAreOfferedAgainUnlessTossed) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  auto readdressed = [&](bool toss) {
+    hosttest::SetPreferenceByName("omTossDelNames", toss ? "1" : "0");
+    Call("SET_SYSTEM_VAR@", {S("om_removed_recips$"), WqMakeArray(0)});
+    MoxData compose = Compose({"ben", "carl"}, "Team");
+    MoxData msg = 0;
+    MoxData in = WqCopyData(WqArrayElement(compose, 0)), name = S("carl");
+    EXPECT_EQ(MoxCallByName("OM_REMOVE_TO_RECIPIENT@", &msg, 2, in, name), 0);
+    WqFreeData(in);
+    WqFreeData(name);
+    WqFreeData(compose);
+    // No name typed: the removed one chosen goes to Cc.
+    hosttest::QueueDialogAnswer({{{"removed", "0"}}, "cc"});
+    hosttest::QueueDialogAnswer({{}, "done"});
+    hosttest::ClearShownDialogs();
+    return Call("OM_ADDRESS_MESSAGE_DLG@", {msg});
+  };
+  const std::string kept = readdressed(false);
+  EXPECT_NE(kept.find("[[\"ben\"], [\"carl\"]"), std::string::npos) << kept;
+  EXPECT_TRUE(ErrorBoxes().empty());
+  const std::string tossed = readdressed(true);
+  EXPECT_NE(tossed.find("[[\"ben\"], null"), std::string::npos) << tossed;
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Specify at least one recipient"});
+}
+
 // A prohibited conversion converts nothing: no note of a format missed.
 TEST_F(MailModulesTest, AMessageThatProhibitsConversionIsNotConverted) {
   ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
