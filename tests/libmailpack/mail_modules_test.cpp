@@ -442,6 +442,20 @@ TEST_F(MailModulesTest, RemovedRecipientsAreOfferedAgainUnlessTossed) {
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Specify at least one recipient"});
 }
 
+// A designate session without the right to send mail is told so before
+// anything goes to the gateway.
+TEST_F(MailModulesTest, ADesignateWithoutTheSendRightSendsNothing) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  std::vector<MoxData> caps;
+  for (int k = 0; k < 10; ++k) caps.push_back(WqMakeIntData(k == 7 ? 0 : 1));
+  Call("SET_SYSTEM_VAR@", {S("om_designate_caps$"), A(caps)});
+  Call("SET_SYSTEM_VAR@", {S("OMDESIGNAME$"), S("assistant")});
+  EXPECT_NE(Send(Compose({"ben"}, "As anna")).rfind("0 ", 0), 0u);
+  EXPECT_EQ(LastError(), "Not configured to send messages as the Principal");
+  Call("SET_SYSTEM_VAR@", {S("OMDESIGNAME$"), WqMakeIntData(0)});
+  EXPECT_EQ(Call("UAL_MESSAGE_LIST$", {S("Out tray")}), "0 []");
+}
+
 // A prohibited conversion converts nothing: no note of a format missed.
 TEST_F(MailModulesTest, AMessageThatProhibitsConversionIsNotConverted) {
   ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
