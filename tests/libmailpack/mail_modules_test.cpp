@@ -459,13 +459,18 @@ TEST_F(MailModulesTest, ADesignateWithoutTheSendRightSendsNothing) {
 // A prohibited conversion converts nothing: no note of a format missed.
 TEST_F(MailModulesTest, AMessageThatProhibitsConversionIsNotConverted) {
   ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
-  const std::string attach = stores_.root() + "/notes.txt";
-  std::ofstream(attach) << "plain text";
+  const std::string attach = stores_.root() + "/budget.ms";
+  std::filesystem::copy_file(std::string(GW_SOURCE_DIR) + "/examples/budget.ms", attach);
+  // ben prefers a format this system does not write.
+  const std::string path = stores_.store() + "/directory";
+  std::string directory = ReadFile(path);
+  const size_t at = directory.find("Morvex Spreadsheet");
+  ASSERT_NE(at, std::string::npos);
+  std::ofstream(path, std::ios::trunc) << directory.replace(at, 18, "Lotus 1-2-3");
   auto notes = [&](int32_t flags) {
     MoxData compose = Compose({"ben"}, "Notes", {{17, WqMakeIntData(flags)}});
     MoxData msg = WqCopyData(WqArrayElement(compose, 0));
     msg = WqWriteArray(msg, 6, WqWriteArray(WqMakeArray(0), 0, S(attach)));
-    msg = WqWriteArray(msg, 10, S("Lotus 1-2-3"));
     hosttest::ClearShownDialogs();
     EXPECT_EQ(Call("OM_SEND_MESSAGE@", {msg, WqCopyData(WqArrayElement(compose, 1)), S("")})
                   .rfind("0 ", 0),
