@@ -1,7 +1,8 @@
 // wqmail: the suite's mail client on its own. It starts the host stand-in,
 // loads libmailpack as the suite does (its export table, then
 // "OMailMoxInstall"), and runs the in tray (OMINBOX$: the login box, then
-// the in tray window) in a macro task until the window is closed. Mail
+// the in tray window) in a macro task until the window is closed; the
+// session ends with it. Mail
 // stores are the folders under --stores DIR (else $OM_STORE_ROOT, else
 // ~/.omstore); the gateway omgateway is started by the mail modules.
 //
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
   }
   while (!hosttest::WaitTaskEnded(task, kWaitMs)) {
   }
+  // The session ends with the program: its talk listener and new-mail
+  // waiter with it, and the gateway.
+  MoxData ignored = 0;
+  MoxCallByName("OM_LOGOUT@", &ignored, 0);
+  WqFreeData(ignored);
   if (g_status == 0 && g_result == 0) std::fprintf(stderr, "wqmail: not logged in\n");
   return g_status == 0 && g_result != 0 ? 0 : 1;
 }

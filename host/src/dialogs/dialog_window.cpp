@@ -18,6 +18,8 @@
 // (DB_WINDOW_REMAIN@) keeps its window after a button other than the cancel
 // button ended it, so that the next DB_DISPLAY@ goes on in the same window;
 // it goes with DB_CLOSE@, when the box is cancelled or when its task ends.
+// DB_CLOSE@ of a box whose display runs, from any task, ends that display
+// as cancelled in the task that shows it.
 // A box shown without waiting (DB_DISPLAY_ONLY@) keeps its window the same
 // way and is repainted while its task waits in another box.
 //
@@ -70,6 +72,9 @@ namespace host::dialogs {
 namespace {
 
 constexpr size_t kKeptPokes = 64;
+// DB_CLOSE@ of a box whose display runs (in its own task or another): the
+// box's id, to the task that shows it, whose loop ends the display.
+constexpr int32_t kCloseShownMessage = -211;
 
 // Painted windows, for the tests' waits.
 std::mutex gPaintMu;
@@ -263,6 +268,15 @@ class Window_ {
         continue;
       }
       if (type == WQ_MSG_TASK_END) return false;  // KILL_TASK@ of the task
+      if (type == kCloseShownMessage) {
+        int32_t which = 0;
+        if (data && length >= static_cast<int32_t>(sizeof which))
+          std::memcpy(&which, data, sizeof which);
+        WqMessageAbsorbed();
+        if (which != id_) continue;
+        how_ = "close";
+        return false;
+      }
       if (type != WQ_MSG_X_EVENT || length < static_cast<int32_t>(sizeof(XEvent))) continue;
       XEvent ev = *static_cast<const XEvent*>(data);
       WqMessageAbsorbed();
@@ -1065,23 +1079,33 @@ bool ShowDialogWindowOnly(int32_t id) {
 }
 
 void CloseDialogWindow(int32_t id) {
-  TakeKept(id).reset();
+  const bool wasKept = TakeKept(id) != nullptr;  // its window goes now
   // An ownerless box's keeper: its window goes now when the keeper has not
   // taken it yet, else the keeper's loop ends and takes it down.
   std::unique_ptr<Window_> waiting;
+  bool kept = false;
   {
     std::lock_guard<std::mutex> guard(gKeepersMu);
-    auto it = gKeepers.find(id);
-    if (it == gKeepers.end()) return;
-    if (it->second.window) {
-      waiting = std::move(it->second.window);
-      gKeepers.erase(it);
-    } else {
-      const int32_t uid = DezoUIDPid(it->second.task);
-      WqSendMes(it->second.task, &uid, sizeof uid, WQ_MSG_TASK_END);
+    if (auto it = gKeepers.find(id); it != gKeepers.end()) {
+      kept = true;
+      if (it->second.window) {
+        waiting = std::move(it->second.window);
+        gKeepers.erase(it);
+      } else {
+        const int32_t uid = DezoUIDPid(it->second.task);
+        WqSendMes(it->second.task, &uid, sizeof uid, WQ_MSG_TASK_END);
+      }
     }
   }
   waiting.reset();
+  if (wasKept || kept) return;
+  // A display that runs ends in its own task, which owns the window.
+  TaskId owner = 0;
+  {
+    std::lock_guard<std::mutex> guard(gLiveMu);
+    if (auto it = gLive.find(id); it != gLive.end()) owner = it->second->owner();
+  }
+  if (owner != 0) WqSendMes(owner, &id, sizeof id, kCloseShownMessage);
 }
 
 unsigned long DialogXWindow(int32_t id) {
