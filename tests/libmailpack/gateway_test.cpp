@@ -173,6 +173,14 @@ TEST_F(GatewayTest, NameChecksAnswerAsTheDirectoryHasIt) {
       {"zed", omgateway::NameCheck::kNotFound, 0},
       {"a,b", omgateway::NameCheck::kInvalidFormat, 0},
       {"benedikt", omgateway::NameCheck::kNotRoutable, 1},
+      // Compact names: matched by their attributes, whatever their case.
+      {"sn=brandt/ORG=Morvexware", omgateway::NameCheck::kExact, 1},
+      {"ORG=Morvexware", omgateway::NameCheck::kNotUnique, 2},
+      {"SN=Bauer", omgateway::NameCheck::kNotRoutable, 1},
+      {"SN=Clark/ORG=Morvexware", omgateway::NameCheck::kRoutableNotFound, 0},
+      {"SN=Clark/XX=1", omgateway::NameCheck::kInvalidFormat, 0},
+      {"SN=/GN=Ben", omgateway::NameCheck::kInvalidFormat, 0},
+      {"SN=Brandt//GN=Ben", omgateway::NameCheck::kInvalidFormat, 0},
   };
   for (const auto& c : cases) {
     const Value r = Ask(Op::kCheckName, {T(c.name)});
@@ -182,6 +190,37 @@ TEST_F(GatewayTest, NameChecksAnswerAsTheDirectoryHasIt) {
   const Value found = Ask(Op::kSearchDirectory, {T("Brandt")});
   ASSERT_EQ(found.At(1).items.size(), 1u);
   EXPECT_EQ(found.At(1).At(0).At(0).AsText(), "ben");
+}
+
+// A search within limits gives what it found before a limit ended it, and
+// which one did.
+TEST_F(GatewayTest, ADirectorySearchStopsAtItsDataOrTimeLimit) {
+  ASSERT_EQ(StatusOf(Login("anna", gwtest::kAnnaPassword)), 0);
+  int64_t now = 0;
+  gateway_.SetMillisClock([&now] { return now += 400; });  // each look at the clock 0.4 s on
+  const struct {
+    int32_t data, seconds;
+    size_t found;
+    const char* stop;
+  } cases[] = {
+      {0, 0, 4, ""},      // anna, ben, benedikt and the list team
+      {10, 10, 4, ""},    // limits that are not reached
+      {2, 0, 2, "data"},  // more matches than the limit
+      {4, 0, 4, ""},      // exactly the limit: nothing cut
+      {0, 1, 2, "time"},  // 0.8 s of the second gone by the third entry
+  };
+  for (const auto& c : cases) {
+    now = 0;
+    const Value r =
+        Ask(Op::kSearchDirectoryLimited, {T(""), Value::Int(c.data), Value::Int(c.seconds)});
+    ASSERT_EQ(StatusOf(r), 0) << c.data << " " << c.seconds;
+    EXPECT_EQ(r.At(1).At(0).items.size(), c.found) << c.data << " " << c.seconds;
+    EXPECT_EQ(r.At(1).At(1).AsText(), c.stop) << c.data << " " << c.seconds;
+  }
+  const Value some = Ask(Op::kSearchDirectoryLimited, {T("morvex"), Value::Int(1), Value::Int(0)});
+  ASSERT_EQ(some.At(1).At(0).items.size(), 1u);
+  EXPECT_EQ(some.At(1).At(0).At(0).At(0).AsText(), "anna");
+  EXPECT_EQ(some.At(1).At(1).AsText(), "data");
 }
 
 TEST_F(GatewayTest, NamesThatWouldLeaveTheStoreAreRefused) {

@@ -434,10 +434,17 @@ TEST_F(MailDialogsTest, ListChecksAndExpansionsAreShownInAView) {
             std::vector<std::string>{"Warning: Some List members could not be validated"});
   ASSERT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(Boxes()[0].title, "Check List");
-  // Every name exact: no warning, no view.
+  // Every name exact: no warning, no view, but "No errors".
   hosttest::ClearShownDialogs();
-  EXPECT_EQ(Call("OM_CHECK_LIST_DLG@", {A({S("ben")})}), "0 []");
-  EXPECT_TRUE(hosttest::ShownDialogs().empty());
+  Answers({kSeen});
+  EXPECT_EQ(Call("OM_CHECK_LIST_DLG@", {A({S("ben"), S("SN=Adler")})}), "0 []");
+  ASSERT_EQ(hosttest::ShownDialogs().size(), 1u);
+  EXPECT_EQ(hosttest::ShownDialogs()[0].kind, "info");
+  EXPECT_EQ(hosttest::ShownDialogs()[0].texts, std::vector<std::string>{"No errors"});
+  // A compact name that no entry has is routable, but not in the directory.
+  Answers({kSeen, {{}, "close"}});
+  EXPECT_EQ(Call("OM_CHECK_LIST_DLG@", {A({S("SN=Clark/ORG=Morvexware")})}),
+            "0 [[\"SN=Clark/ORG=Morvexware\", \"Routable name not found in directory\"]]");
 
   // The store's list expanded to its members.
   Answers({{{}, "close"}});

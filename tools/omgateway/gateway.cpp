@@ -4,6 +4,7 @@
 #include <sys/random.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <optional>
 #include <set>
@@ -59,6 +60,30 @@ bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
 }
 
+// The attributes of a compact name ("SN=Adler/GN=Anna"), upper-cased tags
+// with their values lower-cased; false when a part is not TAG=VALUE of a
+// known tag.
+bool CompactPairs(const std::string& text, std::vector<std::string>* pairs) {
+  static const std::set<std::string> kTags = {
+      "SN",   "GN",   "INITIALS", "GENERATION", "OU1",  "OU2",  "OU3",  "OU4",
+      "ORG",  "CTRY", "ADMD",     "PRMD",       "X121", "U-ID", "T-ID", "DDT1",
+      "DDT2", "DDT3", "DDT4",     "DDV1",       "DDV2", "DDV3", "DDV4"};
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(start, end - start);
+    const size_t eq = part.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == part.size()) return false;
+    std::string tag = part.substr(0, eq);
+    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!kTags.count(tag)) return false;
+    pairs->push_back(tag + "=" + Lower(part.substr(eq + 1)));
+    start = end + 1;
+  }
+  return true;
+}
+
 const char* const kOpNames[] = {"",
                                 "login",
                                 "logout",
@@ -104,7 +129,8 @@ const char* const kOpNames[] = {"",
                                 "rmboard",
                                 "mvfolder-to",
                                 "modify-dir",
-                                "replace-body"};
+                                "replace-body",
+                                "search-dir-limited"};
 
 // The area of a container for a designate's rights: the index of its right.
 size_t CapOf(const std::string& container) {
@@ -305,20 +331,10 @@ Value Gateway::Handle(const Value& r) {
       return Ok(Value::Int(store_.UnreadCount(user_)));
     case Op::kCheckName:
       return Ok(CheckName(a2));
-    case Op::kSearchDirectory: {
-      const std::string key = Lower(a2);
-      Value list = Value::Array();
-      for (const DirectoryEntry& e : store_.Directory())
-        if (key.empty() || Lower(e.name).find(key) != std::string::npos ||
-            Lower(e.compact).find(key) != std::string::npos) {
-          Value attributes = Value::Array();
-          for (const DirectoryAttribute& a : e.attributes)
-            attributes.items.push_back(Value::Array({Value::Text(a.name), Value::Text(a.value)}));
-          list.items.push_back(Value::Array({Value::Text(e.name), Value::Text(e.type),
-                                             Value::Text(e.compact), std::move(attributes)}));
-        }
-      return Ok(std::move(list));
-    }
+    case Op::kSearchDirectory:
+      return SearchDirectory(r, false);
+    case Op::kSearchDirectoryLimited:
+      return SearchDirectory(r, true);
     case Op::kCreateFolder:
       if (store_.HasContainer(user_, std::string(kCabinet) + "/" + a2))
         return Fail(Status::kExists, "Folder already exists: " + a2);
@@ -469,6 +485,7 @@ Value Gateway::CheckName(const std::string& name) const {
   if (name.empty() || name.find_first_of(",;<>\n\t") != std::string::npos)
     return Value::Array(
         {Value::Int(static_cast<int32_t>(NameCheck::kInvalidFormat)), Value::Array()});
+  if (name.find('=') != std::string::npos) return CheckCompactName(name);
   const std::string key = Lower(name);
   std::vector<std::string> partial;
   for (const DirectoryEntry& e : store_.Directory()) {
@@ -1090,6 +1107,78 @@ Value Gateway::Search(const Value& r) {
     if (match) list.items.push_back(Summary(m));
   }
   return Ok(std::move(list));
+}
+
+// A name in compact form: the entries whose compact names carry every
+// attribute given. One is an exact match (not routable when external),
+// several are alternatives; none is a routable name the directory lacks.
+Value Gateway::CheckCompactName(const std::string& name) const {
+  std::vector<std::string> wanted;
+  if (!CompactPairs(name, &wanted))
+    return Value::Array(
+        {Value::Int(static_cast<int32_t>(NameCheck::kInvalidFormat)), Value::Array()});
+  std::vector<const DirectoryEntry*> found;
+  const std::vector<DirectoryEntry> directory = store_.Directory();
+  for (const DirectoryEntry& e : directory) {
+    std::vector<std::string> have;
+    if (!CompactPairs(e.compact, &have)) continue;
+    if (std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+          return std::find(have.begin(), have.end(), w) != have.end();
+        }))
+      found.push_back(&e);
+  }
+  if (found.size() == 1) {
+    const bool routable = found[0]->type != "external";
+    return Value::Array(
+        {Value::Int(static_cast<int32_t>(routable ? NameCheck::kExact : NameCheck::kNotRoutable)),
+         TextArray({found[0]->name})});
+  }
+  std::vector<std::string> names;
+  for (const DirectoryEntry* e : found) names.push_back(e->name);
+  return Value::Array({Value::Int(static_cast<int32_t>(found.empty() ? NameCheck::kRoutableNotFound
+                                                                     : NameCheck::kNotUnique)),
+                       TextArray(names)});
+}
+
+// [SEARCH-DIR, key, text] and, limited, [.., text, data limit, time limit]:
+// the entries [name, type, compact name, [[attribute, value]...]] whose name or compact name holds
+// the text ("" all). Limited, the answer is [[entry...], stop]: at most
+// "data limit" entries (0 none), found within "time limit" seconds (0 none),
+// stop "data" or "time" when a limit cut the search short, else "".
+Value Gateway::SearchDirectory(const Value& r, bool limited) const {
+  using Clock = std::chrono::steady_clock;
+  const auto millis = [this] {
+    if (millis_) return millis_();
+    return static_cast<int64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch())
+            .count());
+  };
+  const int64_t start = millis();
+  const std::string key = Lower(r.At(2).AsText());
+  const int32_t dataLimit = limited ? std::max(0, r.At(3).AsInt()) : 0;
+  const int32_t timeLimit = limited ? std::max(0, r.At(4).AsInt()) : 0;
+  std::string stop;
+  Value list = Value::Array();
+  for (const DirectoryEntry& e : store_.Directory()) {
+    if (!key.empty() && Lower(e.name).find(key) == std::string::npos &&
+        Lower(e.compact).find(key) == std::string::npos)
+      continue;
+    if (timeLimit > 0 && millis() - start >= int64_t{timeLimit} * 1000) {
+      stop = "time";
+      break;
+    }
+    if (dataLimit > 0 && list.items.size() >= static_cast<size_t>(dataLimit)) {
+      stop = "data";
+      break;
+    }
+    Value attributes = Value::Array();
+    for (const DirectoryAttribute& a : e.attributes)
+      attributes.items.push_back(Value::Array({Value::Text(a.name), Value::Text(a.value)}));
+    list.items.push_back(Value::Array(
+        {Value::Text(e.name), Value::Text(e.type), Value::Text(e.compact), std::move(attributes)}));
+  }
+  if (!limited) return Ok(std::move(list));
+  return Ok(Value::Array({std::move(list), Value::Text(stop)}));
 }
 
 }  // namespace omgateway

@@ -61,6 +61,7 @@ enum class Op : int32_t {
   kMoveFolder = 43,
   kModifyDirectory = 44,
   kReplaceBody = 45,
+  kSearchDirectoryLimited = 46,
 };
 
 // The reply statuses; 0 is success.
@@ -102,6 +103,7 @@ enum class NameCheck : int32_t {
   kNotFound = 2,
   kNotRoutable = 3,
   kNotUnique = 4,
+  kRoutableNotFound = 5,  // a well-formed compact name that no entry has
 };
 
 inline constexpr size_t kMaxPassword = 8;
@@ -117,6 +119,9 @@ class Gateway {
   // user, never an argument.
   std::string TraceLine(const mailwire::Value& request) const;
   bool loggedIn() const { return !key_.empty(); }
+  // The milliseconds a directory search's time limit is measured in
+  // (steady by default; tests step it).
+  void SetMillisClock(std::function<int64_t()> millis) { millis_ = std::move(millis); }
 
  private:
   mailwire::Value Login(const mailwire::Value& r);
@@ -144,13 +149,16 @@ class Gateway {
   bool MayDo(size_t cap) const;
   mailwire::Value Move(const mailwire::Value& r, bool keep);
   mailwire::Value CheckName(const std::string& name) const;
+  mailwire::Value CheckCompactName(const std::string& name) const;
   mailwire::Value Search(const mailwire::Value& r);
+  mailwire::Value SearchDirectory(const mailwire::Value& r, bool limited) const;
   // Resolves recipients to users (lists expanded), or fails with the reply.
   bool Resolve(const std::vector<std::string>& names, std::vector<std::string>* users,
                mailwire::Value* failure) const;
 
   std::string root_;
   std::function<std::string()> clock_;
+  std::function<int64_t()> millis_;
   MailStore store_;
   std::string user_;       // the logged-in user, as the store has the name
   std::string key_;        // the session key, "" outside a session

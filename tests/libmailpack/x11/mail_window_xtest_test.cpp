@@ -171,7 +171,8 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
   for (const std::string& row : hosttest::ShownTreeRows(inbox, "containers"))
     containers += (containers.empty() ? "" : "|") + row;
   EXPECT_EQ(containers,
-            "In tray|Out tray|Pending tray|Filing Cabinet|- Bulletin Board|  News|WASTE BASKET");
+            "In tray|Out tray|Pending tray|Filing Cabinet|- Bulletin Board|  News|WASTE BASKET|"
+            "Message Log");
   EXPECT_EQ(Control(inbox, "DB_TRAY_GET_SELECTIONS@", "containers"), "0 [[0]]");
   Shot("mail_intray_anna");
 
