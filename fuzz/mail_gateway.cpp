@@ -1,11 +1,13 @@
 // The gateway's readers of outside input: a request frame's value, a stored
-// message file, a users file, an automatic-action file, a designates file
-// and a directory file. The first byte chooses the reader.
+// message file, a users file, an automatic-action file, a designates file,
+// a directory file and a compact name. The first byte chooses the reader
+// (0xff the name).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "auto_rules.h"
+#include "gateway.h"
 #include "mail_store.h"
 #include "mail_wire.h"
 #include "message_file.h"
@@ -13,6 +15,21 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  if (data[0] == 0xff) {
+    // A name that reads gives pairs of a tag and a value, which read the same
+    // once joined again.
+    std::vector<std::string> pairs, again;
+    if (omgateway::ParseCompactName(text, &pairs)) {
+      std::string joined;
+      for (const std::string& p : pairs) {
+        const size_t eq = p.find('=');
+        if (eq == std::string::npos || eq == 0 || eq + 1 == p.size()) __builtin_trap();
+        joined += (joined.empty() ? "" : "/") + p;
+      }
+      if (!omgateway::ParseCompactName(joined, &again) || again != pairs) __builtin_trap();
+    }
+    return 0;
+  }
   switch (data[0] % 6) {
     case 0: {
       mailwire::Value v;

@@ -60,30 +60,6 @@ bool OneOf(const std::string& word, std::initializer_list<const char*> words) {
   return std::any_of(words.begin(), words.end(), [&](const char* w) { return word == w; });
 }
 
-// The attributes of a compact name ("SN=Adler/GN=Anna"), upper-cased tags
-// with their values lower-cased; false when a part is not TAG=VALUE of a
-// known tag.
-bool CompactPairs(const std::string& text, std::vector<std::string>* pairs) {
-  static const std::set<std::string> kTags = {
-      "SN",   "GN",   "INITIALS", "GENERATION", "OU1",  "OU2",  "OU3",  "OU4",
-      "ORG",  "CTRY", "ADMD",     "PRMD",       "X121", "U-ID", "T-ID", "DDT1",
-      "DDT2", "DDT3", "DDT4",     "DDV1",       "DDV2", "DDV3", "DDV4"};
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('/', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string part = text.substr(start, end - start);
-    const size_t eq = part.find('=');
-    if (eq == std::string::npos || eq == 0 || eq + 1 == part.size()) return false;
-    std::string tag = part.substr(0, eq);
-    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (!kTags.count(tag)) return false;
-    pairs->push_back(tag + "=" + Lower(part.substr(eq + 1)));
-    start = end + 1;
-  }
-  return true;
-}
-
 const char* const kOpNames[] = {"",
                                 "login",
                                 "logout",
@@ -224,6 +200,27 @@ Value Summary(const StoredMessage& m) {
                        Value::Text(m.created), Value::Text(m.priority), Value::Text(m.sensitivity),
                        Value::Text(m.importance), Value::Int(m.read ? 1 : 0),
                        Value::Int(static_cast<int32_t>(m.attachmentNames.size()))});
+}
+
+bool ParseCompactName(const std::string& text, std::vector<std::string>* pairs) {
+  static const std::set<std::string> kTags = {
+      "SN",   "GN",   "INITIALS", "GENERATION", "OU1",  "OU2",  "OU3",  "OU4",
+      "ORG",  "CTRY", "ADMD",     "PRMD",       "X121", "U-ID", "T-ID", "DDT1",
+      "DDT2", "DDT3", "DDT4",     "DDV1",       "DDV2", "DDV3", "DDV4"};
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('/', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string part = text.substr(start, end - start);
+    const size_t eq = part.find('=');
+    if (eq == std::string::npos || eq == 0 || eq + 1 == part.size()) return false;
+    std::string tag = part.substr(0, eq);
+    for (char& c : tag) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (!kTags.count(tag)) return false;
+    pairs->push_back(tag + "=" + Lower(part.substr(eq + 1)));
+    start = end + 1;
+  }
+  return true;
 }
 
 Gateway::Gateway(std::string storesRoot, std::function<std::string()> clock)
@@ -1114,14 +1111,14 @@ Value Gateway::Search(const Value& r) {
 // several are alternatives; none is a routable name the directory lacks.
 Value Gateway::CheckCompactName(const std::string& name) const {
   std::vector<std::string> wanted;
-  if (!CompactPairs(name, &wanted))
+  if (!ParseCompactName(name, &wanted))
     return Value::Array(
         {Value::Int(static_cast<int32_t>(NameCheck::kInvalidFormat)), Value::Array()});
   std::vector<const DirectoryEntry*> found;
   const std::vector<DirectoryEntry> directory = store_.Directory();
   for (const DirectoryEntry& e : directory) {
     std::vector<std::string> have;
-    if (!CompactPairs(e.compact, &have)) continue;
+    if (!ParseCompactName(e.compact, &have)) continue;
     if (std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
           return std::find(have.begin(), have.end(), w) != have.end();
         }))

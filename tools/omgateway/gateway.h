@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "mail_store.h"
 #include "mail_wire.h"
@@ -173,5 +174,9 @@ mailwire::Value Summary(const StoredMessage& m);
 std::string NowText();
 // Whether a text is a date in the store's form with a real day and time.
 bool IsStoreDate(const std::string& text);
+// The attributes of a compact name ("SN=Adler/GN=Anna") as "TAG=value",
+// tags upper-cased and values lower-cased; false when a part is not
+// TAG=VALUE of a tag of the compact form with a value.
+bool ParseCompactName(const std::string& text, std::vector<std::string>* pairs);
 
 }  // namespace omgateway
