@@ -134,9 +134,9 @@ TEST_F(MailDirectoryTest, ASearchStopsAtTheUsersLimitsAndSaysWhich) {
   hosttest::ClearShownDialogs();
   Answers({{{{"value", "b"}, {"limit", "many"}}, "ok"}, kSeen, {{}, "cancel"}});
   EXPECT_EQ(Call("OM_SEND_DIR_QUERY_DLG@"), "0 null");
-  EXPECT_EQ(Shown("error"),
-            std::vector<std::string>{
-                "The limits are whole numbers of entries and seconds (0 for none)"});
+  EXPECT_EQ(
+      Shown("error"),
+      std::vector<std::string>{"The limits are whole numbers of entries and seconds (0 for none)"});
   EXPECT_TRUE(Showed("status", "Query Abandoned"));
   const auto boxes = hosttest::ShownDialogs();
   ASSERT_FALSE(boxes.empty());
@@ -312,7 +312,8 @@ TEST_F(MailDirectoryTest, FileTypesMapThroughThePreferencesAndTheHooksTable) {
     const char* bitmap;
   } icons[] = {{"spreadsheet", "ssobj"}, {"TEXT", "wpobj"}, {"video", "unkobj"}};
   for (const auto& c : icons)
-    EXPECT_EQ(Call("OM_RESOLVE_BITMAP$", {S(c.type), S(hooks)}), std::string("0 \"") + c.bitmap + "\"")
+    EXPECT_EQ(Call("OM_RESOLVE_BITMAP$", {S(c.type), S(hooks)}),
+              std::string("0 \"") + c.bitmap + "\"")
         << c.type;
   const std::string other = stores_.root() + "/hooks.dat";
   std::ofstream(other) << "# any type\n*\tgeobj\trm -rf /tmp/x\n";
@@ -325,8 +326,8 @@ TEST_F(MailDirectoryTest, FileTypesMapThroughThePreferencesAndTheHooksTable) {
     int32_t toSuite;
     const char* type;
   } maps[] = {
-      {"/tmp/Figures.CSV", 0, "text"},  {"budget.ms", 0, "binary"}, {"notes.txt", 0, "text"},
-      {"picture.png", 0, "binary"},     {"text", 1, "document"},    {"binary", 1, "binary"},
+      {"/tmp/Figures.CSV", 0, "text"}, {"budget.ms", 0, "binary"}, {"notes.txt", 0, "text"},
+      {"picture.png", 0, "binary"},    {"text", 1, "document"},    {"binary", 1, "binary"},
   };
   for (const auto& c : maps)
     EXPECT_EQ(Call("OM_MAP_FILETYPES$", {S(c.path), WqMakeIntData(c.toSuite)}),
@@ -349,7 +350,8 @@ TEST_F(MailDirectoryTest, PartsKeptInTheWorkFolderAreObjectFiles) {
   const std::string work = Call("SYSTEM_VAR@", {S("openmail_work_directory$")});
   ASSERT_EQ(work.rfind("0 \"", 0), 0u) << work;
   for (MoxData folder : {MoxData{0}, S(work.substr(3, work.size() - 4))}) {
-    std::string path = Call("UAL_GET_OBJECT_FILE$", {S("In tray"), S(id), WqMakeIntData(1), folder});
+    std::string path =
+        Call("UAL_GET_OBJECT_FILE$", {S("In tray"), S(id), WqMakeIntData(1), folder});
     ASSERT_EQ(path.rfind("0 \"", 0), 0u) << path << LastError();
     path = path.substr(3, path.size() - 4);
     EXPECT_EQ(std::filesystem::path(path).extension(), ".wqobjfile") << path;

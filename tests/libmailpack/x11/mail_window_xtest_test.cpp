@@ -21,6 +21,7 @@
 #include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
 #include "host/testing/tasks_testing.h"
 #include "host/x11.h"
 
@@ -243,6 +244,34 @@ TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
 // Compose..., which opens the send window; there View > Express Line hides
 // the send window's express line (the item unchecked), and File > Close
 // (Up from the first item) closes it, back to the in tray.
+// With the boards hidden they sit under "(Hidden items)", last in the tree,
+// and a board chosen there opens as any board does.
+TEST_F(MailWindowTest, HiddenBoardsOpenFromTheHiddenItemsNode) {
+  hosttest::SetPreferenceByName("omHideBBs", "1");
+  const TaskId task = Start();
+  const int32_t inbox = LogIn("anna", gwtest::kAnnaPassword);
+  std::string containers;
+  for (const std::string& row : hosttest::ShownTreeRows(inbox, "containers"))
+    containers += (containers.empty() ? "" : "|") + row;
+  EXPECT_EQ(containers,
+            "In tray|Out tray|Pending tray|Filing Cabinet|WASTE BASKET|Message Log|- (Hidden "
+            "items)|  - Bulletin Board|    News");
+  WaitForFocus("OpenMail - anna");
+  Key(XK_End);
+  Tabs(2);
+  gwtest::PressKey(test_, XK_Return);
+  EXPECT_TRUE(
+      Until([] { return SystemVar("om_current_container$") == "0 \"Bulletin Board/News\""; }));
+  EXPECT_TRUE(Until([inbox] {
+    return Control(inbox, "DB_TRAY_GET_SELECTIONS@", "containers") == "0 [[6, 0, 0]]";
+  }));
+  Shot("mail_intray_hidden_boards");
+  WaitForFocus("OpenMail - anna");
+  gwtest::PressKey(test_, XK_Escape);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
+  hosttest::SetPreferenceByName("omHideBBs", "");
+}
+
 TEST_F(MailWindowTest, MenuItemsChosenByKeysRunTheirMacros) {
   const TaskId task = Start();
   const int32_t inbox = LogIn("anna", gwtest::kAnnaPassword);
