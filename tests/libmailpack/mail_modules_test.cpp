@@ -396,7 +396,12 @@ TEST_F(MailModulesTest, HoldingOverAHeldMessageAsksBeforeItReplacesIt) {
     return ids;
   };
   ASSERT_EQ(hold("Plan"), "0 \"00000001\"");
+  hosttest::ClearShownDialogs();
   ASSERT_EQ(hold("Other"), "0 \"00000002\"") << "another subject does not ask";
+  std::string status;
+  for (const auto& d : hosttest::ShownDialogs())
+    if (d.kind == "status" && !d.texts.empty()) status = d.texts.back();
+  EXPECT_EQ(status, "Message held") << "a held message is not sent";
   hosttest::ClearShownDialogs();
   hosttest::QueueDialogAnswer({{}, "yes"});
   ASSERT_EQ(hold("Plan"), "0 \"00000003\"");
