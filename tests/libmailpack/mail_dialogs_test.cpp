@@ -90,6 +90,12 @@ class MailDialogsTest : public ::testing::Test {
         for (const std::string& t : d.texts) out.push_back(t);
     return out;
   }
+  // The value the box's "date" field came up with.
+  static std::string DateShown(const hosttest::ShownDialog& box) {
+    for (size_t k = 0; k < box.controls.size() && k < box.values.size(); ++k)
+      if (box.controls[k] == "date") return box.values[k];
+    return "(no date field)";
+  }
   static std::vector<hosttest::ShownDialog> Boxes() {
     std::vector<hosttest::ShownDialog> out;
     for (const auto& d : hosttest::ShownDialogs())
@@ -362,7 +368,39 @@ TEST_F(MailDialogsTest, TheDateBoxesSetTheirDateInTheStoresForm) {
     EXPECT_NE(Call(c.function, {WqWriteArray(WqMakeArray(19), c.field, S("2099-01-02 00:00:00"))})
                   .find("\"2099-01-02 00:00:00\""),
               std::string::npos);
+    // A date the record has shows in the user's form and, left as shown,
+    // stays as it was.
+    hosttest::ClearShownDialogs();
+    Answers({{{}, "ok"}});
+    EXPECT_NE(Call(c.function, {WqWriteArray(WqMakeArray(19), c.field, S("2099-01-02 18:30:00"))})
+                  .find("\"2099-01-02 18:30:00\""),
+              std::string::npos);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(DateShown(Boxes()[0]), "01/02/2099 18:30:00") << c.function;
   }
+}
+
+// The preferences box's patterns are the one reading of "omDateFmt": the
+// session's format, and the deferred message's date shown and read in it
+// (a year two digits would not give back keeps its four).
+TEST_F(MailDialogsTest, TheSessionsDateFormatIsTheUsersPattern) {
+  EXPECT_EQ(Call("OM_SET_DATE_FORMAT$"), "0 \"YYYY-MM-DD\"");
+  hosttest::SetPreferenceByName("omDateFmt", "DD.MM.YY");
+  EXPECT_EQ(Call("OM_SET_DATE_FORMAT$"), "0 \"DD.MM.YY\"");
+  EXPECT_EQ(Call("SYSTEM_VAR@", {S("om_date_format$")}), "0 \"DD.MM.YY\"");
+
+  LogIn("anna", gwtest::kAnnaPassword);
+  const std::string id = Send("ben", "Later", {{8, S("2099-12-31 00:00:00")}});
+  Answers({{{{"date", "30.06.2098"}}, "ok"}, {{{"body", "New figures."}}, "ok"}});
+  EXPECT_EQ(Call("OM_MODIFY_DEFERRED_MSG@", {S(id)}), "0 1");
+  EXPECT_EQ(Call("OM_MODIFY_DEFERRED_MSG@", {S(id)}), "0 1");
+  const std::string held = Call("UAL_READ_MESSAGE$", {S("Pending tray"), S(id)});
+  EXPECT_NE(held.find("\"New figures.\""), std::string::npos) << held;
+  EXPECT_NE(held.find("\"2098-06-30 00:00:00\"]"), std::string::npos) << held;
+  ASSERT_EQ(Boxes().size(), 2u);
+  EXPECT_EQ(DateShown(Boxes()[0]), "31.12.2099");
+  EXPECT_EQ(DateShown(Boxes()[1]), "30.06.2098");
+  EXPECT_EQ(Boxes()[1].texts[2], "Format: DD.MM.YY");
 }
 
 TEST_F(MailDialogsTest, TheAcknowledgementViewsShowWhatCame) {
@@ -511,6 +549,44 @@ TEST_F(MailDialogsTest, TheRecipientPreferencesBoxShowsAndChangesTheDirectorysFo
   Answers({kSeen});
   EXPECT_EQ(Call("OM_RECIPIENT_PREFS_DLG@", {S("zed")}), "0 null");
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"No match found in directory"});
+}
+
+// A directory change made with the directory password alone keeps the
+// entry's type, compact name and attributes; the name is matched whole and
+// without regard to case, so "Ben" finds no other entry than ben's.
+TEST_F(MailDialogsTest, APasswordEntryChangeKeepsTheEntryAsItWas) {
+  omgateway::MailStore store;
+  std::string reason;
+  ASSERT_TRUE(omgateway::MailStore::Open(stores_.store(), &store, &reason));
+  ASSERT_TRUE(store.SetDirectoryHash(omgateway::HashPassword(kDirectoryPassword)));
+  const std::string path = stores_.store() + "/directory";
+  std::string directory = ReadFile(path);
+  const size_t at = directory.find("CTRY=AT\n");
+  ASSERT_NE(at, std::string::npos) << directory;
+  directory.insert(at + 7, "\tMORVEX_WP_PREF=Word Document");
+  std::ofstream(path, std::ios::trunc) << directory;
+  LogIn("anna", gwtest::kAnnaPassword);
+
+  const auto modify = [](const std::string& name, const std::string& password) {
+    MoxData entry = 0;
+    EXPECT_EQ(MoxCallByName("OM_GET_PASSWD_ENTRY$", &entry, 1, S(name)), 0);
+    return Call("OM_MODIFY_PASSWD_ENTRY$", {entry, S(password)});
+  };
+  EXPECT_EQ(modify("BENEDIKT", kDirectoryPassword), "0 1");
+  EXPECT_EQ(ReadFile(path), directory);
+  EXPECT_NE(directory.find("benedikt\texternal\tSN=Bauer/GN=Benedikt/ORG=Elsewhere/CTRY=AT\t"
+                           "MORVEX_WP_PREF=Word Document\n"),
+            std::string::npos);
+
+  const char* text = "";
+  EXPECT_NE(modify("benedikt", "wrong").rfind("0 ", 0), 0u);
+  MoxLastError(&text, nullptr);
+  EXPECT_STREQ(text,
+               "Error: directory modify returned: Error: No access permission to modify directory");
+  EXPECT_NE(modify("bene", kDirectoryPassword).rfind("0 ", 0), 0u);
+  MoxLastError(&text, nullptr);
+  EXPECT_STREQ(text, "No match found in directory");
+  EXPECT_EQ(ReadFile(path), directory);
 }
 
 // At send each recipient's preference (a list's members', the message's own

@@ -201,9 +201,7 @@ TEST_F(Kd5SqvSheetTest, TheStopButtonEndsTheRetrievalBeforeItsNextChunk) {
   ASSERT_EQ(Define("Sales server:Grid", "Square", 16, {}, {"Down"}, {"Across"},
                    {S("Across"), S("ALL"), S("Down"), S("ALL")}),
             "0 1");
-  // The two status lines before the retrieval take the first answers, the stop button the third.
-  hosttest::QueueDialogAnswer({{}, ""});
-  hosttest::QueueDialogAnswer({{}, ""});
+  // The status lines before the retrieval ask nothing: the answer is the stop button's.
   hosttest::QueueDialogAnswer({{}, "Stop"});
   EXPECT_EQ(Call("KD_VIEW_DATA@", {S("Sales server:Grid"), S("Square")}), "0 []");
   EXPECT_EQ(hosttest::DescribeValue(MoxGetSysVar("KD5KillButton")), "1");

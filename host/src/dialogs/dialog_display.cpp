@@ -73,6 +73,7 @@ bool ShowDialog(int32_t id, const char* kind) {
   hosttest::ShownDialog shown{kind, box->resource, box->title, {}, {}, "", false};
   for (const Control& c : box->controls) {
     shown.controls.push_back(c.name);
+    shown.values.push_back(c.value);
     if (!c.label.empty()) shown.texts.push_back(c.label);
     for (const std::string& s : c.strings) shown.texts.push_back(s);
   }
@@ -130,7 +131,9 @@ std::string ShowMessage(const char* kind, const std::string& title,
   hosttest::DialogAnswer answer;
   std::string pressed;
   bool windowed = false;
-  if (NextAnswer(&answer)) {
+  // A status line asks nothing, so it leaves the scripted answers to the
+  // boxes that do.
+  if (!buttons.empty() && NextAnswer(&answer)) {
     pressed = answer.exit;
   } else if (!buttons.empty() && WqInTask() != 0 && HaveDisplay()) {
     Dialog box;

@@ -137,9 +137,11 @@ TEST_F(DialogServiceTest, ControlsAreChangedAndReadByName) {
             "4135 [\"No such dialog box\", \"DB_DISPLAY@\"]");
 }
 
+// A status line asks nothing: the answer queued before it is the next box's.
 TEST_F(DialogServiceTest, MessageBoxesWithoutAnAnswerSayNo) {
   EXPECT_EQ(gwtest::CallByNameText("YES_NO_BOX$", {Text("Go on?")}), "0 0");
   hosttest::QueueDialogAnswer({{}, "yes"});
+  EXPECT_EQ(gwtest::CallByNameText("STATUS_MESSAGE@", {Text("Searching...")}), "0 null");
   EXPECT_EQ(gwtest::CallByNameText("YES_NO_BOX$", {Text("Go on?")}), "0 1");
   EXPECT_EQ(gwtest::CallByNameText("YES_NO_CANCEL_PROMPT@", {Text("Save?")}), "0 -1");
   hosttest::QueueDialogAnswer({{}, "no"});
@@ -147,10 +149,13 @@ TEST_F(DialogServiceTest, MessageBoxesWithoutAnAnswerSayNo) {
   EXPECT_EQ(gwtest::CallByNameText("ERROR_BOX@", {WqMakeIntData(20597), Text("no such file")}),
             "0 null");
   const auto shown = hosttest::ShownDialogs();
-  ASSERT_EQ(shown.size(), 5u);
-  EXPECT_EQ(shown[3].texts, std::vector<std::string>{"Save the changes to budget.ms?"});
-  EXPECT_EQ(shown[4].kind, "error");
-  EXPECT_EQ(shown[4].texts,
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[1].kind, "status");
+  EXPECT_TRUE(shown[1].cancelled);
+  EXPECT_EQ(shown[2].exit, "yes");
+  EXPECT_EQ(shown[4].texts, std::vector<std::string>{"Save the changes to budget.ms?"});
+  EXPECT_EQ(shown[5].kind, "error");
+  EXPECT_EQ(shown[5].texts,
             (std::vector<std::string>{"The document could not be opened", "no such file"}));
 }
 

@@ -82,6 +82,13 @@ TEST_F(HostMacroLibraryTest, DatesAreReadInTheUsersFormatAndChecked) {
       {"return DATE_ARRAY$(\"2026-12-28\")", "0 [2026, 12, 28, 0, 0, 0]"},
       {"return DATE_ARRAY$(\"2026-02-30 00:00:00\")", "0 null"},
       {"return DATE_ARRAY$(12)", "0 null"},
+      // Written in a format as it is read back.
+      {"return FORMATDATE$(\"2026-12-28 00:00:00\", \"DD.MM.YY\")", "0 \"28.12.26\""},
+      {"return FORMATDATE$(\"2099-01-02 18:30:00\", \"MM/DD/YY\")", "0 \"01/02/2099 18:30:00\""},
+      {"return FORMATDATE$(\"2026-01-02\", \"d/m/yyyy\")", "0 \"2/1/2026\""},
+      {"return FORMATDATE$(\"2026-12-28 00:00:00\")", "0 \"2026-12-28\""},
+      {"return FORMATDATE$(\"soon\", \"DD.MM.YY\")", "0 \"soon\""},
+      {"return FORMATDATE$(null, \"DD.MM.YY\")", "0 null"},
   });
 }
 

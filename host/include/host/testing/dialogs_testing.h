@@ -24,7 +24,8 @@ HOST_API void ClearDialogAnswers();
 
 // What was shown: the kind ("dialog", "open", "error", "info", "yesno",
 // "yesnocancel", "quit", "status"), the resource, the title, the texts
-// (labels, messages, choices) and the control names, and how it ended.
+// (labels, messages, choices) and the control names, and how it ended; for
+// a dialog also each control's value as the box came up, before an answer.
 struct ShownDialog {
   std::string kind;
   std::string resource;
@@ -33,6 +34,7 @@ struct ShownDialog {
   std::vector<std::string> controls;
   std::string exit;
   bool cancelled = false;
+  std::vector<std::string> values;
 };
 HOST_API std::vector<ShownDialog> ShownDialogs();
 HOST_API void ClearShownDialogs();
