@@ -20,7 +20,12 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kMinWidth = 320;
 constexpr int kButtonWidth = 90;
-constexpr int kValueColumn = 150;  // where a control's value starts in its row
+// Where a control's value starts in its row: past the widest label of the
+// box, never nearer than the least nor further than the most; a label wider
+// than the most wraps onto more lines of its row.
+constexpr int kLeastValueColumn = 150;
+constexpr int kMostValueColumn = 320;
+constexpr int kLabelGap = 10;
 constexpr int kPixmapGap = 4;
 constexpr unsigned long kGrey = 0x808080;
 
@@ -29,6 +34,41 @@ int TextWidth(XFontStruct* font, const std::string& s) {
 }
 
 int LineHeight(XFontStruct* font) { return font->ascent + font->descent + 10; }
+
+// Whether the control's label stands before its value in the row (a toggle
+// writes its label after its mark, a label and a panel are all text).
+bool LabelBeforeValue(const Control& c) {
+  return c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel &&
+         c.kind != ControlKind::kToggle && c.kind != ControlKind::kButton;
+}
+
+// The lines of a label in the room before the value column, broken at
+// blanks; a word wider than the room has a line of its own.
+std::vector<std::string> LabelLines(XFontStruct* font, const std::string& label, int room) {
+  if (TextWidth(font, label) <= room) return {label};
+  std::vector<std::string> lines;
+  std::string line;
+  size_t at = 0;
+  while (at < label.size()) {
+    const size_t blank = label.find(' ', at);
+    const std::string word =
+        label.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+    at = blank == std::string::npos ? label.size() : blank + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && TextWidth(font, longer) > room) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+// A line's step within a label of several lines.
+int LabelStep(XFontStruct* font) { return font->ascent + font->descent + 2; }
 
 std::string Shown(const Control& c) {
   switch (c.kind) {
@@ -52,8 +92,6 @@ std::string Shown(const Control& c) {
 
 }  // namespace
 
-int ValueColumn() { return kValueColumn; }
-
 bool Focusable(const Control& c) {
   return c.kind != ControlKind::kLabel && c.kind != ControlKind::kPanel && !IsPokeControl(c) &&
          c.pickable && c.displayed;
@@ -66,6 +104,12 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
   const int askHeight = std::max(box.resizable ? box.varHeight : 0, box.setHeight);
   out.width = std::max({kMinWidth, MenuBarWidth(box, font), askWidth});
   const int bar = MenuBarHeight(box, font);
+  out.valueColumn = kLeastValueColumn;
+  for (const Control& c : box.controls)
+    if (!IsPokeControl(c) && c.displayed && LabelBeforeValue(c) && !c.label.empty())
+      out.valueColumn = std::max(out.valueColumn,
+                                 std::min(kMostValueColumn, TextWidth(font, c.label) + kLabelGap));
+  const int room = out.valueColumn - kLabelGap;
   int y = kMargin + bar;
   int bottom = 0;  // the foot of the controls placed where the macro put them
   std::vector<size_t> buttons;
@@ -78,12 +122,16 @@ BoxLayout LayOut(const Dialog& box, XFontStruct* font) {
     }
     int height = line;
     int width = TextWidth(font, c.label) + 200;
-    if (c.kind == ControlKind::kEditBox) height = std::max(line, EditBoxHeight(font));
-    if (c.kind == ControlKind::kTable) height = std::max(line, TableHeight(font));
-    if (c.kind == ControlKind::kTree) height = std::max(line, TreeHeight(font));
+    if (LabelBeforeValue(c)) {
+      width = std::min(width, room + 200);
+      height += (static_cast<int>(LabelLines(font, c.label, room).size()) - 1) * LabelStep(font);
+    }
+    if (c.kind == ControlKind::kEditBox) height = std::max(height, EditBoxHeight(font));
+    if (c.kind == ControlKind::kTable) height = std::max(height, TableHeight(font));
+    if (c.kind == ControlKind::kTree) height = std::max(height, TreeHeight(font));
     if (c.kind == ControlKind::kPixmaps) {
-      height = std::max(line, kPixmapCell);
-      width = kValueColumn + static_cast<int>(c.strings.size()) * (kPixmapCell + kPixmapGap) +
+      height = std::max(height, kPixmapCell);
+      width = out.valueColumn + static_cast<int>(c.strings.size()) * (kPixmapCell + kPixmapGap) +
               kPixmapGap;
     }
     if (c.height > 0) height = c.height;
@@ -148,7 +196,7 @@ int HitSlot(const Dialog& box, const BoxLayout& layout, int x, int y, int* pictu
     const Control& c = box.controls[layout.slots[i].control];
     if (x < r.x || x >= r.x + r.width || y < r.y || y >= r.y + r.height || !Focusable(c)) continue;
     if (c.kind == ControlKind::kPixmaps) {
-      const int from = x - r.x - kValueColumn - kPixmapGap;
+      const int from = x - r.x - layout.valueColumn - kPixmapGap;
       const int at = from >= 0 ? from / (kPixmapCell + kPixmapGap) : -1;
       if (at >= 0 && at < static_cast<int>(c.strings.size())) *picture = at;
     }
@@ -214,11 +262,11 @@ XFontStruct* BoxPainter::Mono() {
   return mono_ ? mono_ : font_;
 }
 
-void BoxPainter::PaintPixmaps(const Control& c, const XRectangle& r, unsigned long ink) {
+void BoxPainter::PaintPixmaps(const Control& c, const XRectangle& r, int column,
+                              unsigned long ink) {
   const int chosen = std::atoi(c.value.c_str());
   for (size_t i = 0; i < c.strings.size(); ++i) {
-    const int x =
-        r.x + kValueColumn + kPixmapGap + static_cast<int>(i) * (kPixmapCell + kPixmapGap);
+    const int x = r.x + column + kPixmapGap + static_cast<int>(i) * (kPixmapCell + kPixmapGap);
     const int y = r.y;
     unsigned width = 0, height = 0;
     if (Pixmap bitmap = Picture(c.strings[i], &width, &height)) {
@@ -247,6 +295,13 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
   const int screen = DefaultScreen(d_);
   const unsigned long black = BlackPixel(d_, screen), white = WhitePixel(d_, screen);
   XClearWindow(d_, w_);
+  const int column = layout.valueColumn;
+  // A label before its value, on as many lines as its room takes.
+  const auto label = [&](const Control& c, const XRectangle& r, int dy) {
+    const std::vector<std::string> lines = LabelLines(font_, c.label, column - kLabelGap);
+    for (size_t k = 0; k < lines.size(); ++k)
+      Text(r.x, r.y + dy + static_cast<int>(k) * LabelStep(font_), lines[k]);
+  };
   for (size_t i = 0; i < layout.slots.size(); ++i) {
     const Control& c = box.controls[layout.slots[i].control];
     const XRectangle& r = layout.slots[i].r;
@@ -265,7 +320,7 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
       if (c.kind == ControlKind::kButton)
         XFillRectangle(d_, w_, gc_, r.x, r.y, r.width, r.height);
       else
-        XFillRectangle(d_, w_, gc_, r.x + kValueColumn, r.y, r.width - kValueColumn, r.height - 2);
+        XFillRectangle(d_, w_, gc_, r.x + column, r.y, r.width - column, r.height - 2);
     }
     // Its texts in the fixed-width font when it is monospace.
     XFontStruct* const font = c.monospace ? Mono() : font_;
@@ -280,42 +335,44 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
     } else if (c.kind == ControlKind::kToggle) {
       Text(r.x, r.y, Shown(c) + " " + c.label);
     } else if (c.kind == ControlKind::kPixmaps) {
-      Text(r.x, r.y + (r.height - LineHeight(font_)) / 2, c.label);
-      PaintPixmaps(c, r, ink);
+      const int lines = static_cast<int>(LabelLines(font_, c.label, column - kLabelGap).size());
+      label(c, r, (r.height - LineHeight(font_) - (lines - 1) * LabelStep(font_)) / 2);
+      PaintPixmaps(c, r, column, ink);
     } else if (c.kind == ControlKind::kTable) {
-      Text(r.x, r.y, c.label);
+      label(c, r, 0);
       XSetFont(d_, gc_, font->fid);
-      PaintTable(d_, w_, gc_, font, c, r, kValueColumn, ink, area,
+      PaintTable(d_, w_, gc_, font, c, r, column, ink, area,
                  [this](const std::string& name, unsigned* width, unsigned* height) {
                    return Picture(name, width, height);
                  });
     } else if (c.kind == ControlKind::kTree) {
-      Text(r.x, r.y, c.label);
+      label(c, r, 0);
       XSetFont(d_, gc_, font->fid);
-      PaintTree(d_, w_, gc_, font, c, r, kValueColumn, ink, area);
+      PaintTree(d_, w_, gc_, font, c, r, column, ink, area);
     } else if (c.kind == ControlKind::kEditBox) {
-      Text(r.x, r.y, c.label);
+      label(c, r, 0);
       XSetFont(d_, gc_, font->fid);
-      PaintEditBox(d_, w_, gc_, font, c, r, kValueColumn, static_cast<int>(i) == focus, ink, area);
+      PaintEditBox(d_, w_, gc_, font, c, r, column, static_cast<int>(i) == focus, ink, area);
     } else {
-      Text(r.x, r.y, c.label);
-      if (valued)
-        XDrawRectangle(d_, w_, gc_, r.x + kValueColumn, r.y, r.width - kValueColumn, r.height - 2);
+      if (LabelBeforeValue(c))
+        label(c, r, 0);
+      else
+        Text(r.x, r.y, c.label);
+      if (valued) XDrawRectangle(d_, w_, gc_, r.x + column, r.y, r.width - column, r.height - 2);
       // A field shows its text from its first character shown; one that
       // keeps its end in view drops what does not fit at the start.
       std::string shown = Shown(c);
       if (c.kind == ControlKind::kField || c.kind == ControlKind::kNoEcho) {
         shown.erase(0, std::min(shown.size(), static_cast<size_t>(c.firstColumn)));
-        const int room = r.width - kValueColumn - 12;
+        const int room = r.width - column - 12;
         while (c.keepEndInView && !shown.empty() && TextWidth(font, shown) > room)
           shown.erase(0, 1);
       }
       XSetFont(d_, gc_, font->fid);
-      XRectangle clip{static_cast<short>(r.x + kValueColumn + 1), r.y,
-                      static_cast<unsigned short>(std::max(1, r.width - kValueColumn - 2)),
-                      r.height};
+      XRectangle clip{static_cast<short>(r.x + column + 1), r.y,
+                      static_cast<unsigned short>(std::max(1, r.width - column - 2)), r.height};
       XSetClipRectangles(d_, gc_, 0, 0, &clip, 1, Unsorted);
-      Text(r.x + kValueColumn + 6, r.y, shown, font);
+      Text(r.x + column + 6, r.y, shown, font);
       XSetClipMask(d_, gc_, None);
     }
     XSetFont(d_, gc_, font_->fid);

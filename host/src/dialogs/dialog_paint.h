@@ -24,15 +24,14 @@ struct Slot {
 };
 
 // The slots of the controls, the express line's strip along the foot
-// (empty when it is not shown) and the whole size.
+// (empty when it is not shown), the whole size and where a control's value
+// starts in its row (past the box's widest label, within bounds).
 struct BoxLayout {
   std::vector<Slot> slots;
   XRectangle express{};
   int width = 0, height = 0;
+  int valueColumn = 150;
 };
-
-// Where a control's value starts in its row.
-int ValueColumn();
 
 // Whether the focus stops at the control.
 bool Focusable(const Control& c);
@@ -63,7 +62,7 @@ class BoxPainter {
   // The fixed-width font of monospace controls (the box's own when the
   // server has none), loaded on first use.
   XFontStruct* Mono();
-  void PaintPixmaps(const Control& c, const XRectangle& r, unsigned long ink);
+  void PaintPixmaps(const Control& c, const XRectangle& r, int column, unsigned long ink);
 
   Display* d_;
   ::Window w_;

@@ -333,17 +333,17 @@ class Window_ {
                 c.kind == ControlKind::kTable && !c.grayed && c.resizableColumns) {
               const XRectangle& slot = layout_.slots[static_cast<size_t>(hit)].r;
               const int32_t column =
-                  TableBorderAt(c, font_, slot, ValueColumn(), ev.xbutton.x, ev.xbutton.y);
+                  TableBorderAt(c, font_, slot, layout_.valueColumn, ev.xbutton.x, ev.xbutton.y);
               if (column >= 0) {
                 drag_ = {hit, column, ev.xbutton.x,
-                         TableColumnWidth(c, font_, slot, ValueColumn(), column)};
+                         TableColumnWidth(c, font_, slot, layout_.valueColumn, column)};
                 Paint();
                 break;
               }
             }
             if (Control& c = C(hit); c.kind == ControlKind::kTable && !c.grayed) {
               XRectangle r = layout_.slots[static_cast<size_t>(hit)].r;
-              r.x = static_cast<short>(r.x + ValueColumn());
+              r.x = static_cast<short>(r.x + layout_.valueColumn);
               const int32_t row = TableRowAt(c, font_, r, ev.xbutton.y);
               if (row >= 0) {
                 if (c.multiSelect && (ev.xbutton.state & ControlMask))
@@ -355,7 +355,7 @@ class Window_ {
             }
             if (Control& c = C(hit);
                 c.kind == ControlKind::kTree && !c.grayed &&
-                TreeClick(c, font_, layout_.slots[static_cast<size_t>(hit)].r, ValueColumn(),
+                TreeClick(c, font_, layout_.slots[static_cast<size_t>(hit)].r, layout_.valueColumn,
                           ev.xbutton.x, ev.xbutton.y, (ev.xbutton.state & ControlMask) != 0))
               Store(c);
             if (Act(exit)) {
@@ -371,7 +371,7 @@ class Window_ {
           if (drag_.slot >= 0 && drag_.slot < static_cast<int>(layout_.slots.size())) {
             Control& c = C(drag_.slot);
             ResizeTableColumn(c, font_, layout_.slots[static_cast<size_t>(drag_.slot)].r,
-                              ValueColumn(), drag_.column,
+                              layout_.valueColumn, drag_.column,
                               drag_.width + ev.xbutton.x - drag_.fromX);
             drag_.slot = -1;
             Store(c);
@@ -811,7 +811,7 @@ class Window_ {
       const XRectangle& r = layout_.slots[static_cast<size_t>(focus_)].r;
       int x = 0, y = 0;
       ::Window child = 0;
-      XTranslateCoordinates(d_, w_, RootWindow(d_, DefaultScreen(d_)), r.x + ValueColumn(),
+      XTranslateCoordinates(d_, w_, RootWindow(d_, DefaultScreen(d_)), r.x + layout_.valueColumn,
                             r.y + r.height, &x, &y, &child);
       OpenPopup(focus_, x, y);
       return 0;

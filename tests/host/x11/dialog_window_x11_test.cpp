@@ -306,6 +306,21 @@ void DialogTask(int, char**) {
     for (const char* read : {"DB_EXIT_CTRL@", "DB_EXIT_CODE@"})
       gResult += "|" + gwtest::CallByNameText(read, {WqCopyData(box)});
     WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "longlabels") {
+    // Fields under a short label, a long one and one longer than the label
+    // column may grow.
+    MoxData box = Call("DB_CREATE_DIALOG@", {Text("Labels")});
+    const char* fields[][2] = {
+        {"name", "Name:"},
+        {"wp", "Preferred word processor format:"},
+        {"gr",
+         "The document format this recipient would rather receive for graphics and "
+         "pictures of all kinds:"}};
+    for (const auto& f : fields)
+      WqFreeData(Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("field"), Text(f[0]), Text(f[1])}));
+    WqFreeData(Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("button"), Text("ok"), Text("OK")}));
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "open") {
     MoxData types = WqWriteArray(
         WqMakeArray(0), 0,
@@ -975,6 +990,53 @@ TEST_F(DialogWindowTest, ReturnPressesTheDefaultTheMacroChose) {
   gwtest::PressKey(test_, XK_Return);
   End(task);
   EXPECT_EQ(gResult, "0 \"go\"|0 \"go\"|0 2");
+}
+
+// The label column is as wide as the box's widest label: no label runs into
+// its field, the fields start in one column, and a label wider than the
+// column may grow wraps and makes its row taller.
+TEST_F(DialogWindowTest, ALongLabelKeepsClearOfItsField) {
+  const TaskId task = Show("longlabels");
+  ASSERT_NE(window_, 0u);
+  const gwtest::Shot shot = Shot("dialog_long_labels");
+  // The fields' left edges: the first column with a long vertical line.
+  const auto runs = [&](int x) {
+    std::vector<std::pair<int, int>> out;  // [top, length]
+    for (int y = 0; y < static_cast<int>(shot.height); ++y) {
+      if (shot.at(x, y) != 0x000000u) continue;
+      if (!out.empty() && out.back().first + out.back().second == y)
+        ++out.back().second;
+      else
+        out.push_back({y, 1});
+    }
+    std::erase_if(out, [](const auto& r) { return r.second < 12; });
+    return out;
+  };
+  int edge = -1;
+  for (int x = 0; x < static_cast<int>(shot.width) && edge < 0; ++x)
+    if (runs(x).size() >= 3) edge = x;
+  ASSERT_GT(edge, 12 + 150) << "the column is wider than the least";
+  ASSERT_LT(edge, 12 + 340) << "and no wider than the most";
+  const auto fields = runs(edge);
+  ASSERT_GE(fields.size(), 3u);
+  const int top = fields[0].first, bottom = fields[2].first + fields[2].second;
+  // Nothing drawn just before the column, and inside the empty fields only
+  // their top and bottom lines, as far right of the labels.
+  for (const auto& [from, length] : fields)
+    EXPECT_EQ(shot.count(edge - 6, from, 6, length, 0x000000), 0) << "row at " << from;
+  EXPECT_EQ(shot.count(edge + 2, top, 4, bottom - top, 0x000000),
+            shot.count(edge + 120, top, 4, bottom - top, 0x000000));
+  EXPECT_GT(shot.count(12, fields[1].first, edge - 18, fields[1].second, 0x000000), 40)
+      << "the long label is drawn";
+  // The wrapped label's row holds two lines of it.
+  EXPECT_GT(fields[2].second, fields[0].second + 10);
+  EXPECT_GT(shot.count(12, fields[2].first + fields[0].second, edge - 18,
+                       fields[2].second - fields[0].second, 0x000000),
+            20)
+      << "its second line";
+  gwtest::PressKey(test_, XK_Escape);
+  End(task);
+  EXPECT_EQ(gResult, "0 null");
 }
 
 // The first picture of the row is an X bitmap beside the resource, the
