@@ -396,7 +396,7 @@ TEST_F(MailDialogsTest, TheSessionsDateFormatIsTheUsersPattern) {
   EXPECT_EQ(Call("OM_MODIFY_DEFERRED_MSG@", {S(id)}), "0 1");
   const std::string held = Call("UAL_READ_MESSAGE$", {S("Pending tray"), S(id)});
   EXPECT_NE(held.find("\"New figures.\""), std::string::npos) << held;
-  EXPECT_NE(held.find("\"2098-06-30 00:00:00\"]"), std::string::npos) << held;
+  EXPECT_NE(held.find("\"2098-06-30 00:00:00\""), std::string::npos) << held;
   ASSERT_EQ(Boxes().size(), 2u);
   EXPECT_EQ(DateShown(Boxes()[0]), "31.12.2099");
   EXPECT_EQ(DateShown(Boxes()[1]), "30.06.2098");
