@@ -1,7 +1,8 @@
 // The private channel builtins with the gateway stand-in as the slaved
 // process: a login and a logout over the socket pair, the channel's end, a
 // gateway host that names another machine refused, a program that does not
-// answer cut off at the limit, and a program that cannot start.
+// answer cut off at the limit, a program that cannot start, and one that
+// ends within a call or answers garbage.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -60,7 +61,7 @@ TEST_F(ChannelTest, ALoginAndLogoutGoOverTheSocketPair) {
       "RPC_CHANNEL_CALL@",
       {I(process), I(1), S(""), S("anna"), S(gwtest::kAnnaPassword), S("mailhost")});
   ASSERT_EQ(login.rfind("0 [0, [\"", 0), 0u) << login;
-  EXPECT_NE(login.find("\"Anna Adler\", 1, \"anna\"]]"), std::string::npos) << login;
+  EXPECT_NE(login.find("\"Anna Adler\", 1, \"anna\", \"\", null, 1]]"), std::string::npos) << login;
   EXPECT_EQ(gwtest::CallByNameText("RPC_CHANNEL_CALL@", {I(process), I(11), S("nokey")}),
             "0 [2, \"No OpenMail session\"]");
   EXPECT_EQ(gwtest::CallByNameText("SOCKET_CLOSE_CHANNEL@", {I(process)}), "0 1");
@@ -96,6 +97,36 @@ TEST_F(ChannelTest, AProgramThatDoesNotAnswerIsCutOffAtTheLimit) {
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5));
   hosttest::SetMailCallLimit(old);
   EXPECT_EQ(gwtest::CallByNameText("SOCKET_CLOSE_CHANNEL@", {I(process)}), "0 1");
+}
+
+// A gateway that ends within a call, or answers bytes that are no reply
+// frame, is fatal (4136); the channel is not used again after it.
+TEST_F(ChannelTest, AGatewayThatEndsOrAnswersGarbageIsFatal) {
+  const struct {
+    const char* script;
+    const char* text;
+  } cases[] = {
+      {"head -c 1 <&3 >/dev/null", "The gateway ended during the call"},
+      // A value of an unknown kind; a null where [status, value] belongs.
+      {"printf '\\001\\000\\000\\000\\011' >&3; exec cat <&3 >/dev/null",
+       "The gateway's reply is corrupt"},
+      {"printf '\\001\\000\\000\\000\\000' >&3; exec cat <&3 >/dev/null",
+       "The gateway's reply is corrupt"},
+  };
+  for (const auto& c : cases) {
+    const int32_t process = Start("", Argv({"sh", "-c", c.script}));
+    ASSERT_GT(process, 0);
+    const std::string r = gwtest::CallByNameText("RPC_CHANNEL_CALL@", {I(process), I(11), S("")});
+    EXPECT_EQ(r.substr(0, 5), "4136 ") << c.script << ": " << r;
+    const char* text = "";
+    MoxLastError(&text, nullptr);
+    EXPECT_STREQ(text, c.text) << c.script;
+    EXPECT_EQ(gwtest::CallByNameText("RPC_CHANNEL_CALL@", {I(process), I(11), S("")}).substr(0, 5),
+              "4135 ");
+    MoxLastError(&text, nullptr);
+    EXPECT_STREQ(text, "Server went away...");
+    EXPECT_EQ(gwtest::CallByNameText("SOCKET_CLOSE_CHANNEL@", {I(process)}), "0 1");
+  }
 }
 
 }  // namespace

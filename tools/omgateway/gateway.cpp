@@ -229,8 +229,24 @@ Gateway::Gateway(std::string storesRoot, std::function<std::string()> clock)
 std::string Gateway::TraceLine(const Value& request) const {
   const int32_t op = request.At(0).AsInt();
   const char* name = op > 0 && op < static_cast<int32_t>(std::size(kOpNames)) ? kOpNames[op] : "?";
-  return std::string("omgateway: ") + name + " (" + std::to_string(op) + ")" +
-         (user_.empty() ? "" : " user " + user_);
+  std::string line = std::string("omgateway: ") + name + " (" + std::to_string(op) + ")";
+  // A login is traced by the user it names and the client's version only:
+  // its password is the argument between them.
+  if (op == static_cast<int32_t>(Op::kLogin) || op == static_cast<int32_t>(Op::kDesignateLogin)) {
+    const size_t versionAt = op == static_cast<int32_t>(Op::kLogin) ? 5 : 6;
+    line += " user " + OneLine(request.At(2).AsText());
+    if (!request.At(versionAt).AsText().empty())
+      line += " client " + OneLine(request.At(versionAt).AsText());
+    return line;
+  }
+  return line + (user_.empty() ? "" : " user " + user_);
+}
+
+// The session's option flags: 1 the account has a password, 2 the
+// directory can be changed, 4 limited service, 8 a designate's session.
+int32_t Gateway::SessionFlags(bool hasPassword) const {
+  return (hasPassword ? 1 : 0) | (store_.DirectoryHash().empty() ? 0 : 2) | (level_ == 0 ? 4 : 0) |
+         (designate_.empty() ? 0 : 8);
 }
 
 Value Gateway::Handle(const Value& r) {
@@ -242,6 +258,15 @@ Value Gateway::Handle(const Value& r) {
   if (key_.empty() || r.At(1).AsText() != key_)
     return Fail(Status::kNoSession, "No OpenMail session");
   const std::string a2 = r.At(2).AsText(), a3 = r.At(3).AsText();
+  // A limited store serves mail and folders only: no boards, designates,
+  // automatic actions or directory changes.
+  if (level_ == 0 &&
+      (op == Op::kCreateBoard || op == Op::kRenameBoard || op == Op::kDeleteBoard ||
+       op == Op::kListDesignates || op == Op::kAddDesignate || op == Op::kModifyDesignate ||
+       op == Op::kDeleteDesignate || op == Op::kPutAutoAction || op == Op::kToggleAutoAction ||
+       op == Op::kModifyDirectory ||
+       ((op == Op::kMove || op == Op::kCopy) && r.At(4).AsText().rfind(kBoards, 0) == 0)))
+    return Fail(Status::kLimited, "Operation not supported by limited OpenMail session");
   if (op == Op::kContainers || op == Op::kMessageList || op == Op::kSearchMessages ||
       op == Op::kNewCount || op == Op::kEvents)
     DeliverDue();
@@ -469,13 +494,16 @@ Value Gateway::Login(const Value& r) {
   if (auto refused = CheckLoginPassword(password, u->hash)) return *refused;
   if (!store.EnsureContainers(user))
     return Fail(Status::kStoreFailed, "The store cannot be written");
+  const bool hasPassword = u->hash != "-";
   store_ = std::move(store);
   user_ = store_.FindUser(user)->name;
   designate_.clear();
+  level_ = store_.ServiceLevel();
   key_ = NewKey();
   DeliverDue();
   return Ok(Value::Array({Value::Text(key_), Value::Text(store_.FindUser(user_)->fullName),
-                          Value::Int(1), Value::Text(user_)}));
+                          Value::Int(level_), Value::Text(user_), Value::Text(""), Value(),
+                          Value::Int(SessionFlags(hasPassword))}));
 }
 
 Value Gateway::CheckName(const std::string& name) const {
@@ -895,12 +923,13 @@ Value Gateway::DesignateLogin(const Value& r) {
   user_ = store_.FindUser(user)->name;
   designate_ = d->name;
   std::copy(std::begin(d->caps), std::end(d->caps), caps_);
+  level_ = store_.ServiceLevel();
   key_ = NewKey();
   Value caps = Value::Array();
   for (int cap : caps_) caps.items.push_back(Value::Int(cap));
-  return Ok(
-      Value::Array({Value::Text(key_), Value::Text(store_.FindUser(user_)->fullName), Value::Int(1),
-                    Value::Text(user_), Value::Text(designate_), std::move(caps)}));
+  return Ok(Value::Array({Value::Text(key_), Value::Text(store_.FindUser(user_)->fullName),
+                          Value::Int(level_), Value::Text(user_), Value::Text(designate_),
+                          std::move(caps), Value::Int(SessionFlags(hash != "-"))}));
 }
 
 // [GET-AUTO, key, kind]: [record, names or text]; [PUT-AUTO, key, kind,

@@ -85,6 +85,7 @@ enum class Status : int32_t {
   kBadAttribute = 17,
   kNoAccess = 18,
   kBadDate = 19,
+  kLimited = 20,
 };
 
 // Events a session is told of (op 40), by code.
@@ -148,6 +149,7 @@ class Gateway {
   // Whether the session may work in the container (a designate by its rights).
   bool MayUse(const std::string& container) const;
   bool MayDo(size_t cap) const;
+  int32_t SessionFlags(bool hasPassword) const;
   mailwire::Value Move(const mailwire::Value& r, bool keep);
   mailwire::Value CheckName(const std::string& name) const;
   mailwire::Value CheckCompactName(const std::string& name) const;
@@ -165,6 +167,7 @@ class Gateway {
   std::string key_;        // the session key, "" outside a session
   std::string designate_;  // the designate working for user_, "" for the user itself
   int caps_[kDesignateCaps] = {};
+  int level_ = 1;  // the store's service level: 1 full, 0 limited
 };
 
 mailwire::Value Reply(Status status, mailwire::Value value);

@@ -250,6 +250,12 @@ std::string MailStore::DirectoryHash() const {
   return text;
 }
 
+int MailStore::ServiceLevel() const {
+  std::string text;
+  if (!ReadFile(root_ + "/service", &text, 4096)) return 1;
+  return text.rfind("limited", 0) == 0 ? 0 : 1;
+}
+
 bool MailStore::SetDirectoryHash(const std::string& hash) {
   return !hash.empty() && WriteFileAtomic(root_ + "/directory.pwd", hash + "\n");
 }

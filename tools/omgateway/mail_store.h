@@ -79,6 +79,8 @@ class MailStore {
   // The hash of the directory password ("" when the store has none: then
   // nobody may change the directory).
   std::string DirectoryHash() const;
+  // The service the store gives: 0 when its "service" file says "limited", else 1.
+  int ServiceLevel() const;
   [[nodiscard]] bool SetDirectoryHash(const std::string& hash);
   const std::vector<UserRecord>& users() const { return users_; }
 

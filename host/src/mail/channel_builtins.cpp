@@ -2,7 +2,9 @@
 // program with an argument vector and a socket pair, RPC_START_SERVER@ gives
 // its channel, RPC_CHANNEL_CALL@ sends one request and answers the reply
 // value, SOCKET_CLOSE_CHANNEL@ ends both. A failure of the channel raises
-// the error (number 4135) with its text as the argument's message.
+// the error (number 4135) with its text as the argument's message; a
+// gateway that ends within a call or answers no reply frame raises 4136,
+// which the mail modules take as fatal to the session.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -23,6 +25,7 @@ using host::interp::TextArg;
 using mailwire::Value;
 
 constexpr int32_t kChannelError = 4135;
+constexpr int32_t kFatalChannelError = 4136;
 
 Value FromMox(MoxData v, int depth = 0) {
   if (v == 0) return Value();
@@ -95,8 +98,9 @@ MoxData ChannelCall(int32_t n, const MoxData* a) {
   for (int32_t k = 1; k < n; ++k) request.items.push_back(FromMox(a[k]));
   Value reply;
   std::string reason;
-  if (!Call(IntArg(n, a, 0), request, &reply, &reason))
-    MoxStrAbort(kChannelError, reason.c_str(), "RPC_CHANNEL_CALL@");
+  bool fatal = false;
+  if (!Call(IntArg(n, a, 0), request, &reply, &reason, &fatal))
+    MoxStrAbort(fatal ? kFatalChannelError : kChannelError, reason.c_str(), "RPC_CHANNEL_CALL@");
   return ToMox(reply);
 }
 

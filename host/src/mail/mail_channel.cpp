@@ -32,7 +32,8 @@ using host::internal::Clock;
 struct Process {
   pid_t pid = 0;
   int fd = -1;
-  std::mutex call;  // one exchange at a time on the channel
+  bool broken = false;  // shut down after a time-out or a fatal failure
+  std::mutex call;      // one exchange at a time on the channel
 };
 
 std::mutex gTableLock;
@@ -159,8 +160,9 @@ int StartSlavedProcess(const std::vector<std::string>& argv, std::string* reason
 
 int ChannelOf(int process) { return Find(process) ? process : 0; }
 
-bool Call(int channel, const mailwire::Value& request, mailwire::Value* reply,
-          std::string* reason) {
+bool Call(int channel, const mailwire::Value& request, mailwire::Value* reply, std::string* reason,
+          bool* fatal) {
+  if (fatal) *fatal = false;
   std::shared_ptr<Process> p = Find(channel);
   if (!p) {
     *reason = "Server went away...";
@@ -169,11 +171,13 @@ bool Call(int channel, const mailwire::Value& request, mailwire::Value* reply,
   const long long limitMs = gLimitMs.load();
   const std::string frame = mailwire::EncodeFrame(request);
   Io io = Io::kOk;
+  bool closed = false, oversize = false;
   std::string body;
   RunWithoutBaton([&] {
     std::lock_guard<std::mutex> one(p->call);
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
-    if (p->fd < 0) {
+    if (p->fd < 0 || p->broken) {
+      closed = true;
       io = Io::kGone;
       return;
     }
@@ -183,7 +187,7 @@ bool Call(int channel, const mailwire::Value& request, mailwire::Value* reply,
     if (io != Io::kOk) return;
     const uint32_t length = mailwire::FrameLength(reinterpret_cast<unsigned char*>(header));
     if (length > mailwire::kMaxFrame) {
-      io = Io::kGone;
+      oversize = true;
       return;
     }
     body.resize(length);
@@ -194,16 +198,33 @@ bool Call(int channel, const mailwire::Value& request, mailwire::Value* reply,
     RunWithoutBaton([&] {
       std::lock_guard<std::mutex> one(p->call);
       if (p->fd >= 0) shutdown(p->fd, SHUT_RDWR);
+      p->broken = true;
     });
     *reason = "Time limit (60 seconds) exceeded";
     return false;
   }
   std::string why;
-  if (io == Io::kGone || !mailwire::Decode(body, reply, &why)) {
+  if (closed) {
     *reason = "Server went away...";
     return false;
   }
-  return true;
+  if (io == Io::kGone) {
+    *reason = "The gateway ended during the call";
+  } else if (oversize || !mailwire::Decode(body, reply, &why) ||
+             reply->kind != mailwire::Value::Kind::kArray || reply->items.size() != 2 ||
+             reply->items[0].kind != mailwire::Value::Kind::kInt) {
+    *reason = "The gateway's reply is corrupt";
+  } else {
+    return true;
+  }
+  // Whatever follows would be out of step: the channel is not used again.
+  RunWithoutBaton([&] {
+    std::lock_guard<std::mutex> one(p->call);
+    if (p->fd >= 0) shutdown(p->fd, SHUT_RDWR);
+    p->broken = true;
+  });
+  if (fatal) *fatal = true;
+  return false;
 }
 
 bool CloseChannel(int channel) {

@@ -21,9 +21,12 @@ int StartSlavedProcess(const std::vector<std::string>& argv, std::string* reason
 // The channel of a started process (the same number), 0 for none.
 int ChannelOf(int process);
 // One request and its reply within the limit; false with the reason
-// ("Time limit (60 seconds) exceeded" or "Server went away...").
+// ("Time limit (60 seconds) exceeded", "Server went away..." for a channel
+// already closed). *fatal is set when the gateway failed within the call:
+// it ended before replying, or its reply is no reply frame ([status,
+// value]); the channel is not used again then.
 [[nodiscard]] bool Call(int channel, const mailwire::Value& request, mailwire::Value* reply,
-                        std::string* reason);
+                        std::string* reason, bool* fatal = nullptr);
 // Closes the channel and reaps the process (ended if it does not end itself).
 bool CloseChannel(int channel);
 
