@@ -44,6 +44,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -62,6 +63,7 @@
 #include "dialog_resources.h"
 #include "edit_box.h"
 #include "host/notices.h"
+#include "host/prefs.h"
 #include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/x11.h"
@@ -82,6 +84,31 @@ std::condition_variable gPainted;
 uint64_t gPaints = 0;
 unsigned long gLastWindow = 0;
 std::map<unsigned long, uint64_t> gPaintsOf;
+
+// The dialog font of the preferences: "wqDialogMainFont" the family,
+// "wqDialogMainFontSize" its pixel size, "wqDialogMainFontWeight" ("medium",
+// "bold") and "wqDialogMainFontSlant" ("roman", "italic", "oblique"); null
+// when none is set or no font matches, and the host's font is used.
+XFontStruct* PreferredDialogFont(Display* d) {
+  auto word = [](const char* key) {
+    std::string out;
+    for (const char* at = GetProfileByStr(key); at && *at; ++at)
+      if (std::isalnum(static_cast<unsigned char>(*at)) || *at == ' ')
+        out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(*at))));
+    return out;
+  };
+  const std::string family = word("wqDialogMainFont"), weight = word("wqDialogMainFontWeight"),
+                    slant = word("wqDialogMainFontSlant"), size = word("wqDialogMainFontSize");
+  if (family.empty() && weight.empty() && slant.empty() && size.empty()) return nullptr;
+  const int pixels = std::atoi(size.c_str());
+  const std::string name =
+      "-*-" + (family.empty() ? std::string("helvetica") : family) + "-" +
+      (weight.empty() ? std::string("medium") : weight) + "-" +
+      (slant.empty() ? std::string("r") : slant.substr(0, 1)) + "-normal--" +
+      (pixels >= 6 && pixels <= 72 ? std::to_string(pixels) : std::string("12")) +
+      "-*-*-*-*-*-iso8859-1";
+  return XLoadQueryFont(d, name.c_str());
+}
 
 // The host window of the sheet the calling task's macros work on, 0 for none.
 int16_t SheetWindow() {
@@ -165,7 +192,9 @@ class Window_ {
     auto box = CopyOfDialog(id_);
     if (!box) return false;
     box_ = *box;
-    font_ = WqDlgMainFont;
+    font_ = PreferredDialogFont(d_);
+    ownFont_ = font_ != nullptr;
+    if (!font_) font_ = WqDlgMainFont;
     if (!font_) {
       font_ = XLoadQueryFont(d_, "fixed");
       ownFont_ = font_ != nullptr;

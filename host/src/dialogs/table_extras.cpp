@@ -1,5 +1,5 @@
 // The table's further builtins: whether the user may drag its column
-// borders or type into its cells, and its marker column (the corner's
+// borders (and the columns' widths) or type into its cells, and its marker column (the corner's
 // pictures, a picture for each row, its width). Pictures are X bitmaps of
 // the dialog folder, named by plain names.
 #include <algorithm>
@@ -20,6 +20,7 @@ using host::interp::Arg;
 using host::interp::IntArg;
 
 constexpr int32_t kWidestMarker = 200;
+constexpr int32_t kWidestColumn = 4000;
 
 // Runs f on the named table; raises for a control of another kind.
 template <typename F>
@@ -50,11 +51,31 @@ std::vector<std::string> PicturesArg(int32_t n, const MoxData* a, int32_t i, con
   return names;
 }
 
-// DB_TABLE_ALLOW_COLUMN_RESIZING@(DBOX, NAME [, ON]).
+// DB_TABLE_ALLOW_COLUMN_RESIZING@(DBOX, NAME [, ON [, WIDTHS]]): WIDTHS,
+// an array of pixels, sets the columns' widths (0 or null: as wide as the
+// column's widest text; the last column takes what is left). The answer is
+// each column's width as set or dragged, 0 where none is, so that a macro
+// can keep what the user dragged.
 MoxData DbTableAllowColumnResizing(int32_t n, const MoxData* a) {
   const bool on = IntArg(n, a, 2, 1) != 0;
-  WithTable(n, a, "DB_TABLE_ALLOW_COLUMN_RESIZING@", [&](Control& c) { c.resizableColumns = on; });
-  return 0;
+  const MoxData given = Arg(n, a, 3);
+  std::vector<int32_t> widths;
+  if (WqIsArray(given))
+    for (int32_t k = 0; k < WqArraySize(given); ++k) {
+      const MoxData w = WqArrayElement(given, k);
+      widths.push_back(WqIsNumber(w) ? std::clamp(WqIntFromDataPtr(w), 0, kWidestColumn) : 0);
+    }
+  MoxData answer = WqMakeArray(0);
+  WithTable(n, a, "DB_TABLE_ALLOW_COLUMN_RESIZING@", [&](Control& c) {
+    c.resizableColumns = on;
+    if (WqIsArray(given)) c.columnWidths = widths;
+    size_t columns = c.strings.size();
+    for (const auto& row : c.rows) columns = std::max(columns, row.size());
+    for (size_t k = 0; k < std::max<size_t>(columns, 1); ++k)
+      answer = WqWriteArray(answer, static_cast<int32_t>(k),
+                            WqMakeIntData(k < c.columnWidths.size() ? c.columnWidths[k] : 0));
+  });
+  return answer;
 }
 
 // DB_TABLE_ALLOW_EDITING@(DBOX, NAME [, ON]): the user types into the

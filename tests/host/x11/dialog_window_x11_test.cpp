@@ -232,7 +232,10 @@ void DialogTask(int, char**) {
       rows = WqWriteArray(rows, k, Texts({"anna", ("Budget " + std::to_string(k)).c_str()}));
     WqFreeData(Call("DB_TABLE_SET_DATA@", {WqCopyData(box), Text("messages"), rows}));
     WqFreeData(Call("DB_TABLE_ALLOW_EDITING@", {WqCopyData(box), Text("messages")}));
-    WqFreeData(Call("DB_TABLE_ALLOW_COLUMN_RESIZING@", {WqCopyData(box), Text("messages")}));
+    // The first column starts 40 pixels wide; the widths are read back after the drag.
+    MoxData widths = WqWriteArray(WqMakeArray(0), 0, WqMakeIntData(40));
+    WqFreeData(Call("DB_TABLE_ALLOW_COLUMN_RESIZING@",
+                    {WqCopyData(box), Text("messages"), WqMakeIntData(1), widths}));
     WqFreeData(Call("DB_TABLE_MARKER_PIXMAPS@",
                     {WqCopyData(box), Text("messages"), Texts({"bars", "", "bars"})}));
     WqFreeData(Call("DB_TABLE_CORNER_PIXMAPS@", {WqCopyData(box), Text("messages"), Text("bars")}));
@@ -241,6 +244,8 @@ void DialogTask(int, char**) {
     gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
     gResult +=
         "|" + gwtest::CallByNameText("DB_TABLE_GET_DATA@", {WqCopyData(box), Text("messages")});
+    gResult += "|" + gwtest::CallByNameText("DB_TABLE_ALLOW_COLUMN_RESIZING@",
+                                            {WqCopyData(box), Text("messages")});
     WqFreeData(Call("DB_CLOSE@", {box}));
   } else if (gCall == "controls") {
     // A code field of four digits in a red box and the fixed-width font
@@ -754,8 +759,9 @@ TEST_F(DialogWindowTest, ABoxWindowIsReachedByItsBuiltins) {
 
 // A table that takes typing: Right and Left move the cell the keys are in,
 // typed keys and BackSpace change its text. A drag of the column border in
-// the titles row moves it by as much; the marker column shows the pictures
-// given for the corner and the first and third rows.
+// the titles row moves it by as much (from the width the macro gave it,
+// which it reads back); the marker column shows the pictures given for the
+// corner and the first and third rows.
 TEST_F(DialogWindowTest, ATableTakesTypingDraggedColumnsAndMarkers) {
   const std::string dir = testing::TempDir() + "/tableextras_dialogs";
   std::filesystem::create_directories(dir);
@@ -793,6 +799,8 @@ TEST_F(DialogWindowTest, ATableTakesTypingDraggedColumnsAndMarkers) {
   };
   const int from = border(shot);
   ASSERT_GT(from, 0);
+  // 40 pixels right of the value column, which starts past the marker column.
+  EXPECT_LT(std::abs(from - (162 + 24 + 40)), 4) << from;
   int x = 0, y = 0;
   Window child = 0;
   XTranslateCoordinates(test_, window_, DefaultRootWindow(test_), from, 19, &x, &y, &child);
@@ -808,9 +816,10 @@ TEST_F(DialogWindowTest, ATableTakesTypingDraggedColumnsAndMarkers) {
   EXPECT_EQ(border(shot), from + 40);
   gwtest::PressKey(test_, XK_Return);
   End(task);
+  // The first column was 40 pixels wide and dragged 40 wider; the last takes what is left.
   EXPECT_EQ(gResult,
             "0 \"ok\"|0 [[\"anna\", \"Budget 0x\"], [\"ann\", \"Budget 1\"], [\"anna\", "
-            "\"Budget 2\"]]");
+            "\"Budget 2\"]]|0 [80, 0]");
 }
 
 // Typing keeps to a field's characters and length; the focus passes a
