@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -125,8 +126,7 @@ TEST_F(MailSessionTest, HookedMacrosRunByNameAndAMissingOneIsAClearError) {
     return WqCopyData(args[0]);
   });
   hosttest::RegisterMoxFunction("read_test$", [](std::span<const MoxData> args) -> MoxData {
-    return args.size() == 3 && WqIsArray(args[2]) ? WqWriteArray(WqMakeArray(0), 0, S("seen"))
-                                                  : 0;
+    return args.size() == 3 && WqIsArray(args[2]) ? WqWriteArray(WqMakeArray(0), 0, S("seen")) : 0;
   });
   hosttest::RegisterMoxFunction("info_test$",
                                 [](std::span<const MoxData>) { return S("Office: Leeds"); });
@@ -164,7 +164,10 @@ TEST_F(MailSessionTest, HookedMacrosRunByNameAndAMissingOneIsAClearError) {
        "UAL_READ_MESSAGE$",
        {"In tray", "00000001"},
        "The macro no_read_test$ of omReadFunc failed: "},
-      {"omReverseParseHook", "parse_test$", "UNFORMAT_COMPACT_NAME$", {"SN=Adler"},
+      {"omReverseParseHook",
+       "parse_test$",
+       "UNFORMAT_COMPACT_NAME$",
+       {"SN=Adler"},
        "0 [\"SN=Adler\"]"},
       {"omReverseParseHook",
        "no_parse_test$",
@@ -190,8 +193,9 @@ TEST_F(MailSessionTest, HookedMacrosRunByNameAndAMissingOneIsAClearError) {
   hosttest::SetPreferenceByName("omSessionInfoFunc", "info_test$");
   EXPECT_NE(Call("OM_SESSION_INFO_DLG@").find("\"Office: Leeds\""), std::string::npos);
   hosttest::SetPreferenceByName("omSessionInfoFunc", "no_info_test$");
-  EXPECT_NE(Call("OM_SESSION_INFO_DLG@").find("The macro no_info_test$ of omSessionInfoFunc failed"),
-            std::string::npos);
+  EXPECT_NE(
+      Call("OM_SESSION_INFO_DLG@").find("The macro no_info_test$ of omSessionInfoFunc failed"),
+      std::string::npos);
 }
 
 // A gateway that answers the login and then dies: the next operation tells
@@ -208,9 +212,8 @@ TEST_F(MailSessionTest, AGatewayThatDiesWithinTheSessionIsFatal) {
   const std::string script = stores_.root() + "/dying-gateway";
   std::ofstream(script) << "#!/bin/sh\nhead -c 4 <&3 >/dev/null\ncat '" << frame << "' >&3\n";
   chmod(script.c_str(), 0700);
-  hosttest::RegisterMoxFunction("dying_test$", [script](std::span<const MoxData>) {
-    return S(script);
-  });
+  hosttest::RegisterMoxFunction("dying_test$",
+                                [script](std::span<const MoxData>) { return S(script); });
   hosttest::SetPreferenceByName("omGtwyNameStomp", "dying_test$");
   ASSERT_EQ(Login(), "0 1");
   hosttest::ClearShownDialogs();
@@ -252,14 +255,51 @@ TEST_F(MailSessionTest, TheDateBoxesKeepTheirLastDateInStateFiles) {
     EXPECT_NE(r.find(std::string("\"") + b.date + " 00:00:00\""), std::string::npos) << r;
   }
   // A work folder that cannot be written is told of; the date still holds.
-  std::filesystem::permissions(work, std::filesystem::perms::owner_read |
-                                         std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      work, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   hosttest::ClearShownDialogs();
   hosttest::QueueDialogAnswer({{{"date", "2027-04-08"}}, "ok"});
   EXPECT_NE(Call("OM_DEFER_DATE_DLG@", {0}).find("\"2027-04-08 00:00:00\""), std::string::npos);
   std::filesystem::permissions(work, std::filesystem::perms::owner_all);
   if (geteuid() != 0)
     EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Error creating configuration file!"});
+}
+
+// The gateway's trace of a login names the user and the client's version;
+// its password, the argument between them, never shows. "omDebugServer"
+// starts the gateway with its trace on.
+TEST_F(MailSessionTest, TheGatewaysTraceNeverHoldsAPassword) {
+  omgateway::Gateway gateway(stores_.root());
+  using mailwire::Value;
+  const std::string login = gateway.TraceLine(Value::Array(
+      {Value::Int(1), Value::Text(""), Value::Text("anna"), Value::Text(gwtest::kAnnaPassword),
+       Value::Text("mailhost"), Value::Text("1.0")}));
+  EXPECT_EQ(login, "omgateway: login (1) user anna client 1.0");
+  const std::string designate = gateway.TraceLine(Value::Array(
+      {Value::Int(36), Value::Text(""), Value::Text("anna"), Value::Text("ben"),
+       Value::Text(gwtest::kBenPassword), Value::Text("mailhost"), Value::Text("1.0")}));
+  EXPECT_EQ(designate, "omgateway: designate-login (36) user anna client 1.0");
+  // The gateway started through a wrapper that keeps its arguments and its trace.
+  const std::string wrapper = stores_.root() + "/traced-gateway";
+  std::ofstream(wrapper) << "#!/bin/sh\necho \"$@\" > '" << stores_.root() << "/args'\nexec '"
+                         << GW_OMGATEWAY << "' \"$@\" 2> '" << stores_.root() << "/trace'\n";
+  chmod(wrapper.c_str(), 0700);
+  hosttest::RegisterMoxFunction("traced_test$",
+                                [wrapper](std::span<const MoxData>) { return S(wrapper); });
+  hosttest::SetPreferenceByName("omGtwyNameStomp", "traced_test$");
+  hosttest::SetPreferenceByName("omDebugServer", "1");
+  ASSERT_EQ(Login(), "0 1");
+  ASSERT_EQ(Call("UAL_LIST_ALL_FOLDERS$"), "0 []");
+  ASSERT_EQ(Call("OM_LOGOUT@"), "0 1");
+  std::ifstream args(stores_.root() + "/args");
+  std::string line;
+  std::getline(args, line);
+  EXPECT_EQ(line, "--debug 1");
+  std::ifstream trace(stores_.root() + "/trace");
+  std::string all((std::istreambuf_iterator<char>(trace)), std::istreambuf_iterator<char>());
+  EXPECT_NE(all.find("omgateway: login (1) user anna client 1.0\n"), std::string::npos) << all;
+  EXPECT_NE(all.find("omgateway: containers (3) user anna\n"), std::string::npos) << all;
+  EXPECT_EQ(all.find(gwtest::kAnnaPassword), std::string::npos) << all;
 }
 
 // The preferences box's date format list: "Keep same date format" leaves

@@ -28,6 +28,7 @@
 #include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
 #include "host/testing/tasks_testing.h"
 #include "host/x11.h"
 
@@ -68,7 +69,11 @@ MoxData Texts(std::initializer_list<const char*> texts) {
 }
 
 void DialogTask(int, char**) {
-  if (gCall == "yesno") {
+  if (gCall == "font") {
+    MoxData box = Call("STD_DIALOG$", {Text("omtext"), Texts({"Save Message", "File:"})});
+    gResult = gwtest::CallByNameText("DB_DISPLAY@", {WqCopyData(box)});
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "yesno") {
     gResult = gwtest::CallByNameText("YES_NO_BOX$", {Text("Connect now?")});
   } else if (gCall == "resource") {
     MoxData texts = WqMakeArray(0);
@@ -383,6 +388,32 @@ class DialogWindowTest : public ::testing::Test {
   Display* test_ = nullptr;
   unsigned long window_ = 0;
 };
+
+// The dialog font preferences: a box in a larger bold face grows with it;
+// a face that no font matches leaves the host's.
+TEST_F(DialogWindowTest, TheDialogFontFollowsThePreferences) {
+  const auto height = [this](const char* size, const char* weight, const char* family) {
+    hosttest::SetPreferenceByName("wqDialogMainFontSize", size);
+    hosttest::SetPreferenceByName("wqDialogMainFontWeight", weight);
+    hosttest::SetPreferenceByName("wqDialogMainFont", family);
+    const TaskId task = Show("font");
+    EXPECT_NE(window_, 0u);
+    XWindowAttributes a{};
+    EXPECT_TRUE(XGetWindowAttributes(test_, window_, &a));
+    Shot(std::string("dialog_font_") + (*size ? size : "host") + (*family ? family : ""));
+    gwtest::PressKey(test_, XK_Escape);
+    End(task);
+    EXPECT_EQ(gResult, "0 null");
+    return a.height;
+  };
+  const int host = height("", "", "");
+  const int large = height("24", "bold", "helvetica");
+  const int none = height("24", "", "nosuchface");
+  hosttest::SetPreferenceByName("wqDialogMainFontSize", "");
+  hosttest::SetPreferenceByName("wqDialogMainFont", "");
+  EXPECT_GT(large, host + 20);
+  EXPECT_EQ(none, host);
+}
 
 TEST_F(DialogWindowTest, AYesNoBoxAnswersByItsKeys) {
   TaskId task = Show("yesno");

@@ -307,4 +307,54 @@ TEST_F(MailWindowTest, MenuItemsChosenByKeysRunTheirMacros) {
   hosttest::ClearSystemVariable("om_send_expressline$");
 }
 
+// The in tray's message columns start as wide as the preferences say,
+// scaled by "omInboxScale"; a border the user drags is kept in them (in
+// unscaled pixels) when the box's display ends.
+TEST_F(MailWindowTest, TheInTraysColumnsKeepTheirWidthsInThePreferences) {
+  hosttest::SetPreferenceByName("omSenderColWidth", "200");
+  hosttest::SetPreferenceByName("omInboxScale", "50");
+  TaskId task = Start();
+  const int32_t inbox = LogIn("anna", gwtest::kAnnaPassword);
+  EXPECT_EQ(Control(inbox, "DB_TABLE_ALLOW_COLUMN_RESIZING@", "messages"), "0 [100, 130, 0]");
+  WaitForFocus("OpenMail - anna");
+  Window w = 0;
+  int revert = 0;
+  XGetInputFocus(test_, &w, &revert);
+  XWindowAttributes a{};
+  ASSERT_TRUE(XGetWindowAttributes(test_, w, &a));
+  gwtest::Shot shot =
+      gwtest::Grab(test_, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height));
+  gwtest::WritePng(shot, gwtest::ShotPath("mail_intray_columns"));
+  // The Sender column's right border: a black line 100 pixels right of the
+  // table's left edge, from the top of the titles row down.
+  int border = -1, top = -1;
+  for (int x = 240; x < 300 && border < 0; ++x)
+    for (int y = a.height / 3; y + 60 < a.height; ++y)
+      if (shot.count(x, y, 1, 60, 0x000000) == 60 &&
+          shot.count(x - 8, y + 4, 6, 1, 0x000000) == 0) {
+        border = x;
+        top = y;
+        break;
+      }
+  ASSERT_GT(border, 0);
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, w, DefaultRootWindow(test_), border, top + 6, &x, &y, &child);
+  gwtest::MovePointer(test_, x, y);
+  uint64_t before = hosttest::DialogPaints();
+  gwtest::PressButton(test_, 1);
+  hosttest::WaitForDialogPaint(before, 5000);
+  gwtest::MovePointer(test_, x + 50, y);
+  before = hosttest::DialogPaints();
+  gwtest::ReleaseButton(test_, 1);
+  hosttest::WaitForDialogPaint(before, 5000);
+  EXPECT_EQ(Control(inbox, "DB_TABLE_ALLOW_COLUMN_RESIZING@", "messages"), "0 [150, 130, 0]");
+  gwtest::PressKey(test_, XK_Escape);
+  ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
+  EXPECT_EQ(gwtest::CallByNameText("PREFERENCES@", {S("omSenderColWidth")}), "0 \"300\"");
+  EXPECT_EQ(gwtest::CallByNameText("PREFERENCES@", {S("omSubjectColWidth")}), "0 \"\"");
+  hosttest::SetPreferenceByName("omSenderColWidth", "");
+  hosttest::SetPreferenceByName("omInboxScale", "");
+}
+
 }  // namespace
