@@ -65,16 +65,18 @@ MoxData DbTableAllowColumnResizing(int32_t n, const MoxData* a) {
       const MoxData w = WqArrayElement(given, k);
       widths.push_back(WqIsNumber(w) ? std::clamp(WqIntFromDataPtr(w), 0, kWidestColumn) : 0);
     }
-  MoxData answer = WqMakeArray(0);
+  std::vector<int32_t> now;
   WithTable(n, a, "DB_TABLE_ALLOW_COLUMN_RESIZING@", [&](Control& c) {
     c.resizableColumns = on;
     if (WqIsArray(given)) c.columnWidths = widths;
     size_t columns = c.strings.size();
     for (const auto& row : c.rows) columns = std::max(columns, row.size());
     for (size_t k = 0; k < std::max<size_t>(columns, 1); ++k)
-      answer = WqWriteArray(answer, static_cast<int32_t>(k),
-                            WqMakeIntData(k < c.columnWidths.size() ? c.columnWidths[k] : 0));
+      now.push_back(k < c.columnWidths.size() ? c.columnWidths[k] : 0);
   });
+  MoxData answer = WqMakeArray(0);
+  for (size_t k = 0; k < now.size(); ++k)
+    answer = WqWriteArray(answer, static_cast<int32_t>(k), WqMakeIntData(now[k]));
   return answer;
 }
 
