@@ -180,10 +180,11 @@ TEST_F(MailSessionTest, HookedMacrosRunByNameAndAMissingOneIsAClearError) {
     std::vector<MoxData> args;
     for (const std::string& a : c.args) args.push_back(S(a));
     const std::string r = Call(c.function, args);
-    if (std::string(c.answer).rfind("0 ", 0) == 0)
+    if (std::string(c.answer).rfind("0 ", 0) == 0) {
       EXPECT_EQ(r, c.answer) << c.macro;
-    else
+    } else {
       EXPECT_EQ(LastError().rfind(c.answer, 0), 0u) << c.macro << ": " << r;
+    }
     hosttest::SetPreferenceByName(c.pref, "");
   }
   // Without the hook the parse is the module's own.
@@ -261,8 +262,9 @@ TEST_F(MailSessionTest, TheDateBoxesKeepTheirLastDateInStateFiles) {
   hosttest::QueueDialogAnswer({{{"date", "2027-04-08"}}, "ok"});
   EXPECT_NE(Call("OM_DEFER_DATE_DLG@", {0}).find("\"2027-04-08 00:00:00\""), std::string::npos);
   std::filesystem::permissions(work, std::filesystem::perms::owner_all);
-  if (geteuid() != 0)
+  if (geteuid() != 0) {
     EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Error creating configuration file!"});
+  }
 }
 
 // The gateway's trace of a login names the user and the client's version;
