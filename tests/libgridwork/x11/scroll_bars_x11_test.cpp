@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "display/scroll_bars.h"
+#include "host/tasks.h"
 #include "host/testing/texts_testing.h"
 #include "host/window_desc.h"
 #include "interaction/key_bindings.h"
@@ -117,14 +117,17 @@ TEST_F(ScrollBarsX11Test, APressOnTheDownArrowScrollsOneRowAndMovesTheThumb) {
                         &y, &child);
   gwtest::MovePointer(test_, x, y);
   gwtest::Click(test_, 1);
-  // The loop, until the scroll message has come. With a display pass due
-  // the loop takes what is queued and returns, so a lost click fails here
-  // at the deadline instead of waiting for ever.
+  // The bar's message, taken here with a bounded wait. The sheet's loop
+  // returns on an empty queue only while a pass is due, and a resize of the
+  // window arriving late clears that; it then waits for the next message
+  // without limit, past any deadline of the test's.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while (Win()->topLeft.row == 0 && std::chrono::steady_clock::now() < deadline) {
-    SetFlag(ctx(), ctxflag::kDisplayWanted);
-    SSUImain(ctx());
-    if (Win()->topLeft.row == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    void* data = nullptr;
+    int32_t length = 0, type = 0;
+    if (WqTimedGetMessage(100, &data, &length, &type, nullptr, nullptr) != 0) continue;
+    if (type == msgtype::kScroll) SSScrollEvent(data, length);
+    WqMessageAbsorbed();
   }
   ASSERT_EQ(Win()->topLeft.row, 1) << "the press on the arrow scrolled nothing";
   Pass();
