@@ -12,6 +12,7 @@
 #include "host/suite_libs.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
+#include "host/testing/prefs_testing.h"
 #include "macros/mox_install.h"
 #include "shell/export_table.h"
 
@@ -101,6 +102,35 @@ TEST_F(SslibSheetTest, UndoTypeFollowsTheLastCommand) {
             "4135 [\"A:B3 is protected\", \"Cell address\"]");
   EXPECT_EQ(gwtest::CallByNameText("ss_print_range@", {Text("A:A1")}),
             "4135 [\"not implemented\", \"\"]");
+}
+
+// With "omForceSave" a modified document asks to be saved before it is
+// mailed: cancel mails nothing. Without it, or unmodified, nothing is asked.
+TEST_F(SslibSheetTest, MailingAModifiedDocumentAsksToSaveItFirstWithForceSave) {
+  Run run = Start({"-f", Write("doc.ms",
+                               "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+                               "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+                               "(DN||) A!A1: 1\n"
+                               "*END SPREADSHEETS\n")});
+  ASSERT_TRUE(run.ready);
+  MoxbSetMacroSheet(run.uid);
+  const auto asked = [] {
+    int quits = 0;
+    for (const auto& d : hosttest::ShownDialogs()) quits += d.kind == "quit";
+    return quits;
+  };
+  hosttest::SetPreferenceByName("omForceSave", "1");
+  hosttest::ClearShownDialogs();
+  gwtest::CallByNameText("ss_mail@", {});
+  EXPECT_EQ(asked(), 0) << "an unmodified document";
+  ASSERT_EQ(gwtest::CallByNameText("ss_put_cell@", {Text("A:A2"), Text("7")}), "0 null");
+  hosttest::QueueDialogAnswer({{}, "cancel"});
+  EXPECT_EQ(gwtest::CallByNameText("ss_mail@", {}), "0 0");
+  EXPECT_EQ(asked(), 1);
+  hosttest::SetPreferenceByName("omForceSave", "");
+  hosttest::ClearShownDialogs();
+  gwtest::CallByNameText("ss_mail@", {});
+  EXPECT_EQ(asked(), 0) << "without the preference";
 }
 
 // A command for another task's sheet goes only to the macro's own sheets.
