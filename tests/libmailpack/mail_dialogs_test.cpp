@@ -14,82 +14,26 @@
 #include <string>
 #include <vector>
 
-#include "../support/mox_call_text.h"
 #include "connector/connector.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
+#include "mail_module_fixture.h"
 #include "mail_store.h"
-#include "mail_store_fixture.h"
 #include "passwords.h"
 
 namespace {
 
 using Answer = hosttest::DialogAnswer;
 
-// The answer that closes an error box.
-const Answer kSeen = {{}, "ok"};
+using gwtest::A;
+using gwtest::kSeen;
+using gwtest::ReadFile;
+using gwtest::S;
 
-MoxData S(const std::string& text) {
-  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
-}
-
-MoxData A(const std::vector<MoxData>& items) {
-  MoxData a = WqMakeArray(0);
-  for (size_t k = 0; k < items.size(); ++k) a = WqWriteArray(a, static_cast<int32_t>(k), items[k]);
-  return a;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MailDialogsTest : public ::testing::Test {
+class MailDialogsTest : public gwtest::MailModuleTest {
  protected:
-  void SetUp() override {
-    hosttest::ResetInterpreter();
-    hosttest::ClearDialogAnswers();
-    hosttest::ClearShownDialogs();
-    hosttest::ClearPreferences();
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    mailpack::OMailMoxInstall();
-  }
-  void TearDown() override {
-    Call("OM_LOGOUT@");
-    hosttest::ClearDialogAnswers();
-    unsetenv("OM_STORE_ROOT");
-    hosttest::ResetInterpreter();
-  }
-
-  static std::string Call(const char* name, std::vector<MoxData> args = {}) {
-    return gwtest::CallByNameText(name, args);
-  }
-  static void LogIn(const std::string& user, const std::string& password) {
-    hosttest::QueueDialogAnswer(
-        {{{"user", user}, {"server", "mailhost"}, {"password", password}}, "ok"});
-    ASSERT_EQ(Call("OM_LOGIN@"), "0 1");
-    hosttest::ClearShownDialogs();
-  }
-  static void Answers(const std::vector<Answer>& answers) {
-    for (const Answer& a : answers) hosttest::QueueDialogAnswer(a);
-  }
-  static std::vector<std::string> ErrorBoxes() {
-    std::vector<std::string> out;
-    for (const auto& d : hosttest::ShownDialogs())
-      if (d.kind == "error")
-        for (const std::string& t : d.texts) out.push_back(t);
-    return out;
-  }
-  static std::vector<std::string> StatusLines() {
-    std::vector<std::string> out;
-    for (const auto& d : hosttest::ShownDialogs())
-      if (d.kind == "status")
-        for (const std::string& t : d.texts) out.push_back(t);
-    return out;
-  }
+  static std::vector<std::string> StatusLines() { return Shown("status"); }
   // The value the box's "date" field came up with.
   static std::string DateShown(const hosttest::ShownDialog& box) {
     for (size_t k = 0; k < box.controls.size() && k < box.values.size(); ++k)
@@ -142,8 +86,6 @@ class MailDialogsTest : public ::testing::Test {
     WqFreeData(result);
     return out;
   }
-
-  gwtest::MailStoreCopy stores_;
 };
 
 TEST_F(MailDialogsTest, AFolderMovesUnderAnotherNeverIntoItselfAndTheInTrayFollowsIt) {

@@ -13,84 +13,24 @@
 #include <string>
 #include <vector>
 
-#include "../support/mox_call_text.h"
 #include "connector/connector.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "mail_store_fixture.h"
+#include "mail_module_fixture.h"
 
 namespace {
 
 using Answer = hosttest::DialogAnswer;
 
-const Answer kSeen = {{}, "ok"};
+using gwtest::A;
+using gwtest::kSeen;
+using gwtest::ReadFile;
+using gwtest::S;
+using gwtest::Texts;
 
-MoxData S(const std::string& text) {
-  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
-}
-
-MoxData A(const std::vector<MoxData>& items) {
-  MoxData a = WqMakeArray(0);
-  for (size_t k = 0; k < items.size(); ++k) a = WqWriteArray(a, static_cast<int32_t>(k), items[k]);
-  return a;
-}
-
-MoxData Texts(const std::vector<std::string>& texts) {
-  std::vector<MoxData> items;
-  for (const std::string& t : texts) items.push_back(S(t));
-  return A(items);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MailDirectoryTest : public ::testing::Test {
+class MailDirectoryTest : public gwtest::MailModuleTest {
  protected:
-  void SetUp() override {
-    hosttest::ResetInterpreter();
-    hosttest::ClearDialogAnswers();
-    hosttest::ClearShownDialogs();
-    hosttest::ClearPreferences();
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    mailpack::OMailMoxInstall();
-  }
-  void TearDown() override {
-    Call("OM_LOGOUT@");
-    hosttest::ClearDialogAnswers();
-    unsetenv("OM_STORE_ROOT");
-    hosttest::ResetInterpreter();
-  }
-
-  static std::string Call(const char* name, std::vector<MoxData> args = {}) {
-    return gwtest::CallByNameText(name, args);
-  }
-  static std::string LastError() {
-    const char* text = "";
-    MoxLastError(&text, nullptr);
-    return text;
-  }
-  static void LogIn(const std::string& user, const std::string& password) {
-    hosttest::QueueDialogAnswer(
-        {{{"user", user}, {"server", "mailhost"}, {"password", password}}, "ok"});
-    ASSERT_EQ(Call("OM_LOGIN@"), "0 1");
-    hosttest::ClearShownDialogs();
-  }
-  static void Answers(const std::vector<Answer>& answers) {
-    for (const Answer& a : answers) hosttest::QueueDialogAnswer(a);
-  }
-  // The texts of the boxes of a kind shown since the last clearing.
-  static std::vector<std::string> Shown(const std::string& kind) {
-    std::vector<std::string> out;
-    for (const auto& d : hosttest::ShownDialogs())
-      if (d.kind == kind)
-        for (const std::string& t : d.texts) out.push_back(t);
-    return out;
-  }
   static bool Showed(const std::string& kind, const std::string& text) {
     for (const std::string& t : Shown(kind))
       if (t == text) return true;
@@ -104,8 +44,6 @@ class MailDirectoryTest : public ::testing::Test {
     return Call("OM_SEND_MESSAGE@",
                 {WqWriteArray(WqMakeArray(12), 0, Texts(to)), attrs, S("Figures for next year.")});
   }
-
-  gwtest::MailStoreCopy stores_;
 };
 
 // The store's directory: anna, ben and benedikt, then the list team.

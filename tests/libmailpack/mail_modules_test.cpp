@@ -15,67 +15,21 @@
 #include <string>
 #include <vector>
 
-#include "../support/mox_call_text.h"
 #include "connector/connector.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/modules_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "mail_store_fixture.h"
+#include "mail_module_fixture.h"
 
 namespace {
 
-MoxData S(const std::string& text) {
-  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
-}
+using gwtest::A;
+using gwtest::ReadFile;
+using gwtest::S;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-class MailModulesTest : public ::testing::Test {
+class MailModulesTest : public gwtest::MailModuleTest {
  protected:
-  void SetUp() override {
-    hosttest::ResetInterpreter();
-    hosttest::ClearDialogAnswers();
-    hosttest::ClearShownDialogs();
-    hosttest::ClearPreferences();
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    mailpack::OMailMoxInstall();
-  }
-  void TearDown() override {
-    Call("OM_LOGOUT@");
-    hosttest::ClearDialogAnswers();
-    unsetenv("OM_STORE_ROOT");
-    hosttest::ResetInterpreter();
-  }
-
-  static std::string Call(const char* name, std::vector<MoxData> args = {}) {
-    return gwtest::CallByNameText(name, args);
-  }
-  // The text of the error the last call raised.
-  static std::string LastError() {
-    const char* text = "";
-    MoxLastError(&text, nullptr);
-    return text;
-  }
-  // Logs in through the login box as a user would answer it.
-  static std::string Login(const std::string& user, const std::string& password,
-                           const std::string& server = "mailhost") {
-    hosttest::QueueDialogAnswer(
-        {{{"user", user}, {"server", server}, {"password", password}}, "ok"});
-    return Call("OM_LOGIN@");
-  }
-  static std::vector<std::string> ErrorBoxes() {
-    std::vector<std::string> out;
-    for (const auto& d : hosttest::ShownDialogs())
-      if (d.kind == "error")
-        for (const std::string& t : d.texts) out.push_back(t);
-    return out;
-  }
   // A composed message: [message, attributes, body] with To and the subject.
   // More attributes by field index ([3] ack requested, [8] deferral date).
   static MoxData Compose(const std::vector<std::string>& to, const std::string& subject,
@@ -98,15 +52,6 @@ class MailModulesTest : public ::testing::Test {
     WqFreeData(compose);
     return r;
   }
-
-  static MoxData A(const std::vector<MoxData>& items) {
-    MoxData a = WqMakeArray(0);
-    for (size_t k = 0; k < items.size(); ++k)
-      a = WqWriteArray(a, static_cast<int32_t>(k), items[k]);
-    return a;
-  }
-
-  gwtest::MailStoreCopy stores_;
 };
 
 TEST_F(MailModulesTest, TheDirectoriesAreThePartsLists) {

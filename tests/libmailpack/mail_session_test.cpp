@@ -14,65 +14,28 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/mox_call_text.h"
 #include "connector/connector.h"
 #include "gateway.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "mail_store_fixture.h"
+#include "mail_module_fixture.h"
 
 namespace {
 
-MoxData S(const std::string& text) {
-  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
-}
+using gwtest::S;
 
-class MailSessionTest : public ::testing::Test {
+class MailSessionTest : public gwtest::MailModuleTest {
  protected:
-  void SetUp() override {
-    hosttest::ResetInterpreter();
-    hosttest::ClearDialogAnswers();
-    hosttest::ClearShownDialogs();
-    hosttest::ClearPreferences();
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    setenv("WQHOME", stores_.root().c_str(), 1);
-    mailpack::OMailMoxInstall();
-  }
-  void TearDown() override {
-    Call("OM_LOGOUT@");
-    hosttest::ClearDialogAnswers();
-    hosttest::ClearMoxFunctions();
-    unsetenv("OM_STORE_ROOT");
+  // The session's work folder (and the state files in it) is under WQHOME.
+  void BeforeInstall() override { setenv("WQHOME", stores_.root().c_str(), 1); }
+  void AfterLogout() override {
     unsetenv("WQHOME");
-    hosttest::ResetInterpreter();
+    MailModuleTest::AfterLogout();
   }
 
-  static std::string Call(const char* name, std::vector<MoxData> args = {}) {
-    return gwtest::CallByNameText(name, args);
-  }
   static std::string Var(const char* name) { return Call("SYSTEM_VAR@", {S(name)}); }
   static std::string Pref(const char* name) { return Call("PREFERENCES@", {S(name)}); }
-  static std::string LastError() {
-    const char* text = "";
-    MoxLastError(&text, nullptr);
-    return text;
-  }
-  static std::string Login(const std::string& user = "anna",
-                           const std::string& password = gwtest::kAnnaPassword) {
-    hosttest::QueueDialogAnswer(
-        {{{"user", user}, {"server", "mailhost"}, {"password", password}}, "ok"});
-    return Call("OM_LOGIN@");
-  }
-  static std::vector<std::string> ErrorBoxes() {
-    std::vector<std::string> out;
-    for (const auto& d : hosttest::ShownDialogs())
-      if (d.kind == "error")
-        for (const std::string& t : d.texts) out.push_back(t);
-    return out;
-  }
-
-  gwtest::MailStoreCopy stores_;
 };
 
 TEST_F(MailSessionTest, ALoginKeepsTheOptionFlagsAndWritesTheClientVersion) {

@@ -20,25 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "../support/mox_call_text.h"
 #include "connector/connector.h"
 #include "host/tasks.h"
 #include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "mail_store_fixture.h"
+#include "mail_module_fixture.h"
 
 namespace {
 
 using mailwire::Value;
 
-MoxData S(const std::string& text) {
-  return WqMakeStrData(static_cast<int32_t>(text.size()), text.data());
-}
-
-std::string Call(const char* name, std::vector<MoxData> args = {}) {
-  return gwtest::CallByNameText(name, args);
-}
+using gwtest::S;
 
 // Waits, letting the other tasks run, until done() holds (20 s at most).
 bool Until(const std::function<bool()>& done) {
@@ -49,40 +42,22 @@ bool Until(const std::function<bool()>& done) {
   return done();
 }
 
-std::vector<std::string> Texts(const char* kind) {
-  std::vector<std::string> out;
-  for (const auto& d : hosttest::ShownDialogs())
-    if (d.kind == kind)
-      for (const std::string& t : d.texts) out.push_back(t);
-  return out;
-}
-
-class MailWaiterTest : public ::testing::Test {
+class MailWaiterTest : public gwtest::MailModuleTest {
  protected:
   void SetUp() override {
     ASSERT_NE(WqHostStart("mail-waiter-test"), 0);
-    hosttest::ResetInterpreter();
-    hosttest::ClearDialogAnswers();
-    hosttest::ClearShownDialogs();
-    hosttest::ClearPreferences();
-    hosttest::SetPreferenceByName("omPollInterval", "1");
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    mailpack::OMailMoxInstall();
+    MailModuleTest::SetUp();
   }
-  void TearDown() override {
-    Call("OM_LOGOUT@");
-    hosttest::ClearMoxFunctions();
-    hosttest::ClearDialogAnswers();
-    unsetenv("OM_STORE_ROOT");
-  }
+  void BeforeInstall() override { hosttest::SetPreferenceByName("omPollInterval", "1"); }
+  // The interpreter stays as the logout left it; the next SetUp resets it.
+  void AfterLogout() override {}
 
   static std::string LogIn(const std::string& user, const std::string& password) {
-    hosttest::QueueDialogAnswer(
-        {{{"user", user}, {"server", "mailhost"}, {"password", password}}, "ok"});
-    return Call("OM_LOGIN@");
+    return Login(user, password);
   }
   static std::string Tasks(const char* name) { return Call("TASK_LIST@", {S(name)}); }
   static std::string Var(const char* name) { return Call("SYSTEM_VAR@", {S(name)}); }
+  static std::vector<std::string> Texts(const char* kind) { return Shown(kind); }
 
   // ben sends to anna from a gateway session of his own.
   void BenSends(const std::string& subject) {
@@ -98,8 +73,6 @@ class MailWaiterTest : public ::testing::Test {
          Value::Text(""), Value::Text(""), Value::Text("")}));
     ASSERT_EQ(sent.At(0).AsInt(), 0) << sent.At(1).AsText();
   }
-
-  gwtest::MailStoreCopy stores_;
 };
 
 TEST_F(MailWaiterTest, TheSessionRunsOneWaiterAndOneListenerUntilTheLogout) {

@@ -7,25 +7,19 @@
 // until a button or DB_CLOSE@ takes it down.
 #include <gtest/gtest.h>
 
-#include "../../support/x11_fixture.h"
+#include "dialog_task_fixture.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <atomic>
 #include <cstring>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "../../support/mox_call_text.h"
 #include "host/interpreter.h"
-#include "host/tasks.h"
-#include "host/testing/dialogs_testing.h"
-#include "host/testing/interpreter_testing.h"
-#include "host/testing/tasks_testing.h"
-#include "host/x11.h"
 
 namespace {
 
@@ -41,15 +35,6 @@ std::string OnBox(const char* builtin, int32_t box, std::vector<MoxData> rest = 
 std::string Displayed(int32_t box) {
   const std::string exit = OnBox("DB_DISPLAY@", box);
   return exit + " " + OnBox("DB_EXIT_CODE@", box);
-}
-
-// Waits (releasing the baton) until the condition holds, up to ten seconds.
-bool Until(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 10000; waited += 5) {
-    if (done()) return true;
-    WqDelay(5);
-  }
-  return done();
 }
 
 // What the dialog task does, and what it tells the test.
@@ -168,32 +153,22 @@ void DialogTask(int, char**) {
   }
 }
 
-class DialogLayoutTest : public ::testing::Test {
+class DialogLayoutTest : public gwtest::DialogTaskTest {
  protected:
+  DialogLayoutTest() : DialogTaskTest("dialog-layout-test") {}
+
   void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    ASSERT_NE(WqHostStart("dialog-layout-test"), 0);
-    ASSERT_NE(WqXOpenDisplay(), nullptr);
-    hosttest::ClearDialogAnswers();
+    DialogTaskTest::SetUp();
     gBox = 0;
     gOtherWindow = 0;
     gStep = 0;
-  }
-  void TearDown() override {
-    hosttest::ClearMoxFunctions();
-    if (test_) XCloseDisplay(test_);
   }
 
   // Starts the dialog task and waits until a box of it is painted.
   TaskId Show(const char* call) {
     gCall = call;
     gResult.clear();
-    const uint64_t before = hosttest::DialogPaints();
-    const char* argv[] = {"dialog", nullptr};
-    const TaskId task = WqStartTask("dialog-task", &DialogTask, 1, argv, 0);
-    window_ = hosttest::WaitForDialogPaint(before, 10000);
-    return task;
+    return StartDialogTask(&DialogTask);
   }
 
   // The box's window once it is painted: the next display's window is a
@@ -208,24 +183,6 @@ class DialogLayoutTest : public ::testing::Test {
     return w;
   }
 
-  // Sends the key and waits for the repaint it makes.
-  void Key(unsigned long sym) {
-    const uint64_t before = hosttest::DialogPaints();
-    gwtest::PressKey(test_, sym);
-    hosttest::WaitForDialogPaint(before, 5000);
-  }
-
-  void End(TaskId task) { ASSERT_TRUE(hosttest::WaitTaskEnded(task, 10000)); }
-
-  gwtest::Shot Shot(unsigned long window, const std::string& name) {
-    XWindowAttributes a{};
-    EXPECT_TRUE(XGetWindowAttributes(test_, window, &a));
-    const gwtest::Shot shot = gwtest::Grab(test_, window, 0, 0, static_cast<unsigned>(a.width),
-                                           static_cast<unsigned>(a.height));
-    gwtest::WritePng(shot, gwtest::ShotPath(name));
-    return shot;
-  }
-
   // Whether the server still has the window.
   bool Exists(unsigned long window) {
     XSync(test_, False);
@@ -236,9 +193,6 @@ class DialogLayoutTest : public ::testing::Test {
     XSetErrorHandler(old);
     return found;
   }
-
-  Display* test_ = nullptr;
-  unsigned long window_ = 0;
 };
 
 // Space on the toggle that returns on a change ends the display with it

@@ -6,7 +6,7 @@
 // pictures and colours given to a control are drawn.
 #include <gtest/gtest.h>
 
-#include "../../support/x11_fixture.h"
+#include "dialog_task_fixture.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -16,7 +16,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -25,12 +24,7 @@
 #include "../../support/mox_call_text.h"
 #include "host/interpreter.h"
 #include "host/notices.h"
-#include "host/tasks.h"
-#include "host/testing/dialogs_testing.h"
-#include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "host/testing/tasks_testing.h"
-#include "host/x11.h"
 
 namespace {
 
@@ -51,15 +45,6 @@ MoxData Call(const char* name, std::initializer_list<MoxData> args) {
   MoxCallByNameMoxArgArray(name, &result, list);
   WqFreeData(list);
   return result;
-}
-
-// Waits (releasing the baton) until the condition holds, up to ten seconds.
-bool Until(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 10000; waited += 5) {
-    if (done()) return true;
-    WqDelay(5);
-  }
-  return done();
 }
 
 MoxData Texts(std::initializer_list<const char*> texts) {
@@ -341,52 +326,21 @@ void DialogTask(int, char**) {
   }
 }
 
-class DialogWindowTest : public ::testing::Test {
+class DialogWindowTest : public gwtest::DialogTaskTest {
  protected:
+  DialogWindowTest() : DialogTaskTest("dialog-window-test") {}
+
   void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    ASSERT_NE(WqHostStart("dialog-window-test"), 0);
-    ASSERT_NE(WqXOpenDisplay(), nullptr);
-    hosttest::ClearDialogAnswers();
+    DialogTaskTest::SetUp();
     hosttest::ClearShownDialogs();
-  }
-  void TearDown() override {
-    hosttest::ClearMoxFunctions();
-    if (test_) XCloseDisplay(test_);
   }
 
   // Starts the dialog task and waits until its box is painted.
   TaskId Show(const char* call) {
     gCall = call;
     gResult.clear();
-    const uint64_t before = hosttest::DialogPaints();
-    const char* argv[] = {"dialog", nullptr};
-    const TaskId task = WqStartTask("dialog-task", &DialogTask, 1, argv, 0);
-    window_ = hosttest::WaitForDialogPaint(before, 10000);
-    return task;
+    return StartDialogTask(&DialogTask);
   }
-
-  // Sends the key and waits for the repaint it makes.
-  void Key(unsigned long sym, unsigned long modifier = 0) {
-    const uint64_t before = hosttest::DialogPaints();
-    gwtest::PressKey(test_, sym, modifier);
-    hosttest::WaitForDialogPaint(before, 5000);
-  }
-
-  void End(TaskId task) { ASSERT_TRUE(hosttest::WaitTaskEnded(task, 10000)); }
-
-  gwtest::Shot Shot(const std::string& name) {
-    XWindowAttributes a{};
-    EXPECT_TRUE(XGetWindowAttributes(test_, window_, &a));
-    const gwtest::Shot shot = gwtest::Grab(test_, window_, 0, 0, static_cast<unsigned>(a.width),
-                                           static_cast<unsigned>(a.height));
-    gwtest::WritePng(shot, gwtest::ShotPath(name));
-    return shot;
-  }
-
-  Display* test_ = nullptr;
-  unsigned long window_ = 0;
 };
 
 // The dialog font preferences: a box in a larger bold face grows with it;

@@ -11,41 +11,32 @@
 // Before Xlib, which defines Status as a macro.
 #include "gateway.h"
 
-#include "../../support/x11_fixture.h"
+#include "mail_window_fixture.h"
 
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 
-#include "../../support/mox_call_text.h"
-#include "../mail_store_fixture.h"
-#include "connector/connector.h"
-#include "host/interpreter.h"
-#include "host/tasks.h"
-#include "host/testing/dialogs_testing.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "host/testing/tasks_testing.h"
-#include "host/x11.h"
 
 namespace {
 
 using mailwire::Value;
 
-MoxData S(const std::string& t) { return WqMakeStrData(static_cast<int32_t>(t.size()), t.data()); }
+using gwtest::BoxIn;
+using gwtest::InTrayTask;
+using gwtest::S;
+using gwtest::Until;
 
 std::string Call(const char* name, std::vector<MoxData> args = {}) {
   return gwtest::CallByNameText(name, args);
 }
-
-void InTrayTask(int, char**) { Call("OMINBOX$"); }
 
 // The sheet's File > Mail... in a task of its own, as its menu runs it.
 std::string g_mailDocPath, g_mailDoc;
@@ -56,126 +47,23 @@ void AutoReplyTask(int, char**) {
   if (Call("OM_LOGIN@") == "0 1") g_autoReply = Call("OM_SRAA_DLG@");
 }
 
-bool Until(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 20000; waited += 10) {
-    if (done()) return true;
-    WqDelay(10);
-  }
-  return done();
-}
-
-// The box a system variable keeps (a box is [id]), 0 for none.
-int32_t BoxIn(const char* variable) {
-  MoxData v = 0;
-  MoxData n = S(variable);
-  MoxCallByName("SYSTEM_VAR@", &v, 1, n);
-  WqFreeData(n);
-  const int32_t id = WqIsArray(v) ? WqIntFromArray(v, 0) : 0;
-  WqFreeData(v);
-  return id;
-}
-
 int32_t InboxBox() { return BoxIn("om_inbox_dialog$"); }
 
 std::string Messages(int32_t box) {
   return Call("DB_TABLE_GET_DATA@", {WqMakeIntData(box), S("messages")});
 }
 
-class MailEventsTest : public ::testing::Test {
+class MailEventsTest : public gwtest::MailWindowFixture {
  protected:
-  void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    ASSERT_TRUE(gwtest::HasXTest(test_));
-    ASSERT_NE(WqHostStart("mail-events-test"), 0);
-    ASSERT_NE(WqXOpenDisplay(), nullptr);
-    hosttest::ClearDialogAnswers();
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    unsetenv("USER");
-    mailpack::OMailMoxInstall();
-  }
-  void TearDown() override {
-    Call("OM_LOGOUT@");
+  MailEventsTest() : MailWindowFixture("mail-events-test") {}
+
+  void AfterLogout() override {
     hosttest::ClearSystemVariable("XUSRNAME$");
     hosttest::ClearSystemVariable("XSVRNAME$");
     hosttest::SetPreferenceByName("omPollInterval", "");
     hosttest::SetPreferenceByName("omPopupNotifier", "");
     hosttest::ClearMoxFunctions();
-    unsetenv("OM_STORE_ROOT");
-    if (test_) XCloseDisplay(test_);
   }
-
-  // Starts a task and waits for its first box (the login box) painted.
-  TaskId Start(const char* name, WqTaskEntry entry) {
-    const uint64_t before = hosttest::DialogPaints();
-    const char* argv[] = {name, nullptr};
-    const TaskId task = WqStartTask(name, entry, 1, argv, 0);
-    EXPECT_NE(hosttest::WaitForDialogPaint(before, 20000), 0u);
-    return task;
-  }
-  void Key(unsigned long sym) {
-    const uint64_t before = hosttest::DialogPaints();
-    gwtest::PressKey(test_, sym);
-    hosttest::WaitForDialogPaint(before, 5000);
-  }
-  void Tabs(int n) {
-    for (int k = 0; k < n; ++k) Key(XK_Tab);
-  }
-  void Type(const std::string& text) {
-    for (char c : text) {
-      const uint64_t before = hosttest::DialogPaints();
-      gwtest::TypeText(test_, std::string(1, c));
-      hosttest::WaitForDialogPaint(before, 5000);
-    }
-  }
-  std::string FocusTitle() {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(test_, &focus, &revert);
-    char* name = nullptr;
-    std::string title;
-    if (focus > 1 && XFetchName(test_, focus, &name) && name) {
-      title = name;
-      XFree(name);
-    }
-    return title;
-  }
-  // Presses a key that ends a box and waits until a window of that title
-  // (a new one) is painted and has the keyboard.
-  void Open(unsigned long sym, const std::string& title) {
-    Window before = 0;
-    int revert = 0;
-    XGetInputFocus(test_, &before, &revert);
-    gwtest::PressKey(test_, sym);
-    EXPECT_TRUE(Until([&] {
-      Window now = 0;
-      int r = 0;
-      XGetInputFocus(test_, &now, &r);
-      return now != before && FocusTitle() == title;
-    })) << "no focus on "
-        << title;
-  }
-  // The login box answered as typed: user, Tab, server, Tab, password.
-  void TypeLogin(const std::string& user, const std::string& password) {
-    Type(user);
-    Tabs(1);
-    Type("mailhost");
-    Tabs(1);
-    Type(password);
-  }
-  void Shot(const std::string& name) {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(test_, &focus, &revert);
-    XWindowAttributes a{};
-    if (focus > 1 && XGetWindowAttributes(test_, focus, &a))
-      gwtest::WritePng(gwtest::Grab(test_, focus, 0, 0, static_cast<unsigned>(a.width),
-                                    static_cast<unsigned>(a.height)),
-                       gwtest::ShotPath(name));
-  }
-
-  gwtest::MailStoreCopy stores_;
-  Display* test_ = nullptr;
 };
 
 TEST_F(MailEventsTest, AMessageDeliveredWhileTheInTrayIsOpenShowsInIt) {

@@ -7,55 +7,25 @@
 // Before Xlib, which defines Status as a macro.
 #include "gateway.h"
 
-#include "../../support/x11_fixture.h"
+#include "mail_window_fixture.h"
 
-#include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include <cstdlib>
-#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "../../support/mox_call_text.h"
-#include "../mail_store_fixture.h"
-#include "connector/connector.h"
-#include "host/interpreter.h"
-#include "host/tasks.h"
-#include "host/testing/dialogs_testing.h"
-#include "host/testing/interpreter_testing.h"
 #include "host/testing/prefs_testing.h"
-#include "host/testing/tasks_testing.h"
-#include "host/x11.h"
 
 namespace {
 
 using mailwire::Value;
 
-MoxData S(const std::string& t) { return WqMakeStrData(static_cast<int32_t>(t.size()), t.data()); }
+using gwtest::BoxIn;
+using gwtest::S;
+using gwtest::Until;
 
-std::string Call(const char* name, std::vector<MoxData> args = {}) {
-  return gwtest::CallByNameText(name, args);
-}
-
-void InTrayTask(int, char**) { Call("OMINBOX$"); }
-
-bool Until(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 20000; waited += 10) {
-    if (done()) return true;
-    WqDelay(10);
-  }
-  return done();
-}
-
-int32_t InboxBox() {
-  MoxData v = 0;
-  MoxData n = S("om_inbox_dialog$");
-  MoxCallByName("SYSTEM_VAR@", &v, 1, n);
-  WqFreeData(n);
-  const int32_t id = WqIsArray(v) ? WqIntFromArray(v, 0) : 0;
-  WqFreeData(v);
-  return id;
-}
+int32_t InboxBox() { return BoxIn("om_inbox_dialog$"); }
 
 // The subjects the in tray's table shows, in its order.
 std::string Subjects(int32_t box) {
@@ -70,28 +40,16 @@ std::string Subjects(int32_t box) {
   return out;
 }
 
-class MailQueryTest : public ::testing::Test {
+class MailQueryTest : public gwtest::MailWindowFixture {
  protected:
-  void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    ASSERT_TRUE(gwtest::HasXTest(test_));
-    ASSERT_NE(WqHostStart("mail-query-test"), 0);
-    ASSERT_NE(WqXOpenDisplay(), nullptr);
-    hosttest::ClearDialogAnswers();
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    unsetenv("USER");
-    mailpack::OMailMoxInstall();
-  }
-  void TearDown() override {
-    Call("OM_LOGOUT@");
+  MailQueryTest() : MailWindowFixture("mail-query-test") {}
+
+  void AfterLogout() override {
     hosttest::ClearSystemVariable("XUSRNAME$");
     hosttest::ClearSystemVariable("XSVRNAME$");
     hosttest::ClearSystemVariable("om_query_values$");
     hosttest::SetPreferenceByName("omDateFmt", "");
     hosttest::SetPreferenceByName("omDefaultSort", "");
-    unsetenv("OM_STORE_ROOT");
-    if (test_) XCloseDisplay(test_);
   }
 
   // ben's messages to anna, each written on a day of its own through a
@@ -113,68 +71,7 @@ class MailQueryTest : public ::testing::Test {
       ASSERT_EQ(sent.At(0).AsInt(), 0) << sent.At(1).AsText();
     }
   }
-  TaskId Start() {
-    const uint64_t before = hosttest::DialogPaints();
-    const char* argv[] = {"intray", nullptr};
-    const TaskId task = WqStartTask("intray", &InTrayTask, 1, argv, 0);
-    EXPECT_NE(hosttest::WaitForDialogPaint(before, 20000), 0u);
-    return task;
-  }
-  void Key(unsigned long sym) {
-    const uint64_t before = hosttest::DialogPaints();
-    gwtest::PressKey(test_, sym);
-    hosttest::WaitForDialogPaint(before, 5000);
-  }
-  void Keys(unsigned long sym, int n) {
-    for (int k = 0; k < n; ++k) Key(sym);
-  }
-  void Type(const std::string& text) {
-    for (char c : text) {
-      const uint64_t before = hosttest::DialogPaints();
-      gwtest::TypeText(test_, std::string(1, c));
-      hosttest::WaitForDialogPaint(before, 5000);
-    }
-  }
-  std::string FocusTitle() {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(test_, &focus, &revert);
-    char* name = nullptr;
-    std::string title;
-    if (focus > 1 && XFetchName(test_, focus, &name) && name) {
-      title = name;
-      XFree(name);
-    }
-    return title;
-  }
-  // Presses a key that ends a box and waits until a window of that title
-  // (another one) has the keyboard.
-  void Open(unsigned long sym, const std::string& title) {
-    Window before = 0;
-    int revert = 0;
-    XGetInputFocus(test_, &before, &revert);
-    gwtest::PressKey(test_, sym);
-    EXPECT_TRUE(Until([&] {
-      Window now = 0;
-      int r = 0;
-      XGetInputFocus(test_, &now, &r);
-      return now != before && FocusTitle() == title;
-    })) << "no focus on "
-        << title;
-  }
-  void Shot(const std::string& name) {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(test_, &focus, &revert);
-    XWindowAttributes a{};
-    if (focus > 1 && XGetWindowAttributes(test_, focus, &a))
-      gwtest::WritePng(gwtest::Grab(test_, focus, 0, 0, static_cast<unsigned>(a.width),
-                                    static_cast<unsigned>(a.height)),
-                       gwtest::ShotPath(name));
-  }
-
-  gwtest::MailStoreCopy stores_;
-  Display* test_ = nullptr;
+  TaskId Start() { return MailWindowFixture::Start("intray", &gwtest::InTrayTask); }
 };
 
 TEST_F(MailQueryTest, TheCombinedQueryLeavesOnlyTheMatchesInTheInTray) {

@@ -5,98 +5,32 @@
 // replies ("Re: Budget", the two lines quoted).
 #include <gtest/gtest.h>
 
-#include "../../support/x11_fixture.h"
+#include "mail_window_fixture.h"
 
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
-#include <cstdlib>
-#include <functional>
 #include <string>
-
-#include "../../support/mox_call_text.h"
-#include "../mail_store_fixture.h"
-#include "connector/connector.h"
-#include "host/interpreter.h"
-#include "host/tasks.h"
-#include "host/testing/dialogs_testing.h"
-#include "host/testing/interpreter_testing.h"
-#include "host/testing/prefs_testing.h"
-#include "host/testing/tasks_testing.h"
-#include "host/x11.h"
 
 namespace {
 
-MoxData S(const std::string& t) { return WqMakeStrData(static_cast<int32_t>(t.size()), t.data()); }
-
-void InTrayTask(int, char**) { gwtest::CallByNameText("OMINBOX$", {}); }
-
-bool Until(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 20000; waited += 10) {
-    if (done()) return true;
-    WqDelay(10);
-  }
-  return done();
-}
+using gwtest::S;
+using gwtest::Until;
 
 std::string SystemVar(const char* name) { return gwtest::CallByNameText("SYSTEM_VAR@", {S(name)}); }
 
-// The box id of a system variable holding a box record, 0 while none.
-int32_t BoxOf(const char* name) {
-  MoxData v = 0;
-  MoxData n = S(name);
-  MoxCallByName("SYSTEM_VAR@", &v, 1, n);
-  WqFreeData(n);
-  const int32_t id = WqIsArray(v) ? WqIntFromArray(v, 0) : 0;
-  WqFreeData(v);
-  return id;
-}
+int32_t BoxOf(const char* name) { return gwtest::BoxIn(name); }
 
 std::string Control(int32_t box, const char* builtin, const char* control) {
   return gwtest::CallByNameText(builtin, {WqMakeIntData(box), S(control)});
 }
 
-class MailWindowTest : public ::testing::Test {
+class MailWindowTest : public gwtest::MailWindowFixture {
  protected:
-  void SetUp() override {
-    test_ = gwtest::OpenFixtureDisplay();
-    ASSERT_NE(test_, nullptr);
-    ASSERT_TRUE(gwtest::HasXTest(test_));
-    ASSERT_NE(WqHostStart("mail-window-test"), 0);
-    ASSERT_NE(WqXOpenDisplay(), nullptr);
-    hosttest::ClearDialogAnswers();
-    setenv("OM_STORE_ROOT", stores_.root().c_str(), 1);
-    unsetenv("USER");
-    mailpack::OMailMoxInstall();
-  }
-  void TearDown() override {
-    gwtest::CallByNameText("OM_LOGOUT@", {});
-    unsetenv("OM_STORE_ROOT");
-    if (test_) XCloseDisplay(test_);
-  }
+  MailWindowTest() : MailWindowFixture("mail-window-test") {}
 
   // Starts the in tray and waits for its first box (the login box) painted.
-  TaskId Start() {
-    const uint64_t before = hosttest::DialogPaints();
-    const char* argv[] = {"intray", nullptr};
-    const TaskId task = WqStartTask("mail-intray", &InTrayTask, 1, argv, 0);
-    EXPECT_NE(hosttest::WaitForDialogPaint(before, 20000), 0u);
-    return task;
-  }
-  // A key, and the repaint it makes.
-  void Key(unsigned long sym) {
-    const uint64_t before = hosttest::DialogPaints();
-    gwtest::PressKey(test_, sym);
-    hosttest::WaitForDialogPaint(before, 5000);
-  }
-  // Each character typed (with Shift where it needs it), and its repaint.
-  void Type(const std::string& text) {
-    for (char c : text) {
-      const uint64_t before = hosttest::DialogPaints();
-      gwtest::TypeText(test_, std::string(1, c));
-      hosttest::WaitForDialogPaint(before, 5000);
-    }
-  }
+  TaskId Start() { return MailWindowFixture::Start("mail-intray", &gwtest::InTrayTask); }
   // Presses a key that shows a box (a new one, or one shown again), and waits
   // for a paint of the window of that title: the box has the keyboard then.
   void Open(unsigned long sym, const std::string& title) {
@@ -114,53 +48,29 @@ class MailWindowTest : public ::testing::Test {
     }
     ADD_FAILURE() << "no paint of " << title;
   }
-  // Waits until the box of that title has the keyboard: it takes it when its
-  // map reaches its loop, which may come after its lists are filled.
+  // Waits until the box of that title has the keyboard and is drawn: it
+  // takes the keyboard when its map reaches its loop, which may come after
+  // its lists are filled, and before its first paint.
   void WaitForFocus(const std::string& title) {
     for (int k = 0; k < 2000; ++k) {
       Window focus = 0;
       int revert = 0;
       XGetInputFocus(test_, &focus, &revert);
-      char* name = nullptr;
-      if (focus > 1 && XFetchName(test_, focus, &name) && name) {
-        const bool found = title == name;
-        XFree(name);
-        if (found) return;
-      }
+      if (FocusTitle() == title && hosttest::DialogPaintsOf(focus) > 0) return;
       WqDelay(10);
     }
     ADD_FAILURE() << "no focus on " << title;
   }
-  void Tabs(int n) {
-    for (int k = 0; k < n; ++k) Key(XK_Tab);
-  }
   // Logs in through the login box: user, Tab, server, Tab, password, Return;
   // then waits for the in tray's box painted.
   int32_t LogIn(const std::string& user, const std::string& password) {
-    Type(user);
-    Tabs(1);
-    Type("mailhost");
-    Tabs(1);
-    Type(password);
+    TypeLogin(user, password);
     gwtest::PressKey(test_, XK_Return);
     EXPECT_TRUE(Until([] { return BoxOf("om_inbox_dialog$") != 0; }));
     const int32_t box = BoxOf("om_inbox_dialog$");
     EXPECT_TRUE(Until([box] { return !hosttest::ShownTreeRows(box, "containers").empty(); }));
     return box;
   }
-  void Shot(const std::string& name) {
-    Window focus = 0;
-    int revert = 0;
-    XGetInputFocus(test_, &focus, &revert);
-    XWindowAttributes a{};
-    if (focus > 1 && XGetWindowAttributes(test_, focus, &a))
-      gwtest::WritePng(gwtest::Grab(test_, focus, 0, 0, static_cast<unsigned>(a.width),
-                                    static_cast<unsigned>(a.height)),
-                       gwtest::ShotPath(name));
-  }
-
-  gwtest::MailStoreCopy stores_;
-  Display* test_ = nullptr;
 };
 
 TEST_F(MailWindowTest, AnnaSendsBudgetToBenAndBenReplies) {
