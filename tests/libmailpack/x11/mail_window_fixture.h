@@ -144,9 +144,9 @@ class MailWindowFixture : public ::testing::Test {
     XGetInputFocus(test_, &focus, &revert);
     XWindowAttributes a{};
     if (focus > 1 && XGetWindowAttributes(test_, focus, &a))
-      WritePng(Grab(test_, focus, 0, 0, static_cast<unsigned>(a.width),
-                    static_cast<unsigned>(a.height)),
-               ShotPath(name));
+      WritePng(
+          Grab(test_, focus, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height)),
+          ShotPath(name));
   }
 
   MailStoreCopy stores_;
