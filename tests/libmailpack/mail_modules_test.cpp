@@ -27,6 +27,7 @@ namespace {
 using gwtest::A;
 using gwtest::ReadFile;
 using gwtest::S;
+using gwtest::Texts;
 
 class MailModulesTest : public gwtest::MailModuleTest {
  protected:
@@ -390,6 +391,31 @@ TEST_F(MailModulesTest, RemovedRecipientsAreOfferedAgainUnlessTossed) {
   const std::string tossed = readdressed(true);
   EXPECT_NE(tossed.find("[[\"ben\"], null"), std::string::npos) << tossed;
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{"Specify at least one recipient"});
+}
+
+// The address box lists the session's name tables, built the first time
+// it opens; a name chosen there fills the field and goes where asked.
+TEST_F(MailModulesTest, TheAddressBoxOffersTheNameTables) {
+  ASSERT_EQ(Login("anna", gwtest::kAnnaPassword), "0 1");
+  Call("SET_SYSTEM_VAR@", {S("om_name_tables$"), WqMakeIntData(0)});
+  MoxData compose = Compose({"ben"}, "Tables");
+  hosttest::QueueDialogAnswer({{}, "done"});
+  Call("OM_ADDRESS_MESSAGE_DLG@", {WqCopyData(WqArrayElement(compose, 0))});
+  const std::string built = Call("SYSTEM_VAR@", {S("om_name_tables$")});
+  EXPECT_NE(built.find("\"ben\""), std::string::npos) << built;
+
+  // Tables of the user's and the directory's names: a name in both is
+  // listed once ("carl", then "ben", "dora"); choosing "dora" fills the field.
+  Call("SET_SYSTEM_VAR@",
+       {S("om_name_tables$"), A({Texts({"carl"}), Texts({"ben", "carl", "dora"})})});
+  hosttest::QueueDialogAnswer({{{"names", "2"}}, "names"});
+  hosttest::QueueDialogAnswer({{}, "cc"});
+  hosttest::QueueDialogAnswer({{}, "done"});
+  const std::string addressed =
+      Call("OM_ADDRESS_MESSAGE_DLG@", {WqCopyData(WqArrayElement(compose, 0))});
+  WqFreeData(compose);
+  EXPECT_NE(addressed.find("[[\"ben\"], [\"dora\"]"), std::string::npos) << addressed;
+  EXPECT_TRUE(ErrorBoxes().empty());
 }
 
 // A designate session without the right to send mail is told so before
