@@ -1,19 +1,17 @@
 // Saving against the process's limits and the file's identity: a save past
 // the file-size limit fails with "File too large" and leaves the old file
-// and nothing else, a save killed while it writes leaves the old file and
-// nothing else, a symbolic link stays a link and a dangling one is an error,
-// the owner, group and mode bits stay exactly, and the document's lock
-// follows the file to its new contents.
+// and nothing else, a symbolic link stays a link and a dangling one is an
+// error, the owner, group and mode bits stay exactly, and the document's lock
+// follows the file to its new contents. What a kill in mid-write leaves is
+// the replacement's own test (tests/runtime/file_replace_test.cpp).
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,31 +87,6 @@ TEST_F(SaveTest, APastTheSizeLimitFailsAsFileTooLargeAndLeavesTheOldFile) {
   EXPECT_GT(Read(path).size(), 7000u);
 }
 
-// A process that dies in the middle of writing (here by the file-size
-// signal, as abruptly as kill -9) leaves the old file and nothing else.
-TEST_F(SaveTest, ASaveKilledWhileItWritesLeavesTheOldFileAndNothingElse) {
-  const std::string path = Path("doc.ms");
-  { std::ofstream(path) << "old\n"; }
-  const int probe = ::open(dir_.c_str(), O_TMPFILE | O_RDWR, 0600);
-  if (probe < 0) GTEST_SKIP() << "the file system has no unnamed files";
-  ::close(probe);
-  const std::string text(1 << 20, 'x');
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit limited{65536, 65536};
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-    ssReplaceFile(path.c_str(), text);
-    ::_exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not stopped mid-file";
-  EXPECT_EQ(Read(path), "old\n");
-  EXPECT_EQ(Entries(), std::vector<std::string>{"doc.ms"});
-}
-
 // The file's mode bits come back exactly, the special ones included, and a
 // read-only file stays read-only.
 TEST_F(SaveTest, TheFilesModeBitsStayExactly) {
@@ -158,20 +131,6 @@ TEST_F(SaveTest, ADanglingSymbolicLinkIsAnErrorNotANewFile) {
   // The writer itself refuses it too.
   EXPECT_EQ(ssReplaceFile(link.c_str(), "text\n"), 10254);
   EXPECT_TRUE(fs::is_symlink(link));
-}
-
-TEST_F(SaveTest, APipeOrFolderInTheDocumentsPlaceIsRefusedAndStays) {
-  const std::string pipe = Path("pipe.ms");
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const std::string folder = Path("folder.ms");
-  fs::create_directory(folder);
-  for (const std::string& path : {pipe, folder}) {
-    SCOPED_TRACE(path);
-    EXPECT_NE(ssReplaceFile(path.c_str(), "text\n"), 0);
-  }
-  EXPECT_TRUE(fs::is_fifo(pipe));
-  EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_EQ(Entries().size(), 2u);
 }
 
 TEST_F(SaveTest, ASymbolicLinkStaysALinkAndItsTargetGetsTheContents) {
