@@ -98,6 +98,24 @@ case $case_name in
     [ ! -s err ] || fail "$(cat err)"
     [ "$(cat out)" = $'A:A1: 1\nC:B7: 2\nIV:A2: 6\nIV:ZZ32767: 3' ] || fail "$(cat out)"
     ;;
+  cells_beyond_the_file)
+    # Cells the file does not name (an array formula's outputs, a load note)
+    # are dumped too; so are cells whose shown text the block reads cannot
+    # give (a hidden number, a date past the calendar, an error). The dump
+    # writes no file anywhere.
+    mkdir tmp
+    export TMPDIR=$work/tmp
+    printf '%s\n%s\nI (DN||) A!C1: 5\n(D1||) A!C2: 9999999\n(DN||) A!C3; 0  =1/0\n*END SPREADSHEETS\n' \
+      "$header" "$revision" > shown.ms
+    "$gridwork" --dump shown.ms > out 2> err || fail "the dump failed: $(cat err)"
+    [ "$(cat out)" = $'A:C1: 5\nA:C2: 10000000\nA:C3: ERR#DIV/0' ] || fail "$(cat out)"
+    printf '%s\n%s\n(DN||) A!G1: 4\n(DN||) A!G2: 7\n(DN||) A!A1; 0  ~A:A1..A:A2~  =G1..G2*2\nProblem: old\n*END SPREADSHEETS\n' \
+      "$header" "$revision" > beyond.ms
+    "$gridwork" --dump beyond.ms > out 2> err || fail "the dump failed: $(cat err)"
+    [ "$(cat out)" = $'A:A1: 8\nA:G1: 4\nA:A2: 14\nA:G2: 7\nA:A3: old' ] || fail "$(cat out)"
+    [ -z "$(ls -A tmp)" ] || fail "left in TMPDIR: $(ls -A tmp)"
+    [ "$(ls | LC_ALL=C sort | tr '\n' ' ')" = "beyond.ms err out shown.ms tmp " ] || fail "$(ls)"
+    ;;
   dump_with_display)
     # The windowless dump measures on the display when there is one: its
     # font map comes from the installation folder as the window's does.

@@ -1,9 +1,14 @@
 // Cell addresses from a native file's cell lines (stored_cells.h). A cell
 // line is [prefix] SHEET!COLUMNROW mark; every other line (keywords,
 // continuation lines, which begin with a blank, and "*" lines) is passed by.
+// A file is read in large blocks, never whole.
 #include "stored_cells.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <string>
+#include <tuple>
 
 namespace launcher {
 namespace {
@@ -54,27 +59,81 @@ bool StartsWith(std::string_view l, std::string_view head) {
 
 }  // namespace
 
-std::vector<CellAt> CellLineAddresses(std::string_view text) {
-  std::vector<CellAt> cells;
-  int depth = 0;  // documents open: 1 is the file's own
+void CellLines::Line(std::string_view l) {
+  if (l.empty() || l[0] == ' ') return;
+  if (l[0] == '*') {
+    if (StartsWith(l, "*BEGIN ") || StartsWith(l, "*START "))
+      ++depth_;
+    else if (StartsWith(l, "*END "))
+      --depth_;
+    return;
+  }
+  CellAt at;
+  if (depth_ == 1 && Address(l, &at)) cells_.push_back(at);
+}
+
+void CellLines::Text(std::string_view text) {
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view l = text.substr(start, end - start);
+    Line(text.substr(start, end - start));
     start = end + 1;
-    if (l.empty() || l[0] == ' ') continue;
-    if (l[0] == '*') {
-      if (StartsWith(l, "*BEGIN ") || StartsWith(l, "*START "))
-        ++depth;
-      else if (StartsWith(l, "*END "))
-        --depth;
-      continue;
-    }
-    CellAt at;
-    if (depth == 1 && Address(l, &at)) cells.push_back(at);
   }
+}
+
+std::vector<CellAt> CellLines::Sorted() {
+  std::vector<CellAt> cells = std::move(cells_);
+  cells_.clear();
+  const auto key = [](const CellAt& c) { return std::tuple(c.sheet, c.row, c.column); };
+  std::erase_if(cells, [](const CellAt& c) {
+    return c.sheet > kLastSheet || c.column > kLastColumn || c.row > kLastRow;
+  });
+  if (!std::is_sorted(cells.begin(), cells.end(),
+                      [&](const CellAt& a, const CellAt& b) { return key(a) < key(b); }))
+    std::sort(cells.begin(), cells.end(),
+              [&](const CellAt& a, const CellAt& b) { return key(a) < key(b); });
+  cells.erase(std::unique(cells.begin(), cells.end(),
+                          [&](const CellAt& a, const CellAt& b) { return key(a) == key(b); }),
+              cells.end());
   return cells;
+}
+
+std::vector<CellAt> CellLineAddresses(std::string_view text) {
+  CellLines lines;
+  lines.Text(text);
+  return lines.Sorted();
+}
+
+bool FileCellAddresses(const char* path, std::vector<CellAt>* cells) {
+  std::FILE* in = std::fopen(path, "rb");
+  if (in == nullptr) return false;
+  CellLines lines;
+  std::string carry;  // the start of a line the last block did not end
+  std::vector<char> block(1 << 20);
+  for (size_t n; (n = std::fread(block.data(), 1, block.size(), in)) > 0;) {
+    const std::string_view text(block.data(), n);
+    for (size_t pos = 0;;) {
+      const size_t end = text.find('\n', pos);
+      if (end == std::string_view::npos) {
+        carry.append(text.substr(pos));
+        break;
+      }
+      if (carry.empty()) {
+        lines.Line(text.substr(pos, end - pos));
+      } else {
+        carry.append(text.substr(pos, end - pos));
+        lines.Line(carry);
+        carry.clear();
+      }
+      pos = end + 1;
+    }
+  }
+  const bool read = std::ferror(in) == 0;
+  std::fclose(in);
+  if (!carry.empty()) lines.Line(carry);
+  *cells = lines.Sorted();
+  return read;
 }
 
 }  // namespace launcher
