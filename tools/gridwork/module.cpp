@@ -3,7 +3,9 @@
 // The suite's compiled macro modules are installed as the suite does it:
 // the spreadsheet's through its exported SSMoxInstall, the mail
 // connector's through OMailMoxInstall in the table of its library
-// (GW_MAILPACK_MODULE), when that library is there.
+// (GW_MAILPACK_MODULE), when that library is there; the mail library is
+// loaded only when a name is called that nothing installed holds, so a run
+// that sends no mail never loads it.
 #include "module.h"
 
 #include <dlfcn.h>
@@ -12,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "host/modules.h"
 #include "host/shlib.h"
 #include "host/suite_libs.h"
 #include "host/tasks.h"
@@ -26,6 +29,12 @@ void* Entry(const WqShlibFunc* table, const char* name) {
   for (const WqShlibFunc* e = table; e->name != nullptr; ++e)
     if (std::strcmp(e->name, name) == 0) return e->func;
   return nullptr;
+}
+
+void InstallMail() {
+  if (const WqShlibFunc* mail = WqLoadSuiteLibrary(GW_MAILPACK_MODULE, "OMGetExportTable"))
+    if (auto mailInstall = reinterpret_cast<void (*)()>(WqFindExport(mail, "OMailMoxInstall")))
+      mailInstall();
 }
 
 template <typename F>
@@ -75,9 +84,7 @@ bool LoadGridwork(GridworkModule* module, std::string* error) {
     *error = std::to_string(refused) + " of the spreadsheet's macro modules were refused";
     return false;
   }
-  if (const WqShlibFunc* mail = WqLoadSuiteLibrary(GW_MAILPACK_MODULE, "OMGetExportTable"))
-    if (auto mailInstall = reinterpret_cast<void (*)()>(WqFindExport(mail, "OMailMoxInstall")))
-      mailInstall();
+  MoxInstallOnDemand(&InstallMail);
   *module = g_module = m;
   return true;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -110,9 +111,10 @@ bool FileCellAddresses(const char* path, std::vector<CellAt>* cells) {
   if (in == nullptr) return false;
   CellLines lines;
   std::string carry;  // the start of a line the last block did not end
-  std::vector<char> block(1 << 20);
-  for (size_t n; (n = std::fread(block.data(), 1, block.size(), in)) > 0;) {
-    const std::string_view text(block.data(), n);
+  constexpr size_t kBlock = 1 << 20;
+  const std::unique_ptr<char[]> block(new char[kBlock]);  // not cleared: read over
+  for (size_t n; (n = std::fread(block.get(), 1, kBlock, in)) > 0;) {
+    const std::string_view text(block.get(), n);
     for (size_t pos = 0;;) {
       const size_t end = text.find('\n', pos);
       if (end == std::string_view::npos) {

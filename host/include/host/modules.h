@@ -90,6 +90,14 @@ extern "C" {
 // negative count.
 HOST_API int32_t MoxInstallModule(int32_t count, const void* const* headers);
 
+// Keeps an installer (one that installs modules or registers functions) to
+// run once, the first time a name is looked up that no registered function,
+// builtin or installed module holds; the lookup is then made again. A
+// library whose functions a batch run never calls is so loaded only when
+// something calls one of them. Installers run in the order they were given.
+typedef void (*MoxInstaller)(void);
+HOST_API void MoxInstallOnDemand(MoxInstaller installer);
+
 // The name of the installed module whose directory holds the function of
 // that name (without regard to case), written into buffer, which holds
 // WQ_MOX_SOURCE_NAME_MAX + 1 bytes (a longer name is cut). Returns 1, or 0

@@ -13,6 +13,7 @@
 // a number from 1 to 65535, or a host that is no host name or address, is
 // refused with 4135 before anything is sent.
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <strings.h>
 
 #include <cctype>
@@ -36,6 +37,7 @@ using host::interp::TextArg;
 constexpr int32_t kFetchError = 4135;
 constexpr long kFetchSeconds = 60;
 constexpr size_t kMostBytes = 16u << 20;
+constexpr const char* kCurlLibrary = "libcurl.so.4";  // the library's interface version
 
 struct Fetch {
   UrlResponse response;
@@ -102,13 +104,55 @@ size_t OnHeader(char* bytes, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+// libcurl, opened the first time a URL is fetched: its own libraries (TLS,
+// Kerberos, LDAP, ...) would otherwise be loaded at every start.
+struct Curl {
+  decltype(&curl_global_init) global_init = nullptr;
+  decltype(&curl_easy_init) easy_init = nullptr;
+  decltype(&curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&curl_easy_perform) easy_perform = nullptr;
+  decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&curl_easy_strerror) easy_strerror = nullptr;
+};
+
+template <typename F>
+bool Bind(void* library, const char* name, F* out) {
+  *out = reinterpret_cast<F>(dlsym(library, name));
+  return *out != nullptr;
+}
+
+// The library's entries, null when it cannot be opened.
+const Curl* OpenCurl() {
+  static const Curl* curl = []() -> const Curl* {
+    void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return nullptr;
+    static Curl c;
+    if (!Bind(library, "curl_global_init", &c.global_init) ||
+        !Bind(library, "curl_easy_init", &c.easy_init) ||
+        !Bind(library, "curl_easy_setopt", &c.easy_setopt) ||
+        !Bind(library, "curl_easy_perform", &c.easy_perform) ||
+        !Bind(library, "curl_easy_getinfo", &c.easy_getinfo) ||
+        !Bind(library, "curl_easy_cleanup", &c.easy_cleanup) ||
+        !Bind(library, "curl_easy_strerror", &c.easy_strerror))
+      return nullptr;
+    c.global_init(CURL_GLOBAL_DEFAULT);
+    return &c;
+  }();
+  return curl;
+}
+
 // The transfer itself: no host value is touched, so it runs without the
 // baton. 0, or the text of why there was no answer.
 const char* Transfer(const std::string& url, const Proxy& proxy, Fetch& fetch,
                      std::string& detail) {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  CURL* curl = curl_easy_init();
+  const Curl* lib = OpenCurl();
+  if (lib == nullptr) {
+    detail = std::string("The URL cannot be fetched: ") + kCurlLibrary + " cannot be loaded";
+    return detail.c_str();
+  }
+  const auto curl_easy_setopt = lib->easy_setopt;
+  CURL* curl = lib->easy_init();
   if (curl == nullptr) return "The URL cannot be fetched: no transfer could be made";
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "file,http,https");
@@ -131,15 +175,15 @@ const char* Transfer(const std::string& url, const Proxy& proxy, Fetch& fetch,
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &fetch);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &OnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &fetch);
-  const CURLcode rc = curl_easy_perform(curl);
+  const CURLcode rc = lib->easy_perform(curl);
   long code = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
-  curl_easy_cleanup(curl);
+  lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+  lib->easy_cleanup(curl);
   if (fetch.tooBig || rc == CURLE_FILESIZE_EXCEEDED) return "The URL's data is larger than 16 MB";
   if (rc == CURLE_OPERATION_TIMEDOUT) return "Time limit (60 seconds) exceeded";
   if (rc == CURLE_UNSUPPORTED_PROTOCOL) return "Only file, http and https URLs can be fetched";
   if (rc != CURLE_OK) {
-    detail = std::string("The URL cannot be fetched: ") + curl_easy_strerror(rc);
+    detail = std::string("The URL cannot be fetched: ") + lib->easy_strerror(rc);
     return detail.c_str();
   }
   if (code == 0) {  // a local file: no status of its own

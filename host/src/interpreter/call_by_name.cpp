@@ -161,17 +161,21 @@ std::shared_ptr<const Callable> FindCallable(const std::string& key) {
 }
 
 CallTarget ResolveTarget(const std::string& key) {
-  CallTarget t;
-  if ((t.callable = FindCallable(key))) {
-    t.kind = CallTarget::Kind::kCallable;
-  } else if ((t.builtin = FindHostBuiltin(key))) {
-    t.kind = CallTarget::Kind::kBuiltin;
-  } else if (const std::optional<FunctionRef> f = FindModuleFunction(key)) {
-    t.kind = CallTarget::Kind::kModule;
-    t.module = f->module;
-    t.function = f->function;
+  // A name nothing holds may belong to a library installed on demand.
+  for (int round = 0; round < 2; ++round) {
+    CallTarget t;
+    if ((t.callable = FindCallable(key))) {
+      t.kind = CallTarget::Kind::kCallable;
+    } else if ((t.builtin = FindHostBuiltin(key))) {
+      t.kind = CallTarget::Kind::kBuiltin;
+    } else if (const std::optional<FunctionRef> f = FindModuleFunction(key)) {
+      t.kind = CallTarget::Kind::kModule;
+      t.module = f->module;
+      t.function = f->function;
+    }
+    if (t.kind != CallTarget::Kind::kUndefined || round == 1 || !RunPendingInstallers()) return t;
   }
-  return t;
+  return {};
 }
 
 uint64_t BindingGeneration() { return g_generation.load(std::memory_order_acquire); }

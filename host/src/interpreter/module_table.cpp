@@ -122,15 +122,24 @@ void Install(std::unique_ptr<ModuleRt> module) {
   size_t at = t.modules.size();
   for (size_t i = 0; i < t.modules.size(); ++i)
     if (NameKey(t.modules[i]->name.c_str()) == NameKey(m->name.c_str())) at = i;
-  if (at == t.modules.size())
+  if (at == t.modules.size()) {
+    // A new module's names stand for it over those of earlier modules.
     t.modules.push_back(m);
-  else
-    t.modules[at] = m;
+    for (size_t f = 0; f < m->functionNames.size(); ++f)
+      t.functions.insert_or_assign(NameKey(m->functionNames[f].c_str()),
+                                   FunctionRef{m, static_cast<uint32_t>(f)});
+    return;
+  }
+  // A replaced module may have dropped names that a module before it holds.
+  t.modules[at] = m;
   t.functions.clear();
   for (ModuleRt* mod : t.modules)
     for (size_t f = 0; f < mod->functionNames.size(); ++f)
       t.functions[NameKey(mod->functionNames[f].c_str())] = {mod, static_cast<uint32_t>(f)};
 }
+
+std::mutex g_pendingMutex;
+std::vector<MoxInstaller> g_pending;  // MoxInstallOnDemand's, not run yet
 
 // Installs the host's own modules, once for the process.
 void InstallLibrary() {
@@ -172,10 +181,25 @@ std::optional<FunctionRef> FindModuleFunction(const std::string& key) {
 
 std::optional<std::string> ModuleOfFunction(const std::string& key) {
   InstallLibrary();
-  Guard guard(InterpreterLock());
-  const FunctionRef* f = FindLocked(key);
-  if (!f) return std::nullopt;
-  return f->module->name;
+  for (int round = 0; round < 2; ++round) {
+    {
+      Guard guard(InterpreterLock());
+      if (const FunctionRef* f = FindLocked(key)) return f->module->name;
+    }
+    if (round == 0 && !RunPendingInstallers()) break;
+  }
+  return std::nullopt;
+}
+
+bool RunPendingInstallers() {
+  std::vector<MoxInstaller> due;
+  {
+    std::lock_guard<std::mutex> lock(g_pendingMutex);
+    due.swap(g_pending);
+  }
+  for (MoxInstaller install : due) install();
+  if (!due.empty()) BumpBindingGeneration();
+  return !due.empty();
 }
 
 GlobalCell* GlobalOf(const std::string& key) {
@@ -228,6 +252,12 @@ extern "C" int32_t MoxInstallModule(int32_t count, const void* const* headers) {
   return refused;
 }
 
+extern "C" void MoxInstallOnDemand(MoxInstaller installer) {
+  if (!installer) return;
+  std::lock_guard<std::mutex> lock(host::interp::g_pendingMutex);
+  host::interp::g_pending.push_back(installer);
+}
+
 namespace {
 std::atomic<int> startIndQueries{0};
 }  // namespace
@@ -237,11 +267,16 @@ extern "C" int32_t MoxGetModuleStartInd(const char* name) {
   startIndQueries.fetch_add(1, std::memory_order_relaxed);
   if (!name) return 0;
   const std::string key = NameKey(name);
-  Guard guard(InterpreterLock());
-  int32_t start = 1;
-  for (const ModuleRt* m : T().modules) {
-    if (NameKey(m->name.c_str()) == key) return start;
-    start += static_cast<int32_t>(m->functionNames.size());
+  for (int round = 0; round < 2; ++round) {
+    {
+      Guard guard(InterpreterLock());
+      int32_t start = 1;
+      for (const ModuleRt* m : T().modules) {
+        if (NameKey(m->name.c_str()) == key) return start;
+        start += static_cast<int32_t>(m->functionNames.size());
+      }
+    }
+    if (round == 0 && !RunPendingInstallers()) break;
   }
   return 0;
 }

@@ -72,6 +72,11 @@ std::optional<FunctionRef> FindModuleFunction(const std::string& key);
 // that upper-cased name.
 std::optional<std::string> ModuleOfFunction(const std::string& key);
 
+// Runs the installers kept by MoxInstallOnDemand that have not run yet (none
+// runs twice); true when one ran, so that a lookup that found nothing may be
+// made again. Called without InterpreterLock() held.
+bool RunPendingInstallers();
+
 // The global variable cell of a name (made at first use).
 GlobalCell* GlobalOf(const std::string& key);
 
