@@ -1,7 +1,8 @@
 // MoxInstallModule: sound headers install in order and their functions
 // resolve by name (these hand-made images have no code to run, so a call
 // answers the bad-code error); each kind of damaged header is refused
-// alone; a module installed again replaces the first.
+// alone; a module installed again replaces the first; an installer kept for
+// later runs once, at the first name nothing holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,6 +134,42 @@ TEST_F(ModuleTableTest, InstallingAModuleAgainReplacesIt) {
   ASSERT_EQ(MoxInstallModule(1, onlyOne), 0);
   EXPECT_EQ(MoxCallByName("OM_CLOSE$", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION);
   EXPECT_EQ(MoxCallByName("OM_OPEN@", nullptr, 0), MOX_ERR_BAD_CODE);
+}
+
+int g_lateRuns = 0;
+const MoxModuleHeader kLate = Module("late", kOne);
+void InstallLate() {
+  ++g_lateRuns;
+  const void* headers[] = {&kLate};
+  MoxInstallModule(1, headers);
+}
+
+TEST_F(ModuleTableTest, AnInstallerOnDemandRunsOnceAtTheFirstNameNothingHolds) {
+  g_lateRuns = 0;
+  MoxInstallOnDemand(&InstallLate);
+  MoxInstallOnDemand(nullptr);
+  // Names something holds leave it waiting.
+  hosttest::RegisterMoxFunction("OM_HELD@",
+                                [](std::span<const MoxData>) { return WqMakeIntData(1); });
+  EXPECT_EQ(MoxCallByName("om_held@", nullptr, 0), 0);
+  EXPECT_EQ(g_lateRuns, 0);
+  // The first name nothing holds runs it, and is looked up again.
+  EXPECT_EQ(MoxCallByName("om_open@", nullptr, 0), MOX_ERR_BAD_CODE);
+  EXPECT_EQ(g_lateRuns, 1);
+  char source[WQ_MOX_SOURCE_NAME_MAX + 1];
+  EXPECT_EQ(wqMoxGetSourceName("om_open@", source), 1);
+  EXPECT_STREQ(source, "late");
+  EXPECT_EQ(MoxCallByName("om_missing$", nullptr, 0), MOX_ERR_UNDEFINED_FUNCTION);
+  EXPECT_EQ(g_lateRuns, 1);
+  // The module lookups of a source name and a start index run it as well.
+  MoxInstallOnDemand(&InstallLate);
+  EXPECT_EQ(wqMoxGetSourceName("om_nowhere$", source), 0);
+  EXPECT_EQ(g_lateRuns, 2);
+  MoxInstallOnDemand(&InstallLate);
+  EXPECT_EQ(MoxGetModuleStartInd("late"), 1);
+  EXPECT_EQ(g_lateRuns, 2) << "the module was there already";
+  EXPECT_EQ(MoxGetModuleStartInd("nowhere"), 0);
+  EXPECT_EQ(g_lateRuns, 3);
 }
 
 }  // namespace
