@@ -18,16 +18,21 @@ that number for the cells that share it. Every line gridwork prints is
 checked against the expected value. Wall time and peak resident memory are
 the medians of RUNS runs (the peak through GNU time, Debian's "time").
 
+  E    an empty document (the header and the end line only): the start-up
+       and the end of the process alone.
+
 When `ssconvert` (Gnumeric) is on the path, the same sheets are written for
-it and `ssconvert --recalc` runs in turn with gridwork; its CSV output is
-checked too, and the ratio of the two medians is printed. Gnumeric reads
-the sheets in its own XML, shared formulas by their expression ids (its
-fastest road; its CSV import takes two to four times as long).
+it and `ssconvert --recalc` runs in turn with gridwork, pair by pair; its
+CSV output is checked too, and the median of the pairs' ratios (gridwork's
+time over ssconvert's in the same pair) is printed beside the two medians.
+Gnumeric reads the sheets in its own XML, shared formulas by their
+expression ids (its fastest road; its CSV import takes two to four times as
+long). --pin CPU runs both on that processor alone.
 
 Not run by the tests; neither gnumeric nor this script is needed by CI.
 
-  bench/whole_process/whole_process.py [--n 100000] [--runs 7]
-      [--gridwork build/tools/gridwork/gridwork] [--workloads F1,F2r,F2c,F3]
+  bench/whole_process/whole_process.py [--n 100000] [--runs 7] [--pin CPU]
+      [--gridwork build/tools/gridwork/gridwork] [--workloads F1,F2r,F2c,F3,E]
       [--write DIR]   (only write the native files and their expected output)
 """
 
@@ -86,6 +91,8 @@ class Sheet:
         self.cells[(col, row)] = (v, text, key)
 
     def native(self):
+        if not self.cells:
+            return HEADER + ENDER
         out = [HEADER]
         numbers = {}
         for (col, row) in sorted(self.cells, key=lambda k: (k[1], k[0])):
@@ -105,8 +112,8 @@ class Sheet:
     def gnumeric(self):
         """The same sheet in Gnumeric's own XML, a shared formula written once
         with its expression id and then by the id alone."""
-        rows = max(r for _, r in self.cells)
-        cols = max(c for c, _ in self.cells)
+        rows = max((r for _, r in self.cells), default=0)
+        cols = max((c for c, _ in self.cells), default=0)
         out = ['<?xml version="1.0" encoding="UTF-8"?>\n'
                '<gnm:Workbook xmlns:gnm="http://www.gnumeric.org/v10.dtd">\n'
                '<gnm:SheetNameIndex><gnm:SheetName>A</gnm:SheetName></gnm:SheetNameIndex>\n'
@@ -193,6 +200,8 @@ def build(name, n, block):
         return f2(n, False)
     if name == "F3":
         return f3(n, block)
+    if name == "E":
+        return Sheet()
     raise SystemExit("unknown workload " + name)
 
 
@@ -224,6 +233,8 @@ def median_mb(samples):
 
 
 def check_gridwork(out_path, expected):
+    if expected is None:
+        return
     with open(out_path) as f:
         got = f.read()
     if got == expected:
@@ -253,12 +264,15 @@ def main():
     ap.add_argument("--gridwork", default=os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "tools", "gridwork",
         "gridwork"))
-    ap.add_argument("--workloads", default="F1,F2r,F2c,F3")
+    ap.add_argument("--workloads", default="F1,F2r,F2c,F3,E")
+    ap.add_argument("--pin", type=int, metavar="CPU")
     ap.add_argument("--write", metavar="DIR")
     ap.add_argument("--no-ssconvert", action="store_true")
     args = ap.parse_args()
 
     names = args.workloads.split(",")
+    if args.pin is not None:
+        os.sched_setaffinity(0, {args.pin})
     folder = args.write or tempfile.mkdtemp(prefix="whole_process.")
     os.makedirs(folder, exist_ok=True)
     ssconvert = None if args.no_ssconvert else shutil.which("ssconvert")
@@ -268,8 +282,9 @@ def main():
         sheets[name] = sheet
         with open(os.path.join(folder, name + ".ms"), "w") as f:
             f.write(sheet.native())
-        with open(os.path.join(folder, name + ".expected"), "w") as f:
-            f.write(sheet.expected())
+        if sheet.cells:
+            with open(os.path.join(folder, name + ".expected"), "w") as f:
+                f.write(sheet.expected())
         if ssconvert:
             with open(os.path.join(folder, name + ".gnumeric"), "w") as f:
                 f.write(sheet.gnumeric())
@@ -279,11 +294,12 @@ def main():
 
     print("N = %d, blocks of %d rows, median of %d runs%s" % (
         args.n, args.block, args.runs, "" if ssconvert else " (no ssconvert on the path)"))
-    print("%-5s %10s %9s %12s %9s %7s" % ("", "gridwork s", "MB", "ssconvert s", "MB", "ratio"))
+    print("%-5s %10s %9s %12s %9s %7s %7s" % ("", "gridwork s", "MB", "ssconvert s", "MB",
+                                              "ratio", "paired"))
     medians = {}
     for name in names:
         src = os.path.join(folder, name)
-        expected = sheets[name].expected()
+        expected = sheets[name].expected() if sheets[name].cells else None
         gw, sc = [], []
         for _ in range(args.runs):
             gw.append(run_once([args.gridwork, "--dump", src + ".ms"], src + ".out"))
@@ -291,7 +307,7 @@ def main():
             if ssconvert:
                 sc.append(run_once([ssconvert, "--recalc", src + ".gnumeric", src + ".out.csv"],
                                    src + ".ssconvert.log"))
-        if ssconvert:
+        if ssconvert and sheets[name].cells:
             check_ssconvert(src + ".out.csv", sheets[name])
         gw_t = statistics.median(t for t, _ in gw)
         gw_m = median_mb(gw)
@@ -299,8 +315,9 @@ def main():
         if ssconvert:
             sc_t = statistics.median(t for t, _ in sc)
             sc_m = median_mb(sc)
-            print("%-5s %10.3f %9.1f %12.3f %9.1f %7.3f" % (name, gw_t, gw_m, sc_t, sc_m,
-                                                          gw_t / sc_t))
+            paired = statistics.median(g[0] / c[0] for g, c in zip(gw, sc))
+            print("%-5s %10.3f %9.1f %12.3f %9.1f %7.3f %7.3f" % (name, gw_t, gw_m, sc_t, sc_m,
+                                                                gw_t / sc_t, paired))
         else:
             print("%-5s %10.3f %9.1f" % (name, gw_t, gw_m))
     if "F2r" in medians and "F2c" in medians:
