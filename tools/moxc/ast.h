@@ -32,6 +32,13 @@ enum class ExprKind {
 };
 
 struct Expr {
+  Expr() = default;
+  Expr(Expr&&) = default;
+  Expr& operator=(Expr&&) = default;
+  // Takes the children apart without recursion: a long chain of binary operators is a tree as
+  // deep as it is long.
+  ~Expr();
+
   ExprKind kind = ExprKind::kNull;
   int line = 0;
   int64_t integer = 0;
@@ -39,6 +46,17 @@ struct Expr {
   std::string text;  // string value, name, field, callee or operator
   std::vector<ExprPtr> children;
 };
+
+inline Expr::~Expr() {
+  std::vector<ExprPtr> pending = std::move(children);
+  while (!pending.empty()) {
+    ExprPtr e = std::move(pending.back());
+    pending.pop_back();
+    if (!e) continue;
+    for (ExprPtr& c : e->children) pending.push_back(std::move(c));
+    e->children.clear();
+  }
+}
 
 struct Stmt;
 using Block = std::vector<std::unique_ptr<Stmt>>;

@@ -278,24 +278,31 @@ class FunctionCompiler {
     }
   }
 
-  void Binary(const Expr& e) {
-    if (e.text == "AND" || e.text == "OR") {
-      Value(*e.children[0]);
-      const int done = NewLabel();
-      Jump(e.text == "AND" ? Op::ANDJ : Op::ORJ, done, depth_);
-      Adjust(-1);
-      Value(*e.children[1]);
-      Bind(done);
-      return;
-    }
+  // A chain of binary operators is a tree as deep as the chain is long: its left spine is walked
+  // with a loop, from the innermost operator out.
+  void Binary(const Expr& top) {
     static const std::map<std::string, Op> kOps = {
         {"+", Op::ADD},   {"-", Op::SUB},    {"*", Op::MUL}, {"/", Op::DIV},
         {"MOD", Op::MOD}, {"&", Op::CONCAT}, {"=", Op::EQ},  {"<>", Op::NE},
         {"<", Op::LT},    {"<=", Op::LE},    {">", Op::GT},  {">=", Op::GE}};
-    Value(*e.children[0]);
-    Value(*e.children[1]);
-    Emit(kOps.at(e.text));
-    Adjust(-1);
+    std::vector<const Expr*> spine;
+    const Expr* left = &top;
+    for (; left->kind == ExprKind::kBinary; left = left->children[0].get()) spine.push_back(left);
+    Value(*left);
+    for (auto it = spine.rbegin(); it != spine.rend(); ++it) {
+      const Expr& e = **it;
+      if (e.text == "AND" || e.text == "OR") {
+        const int done = NewLabel();
+        Jump(e.text == "AND" ? Op::ANDJ : Op::ORJ, done, depth_);
+        Adjust(-1);
+        Value(*e.children[1]);
+        Bind(done);
+        continue;
+      }
+      Value(*e.children[1]);
+      Emit(kOps.at(e.text));
+      Adjust(-1);
+    }
   }
 
   // Arguments last first, so the first is on top.

@@ -14,6 +14,12 @@ std::string DirOf(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
+// How deep statements and expressions may nest (blocks, brackets, calls, unary operators and
+// postfix steps together): the parser and the code generator descend once per level, so a
+// bound keeps hostile sources from overflowing the stack. Chains of binary operators are
+// flat and not bounded.
+constexpr int kMaxNesting = 200;
+
 class Parser {
  public:
   Parser(const SourceFile& source, const std::vector<std::string>& includeDirs, ModuleAst* module,
@@ -34,6 +40,21 @@ class Parser {
   }
 
  private:
+  // One level of nesting, held while its construct is parsed.
+  class Nest {
+   public:
+    explicit Nest(Parser* p) : p_(p) {
+      if (++p_->nesting_ > kMaxNesting)
+        p_->Error("nested more than " + std::to_string(kMaxNesting) + " deep");
+    }
+    ~Nest() { --p_->nesting_; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    Parser* p_;
+  };
+
   // ---- Tokens ----
   const Token& Peek(size_t ahead = 0) const {
     return toks_[std::min(pos_ + ahead, toks_.size() - 1)];
@@ -282,6 +303,7 @@ class Parser {
   }
 
   Block Body(Function* f, const std::vector<const char*>& ends) {
+    const Nest nest(this);
     Block block;
     for (;;) {
       SkipNewlines();
@@ -386,7 +408,10 @@ class Parser {
     return e;
   }
 
-  ExprPtr Expression() { return OrExpr(); }
+  ExprPtr Expression() {
+    const Nest nest(this);
+    return OrExpr();
+  }
 
   ExprPtr OrExpr() {
     ExprPtr e = AndExpr();
@@ -408,6 +433,7 @@ class Parser {
 
   ExprPtr NotExpr() {
     if (IsKeyword("NOT")) {
+      const Nest nest(this);
       const int line = Next().line;
       auto e = Make(ExprKind::kUnary, line);
       e->text = "NOT";
@@ -461,6 +487,7 @@ class Parser {
 
   ExprPtr Unary() {
     if (IsPunct("-")) {
+      const Nest nest(this);
       const int line = Next().line;
       ExprPtr operand = Unary();
       // A negative literal stays a literal (so -1 is written inline).
@@ -478,6 +505,7 @@ class Parser {
       return e;
     }
     if (IsPunct("+")) {
+      const Nest nest(this);
       Next();
       return Unary();
     }
@@ -486,7 +514,13 @@ class Parser {
 
   ExprPtr Postfix() {
     ExprPtr e = Primary();
+    // Each step wraps the one before; the code generator walks them back recursively.
+    const int outer = nesting_;
     for (;;) {
+      if ((IsPunct("[") || IsPunct(".")) && ++nesting_ > kMaxNesting) {
+        nesting_ = outer;
+        Error("nested more than " + std::to_string(kMaxNesting) + " deep");
+      }
       if (IsPunct("[")) {
         const int line = Next().line;
         auto index = Make(ExprKind::kIndex, line);
@@ -501,6 +535,7 @@ class Parser {
         field->children.push_back(std::move(e));
         e = std::move(field);
       } else {
+        nesting_ = outer;
         return e;
       }
     }
@@ -577,6 +612,7 @@ class Parser {
   ModuleAst* m_;
   bool isInclude_;
   int depth_;
+  int nesting_ = 0;
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "table_lines.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace moxc {
 namespace {
@@ -24,15 +26,29 @@ ExprPtr Node(ExprKind kind, int line) {
   return e;
 }
 
+// A deep copy made with a work list, not recursion: a chain of binary operators in an argument
+// is a tree as deep as it is long.
 ExprPtr Clone(const Expr& e) {
-  auto c = std::make_unique<Expr>();
-  c->kind = e.kind;
-  c->line = e.line;
-  c->integer = e.integer;
-  c->number = e.number;
-  c->text = e.text;
-  for (const ExprPtr& child : e.children) c->children.push_back(Clone(*child));
-  return c;
+  auto copyNode = [](const Expr& from) {
+    auto c = std::make_unique<Expr>();
+    c->kind = from.kind;
+    c->line = from.line;
+    c->integer = from.integer;
+    c->number = from.number;
+    c->text = from.text;
+    return c;
+  };
+  ExprPtr root = copyNode(e);
+  std::vector<std::pair<const Expr*, Expr*>> pending{{&e, root.get()}};
+  while (!pending.empty()) {
+    const auto [from, to] = pending.back();
+    pending.pop_back();
+    for (const ExprPtr& child : from->children) {
+      to->children.push_back(copyNode(*child));
+      pending.emplace_back(child.get(), to->children.back().get());
+    }
+  }
+  return root;
 }
 
 ExprPtr NameRef(const std::string& name, int line) {

@@ -196,6 +196,51 @@ TEST(MoxCompilerTest, ErrorsNameTheirFileAndLine) {
   for (const Case& c : cases) EXPECT_EQ(CompileError(c.source), c.error) << c.source;
 }
 
+std::string Repeat(const std::string& piece, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += piece;
+  return out;
+}
+
+// A function whose one statement is given; the statement is on line 3.
+std::string WithStatement(const std::string& statement) {
+  return "module m \"p\"\nfunction F@(A)\n" + statement + "\nend\n";
+}
+
+TEST(MoxCompilerTest, DeepNestingIsAnErrorAtItsLineNotACrash) {
+  const int n = 10000;
+  const std::string kDeep = "nested more than 200 deep";
+  const std::string cases[] = {
+      WithStatement("  return " + Repeat("(", n) + "1" + Repeat(")", n)),
+      WithStatement("  return " + Repeat("[", n) + Repeat("]", n)),
+      WithStatement("  return " + Repeat("LEN@(", n) + "A" + Repeat(")", n)),
+      WithStatement("  return " + Repeat("not ", 100000) + "A"),
+      WithStatement("  return " + Repeat("- ", 100000) + "A"),
+      WithStatement("  return " + Repeat("+ ", 100000) + "A"),
+      WithStatement("  return A" + Repeat("[0]", 100000)),
+  };
+  for (const std::string& source : cases)
+    EXPECT_EQ(CompileError(source), "t.mox:3: " + kDeep) << source.substr(0, 60);
+  // Blocks count too: the if at line 3 + 199 opens one block too many.
+  EXPECT_EQ(
+      CompileError(WithStatement(Repeat("if A\n", 100000) + "A = 1\n" + Repeat("end\n", 100000))),
+      "t.mox:202: " + kDeep);
+}
+
+TEST(MoxCompilerTest, LongChainsOfOperatorsCompileOrMeetTheCodeLimit) {
+  const int n = 10000;
+  for (const char* op : {" + ", " & ", " and ", " or "}) {
+    const moxc::CompiledModule m =
+        CompileText(WithStatement("  return A" + Repeat(op + std::string("A"), n)));
+    const moxc::MemoryImage image(m);
+    EXPECT_EQ(gwtest::CheckModuleImage(static_cast<const MoxModuleHeader*>(image.header())),
+              std::vector<std::string>{})
+        << op;
+  }
+  EXPECT_EQ(CompileError(WithStatement("  return A" + Repeat(" + A", 100000))),
+            "t.mox:2: the function's code is too long");
+}
+
 TEST(MoxCompilerTest, ControlFlowCompilesToCodeTheCheckerAccepts) {
   const moxc::CompiledModule m = CompileText(R"(module flow "p"
 record PAIR_ (A, B : [PAIR_])
