@@ -1,5 +1,6 @@
 // Opening and closing the stream of a conversion pass: "stdin" and "stdout" name the standard
-// streams; output may instead go to the file record's growable memory buffer. The record owns the
+// streams; a file read is a regular file only, opened without blocking; output may instead go
+// to the file record's growable memory buffer. The record owns the
 // stream it opened and the memory buffer.
 #pragma once
 

@@ -14,6 +14,8 @@ namespace {
 std::atomic<std::int64_t> gLive{0};
 std::atomic<std::int64_t> gLimit{kModelBudget};
 std::atomic<bool> gRefused{false};
+std::atomic<std::int64_t> gWork{0};
+std::atomic<std::int64_t> gWorkLimit{kWorkBudget};
 
 std::int64_t sizeOf(void* block) {
   return block ? static_cast<std::int64_t>(malloc_usable_size(block)) : 0;
@@ -76,9 +78,32 @@ void release(void* block) {
 
 }  // namespace
 
-void modelBudgetReset() { gRefused = false; }
+void modelBudgetReset() {
+  gRefused = false;
+  gWork = 0;
+}
+
+bool modelWorkTake(std::int64_t units) {
+  if (units <= 0) return true;
+  if (gWork.fetch_add(units) + units > gWorkLimit.load()) {
+    gWork.fetch_sub(units);
+    gRefused = true;
+    return false;
+  }
+  return true;
+}
+
+void modelWorkReset() { gWork = 0; }
+
+std::int64_t modelWorkLimit(std::int64_t units) { return gWorkLimit.exchange(units); }
 bool modelBudgetExceeded() { return gRefused.load(); }
 std::int64_t modelBudgetLimit(std::int64_t bytes) { return gLimit.exchange(bytes); }
+
+bool modelBudgetShare(std::int64_t bytes) {
+  if (bytes >= 0) return take(bytes);
+  give(-bytes);
+  return true;
+}
 
 BudgetWatch::BudgetWatch() : before_(gRefused.exchange(false)) {}
 

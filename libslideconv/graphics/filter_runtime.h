@@ -47,8 +47,28 @@ class FilterAbort : public std::runtime_error {
 
 inline constexpr std::int64_t kModelBudget = std::int64_t{1} << 30;
 
-// Forgets an earlier refusal; an import or a read calls it as it starts.
+// Forgets an earlier refusal and the work counted; an import or a read calls it as it starts.
 void modelBudgetReset();
+
+// Beside the bytes, the work a piece of conversion or rendering makes is counted: the points of
+// the outlines it makes and the pixels it decodes, fills or scales, whether or not they are freed
+// again, so that a small input cannot buy minutes of work by making and dropping large things
+// one after another. A unit is about a nanosecond of work; past kWorkBudget units (about a
+// second) the work is refused as a large block is.
+inline constexpr std::int64_t kWorkBudget = std::int64_t{1} << 30;
+// What one item costs: a point of an outline made or rasterised, a pixel decoded, a pixel of a
+// deep pattern reduced to a colour map.
+inline constexpr std::int64_t kWorkPerPoint = 64;
+inline constexpr std::int64_t kWorkPerPixel = 1;
+inline constexpr std::int64_t kWorkPerReducedPixel = 8;
+// Counts the units before the work is done; false, and the refusal remembered, when they would
+// take the total past the budget (a refused count is not kept, so one huge shape does not use up
+// what smaller ones may still do).
+bool modelWorkTake(std::int64_t units);
+// Starts counting work afresh (a render calls it as it starts).
+void modelWorkReset();
+// Sets the work budget (for tests); answers the one it replaces.
+std::int64_t modelWorkLimit(std::int64_t units);
 // Whether an allocation was refused for the budget since the last reset.
 bool modelBudgetExceeded();
 // Sets the budget (for tests); answers the one it replaces.
@@ -67,6 +87,11 @@ class BudgetWatch {
  private:
   bool before_;
 };
+
+// Takes a share of the budget for memory these allocators do not see (or gives one back, for a
+// negative count); false, and the refusal remembered, when a share of 64 KiB or more does not
+// fit.
+bool modelBudgetShare(std::int64_t bytes);
 
 // A share of the budget held while a block from outside these allocators lives (a decoder's or
 // the rasteriser's work buffer), so that such buffers count too; ok() is false, and the refusal

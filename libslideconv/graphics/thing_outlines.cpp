@@ -9,6 +9,7 @@
 
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
+#include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/shape_paths.h"
@@ -61,6 +62,9 @@ void ellipseOutline(GEstate* ge, const Thing* t, const GEpoint* frame, GEpath* o
   *out = GEpath{};
   if (!e || !frame) return;
   if (e->sides > 0) {
+    // The cost is known before the points are made: a polygon the work budget cannot pay for is
+    // never made (the refusal answers the conversion out of memory).
+    if (!modelWorkTake((std::int64_t{e->sides} + 1) * kWorkPerPoint)) return;
     GEpath poly{0, 0, model::resizeArray<GEpoint>(ge, nullptr, std::int64_t{e->sides} + 1),
                 nullptr};
     if (!poly.points) return;

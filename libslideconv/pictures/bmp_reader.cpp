@@ -124,7 +124,8 @@ int BmpReadBitmapInfo(GEstate*, CvtFileRec* rec, BmpInfoHeader* info, MfReader& 
   if (info->width <= 0 || info->height == 0 || info->height == INT32_MIN ||
       !pictureSizeFits(info->width, std::abs(std::int64_t{info->height})))
     return damaged("bmp: bad picture size");
-  if (!knownBits(info->bits) || info->compression > kBitFields)
+  if (!knownBits(info->bits) || info->compression > kBitFields ||
+      !bmpCodingFits(info->bits, info->compression))
     return damaged("bmp: bad bit count or compression");
   const std::int64_t rows = std::abs(std::int64_t{info->height});
   info->imageSizeGiven = info->imageSize > 0;

@@ -14,8 +14,11 @@
 #include "pictures/bmp_rows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "graphics/filter_runtime.h"
 
 namespace slideconv {
 
@@ -150,6 +153,10 @@ bool bmpRunLength(int bits, std::uint32_t compression) {
   return (bits == 4 && compression == 2) || (bits == 8 && (compression == 1 || compression == 2));
 }
 
+bool bmpCodingFits(int bits, std::uint32_t compression) {
+  return (compression != 1 && compression != 2) || bmpRunLength(bits, compression);
+}
+
 bool bmpRowsPlain(int bits, std::uint32_t compression) {
   if (bits == 1) return true;
   return (bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32) &&
@@ -171,6 +178,8 @@ void BmpLoadImageData(GEstate*, CvtFileRec*, std::uint8_t* pixels, int rowBytes,
                       const std::uint8_t* data, std::size_t count, int width, int height, int bits,
                       std::uint32_t compression) {
   if (!pixels || !data || width <= 0 || height == 0) return;
+  // Rows the work budget cannot pay for stay as they are (the refusal fails the read).
+  if (!modelWorkTake(std::int64_t{width} * std::abs(std::int64_t{height}) * kWorkPerPixel)) return;
   if (bmpRunLength(bits, compression))
     readRunLengthRows(pixels, rowBytes, height, data, count, width, bits);
   else if (bmpRowsPlain(bits, compression))

@@ -25,6 +25,10 @@ std::int64_t bmpStride(std::int64_t width, int bits);
 // Whether the bit count and compression store rows run-length encoded, and whether they store
 // rows at all (other combinations leave the image blank).
 bool bmpRunLength(int bits, std::uint32_t compression);
+// Whether the compression may code pixels of that bit count: the run-length codings only the
+// depths their runs are read at (a 32-bit run-length picture would hold no pixels, however
+// many rows it claims).
+bool bmpCodingFits(int bits, std::uint32_t compression);
 bool bmpRowsPlain(int bits, std::uint32_t compression);
 
 // One stored row of an uncompressed bitmap (stride bytes at src) into an image row.

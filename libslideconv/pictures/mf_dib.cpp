@@ -77,8 +77,9 @@ MfDib emfDib(const EMfRecord& r, std::int64_t at) {
 bool dibUsable(const MfDib& dib) {
   const bool knownBits = dib.bits == 1 || dib.bits == 4 || dib.bits == 8 || dib.bits == 16 ||
                          dib.bits == 24 || dib.bits == 32;
-  return knownBits && dib.headerSize >= kInfoHeader && dib.headerSize <= kLongestHeader &&
-         dib.height != INT32_MIN && pictureSizeFits(dib.width, std::abs(std::int64_t{dib.height}));
+  return knownBits && bmpCodingFits(dib.bits, dib.compression) && dib.headerSize >= kInfoHeader &&
+         dib.headerSize <= kLongestHeader && dib.height != INT32_MIN &&
+         pictureSizeFits(dib.width, std::abs(std::int64_t{dib.height}));
 }
 
 int dibColours(const MfDib& dib) {

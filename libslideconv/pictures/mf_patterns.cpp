@@ -72,7 +72,9 @@ int addNamedFill(GEstate* ge, CvtFileRec* rec, const MfDib& dib,
   // The decoding's own rows (a byte a pixel, and three more for the deep ones being reduced)
   // count against the model's budget beside the fill they become.
   const BudgetHold hold(std::int64_t{dib.width} * std::abs(dib.height) * (dib.bits > 8 ? 4 : 1));
-  if (!hold.ok()) return -1;
+  const std::int64_t area = std::int64_t{dib.width} * std::abs(dib.height);
+  if (!hold.ok() || !modelWorkTake(area * (dib.bits > 8 ? kWorkPerReducedPixel : kWorkPerPixel)))
+    return -1;
   std::vector<std::uint8_t> pixels;
   std::int32_t cmap = 0;
   if (!patternPixels(ge, rec, dib, data, &pixels, &cmap, palette)) return -1;

@@ -232,7 +232,8 @@ int cvt_digitize_path(GEstate* ge, CvtFileRec* rec, Thing* thing, int npaths, GE
     flattened += (n + 1) * 2 * std::int64_t{sizeof(int)};
   }
   const BudgetHold hold(flattened);
-  if (!hold.ok()) return 0;
+  if (!hold.ok() || !modelWorkTake(flattened / (2 * std::int64_t{sizeof(int)}) * kWorkPerPoint))
+    return 0;
   std::vector<int> counts(static_cast<std::size_t>(npaths)), fillCounts(counts);
   std::vector<int*> points(static_cast<std::size_t>(npaths), nullptr);
   convertPols(npaths, paths, counts.data(), points.data(), 0);

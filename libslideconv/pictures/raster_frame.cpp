@@ -130,6 +130,7 @@ int makeImage(GEstate* ge, CvtFileRec* rec) {
 
 int digitizeDrawing(GEstate* ge, CvtFileRec* rec) {
   if (ge == nullptr || rec == nullptr) return kRasterBadRequest;
+  modelWorkReset();  // a render has the whole work budget, whatever read the page
   if (rec->res_x < 1 || rec->res_y < 1) {
     std::fprintf(stderr, "The resolution must be positive (%d x %d).\n", rec->res_x, rec->res_y);
     return kRasterBadRequest;

@@ -8,6 +8,7 @@
 
 #include "graphics/colormap_builtin.h"
 #include "graphics/colour_convert.h"
+#include "graphics/filter_runtime.h"
 #include "model_fixture.h"
 
 namespace slideconv {
@@ -58,11 +59,12 @@ TEST(Colormap, LoadingThePaletteAgainSuffixesTheNames) {
   EXPECT_STREQ(map(doc, 0).entries[48].name, "Transparent+");
   EXPECT_STREQ(map(doc, 0).entries[49].name, "Black+");
   mlLoadCmapEntry(doc.ge, 0, "Red", 0, 1, 1, 1, 1, 0);
-  EXPECT_STREQ(map(doc, 0).entries[96].name, "Red++");
+  EXPECT_STREQ(map(doc, 0).entries[96].name, "Red+2");
 }
 
-// The unique names of many entries follow the plus-sign rule exactly, through names that are
-// themselves plus-sign forms, deleted entries and copied maps.
+// The unique names of many entries follow the copy rule exactly (the name, then the name and "+",
+// then "+2", "+3", ...: the first that no entry has), through names that are themselves copy
+// forms, deleted entries and copied maps.
 TEST(Colormap, ManyEntriesOfFewNamesStayUniqueByTheRule) {
   ModelDoc doc;
   colormapInit(doc.ge);
@@ -74,10 +76,13 @@ TEST(Colormap, ManyEntriesOfFewNamesStayUniqueByTheRule) {
         if (n == map(doc, m).entries[i].name) return true;
       return false;
     };
-    while (taken(name)) name += '+';
-    return name;
+    if (!taken(name)) return name;
+    for (int k = 1;; ++k) {
+      const std::string copy = name + "+" + (k > 1 ? std::to_string(k) : "");
+      if (!taken(copy)) return copy;
+    }
   };
-  const char* const names[] = {"Red", "Red+", "", "+", "Blue", "Red++", "Red"};
+  const char* const names[] = {"Red", "Red+", "", "+", "Blue", "Red+2", "Red"};
   unsigned seed = 7;
   for (int i = 0; i < 600; ++i) {
     seed = seed * 1103515245u + 12345u;
@@ -93,6 +98,20 @@ TEST(Colormap, ManyEntriesOfFewNamesStayUniqueByTheRule) {
   }
   EXPECT_EQ(getColormapEntryByName(doc.ge, 0, "Red"), 7);
   EXPECT_EQ(getColormapEntryByName(doc.ge, 1, "Nothing"), -1);
+}
+
+// 100,000 copies of one name stay short (the plus-sign rule made the k-th copy k bytes longer).
+TEST(Colormap, ManyCopiesOfOneNameStayShort) {
+  ModelDoc doc;
+  colormapInit(doc.ge);
+  modelBudgetReset();
+  for (int i = 0; i < 100000; ++i) mlLoadCmapEntry(doc.ge, 0, "Ink", 0, 0, 0, 0, 0, 0);
+  const GEcolormap& m = map(doc, 0);
+  EXPECT_STREQ(m.entries[48].name, "Ink");
+  EXPECT_STREQ(m.entries[49].name, "Ink+");
+  EXPECT_STREQ(m.entries[50].name, "Ink+2");
+  EXPECT_STREQ(m.entries[m.count - 1].name, "Ink+99999");
+  EXPECT_FALSE(modelBudgetExceeded());
 }
 
 TEST(Colormap, DuplicateChecksCompareInksAndTransparencyOnly) {

@@ -131,6 +131,8 @@ TEST(BmpRead, DamagedHeadersAreRefused) {
       bareBitmap(2, 0, 24, 0, 0, 0, {}, pixels),                  // no height
       bareBitmap(2, 2, 3, 0, 0, 0, {}, pixels),                   // no such bit count
       bareBitmap(2, 2, 24, 7, 0, 0, {}, pixels),                  // no such compression
+      bareBitmap(1, 2360000, 32, 2, 0, 0, {}, pixels),            // run lengths of 4 at 32 bits
+      bareBitmap(2, 2, 4, 1, 0, 0, {}, pixels),                   // run lengths of 8 at 4 bits
       bareBitmap(100000, 100000, 24, 0, 0, 0, {}, pixels),        // more than any picture
       bareBitmap(64, 64, 24, 0, 0, 0, {}, pixels),                // more rows than bytes
       bareBitmap(8, 8, 8, 1, 4000, 0, {0, 0xFFFFFF}, pixels, 2),  // an encoded size not there

@@ -183,6 +183,36 @@ TEST(GraphicsTextSegments, ARegularPolygonOfTooManySidesHasNoOutline) {
   modelBudgetReset();
 }
 
+// The work budget counts outlines made, freed or not: polygons whose points each fit are
+// refused once their total passes it, and a polygon whose cost alone passes it is never made.
+TEST(GraphicsTextSegments, OutlinesMadeOneAfterAnotherCountInTheWorkBudget) {
+  TextDoc doc;
+  ASSERT_EQ(
+      doc.read(picture(".RPOL AT (0,0)\n NSIDES 600\n PNTS (0,0)(10,0)(10,10)(0,10)(0,0)\n"
+                       ".RPOL AT (0,0)\n NSIDES 600\n PNTS (0,0)(10,0)(10,10)(0,10)(0,0)\n"
+                       ".RPOL AT (0,0)\n NSIDES 5000\n PNTS (0,0)(10,0)(10,10)(0,10)(0,0)\n")),
+      0);
+  const std::int64_t was = modelWorkLimit(1000 * kWorkPerPoint);
+  modelWorkReset();
+  const GEgroup* g = doc.members(0);
+  auto outlinePoints = [&](int member) {
+    GEpath outline{};
+    extractPath(doc.ge, g->members[member], &outline);
+    const int n = outline.point_count;
+    gfree(doc.ge, outline.points);
+    return n;
+  };
+  EXPECT_EQ(outlinePoints(0), 601);
+  EXPECT_FALSE(modelBudgetExceeded());
+  EXPECT_EQ(outlinePoints(1), 0);  // 1202 points in all
+  EXPECT_TRUE(modelBudgetExceeded());
+  modelBudgetReset();
+  EXPECT_EQ(outlinePoints(2), 0);  // 5001 alone
+  EXPECT_TRUE(modelBudgetExceeded());
+  modelWorkLimit(was);
+  modelBudgetReset();
+}
+
 TEST(GraphicsTextSegments, CornerWithSame) {
   TextDoc doc;
   ASSERT_EQ(doc.read(picture(".RECT ORIGIN (10,20) CORNER (SAME,300)\n"
