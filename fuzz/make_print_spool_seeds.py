@@ -105,7 +105,7 @@ class Spool:
         self.end()
 
     def run(self, segments, family=b"Helvetica", font=b"Helvetica Roman", size=120000,
-            underline=0, struck=0):
+            underline=0, struck=0, lines=(100, 50, 250)):
         self.int(len(segments))
         self.counted(family)
         for v in (0, 0, size, underline, struck, 0, 0, 0, 255):
@@ -116,7 +116,7 @@ class Spool:
             self.int(v)
         self.int(0)
         self.counted(font)
-        for v in (100, 50, 250):
+        for v in lines:
             self.int(v)
         for x, y, text in segments:
             self.int(x)
@@ -226,6 +226,14 @@ def seeds():
     bad = bytearray(out["empty"])
     bad[36:38] = b"\x00\x63"
     out["unknown_record"] = bytes(bad)
+
+    # A double underline and a strike-through whose offsets sit at the 32-bit limits.
+    s = Spool()
+    s.page()
+    for lines in ((2147483647, 2147483647, -2147483648), (-2147483648, -2147483648, 2147483647)):
+        s.text([lambda t, lines=lines: t.run([(519, 2147483000, b"x")], underline=2, struck=1,
+                                             lines=lines)])
+    out["rules_at_the_limits"] = s.terminate()
     return out
 
 

@@ -170,6 +170,7 @@ int FormatSS(SSContext* ctx, SSPagination* pagination, int32_t availableWidth,
     ~Reset() { gBand = nullptr; }
   } reset;
   for (int done = 0; !done;) {
+    if (pagination->pageCount >= kMaxPrintPages) return kTooManyPages;
     SSPageDesc current = next;
     if (!FormatPageSS(ctx, availableWidth, availableHeight, &current, &next, &done)) return 0;
     // A page that does not move the walk on would repeat for ever.

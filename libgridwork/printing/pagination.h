@@ -62,8 +62,13 @@ int ssComputePrtSizes(SSContext* ctx, SSView* view, int sheet, int deviceKind,
 int ssCalPageBrksAndFmtObj(SSContext* ctx, SSView* view);
 
 // ---- The page walk ----
+// The most pages a pagination holds (and a print job prints).
+inline constexpr int32_t kMaxPrintPages = 10000;
+// FormatSS's answer when the print area needs more than kMaxPrintPages pages.
+inline constexpr int kTooManyPages = 2;
 // Paginates the print area into the (emptied) pagination: 1, or 0 when a
-// page cannot be formatted (no room, no span, or no progress).
+// page cannot be formatted (no room, no span, or no progress), or
+// kTooManyPages (the pages made so far kept).
 int FormatSS(SSContext* ctx, SSPagination* pagination, int32_t availableWidth,
              int32_t availableHeight);
 // Formats `current` from its x, y, firstColumn and firstRow and starts

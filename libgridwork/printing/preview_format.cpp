@@ -181,8 +181,12 @@ int SSPreview(SSContext* ctx, SSPrintRequest* r) {
     if (!r->printHeaders) p.rowHeaderWidth = p.columnHeaderHeight = 0;
     int32_t width = PrintableWidth(ctx), height = PrintableHeight(ctx);
     if (SSCalPreviewScaleFactor(ctx, &height, &width) != 0) return done(1);
-    if (!FormatSS(ctx, view.pagination, width, height)) {
-      ssSetDeferredTexts(ctx, XLT("Preview formatting failed"), XLT("Not enough space available"));
+    const int formatted = FormatSS(ctx, view.pagination, width, height);
+    if (formatted != 1) {
+      char detail[200];
+      std::snprintf(detail, sizeof detail, XLT("More than %d pages"), kMaxPrintPages);
+      ssSetDeferredTexts(ctx, XLT("Preview formatting failed"),
+                         formatted == kTooManyPages ? detail : XLT("Not enough space available"));
       return done(1);
     }
     if (!AllocFormatPages(ctx, view.pagination)) return done(ErrnoErrOf(ENOMEM));

@@ -5,9 +5,16 @@
 //
 // A job stopped with a message ends the stream and deletes its spool file
 // (the sheet's content must not linger in the temporary folder), so
-// nothing of it prints; so does a stream that cannot be ended. The print
-// state, the scales, the recording flag and the drawing handle are put back
-// on every road.
+// nothing of it prints; so does a stream that cannot be ended. The spool's
+// name goes as soon as the stream has it open: the job reaches it through
+// its own descriptor, so a killed process leaves nothing behind. A job holds
+// at most kMaxPrintPages pages and kMaxSpoolBytes of stream, so that a small
+// document cannot fill the disk. The print state, the scales, the recording
+// flag and the drawing handle are put back on every road.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +48,7 @@ namespace {
 
 constexpr int kPrefSpoolFolder = 5308;
 constexpr int kStopped = 1;
+constexpr int64_t kMaxSpoolBytes = int64_t{256} << 20;
 
 // The title and detail of a message the job stops with.
 int Stop(SSContext* ctx, const char* title, const std::string& detail) {
@@ -73,8 +81,9 @@ class JobState {
       // The stream of a job that did not finish is ended, and its spool file
       // goes with everything the sheet recorded into it.
       if (streamOpen_) SEterm();
-      WqDeleteTasklessTempfile(spool_.c_str());
+      if (!unnamed_) WqDeleteTasklessTempfile(spool_.c_str());
     }
+    if (fd_ >= 0) ::close(fd_);
     TmAmSE = 0;
     p.printing = 0;
     p.scaleX = p.scaleY = 100;
@@ -83,15 +92,41 @@ class JobState {
   }
   JobState(const JobState&) = delete;
   JobState& operator=(const JobState&) = delete;
-  void Spool(const std::string& path) { spool_ = path; }
+  void Spool(const std::string& path) {
+    spool_ = path;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  }
   void StreamOpen(bool open) { streamOpen_ = open; }
-  // The spool now belongs to the print finish.
+  // Drops the spool's name once the stream writes into it; answers the name the stream and the
+  // print finish reach it by from now on (the old one where the system has no descriptor names).
+  std::string Unname() {
+    if (fd_ < 0) return spool_;
+    const std::string byFd = "/proc/self/fd/" + std::to_string(fd_);
+    struct stat named {
+    }, reached{};
+    if (::stat(spool_.c_str(), &named) != 0 || ::stat(byFd.c_str(), &reached) != 0 ||
+        named.st_ino != reached.st_ino || named.st_dev != reached.st_dev)
+      return spool_;
+    WqDeleteTasklessTempfile(spool_.c_str());
+    spool_ = byFd;
+    unnamed_ = true;
+    return spool_;
+  }
+  // Bytes the stream has written so far.
+  int64_t SpoolBytes() const {
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+  }
+  // The spool now belongs to the print finish; a descriptor of the job still holds an unnamed
+  // one until the job ends.
   void HandedOver() { spool_.clear(); }
 
  private:
   SSContext* ctx_;
   void* handle_;
   std::string spool_;
+  int fd_ = -1;
+  bool unnamed_ = false;
   bool streamOpen_ = false;
 };
 
@@ -107,9 +142,11 @@ Paper PaperOf(const SSPageSetup& s, bool landscape) {
           s.pageHeight ? s.pageHeight : SSPrintPageHeight};
 }
 
-// The pages of one view, from the request's first page to its last.
-void PrintPages(SSContext* ctx, SSPrintRequest* r, const Paper& paper, int32_t availW,
-                int32_t availH, const char* title, const char* prefix, int32_t* sequence) {
+// The pages of one view, from the request's first page to its last; false when the job's
+// bounds stop it (the message set).
+bool PrintPages(SSContext* ctx, SSPrintRequest* r, const Paper& paper, int32_t availW,
+                int32_t availH, const char* title, const char* prefix, int32_t* sequence,
+                int32_t* printed, const JobState& state) {
   SSPrintState& p = ctx->print;
   const SSDocGlobals* g = ctx->docGlobals;
   const SSPageSetup& setup = g->pageSetup;
@@ -137,7 +174,16 @@ void PrintPages(SSContext* ctx, SSPrintRequest* r, const Paper& paper, int32_t a
     SSPageDesc desc = *page;
     previous = page;
     if (pageNumber < r->firstPage || across < r->firstAcross) continue;
-    if (pageNumber > r->lastPage) return;
+    if (pageNumber > r->lastPage) return true;
+    if (++*printed > kMaxPrintPages) {
+      Stop(ctx, "Print failed", Format("The print has more than %d pages", kMaxPrintPages));
+      return false;
+    }
+    if (state.SpoolBytes() > kMaxSpoolBytes) {
+      Stop(ctx, "Print failed",
+           Format("The print is larger than %d MB", static_cast<int>(kMaxSpoolBytes >> 20)));
+      return false;
+    }
     se_newpage(static_cast<short>(r->landscape), paper.width, paper.height, setup.leftMargin, 0, 0,
                0, nullptr, nullptr, 0, 0, 0);
     const int32_t count = pages->lastBandIndex + 1;
@@ -149,8 +195,9 @@ void PrintPages(SSContext* ctx, SSPrintRequest* r, const Paper& paper, int32_t a
     int32_t y = setup.topMargin;
     getNewOffsets(ctx, r->centreVertically, r->centreHorizontally, availW, availH, &desc, &x, &y);
     DrawPage(ctx, x, y, &desc, r->printHeaders, xOff, yOff);
-    if (pageNumber == r->lastPage && across == r->lastAcross) return;
+    if (pageNumber == r->lastPage && across == r->lastAcross) return true;
   }
+  return true;
 }
 
 }  // namespace
@@ -173,19 +220,20 @@ int PrintSS(SSContext* ctx, SSPrintRequest* r) {
 
   const char* folder = GetProfileByCode(kPrefSpoolFolder);
   const std::string dir = folder && *folder ? folder : DezoTempDir;
-  char spool[1100];
-  std::snprintf(spool, sizeof spool, "%s/zzp%%%%%%", dir.c_str());
-  if (!WqCreateTempfile(spool)) return ErrnoErr();
+  // The template as WqCreateTempfile takes it: six '%' for the unique part.
+  std::string spool = dir + "/zzp%%%%%%";
+  if (!WqCreateTempfile(spool.data())) return ErrnoErr();
   state.Spool(spool);
   std::snprintf(SEhackname, sizeof SEhackname, "%s", "Printer");
-  if (const short rc = SEinit(spool); rc != 0) return rc;
+  if (const short rc = SEinit(spool.c_str()); rc != 0) return rc;
   TmAmSE = 1;
   state.StreamOpen(true);
-  std::snprintf(SEhackfilename, sizeof SEhackfilename, "%s", spool);
+  spool = state.Unname();
+  std::snprintf(SEhackfilename, sizeof SEhackfilename, "%s", spool.c_str());
   PFSetColordev(r->colourDevice);
   if (ctx->curWin) p.drawHandle = WidgetOfWindow(ctx->curWin->hostWindow);
 
-  int32_t sequence = 0;
+  int32_t sequence = 0, printed = 0;
   for (int32_t v = 0; v < r->viewCount; ++v) {
     if (v > 0) {
       FreeAndNullPrintVariables(ctx);
@@ -217,11 +265,15 @@ int PrintSS(SSContext* ctx, SSPrintRequest* r) {
       return Stop(ctx, "Print To Fit failed",
                   Format("Scaling factor %d%% too small. Should be greater than 5%%",
                          p.scaleX < 1 ? 1 : p.scaleX));
-    if (!FormatSS(ctx, p.pagination, availW, availH))
-      return Stop(ctx, "Print formatting failed", XLT("Page size too small"));
+    const int formatted = FormatSS(ctx, p.pagination, availW, availH);
+    if (formatted == kTooManyPages)
+      return Stop(ctx, "Print failed", Format("The print has more than %d pages", kMaxPrintPages));
+    if (!formatted) return Stop(ctx, "Print formatting failed", XLT("Page size too small"));
     const std::string prefix = getplatestr(ctx, static_cast<int16_t>(name.sheet), false);
     const char* title = p.rangePrinting ? r->rangeTitle : (name.name ? name.name : "");
-    PrintPages(ctx, r, paper, availW, availH, title, prefix.c_str(), &sequence);
+    if (!PrintPages(ctx, r, paper, availW, availH, title, prefix.c_str(), &sequence, &printed,
+                    state))
+      return kStopped;
   }
   const short ended = SEterm();
   TmAmSE = 0;

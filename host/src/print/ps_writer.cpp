@@ -133,15 +133,17 @@ std::string PostScriptWriter::FontOf(const SpoolRun& run) {
 void PostScriptWriter::Rules(const SpoolRun& run, const SpoolSegment& s) {
   const int32_t thickness = run.ulThickness > 0 ? run.ulThickness : 10;
   std::fprintf(out_, "%d W [] 0 D\n", thickness);
-  auto line = [&](int32_t dy) {
-    std::fprintf(out_, "N %d %d M %d %d L stroke\n", s.rule[0], s.rule[1] + dy, s.rule[2],
-                 s.rule[3] + dy);
+  // The offsets come from the spool as they are: sums in 64 bits, so no value overflows.
+  auto line = [&](int64_t dy) {
+    std::fprintf(out_, "N %d %lld M %d %lld L stroke\n", s.rule[0],
+                 static_cast<long long>(s.rule[1] + dy), s.rule[2],
+                 static_cast<long long>(s.rule[3] + dy));
   };
   if (run.underline != 0) {
     line(run.ulPosition);
-    if (run.underline == 2) line(run.ulPosition + 2 * thickness);
+    if (run.underline == 2) line(int64_t{run.ulPosition} + 2 * int64_t{thickness});
   }
-  if (run.struck != 0) line(-run.strikeOffset);
+  if (run.struck != 0) line(-int64_t{run.strikeOffset});
 }
 
 void PostScriptWriter::Text(const SpoolText& t) {

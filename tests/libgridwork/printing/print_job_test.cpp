@@ -14,6 +14,7 @@
 
 #include "commands/print_commands.h"
 #include "host/files.h"
+#include "host/print.h"
 #include "host/testing/prefs_testing.h"
 #include "model/attr_accessors.h"
 #include "model/messages/message_numbers.h"
@@ -129,6 +130,25 @@ TEST_F(PrintJobTest, AScaleBelowFivePercentStopsTheJobWithNothingPrinted) {
   PageSetup().printFlags = (PageSetup().printFlags & ~pageflag::kScaleMask) | 5;
   ASSERT_EQ(PrintAll(), 0);
   EXPECT_EQ(First().size, Size(5));
+}
+
+// A far cell makes a print area of more pages than a job holds: it stops before it draws a
+// page, with its message, and leaves nothing behind. A job that prints reaches its spool by its
+// descriptor alone: the spool has no name a killed process could leave.
+TEST_F(PrintJobTest, APrintOfTooManyPagesStopsAtTheBoundAndTheSpoolHasNoName) {
+  Type("A1", "first");
+  ASSERT_EQ(PrintAll(), 0);
+  EXPECT_EQ(std::string(SEhackfilename).rfind("/proc/self/fd/", 0), 0u) << SEhackfilename;
+  EXPECT_EQ(Spools(), 0);
+
+  Type("ZZ32767", "far");
+  std::string text, argument;
+  EXPECT_EQ(Print(Request(Out()), &text, &argument), 1);
+  EXPECT_EQ(text, "Print failed");
+  EXPECT_EQ(argument, "The print has more than 10000 pages");
+  EXPECT_EQ(hosttest::PrintFinishCount(), 1);  // the first job's alone
+  EXPECT_EQ(Spools(), 0);
+  ExpectStateReleased();
 }
 
 TEST_F(PrintJobTest, FitToPagesPrintsASheetThatFitsAt99Percent) {
