@@ -7,8 +7,10 @@
 //       of a new document; anything else is read as a graphics text document
 //   WRITE_GRAPHIC_FILE@(TASK [, PATH])     the document's text, or 1 once
 //       written to PATH
-// Failures raise 4135 with a text and the task or path as argument.
+// Failures raise 4135 with a text and the task or path as argument. A named
+// file is read only when it is a regular file of 256 MiB at most.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,13 +40,34 @@ using wqrt::PictureKind;
   MoxStrAbort(kGraphicError, text, argument.c_str());
 }
 
+// The largest graphics document or picture read from a file.
+constexpr off_t kMaxGraphicFileBytes = off_t{256} << 20;
+
+// A file named by a document is opened as the document is: a regular file only, without
+// blocking (a FIFO waits for a writer, /dev/zero never ends), and of a bounded size. Null when it
+// is one to read, else why not.
+const char* RefusalOf(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;  // the reader reports what is missing
+  struct stat st {};
+  const char* why = nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    why = "The graphics document is not a regular file";
+  else if (st.st_size > kMaxGraphicFileBytes)
+    why = "The graphics document is too large";
+  ::close(fd);
+  return why;
+}
+
 PictureKind KindOfFile(const char* path) {
   unsigned char head[wqrt::kPictureProbeBytes] = {};
-  std::FILE* f = std::fopen(path, "rb");
-  if (f == nullptr) return PictureKind::kNone;
-  const size_t n = std::fread(head, 1, sizeof head, f);
-  std::fclose(f);
-  return wqrt::PictureKindOf(head, n);
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return PictureKind::kNone;
+  struct stat st {};
+  ssize_t n = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) n = ::read(fd, head, sizeof head);
+  ::close(fd);
+  return wqrt::PictureKindOf(head, n > 0 ? static_cast<size_t>(n) : 0);
 }
 
 void UsePath(GraphicsDoc& d, const char* path) {
@@ -137,6 +160,10 @@ MoxData ReadGraphicFile(int32_t n, const MoxData* a) {
   } else {
     named = WqStrPtrFromDataPtr(source);
     if (named.empty()) Fail("No document to read", std::to_string(uid));
+    if (const char* why = RefusalOf(named.c_str())) {
+      ResetGraphic(uid);
+      Fail(why, named);
+    }
     failed = ReadInto(*g->doc, named.c_str());
   }
   if (failed != 0) {

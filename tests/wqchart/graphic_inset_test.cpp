@@ -2,6 +2,7 @@
 // document, pictures read by their leading bytes from a file or from the
 // bytes an object embeds, the drawing's size in mils, the document's text
 // written and read back, and the refusals.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -69,6 +70,19 @@ TEST_F(InsetTest, RefusalsNameWhatFailedAndEndedTasksAreGone) {
   EXPECT_EQ(hosttest::DescribeValue(r),
             "[\"The graphics document could not be read\", \"/nonexistent/x.png\"]");
   WqFreeData(r);
+  // A file named in a picture's place is read as a document is: a device or a FIFO is refused at
+  // once (it would never end, or wait for a writer), not read.
+  const std::string fifo = testing::TempDir() + "/graphic.fifo";
+  ::unlink(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+    EXPECT_EQ(Call("READ_GRAPHIC_FILE@", {WqMakeIntData(a), WqMakeStrData(-1, path.c_str())}, &r),
+              4135);
+    EXPECT_EQ(hosttest::DescribeValue(r),
+              "[\"The graphics document is not a regular file\", \"" + path + "\"]");
+    WqFreeData(r);
+  }
+  ::unlink(fifo.c_str());
   EXPECT_EQ(Call("READ_GRAPHIC_FILE@", {WqMakeIntData(a), WqMakeBinaryData(5, "junk!")}), 4135);
   EXPECT_EQ(Measure(a), (std::pair<double, double>{0, 0}))
       << "a failed read leaves an empty document";

@@ -10,14 +10,19 @@
 //              "|", a table's column titles so), and for a scale LOW HIGH
 //              [VALUE]
 // A resource name is a plain name; a line that does not read fails the
-// whole resource with its line number.
+// whole resource with its line number. A resource is read as a document is
+// opened: a regular file, without blocking, of 1 MiB at most, with lines of
+// 4096 bytes at most.
 #include "dialog_resources.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
+#include "../internal/data_files.h"
 #include "../internal/line_tokens.h"
+#include "host/testing/dialogs_testing.h"
 
 namespace host::dialogs {
 namespace {
@@ -76,6 +81,7 @@ bool ParseResource(std::istream& in, const std::vector<std::string>& args, Dialo
       *error = "line " + std::to_string(number) + ": " + why;
       return false;
     };
+    if (line.size() > host::internal::kMaxDataLineBytes) return fail("the line is too long");
     if (!Tokenize(line, &t)) return fail("a text is not closed");
     if (t.empty()) continue;
     const std::string& word = t[0].text;
@@ -143,11 +149,12 @@ bool LoadResource(const std::string& name, const std::vector<std::string>& args,
     *error = "a dialog resource is named by a plain name";
     return false;
   }
-  std::ifstream in(path);
-  if (!in) {
-    *error = "no dialog resource " + name;
+  std::string text, why;
+  if (!host::internal::ReadDataFile(path, &text, &why)) {
+    *error = errno == ENOENT ? "no dialog resource " + name : name + ": " + why;
     return false;
   }
+  std::istringstream in(text);
   if (!ParseResource(in, args, out, error)) {
     *error = name + ": " + *error;
     return false;
@@ -157,3 +164,15 @@ bool LoadResource(const std::string& name, const std::vector<std::string>& args,
 }
 
 }  // namespace host::dialogs
+
+namespace hosttest {
+
+int ReadDialogResourceText(const std::string& text, const std::vector<std::string>& args,
+                           std::string* error) {
+  std::istringstream in(text);
+  host::dialogs::Dialog box;
+  if (!host::dialogs::ParseResource(in, args, &box, error)) return -1;
+  return static_cast<int>(box.controls.size());
+}
+
+}  // namespace hosttest

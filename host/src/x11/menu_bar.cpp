@@ -42,6 +42,7 @@ constexpr int kSeparatorHeight = 8;
 constexpr int kMargin = 3;
 constexpr int kTitleGap = 16;  // beside each title's text
 constexpr int kBarLeft = 4;
+constexpr size_t kMaxLabel = 255;
 
 struct MenuRequest {
   int16_t window = 0;
@@ -265,7 +266,8 @@ void AskMenu(const void* body, int32_t length) {
       MoxData result = 0;
       if (MoxCallByName(item.labelMacro.c_str(), &result, 0) == 0 && WqIsString(result)) {
         const char* text = WqStrFromDataPtr(result);
-        if (text && *text) row.label = text;
+        // A label is drawn in one piece: a macro's long text is cut as a menu file's would be.
+        if (text && *text) row.label.assign(text, strnlen(text, kMaxLabel));
       }
       WqFreeData(result);
     }

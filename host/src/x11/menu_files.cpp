@@ -6,16 +6,20 @@
 //   separator                               a line between items
 //   close MACRO                             what the window manager's close runs
 //   # comment, or an empty line
-// Items and separators belong to the last menu above them.
+// Items and separators belong to the last menu above them. A menu file is
+// read as a document is opened: a regular file, without blocking, of 1 MiB at
+// most; a line holds 4096 bytes at most and a title or label 255.
 #include "menu_files.h"
 
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 
+#include "../internal/data_files.h"
 #include "../internal/line_tokens.h"
+#include "host/testing/x11_testing.h"
 #include "host/texts.h"
 
 namespace host::x11 {
@@ -23,6 +27,9 @@ namespace {
 
 using host::internal::Token;
 using host::internal::Tokenize;
+
+// A title, label or key text is drawn in one piece on the bar or a pull-down.
+constexpr size_t kMaxText = 255;
 
 bool MacroName(const Token& t) {
   if (t.quoted || t.text.empty() || t.text.size() > 63) return false;
@@ -52,8 +59,11 @@ bool ParseMenuFile(std::istream& in, MenuFile* out, std::string* error) {
       return false;
     };
     std::vector<Token> t;
+    if (line.size() > host::internal::kMaxDataLineBytes) return fail("the line is too long");
     if (!Tokenize(line, &t)) return fail("a text is not closed");
     if (t.empty()) continue;
+    for (const Token& token : t)
+      if (token.quoted && token.text.size() > kMaxText) return fail("a text is too long");
     const std::string& word = t[0].quoted ? std::string() : t[0].text;
     if (word == "menu") {
       if (t.size() != 2 || !t[1].quoted || t[1].text.empty()) return fail("a menu has one title");
@@ -98,11 +108,13 @@ std::shared_ptr<const MenuFile> LoadMenuFile(const std::string& name) {
   static auto* files = new std::map<std::string, std::shared_ptr<const MenuFile>>();  // by path
   std::lock_guard<std::mutex> guard(mu);
   if (auto it = files->find(path); it != files->end()) return it->second;
-  std::ifstream in(path);
   auto f = std::make_shared<MenuFile>();
-  std::string error = "there is no such file";
+  std::string text, error;
   std::shared_ptr<const MenuFile> loaded;
-  if (in && ParseMenuFile(in, f.get(), &error) && !f->menus.empty())
+  std::istringstream in;
+  const bool read = host::internal::ReadDataFile(path, &text, &error);
+  if (read) in.str(text);
+  if (read && ParseMenuFile(in, f.get(), &error) && !f->menus.empty())
     loaded = f;
   else if (WQTrace)
     WQTracer("menu file %s: %s\n", path.c_str(), error.c_str());
@@ -111,3 +123,14 @@ std::shared_ptr<const MenuFile> LoadMenuFile(const std::string& name) {
 }
 
 }  // namespace host::x11
+
+namespace hosttest {
+
+int ReadMenuFileText(const std::string& text, std::string* error) {
+  std::istringstream in(text);
+  host::x11::MenuFile file;
+  if (!host::x11::ParseMenuFile(in, &file, error)) return -1;
+  return static_cast<int>(file.menus.size());
+}
+
+}  // namespace hosttest

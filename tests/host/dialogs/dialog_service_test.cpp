@@ -3,6 +3,7 @@
 // answerer or, unanswered, ending as a box without a display does; message
 // boxes; the open dialog with its callbacks; the document-macro setting.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -80,6 +81,31 @@ TEST_F(DialogServiceTest, ResourceLinesReadIntoControlsAndABadLineFailsWithItsNu
               std::string("4135 [\"The dialog cannot be built\", \"") + message + "\"]")
         << text;
   }
+  ::unsetenv("WQ_DIALOG_DIR");
+  std::filesystem::remove_all(folder);
+}
+
+// A resource is read as a document is opened: a FIFO or a device named in its place, a huge file
+// or an endless line give errors, never a hang or unbounded memory.
+TEST_F(DialogServiceTest, ResourcesThatAreNoSmallRegularFilesAreRefused) {
+  char folder[] = "/tmp/gw-dialogs-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  ::setenv("WQ_DIALOG_DIR", folder, 1);
+  ASSERT_EQ(::mkfifo((dir + "/fifo.dlg").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir + "/zero.dlg");
+  std::ofstream(dir + "/huge.dlg") << std::string(size_t{1} << 21, '#');
+  std::ofstream(dir + "/wide.dlg") << "title \"" << std::string(5000, 'x') << "\"\n";
+  const std::pair<const char*, const char*> kRefused[] = {
+      {"fifo", "fifo: not a regular file"},
+      {"zero", "zero: not a regular file"},
+      {"huge", "huge: longer than 1048576 bytes"},
+      {"wide", "wide: line 1: the line is too long"},
+      {"none", "no dialog resource none"}};
+  for (const auto& [name, message] : kRefused)
+    EXPECT_EQ(gwtest::CallByNameText("STD_DIALOG$", {Text(name)}),
+              std::string("4135 [\"The dialog cannot be built\", \"") + message + "\"]")
+        << name;
   ::unsetenv("WQ_DIALOG_DIR");
   std::filesystem::remove_all(folder);
 }

@@ -55,4 +55,9 @@ HOST_API uint64_t DialogPaintsOf(unsigned long window);
 // then the title and, after two blanks, the information shown.
 HOST_API std::vector<std::string> ShownTreeRows(int32_t box, const std::string& control);
 
+// A dialog resource's text read as STD_DIALOG$ reads the file ("%N" filled from args): the
+// number of controls, or -1 with the line and the reason in *error.
+HOST_API int ReadDialogResourceText(const std::string& text, const std::vector<std::string>& args,
+                                    std::string* error);
+
 }  // namespace hosttest

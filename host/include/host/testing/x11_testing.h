@@ -110,4 +110,8 @@ HOST_API size_t BoundCursors();
 // The pointer the layer last showed on the X window (0: its parent's).
 HOST_API Cursor ShownCursor(Window window);
 
+// A menu file's text read as a window's menu bar reads the file: the number of menus, or -1 with
+// the line and the reason in *error.
+HOST_API int ReadMenuFileText(const std::string& text, std::string* error);
+
 }  // namespace hosttest
