@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "model/units.h"
 #include "objects/sheet_object.h"
@@ -74,18 +75,30 @@ int IsRngACell(int32_t startRow, int32_t endRow, int32_t startColumn, int32_t en
   return startRow == endRow && startColumn == endColumn ? 1 : 0;
 }
 
+namespace {
+
+// A rectangle's last pixel (mil) and its width from its two edges, in 64 bits: an object's
+// stored size may be as large as 32 bits hold, and the sums are kept at the 32-bit limits.
+int32_t Saturated(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+int32_t LastOf(int32_t at, int32_t size) { return Saturated(int64_t{at} + size - 1); }
+int32_t SizeOf(int32_t first, int32_t last) { return Saturated(int64_t{last} - first + 1); }
+
+}  // namespace
+
 void ssPixToMilConvRect(SSContext* ctx, SSRect* r) {
   const int32_t x1 = SSxpixtomil(ctx, r->x), y1 = SSypixtomil(ctx, r->y);
-  const int32_t x2 = SSxpixtomil(ctx, r->x + r->width - 1);
-  const int32_t y2 = SSypixtomil(ctx, r->y + r->height - 1);
-  *r = SSRect{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
+  const int32_t x2 = SSxpixtomil(ctx, LastOf(r->x, r->width));
+  const int32_t y2 = SSypixtomil(ctx, LastOf(r->y, r->height));
+  *r = SSRect{x1, y1, SizeOf(x1, x2), SizeOf(y1, y2)};
 }
 
 void ssMilToPixConvRect(SSContext* ctx, SSRect* r) {
   const int32_t x1 = SSxmiltopix(ctx, r->x), y1 = SSymiltopix(ctx, r->y);
-  const int32_t x2 = SSxmiltopix(ctx, r->x + r->width - 1);
-  const int32_t y2 = SSymiltopix(ctx, r->y + r->height - 1);
-  *r = SSRect{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
+  const int32_t x2 = SSxmiltopix(ctx, LastOf(r->x, r->width));
+  const int32_t y2 = SSymiltopix(ctx, LastOf(r->y, r->height));
+  *r = SSRect{x1, y1, SizeOf(x1, x2), SizeOf(y1, y2)};
 }
 
 }  // namespace gridwork

@@ -5,11 +5,13 @@
 // handle geometry, hit bands, pointer shapes and the status line text.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
 #include "../display/layout_fixture.h"
 #include "model/doc_globals.h"
+#include "model/units.h"
 #include "objects/object_geometry.h"
 #include "objects/object_hits.h"
 #include "objects/object_life.h"
@@ -93,6 +95,18 @@ TEST_F(ObjectGeometryTest, RectangleOperations) {
   EXPECT_EQ(RectUnderRect(2, 2, 8, 8, 0, 0, 10, 10), 0);  // right edge not strictly inside
   EXPECT_EQ(IsRngACell(4, 4, 2, 2), 1);
   EXPECT_EQ(IsRngACell(4, 5, 2, 2), 0);
+}
+
+// A stored size as large as 32 bits hold (a chart of width 2147483647) converts without a
+// signed overflow (the sanitizer tree checks it).
+TEST_F(ObjectGeometryTest, RectanglesOfTheLargestSizesConvertWithoutOverflow) {
+  SSRect r{10, 10, INT32_MAX, INT32_MAX};
+  ssPixToMilConvRect(ctx(), &r);
+  EXPECT_EQ(r.x, SSxpixtomil(ctx(), 10));
+  SSRect m{-5, 0, INT32_MAX, 1};
+  ssMilToPixConvRect(ctx(), &m);
+  EXPECT_GT(m.width, 0);
+  EXPECT_EQ(m.height, 1);
 }
 
 TEST_F(ObjectGeometryTest, EndAnchorsFromASize) {
