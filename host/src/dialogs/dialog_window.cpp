@@ -14,7 +14,13 @@
 //
 // A box that accepts pokes registers its task as a dialog of the window of
 // the sheet its macro works on while it is shown: a poke becomes the value
-// of the box's poke controls and runs their callbacks. A box that remains
+// of the box's poke controls and runs their callbacks. Between the displays
+// of a box that remains its pokes come as a host message, which whatever wait
+// the task is in hands to the box: they are taken at its next display, in
+// their order. A message the box's loop does not act on (an event of the
+// sheet's window when the sheet's own task shows the box, a poke while a box
+// that takes none shows) goes back to the task's queue when the display ends,
+// ahead of anything newer, as its own loop would have had it. A box that remains
 // (DB_WINDOW_REMAIN@) keeps its window after a button other than the cancel
 // button ended it, so that the next DB_DISPLAY@ goes on in the same window;
 // it goes with DB_CLOSE@, when the box is cancelled or when its task ends.
@@ -53,7 +59,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "../internal/dialog_poke_route.h"
+#include "../internal/host_messages.h"
 #include "../internal/host_windows.h"
 #include "../internal/message_macros.h"
 #include "../internal/task_hooks.h"
@@ -77,6 +87,31 @@ constexpr size_t kKeptPokes = 64;
 // DB_CLOSE@ of a box whose display runs (in its own task or another): the
 // box's id, to the task that shows it, whose loop ends the display.
 constexpr int32_t kCloseShownMessage = -211;
+// A poke for a box of the task that remains between its displays (host message).
+constexpr int32_t kKeptPokeMessage = -212;
+
+struct PokeText {
+  int32_t code = 0;
+  std::string text;
+};
+
+void KeepForReading(Dialog& box, const PokeText& poke) {
+  if (box.pokes.size() >= kKeptPokes) box.pokes.erase(box.pokes.begin());
+  box.pokes.push_back({poke.code, poke.text});
+}
+
+// The poke of a message body {TmDialogPoke, text, null}; false for a damaged one.
+bool ReadPoke(const void* data, int32_t length, PokeText* out) {
+  TmDialogPoke head{};
+  if (!data || length < static_cast<int32_t>(sizeof head)) return false;
+  std::memcpy(&head, data, sizeof head);
+  if (head.textLength < 0 || head.textLength > length - static_cast<int32_t>(sizeof head))
+    return false;
+  out->code = head.code;
+  out->text.assign(static_cast<const char*>(data) + sizeof head,
+                   static_cast<size_t>(head.textLength));
+  return true;
+}
 
 // Painted windows, for the tests' waits.
 std::mutex gPaintMu;
@@ -125,6 +160,7 @@ std::mutex gLiveMu;
 std::map<int32_t, Window_*> gLive;
 
 void RepaintKept(::Window w);
+bool IsKeptWindow(::Window w);
 
 // The box whose loop runs on this thread (its task's), innermost.
 thread_local Window_* t_running = nullptr;
@@ -287,13 +323,20 @@ class Window_ {
     }
     if (box_.acceptPokes && !registered_ && !kept_)
       registered_ = TmRegisterDialog(SheetWindow()) == 0;
+    if (registered_) host::SetDialogPokeType(owner_, WQ_MSG_DIALOG_POKE);
     Running running(this);
+    HeldBack held;
+    for (std::vector<PokeText> pending = TakePending(); const PokeText& p : pending)
+      ApplyPoke(p, true);
     for (;;) {
       void* data = nullptr;
-      int32_t length = 0, type = 0;
-      if (WqTimedGetMessage(-1, &data, &length, &type, nullptr, nullptr) != 0) return false;
-      if (type == WQ_MSG_DIALOG_POKE) {
-        TakePoke(data, length);
+      int32_t length = 0, type = 0, sender = 0;
+      if (WqTimedGetMessage(-1, &data, &length, &type, nullptr, &sender) != 0) return false;
+      if (type == WQ_MSG_DIALOG_POKE && box_.acceptPokes) {
+        PokeText poke;
+        const bool read = ReadPoke(data, length, &poke);
+        WqMessageAbsorbed();
+        if (read) ApplyPoke(poke);
         continue;
       }
       if (type == WQ_MSG_TASK_END) return false;  // KILL_TASK@ of the task
@@ -306,17 +349,26 @@ class Window_ {
         how_ = "close";
         return false;
       }
-      if (type != WQ_MSG_X_EVENT || length < static_cast<int32_t>(sizeof(XEvent))) continue;
+      if (type != WQ_MSG_X_EVENT || length < static_cast<int32_t>(sizeof(XEvent))) {
+        held.Keep(type, data, length, sender);
+        continue;
+      }
       XEvent ev = *static_cast<const XEvent*>(data);
-      WqMessageAbsorbed();
       if (popup_.w && ev.xany.window == popup_.w) {
+        WqMessageAbsorbed();
         PopupEvent(ev);
         continue;
       }
       if (ev.xany.window != w_) {
-        if (ev.type == Expose && ev.xexpose.count == 0) RepaintKept(ev.xany.window);
+        if (IsKeptWindow(ev.xany.window)) {
+          WqMessageAbsorbed();
+          if (ev.type == Expose && ev.xexpose.count == 0) RepaintKept(ev.xany.window);
+        } else {
+          held.Keep(type, data, length, sender);
+        }
         continue;
       }
+      WqMessageAbsorbed();
       switch (ev.type) {
         case MapNotify:
           XSetInputFocus(d_, w_, RevertToParent, CurrentTime);
@@ -575,26 +627,18 @@ class Window_ {
     gPainted.notify_all();
   }
 
-  // A poke: {TmDialogPoke, text, null}. Kept for DB_GET_POKE@ and given to
-  // the poke controls when the box accepts pokes; otherwise dropped.
-  void TakePoke(const void* data, int32_t length) {
-    TmDialogPoke head{};
-    if (!data || length < static_cast<int32_t>(sizeof head)) return;
-    std::memcpy(&head, data, sizeof head);
-    if (head.textLength < 0 || head.textLength > length - static_cast<int32_t>(sizeof head)) return;
-    const std::string text(static_cast<const char*>(data) + sizeof head,
-                           static_cast<size_t>(head.textLength));
-    WqMessageAbsorbed();
+  // A poke, kept for DB_GET_POKE@ (unless it was when it came) and given to the poke controls
+  // when the box accepts pokes; otherwise dropped.
+  void ApplyPoke(const PokeText& poke, bool kept = false) {
     std::vector<std::string> callbacks;
     bool taken = false;
     WithDialog(id_, [&](Dialog& box) {
       if (!box.acceptPokes) return;
       taken = true;
-      if (box.pokes.size() >= kKeptPokes) box.pokes.erase(box.pokes.begin());
-      box.pokes.push_back({head.code, text});
+      if (!kept) KeepForReading(box, poke);
       for (Control& c : box.controls)
         if (IsPokeControl(c)) {
-          c.value = text;
+          c.value = poke.text;
           callbacks.push_back(c.callback);
         }
     });
@@ -603,6 +647,45 @@ class Window_ {
     Sync();
     Paint();
   }
+
+ public:
+  // A poke that came while this box's display runs, by the host message of a remaining box.
+  void PokedNow(const PokeText& poke) { ApplyPoke(poke); }
+  // A poke that came between displays, for the next one (DB_GET_POKE@ has it at once).
+  void KeepPoke(PokeText poke) {
+    std::lock_guard<std::mutex> guard(pendingMu_);
+    if (pending_.size() >= kKeptPokes) pending_.erase(pending_.begin());
+    pending_.push_back(std::move(poke));
+  }
+
+ private:
+  std::vector<PokeText> TakePending() {
+    std::lock_guard<std::mutex> guard(pendingMu_);
+    return std::exchange(pending_, {});
+  }
+
+  // Messages a display took but does not act on, back to the task's queue when it ends.
+  class HeldBack {
+   public:
+    HeldBack() = default;
+    HeldBack(const HeldBack&) = delete;
+    HeldBack& operator=(const HeldBack&) = delete;
+    ~HeldBack() { host::PutBackMessages(std::move(held_)); }
+    void Keep(int32_t type, const void* data, int32_t length, int32_t sender) {
+      host::HeldMessage m;
+      m.type = type;
+      if (data && length > 0) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        m.body.assign(bytes, bytes + length);
+      }
+      m.sender = sender;
+      held_.push_back(std::move(m));
+      WqMessageAbsorbed();
+    }
+
+   private:
+    std::vector<host::HeldMessage> held_;
+  };
 
   // The value goes to the live box, its callback runs, and the window takes
   // what the callback changed.
@@ -975,6 +1058,8 @@ class Window_ {
   } drag_;
   bool registered_ = false;
   bool kept_ = false;  // served by the keeper task of an ownerless box
+  std::mutex pendingMu_;
+  std::vector<PokeText> pending_;  // pokes that came between displays
   MenuState menu_;
   std::string how_;
   std::vector<std::string> menuChoice_;
@@ -1053,6 +1138,35 @@ void RepaintKept(::Window w) {
     if (kept->window() == w && kept->owner() == DezoMyPid()) kept->Refresh();
 }
 
+bool IsKeptWindow(::Window w) {
+  std::lock_guard<std::mutex> guard(gKeptMu);
+  for (auto& [id, kept] : gKept)
+    if (kept->window() == w) return true;
+  return false;
+}
+
+// A poke that came while the task's remaining boxes wait for their next display.
+// It is taken at once when it comes in the wait of a box that takes pokes (sent before that
+// display began).
+void KeptPoke(const void* body, int32_t length) {
+  PokeText poke;
+  if (!ReadPoke(body, length, &poke)) return;
+  if (t_running) {
+    const auto box = CopyOfDialog(t_running->id());
+    if (box && box->acceptPokes) return t_running->PokedNow(poke);
+  }
+  std::lock_guard<std::mutex> guard(gKeptMu);
+  for (auto& [id, kept] : gKept) {
+    if (kept->owner() != DezoMyPid()) continue;
+    bool takes = false;
+    WithDialog(id, [&](Dialog& box) {
+      takes = box.acceptPokes;
+      if (takes) KeepForReading(box, poke);
+    });
+    if (takes) kept->KeepPoke(poke);
+  }
+}
+
 void RefreshRunning() {
   if (t_running) t_running->Refresh();
 }
@@ -1061,6 +1175,7 @@ struct Registration {
   Registration() {
     host::RegisterEarlyTaskEndHook(&DropTaskWindows);
     host::SetMessageMacroDoneHook(&RefreshRunning);
+    host::RegisterHostMessageHandler(kKeptPokeMessage, &KeptPoke);
   }
 } gRegistration;
 
@@ -1092,6 +1207,8 @@ bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
   });
   auto box = CopyOfDialog(id);
   if (ended && box && box->modeless) {
+    // Its pokes wait for it now, whatever wait the task is in.
+    if (box->acceptPokes) host::SetDialogPokeType(DezoMyPid(), kKeptPokeMessage);
     std::lock_guard<std::mutex> guard(gKeptMu);
     gKept[id] = std::move(window);
   }

@@ -6,8 +6,22 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "host/tasks.h"
 
 namespace host {
+
+// A message a wait took without being the one to act on it.
+struct HeldMessage {
+  int32_t type = 0;
+  std::vector<unsigned char> body;
+  TaskId sender = 0;
+};
+
+// Puts held messages back at the head of the calling task's inbox, in their order, so that the
+// task's next wait takes them before anything that arrived since.
+void PutBackMessages(std::vector<HeldMessage> held);
 
 using HostMessageHandler = void (*)(const void* body, int32_t length);
 

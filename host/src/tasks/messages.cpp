@@ -84,6 +84,21 @@ HostMessageHandler FindHostMessageHandler(int32_t type) {
   return nullptr;
 }
 
+void PutBackMessages(std::vector<HeldMessage> held) {
+  Task* self = Self();
+  if (!self || held.empty()) return;
+  Runtime& rt = Runtime::Get();
+  std::lock_guard<std::mutex> guard(rt.mu);
+  for (auto it = held.rbegin(); it != held.rend(); ++it) {
+    Message message;
+    message.body = std::move(it->body);
+    message.type = it->type;
+    message.id = ++rt.last_msg_id;
+    message.sender = it->sender;
+    self->inbox.push_front(std::move(message));
+  }
+}
+
 }  // namespace host
 
 extern "C" {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <vector>
 
+#include "../internal/dialog_poke_route.h"
 #include "../internal/host_windows.h"
 #include "../internal/java_log.h"
 #include "../internal/task_hooks.h"
@@ -26,6 +27,12 @@ struct Dialog {
   TaskId task = 0;
   int16_t window = 0;  // for a window dialog
   TaskId owner = 0;    // for a parasite dialog; 0 for a window dialog
+  int32_t type = WQ_MSG_DIALOG_POKE;
+};
+
+struct Receiver {
+  TaskId task;
+  int32_t type;
 };
 
 struct Registry {
@@ -59,26 +66,25 @@ struct Registration {
   Registration() { host::RegisterTaskEndHook(&Drop); }
 } gRegistration;
 
-int Send(const std::vector<TaskId>& to, int32_t code, int16_t window, const char* text) {
+int Send(const std::vector<Receiver>& to, int32_t code, int16_t window, const char* text) {
   const size_t length = text ? std::strlen(text) : 0;
   std::vector<char> body(sizeof(TmDialogPoke) + length + 1);
   TmDialogPoke head{code, window, 0, DezoMyPid(), static_cast<int32_t>(length)};
   std::memcpy(body.data(), &head, sizeof head);
   if (length) std::memcpy(body.data() + sizeof head, text, length);
   int sent = 0;
-  for (TaskId task : to)
-    if (WqSendMes(task, body.data(), static_cast<int32_t>(body.size()), WQ_MSG_DIALOG_POKE) == 0)
-      ++sent;
+  for (const Receiver& r : to)
+    if (WqSendMes(r.task, body.data(), static_cast<int32_t>(body.size()), r.type) == 0) ++sent;
   return sent;
 }
 
 template <typename Match>
-std::vector<TaskId> Receivers(Match match) {
+std::vector<Receiver> Receivers(Match match) {
   Registry& r = R();
   std::lock_guard<std::mutex> guard(r.mu);
-  std::vector<TaskId> to;
+  std::vector<Receiver> to;
   for (const Dialog& d : r.dialogs)
-    if (match(d)) to.push_back(d.task);
+    if (match(d)) to.push_back({d.task, d.type});
   return to;
 }
 
@@ -86,6 +92,13 @@ std::vector<TaskId> Receivers(Match match) {
 }  // namespace host::x11
 
 namespace host {
+
+void SetDialogPokeType(TaskId task, int32_t type) {
+  x11::Registry& r = x11::R();
+  std::lock_guard<std::mutex> guard(r.mu);
+  for (x11::Dialog& d : r.dialogs)
+    if (d.task == task) d.type = type;
+}
 
 TaskId OwnerOfHostWindow(int16_t window) {
   if (window <= 0) return 0;

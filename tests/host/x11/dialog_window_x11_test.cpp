@@ -36,6 +36,10 @@ std::string gResult;
 std::atomic<int32_t> gBox = 0;
 std::atomic<int32_t> gNotice = 0;
 std::atomic<int> gApplies = 0;
+// The "between" box's task waits elsewhere after its first display until released, counting
+// its waits there.
+std::atomic<bool> gBetween = false, gRelease = false;
+std::atomic<int> gBetweenWaits = 0;
 
 MoxData Call(const char* name, std::initializer_list<MoxData> args) {
   MoxData list = WqMakeArray(0);
@@ -88,6 +92,34 @@ void DialogTask(int, char**) {
       if (exit == 0) break;
       WqFreeData(exit);
       ++gApplies;
+    }
+    MoxData poke = Call("DB_GET_POKE@", {WqCopyData(box)});
+    gResult = hosttest::DescribeValue(poke);
+    WqFreeData(poke);
+    WqFreeData(Call("DB_CLOSE@", {box}));
+  } else if (gCall == "between") {
+    // After the first Apply the task waits in a loop of its own, as a sheet's would, which takes
+    // every message it gets; then the box is shown again until it is cancelled.
+    MoxData box = Call("STD_DIALOG$", {Text("wqdeldoc"),
+                                       Texts({"Range Box", "Pick a range", "", "Apply", "r.d"})});
+    gBox = WqIntFromArray(box, 0);
+    WqFreeData(
+        Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("field"), Text("range"), Text("Range:")}));
+    WqFreeData(Call("DB_CREATE_CTRL@", {WqCopyData(box), Text("field"), Text("poke_selection"),
+                                        Text(""), Text(""), Text("copy_selection$")}));
+    WqFreeData(Call("DB_WINDOW_REMAIN@", {WqCopyData(box), WqMakeIntData(1)}));
+    WqFreeData(Call("DB_ACCEPT_POKES@", {WqCopyData(box), WqMakeIntData(1)}));
+    for (;;) {
+      MoxData exit = Call("DB_DISPLAY@", {WqCopyData(box)});
+      if (exit == 0) break;
+      WqFreeData(exit);
+      if (++gApplies > 1) continue;
+      gBetween = true;
+      while (!gRelease) {
+        WqTimedGetMessage(20, nullptr, nullptr, nullptr, nullptr, nullptr);
+        WqMessageAbsorbed();
+        ++gBetweenWaits;
+      }
     }
     MoxData poke = Call("DB_GET_POKE@", {WqCopyData(box)});
     gResult = hosttest::DescribeValue(poke);
@@ -480,6 +512,34 @@ TEST_F(DialogWindowTest, ARemainingBoxKeepsItsWindowAndTakesPokes) {
   EXPECT_EQ(gApplies, 1);
   EXPECT_EQ(gResult, "[10301, \"A:B2..A:C4\"]");
   EXPECT_EQ(TmPokeDialogs(nullptr, 10301, "A:A1"), 0);
+}
+
+// A poke that comes while the box's task waits elsewhere between two displays is not lost to
+// that wait: the next display takes it (its callback fills the range) and DB_GET_POKE@ has it.
+TEST_F(DialogWindowTest, APokeBetweenDisplaysWaitsForTheNextDisplay) {
+  hosttest::RegisterMoxFunction("copy_selection$", [](std::span<const MoxData>) -> MoxData {
+    MoxData value = Call("DB_CTRL_GET_VALUE@", {0, Text("poke_selection")});
+    WqFreeData(Call("DB_CTRL_VALUE@", {0, Text("range"), value}));
+    return 0;
+  });
+  gApplies = 0;
+  gBetween = gRelease = false;
+  const TaskId task = Show("between");
+  ASSERT_NE(window_, 0u);
+  gwtest::PressKey(test_, XK_Return);
+  ASSERT_TRUE(Until([] { return gBetween.load(); })) << "the first display did not end";
+  EXPECT_EQ(TmPokeDialogs(nullptr, 10301, "A:E6"), 1);
+  // Two whole waits of the other loop after the poke was sent: it has had the poke's message.
+  const int waits = gBetweenWaits;
+  ASSERT_TRUE(Until([&] { return gBetweenWaits >= waits + 2; })) << "the task's own loop stopped";
+  gRelease = true;
+  EXPECT_TRUE(Until([] {
+    return gwtest::CallByNameText("DB_CTRL_GET_VALUE@", {WqMakeIntData(gBox), Text("range")}) ==
+           "0 \"A:E6\"";
+  })) << "the next display did not take the poke";
+  gwtest::PressKey(test_, XK_Escape);
+  End(task);
+  EXPECT_EQ(gResult, "[10301, \"A:E6\"]");
 }
 
 // An edit box holds several lines: typed text replaces the selection, Return
