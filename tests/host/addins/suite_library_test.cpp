@@ -5,6 +5,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -78,8 +81,14 @@ TEST_F(SuiteLibraryTest, ATableIsMadeOncePerPathAndFoundByName) {
 }
 
 TEST_F(SuiteLibraryTest, ALibraryThatCannotGiveATableSaysWhy) {
+  // A table is kept by path once made, whatever entry is asked for later: the library is asked
+  // here under a path of its own, which no other test of the process has loaded.
+  const std::string own =
+      testing::TempDir() + "/libfake_no_table_" + std::to_string(getpid()) + ".so";
+  std::filesystem::copy_file(FAKE_SUITE_LIBRARY, own,
+                             std::filesystem::copy_options::overwrite_existing);
   struct Case {
-    const char* path;
+    std::string path;
     const char* entry;
     std::string reason;
   };
@@ -87,18 +96,17 @@ TEST_F(SuiteLibraryTest, ALibraryThatCannotGiveATableSaysWhy) {
       {"libfake.so", "FakeGetExportTable", "libfake.so: not a full path"},
       {"/no/such/libfake.so", "FakeGetExportTable",
        "/no/such/libfake.so: cannot open shared object file"},
-      {FAKE_SUITE_LIBRARY, "NoSuchEntry",
-       std::string(FAKE_SUITE_LIBRARY) + ": no entry NoSuchEntry"},
-      {FAKE_SUITE_LIBRARY, "FakeNullTable",
-       std::string(FAKE_SUITE_LIBRARY) + ": FakeNullTable gave no table"},
-      {FAKE_SUITE_LIBRARY, nullptr, "no export-table entry named"},
+      {own, "NoSuchEntry", own + ": no entry NoSuchEntry"},
+      {own, "FakeNullTable", own + ": FakeNullTable gave no table"},
+      {own, nullptr, "no export-table entry named"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
-    EXPECT_EQ(WqLoadSuiteLibrary(c.path, c.entry), nullptr);
+    EXPECT_EQ(WqLoadSuiteLibrary(c.path.c_str(), c.entry), nullptr);
     EXPECT_NE(std::string(WqSuiteLibraryError()).find(c.reason), std::string::npos)
         << WqSuiteLibraryError();
   }
+  std::filesystem::remove(own);
 }
 
 TEST_F(SuiteLibraryTest, AnAddinsRecordsAreCalledByNameAndAliasAndNotedWithTheSheet) {
