@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seeds of the text_layout fuzz corpus (tests/corpus/text_layout/).
 
-Each seed follows the byte layout that fuzz/text_layout.cpp reads: flags, family, size,
+Each seed follows the byte layout that fuzz/fuzz_text_layout.cpp reads: flags, family, size,
 alignment, four margins, anchor, outlines, width, line height, zoom, field transform, the
 characters and three attribute ranges, then points and edits.
 """
