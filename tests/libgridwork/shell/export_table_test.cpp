@@ -59,13 +59,15 @@ TEST(ExportTableTest, RevisionTwoGraphicsFailWithoutTheHostsConverter) {
 
 TEST(ExportTableTest, SecondCallNeitherRebuildsNorRebinds) {
   WqShlibFunc* first = SSGetExportTable();
-  EXPECT_EQ(GEEXPORT_gloc, &gloc);
+  // The host's allocator, or the chart engine's once an earlier test of the process loaded it.
+  const gloc_fn bound = GEEXPORT_gloc;
+  EXPECT_NE(bound, nullptr);
   // A pointer moved after the first call stays where it is.
   gloc_fn moved = [](void*, size_t) -> void* { return nullptr; };
   GEEXPORT_gloc = moved;
   EXPECT_EQ(SSGetExportTable(), first);
   EXPECT_EQ(GEEXPORT_gloc, moved);
-  GEEXPORT_gloc = &gloc;
+  GEEXPORT_gloc = bound;
 }
 
 TEST(SiblingStubTest, MissingWordProcessorReturnsZeroAndTriesEveryCall) {
