@@ -323,8 +323,12 @@ TEST_F(DialogLayoutTest, AnOwnerlessBoxOutlivesItsTask) {
   };
   ASSERT_TRUE(exposed());
   ASSERT_TRUE(exposed()) << "not repainted";
-  const gwtest::Shot shot = Shot(w, "dialog_ownerless_exposed");
-  EXPECT_GT(shot.count(0, 0, shot.width, shot.height, 0x000000), 200) << "its controls drawn";
+  // A paint counted may be the one of the earlier Expose, drawn before this clear: the shot
+  // waits for the controls themselves.
+  EXPECT_TRUE(Until([&] {
+    const gwtest::Shot shot = Shot(w, "dialog_ownerless_exposed");
+    return shot.count(0, 0, shot.width, shot.height, 0x000000) > 200;
+  })) << "its controls drawn";
   XSetInputFocus(test_, w, RevertToParent, CurrentTime);
   XSync(test_, False);
   Key(XK_h);
