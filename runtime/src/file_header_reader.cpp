@@ -8,6 +8,11 @@
 //   legacy  := <token starting 2278791755874641370> <ignored> ("2"|"5"|"6"|"8")
 // A first token starting with "*" that is neither keyword is an unknown header.
 // The parsed class name points into this file's buffer until the next parse.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -110,12 +115,26 @@ RT_API int AFileInfoFromHeader(const char* line, AFileInfo* info) {
 
 RT_API int ADocIsCurRev(const char* path) {
   if (path == nullptr) return 0;
-  std::FILE* f = std::fopen(path, "r");
-  if (f == nullptr) return 0;
+  // A path a document names is opened as the document is: without blocking (a FIFO would wait
+  // for a writer), and read only when it is a regular file.
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st {};
   char line[wqrt::kFirstLineMax + 1];
-  bool read = std::fgets(line, sizeof line, f) != nullptr;
-  std::fclose(f);
-  if (!read) return 0;
+  size_t n = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    while (n < sizeof line - 1) {
+      const ssize_t got = ::read(fd, line + n, sizeof line - 1 - n);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      n += static_cast<size_t>(got);
+      if (std::memchr(line, '\n', n) != nullptr) break;
+    }
+  }
+  ::close(fd);
+  if (n == 0) return 0;
+  line[n] = '\0';
+  if (char* end = std::strchr(line, '\n')) end[1] = '\0';  // the first line, as fgets reads it
   AFileInfo info;
   if (wqrt::Parse(line, info) != wqrt::kHeaderOk) return 0;
   return info.version == wqrt::kCurrentVersion ? 1 : 0;

@@ -51,6 +51,15 @@ case $case_name in
     [ "$status" -ne 124 ] || fail "the open waited on the FIFO"
     [ "$status" -ne 0 ] || fail "FIFO opened"
     grep -q '^gridwork: fifo: error 10406 ' err || fail "$(cat err)"
+    # A linked picture that names the FIFO or /dev/zero: the document still opens.
+    for target in "$PWD/fifo" /dev/zero; do
+      printf '%s\n%s\nGraphic Obj Start: ~Linked~\nObject Type: Graphics\nObject Plane: A:\nObject AppType: 2\nObject DocType: 206\nObject Attrs: Hidden:0, Locked:0, Print:1, Link:1, NoBorder:0\nObject Path: %s\nGraphic Obj End: ~Linked~\n(DN||) A!A1: 5\n*END SPREADSHEETS\n' \
+        "$header" "$revision" "$target" > linked.ms
+      status=0
+      timeout 30 "$gridwork" --dump linked.ms > out 2> err || status=$?
+      [ "$status" -eq 0 ] || fail "the document linking $target: status $status $(cat err)"
+      grep -qx 'A:A1: 5' out || fail "$(cat out)"
+    done
     # Without a display a document has nowhere to be shown.
     cp "$examples/budget.ms" doc.ms
     if "$gridwork" doc.ms > out 2> err; then fail "opened without a display"; fi
