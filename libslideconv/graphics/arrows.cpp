@@ -55,9 +55,11 @@ void setPoints(GEpath& p, std::initializer_list<GEpoint> pts) {
 int pythag(GEstate*, int a, int b) {
   if (a == 0 && b == 0) return 0;
   const std::int64_t wide = std::int64_t{a} * a + std::int64_t{b} * b;
-  // Sums past 32 bits would wrap in the shift estimate; their root is taken directly.
+  // Sums past 32 bits would wrap in the shift estimate; their root is taken directly, and kept at
+  // the 32-bit limit (two sides at the limit have a longer hypotenuse).
   if (wide > std::numeric_limits<std::int32_t>::max())
-    return static_cast<int>(std::sqrt(static_cast<double>(wide)));
+    return static_cast<int>(std::min(std::sqrt(static_cast<double>(wide)),
+                                     double{std::numeric_limits<std::int32_t>::max()}));
   const std::int32_t s = static_cast<std::int32_t>(wide);
   std::int32_t mask = static_cast<std::int32_t>(0xC0000000u);
   int k = 0;
