@@ -222,7 +222,7 @@ std::string field(SSContext* ctx, int which) {
 }
 
 std::string macroFailure(SSContext* ctx) {
-  const MoxData call = ctx->calcStack.failedMacroCall;
+  const MoxData call = ctx->calls.callError;
   const std::string e1 = WqStrFromArray(call, 1), e2 = WqStrFromArray(call, 2),
                     e3 = WqStrFromArray(call, 3);
   const SSTranslators& t = ssTranslators();

@@ -6,7 +6,7 @@
 //
 // The explanation comes from the context's explanation record (ctx->
 // calcStack.help) as the recomputation of the cell left it, and for code 36
-// from the last failed macro call (ctx->calcStack.failedMacroCall).
+// from the last failed macro call (ctx->calls.callError).
 #pragma once
 
 #include <cstddef>

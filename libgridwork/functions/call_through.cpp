@@ -1,7 +1,9 @@
 // The functions that call out of the sheet: remote calculation (not carried
 // out) and a macro-language function named in a formula, called through the
 // host's interpreter with the sheet made the current task and its result
-// turned into a cell value.
+// turned into a cell value. The host lets a formula reach only the modules'
+// functions, the add-ins' and the builtins that act on values alone; a
+// refusal is a failed call like any other (ERROR, with the cell's record).
 #include <string>
 
 #include "formula/compiler/function_table.h"
@@ -106,7 +108,8 @@ double bltDoMoxMacro(SSContext* ctx, int16_t* status, int* textFlag, const char*
   SetCurSSTask(ctx);
   ++ctx->calls.macroDepth;
   MoxData result = 0;
-  const int32_t code = MoxCallByNameMoxArgArray(name, &result, args);
+  // The formula is outside input: the host refuses what it may not reach.
+  const int32_t code = MoxCallFromFormula(name, &result, args);
   --ctx->calls.macroDepth;
   WqFreeData(args);
   ssFormulaLang(ctx).mathErrCallback = nullptr;

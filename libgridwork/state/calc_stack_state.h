@@ -29,14 +29,10 @@ struct SSCalcCurrent {
   SSCoord addr;
 };
 
-// The context's calculation record. failedMacroCall is the last failed
-// call of a macro-language function, kept by the macro call-through for the
-// status help: an array whose elements 1, 2 and 3 are the function, a detail
-// and the error text (0 when none).
+// The context's calculation record.
 struct SSCalcStack {
   SSHelpRecord help;
   SSCalcCurrent current;
-  MoxData failedMacroCall;
 };
 
 }  // namespace gridwork

@@ -125,6 +125,40 @@ case $case_name in
     [ -z "$(ls -A tmp)" ] || fail "left in TMPDIR: $(ls -A tmp)"
     [ "$(ls | LC_ALL=C sort | tr '\n' ' ')" = "beyond.ms err out shown.ms tmp " ] || fail "$(ls)"
     ;;
+  document_formulas_reach_nothing)
+    # A document is outside input: formulas that name builtins of programs,
+    # files and libraries run nothing, dumped or shown in a window, while the
+    # harmless formula computes.
+    # (Lines of the file stay within its 80 characters: the paths are short.)
+    export GW_LOAD_MARKER=$work/loaded
+    echo kept > keep
+    cp "$GW_LOAD_MARKER_LIBRARY" lm.so
+    printf '%s\n%s\n%s\n%s\n%s\n%s\n%s\n*END SPREADSHEETS\n' "$header" "$revision" \
+      '(DN||) A!A1; 0  =SHELL_COMMAND@("touch ran")' \
+      '(DN||) A!A2; 0  =DELETE_FILE@("keep")' \
+      '(DN||) A!A3; 0  =MOVE_FILE@("keep","moved")' \
+      "(DN||) A!A4; 0  =INSTALL_C_LIBRARY@(\"$work/lm.so\")" \
+      '(DN||) A!B1; 0  =1+2' > doc.ms
+    untouched() {
+      [ ! -e ran ] && [ ! -e moved ] && [ ! -e loaded ] && [ "$(cat keep)" = kept ] ||
+        fail "$1: $(ls)"
+    }
+    (unset DISPLAY; "$gridwork" --dump doc.ms > out 2> err) || fail "the dump failed: $(cat err)"
+    [ "$(cat out)" = $'A:A1: ERROR\nA:B1: 3\nA:A2: ERROR\nA:A3: ERROR\nA:A4: ERROR' ] ||
+      fail "$(cat out)"
+    for f in SHELL_COMMAND@ DELETE_FILE@ MOVE_FILE@ INSTALL_C_LIBRARY@; do
+      grep -qx "$f may not be called from a formula" err || fail "no refusal of $f: $(cat err)"
+    done
+    untouched "the dump"
+    if [ -n "${DISPLAY:-}" ]; then
+      "$gridwork" -f doc.ms > shown &
+      pid=$!
+      open_shown shown
+      kill -TERM "$pid"
+      wait "$pid" || fail "the window's launcher failed"
+      untouched "the window"
+    fi
+    ;;
   dump_with_display)
     # The windowless dump measures on the display when there is one: its
     # font map comes from the installation folder as the window's does.

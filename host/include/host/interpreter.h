@@ -74,7 +74,17 @@ HOST_API int32_t MoxCallByName(const char* name, MoxData* result, int32_t count,
 // The elements of `args` are the arguments; null passes none, and a value
 // that is not an array is the one argument.
 HOST_API int32_t MoxCallByNameMoxArgArray(const char* name, MoxData* result, MoxData args);
-// Registers (or replaces, null removes) the function called by that name.
+// MoxCallByNameMoxArgArray for the function a formula names. A document is
+// outside input: its formula may call a function of an installed module, a
+// worksheet add-in's function, or a host builtin that acts on its values
+// alone (texts, numbers, dates, arrays). Any other function (a host builtin
+// that reaches programs, files, libraries, the network, preferences, tasks
+// or windows, or one registered with MoxRegisterFunction) is refused and
+// nothing runs: MOX_ERR_MACRO_FAILED with [NAME " may not be called from a
+// formula", ""]. What the function called calls in turn is not checked.
+HOST_API int32_t MoxCallFromFormula(const char* name, MoxData* result, MoxData args);
+// Registers (or replaces, null removes) the function called by that name:
+// the host's or a sibling library's own, which a formula may not call.
 HOST_API void MoxRegisterFunction(const char* name, MoxFunction function);
 
 // ---- Macro errors ----

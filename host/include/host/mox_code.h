@@ -123,7 +123,7 @@ struct BuiltinInfo {
 };
 
 constexpr BuiltinInfo kBuiltins[] = {
-#define MOX_BUILTIN(number, body, name, least, most) {number, name, least, most},
+#define MOX_BUILTIN(number, body, name, least, most, reach) {number, name, least, most},
 #include "host/mox_builtins.def"
 #undef MOX_BUILTIN
 };

@@ -42,13 +42,17 @@ bool IsEnd(const SSAddinFuncEntry& r) {
 }
 
 void RegisterCall(const std::string& name, AddinFunction function) {
-  host::interp::RegisterCallable(name.c_str(), [function](int32_t count, const MoxData* args) {
-    MoxData array = WqMakeArray(count);
-    for (int32_t i = 0; i < count; ++i) array = WqAddDataToArray(array, i, args[i]);
-    MoxData result = function(array);
-    WqFreeData(array);
-    return result;
-  });
+  // A worksheet function: a formula may call it.
+  host::interp::RegisterCallable(
+      name.c_str(),
+      [function](int32_t count, const MoxData* args) {
+        MoxData array = WqMakeArray(count);
+        for (int32_t i = 0; i < count; ++i) array = WqAddDataToArray(array, i, args[i]);
+        MoxData result = function(array);
+        WqFreeData(array);
+        return result;
+      },
+      true);
 }
 
 // Registers one record; false when it has no name or function.

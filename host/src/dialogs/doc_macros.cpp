@@ -13,6 +13,7 @@
 #include <string>
 
 #include "../interpreter/builtin_args.h"
+#include "../interpreter/call_targets.h"
 #include "../interpreter/host_builtins.h"
 #include "../interpreter/interpreter_state.h"
 #include "dialog_display.h"
@@ -71,7 +72,13 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
 }  // namespace
 
 bool DocumentMacroAllowed(const std::string& name, const std::string& document) {
-  if (!MacroName(name) || host::interp::FindHostBuiltin(host::interp::NameKey(name.c_str()))) {
+  // Not a host builtin, nor a function the host or a sibling registered:
+  // what a document may name is a module's macro (or an add-in's).
+  const host::interp::CallTarget target =
+      host::interp::ResolveTarget(host::interp::NameKey(name.c_str()));
+  using Kind = host::interp::CallTarget::Kind;
+  if (!MacroName(name) || target.kind == Kind::kBuiltin ||
+      (target.kind == Kind::kCallable && !target.fromOutside)) {
     WQTracer("document macro %s refused: not a macro name\n", name.c_str());
     return false;
   }

@@ -9,7 +9,7 @@ namespace host::interp {
 namespace {
 
 constexpr HostBuiltin kNamed[] = {
-#define MOX_BUILTIN(number, body, name, least, most) {name, &builtins::body},
+#define MOX_BUILTIN(number, body, name, least, most, reach) {name, &builtins::body, reach},
 #include "host/mox_builtins.def"
 #undef MOX_BUILTIN
 };
@@ -18,7 +18,7 @@ const std::array<MoxFunction, mox::kBuiltinLimit>& ByNumber() {
   static const auto* table = [] {
     auto* t = new std::array<MoxFunction, mox::kBuiltinLimit>();  // never destroyed
     t->fill(nullptr);
-#define MOX_BUILTIN(number, body, name, least, most) (*t)[number] = &builtins::body;
+#define MOX_BUILTIN(number, body, name, least, most, reach) (*t)[number] = &builtins::body;
 #include "host/mox_builtins.def"
 #undef MOX_BUILTIN
     return t;

@@ -18,7 +18,7 @@ std::span<const HostBuiltin> NumberedBuiltins();
 
 // The bodies, one per line of the table, in builtins_*.cpp.
 namespace builtins {
-#define MOX_BUILTIN(number, body, name, least, most) \
+#define MOX_BUILTIN(number, body, name, least, most, reach) \
   MoxData body(int32_t count, const MoxData* args);
 #include "host/mox_builtins.def"
 #undef MOX_BUILTIN

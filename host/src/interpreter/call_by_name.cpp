@@ -2,7 +2,9 @@
 // (registered in C, else a host builtin, else a function of an installed
 // module, which the interpreter runs), record the call while the recorder
 // is on, run the function as the innermost trap of macro errors, and turn
-// every failure into a status and an error array [text, argument].
+// every failure into a status and an error array [text, argument]. A call a
+// formula makes reaches only what a name from outside input may: the refusal
+// is made here, where every road of a formula's call arrives.
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "function_registry.h"
 #include "host/modules.h"
 #include "host/testing/macro_testing.h"
+#include "host/texts.h"
 #include "host_builtins.h"
 #include "interpreter_run.h"
 #include "interpreter_state.h"
@@ -25,8 +28,13 @@ namespace {
 // Calls kept by the recorder; older ones are dropped first.
 constexpr size_t kRecordedCallLimit = 4096;
 
+struct Registered {
+  std::shared_ptr<const Callable> callable;
+  bool fromOutside = false;
+};
+
 struct Registry {
-  std::map<std::string, std::shared_ptr<const Callable>> functions;
+  std::map<std::string, Registered> functions;
   std::deque<hosttest::RecordedMoxCall> calls;
   uint64_t firstCall = 0;  // sequence number of calls.front()
   std::atomic<bool> recording{false};
@@ -102,7 +110,12 @@ const CallTarget& Resolve(const char* name) {
   return last.target;
 }
 
-int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* args) {
+// Who names the function: the system's own code, or a formula, which may
+// call only what a name from outside input may reach.
+enum class Caller : uint8_t { kCode, kFormula };
+
+int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* args,
+             Caller caller = Caller::kCode) {
   if (result) *result = 0;
   if (count < 0) count = 0;
   // A copy: the function called may call another name on this thread.
@@ -114,6 +127,12 @@ int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* ar
     status = MOX_ERR_UNDEFINED_FUNCTION;
     SetLastError(status, "Undefined macro function", name);
     value = ErrorResult("Undefined macro function", name ? name : "");
+  } else if (caller == Caller::kFormula && !target.fromOutside) {
+    const std::string text = FormulaRefusal(name);
+    WQTracer("%s\n", text.c_str());
+    status = MOX_ERR_MACRO_FAILED;
+    SetLastError(status, text.c_str(), "");
+    value = ErrorResult(text, "");
   } else {
     ThreadState& ts = Thread();
     CallScope scope(ts);
@@ -152,30 +171,53 @@ int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* ar
   return status;
 }
 
+// The elements of an argument array; a value that is no array is the one
+// argument.
+std::vector<MoxData> ArgumentList(MoxData args) {
+  std::vector<MoxData> list;
+  if (WqIsArray(args)) {
+    const int32_t n = WqArraySize(args);
+    for (int32_t j = 0; j < n; ++j) list.push_back(WqArrayElement(args, j));
+  } else if (args != 0) {
+    list.push_back(args);
+  }
+  return list;
+}
+
 }  // namespace
 
-std::shared_ptr<const Callable> FindCallable(const std::string& key) {
+std::shared_ptr<const Callable> FindCallable(const std::string& key, bool* fromOutside) {
   Guard guard(InterpreterLock());
   auto it = R().functions.find(key);
-  return it == R().functions.end() ? nullptr : it->second;
+  if (it == R().functions.end()) return nullptr;
+  if (fromOutside) *fromOutside = it->second.fromOutside;
+  return it->second.callable;
 }
 
 CallTarget ResolveTarget(const std::string& key) {
   // A name nothing holds may belong to a library installed on demand.
   for (int round = 0; round < 2; ++round) {
     CallTarget t;
-    if ((t.callable = FindCallable(key))) {
+    if ((t.callable = FindCallable(key, &t.fromOutside))) {
       t.kind = CallTarget::Kind::kCallable;
-    } else if ((t.builtin = FindHostBuiltin(key))) {
+    } else if (const HostBuiltin* b = FindHostBuiltinEntry(key)) {
       t.kind = CallTarget::Kind::kBuiltin;
+      t.builtin = b->function;
+      t.fromOutside = b->onValues;
     } else if (const std::optional<FunctionRef> f = FindModuleFunction(key)) {
+      // The installed modules are the system's own code.
       t.kind = CallTarget::Kind::kModule;
       t.module = f->module;
       t.function = f->function;
+      t.fromOutside = true;
     }
     if (t.kind != CallTarget::Kind::kUndefined || round == 1 || !RunPendingInstallers()) return t;
   }
   return {};
+}
+
+std::string FormulaRefusal(const char* name) {
+  return std::string(name ? name : "") + " may not be called from a formula";
 }
 
 uint64_t BindingGeneration() { return g_generation.load(std::memory_order_acquire); }
@@ -206,12 +248,12 @@ void RecordStatus(uint64_t seq, int32_t status) {
     r.calls[seq - r.firstCall].status = status;
 }
 
-void RegisterCallable(const char* name, Callable fn) {
+void RegisterCallable(const char* name, Callable fn, bool fromOutside) {
   std::string key = NameKey(name);
   {
     Guard guard(InterpreterLock());
     if (fn)
-      R().functions[key] = std::make_shared<const Callable>(std::move(fn));
+      R().functions[key] = {std::make_shared<const Callable>(std::move(fn)), fromOutside};
     else
       R().functions.erase(key);
   }
@@ -261,14 +303,13 @@ int32_t MoxCallByName(const char* name, MoxData* result, int32_t count, ...) {
 }
 
 int32_t MoxCallByNameMoxArgArray(const char* name, MoxData* result, MoxData args) {
-  std::vector<MoxData> list;
-  if (WqIsArray(args)) {
-    int32_t n = WqArraySize(args);
-    for (int32_t j = 0; j < n; ++j) list.push_back(WqArrayElement(args, j));
-  } else if (args != 0) {
-    list.push_back(args);
-  }
+  const std::vector<MoxData> list = ArgumentList(args);
   return Call(name, result, static_cast<int32_t>(list.size()), list.data());
+}
+
+int32_t MoxCallFromFormula(const char* name, MoxData* result, MoxData args) {
+  const std::vector<MoxData> list = ArgumentList(args);
+  return Call(name, result, static_cast<int32_t>(list.size()), list.data(), Caller::kFormula);
 }
 
 void MoxRegisterFunction(const char* name, MoxFunction function) {

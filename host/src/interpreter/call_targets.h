@@ -22,11 +22,16 @@ struct CallTarget {
   std::shared_ptr<const Callable> callable;
   MoxFunction builtin = nullptr;
   ModuleRt* module = nullptr;
-  uint32_t function = 0;  // index in the module's directory
+  uint32_t function = 0;     // index in the module's directory
+  bool fromOutside = false;  // a name from outside input may call it
 };
 
 // `key` is the upper-cased name.
 CallTarget ResolveTarget(const std::string& key);
+
+// The text of the refusal of a target that a formula may not call:
+// "NAME may not be called from a formula".
+std::string FormulaRefusal(const char* name);
 
 uint64_t BindingGeneration();
 void BumpBindingGeneration();

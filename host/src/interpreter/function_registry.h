@@ -19,7 +19,11 @@ namespace host::interp {
 using Callable = std::function<MoxData(int32_t count, const MoxData* args)>;
 
 // Registers, replaces or (with an empty callable) removes a function.
-void RegisterCallable(const char* name, Callable fn);
+// fromOutside: a name that came from outside input (a formula) may call it,
+// as it may a function of an installed module; given for the worksheet
+// add-ins' functions and the tests' stand-ins for module functions, never
+// for the host's or a sibling's own (MoxRegisterFunction).
+void RegisterCallable(const char* name, Callable fn, bool fromOutside = false);
 void ClearCallables();
 
 std::vector<hosttest::RecordedMoxCall> RecordedCalls();
@@ -33,7 +37,8 @@ constexpr uint64_t kNotRecorded = ~uint64_t{0};
 uint64_t RecordCall(const char* name, int32_t count, const MoxData* args);
 void RecordStatus(uint64_t seq, int32_t status);
 
-// The function registered under the upper-cased name, or null.
-std::shared_ptr<const Callable> FindCallable(const std::string& key);
+// The function registered under the upper-cased name, or null; fromOutside
+// (when given) gets its registration's word.
+std::shared_ptr<const Callable> FindCallable(const std::string& key, bool* fromOutside = nullptr);
 
 }  // namespace host::interp

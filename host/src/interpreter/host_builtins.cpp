@@ -9,9 +9,9 @@
 
 namespace host::interp {
 
-MoxFunction FindHostBuiltin(const std::string& key) {
+const HostBuiltin* FindHostBuiltinEntry(const std::string& key) {
   static const auto* index = [] {
-    auto* built = new std::map<std::string, MoxFunction>();  // never destroyed
+    auto* built = new std::map<std::string, HostBuiltin>();  // never destroyed
     for (auto family : {NumberedBuiltins(),
                         host::addins::AddinBuiltins(),
                         host::olap::OlapClientBuiltins(),
@@ -52,11 +52,11 @@ MoxFunction FindHostBuiltin(const std::string& key) {
                         host::dialogs::ControlBuiltins(),
                         host::dialogs::ControlLayoutBuiltins(),
                         host::dialogs::ClipboardBuiltins()})
-      for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b.function;
+      for (const HostBuiltin& b : family) (*built)[NameKey(b.name)] = b;
     return built;
   }();
   auto it = index->find(key);
-  return it == index->end() ? nullptr : it->second;
+  return it == index->end() ? nullptr : &it->second;
 }
 
 }  // namespace host::interp

@@ -4,6 +4,12 @@
 // answers, dialogs and message boxes, the document-macro setting). Each family lists its builtins
 // in a table of its own; MoxCallByName finds them after the functions registered in C, so a test
 // can stand in for any of them.
+//
+// Each entry says whether the builtin acts on its values alone (texts,
+// numbers, dates, arrays). Only those may be called by a name that came from
+// outside input (a formula of a document); the others reach programs, files,
+// libraries, the network, preferences, tasks or windows, and unmarked means
+// one of them.
 #pragma once
 
 #include <span>
@@ -13,13 +19,21 @@
 
 namespace host::interp {
 
+inline constexpr bool kOnValues = true;
+inline constexpr bool kBeyondValues = false;
+
 struct HostBuiltin {
   const char* name;
   MoxFunction function;
+  bool onValues = kBeyondValues;
 };
 
 // The builtin of that upper-cased name, or null.
-MoxFunction FindHostBuiltin(const std::string& key);
+const HostBuiltin* FindHostBuiltinEntry(const std::string& key);
+inline MoxFunction FindHostBuiltin(const std::string& key) {
+  const HostBuiltin* b = FindHostBuiltinEntry(key);
+  return b ? b->function : nullptr;
+}
 
 // MIN@ and MAX@.
 std::span<const HostBuiltin> NumberBuiltins();

@@ -18,9 +18,13 @@ void RegisterMoxFunction(const std::string& name, MoxCallable fn) {
     RegisterCallable(name.c_str(), nullptr);
     return;
   }
-  RegisterCallable(name.c_str(), [fn = std::move(fn)](int32_t count, const MoxData* args) {
-    return fn(std::span<const MoxData>(args, static_cast<size_t>(count)));
-  });
+  // A stand-in for a module's function, which a formula may call.
+  RegisterCallable(
+      name.c_str(),
+      [fn = std::move(fn)](int32_t count, const MoxData* args) {
+        return fn(std::span<const MoxData>(args, static_cast<size_t>(count)));
+      },
+      true);
 }
 
 void UnregisterMoxFunction(const std::string& name) { RegisterCallable(name.c_str(), nullptr); }

@@ -24,8 +24,8 @@ MoxData Min(int32_t n, const MoxData* a) { return Pick(n, a, false); }
 MoxData Max(int32_t n, const MoxData* a) { return Pick(n, a, true); }
 
 constexpr HostBuiltin kBuiltins[] = {
-    {"MIN@", &Min},
-    {"MAX@", &Max},
+    {"MIN@", &Min, kOnValues},
+    {"MAX@", &Max, kOnValues},
 };
 
 }  // namespace

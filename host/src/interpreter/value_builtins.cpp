@@ -86,18 +86,18 @@ MoxData CurrentTime(int32_t, const MoxData*) {
 }
 
 constexpr HostBuiltin kBuiltins[] = {
-    {"UPPERCASE@", &builtins::UpperCase},
-    {"LOWERCASE@", &builtins::LowerCase},
-    {"SORT@", &builtins::SortArray},
-    {"SORT_INDEXED@", &SortIndexed},
-    {"TRUNC_ARRAY@", &builtins::TruncateArray},
-    {"ARRAY_INDEX@", &builtins::FindInArray},
-    {"ARRAY_DELETE@", &ArrayDelete},
-    {"INT@", &builtins::ToInteger},
-    {"NUM_TO_STRING@", &NumToString},
+    {"UPPERCASE@", &builtins::UpperCase, kOnValues},
+    {"LOWERCASE@", &builtins::LowerCase, kOnValues},
+    {"SORT@", &builtins::SortArray, kOnValues},
+    {"SORT_INDEXED@", &SortIndexed, kOnValues},
+    {"TRUNC_ARRAY@", &builtins::TruncateArray, kOnValues},
+    {"ARRAY_INDEX@", &builtins::FindInArray, kOnValues},
+    {"ARRAY_DELETE@", &ArrayDelete, kOnValues},
+    {"INT@", &builtins::ToInteger, kOnValues},
+    {"NUM_TO_STRING@", &NumToString, kOnValues},
     {"ERROR_OBJECT@", &ErrorObject},
     {"GET_MESSAGE@", &GetMessage},
-    {"CURRENT_TIME@", &CurrentTime},
+    {"CURRENT_TIME@", &CurrentTime, kOnValues},
 };
 
 }  // namespace

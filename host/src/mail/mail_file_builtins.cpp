@@ -202,14 +202,14 @@ MoxData MailDoc(int32_t n, const MoxData* a) {
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"MAIL_DOC$", &MailDoc},
-    {"DATE_FORMAT@", &DateFormat},
+    {"DATE_FORMAT@", &DateFormat, host::interp::kOnValues},
     {"READ_BINARY_FILE@", &ReadBinaryFile},
     {"WRITE_FILE@", &WriteFile},
     {"READ_DATA_FILE@", &ReadDataFile},
     {"WRITE_DATA_FILE@", &WriteDataFile},
     {"FILE_SIZE@", &FileSize},
     {"GET_ENV_VAR@", &GetEnvVar},
-    {"STRING_INDEX_REVERSE@", &StringIndexReverse},
+    {"STRING_INDEX_REVERSE@", &StringIndexReverse, host::interp::kOnValues},
     {"PRINT_FILE@", &PrintFile},
     {"PRINT_FILE_BACKGROUND@", &PrintFile},
 };

@@ -146,13 +146,13 @@ MoxData Zero(int32_t, const MoxData*) { return WqMakeIntData(0); }
 
 constexpr host::interp::HostBuiltin kBuiltins[] = {
     {"METRIC@", &Metric},
-    {"NUMBERSTYLESTR@", &NumberStyleStr},
-    {"NUMBERSTYLEVAL@", &NumberStyleVal},
-    {"ROUND_2CM$", &Round2Cm},
+    {"NUMBERSTYLESTR@", &NumberStyleStr, host::interp::kOnValues},
+    {"NUMBERSTYLEVAL@", &NumberStyleVal, host::interp::kOnValues},
+    {"ROUND_2CM$", &Round2Cm, host::interp::kOnValues},
     {"WQ_PAGE_PAPER_NAME$", &PaperName},
     {"WQ_PAGE_PAPER_SIZE$", &PaperSize},
-    {"CMYK_TO_RGB@", &CmykToRgb},
-    {"WP_CMYK_TO_RGB@", &CmykToRgb},
+    {"CMYK_TO_RGB@", &CmykToRgb, host::interp::kOnValues},
+    {"WP_CMYK_TO_RGB@", &CmykToRgb, host::interp::kOnValues},
     {"TASK_IS_JAVA_BASED$", &Zero},
     {"IS_JAPANESE_BUILD@", &Zero},
     {"SUPPORTS_AUDIO@", &Zero},

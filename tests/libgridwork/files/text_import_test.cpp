@@ -11,6 +11,7 @@
 #include "../commands/command_fixture.h"
 #include "commands/cell_values.h"
 #include "files/data_file_import.h"
+#include "formula/recalc/recalc.h"
 #include "host/testing/prefs_testing.h"
 #include "model/messages/macro_errors.h"
 #include "model/preferences.h"
@@ -329,6 +330,34 @@ TEST_F(TextImportTest, DataFileKindsAndDelimiters) {
             static_cast<int>(kMsgCannotReadDataFile));
   EXPECT_EQ(AsciiImport(File("x\n"), 11, "not a cell"), kMsgBadReference);
   EXPECT_EQ(Value(0, 0), "one");
+}
+
+// An imported field is outside input: a formula in it that names a builtin
+// reaching files or programs runs nothing, and its cell shows ERROR.
+TEST_F(TextImportTest, ImportedFormulasReachNoProgramOrFile) {
+  const std::string keep = dir_ + "/keep";
+  std::ofstream(keep) << "kept\n";
+  const std::string ran = dir_ + "/ran", moved = dir_ + "/moved";
+  // The data-file import of a CSV file (kind 12), and a tab-delimited one.
+  EXPECT_EQ(AsciiImport(File("=SHELL_COMMAND@(\"touch " + ran + "\"),=DELETE_FILE@(\"" + keep +
+                             "\"),=1+2\n"),
+                        12),
+            0);
+  ReCalc(ctx_);
+  EXPECT_EQ(Row(0, 3), "ERROR|ERROR|#3");
+  // A new document in the same folder.
+  CommandTest::TearDown();
+  CommandTest::SetUp();
+  SSAsciiDelimiter = '\t';
+  EXPECT_EQ(AsciiImport(File("=MOVE_FILE@(\"" + keep + "\",\"" + moved +
+                             "\")\t=INSTALL_C_LIBRARY@(\"" + dir_ + "/lib.so\")\t=2*2\n"),
+                        11),
+            0);
+  ReCalc(ctx_);
+  EXPECT_EQ(Row(0, 3), "ERROR|ERROR|#4");
+  EXPECT_FALSE(fs::exists(ran));
+  EXPECT_FALSE(fs::exists(moved));
+  EXPECT_TRUE(fs::exists(keep));
 }
 
 }  // namespace

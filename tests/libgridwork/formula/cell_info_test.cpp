@@ -117,16 +117,16 @@ TEST_F(CellInfoTest, FailedMacroCallIsToldWithOrWithoutItsDetail) {
   call = WqAddStrToArray(call, 1, "my_fn$");
   call = WqAddStrToArray(call, 2, "x = 2");
   call = WqAddStrToArray(call, 3, "Bad value");
-  ctx()->calcStack.failedMacroCall = call;
+  ctx()->calls.callError = call;
   const std::string lead = "This cell has ERROR status because\n when it called function ";
   EXPECT_EQ(Help(36), lead + "\"my_fn$\" the\n\"Bad value\" error occured\nwith \"x = 2\".");
   call = WqAddStrToArray(call, 2, "");
-  ctx()->calcStack.failedMacroCall = call;
+  ctx()->calls.callError = call;
   EXPECT_EQ(Help(36), lead + "\"my_fn$\" the\n\"Bad value\" error occured.");
   // A translation with more marks than parts reads no further argument.
   ssTranslators().xlt = [](const char* text) { return text[0] == '"' ? "%s%d%s%s%s%n" : text; };
   EXPECT_EQ(Help(36), lead + "my_fn$Bad value%n");
-  ctx()->calcStack.failedMacroCall = 0;
+  ctx()->calls.callError = 0;
   WqFreeData(call);
 }
 

@@ -20,8 +20,9 @@ namespace hosttest {
 using MoxCallable = std::function<MoxData(std::span<const MoxData> args)>;
 
 // Registers or replaces the function of that name (matched without regard
-// to case); UnregisterMoxFunction removes one, ClearMoxFunctions all,
-// including those registered with MoxRegisterFunction.
+// to case) as a stand-in for a module's function, which a formula may call;
+// UnregisterMoxFunction removes one, ClearMoxFunctions all, including those
+// registered with MoxRegisterFunction.
 HOST_API void RegisterMoxFunction(const std::string& name, MoxCallable fn);
 HOST_API void UnregisterMoxFunction(const std::string& name);
 HOST_API void ClearMoxFunctions();
