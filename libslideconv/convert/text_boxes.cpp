@@ -123,6 +123,58 @@ Placed attachToObject(GEstate* ge, Thing* object, Thing* box) {
 // Vertical justification by text anchor (0 to 9), and whether the anchor centres the text.
 constexpr int kAnchorVertical[] = {0, 1, 2, 0, 1, 2, 0, 2, 0, 0};
 
+constexpr int kCentred = 1, kRight = 2;
+
+// A field turned or sheared as a whole (the shape's rotation given to its text).
+bool turned(const Thing* box) {
+  return box->attrs.shearAngle[0] != 0 || box->attrs.shearAngle[1] != 0;
+}
+
+// Moves a shape's text box into the shape's area: a wrapping field spans the area's width, its
+// first line hanging from the area's top; a text that does not wrap is aligned on the area by
+// its ink. The box's point is where its text starts, which for a centred or right-aligned field
+// lies inside the field, so the field's own edge is read back from the laid-out text. Vertical
+// justification 1 and 2 take the space left below the text to centre or to drop it.
+void placeInArea(GEstate* ge, Thing* box, const GEbox& area) {
+  GEtextbox* tb = textboxData(box);
+  if (!tb || area.x2 <= area.x1 || area.y2 <= area.y1) return;
+  WqText text{};
+  tInitTextEdit(ge, box, &text, 1, 0);
+  snapshotTextBounder(ge, &text, box);
+  const GEbox ink = box->bounds;
+  const GEpoint point{ink.x1 + tb->text_off_x, ink.y1 + tb->text_off_y};
+  int dx = 0, top = ink.y1;
+  const TxBounder& field = text.bounder;
+  if ((text.flags & kTextFixedWidth) && field.count > 0 && field.polys[0].point_count > 0) {
+    // The fitting rectangle is kept unzoomed, the point zoomed.
+    GEpoint at{};
+    wqtGetPos(&text, &at);
+    const double zx = text.zoom_x ? text.zoom_x / 1000.0 : 1.0;
+    const double zy = text.zoom_y ? text.zoom_y / 1000.0 : 1.0;
+    const GEpoint corner = field.polys[0].points[0];
+    const int left = point.x + static_cast<int>(corner.x - at.x / zx);
+    top = point.y + static_cast<int>(corner.y - at.y / zy);
+    dx = area.x1 - left;
+  } else {
+    const int width = ink.x2 - ink.x1;
+    const int x = box->attrs.horJust == kCentred ? area.x1 + (area.x2 - area.x1 - width) / 2
+                  : box->attrs.horJust == kRight ? area.x2 - box->attrs.margins[1] - width
+                                                 : area.x1 + box->attrs.margins[0];
+    dx = x - ink.x1;
+  }
+  int dy = area.y1 - top;
+  const int room = (area.y2 - area.y1) - (ink.y2 - top);
+  if (room > 0 && (tb->v_align == 1 || tb->v_align == 2)) dy += tb->v_align == 1 ? room / 2 : room;
+  if (turned(box)) {
+    // A turned text is turned about its own point: its measured extent is centred on the area.
+    dx = (area.x1 + area.x2) / 2 - (ink.x1 + ink.x2) / 2;
+    dy = (area.y1 + area.y2) / 2 - (ink.y1 + ink.y2) / 2;
+  }
+  dwqtext(&text);
+  shiftThing(ge, box, dx, dy);
+  layoutTextBoxOnce(ge, box);
+}
+
 // A 97 text box that no placeholder took: on the shape's object or the paint list, then wrapped,
 // turned and justified by the shape's text properties.
 void finishShapeText(GEstate* ge, CvtFileRec* rec) {
@@ -168,6 +220,13 @@ void finishShapeText(GEstate* ge, CvtFileRec* rec) {
     tb->strings[i]->attrs.horJust = box->attrs.horJust;
     calcExtents(ge, tb->strings[i]);
   }
+  // A box made for a placeholder's slot started at the drawing origin, for the fitting that only
+  // a free placeholder gets; every box that stays with its shape is placed in the shape.
+  const GEbox& a = rec->shape_anchor;
+  placeInArea(ge, box,
+              placed == Placed::OnObject ? object->bounds
+                                         : GEbox{a.x1 + ge->origin_x, a.y1 + ge->origin_y,
+                                                 a.x2 + ge->origin_x, a.y2 + ge->origin_y});
 }
 
 // A 95 text shape's box placed by the shape's text anchor (one it lacks is 0, as its zeroed

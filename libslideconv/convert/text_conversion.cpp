@@ -197,8 +197,14 @@ int doTextHeaderAtom(GEstate* ge, CvtFileRec* rec, int textType, int parentType)
     if (hasMark(rec, Mark::MainMaster) || hasMark(rec, Mark::TitleMaster)) {
       if (title || textType == 1) setMark(rec, Mark::DiscardText);
     } else if (hasMark(rec, Mark::InSlide) && ge->templ) {
-      if (textType == 0) rec->text_box->attrs = ge->templ->title_attrs[0];
-      if (textType == 1) rec->text_box->attrs = ge->templ->body_attrs[0];
+      // A shape's title or body text takes its block as the slide list's texts of the same kind
+      // do: a subtitle or centred title is formatted (and aligned) as a title, a half or quarter
+      // body as a body.
+      const bool known = textType >= 0 && textType < static_cast<int>(std::size(kOutlineKinds));
+      const pptOutlineText kind{known ? kOutlineKinds[textType].category : 0,
+                                known ? kOutlineKinds[textType].kind : 0, 0, nullptr, nullptr};
+      if (kind.category == 1 || kind.category == 2)
+        rec->text_box->attrs = outlineBlock(ge->templ, kind);
     } else if (hasMark(rec, Mark::InNotes) && (textType == 0 || textType == 1)) {
       setMark(rec, Mark::DiscardText);
     }

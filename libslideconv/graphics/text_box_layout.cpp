@@ -104,8 +104,12 @@ void gInstantiateTxt(GEstate* ge, Thing* box, WqText* text, int zoom, int pixel,
 char* geGetTextBounder(WqText* text, int first, int count, std::int32_t* rect) {
   char* error = getOverallBounder(text, first, count, rect);
   if (!error) {
-    rect[0] += text->origin.x - text->anchor.x;
-    rect[1] += text->origin.y - text->anchor.y;
+    // The extent is the laid-out lines' (from the text's own anchor); the box keeps the point
+    // that wqtGetPos reports, which a centred or right-aligned field has inside its field.
+    GEpoint at{};
+    wqtGetPos(text, &at);
+    rect[0] += text->anchor.x - at.x;
+    rect[1] += text->anchor.y - at.y;
   }
   return error;
 }

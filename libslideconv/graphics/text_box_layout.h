@@ -24,7 +24,8 @@ void snapshotTextEdit(GEstate* ge, WqText* text, Thing* box);
 void snapshotSaveAttrs(GEstate* ge, WqText* text, Thing* box, const TXStr* chars, int count);
 void snapshotTextBounder(GEstate* ge, WqText* text, Thing* box);
 
-// getOverallBounder of the characters, moved from the laid-out place to the anchor.
+// getOverallBounder of the characters, moved from the text's laid-out anchor to its position
+// (wqtGetPos), the point a text box keeps.
 char* geGetTextBounder(WqText* text, int first, int count, std::int32_t* rect);
 // Undoes the object's zoom on a rectangle x, y, width, height.
 void geZoomTextBounder(GEstate* ge, WqText* text, std::int32_t* rect);

@@ -25,6 +25,12 @@ namespace {
 
 using raster::milsToPixels;
 
+Thing* shapeChildText(const Thing* shape) {
+  if (const GErect* r = rectData(shape)) return r->child;
+  if (const GEellipse* e = ellipseData(shape)) return e->child;
+  return nullptr;
+}
+
 Thing* pageRoot(GEstate* ge) {
   if (ge->pages != nullptr && ge->current_page >= 0 && ge->current_page < ge->page_count)
     return &ge->pages[ge->current_page].root;
@@ -264,9 +270,14 @@ int digitizePart(GEstate* ge, CvtFileRec* rec, Thing* thing, int pass) {
     case ThingKind::POLYLINE:
     case ThingKind::STROKE:
     case ThingKind::LINE:
-    case ThingKind::RECTANGLE:
-    case ThingKind::ELLIPSE:
       return digitizePathPart(ge, thing, rec, pass);
+    case ThingKind::RECTANGLE:
+    case ThingKind::ELLIPSE: {
+      // The shape's child text box is a text box like any other, drawn over its shape.
+      const int result = digitizePathPart(ge, thing, rec, pass);
+      Thing* child = shapeChildText(thing);
+      return result != 0 || child == nullptr ? result : digitizeTextboxPart(ge, child, rec, pass);
+    }
     case ThingKind::GROUP:
       return digitizeGroup(ge, thing, rec, pass);
     default:

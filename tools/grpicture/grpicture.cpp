@@ -21,9 +21,13 @@
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
+#include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/graphics_doc.h"
+#include "graphics/model_alloc.h"
 #include "graphics/pages.h"
+#include "graphics/shape_paths.h"
+#include "graphics/thing.h"
 #include "pictures/bmp_io.h"
 #include "pictures/font_access.h"
 #include "pictures/jpeg_io.h"
@@ -160,6 +164,46 @@ int imageOut(const char* in, const char* out, int quality, bool png) {
   return failed ? fail("writing", out, failed) : 0;
 }
 
+// The page's frame: an outline of the page inside its margins that paints nothing, so that the
+// bitmap the rasteriser sizes from the drawing's extent holds the whole page.
+Thing* pageFrame(GEstate* ge) {
+  const GEprint& p = ge->base_print;
+  const GEbox page{p.page_x + p.margins[0], p.page_y + p.margins[1],
+                   p.page_x + p.page_width - p.margins[2], p.page_y + p.page_height - p.margins[3]};
+  GEattrs blank = ge->def_attrs;
+  blank.fillType = blank.fillValue = 0;
+  blank.lineType = blank.lineValue = 0;
+  blank.thickness = 0;
+  blank.shadowKind = 0;
+  Thing* frame = makeThing(ge, ThingKind::RECTANGLE, &blank);
+  if (frame == nullptr) return nullptr;
+  auto* path = model::zeroedArray<GEpath>(ge, 1);
+  auto* points = model::zeroedArray<GEpoint>(ge, 5);
+  if (path == nullptr || points == nullptr) {
+    gfree(ge, path);
+    gfree(ge, points);
+    disposeThing(ge, frame, 1);
+    return nullptr;
+  }
+  boxFrame(page, points);
+  *path = GEpath{5, 0, points, nullptr};
+  frame->paths = path;
+  frame->path_count = 1;
+  calcExtents(ge, frame);
+  return frame;
+}
+
+// The file of page n (from 0): the name given for the first, NAME-n.png for page n + 1.
+std::string pageFile(const char* out, int page) {
+  if (page == 0) return out;
+  std::string name = out;
+  const std::size_t dot = name.rfind('.');
+  const std::string suffix = dot == std::string::npos || name.find('/', dot) != std::string::npos
+                                 ? std::string()
+                                 : name.substr(dot);
+  return name.substr(0, name.size() - suffix.size()) + "-" + std::to_string(page + 1) + suffix;
+}
+
 int render(int dpi, const char* in, const char* out) {
   Document doc;
   RenderFonts fonts(doc);
@@ -169,14 +213,25 @@ int render(int dpi, const char* in, const char* out) {
     std::fprintf(stderr, "grpicture: %s: no page\n", in);
     return 1;
   }
-  doc.ge->current_page = 0;
   doc.rec->res_x = doc.rec->res_y = dpi;
-  doc.rec->image_depth = 24;
   doc.rec->lang_dir = GW_INSTALL_DIR "/eng";
-  if (const int failed = digitizeDrawing(doc.ge, doc.rec)) return fail("rendering", in, failed);
-  doc.usePath(out);
-  const int failed = pngWrite(doc.ge, doc.rec);
-  return failed ? fail("writing", out, failed) : 0;
+  for (int page = 0; page < doc.ge->page_count; ++page) {
+    doc.ge->current_page = page;
+    doc.rec->image_depth = 24;
+    Thing* root = &doc.ge->pages[page].root;
+    Thing* frame = pageFrame(doc.ge);
+    if (frame == nullptr) return fail("rendering", in, kRasterNoMemory);
+    tAddToGroup(doc.ge, root, frame, 0);
+    int failed = digitizeDrawing(doc.ge, doc.rec);
+    GEgroup* list = groupData(root);
+    if (list->count > 0 && list->members[0] == frame) removeFromGroup(doc.ge, root, 0);
+    if (failed) return fail("rendering", in, failed);
+    const std::string file = pageFile(out, page);
+    doc.usePath(file.c_str());
+    failed = pngWrite(doc.ge, doc.rec);
+    if (failed) return fail("writing", file.c_str(), failed);
+  }
+  return 0;
 }
 
 int usage() {

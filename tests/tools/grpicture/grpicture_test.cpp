@@ -54,8 +54,9 @@ TEST_F(GrpictureTest, MetafilesBecomeGroupsThatReadBack) {
   }
 }
 
-// A page of 10 cm x 6 cm from LibreOffice, as EMF and as WMF: rendered at 96 dpi it is 378 x 227
-// pixels with the red 3 cm x 2 cm rectangle's corner at 1 cm, 1 cm, pixel (38, 38).
+// A page of 10 cm x 6 cm from LibreOffice, as EMF and as WMF, read onto the corner of a letter page
+// (7.5 x 10 inches inside its margins): rendered at 96 dpi the page is 720 x 960 pixels with the
+// red 3 cm x 2 cm rectangle's corner at 1 cm, 1 cm, pixel (38, 38).
 TEST_F(GrpictureTest, LibreOfficeDrawingsRenderAtTheirSize) {
   for (const char* drawing : {"page.emf", "page.wmf"}) {
     SCOPED_TRACE(drawing);
@@ -68,8 +69,8 @@ TEST_F(GrpictureTest, LibreOfficeDrawingsRenderAtTheirSize) {
     const std::vector<std::uint8_t> px = pngPixels(png, &width);
     ASSERT_FALSE(px.empty());
     const int height = static_cast<int>(px.size() / 4 / width);
-    EXPECT_NEAR(width, 378, 2);
-    EXPECT_NEAR(height, 227, 2);
+    EXPECT_NEAR(width, 720, 1);
+    EXPECT_NEAR(height, 960, 1);
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
@@ -208,10 +209,11 @@ TEST_F(GrpictureTest, RenderDrawsThePageIntoAPngWithoutADisplay) {
   const std::vector<std::uint8_t> px = pngPixels(png, &width);
   ASSERT_FALSE(px.empty());
   const int height = static_cast<int>(px.size() / 4 / width);
-  // Pixels of the page at 100 dpi (ten mils each); the bitmap starts at the drawing's top left,
-  // (1000, 1000) mils, page pixel (100, 100).
+  // Pixels of the page at 100 dpi (ten mils each); the bitmap is the whole page, from its corner
+  // (0, 0), though the drawing starts at (1000, 1000) mils.
+  EXPECT_NEAR(width, 1000, 1);
   const auto at = [&](int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y - 100) * width + (x - 100)) * 4;
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     return std::vector<int>{px[i], px[i + 1], px[i + 2], px[i + 3]};
   };
   EXPECT_EQ(at(200, 150), (std::vector<int>{255, 0, 0, 255}));  // inside the rectangle
@@ -219,13 +221,14 @@ TEST_F(GrpictureTest, RenderDrawsThePageIntoAPngWithoutADisplay) {
   EXPECT_EQ(at(500, 200), (std::vector<int>{255, 0, 0, 255}));  // the gradient's centre
   EXPECT_EQ(at(400, 100), (std::vector<int>{0, 0, 255, 255}));  // and its corner
   // Dashes of 8 and 4 pixels along the line's pixels x + y, with a brush of 2.
-  EXPECT_EQ(at(150, 500), (std::vector<int>{0, 0, 0, 255}));
-  EXPECT_EQ(at(153, 500)[3], 0);
-  EXPECT_EQ(at(157, 500), (std::vector<int>{0, 0, 0, 255}));
+  EXPECT_EQ(at(154, 500), (std::vector<int>{0, 0, 0, 255}));
+  EXPECT_EQ(at(157, 500)[3], 0);
+  EXPECT_EQ(at(161, 500), (std::vector<int>{0, 0, 0, 255}));
   // The text box, measured as the file is read, reaches below its baseline (page row 600) with
   // the descenders; none of it is painted.
-  EXPECT_GT(height, 600 - 100 + 4);
-  for (int y = 520 - 100; y < height; ++y)
+  EXPECT_NEAR(height, 750, 1);
+  EXPECT_EQ(at(50, 50), (std::vector<int>{0, 0, 0, 0}));  // the page's corner, left blank
+  for (int y = 520; y < height; ++y)
     for (int x = 0; x < width; ++x)
       ASSERT_EQ(px[(static_cast<std::size_t>(y) * width + x) * 4 + 3], 0) << x << "," << y;
   EXPECT_EQ(run({"--render", "0", gr, png}), 2);

@@ -24,8 +24,10 @@ using testing::Rgb;
 
 constexpr int kDpi = 300;
 
-// Pixel of a mil coordinate at 300 dpi, in the bitmap that starts at (1000, 1000) mils.
-int px(int mils) { return static_cast<int>(kDpi * (mils - 1000) / 1000.0 + 0.5); }
+// Pixel of a mil coordinate at 300 dpi: in grpicture's bitmap of the whole page, which starts at
+// (0, 0), and in the rasteriser's own, which starts at the drawing's top left, (1000, 1000).
+int px(int mils) { return static_cast<int>(kDpi * mils / 1000.0 + 0.5); }
+int drawingPx(int mils) { return px(mils - 1000); }
 
 // The render page read back, rendered in-process at 300 dpi and a depth, with fonts on the
 // fixture's display.
@@ -137,7 +139,7 @@ TEST_F(GrpictureRender, ADepthOneRenderingSetsTheBitsOfThePaintedPixels) {
       const bool painted = !(RasterDoc::at(c, x, y) == Rgb{255, 255, 255});
       ASSERT_EQ(RasterDoc::bit(m, x, y), painted) << x << "," << y;
       set += painted;
-      text += painted && y > px(5200);
+      text += painted && y > drawingPx(5200);
     }
   EXPECT_GT(set, 0);
   EXPECT_GT(text, 100);  // the glyphs are among them
