@@ -48,6 +48,34 @@ SINGLE = [
 # that fonts-urw-base35 puts on the X font path).
 SCALABLE = {"Zapf Dingbats": "-urw-dingbats-medium-r-normal--0-0-0-0-p-0-adobe-fontspecific"}
 STYLES = [("r", 0, 0, "Roman"), ("b", 1, 0, "Bold"), ("i", 0, 1, "Italic"), ("j", 1, 1, "BoldItalic")]
+# Faces that documents name, each shown and measured as the base family of its kind: sans faces
+# as Helvetica, serif faces as Times, fixed-width faces as Courier (and a few as the base family
+# they were drawn after). A name the map does not hold is the default family, one Times face.
+ALIASES = [
+    ("Helvetica", [
+        "Albany", "Arial", "Arial Unicode MS", "Calibri", "Candara", "Carlito", "DejaVu Sans",
+        "Franklin Gothic", "Franklin Gothic Medium", "FreeSans", "Frutiger", "Futura", "Geneva",
+        "Gill Sans", "Gill Sans MT", "Liberation Sans", "Lucida Grande", "Lucida Sans",
+        "Lucida Sans Unicode", "Microsoft Sans Serif", "MS Sans Serif", "Myriad Pro",
+        "Nimbus Sans", "Nimbus Sans L", "Noto Sans", "Open Sans", "Roboto", "Sans", "Sans Serif",
+        "SansSerif", "Segoe UI", "Source Sans Pro", "Swiss", "Tahoma", "Trebuchet MS", "Ubuntu",
+        "Univers", "Verdana"]),
+    ("Helvetica Narrow", ["Arial Narrow", "Liberation Sans Narrow", "Nimbus Sans Narrow"]),
+    ("Avant Garde", ["Century Gothic", "URW Gothic"]),
+    ("Times", [
+        "Baskerville", "Bodoni MT", "Caladea", "Cambria", "Constantia", "DejaVu Serif",
+        "FreeSerif", "Garamond", "Georgia", "Liberation Serif", "MS Serif", "Nimbus Roman",
+        "Nimbus Roman No9 L", "Noto Serif", "Perpetua", "Roman", "Serif", "Source Serif Pro",
+        "Thorndale", "Times New Roman"]),
+    ("Palatino", ["Book Antiqua", "Palatino Linotype", "P052", "URW Palladio L"]),
+    ("Bookman", ["Bookman Old Style", "URW Bookman", "URW Bookman L"]),
+    ("New Century Schoolbook", ["Century Schoolbook", "C059", "Century Schoolbook L"]),
+    ("Courier", [
+        "Andale Mono", "Consolas", "Courier New", "Cousine", "Cumberland", "DejaVu Sans Mono",
+        "Fixed", "FreeMono", "Liberation Mono", "Lucida Console", "Lucida Sans Typewriter",
+        "Menlo", "Monaco", "Mono", "Monospace", "Nimbus Mono", "Nimbus Mono L", "Nimbus Mono PS",
+        "Noto Mono", "Noto Sans Mono", "Source Code Pro"]),
+]
 
 
 def x_names():
@@ -111,6 +139,14 @@ def main():
             out.append("  XAlternate %s" % quoted(alternate))
         out.append("  PostScriptPrintName %s" % quoted(ps_name))
         out.append("")
+    out.append("% Faces of other names, each an alias of the base family of its kind.")
+    out.append("")
+    for family, faces in ALIASES:
+        for face in faces:
+            out.append("FontRecord %s" % quoted(face))
+            out.append("  Family %s" % quoted(face))
+            out.append("  AliasFor %s" % quoted(family))
+            out.append("")
     with open(os.path.join(HERE, "fontmetrics", "fontmap.dir"), "w") as f:
         f.write("\n".join(out))
 

@@ -103,10 +103,12 @@ TEST_F(DrawnDeck, NotesTextLiesInsideItsPlaceholder) {
     EXPECT_GE(b.x1, r.x1);
     EXPECT_LE(b.x2, r.x2);
     EXPECT_LE(b.y2, r.y2);
-    // The first baseline lies one line space below the top; the font's ascent may reach a few
-    // mils above that space.
-    EXPECT_GE(b.y1, r.y1 - 5);
-    EXPECT_LT(b.y1, r.y1 + 500);
+    // The first baseline lies one line space (the notes block's, 167 mils) below the top; the
+    // 18-point sans face's ascent reaches a little above that space.
+    const GEtextbox* tb = textboxData(text);
+    ASSERT_EQ(tb->outline.point_count, 7);
+    EXPECT_NEAR(tb->outline.points[0].y, r.y1 + 167, 1);  // the outline's baseline point
+    EXPECT_GE(b.y1, r.y1 - 30);
   }
 }
 

@@ -68,4 +68,41 @@ TEST_F(FamiliesTest, EncodingNamesAndTheBaseSet) {
   EXPECT_EQ(isBaseFontSet(nullptr), 0);
 }
 
+// The shipped map: a face a document names is shown and measured as the base family of its kind,
+// in its own weight and slant, and stays out of the font list.
+class ShippedMapTest : public FamiliesTest {
+ protected:
+  void SetUp() override {
+    FontTest::SetUp();
+    UseBuildInstall();
+    int result = -1;
+    ASSERT_EQ(updateFontTable((rttest::BuildInstallDir() + "/fontmetrics/fontmap.dir").c_str(),
+                              &ScreenRes, &TargetRes, &result),
+              1);
+  }
+};
+
+TEST_F(ShippedMapTest, FacesOfEachKindAreTheBaseFamilyOfThatKind) {
+  const struct {
+    const char* face;
+    int bold, italic;
+    const char* record;
+  } cases[] = {
+      {"Arial", 0, 0, "Helvetica Roman"},
+      {"DejaVu Sans", 1, 0, "Helvetica Bold"},
+      {"Times New Roman", 0, 1, "Times Italic"},
+      {"DejaVu Serif", 1, 1, "Times BoldItalic"},
+      {"Courier New", 1, 0, "Courier Bold"},
+      {"DejaVu Sans Mono", 0, 1, "Courier Italic"},
+      {"Arial Narrow", 0, 0, "Helvetica Narrow Roman"},
+      {"Frobnitz Sans", 1, 0, "wqDefaultFontRecord"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    EXPECT_EQ(RecordName(c.face, c.bold, c.italic), c.record);
+  }
+  for (const std::string& listed : List({}))
+    EXPECT_TRUE(listed != "Arial" && listed != "Courier New") << listed;
+}
+
 }  // namespace
