@@ -92,7 +92,7 @@ struct pptShapeProps {
   std::uint32_t fill_present;
   std::int32_t fill_picture, fill_type, fill_color, fill_opacity, fill_back_color;
   std::int32_t fill_angle, fill_focus;
-  std::int32_t fill_to_left, fill_to_top, fill_to_right, fill_to_bottom;  // 0 or 1
+  std::int32_t fill_to_left, fill_to_top, fill_to_right, fill_to_bottom;  // 16.16 fractions
   std::int32_t shade_colors, shade_type;
   std::uint32_t fill_bits;  // the boolean fill values, by their present bits
   // line

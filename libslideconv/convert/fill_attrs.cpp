@@ -165,6 +165,10 @@ void ppt_set_fill_color(GEstate* ge, CvtFileRec* rec, int* fore, int* back) {
   } else if ((p.fill_present & kPropFillType) && p.fill_type == 7) {
     if (!(p.fill_present & kPropFillColor)) *fore = get_cscheme_color(ge, rec, 0);
     *back = backOrDerived(ge, rec, backValue, *fore);
+  } else if ((p.fill_present & kPropFillType) && p.fill_type >= 4 && p.fill_type <= 6 &&
+             (p.fill_present & kPropFillBackColor)) {
+    // A shaded fill runs to its back colour: given, it is not white.
+    *back = backOrDerived(ge, rec, backValue, *fore);
   } else {
     *back = white(ge, rec);
   }

@@ -3,8 +3,11 @@
 // no table entry, every other is kept once in the gradient table (equal ones share the entry)
 // under a unique name: "Gradient", then "Gradient2", "Gradient3", ... Fills are named "Fill",
 // "Fill2", ... the same way.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "convert/context_marks.h"
@@ -17,7 +20,9 @@
 namespace slideconv {
 namespace {
 
-constexpr int kGradientStyle = 6, kLinearStyle = 2, kRectangularStyle = 4;
+constexpr int kGradientStyle = 6, kLinearStyle = 2, kRadialStyle = 3, kRectangularStyle = 4;
+constexpr int kShadeCentre = 5, kShadeShape = 6;  // fill types
+constexpr int kEllipseShape = 3;
 constexpr int kSolidValue = 1000, kSolidStyle = 5;
 
 std::string narrow(const TXStr* name, int length) {
@@ -51,6 +56,31 @@ TXStr* wideCopy(GEstate* ge, const std::string& s, std::int32_t* length) {
   w[s.size()] = 0;
   *length = static_cast<std::int32_t>(s.size());
   return w;
+}
+
+// The whole part of a 16.16 side of the focus rectangle: 1 for a side at the shape's far edge.
+int whole(std::int32_t side) { return (side >> 16) & 1; }
+
+// A shaded fill toward a point inside the shape ("from the centre" or "from the shape" with a
+// focus rectangle whose sides are fractions of the shape, as a centred radial or rectangular
+// gradient is written) is concentric about that point: round in an ellipse, rectangular in any
+// other shape. Fills the record with the style and the point's offsets from the centre (percent)
+// and answers the plain fill style for it (3 radial, 4 rectangular), or 0 for any other fill.
+int focusGradient(GEstate*, CvtFileRec* rec, const pptShapeProps& p, GEgradient* g) {
+  const bool fromCentre = p.fill_type == kShadeCentre || p.fill_type == kShadeShape;
+  const std::int32_t sides[] = {p.fill_to_left, p.fill_to_top, p.fill_to_right, p.fill_to_bottom};
+  const bool inside =
+      std::any_of(std::begin(sides), std::end(sides), [](std::int32_t v) { return v & 0xFFFF; });
+  if (!(p.fill_present & kPropFillType) || !fromCentre || !inside) return 0;
+  const auto offset = [](std::int32_t a, std::int32_t b) {
+    return static_cast<int>(std::lround(((a + b) / 65536.0 - 1.0) * 100));
+  };
+  const pptConvState* cs = convState(rec);
+  const bool round = p.fill_type == kShadeShape && cs && cs->shape_type == kEllipseShape;
+  g->style = round ? 1 : 2;
+  g->offset1 = offset(p.fill_to_left, p.fill_to_right);
+  g->offset2 = offset(p.fill_to_top, p.fill_to_bottom);
+  return round ? kRadialStyle : kRectangularStyle;
 }
 
 }  // namespace
@@ -121,15 +151,26 @@ int ppt_apply_gradient_fill(GEstate* ge, CvtFileRec* rec, int* style) {
   const bool full = p.fill_focus == 100;
   GEgradient g{};
   g.angle = angle;
+  if (const int concentric = focusGradient(ge, rec, p, &g)) {
+    if (!ppt_needs_custom_gradient(ge, rec, &g)) {
+      *style = concentric;
+      return 0;
+    }
+    const int index = pptGradientEntry(ge, g);
+    *style = index >= 0 ? kGradientStyle : kSolidStyle;
+    return index >= 0 ? index : kSolidValue;
+  }
+  const int toLeft = whole(p.fill_to_left), toTop = whole(p.fill_to_top);
+  const int toRight = whole(p.fill_to_right), toBottom = whole(p.fill_to_bottom);
   bool linear = false;
-  if (p.fill_to_left && p.fill_to_top && p.fill_to_right && p.fill_to_bottom) {
+  if (toLeft && toTop && toRight && toBottom) {
     g.style = 2;
     g.offset1 = g.offset2 = full ? -100 : 0;
-  } else if (p.fill_to_top && p.fill_to_bottom) {
+  } else if (toTop && toBottom) {
     g.style = 2;
     g.offset1 = full ? 100 : 0;
     g.offset2 = full ? -100 : 0;
-  } else if (p.fill_to_left && p.fill_to_right) {
+  } else if (toLeft && toRight) {
     g.style = 2;
     g.offset1 = full ? -100 : 0;
     g.offset2 = full ? 100 : 0;

@@ -106,16 +106,16 @@ int doDRAWOPT(GEstate* ge, CvtFileRec* rec, int id, std::int32_t value, int pict
       store(p->fill_focus, p->fill_present, kPropFillFocus, value);
       break;
     case 397:
-      store(p->fill_to_left, p->fill_present, kPropFillToLeft, (value >> 16) & 1);
+      store(p->fill_to_left, p->fill_present, kPropFillToLeft, value);
       break;
     case 398:
-      store(p->fill_to_top, p->fill_present, kPropFillToTop, (value >> 16) & 1);
+      store(p->fill_to_top, p->fill_present, kPropFillToTop, value);
       break;
     case 399:
-      store(p->fill_to_right, p->fill_present, kPropFillToRight, (value >> 16) & 1);
+      store(p->fill_to_right, p->fill_present, kPropFillToRight, value);
       break;
     case 400:
-      store(p->fill_to_bottom, p->fill_present, kPropFillToBottom, (value >> 16) & 1);
+      store(p->fill_to_bottom, p->fill_present, kPropFillToBottom, value);
       break;
     case 407:
       store(p->shade_colors, p->fill_present, kPropShadeColors, value);

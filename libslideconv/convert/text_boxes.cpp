@@ -3,6 +3,7 @@
 // the block its placeholder slot names; the characters atoms fill it; the end hands it to the
 // placeholder, to the shape's rectangle or ellipse, or to the page's paint list, and disposes of
 // a box that received no string.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -162,7 +163,10 @@ void placeInArea(GEstate* ge, Thing* box, const GEbox& area) {
                                                  : area.x1 + box->attrs.margins[0];
     dx = x - ink.x1;
   }
-  int dy = area.y1 - top;
+  // A first line taller than the box's line space would reach above the field: it hangs from the
+  // area's top instead.
+  int dy = std::max(area.y1 - top, area.y1 - ink.y1);
+  top = std::min(top, ink.y1);
   const int room = (area.y2 - area.y1) - (ink.y2 - top);
   if (room > 0 && (tb->v_align == 1 || tb->v_align == 2)) dy += tb->v_align == 1 ? room / 2 : room;
   if (turned(box)) {

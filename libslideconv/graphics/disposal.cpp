@@ -172,6 +172,9 @@ void disposeCMap(GEstate* ge, Thing* image) {
     const GEimage* oim = imageData(other);
     if (other != image && oim && oim->cmap == map) return;
   }
+  // A picture made a named fill hands its colour map to the fill.
+  for (int f = 0; f < ge->fill_count; ++f)
+    if (ge->fills[f].cmap == map) return;
   deleteCMap(ge, map);
 }
 

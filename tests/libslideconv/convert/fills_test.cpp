@@ -47,6 +47,39 @@ TEST_F(Fills, EqualGradientsShareOneNamedEntry) {
   EXPECT_EQ(ge->gradient_count, 2);
 }
 
+// A centred radial or rectangular gradient is written as a shaded fill toward a focus rectangle
+// whose sides are fractions of the shape (16.16): concentric about that point, round in an
+// ellipse, and running from the fill colour to its back colour.
+TEST_F(Fills, AShadedFillTowardAPointInsideIsConcentric) {
+  struct Case {
+    int shape, fillType;
+    std::int32_t left, top;
+    int style, value;
+  };
+  for (const Case& c : {Case{1, 6, 0x8000, 0x8000, 4, 0}, Case{3, 6, 0x8000, 0x8000, 3, 0},
+                        Case{3, 5, 0x8000, 0x8000, 4, 0}, Case{1, 5, 0x4000, 0x4000, 6, 0},
+                        Case{1, 4, 0x8000, 0x8000, 2, 0}}) {
+    SCOPED_TRACE(::testing::Message() << c.shape << " " << c.fillType << " " << c.left);
+    Walk(Shape(c.shape, Opt({{384, c.fillType},
+                             {385, 0x00FFFF},
+                             {387, 0x0000CC},
+                             {397, c.left},
+                             {398, c.top},
+                             {399, c.left},
+                             {400, c.top}})));
+    const GEattrs& a = Last()->attrs;
+    EXPECT_EQ(a.fillType, c.style);
+    EXPECT_EQ(a.fillValue, c.value);
+    EXPECT_EQ(a.fillFore, Rgb(255, 255, 0));
+    EXPECT_EQ(a.fillBack, Rgb(204, 0, 0));
+  }
+  // The point at a quarter of the shape: a rectangular gradient 50 % up and left of the centre.
+  ASSERT_EQ(ge->gradient_count, 1);
+  EXPECT_EQ(ge->gradients[0].style, 2);
+  EXPECT_EQ(ge->gradients[0].offset1, -50);
+  EXPECT_EQ(ge->gradients[0].offset2, -50);
+}
+
 TEST_F(Fills, OnlyARealTransparencyGivesTheHalfShade) {
   struct Case {
     std::int32_t opacity;
