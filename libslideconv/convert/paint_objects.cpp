@@ -176,11 +176,34 @@ Thing* ppt_add_paint_line(GEstate* ge, CvtFileRec* rec, int, GEbox r) {
   return t;
 }
 
+namespace {
+
+// A shape turned by between 45 and 135 degrees (or 225 and 315) keeps the turned shape's box as
+// its anchor: the frame it is drawn in before its rotation turns it is that box turned back a
+// quarter about its centre (else a portrait shape turned upright comes out landscape).
+GEbox unturnedFrame(const GEbox& r, const pptShapeProps* p) {
+  if (!p || !(p->xform_present & kPropRotation)) return r;
+  const int a = ((p->rotation % 360) + 360) % 360;
+  if (!((a >= 45 && a < 135) || (a >= 225 && a < 315))) return r;
+  const int cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+  const int halfW = (r.y2 - r.y1) / 2, halfH = (r.x2 - r.x1) / 2;
+  return {cx - halfW, cy - halfH, cx - halfW + (r.y2 - r.y1), cy - halfH + (r.x2 - r.x1)};
+}
+
+// The shapes whose frame the rotation turns: ellipses and the coded shapes, not arcs and lines.
+bool turnsItsFrame(int type) {
+  return type == kEllipse || ((type >= 2 && type <= kLastCoded) && type != kArc && type != kLine &&
+                              type != kStraightConnector);
+}
+
+}  // namespace
+
 void pptAddPaintObject(GEstate* ge, CvtFileRec* rec, int type, GEbox r) {
   r = {r.x1 + ge->origin_x, r.y1 + ge->origin_y, r.x2 + ge->origin_x, r.y2 + ge->origin_y};
   if (ppt_process_opt_buf(ge, rec) == 0) ppt_set_current_attrs(ge, rec);
   pptConvState* cs = convState(rec);
   if (!cs || !hasMark(rec, Mark::ShapePending)) return;
+  if (turnsItsFrame(type)) r = unturnedFrame(r, cs->props);
   Thing* made = nullptr;
   if (type == kFreeform) {
     made = freeform(ge, rec, r);

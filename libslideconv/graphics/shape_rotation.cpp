@@ -44,7 +44,8 @@ void pptAngleToPath(GEstate* ge, CvtFileRec* rec, GEpath* path) {
   pptShapeProps* props = rec->ppt_shape ? rec->ppt_shape->props : nullptr;
   if (!path || !props || !(props->xform_present & kPropRotation)) return;
   if (path->points && path->point_count >= 4) {
-    const double angle = props->rotation * 10 * kPi / 1800;
+    // A presentation turns its shapes clockwise on the page; the transform turns the other way.
+    const double angle = -props->rotation * 10 * kPi / 1800;
     GEpointxform& t = ge->scaling;
     t.cos = static_cast<float>(std::cos(angle));
     t.sin = static_cast<float>(std::sin(angle));

@@ -5,11 +5,13 @@
 //   grpicture --png IN.gr OUT.png   writes the first image of the graphics text file as PNG
 //   grpicture --jpeg Q IN.gr OUT.jpg  ... as JPEG of quality Q (0 to 100)
 //   grpicture --render DPI IN.gr OUT.png
-//                                   renders the first page of the graphics text file at DPI
-//                                   pixels per inch and writes the image as PNG; the glyphs of
-//                                   text boxes need the display of DISPLAY (without one the boxes
-//                                   are left blank), the fonts and fill patterns come from the
-//                                   install folder
+//                                   renders every page of the graphics text file whole (inside
+//                                   its margins) at DPI pixels per inch and writes each image as
+//                                   PNG: the first page as OUT.png, page n as OUT-n.png; the
+//                                   glyphs of text boxes need the display of DISPLAY (without one
+//                                   the boxes are left blank), the fonts and fill patterns come
+//                                   from the install folder; a chart placeholder's chart is left
+//                                   out, and said so
 //
 // A failure prints the reader's or writer's result code and exits with 1; wrong arguments exit
 // with 2.
@@ -193,6 +195,18 @@ Thing* pageFrame(GEstate* ge) {
   return frame;
 }
 
+// Whether the group holds a chart placeholder (object type 4), whose chart the document keeps
+// apart from its pages.
+bool holdsChart(const Thing* group) {
+  const GEgroup* g = groupData(group);
+  for (int i = 0; g && i < g->count; ++i) {
+    const Thing* t = g->members[i];
+    if (const GEplaceholder* ph = placeholderData(t); ph && ph->obj_type == 4) return true;
+    if (t && t->kind == ThingKind::GROUP && holdsChart(t)) return true;
+  }
+  return false;
+}
+
 // The file of page n (from 0): the name given for the first, NAME-n.png for page n + 1.
 std::string pageFile(const char* out, int page) {
   if (page == 0) return out;
@@ -219,6 +233,11 @@ int render(int dpi, const char* in, const char* out) {
     doc.ge->current_page = page;
     doc.rec->image_depth = 24;
     Thing* root = &doc.ge->pages[page].root;
+    if (doc.ge->chart_count > 0 && holdsChart(root))
+      std::fprintf(
+          stderr,
+          "grpicture: %s: page %d: its chart is left out (the rasteriser draws no charts)\n", in,
+          page + 1);
     Thing* frame = pageFrame(doc.ge);
     if (frame == nullptr) return fail("rendering", in, kRasterNoMemory);
     tAddToGroup(doc.ge, root, frame, 0);

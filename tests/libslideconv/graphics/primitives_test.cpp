@@ -194,16 +194,17 @@ TEST(Primitives, APendingRotationIsAppliedOnce) {
   const int ox = doc.ge->origin_x, oy = doc.ge->origin_y;
   GEpath* path = ppt_path_from_extents(doc.ge, nullptr, ox, oy, ox + 200, oy + 100);
   pptAngleToPath(doc.ge, doc.rec, path);
-  // A quarter turn about the centre (100, 50) of the page's corner: (0, 0) goes to (50, 150).
-  EXPECT_EQ(path->points[0].x - ox, 50);
-  EXPECT_EQ(path->points[0].y - oy, 150);
-  EXPECT_EQ(path->points[2].x - ox, 150);
-  EXPECT_EQ(path->points[2].y - oy, -49);  // -49.5, truncated toward zero
+  // A quarter turn clockwise on the page (y grows downward) about the centre (100, 50): the
+  // corner (0, 0) goes up to the right, to (150, -50), and (200, 100) down to (50, 150).
+  EXPECT_EQ(path->points[0].x - ox, 150);
+  EXPECT_EQ(path->points[0].y - oy, -49);  // -49.5, truncated toward zero
+  EXPECT_EQ(path->points[2].x - ox, 50);
+  EXPECT_EQ(path->points[2].y - oy, 150);
   EXPECT_EQ(props.xform_present & kPropRotation, 0u);
   EXPECT_EQ(props.rotation, 0);
   EXPECT_EQ(doc.ge->zoom_flags & kZoomTransform, 0u);
   pptAngleToPath(doc.ge, doc.rec, path);  // nothing pending any more
-  EXPECT_EQ(path->points[0].x - ox, 50);
+  EXPECT_EQ(path->points[0].x - ox, 150);
   disposePaths(doc.ge, 1, path);
 }
 
