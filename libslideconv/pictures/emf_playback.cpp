@@ -1,7 +1,8 @@
 // Playing EMF records. See emf_reader.h. While a path is open, the records that draw a path
-// (polygons and lines, the current position, rectangles, ellipses and arcs, texts) are kept
-// instead of drawn, in order; a fill or stroke record draws them with the fill or stroke flag
-// set, an abort record drops them.
+// (polygons and lines, the current position, rectangles, ellipses and arcs, texts, the closing of
+// a figure) are kept instead of drawn, in order; a fill or stroke record draws them with the fill
+// or stroke flag set, each figure of moves, lines and curves as one outline; an abort record drops
+// them.
 #include "graphics/cvt_file_rec.h"
 #include "graphics/prim_builders.h"
 #include "pictures/emf_reader.h"
@@ -41,6 +42,7 @@ bool drawsPath(EmrType type) {
     case EmrType::ARCTO:
     case EmrType::EXTTEXTOUTA:
     case EmrType::EXTTEXTOUTW:
+    case EmrType::CLOSEFIGURE:
       return true;
     default:
       return false;
@@ -54,6 +56,10 @@ int replayPath(EMfState* s, GEstate* ge, CvtFileRec* rec, std::int32_t flags) {
   s->current().flags |= flags;
   s->replaying = true;
   const int result = EMfProcessRecordList(s, ge, rec, path);
+  if (result == 0) EMfFigureEnd(s, ge, rec);
+  s->figurePoints.clear();
+  s->figureCtrls.clear();
+  s->figureCurved = false;
   s->replaying = false;
   s->current().flags &= ~flags;
   return result;
@@ -92,6 +98,7 @@ int EMfProcessRecord(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord&
     s->savedPath.push_back(r);
     return 0;
   }
+  if (s->replaying && drawsPath(type) && EMfFigureAdd(s, ge, rec, r)) return 0;
   switch (type) {
     case EmrType::POLYBEZIER:
     case EmrType::POLYGON:

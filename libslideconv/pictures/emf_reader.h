@@ -70,5 +70,12 @@ int EMfDoCompositePolys(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfReco
 int EMfDoArcs(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r);
 int EMfDoEllipse(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r);
 void emfAddClipRect(EMfState* s, GEstate* ge, CvtFileRec* rec, Thing* t);
+// A figure of a path as it is filled: a move, lines and Bezier curves from the current position
+// join one outline, which a close record closes; it becomes one POLYLINE when it ends (at the next
+// move or close, any other drawing record, or the end of the path), so a filled figure is filled
+// as one shape. EMfFigureAdd answers whether it took the record (only while a path is filled; a
+// path only stroked draws each record as it comes).
+bool EMfFigureAdd(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r);
+void EMfFigureEnd(EMfState* s, GEstate* ge, CvtFileRec* rec);
 
 }  // namespace slideconv

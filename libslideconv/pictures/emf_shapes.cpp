@@ -1,7 +1,7 @@
-// EMF polygons, poly-polygons, arcs, ellipses and the clip of lines. See emf_reader.h. Counts are
-// read only inside their record: a record whose counts promise more points than it holds draws
-// nothing. An arc's angles are those of its points on the page, so that a flipped or stretched
-// mapping turns them as it turns the ellipse.
+// EMF polygons, poly-polygons, arcs, ellipses, the figures of paths and the clip of lines. See
+// emf_reader.h. Counts are read only inside their record: a record whose counts promise more points
+// than it holds draws nothing. An arc's angles are those of its points on the page, so that a
+// flipped or stretched mapping turns them as it turns the ellipse.
 #include <cmath>
 #include <vector>
 
@@ -96,6 +96,83 @@ int EMfDoArcs(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
             {kind, centre.x, centre.y, start.x, start.y, end.x, end.y, centre, start, end,
              emfgemils(s, std::abs(right - left)), emfgemilsY(s, std::abs(bottom - top))});
   return 0;
+}
+
+void EMfFigureEnd(EMfState* s, GEstate* ge, CvtFileRec* rec) {
+  std::vector<GEpoint>& points = s->figurePoints;
+  if (points.size() >= 2) {
+    if (!(s->current().flags & kDcPathFill)) mfNoFill(&rec->attrs);
+    const bool curved = s->figureCurved;
+    CvtSpline(ge, rec, static_cast<int>(points.size()), points.data(),
+              curved ? static_cast<int>(s->figureCtrls.size()) : 0,
+              curved ? s->figureCtrls.data() : nullptr);
+    emfAddClipRect(s, ge, rec, rec->current_thing);
+  }
+  points.clear();
+  s->figureCtrls.clear();
+  s->figureCurved = false;
+}
+
+bool EMfFigureAdd(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {
+  MfDCState& dc = s->current();
+  if (!s->replaying || !(dc.flags & kDcPathFill)) return false;
+  std::vector<GEpoint>& points = s->figurePoints;
+  std::vector<GEpoint>& ctrls = s->figureCtrls;
+  // A straight segment's controls are its ends.
+  const auto lineTo = [&](GEpoint to) {
+    if (points.empty()) points.push_back({dc.x, dc.y});
+    ctrls.push_back(points.back());
+    ctrls.push_back(to);
+    points.push_back(to);
+    dc.x = to.x;
+    dc.y = to.y;
+  };
+  const auto type = static_cast<EmrType>(r.type);
+  switch (type) {
+    case EmrType::MOVETOEX:
+      EMfFigureEnd(s, ge, rec);
+      dc.x = emfxgemils(s, r.p(0));
+      dc.y = emfygemils(s, r.p(1));
+      return true;
+    case EmrType::CLOSEFIGURE:
+      if (points.size() >= 2 && (points.back().x != points[0].x || points.back().y != points[0].y))
+        lineTo(points[0]);
+      EMfFigureEnd(s, ge, rec);
+      return true;
+    case EmrType::LINETO:
+      lineTo(mapped(s, r.p(0), r.p(1)));
+      return true;
+    case EmrType::POLYLINETO:
+    case EmrType::POLYLINETO16:
+    case EmrType::POLYBEZIERTO:
+    case EmrType::POLYBEZIERTO16: {
+      const bool sixteenBit = type == EmrType::POLYLINETO16 || type == EmrType::POLYBEZIERTO16;
+      const bool bezier = type == EmrType::POLYBEZIERTO || type == EmrType::POLYBEZIERTO16;
+      const std::int64_t n = r.p(4);
+      if (n < 1 || 5 + wordsOfPoints(n, sixteenBit) > static_cast<std::int64_t>(r.params.size()))
+        return true;
+      if (!bezier) {
+        for (std::int64_t i = 0; i < n; ++i) lineTo(pointAt(s, r, 5, i, sixteenBit));
+        return true;
+      }
+      // Each curve: two control points and its end.
+      for (std::int64_t i = 0; i + 2 < n; i += 3) {
+        if (points.empty()) points.push_back({dc.x, dc.y});
+        ctrls.push_back(pointAt(s, r, 5, i, sixteenBit));
+        ctrls.push_back(pointAt(s, r, 5, i + 1, sixteenBit));
+        const GEpoint end = pointAt(s, r, 5, i + 2, sixteenBit);
+        points.push_back(end);
+        dc.x = end.x;
+        dc.y = end.y;
+        s->figureCurved = true;
+      }
+      return true;
+    }
+    default:
+      // Any other drawing record ends the figure drawn so far.
+      EMfFigureEnd(s, ge, rec);
+      return false;
+  }
 }
 
 int EMfDoEllipse(EMfState* s, GEstate* ge, CvtFileRec* rec, const EMfRecord& r) {

@@ -77,6 +77,7 @@ enum class EmrType : std::int32_t {
   ARCTO = 55,
   BEGINPATH = 59,
   ENDPATH = 60,
+  CLOSEFIGURE = 61,
   FILLPATH = 62,
   STROKEANDFILLPATH = 63,
   STROKEPATH = 64,

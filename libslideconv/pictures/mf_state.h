@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pictures/mf_colours.h"
+#include "runtime/ge_records.h"
 
 namespace slideconv {
 
@@ -134,6 +135,10 @@ struct EMfState : MfContext {
   std::vector<EMfRecord> records;
   std::vector<EMfRecord> savedPath;
   bool replaying = false;  // the saved path is being drawn
+  // The figure of the path being drawn: its points from the current position on and, once a
+  // curve joined it, two control points a segment (mils without the drawing origin).
+  std::vector<GEpoint> figurePoints, figureCtrls;
+  bool figureCurved = false;
   // Mils of a pixel of the reference device, and whether the frame spans the placement.
   double pixelMilsX = 10.0, pixelMilsY = 10.0;
   bool framePlaced = false;

@@ -3,7 +3,11 @@
 // text, the map modes and the frame, and the drawings LibreOffice exported.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "graphics/colormap_builtin.h"
 #include "metafile_fixture.h"
@@ -53,6 +57,81 @@ TEST(EmfRead, PathLinesAppearOnlyWhenStroked) {
     EXPECT_EQ(doc.shapes(), c.lines) << c.file;
     for (int i = 0; i < doc.shapes(); ++i) EXPECT_EQ(doc.shape(i)->kind, ThingKind::LINE);
   }
+}
+
+// An EMF of the records (each a type and its 32-bit parameters) made in the test: 100 units to
+// the inch on a reference device of 1000 pixels in 254 mm, as the committed fixtures are.
+std::vector<std::uint8_t> Emf(const std::vector<std::vector<std::int32_t>>& records) {
+  std::vector<std::int32_t> body;
+  for (std::vector<std::int32_t> r : records) {
+    r.insert(r.begin() + 1, static_cast<std::int32_t>(4 * (r.size() + 1)));
+    body.insert(body.end(), r.begin(), r.end());
+  }
+  body.insert(body.end(), {14, 20, 0, 16, 20});
+  const std::vector<std::int32_t> head = {1,
+                                          88,
+                                          0,
+                                          0,
+                                          100,
+                                          100,
+                                          0,
+                                          0,
+                                          2540,
+                                          2540,
+                                          0x464D4520,
+                                          0x10000,
+                                          static_cast<std::int32_t>(88 + 4 * body.size()),
+                                          static_cast<std::int32_t>(records.size() + 2),
+                                          4,
+                                          0,
+                                          0,
+                                          0,
+                                          1000,
+                                          1000,
+                                          254,
+                                          254};
+  std::vector<std::uint8_t> bytes(4 * (head.size() + body.size()));
+  std::memcpy(bytes.data(), head.data(), 4 * head.size());
+  std::memcpy(bytes.data() + 4 * head.size(), body.data(), 4 * body.size());
+  return bytes;
+}
+
+// A filled path's figure (a move, a line, a Bezier curve and the close, as a pie slice is drawn)
+// is one outline with its curve, filled as one shape; a path only stroked keeps its pieces.
+TEST(EmfRead, AFilledFigureIsOneOutline) {
+  constexpr int kBrush = 39, kSelect = 37, kBeginPath = 59, kEndPath = 60, kFillPath = 62;
+  constexpr int kMoveTo = 27, kLineTo = 54, kBezierTo = 5, kClose = 61;
+  const std::vector<std::uint8_t> data =
+      Emf({{kBrush, 1, 0, 0xFF0000, 0},
+           {kSelect, 1},
+           {kBeginPath},
+           {kMoveTo, 50, 50},
+           {kLineTo, 100, 50},
+           {kBezierTo, 0, 0, 100, 100, 3, 100, 80, 80, 100, 50, 100},
+           {kClose},
+           {kEndPath},
+           {kFillPath, 0, 0, 100, 100}});
+  MetafileDoc doc;
+  uLongf packedSize = compressBound(data.size());
+  std::vector<std::uint8_t> packed(packedSize);
+  ASSERT_EQ(compress(packed.data(), &packedSize, data.data(), data.size()), Z_OK);
+  ASSERT_EQ(emfReadFromBufferForPPT(doc.ge, doc.rec, packed.data(), std::int32_t(packedSize),
+                                    std::int32_t(data.size()), 0),
+            0);
+  ASSERT_EQ(doc.shapes(), 1);
+  const Thing* slice = doc.shape(0);
+  ASSERT_EQ(slice->kind, ThingKind::POLYLINE);
+  ASSERT_EQ(slice->path_count, 1);
+  const GEpath& outline = slice->paths[0];
+  ASSERT_EQ(outline.point_count, 4);  // the centre, the line's end, the curve's end, the centre
+  EXPECT_EQ(doc.point(slice, 0), (GEpoint{500, 500}));
+  EXPECT_EQ(doc.point(slice, 2), (GEpoint{500, 1000}));
+  EXPECT_EQ(doc.point(slice, 3), (GEpoint{500, 500}));
+  ASSERT_EQ(outline.ctrl_count, 6);  // two a segment: the curve keeps its own
+  EXPECT_EQ(outline.ctrls[2].x - doc.ge->origin_x, 1000);
+  EXPECT_EQ(outline.ctrls[2].y - doc.ge->origin_y, 800);
+  EXPECT_EQ(slice->attrs.fillType, 5);
+  EXPECT_EQ(doc.entryColour(0, slice->attrs.fillFore).b, 255);
 }
 
 TEST(EmfRead, StockObjects) {
