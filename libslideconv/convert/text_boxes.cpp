@@ -135,7 +135,7 @@ bool turned(const Thing* box) {
 // first line hanging from the area's top; a text that does not wrap is aligned on the area by
 // its ink. The box's point is where its text starts, which for a centred or right-aligned field
 // lies inside the field, so the field's own edge is read back from the laid-out text. Vertical
-// justification 1 and 2 take the space left below the text to centre or to drop it.
+// justification 1 centres the text's ink on the area, 2 sets it on the area's bottom margin.
 void placeInArea(GEstate* ge, Thing* box, const GEbox& area) {
   GEtextbox* tb = textboxData(box);
   if (!tb || area.x2 <= area.x1 || area.y2 <= area.y1) return;
@@ -164,11 +164,12 @@ void placeInArea(GEstate* ge, Thing* box, const GEbox& area) {
     dx = x - ink.x1;
   }
   // A first line taller than the box's line space would reach above the field: it hangs from the
-  // area's top instead.
+  // area's top instead. Centred and bottom texts are placed by their ink, as far as it fits.
   int dy = std::max(area.y1 - top, area.y1 - ink.y1);
-  top = std::min(top, ink.y1);
-  const int room = (area.y2 - area.y1) - (ink.y2 - top);
-  if (room > 0 && (tb->v_align == 1 || tb->v_align == 2)) dy += tb->v_align == 1 ? room / 2 : room;
+  if (tb->v_align == 1)
+    dy = std::max(dy, (area.y1 + area.y2) / 2 - (ink.y1 + ink.y2) / 2);
+  else if (tb->v_align == 2)
+    dy = std::max(dy, area.y2 - box->attrs.margins[3] - ink.y2);
   if (turned(box)) {
     // A turned text is turned about its own point: its measured extent is centred on the area.
     dx = (area.x1 + area.x2) / 2 - (ink.x1 + ink.x2) / 2;
