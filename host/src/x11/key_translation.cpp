@@ -33,7 +33,8 @@ struct KeyRow {
 // formats, 82 undo, 72 and 73 narrow and widen the current column, 4 open
 // the current cell; the go-to rows: 13/14/62/63 the data edge right, left,
 // up and down, 17/18 right and left extending the selection, 3300-3303 the
-// end of the line up, down, left and right, 66/61 the next and previous
+// end of the line up, down, left and right, 3400-3403 the selection grown
+// one cell left, right, up and down, 66/61 the next and previous
 // selected range, 85 go to again, 95 back; 50-53 scroll a row up or down, a
 // column left or right). While a cell is open the edit line takes 3 (delete
 // forward), 4 (delete backward), 5 and 6 (delete the word), 7 (delete to
@@ -57,6 +58,16 @@ constexpr KeyRow kKeyTable[] = {
     {XK_KP_Home, 0, 14, 0, nullptr},
     {XK_End, 0, 13, 0, nullptr},
     {XK_KP_End, 0, 13, 0, nullptr},
+    {XK_Right, ShiftMask, 3401, 0, nullptr},
+    {XK_KP_Right, ShiftMask, 3401, 0, nullptr},
+    {XK_Left, ShiftMask, 3400, 0, nullptr},
+    {XK_KP_Left, ShiftMask, 3400, 0, nullptr},
+    {XK_Up, ShiftMask, 3402, 0, nullptr},
+    {XK_KP_Up, ShiftMask, 3402, 0, nullptr},
+    {XK_Down, ShiftMask, 3403, 0, nullptr},
+    {XK_KP_Down, ShiftMask, 3403, 0, nullptr},
+    {XK_Home, ControlMask, 0, 0, "SS_GO_BEGIN@"},
+    {XK_KP_Home, ControlMask, 0, 0, "SS_GO_BEGIN@"},
     {XK_Home, ShiftMask, 18, 8, nullptr},
     {XK_End, ShiftMask, 17, 7, nullptr},
     {XK_Return, 0, 47, 0, nullptr},

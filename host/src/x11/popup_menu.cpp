@@ -3,10 +3,11 @@
 // routes its events here: a release over a row that can be chosen starts
 // the row's macro in the menu's task (a host message, so the macro starts
 // inside that task's next message wait, with the task made active) and
-// closes the menu; a press anywhere else closes it. The menu's arrays and
+// closes the menu; a press anywhere else, or Escape, closes it. The menu's arrays and
 // texts are the host's once handed over and are freed when it closes.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <cstring>
 #include <string>
@@ -125,6 +126,15 @@ struct Registration {
 
 bool PopupEventLocked(const XEvent& ev) {
   if (!gPopup.window) return false;
+  // Escape, wherever the focus is (the menu under the pointer, or the
+  // window it belongs to), closes the menu and goes no further: the menu must
+  // not stay up to swallow the next click.
+  if (ev.type == KeyPress) {
+    XKeyEvent key = ev.xkey;
+    if (XLookupKeysym(&key, 0) != XK_Escape) return ev.xany.window == gPopup.window;
+    CloseLocked();
+    return true;
+  }
   if (ev.xany.window != gPopup.window) {
     if (ev.type != ButtonPress) return false;
     CloseLocked();  // a press elsewhere only closes the menu
@@ -193,7 +203,7 @@ HOST_API int xmSetRmInfo(void* menu, int32_t count, char** labels, char** macros
   const int height = static_cast<int>(p.labels.size()) * kRowHeight + 2 * kMargin;
   XSetWindowAttributes a{};
   a.override_redirect = True;
-  a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask;
+  a.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask;
   a.background_pixel = SSBgPixel;
   p.window = XCreateWindow(d, RootWin, request->x, request->y, static_cast<unsigned>(p.width),
                            static_cast<unsigned>(height), 0, CopyFromParent, InputOutput,

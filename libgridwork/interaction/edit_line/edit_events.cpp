@@ -179,6 +179,9 @@ SSEditLineRec* HandleEditLineKeyEvent(SSContext* ctx, SSEditLineRec* r, int32_t 
     case editkey::kEnd:
     case editkey::kHome:
       ssEditLineBegEndOfLine(ctx, r, code);
+      // The text cursor is placed, as by a click: Left and Right move it.
+      SetPointOff(ctx);
+      ctx->edit.textCursorMode = 1;
       break;
     case editkey::kRight:
     case editkey::kLeft:

@@ -76,6 +76,12 @@ TEST_F(KeyTranslationTest, EditingKeysHaveTheirCodesInAnOpenCell) {
       {XK_Escape, 0, 43, 43},
       {XK_z, ControlMask, 82, 82},
       {XK_Up, ControlMask | Mod1Mask, 3300, 3300},
+      // Shift with an arrow grows the selection, in an open cell too (it
+      // picks a range into a formula).
+      {XK_Left, ShiftMask, 3400, 3400},
+      {XK_Right, ShiftMask, 3401, 3401},
+      {XK_Up, ShiftMask, 3402, 3402},
+      {XK_Down, ShiftMask, 3403, 3403},
   };
   for (const auto& row : rows) {
     const WqKeyTranslation k = Translate(row.sym, row.state);
@@ -97,6 +103,8 @@ TEST_F(KeyTranslationTest, TextMacrosAndTheBell) {
   EXPECT_EQ(std::string(k.macro), "ss_new_sheet@");
   k = Translate(XK_F11, 0);
   EXPECT_EQ(std::string(k.macro), "ss_drag_create_chart@");
+  k = Translate(XK_Home, ControlMask);
+  EXPECT_EQ(std::string(k.macro), "SS_GO_BEGIN@");
 
   // The keypad with Num Lock on types its digits.
   const unsigned numLock = Mod2Mask;

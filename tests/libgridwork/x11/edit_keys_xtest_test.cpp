@@ -1,7 +1,8 @@
 // The editing keys of an open cell as a person types them: keys go through
 // the X server to the sheet task of a real window, the host's key table
 // turns them into the edit line's codes, and the cell holds what the keys
-// left. Outside an open cell the same keys keep their own meaning.
+// left. Outside an open cell the same keys keep their own meaning, and
+// Shift with an arrow grows the selection.
 #include <gtest/gtest.h>
 
 #include "../../support/x11_fixture.h"
@@ -18,6 +19,7 @@
 #include "host/testing/x11_testing.h"
 #include "loop_task_fixture.h"
 #include "model/cell_store.h"
+#include "model/selection_marks.h"
 #include "model/window_record.h"
 #include "state/edit_state.h"
 
@@ -163,6 +165,57 @@ TEST_F(EditKeysTest, OutsideAnOpenCellBackSpaceOpensItAndDeleteRemovesTheSelecti
   EXPECT_EQ(Shown(0, 4), "");  // A5 was empty
   EXPECT_EQ(Shown(0, 5), "Sum");
   EXPECT_FALSE(Editing());
+}
+
+// Home or End places the text cursor in a fresh entry: Right then moves it
+// and leaves the entry open (it used to accept it and move the cell cursor).
+TEST_F(EditKeysTest, HomeThenRightMovesTheTextCursorInAFreshEntry) {
+  GoTo(4, 2);  // E3, empty
+  gwtest::TypeText(test_, "abc");
+  gwtest::PressKey(test_, XK_Home);
+  gwtest::PressKey(test_, XK_Right);
+  gwtest::TypeText(test_, "X");
+  EXPECT_TRUE(Editing());
+  EXPECT_EQ(EditText(), "aXbc");
+  InTask(run_, [&](SSContext* ctx) {
+    EXPECT_EQ(ctx->curWin->currentCell.column, 4) << "the cell cursor stayed";
+    EXPECT_EQ(EditLineOf(ctx->curWin)->cursor, 2);
+  });
+  gwtest::PressKey(test_, XK_End);
+  gwtest::PressKey(test_, XK_Left);
+  gwtest::TypeText(test_, "Y");
+  EXPECT_EQ(EditText(), "aXbYc");
+  gwtest::PressKey(test_, XK_Return);
+  EXPECT_FALSE(Editing());
+  EXPECT_EQ(Shown(4, 2), "aXbYc");
+}
+
+TEST_F(EditKeysTest, ShiftArrowsGrowTheSelectionFromTheCursor) {
+  const auto selection = [&] {
+    EXPECT_TRUE(Settle(run_));
+    SSRange r{-1, -1, -1, -1, -1, -1};
+    InTask(run_, [&](SSContext* ctx) {
+      if (InfoMarks(ctx, 1) == 1) GetMark(ctx, 0, 0, &r);
+    });
+    return r;
+  };
+  gwtest::PressKey(test_, XK_Right, XK_Shift_L);
+  gwtest::PressKey(test_, XK_Right, XK_Shift_L);
+  SSRange r = selection();
+  EXPECT_EQ(r.firstColumn, 0);
+  EXPECT_EQ(r.lastColumn, 2) << "A1..C1";
+  EXPECT_EQ(r.firstRow, 0);
+  EXPECT_EQ(r.lastRow, 0);
+  gwtest::PressKey(test_, XK_Down, XK_Shift_L);
+  gwtest::PressKey(test_, XK_Left, XK_Shift_L);
+  r = selection();
+  EXPECT_EQ(r.lastColumn, 1) << "A1..B2";
+  EXPECT_EQ(r.lastRow, 1);
+  InTask(run_, [&](SSContext* ctx) {
+    EXPECT_EQ(ctx->curWin->currentCell.column, 0) << "the cursor stays at the anchor";
+    EXPECT_EQ(ctx->curWin->currentCell.row, 0);
+  });
+  WorkArea(window_, "shift_arrows_selection");
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 // The popup menu over the fixture's X server: the right button pressed in a
 // sheet window's work area opens the menu of the selection at the pointer,
-// and a click on an item starts that item's macro and closes the menu.
+// and a click on an item starts that item's macro and closes the menu;
+// Escape closes it too, so the next click reaches the grid.
 #include <gtest/gtest.h>
 // gtest before any X11 header.
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <atomic>
 #include <string>
 #include <vector>
 
 #include "../../support/x11_fixture.h"
+#include "display/paint/painter_services.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/x11_testing.h"
 #include "loop_task_fixture.h"
+#include "model/window_record.h"
 
 namespace gridwork {
 namespace {
@@ -89,6 +93,40 @@ TEST_F(PopupMenuX11Test, RightButtonOpensTheMenuAndAnItemStartsItsMacro) {
   EXPECT_TRUE(WaitUntil([] { return !hosttest::LastPopupMenu().shown; }));
   EXPECT_EQ(copies.load(), 1);
   hosttest::UnregisterMoxFunction("SS_COPY_DLG@");
+}
+
+// With the pointer over the menu (where the focus follows it) and with the
+// pointer back over the grid alike.
+TEST_F(PopupMenuX11Test, EscapeClosesTheMenuAndTheNextClickSelectsTheClickedCell) {
+  ASSERT_NO_FATAL_FAILURE(Open(Example()));
+  Focus(window_);
+  const auto info = hosttest::HostWindowOf(window_);
+  int ox = 0, oy = 0;
+  Window child = 0;
+  XTranslateCoordinates(test_, info->work, DefaultRootWindow(test_), 0, 0, &ox, &oy, &child);
+  for (const bool overMenu : {true, false}) {
+    gwtest::MovePointer(test_, ox + 160, oy + 120);
+    gwtest::Click(test_, 3);
+    ASSERT_TRUE(WaitUntil([] {
+      const hosttest::PopupMenuInfo m = hosttest::LastPopupMenu();
+      return m.shown && m.paints > 0;
+    }));
+    if (overMenu) gwtest::MovePointer(test_, ox + 175, oy + 135);
+    gwtest::PressKey(test_, XK_Escape);
+    ASSERT_TRUE(WaitUntil([] { return !hosttest::LastPopupMenu().shown; })) << overMenu;
+    // A6 ("Sum"), then C6: each click selects its cell.
+    const int16_t column = overMenu ? 0 : 2;
+    int x = 0, y = 0;
+    InTask(run_, [&](SSContext* ctx) {
+      x = ScrColX(ctx, column) + 10;
+      y = ScrRowY(ctx, 5) + 5;
+    });
+    gwtest::MovePointer(test_, ox + x, oy + y);
+    gwtest::Click(test_, 1);
+    EXPECT_TRUE(WaitFor(run_, [&](SSContext* ctx) {
+      return ctx->curWin->currentCell.row == 5 && ctx->curWin->currentCell.column == column;
+    })) << overMenu;
+  }
 }
 
 }  // namespace
