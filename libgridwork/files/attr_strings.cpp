@@ -221,6 +221,15 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
 
 SSAttrStrHash::SSAttrStrHash(bool match) : buckets_(kAttrHashSize), match_(match) {}
 
+void SSAttrStrHash::Remap(const std::vector<uint16_t>& map) {
+  auto to = [&map](int32_t dex) {
+    return dex >= 0 && static_cast<size_t>(dex) < map.size() ? map[static_cast<size_t>(dex)] : dex;
+  };
+  for (uint16_t& dex : loadMap) dex = static_cast<uint16_t>(to(dex));
+  for (auto& bucket : buckets_)
+    for (Entry& e : bucket) e.index = to(e.index);
+}
+
 int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uint16_t base) {
   // Cells in a row mostly share their prefix: the last string found first.
   if (last_ != nullptr && last_->text == text) {

@@ -50,6 +50,9 @@ class SSAttrStrHash {
   // cell kind it implies (200, or 201 for a text label); -1 when its number
   // style is unknown.
   int AttrDex(SSContext* ctx, std::string_view text, int* kind, uint16_t base);
+  // Points what the hash holds at the records that replaced them (old index
+  // -> new; indexes past the table stay).
+  void Remap(const std::vector<uint16_t>& map);
   std::vector<uint16_t> loadMap{0};  // attribute table entry n -> pooled index
 
  private:

@@ -33,6 +33,7 @@
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/default_size.h"
 #include "model/messages/macro_errors.h"
 #include "model/sheet_locale.h"
 #include "model/ss_context.h"
@@ -248,8 +249,11 @@ void SymbolsLine(Loader& ld, const std::string& l) {
     g->defFgColor = colour;
     set.bits |= setbit::kColor | (static_cast<uint32_t>(colour) & attrbit::kColorMask);
   }
+  const int oldSize = static_cast<int>(FontSize(SS_GET_DEF_FONT_INFO(ctx)->word));
   SSCell def = DefaultRecord();
   ssSetCellAllAttrs(ctx, &def, &set);
+  // Records read before this line took the default size they found then.
+  ld.attrs.Remap(ssFollowDefaultSize(ctx, oldSize, size));
 }
 
 void DocumentNumberLine(Loader& ld, const std::string& l) {

@@ -20,6 +20,7 @@
 #include "model/current_window.h"
 #include "model/doc_globals.h"
 #include "model/formats/colour_table.h"
+#include "model/formats/default_size.h"
 #include "model/formats/typeface_table.h"
 #include "model/messages/message_numbers.h"
 #include "model/messages/messages.h"
@@ -115,6 +116,7 @@ void SSSetDocAttrs(SSContext* ctx, int bold, int italic, int underline, const ch
   SSCell sheetDefault{};
   sheetDefault.attr = 1;
   ssSetCellAllAttrs(ctx, &sheetDefault, &set);
+  ssFollowDefaultSize(ctx, static_cast<int>(FontSize(word)), static_cast<int>(points));
   if (rebuild) RebuildForDefaultFont(ctx);
   for (int w = 0; w < ctx->winCount; ++w) SetWinFlag(&ctx->windows[w], SSWinFlag::kFullRepaint);
 }

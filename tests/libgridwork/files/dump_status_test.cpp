@@ -1,8 +1,11 @@
-// The status block: calculation settings, the "Symbols" record, the default
-// number style, the window geometry and the visible-cells option.
+// The status block: calculation settings, the "Symbols" record and the size
+// it gives the cells that name none, the default number style, the window
+// geometry and the visible-cells option.
+#include "display/formats/doc_attrs.h"
 #include "dump_fixture.h"
 #include "files/file_access.h"
 #include "model/attr_accessors.h"
+#include "model/formats/cell_formats.h"
 #include "model/sheet_locale.h"
 #include "model/window_record.h"
 #include "state/macro_state.h"
@@ -103,6 +106,39 @@ TEST_F(DumpTest, SymbolsLineLoadsEveryFieldWhateverTheCurrency) {
   ctx()->locale->currency[0] = 'Y';
   ASSERT_EQ(Load(Doc("Symbols -$- - - 1 0 46 44\n")), 0);
   EXPECT_EQ(ctx()->locale->currency[0], 'Y');
+}
+
+// Cells that name no size of their own keep the document's, also when the
+// "Symbols" line that gives it comes after them; one that names a size
+// keeps it. The document's default changed by the settings command alike.
+TEST_F(DumpTest, CellsWithoutASizeOfTheirOwnFollowTheDocumentsSize) {
+  ASSERT_EQ(Load(Doc("(DN|B|) A!A1: 1\n"
+                     "(DN|I|) A!A2: 2\n"
+                     "(DN|B,P12|) A!A3: 3\n"
+                     "(DN||) A!A4: 4\n"
+                     "Format Col A !B:(DN|U|)  \n"
+                     "Symbols -$- - - 1 0 46 44 1 10 10 1 1 2 P10,fg\n"
+                     "(DN|B|) A!A5: 5\n")),
+            0);
+  const auto size = [&](int column, int row) { return SS_GET_CELL_FSIZE(ctx(), At(column, row)); };
+  EXPECT_EQ(size(0, 0), 10) << "bold only";
+  EXPECT_EQ(size(0, 1), 10) << "italic only";
+  EXPECT_EQ(size(0, 2), 12) << "a size of its own";
+  EXPECT_EQ(size(0, 3), 10);
+  EXPECT_EQ(size(0, 4), 10) << "after the line, from the attribute strings already read";
+  EXPECT_EQ(SS_GET_CELL_BOLD(ctx(), At(0, 0)), 1);
+  const SSCoord b1{0, 1, 0};
+  EXPECT_EQ(SS_GET_FSIZE_DEX(ctx(), static_cast<uint16_t>(getEmptyCellDex(ctx(), &b1))), 10)
+      << "a column format";
+  const std::string saved = Save();
+  EXPECT_NE(saved.find("(DN|B|) A!A1: 1\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("(DN|B,P12|) A!A3: 3\n"), std::string::npos);
+
+  SSSetDocAttrs(ctx(), -1, -1, -1, nullptr, nullptr, 16);
+  EXPECT_EQ(size(0, 0), 16);
+  EXPECT_EQ(size(0, 1), 16);
+  EXPECT_EQ(size(0, 2), 12);
+  EXPECT_EQ(SS_GET_CELL_BOLD(ctx(), At(0, 0)), 1) << "and only the size changed";
 }
 
 TEST_F(DumpTest, SymbolsAndStylesAsWritten) {
