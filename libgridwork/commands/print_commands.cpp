@@ -22,6 +22,7 @@
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/names/named_ranges.h"
+#include "formula/recalc/recalc.h"
 #include "host/macro_values.h"
 #include "host/texts.h"
 #include "model/attr_accessors.h"
@@ -229,6 +230,13 @@ Outcome RunPrint(SSContext* ctx, MoxData request, MoxData listing) {
 }  // namespace
 
 void SSMoxPrintDoc(SSContext* ctx, MoxData request, MoxData listing) {
+  // A document loaded in automatic calculation and not yet computed (a
+  // windowless instance has no loop to do it) prints computed values.
+  if (TestFlag(ctx, ctxflag::kLoadNeedsRecalc) && ctx->docGlobals->calcMode == 1) {
+    SetFlag(ctx, ctxflag::kLoadNeedsRecalc, false);
+    ObsTagAll(ctx);
+    ReCalc(ctx);
+  }
   // The temporary views are gone before an error leaves the command.
   const Outcome o = RunPrint(ctx, request, listing);
   if (o.number == 0) return;

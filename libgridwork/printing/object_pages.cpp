@@ -1,7 +1,9 @@
 // Objects on printed pages (objects/object_printing.h): after a page's
-// cells, each printable object that falls on the page is cut to the page's
-// document window, shifted for the printed titles, mapped to the device,
-// cleared and drawn through its embedded document, then framed. A chart
+// cells, each printable object whose corner lies on the page is fitted into
+// the page's document window from there, shifted for the printed titles,
+// mapped to the device, cleared and drawn through its embedded document,
+// then framed; one that starts before the printed area is cut to each page
+// it reaches. A chart
 // that scales with the printed view is laid out at its printed size for
 // the time it is drawn. A sheet drawn as a chart object's inset draws that
 // object alone.
@@ -126,7 +128,17 @@ void PrintAllGraphicObjs(SSContext* ctx, int sheet, const SSPageDesc*, int32_t d
     }
     const int32_t cutLeft = x1 > L ? 0 : L - x1;
     const int32_t cutTop = y1 > T ? 0 : T - y1;
-    if (!windowless && !chart) {
+    // An object is printed whole on the page where its corner lies, fitted
+    // into the room the page leaves it (charts laid out at that size, others
+    // shrunk in proportion), never cut at the page's edge; the pages after
+    // it do not show it again. Only an object that starts
+    // before the printed area shows its part on each page it reaches.
+    const bool whole = cutLeft == 0 && cutTop == 0;
+    if (!whole && x1 >= 0 && y1 >= 0) {
+      if (laidOut) ssScaleObjForPrintOnly(ctx, o, w0, h0, &w0, &h0);
+      continue;
+    }
+    if (!whole && !windowless && !chart) {
       vw = std::min(R, x2) - std::max(x1, L) + 1;
       vh = std::min(B, y2) - std::max(y1, T) + 1;
     }
@@ -139,8 +151,16 @@ void PrintAllGraphicObjs(SSContext* ctx, int sheet, const SSPageDesc*, int32_t d
       dy = y1 - T + devTop, dh = std::min(B + extraY, y2) - y1 + 1;
     else
       dy = devTop, dh = std::min(B + extraY, y2) - T + 1;
+    if (whole && !chart && (dw < o->printRect.width || dh < o->printRect.height)) {
+      // A picture or document keeps its proportions as it shrinks into the
+      // room; a chart is laid out anew at the size it is given.
+      const double f = std::min(static_cast<double>(dw) / o->printRect.width,
+                                static_cast<double>(dh) / o->printRect.height);
+      dw = std::max<int32_t>(1, static_cast<int32_t>(o->printRect.width * f));
+      dh = std::max<int32_t>(1, static_cast<int32_t>(o->printRect.height * f));
+    }
     int32_t sw, sh, px, py;
-    if (chart) {
+    if (chart || whole) {
       sw = dw + cutLeft, sh = dh + cutTop, px = dx - cutLeft, py = dy - cutTop;
     } else {
       sw = o->printRect.width, sh = o->printRect.height;

@@ -10,6 +10,7 @@
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
+#include "model/doc_globals.h"
 #include "model/doc_names.h"
 #include "model/instance_registry.h"
 #include "model/ss_context.h"
@@ -19,6 +20,17 @@
 #include "shell/task_entry.h"
 
 namespace gridwork {
+namespace {
+
+// A document in automatic calculation is computed before it is first used
+// (its stored values may be stale): a windowless instance has no loop that
+// would do it, so the print job does it.
+void MarkLoadForRecalc(SSContext* ctx, int result) {
+  if (result == 0 && ctx->docGlobals && ctx->docGlobals->calcMode == 1)
+    SetFlag(ctx, ctxflag::kLoadNeedsRecalc);
+}
+
+}  // namespace
 
 int ssVfyLoadingNewDoc(SSContext* ctx) {
   if (ssDocText(ctx, textbuf::kFullPath)[0] != '\0') {
@@ -35,6 +47,7 @@ int ssLoadMorvexFile(SSContext* ctx, const char* path, const char* displayName) 
   // A header's file-name code prints it, as for a document opened in a window.
   ssSetDocNameFromPath(ctx, path);
   const int result = LoadWimbel(ctx, path, 0, -1, 0);
+  MarkLoadForRecalc(ctx, result);
   ssInitLoadStuff(ctx, 0, 0, 1, "", "", 0);
   return result;
 }
@@ -54,6 +67,7 @@ int ssLoadMorvexBuffer(SSContext* ctx, const char* displayName, const char* data
   f.readLength = length;
   SetFlag(ctx, ctxflag::kReadingBuffer);
   const int result = LoadWimbel(ctx, nullptr, 0, -1, 0);
+  MarkLoadForRecalc(ctx, result);
   ssInitLoadStuff(ctx, 0, 0, 1, "", "", 0);
   SetFlag(ctx, ctxflag::kReadingBuffer, false);
   return result;

@@ -221,6 +221,32 @@ case $case_name in
     "$gridwork" --print two.pdf --pages 2-2 "$fixtures/print_r60.ms" || fail "--pages"
     [ "$(pdftotext two.pdf - | grep '^r[0-9]' | head -1)" = r44 ] || fail "pages 2-2"
     ;;
+  print_values_and_sizes)
+    # A document whose stored values its formulas no longer give prints the
+    # computed ones ("Calculation Automatic"), and cells that are only bold
+    # or only italic print at the document's size (its "Symbols" line, read
+    # after them, gives 10 points): the four numbers are as wide.
+    cat > stale.ms <<EOF
+$header
+$revision
+Calculation Automatic
+(DN||) A!A1: 4
+(DN||) A!B1; 99  =A1*3
+(DN|B|) A!A2: 2222
+(DN|B,P10|) A!A3: 3333
+(DN|I|) A!A4: 4444
+(DN||) A!A5: 5555
+Symbols -\$- - - 1 0 46 44 1 10 10 1 1 2 P10,fg
+*END SPREADSHEETS
+EOF
+    "$gridwork" --print out.pdf stale.ms 2> err || fail "print: $(cat err)"
+    text=$(pdftotext out.pdf -)
+    grep -qx 12 <<< "$text" && ! grep -qx 99 <<< "$text" || fail "stale value printed: $text"
+    widths=$(pdftotext -bbox out.pdf - |
+      sed -n 's/.*xMin="\([0-9.]*\)".*xMax="\([0-9.]*\)">\([2-5]\)\3\3\3<.*/\2 \1/p' |
+      awk '{ printf "%.1f\n", $1 - $2 }' | sort -u)
+    [ "$(wc -l <<< "$widths")" -eq 1 ] || fail "numbers of four sizes: $widths"
+    ;;
   print_same_with_and_without_display)
     # The PostScript of a print is the same on a display and off it, but for
     # its date.

@@ -27,9 +27,15 @@ read -r bx0 by0 bx1 by1 <<< "$("$png_ink" out.png colour 0000ff "$rx0" "$ry0" $(
 [ -n "${by1:-}" ] || fail "no blue in the embedded picture at $rx0 $ry0"
 near "$bx0" $((rx0 + 160)) && near "$by0" $((ry0 + 80)) || fail "square at $bx0 $by0, picture at $rx0 $ry0"
 near $((bx1 - bx0 + 1)) 160 && near $((by1 - by0 + 1)) 160 || fail "square $bx0-$bx1 x $by0-$by1"
-# The linked picture, cut at the page's right edge: its square from its left.
-read -r kx0 _ _ _ <<< "$("$png_ink" out.png colour ff0000 $((rx0 + 490)) "$ry0" "$rx1" "$ry1")"
+# The linked picture reaches past the page's right edge: it is shrunk whole
+# into the room left there, in proportion, its square a third of its width
+# from its left and as wide.
+read -r kx0 ky0 _ ky1 <<< "$("$png_ink" out.png colour ff0000 $((rx0 + 490)) "$ry0" "$rx1" "$ry1")"
+kw=$((rx1 - kx0 + 1)) kh=$((ky1 - ky0 + 1))
+[ "$kw" -lt 480 ] || fail "the linked picture is $kw pixels wide: not fitted to the page"
+near $((kh * 3)) $((kw * 2)) || fail "the linked picture is $kw x $kh: not in proportion"
 read -r lx0 ly0 lx1 ly1 <<< "$("$png_ink" out.png colour 0000ff "$kx0" "$ry0" "$rx1" "$ry1")"
 [ -n "${ly1:-}" ] || fail "no blue in the linked picture at $kx0"
-near "$lx0" $((kx0 + 160)) && near "$ly0" "$by0" || fail "linked square at $lx0 $ly0, picture at $kx0"
+near "$lx0" $((kx0 + kw / 3)) && near $((lx1 - lx0 + 1)) $((kw / 3)) ||
+  fail "linked square $lx0-$lx1, picture at $kx0, $kw wide"
 echo "pictures printed: square at $bx0 $by0 and $lx0 $ly0"

@@ -1,10 +1,11 @@
 // Objects on a printed page, drawn straight into a print stream and read
-// back through the print service's reader: which objects print, the cut at
-// the page's left edge, objects in the title rows on every page, and the
-// frame at half scale. No embedded document runs here, so a printed object
+// back through the print service's reader: which objects print, an object
+// printed whole on the page where it starts, objects in the title rows on
+// every page, and the frame at half scale. No embedded document runs here, so a printed object
 // is its cleared rectangle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -106,13 +107,33 @@ TEST_F(ObjectPagesTest, ASheetDrawnAsAChartsInsetDrawsThatChartAlone) {
   p.drawFlags &= ~prtdraw::kChartInset;
 }
 
-TEST_F(ObjectPagesTest, AnObjectLeftOfThePageIsCutAtItsEdge) {
-  // The page's document window starts at 3000: the object starts 500 before.
-  Object("Wide", objtype::kGraphics, SSRect{2500, 200, 2000, 400});
-  const auto fills = Print({{3000, 0}});
-  ASSERT_EQ(fills[0].size(), 1u);
-  const Poly& f = fills[0][0];
+// Pages of 6000 mils side by side. A picture and a chart starting on the
+// first page and reaching 500 past its edge are fitted whole into the room
+// left there, and the next page does not show them again; an object that
+// starts before the printed area shows its part, cut at the page's edge.
+TEST_F(ObjectPagesTest, AnObjectPrintsWholeOnThePageWhereItStarts) {
+  Object("Wide", objtype::kGraphics, SSRect{2500, 200, 4000, 400});
+  Object("Chart", objtype::kChart, SSRect{3000, 1200, 3500, 400});
+  const auto fills = Print({{0, 0}, {6000, 0}});
   const int32_t left = ctx_->print.pageLeft;
+  ASSERT_EQ(fills.size(), 2u);
+  ASSERT_EQ(fills[0].size(), 2u);
+  for (const Poly& f : fills[0]) {
+    ASSERT_FALSE(f.clip.empty());
+    EXPECT_LE(f.paths[0][0], f.clip[0] + f.clip[2]);
+    const int32_t right = std::max({f.paths[0][0], f.paths[0][2], f.paths[0][4]});
+    EXPECT_EQ(right, left + 5999) << "fitted up to the page's edge, not cut there";
+    EXPECT_GE(f.clip[0] + f.clip[2], right);
+  }
+  EXPECT_EQ(fills[0][0].paths[0][0], left + 2500);
+  EXPECT_EQ(fills[0][1].paths[0][0], left + 3000);
+  EXPECT_TRUE(fills[1].empty()) << "printed once, where it starts";
+
+  SSObject* before = Object("Before", objtype::kGraphics, SSRect{-500, 200, 2000, 400});
+  const auto cut = Print({{0, 0}});
+  before->flags &= ~objflag::kPrint;
+  ASSERT_EQ(cut[0].size(), 3u);
+  const Poly& f = cut[0][2];
   EXPECT_EQ(f.paths[0][0], left - 500);  // drawn from the object's own start
   ASSERT_FALSE(f.clip.empty());
   EXPECT_EQ(f.clip[0], left - 1);  // but clipped at the page's edge
