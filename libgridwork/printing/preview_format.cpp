@@ -299,7 +299,6 @@ int PreviewPage(SSContext* ctx) {
   shown.rightMargin = m[1];
   shown.topMargin = m[2];
   shown.bottomMargin = m[3];
-  if (p.previewMarginsShown) SSPreviewShowMargins(ctx);
   const std::string prefix = getplatestr(ctx, static_cast<int16_t>(name.sheet), false);
   std::string viewName;
   if (p.previewRange) {
@@ -314,6 +313,8 @@ int PreviewPage(SSContext* ctx) {
                info->across, viewName.c_str(), prefix.c_str(), info->sequence);
   SSPageDesc desc = *page;
   DrawPage(ctx, info->pageX, info->pageY, &desc, r->printHeaders, info->xOffset, info->yOffset);
+  // Over the page, so that they hide nothing once they go.
+  if (p.previewMarginsShown) SSPreviewShowMargins(ctx);
   const int rc = done(1);
   SSPreviewStatusMessage(ctx);
   SSPreviewHorScroll(ctx);

@@ -1,5 +1,8 @@
-// The preview's margin lines (preview_navigation.h): drawn in exclusive-or
-// on the preview's X window, so that drawing them again removes them.
+// The preview's margin lines (preview_navigation.h). They are drawn over the
+// page once it is drawn, and taken away by drawing the page again, so that
+// the borders and grid lines under them come back whole (an exclusive-or
+// line crossing a black line would leave it broken). Only the line that
+// follows a drag is drawn in exclusive-or: it is drawn twice each move.
 #include <X11/Xlib.h>
 
 #include "display/paint/drawing_contexts.h"
@@ -11,6 +14,16 @@
 
 namespace gridwork {
 namespace {
+
+// A margin line over what the page drew.
+void MarginLine(SSContext* ctx, unsigned long window, const XPoint* points) {
+  GC gc = ctx->screen.dspGC;
+  if (!Dpy || !gc || !window) return;
+  SSSetColors(ctx, SSGetFgPixel(ctx, 253), SSGetBgPixel(ctx, 254));
+  XSetLineAttributes(Dpy, gc, 0, LineSolid, CapButt, JoinMiter);
+  XDrawLines(Dpy, window, gc, const_cast<XPoint*>(points), 2, CoordModeOrigin);
+  SSResetColors(ctx);
+}
 
 void Lines(SSContext* ctx) {
   const SSPrintState& p = ctx->print;
@@ -24,12 +37,12 @@ void Lines(SSContext* ctx) {
   for (int i = 0; i < 2; ++i) {
     const short x = static_cast<short>(SSxmiltopix(ctx, p.previewMarginLines[i]) + dx);
     const XPoint line[2] = {{x, static_cast<short>(top)}, {x, static_cast<short>(bottom)}};
-    SSPreviewDrawLine(ctx, p.previewXWindow, 2, line);
+    MarginLine(ctx, p.previewXWindow, line);
   }
   for (int i = 2; i < 4; ++i) {
     const short y = static_cast<short>(SSymiltopix(ctx, p.previewMarginLines[i]) + dy);
     const XPoint line[2] = {{static_cast<short>(left), y}, {static_cast<short>(right), y}};
-    SSPreviewDrawLine(ctx, p.previewXWindow, 2, line);
+    MarginLine(ctx, p.previewXWindow, line);
   }
 }
 
@@ -54,7 +67,7 @@ void SSPreviewShowMargins(SSContext* ctx) { Lines(ctx); }
 void SSPreviewHideMargins(SSContext* ctx) {
   if (ctx->print.previewTrueSize && Dpy && ctx->screen.dspGC)
     XSetClipMask(Dpy, ctx->screen.dspGC, None);
-  Lines(ctx);
+  SSPreviewRepaintWindow(ctx);
 }
 
 }  // namespace gridwork

@@ -358,8 +358,10 @@ void formPreviewStatusString(SSContext* ctx, char* out, size_t size) {
   char page[32] = {};
   if (p.previewPage < pages->pageCount)
     getcurpagestr(ctx, page, sizeof page, pages->pages[p.previewPage]->previewInfo);
+  // The count is of the pages that print, across pages too, so that it
+  // matches the printed file; the page's own name keeps its across letters.
   char count[16];
-  std::snprintf(count, sizeof count, "%d", pages->lastBandIndex + 1);
+  std::snprintf(count, sizeof count, "%d", pages->pageCount);
   const char* format =
       XLT(p.previewTrueSize
               ? "View %d of %d          View: %s                     Page %s of %s           Zoom"

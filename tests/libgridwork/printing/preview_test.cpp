@@ -168,20 +168,23 @@ TEST_F(PreviewTest, TheStatusLineNamesTheViewAndThePageAndCutsALongViewName) {
   SSPagination* g = p.previewViews[1].pagination;
   auto* info = static_cast<SSPreviewPageInfo*>(g->pages[0]->previewInfo);
   const SSPreviewPageInfo savedInfo = *info;
-  const int32_t savedBands = g->lastBandIndex;
+  const int32_t savedBands = g->lastBandIndex, savedPages = g->pageCount;
+  // Five bands of two pages across: the count is of the ten pages printed.
   info->pageNumber = 2;
   info->across = 1;
   g->lastBandIndex = 4;
+  g->pageCount = 10;
   char text[100];
   formPreviewStatusString(ctx_, text, sizeof text);
-  EXPECT_STREQ(text, "View 2 of 3          View: A:Summary                     Page 2A of 5 ");
+  EXPECT_STREQ(text, "View 2 of 3          View: A:Summary                     Page 2A of 10 ");
   std::string longName(1025, 'v');
   p.previewRequest->views[1].name = longName.data();
   formPreviewStatusString(ctx_, text, sizeof text);
   EXPECT_EQ(std::strlen(text), 99u);
-  EXPECT_NE(std::string(text).find("Page 2A of 5 "), std::string::npos);
+  EXPECT_NE(std::string(text).find("Page 2A of 10 "), std::string::npos);
   *info = savedInfo;
   g->lastBandIndex = savedBands;
+  g->pageCount = savedPages;
   p.previewRequest->views[1].name = own;
 }
 

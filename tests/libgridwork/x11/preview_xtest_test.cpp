@@ -177,9 +177,20 @@ TEST_F(PreviewKeyTest, AThreePageGridPagesShowsItsMarginsTakesADragAndCloses) {
     top = SSymiltopix(ctx, p.previewMarginLines[2]);
     bottom = SSymiltopix(ctx, p.previewMarginLines[3]);
   });
-  const int midY = (top + bottom) / 2, midX = (left + right) / 2;
-  for (const auto& [x, y] : {std::pair{left, midY}, {right, midY}, {midX, top}, {midX, bottom}})
-    EXPECT_NE(margins.at(x, y), second.at(x, y)) << x << "," << y;
+  const int midY = (top + bottom) / 2;
+  // Each line is drawn whole over the page, across what it left white and
+  // the lines it drew alike; hidden again, the page is as it was.
+  const auto white = [](const gwtest::Shot& s, int x, int y, int w, int h) {
+    return s.count(x, y, w, h, 0xffffff);
+  };
+  for (const int x : {left, right}) {
+    EXPECT_EQ(white(margins, x, top, 1, bottom - top), 0) << x;
+    EXPECT_GT(white(second, x, top, 1, bottom - top), 0) << x;
+  }
+  for (const int y : {top, bottom}) {
+    EXPECT_EQ(white(margins, left, y, right - left, 1), 0) << y;
+    EXPECT_GT(white(second, left, y, right - left, 1), 0) << y;
+  }
   ASSERT_TRUE(toggleMargins(0));
   EXPECT_EQ(WorkArea(preview).rgb, second.rgb);
 
