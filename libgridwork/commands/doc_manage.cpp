@@ -10,7 +10,6 @@
 #include "commands/cell_values.h"
 #include "commands/command_table.h"
 #include "commands/doc_commands.h"
-#include "commands/mox_neighbours.h"
 #include "display/paint/selection_highlight.h"
 #include "files/ext_doc_summary.h"
 #include "formula/compiler/ref_text.h"

@@ -6,7 +6,6 @@
 
 #include "commands/command_table.h"
 #include "commands/doc_commands.h"
-#include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "host/files.h"
 #include "host/tasks.h"

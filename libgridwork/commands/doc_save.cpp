@@ -17,7 +17,6 @@
 
 #include "commands/command_table.h"
 #include "commands/doc_commands.h"
-#include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "files/dump_file.h"
 #include "files/save_tidy.h"

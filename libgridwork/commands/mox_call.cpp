@@ -81,6 +81,10 @@ MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code, c
     SSMoxAbort(ctx, kMsgMacroFailed, nullptr, XLT("Invalid command code"));
   }
   ssResetCurWin(ctx);
+  // While the command yields, the sheet's own loop may run a pass (the layout
+  // of an earlier command's titles, say): what that raises is not this
+  // command's error.
+  ctx->display.pendingError.commandRunning = 0;
   WqAllowReschedule(target);
   if (!StillLive(ctx, uid)) {
     running.ctx = nullptr;
@@ -88,7 +92,6 @@ MoxData RunCommand(SSContext* ctx, TaskId target, TaskId caller, int32_t code, c
     WqFreeData(result);
     return 0;
   }
-  ctx->display.pendingError.commandRunning = 0;
   try {
     ssThrowMoxError(ctx);
   } catch (...) {

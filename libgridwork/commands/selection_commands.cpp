@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/command_table.h"
-#include "commands/mox_neighbours.h"
 #include "display/paint/selection_highlight.h"
 #include "formula/command_prompt.h"
 #include "formula/compiler/ref_text.h"

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "commands/command_table.h"
-#include "commands/mox_neighbours.h"
 #include "commands/support_services.h"
 #include "formula/arrays/array_formulas.h"
 #include "formula/command_prompt.h"

@@ -69,6 +69,13 @@ void PlaceRow(SSContext* ctx, SSWindowRec* w, int k, int32_t r, int32_t h, int* 
   w->scrRowPageBrk[k] = 0;
 }
 
+// A window with no screen behind it (a windowless instance's, a grid of no
+// size) has no room that title rows or columns could fail to fit: it keeps
+// them.
+bool NoScreen(const SSContext* ctx, const SSWindowRec* w, bool columns) {
+  return TestFlag(ctx, ctxflag::kWindowless) || (columns ? w->gridWidthPx : w->gridHeightPx) <= 0;
+}
+
 // Lays the rows out; the count, or -1 when the arrays could not grow.
 int LayRows(SSContext* ctx, SSWindowRec* w, int* firstChanged) {
   for (;;) {
@@ -82,7 +89,7 @@ int LayRows(SSContext* ctx, SSWindowRec* w, int* firstChanged) {
       const int32_t h = ssZoomedPoints(ctx, getRowHeight(ctx, v, v->titleRows[i]));
       PlaceRow(ctx, w, k, v->titleRows[i], h, firstChanged);
       ypix += SSypointtopix(ctx, h) + ctx->units.rowGapPx;
-      if (ypix > w->gridHeightPx - 2) {
+      if (ypix > w->gridHeightPx - 2 && !NoScreen(ctx, w, false)) {
         bellmsg(ctx, kMsgTitleRowsDoNotFit);
         ssRemoveRevealTitles(ctx, static_cast<uint32_t>(w->view), k, 0);
         *firstChanged = -1;
@@ -146,7 +153,7 @@ int LayColumns(SSContext* ctx, SSWindowRec* w) {
       w->scrColSheetCol[n] = static_cast<int16_t>(c);
       w->scrColPageBrk[n] = 0;
       ++n;
-      if (xpix >= w->gridWidthPx - 2) {
+      if (xpix >= w->gridWidthPx - 2 && !NoScreen(ctx, w, true)) {
         bellmsg(ctx, kMsgTitleColsDoNotFit);
         ssRemoveRevealTitles(ctx, static_cast<uint32_t>(w->view), i, 1);
         restart = true;

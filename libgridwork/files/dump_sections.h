@@ -90,6 +90,7 @@ void DumpHooks(SSContext* ctx, DumpOut* out);
 void DumpCallbacks(SSContext* ctx, DumpOut* out);
 void DumpColorMap(SSContext* ctx, DumpOut* out);
 void DumpFontFaces(SSContext* ctx, DumpOut* out);
+void DumpCustomStyles(SSContext* ctx, DumpOut* out);
 int DumpExtLinks(SSContext* ctx, DumpOut* out);
 void DumpRtLinkLoadOptions(SSContext* ctx, DumpOut* out);
 void DumpStatus(SSContext* ctx, double revision, DumpSession* s);

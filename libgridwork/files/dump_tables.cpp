@@ -1,5 +1,5 @@
 // The document-wide tables of the native file: the colour map, the typeface
-// table and the custom styles (read only: nothing writes them).
+// table and the custom styles.
 //
 //   colour-map := "COLORMAP" NL (name " " number " " c " " m " " y " " k " " flag " " NL)*
 //                 "END COLORMAP"
@@ -9,7 +9,8 @@
 // blanks. Reading a colour map or a typeface table replaces the document's;
 // the colour map keeps at most 254 entries and the typeface table 256
 // names, later lines of the section are read past. Custom styles are
-// appended to the document's list.
+// appended to the document's list; the section is written only when the
+// document has some.
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -108,6 +109,22 @@ void DumpFontFaces(SSContext* ctx, DumpOut* out) {
   for (int32_t i = 0; i < table.count; ++i)
     out->Line(table.names[i] != nullptr ? table.names[i] : "");
   out->Line("END TYPEFACE TABLE");
+}
+
+void DumpCustomStyles(SSContext* ctx, DumpOut* out) {
+  const SSCustomStyles& styles = ctx->docGlobals->customStyles;
+  if (styles.count <= 0 || styles.entries == nullptr) return;
+  out->Line("CUSTOM STYLES");
+  for (int32_t i = 0; i < styles.count; ++i) {
+    const char* text = styles.entries[i].name != nullptr ? styles.entries[i].name : "";
+    // A text of more than one line (a macro may set one) would end the
+    // section early or make lines of its own: it is left out.
+    if (std::strchr(text, '\n') != nullptr || std::strchr(text, '\r') != nullptr ||
+        std::string_view(text) == "END CUSTOM STYLES")
+      continue;
+    out->Line(text);
+  }
+  out->Line("END CUSTOM STYLES");
 }
 
 }  // namespace dump

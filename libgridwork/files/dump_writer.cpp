@@ -28,6 +28,8 @@
 #include "model/cell_lookup.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
+#include "model/formats/cell_formats.h"
+#include "model/formula_calls.h"
 #include "model/shared_strings.h"
 #include "model/ss_context.h"
 #include "model/window_record.h"
@@ -89,6 +91,19 @@ void AppendDisplayText(SSContext* ctx, uint32_t id, SSCell* cell, std::string* o
   out->append(buf, n);
 }
 
+// An empty cell of the default attribute, where no row or column format
+// applies, that formulas point at: what a clear leaves for its dependents.
+// It shows as no cell does, and the dependents find the place again when
+// the file is read, so the file has no line for it.
+bool Placeholder(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  const SSCell* cell = CellPtr(ctx, id);
+  if (cell->kind != Kind(SSCellKind::kEmpty) || cell->attr != ctx->defAttrDex ||
+      !FormulaHaveBkptrs(ctx, cell))
+    return false;
+  const SSCoord at{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
+  return getEmptyCellDex(ctx, &at) < 0;
+}
+
 void DumpCells(SSContext* ctx, double revision, dump::DumpSession* s) {
   const SSDocGlobals* g = ctx->docGlobals;
   for (int sheet = 0; sheet < kMaxSheets; ++sheet) {
@@ -101,7 +116,8 @@ void DumpCells(SSContext* ctx, double revision, dump::DumpSession* s) {
       const int32_t colCount = zSizeArray(ctx, cols);
       for (int32_t col = 0; col < colCount; ++col) {
         const uint32_t id = ssTableSlot(ctx, cols, col);
-        if (id != 0) DumpOne(ctx, revision, s, id, col, row, sheet);
+        if (id != 0 && !Placeholder(ctx, id, col, row, sheet))
+          DumpOne(ctx, revision, s, id, col, row, sheet);
       }
     }
   }
@@ -198,6 +214,7 @@ int dump::DumpDocumentText(SSContext* ctx, double revision, int formulaMode, int
   DumpColorMap(ctx, &s.out);
   DumpFontFaces(ctx, &s.out);
   DumpAttrTable(ctx, &s.out, true, &s.attrs);
+  DumpCustomStyles(ctx, &s.out);
   DumpExtLinks(ctx, &s.out);
   DumpRtLinkLoadOptions(ctx, &s.out);
   DumpStatus(ctx, revision, &s);

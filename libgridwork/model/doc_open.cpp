@@ -142,8 +142,7 @@ int SSOpenDoc(SSContext* ctx, const char* path, int* converted) {
   int needsConversion = 0;
   if (!ssIsRev3Header(line.c_str())) {
     if (!ssIsRev2Header(line.c_str(), &needsConversion)) return kErrNotSpreadsheet;
-    // The host's notice about opening an older revision (Post2_1OpenMessage)
-    // comes with the interaction front end.
+    Post2_1OpenMessage();
     *converted = 1;
     if (needsConversion && ConvertToAscii(ctx, path) != 0) return kErrConversionFailed;
   }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "commands/mox_neighbours.h"
 #include "display/paint/selection_highlight.h"
 #include "host/files.h"
 #include "host/tasks.h"

@@ -6,21 +6,28 @@
 #include "shell/task_entry.h"
 #include "commands/java/java_bridge.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "commands/window_commands.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
 #include "display/pointer_shapes.h"
 #include "display/tabs/sheet_tabs.h"
+#include "display/window_sizing.h"
 #include "files/dump_file.h"
 #include "files/save_tidy.h"
 #include "files/wp_export.h"
 #include "formula/compiler/ref_parse.h"
 #include "formula/compiler/ref_text.h"
+#include "formula/compiler/vocabulary.h"
 #include "formula/eval/fp_recovery.h"
+#include "formula/names/named_ranges.h"
 #include "formula/recalc/recalc.h"
 #include "formula/recalc/volatile_lists.h"
 #include "host/files.h"
@@ -29,6 +36,7 @@
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "host/x11.h"
+#include "interaction/cell_hooks.h"
 #include "interaction/dialog_pokes.h"
 #include "interaction/edit_line/edit_fonts.h"
 #include "interaction/host_windows.h"
@@ -59,6 +67,7 @@
 #include "state/macro_state.h"
 #include "views/named_views.h"
 #include "views/view_names.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 
@@ -117,6 +126,30 @@ void AnnounceToJavaClient(SSContext* ctx) {
     SSJavaNotifyNewSSTask(ctx, title, ctx->startup.showState, width, height);
 }
 
+// The view the V switch names for the window: the name between the two
+// delimiters the starter puts round it ("All" shows every row and column;
+// "Current" is the view the document opened with).
+void ShowStartView(SSContext* ctx, const std::string& given) {
+  std::string text = given;
+  if (text.size() >= 2 && text.front() == text.back() &&
+      !std::isalnum(static_cast<unsigned char>(text.front())))
+    text = text.substr(1, text.size() - 2);
+  if (text.empty() || text == (CurrentStr ? CurrentStr : "Current")) return;
+  if (strcasecmp(text.c_str(), AllStr ? AllStr : "All") == 0) {
+    RvlRows(ctx, 0, kMaxViewRow);
+    RvlCols(ctx, 0, kMaxViewColumn);
+    return;
+  }
+  std::string name = text;
+  int16_t sheet = ctx->curWin ? ctx->curWin->currentCell.sheet : 0;
+  if (name.find(':') != std::string::npos && !SplPrsViewPlate(ctx, text.c_str(), &name, &sheet))
+    return;
+  std::vector<char> spaced(name.begin(), name.end());
+  spaced.push_back('\0');
+  SSPutSpacesInVNames(ctx, spaced.data());
+  if (LoadView(ctx, spaced.data(), sheet)) GorchWindow(ctx);
+}
+
 }  // namespace
 
 int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
@@ -161,6 +194,11 @@ int ssInitLoadStuff(SSContext* ctx, int16_t window, int create, int noWindow,
     ctx->windows[0].hostWindow = TestFlag(ctx, ctxflag::kReloading) ? window : start;
     mkwindow(ctx, ctx->startup.showState, ssDocText(ctx, textbuf::kFullPath), ctx->startup.batch);
     if (ctx->windows[0].hostWindow > 0) AnnounceToJavaClient(ctx);
+    ShowStartView(ctx, viewName);
+    if (SSWindowRec* w = ctx->curWin) {
+      const SSCoord at = w->currentCell;
+      SSStoreLastCell(ctx, GetCell(ctx, at.column, at.row, at.sheet), &at);
+    }
     // The first paint shows the loaded document computed; until the
     // interaction loop runs the pass after each message, start-up runs it
     // here once.
@@ -273,8 +311,12 @@ int SSinit(SSContext* ctx, int argc, char** argv) {
   } else {
     for (int sheet = 1; sheet <= 3; ++sheet) mkplate(ctx, sheet);
   }
-  // Telling the file service that the file is in use (FSPokeAll) and the
-  // first window's view come with the host's file service and named views.
+  // The other tasks hear that the document is open for editing.
+  const bool background =
+      task > 0 && task < WQ_MAX_TASKS && (TaskInfo[task].flags & WQ_TASK_BACKGROUND) != 0;
+  if (!ctx->startup.relink && (!args.noWindow || background) && ctx->startup.writable &&
+      !TestFlag(ctx, ctxflag::kReadOnly) && path[0] != '\0')
+    FSPokeAll(path, 18);
   DefaultTables(ctx);
   // The links are reported from the loaded document: before the load there
   // are none to report.

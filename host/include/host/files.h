@@ -76,6 +76,20 @@ HOST_API int AFGetAccessInfo(const char* path, int* readOnly, int* groupAccess, 
 // Returns 0.
 HOST_API int AFDoneWithFile(const char* path);
 
+// The mode of a document file: read and write for its owner, and for the
+// group and for others their access codes (0 none, 1 read, 2 read and write,
+// as AFGetAccessInfo answers them). The path is not looked at.
+HOST_API int WqChmodValueFromCodes(const char* path, int groupCode, int othersCode);
+// Tells every other sheet task what happened to the document at the path: a
+// host document event (WQ_MSG_DOC_EVENT) of that kind (4 saved, 6 a task
+// that had it open ended, 18 opened by an editing task) with the path. A
+// path longer than WQ_PATH_MAX is not told.
+HOST_API void FSPokeAll(const char* path, int what);
+// Tells the user that the document being opened is of an older revision
+// and is converted as it opens (in the status line and on standard error,
+// as WqErrorMessage shows a text).
+HOST_API void Post2_1OpenMessage(void);
+
 // Copies the file `from` to `to` (created, or truncated, with mode 0777 under
 // the umask) in blocks of 4096 bytes. The first argument is the caller's
 // context and not read. Returns 0, or -1 when `from` cannot be opened (`to` is

@@ -136,6 +136,12 @@ TEST_F(FileTest, AccessInformation) {
   readOnly = 0;
   EXPECT_EQ(AFGetAccessInfo(dir_.c_str(), &readOnly, nullptr, nullptr, nullptr), 10273);  // EISDIR
   EXPECT_EQ(readOnly, 1);
+
+  // The mode a document is given back from the access codes: its owner
+  // reads and writes it.
+  EXPECT_EQ(WqChmodValueFromCodes(doc.c_str(), 1, 0), 0640);
+  EXPECT_EQ(WqChmodValueFromCodes(doc.c_str(), 2, 1), 0664);
+  EXPECT_EQ(WqChmodValueFromCodes(nullptr, 0, 2), 0606);
 }
 
 TEST_F(FileTest, TemporaryFilesAreExclusiveAndGoWithTheirTask) {

@@ -1,16 +1,19 @@
 // The clear, blank, shift, sort and protect commands through MoxbSSCall:
-// the selection kept or left on the cleared ranges, formats kept by a
-// blank, cells shifted with the references to them, the refusals of an
-// insert without room and of sorts across sheets or by a key outside the
-// range, sort orders and their undo, and sheets inserted from a sheet text.
+// the selection kept or left on the cleared ranges, no line in the file for
+// a cleared cell, formats kept by a blank, cells shifted with the references to them, the refusals
+// of an insert without room and of sorts across sheets or by a key outside the range, sort orders
+// and their undo, and sheets inserted from a sheet text.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "command_fixture.h"
+#include "files/dump_file.h"
+#include "files/dump_writer.h"
 #include "formula/compiler/formula_print.h"
 #include "formula/compiler/ref_parse.h"
+#include "formula/recalc/recalc.h"
 #include "model/cell_kinds.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -18,6 +21,7 @@
 #include "model/selection_marks.h"
 #include "model/undo/undo_journal.h"
 #include "model/window_record.h"
+#include "shell/instances.h"
 
 namespace gridwork::testing {
 namespace {
@@ -140,6 +144,36 @@ TEST_F(CellStructureTest, ClearKeepsASelectionAndBlankKeepsFormats) {
   EXPECT_EQ(Cell("C3")->kind, 204);
   EXPECT_EQ(Cell("C3")->attr, bold);
   EXPECT_EQ(ctx_->docGlobals->undoKind, 15);
+}
+
+// A cleared cell that formulas point at stays as an empty place while the
+// document is open; the file has no line for it, whether the cell was read
+// from the file or typed, and the formulas read back point at the place.
+TEST_F(CellStructureTest, ACellClearedWithItsFormatLeavesNoLineInTheFile) {
+  const std::string doc =
+      "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+      "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+      "(DN||) A!B3: 1.25\n"
+      "(DN||) A!C3: 24\n"
+      "(DN||) A!D3; 30  =B3*C3\n"
+      "(DN|B|) A!E3: \n"
+      "*END SPREADSHEETS\n";
+  ASSERT_EQ(ssLoadMorvexBuffer(ctx_, "doc.ms", doc.data(), static_cast<int32_t>(doc.size())), 0);
+  Type("F3", "7");
+  Type("G3", "=F3");
+  ASSERT_EQ(Run(1139, {Texts({"B3"})}), 0);
+  ASSERT_EQ(Run(1139, {Texts({"F3"})}), 0);
+  ObsTagAll(ctx_);
+  ReCalc(ctx_);
+  std::string text;
+  ASSERT_EQ(dump::DumpDocumentText(ctx_, 4.41, kDumpShareFormulas, kDumpLineLength, &text), 0);
+  EXPECT_EQ(text.find("A!B3"), std::string::npos) << text;
+  EXPECT_EQ(text.find("A!F3"), std::string::npos) << text;
+  EXPECT_NE(text.find("(DN|B|) A!E3: \n"), std::string::npos) << "a formatted empty cell stays";
+  EXPECT_NE(text.find("A!D3; 0  =B3*C3"), std::string::npos) << text;
+  ASSERT_EQ(ssLoadMorvexBuffer(ctx_, "doc.ms", text.data(), static_cast<int32_t>(text.size())), 0);
+  EXPECT_TRUE(Cell("B3") == nullptr || Cell("B3")->kind == 204) << "an empty place again";
+  EXPECT_EQ(Formula("D3"), "=B3*C3");
 }
 
 TEST_F(CellStructureTest, CellsShiftWithTheReferencesToThem) {

@@ -41,19 +41,17 @@ class EveryRecordTest : public SheetTaskTest {
   std::string folder_;
 };
 
-// The hand-made file less what a save never writes back: its header (an
-// older version) and its custom styles.
+// The hand-made file as a save writes it back: with the current version
+// in its header, and without its empty cell A2, which only the chart's
+// legend points at (a place, not a cell, once saved).
 std::string AsSaved(const std::string& original) {
   std::string out;
-  bool styles = false;
   for (const std::string& l : DumpTest::Lines(original)) {
-    if (l == "CUSTOM STYLES") styles = true;
-    if (!styles)
-      out += (l.rfind("*BEGIN SPREADSHEETS VERSION=440/", 0) == 0
-                  ? "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT"
-                  : l) +
-             "\n";
-    if (l == "END CUSTOM STYLES") styles = false;
+    if (l == "(DN||) A!A2: ") continue;
+    out += (l.rfind("*BEGIN SPREADSHEETS VERSION=440/", 0) == 0
+                ? "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT"
+                : l) +
+           "\n";
   }
   return out;
 }

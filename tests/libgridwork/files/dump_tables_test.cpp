@@ -1,7 +1,8 @@
 // The document-wide tables of the native file: the colour map with names of
-// several words, the typeface table, custom styles (read, never written),
+// several words, the typeface table, custom styles (saved and read back),
 // and the real-time values with their options and feed marks.
 #include "dump_fixture.h"
+#include "files/dump_sections.h"
 #include "formula/rt_items.h"
 #include "model/cell_kinds.h"
 #include "model/formats/colour_table.h"
@@ -44,12 +45,26 @@ TEST_F(DumpTest, ColourMapKeeps254EntriesAndTypefacesStopAt256) {
   EXPECT_NE(At(0, 0), 0u) << "the lines after the full table are read past, not as cells";
 }
 
-TEST_F(DumpTest, CustomStylesAreReadAndNeverWritten) {
+TEST_F(DumpTest, CustomStylesSurviveASaveAndReopenInTheirOrder) {
+  EXPECT_EQ(Save().find("CUSTOM STYLES"), std::string::npos) << "no styles, no section";
   ASSERT_EQ(Load(Doc("CUSTOM STYLES\n#,##0.00 \"kr\"\nyyyy-mm-dd\nEND CUSTOM STYLES\n")), 0);
   ASSERT_EQ(g()->customStyles.count, 2);
   EXPECT_STREQ(g()->customStyles.entries[0].name, "#,##0.00 \"kr\"");
   EXPECT_EQ(g()->customStyles.entries[1].definition, nullptr);
-  EXPECT_EQ(Save().find("CUSTOM STYLES"), std::string::npos);
+  // One a macro set: a text of two lines cannot be a line of the section.
+  ssAddCustomStyle(ctx(), "0.0%");
+  ssAddCustomStyle(ctx(), "two\nlines");
+  const std::string saved = Save();
+  EXPECT_NE(saved.find("Attr Table End\nCUSTOM STYLES\n#,##0.00 \"kr\"\nyyyy-mm-dd\n0.0%\n"
+                       "END CUSTOM STYLES\n"),
+            std::string::npos)
+      << saved;
+  ssFreeSSXObj(ctx_);
+  ctx_ = initSS(task_);
+  SetUpContext();
+  ASSERT_EQ(Load(saved), 0);
+  ASSERT_EQ(g()->customStyles.count, 3);
+  EXPECT_STREQ(g()->customStyles.entries[2].name, "0.0%");
 }
 
 class RtValuesTest : public DumpTest {

@@ -1,6 +1,8 @@
 // The sheet task's start-up, run as the host runs it: the forms of the open
 // switch, read-only opening and the lock mode, a new document, a foreign
-// file, the converter of old files, and the relink batch action.
+// file, the converter of old files and the notice about them, the other
+// sheets told of a document opened for editing, and the titles of a sheet
+// without a window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,9 +12,13 @@
 #include <vector>
 
 #include "../model/sheet_task_fixture.h"
+#include "commands/mox_dispatch.h"
 #include "host/files.h"
+#include "host/tasks.h"
 #include "host/testing/files_testing.h"
 #include "host/testing/macro_testing.h"
+#include "host/testing/tasks_testing.h"
+#include "host/testing/texts_testing.h"
 #include "host/texts.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
@@ -164,6 +170,88 @@ TEST_F(TaskEntryTest, OpeningLoadsTheLinksButFetchesNoUrl) {
   EXPECT_EQ(ShutDown(run), 0);
 }
 
+// A document opened for editing is told to the other sheet tasks (a
+// document event of kind 18 with its path); one opened read-only, or by a
+// batch task, is not.
+TEST_F(TaskEntryTest, TheOtherSheetsHearOfADocumentOpenedForEditing) {
+  ::unsetenv("DISPLAY");  // tasks that would show a window, where there is none
+  const std::string first = Write("first.ms", kSmallDoc);
+  const std::string second = Write("second.ms", kSmallDoc);
+  const std::string third = Write("read-only doc.ms", kSmallDoc);
+  Run a = Start({"-f", first});
+  ASSERT_TRUE(a.ready);
+  // The events are told apart by their length: the paths' lengths differ.
+  const auto told = [&](const std::string& path) {
+    const int32_t length = static_cast<int32_t>(sizeof(int32_t) + path.size() + 1);
+    for (const hosttest::TaskEvent& e : hosttest::TaskEvents())
+      if (e.kind == hosttest::TaskEventKind::kReceived && e.task == a.task &&
+          e.value == WQ_MSG_DOC_EVENT && e.length == length)
+        return true;
+    return false;
+  };
+  Run b = Start({"-f", second});
+  ASSERT_TRUE(b.ready);
+  Run c = Start({"-r", "-f", third});
+  ASSERT_TRUE(c.ready);
+  Run d = Start({"-B", "-f", Write("a batch task's.ms", kSmallDoc)});
+  ASSERT_TRUE(d.ready);
+  // The events reach the first task's queue; its loop takes them in turn.
+  bool heard = false;
+  for (int waited = 0; waited < kWaitMs && !heard; waited += 5) {
+    heard = told(second);
+    if (!heard) WqDelay(5);
+  }
+  EXPECT_TRUE(heard);
+  EXPECT_FALSE(told(third)) << "read-only";
+  EXPECT_FALSE(told(PathOf("a batch task's.ms"))) << "batch";
+  EXPECT_EQ(ShutDown(d), 0);
+  EXPECT_EQ(ShutDown(c), 0);
+  EXPECT_EQ(ShutDown(b), 0);
+  EXPECT_EQ(ShutDown(a), 0);
+}
+
+// Without a window there is no room the titles could fail to fit: they stay,
+// and a later command answers for itself alone.
+TEST_F(TaskEntryTest, ASheetWithoutAWindowKeepsItsTitles) {
+  ::unsetenv("DISPLAY");
+  Run run = Start({"-f", Write("doc.ms", kSmallDoc)});
+  ASSERT_TRUE(run.ready);
+  MoxRegisterFunction("SS_CALL_TITLES", [](int32_t count, const MoxData* args) -> MoxData {
+    return count > 0 ? MoxbSSCall(args[0]) : 0;
+  });
+  const auto command = [&](int32_t code, const char* first, const char* second, MoxData* out) {
+    MoxData args = WqMakeArray(0);
+    args = WqWriteArray(args, 0, 0);
+    args = WqAddIntToArray(args, 1, run.uid);
+    args = WqAddIntToArray(args, 2, code);
+    args = WqAddStrToArray(args, 3, first);
+    if (second) args = WqAddStrToArray(args, 4, second);
+    const int32_t status = MoxCallByName("SS_CALL_TITLES", out, 1, args);
+    WqFreeData(args);
+    return status;
+  };
+  MoxData out = 0;
+  EXPECT_EQ(command(1145, "", "1..2", &out), 0);
+  WqFreeData(out);
+  // The task's loop lays its window out between the commands: its pass is
+  // waited for.
+  bool idle = false;
+  for (int waited = 0; waited < kWaitMs && !idle; waited += 5) {
+    InTask(run, [&](SSContext* ctx) {
+      idle = hosttest::QueuedMessages(run.task) == 0 && !TestFlag(ctx, ctxflag::kDisplayWanted);
+    });
+    if (!idle) WqDelay(5);
+  }
+  ASSERT_TRUE(idle);
+  EXPECT_EQ(command(1290, "A1", nullptr, &out), 0) << WqStrPtrFromArray(out, 0);
+  WqFreeData(out);
+  EXPECT_EQ(command(1022, "", nullptr, &out), 0);
+  EXPECT_STREQ(WqStrPtrFromDataPtr(out), "A:1,A:2");
+  WqFreeData(out);
+  MoxRegisterFunction("SS_CALL_TITLES", nullptr);
+  EXPECT_EQ(ShutDown(run), 0);
+}
+
 TEST_F(TaskEntryTest, AMissingPathGivesANewDocumentOfFourSheets) {
   const std::string path = PathOf("new.ms");
   const mode_t old = umask(022);
@@ -241,8 +329,14 @@ TEST_F(ConverterTest, AConvertedFileOpensWithTheConvertedContents) {
   Write("converted.ms", kSmallDoc);
   Converter("cp \"$2/../converted.ms\" \"$6\"\n");
   const std::string path = Write("old doc's.ms", kOldDoc);
+  hosttest::ClearShownMessages();
   Run run = Start({"-B", "-f", path});
   ASSERT_TRUE(run.ready);
+  // The user is told the document is of an older revision.
+  const std::vector<hosttest::ShownMessage> shown = hosttest::ShownMessages();
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const hosttest::ShownMessage& m) {
+    return m.shown.find("older revision") != std::string::npos;
+  }));
   InTask(run, [](SSContext* ctx) { EXPECT_EQ(ValueAt(ctx, 1, 1), 4.5); });
   EXPECT_EQ(ShutDown(run), 0);
   EXPECT_EQ(Read(path), kSmallDoc);

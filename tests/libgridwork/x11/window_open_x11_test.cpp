@@ -1,7 +1,8 @@
 // A document as it opens in its window, on the task road (a sheet task
 // started on the file, its first picture read back once everything it was
 // asked to draw is drawn): a tab for each sheet with the current one
-// pressed, and the current cell's row and column headers pressed.
+// pressed, the current cell's row and column headers pressed, the view the
+// V switch names, and the current cell remembered as the last one.
 #include "loop_task_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
@@ -12,7 +13,9 @@
 #include "display/tabs/sheet_tabs.h"
 #include "host/widgets.h"
 #include "model/ss_context.h"
+#include "model/view_record.h"
 #include "model/window_record.h"
+#include "views/view_spans.h"
 
 namespace gridwork {
 namespace {
@@ -96,6 +99,61 @@ TEST_F(WindowOpenTest, TheCurrentCellsHeadersArePressedInTheFirstPicture) {
     const int hx = ctx->curWin->gridLeft - 4;
     EXPECT_NE(shot.at(hx, ScrRowY(ctx, 0) + 3), shot.at(hx, ScrRowY(ctx, 1) + 3));
   });
+}
+
+constexpr char kSummaryView[] =
+    "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+    "Spreadsheet Dump Rev 4.41 Line Length 80\n"
+    "View Start, Name: ~A:~\n"
+    "View Top Left: A:A1\n"
+    "View Open Cell: A:B2\n"
+    "View Rows Visible: A:1-2\n"
+    "View Rows Visible: A:6-32767\n"
+    "View Columns Visible: A:A-ZZ\n"
+    "View End, Name: ~A:~\n"
+    "View Start, Name: ~A:Summary~\n"
+    "View Top Left: A:C10\n"
+    "View Open Cell: A:C10\n"
+    "View Rows Visible: A:1-32767\n"
+    "View Columns Visible: A:A-ZZ\n"
+    "View End, Name: ~A:Summary~\n"
+    "Window Start: 1\n"
+    "Window Open Cell: A:B2\n"
+    "Window Top Left: A:A1\n"
+    "Window View: ~A:~\n"
+    "Window End: 1\n"
+    "(DN||) A!B2: 5\n"
+    "(DN||) A!C10: 7\n"
+    "*END SPREADSHEETS\n";
+
+// The view between the delimiters of the V switch is the one the window
+// shows first; "All" shows every row; the current cell is the last one
+// remembered.
+TEST_F(WindowOpenTest, TheVSwitchChoosesTheViewTheWindowOpensWith) {
+  const std::string path = Write("views.ms", kSummaryView);
+  const struct {
+    const char* view;
+    int32_t topRow, cellRow;
+    bool row4Shown;
+  } cases[] = {
+      {"~Current~", 0, 1, false},
+      {"~Summary~", 9, 9, true},
+      {"~All~", 0, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view);
+    Run run = Start({"-f", path, "-V", c.view});
+    ASSERT_TRUE(run.ready);
+    InTask(run, [&](SSContext* ctx) {
+      const SSWindowRec* w = ctx->curWin;
+      EXPECT_EQ(w->topLeft.row, c.topRow);
+      EXPECT_EQ(w->currentCell.row, c.cellRow);
+      EXPECT_EQ(RowVisible(ctx, 3, ssCurViewPtr(ctx)) != 0, c.row4Shown);
+      EXPECT_EQ(ctx->edit.lastCell.at.row, w->currentCell.row);
+      EXPECT_EQ(ctx->edit.lastCell.at.column, w->currentCell.column);
+    });
+    ShutDown(run);
+  }
 }
 
 }  // namespace
