@@ -220,6 +220,21 @@ case $case_name in
     # Two pages of the first band only.
     "$gridwork" --print two.pdf --pages 2-2 "$fixtures/print_r60.ms" || fail "--pages"
     [ "$(pdftotext two.pdf - | grep '^r[0-9]' | head -1)" = r44 ] || fail "pages 2-2"
+    # Twelve columns of numbers in 150 rows: two pages across, four down,
+    # the eight pages the preview counts.
+    { echo "$header"; echo "$revision"
+      for r in $(seq 150); do
+        for c in A B C D E F G H I J K L; do echo "(DN||) A!$c$r: $r"; done
+      done
+      echo '*END SPREADSHEETS'; } > eight.ms
+    "$gridwork" --print eight.pdf eight.ms || fail "eight pages"
+    pdfinfo eight.pdf | grep -q '^Pages: *8$' || fail "eight: $(pdfinfo eight.pdf)"
+    # The printed file is the user's: 0666 less the umask.
+    for mask in 022 077; do
+      (umask $mask && "$gridwork" --print mode-$mask.pdf "$fixtures/print_r60.ms") || fail "umask $mask"
+    done
+    [ "$(stat -c %a mode-022.pdf) $(stat -c %a mode-077.pdf)" = "644 600" ] ||
+      fail "modes: $(stat -c %a mode-022.pdf) $(stat -c %a mode-077.pdf)"
     ;;
   print_values_and_sizes)
     # A document whose stored values its formulas no longer give prints the

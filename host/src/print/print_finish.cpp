@@ -1,8 +1,8 @@
 // The print finish (host/print.h): a spool file, or a PostScript file, to
 // the output its name asks for. Nothing is written under the output's name
-// until it is complete: the PostScript and the PDF are made under temporary
-// names in the output's folder and renamed over it, PNG pages in a
-// temporary folder there and renamed one by one. Every failure answers
+// until it is complete: the PostScript and the PDF replace the output
+// (runtime/file_replace.h), PNG pages are made in a temporary folder beside
+// it and renamed one by one. Every failure answers
 // "Print failed" with its reason; a system error carries the suite's number
 // of it, any other the service's own (25640).
 #include <fcntl.h>
@@ -25,6 +25,7 @@
 #include "print_internal.h"
 #include "ps_writer.h"
 #include "runtime/error_codes.h"
+#include "runtime/file_replace.h"
 
 namespace host::print {
 namespace {
@@ -124,19 +125,10 @@ int TempBeside(const std::string& folder, const char* suffix, std::string* path)
   return fd;
 }
 
-// Writes the PostScript of the input into fd.
-Outcome WritePostScript(const std::vector<uint8_t>& input, bool isPostScript, int fd,
+// Writes the PostScript of the input into out; the caller closes it.
+Outcome WritePostScript(const std::vector<uint8_t>& input, bool isPostScript, std::FILE* out,
                         const std::string& title) {
-  std::FILE* out = ::fdopen(fd, "w");
-  if (out == nullptr) {
-    const int err = errno;
-    ::close(fd);
-    return SystemError("The PostScript file cannot be written", err);
-  }
-  std::vector<char> buffer(1 << 16);
-  std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
   bool writeFailed = false;
-  Outcome o;
   if (isPostScript) {
     writeFailed = std::fwrite(input.data(), 1, input.size(), out) != input.size();
   } else {
@@ -145,14 +137,46 @@ Outcome WritePostScript(const std::vector<uint8_t>& input, bool isPostScript, in
     options.title = title;
     options.creationDate = CreationDate();
     const SpoolResult r = SpoolToPostScript(input.data(), input.size(), out, options, &writeFailed);
-    if (!r.ok) o = Failed("The print stream is damaged: " + r.reason);
+    if (!r.ok) return Failed("The print stream is damaged: " + r.reason);
   }
+  if (writeFailed) return SystemError("The PostScript file cannot be written", errno);
+  return {};
+}
+
+// The PostScript a PDF is made from, in a private file beside the output.
+Outcome TemporaryPostScript(const std::vector<uint8_t>& input, const std::string& folder,
+                            const std::string& title, std::string* path) {
+  const int fd = TempBeside(folder, ".ps", path);
+  if (fd < 0) return SystemError("Nothing can be written into " + folder, errno);
+  std::FILE* out = ::fdopen(fd, "w");
+  if (out == nullptr) {
+    const int err = errno;
+    ::close(fd);
+    ::unlink(path->c_str());
+    return SystemError("The PostScript file cannot be written", err);
+  }
+  std::vector<char> buffer(1 << 16);
+  std::setvbuf(out, buffer.data(), _IOFBF, buffer.size());
+  Outcome o = WritePostScript(input, false, out, title);
   const int err = errno;
-  if (std::fclose(out) != 0 && !writeFailed) writeFailed = true;
-  if (writeFailed && o.code == 0) return SystemError("The PostScript file cannot be written", err);
+  if (std::fclose(out) != 0 && o.code == 0)
+    o = SystemError("The PostScript file cannot be written", err);
+  if (o.code != 0) ::unlink(path->c_str());
   return o;
 }
 
+// The output a replacement could not begin: its folder, or what stands in
+// its place (a folder, a device).
+Outcome NotBegun(const wqrt::FileReplacement& out, const std::string& output,
+                 const std::string& folder) {
+  if (out.error() == EISDIR || out.error() == EINVAL)
+    return SystemError("The output cannot be written: " + output, out.error());
+  return SystemError("Nothing can be written into " + folder, out.error());
+}
+
+// A PostScript or PDF output is a replacement of the file of its name, so it
+// has the mode a saved document has (a new one 0666 less the umask); only
+// the files on the way stay private to the user.
 Outcome Print(const std::string& file, const std::string& given, const std::string& title) {
   OutputKind kind;
   if (given.empty()) return Failed("No output file was named");
@@ -164,50 +188,42 @@ Outcome Print(const std::string& file, const std::string& given, const std::stri
   const bool isPostScript = input.size() >= 2 && input[0] == '%' && input[1] == '!';
   const std::string output = Absolute(given);
   const std::string folder = FolderOf(output);
-  std::string psPath;
+  // The stream's buffer outlives the replacement that writes through it.
+  std::vector<char> buffer(1 << 16);
+  wqrt::FileReplacement out;
+  if (kind == OutputKind::kPostScript) {
+    if (out.Begin(output.c_str()) != 0) return NotBegun(out, output, folder);
+    std::FILE* stream = out.Stream();
+    if (stream == nullptr) return SystemError("The PostScript file cannot be written", out.error());
+    std::setvbuf(stream, buffer.data(), _IOFBF, buffer.size());
+    if (Outcome o = WritePostScript(input, isPostScript, stream, title); o.code != 0) return o;
+    if (const int err = out.Commit(); err != 0)
+      return SystemError("The output cannot be written: " + output, err);
+    return {};
+  }
+  std::string psPath = Absolute(file);
   bool psIsTemp = false;
-  if (kind == OutputKind::kPostScript || !isPostScript) {
-    const int fd = TempBeside(folder, ".ps", &psPath);
-    if (fd < 0) return SystemError("Nothing can be written into " + folder, errno);
+  if (kind == OutputKind::kPdf) {
+    if (out.Begin(output.c_str()) != 0) return NotBegun(out, output, folder);
+  }
+  if (!isPostScript) {
+    if (Outcome o = TemporaryPostScript(input, folder, title, &psPath); o.code != 0) return o;
     psIsTemp = true;
-    if (Outcome o = WritePostScript(input, isPostScript, fd, title); o.code != 0) {
-      ::unlink(psPath.c_str());
-      return o;
-    }
-  } else {
-    psPath = Absolute(file);
   }
   auto dropPostScript = [&] {
     if (psIsTemp) ::unlink(psPath.c_str());
   };
-  if (kind == OutputKind::kPostScript) {
-    if (::rename(psPath.c_str(), output.c_str()) != 0) {
-      const int err = errno;
-      dropPostScript();
-      return SystemError("The output cannot be written: " + output, err);
-    }
-    return {};
-  }
   if (kind == OutputKind::kPdf) {
     std::string pdf;
-    const int fd = TempBeside(folder, ".pdf", &pdf);
-    if (fd < 0) {
-      const int err = errno;
+    if (const int err = out.Name(&pdf); err != 0) {
       dropPostScript();
       return SystemError("Nothing can be written into " + folder, err);
     }
-    ::close(fd);
     const std::string why = RunGhostscript(psPath, kind, pdf, folder, nullptr);
     dropPostScript();
-    if (!why.empty()) {
-      ::unlink(pdf.c_str());
-      return Failed(why);
-    }
-    if (::rename(pdf.c_str(), output.c_str()) != 0) {
-      const int err = errno;
-      ::unlink(pdf.c_str());
+    if (!why.empty()) return Failed(why);
+    if (const int err = out.Commit(); err != 0)
       return SystemError("The output cannot be written: " + output, err);
-    }
     return {};
   }
   std::string pagesFolder = folder + "/.gwprint-XXXXXX";

@@ -302,6 +302,48 @@ TEST_F(PrintServiceTest, PdfAndPngPagesThroughGhostscript) {
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/page-3.png"));
 }
 
+// A printed file is the user's like a saved one: 0666 less the umask, or
+// the mode of the file it replaces; the spool stays private.
+TEST_F(PrintServiceTest, PrintedFilesTakeTheUmaskAndTheSpoolStaysPrivate) {
+  auto modeOf = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+  };
+  const mode_t saved = ::umask(022);
+  const char* title = nullptr;
+  const char* detail = nullptr;
+  for (const mode_t mask : {mode_t{022}, mode_t{077}}) {
+    ::umask(mask);
+    const int expected = 0666 & ~static_cast<int>(mask);
+    for (const char* name : {"out.pdf", "out.ps", "out.png"}) {
+      const std::string spool = TwoPages();
+      EXPECT_EQ(modeOf(spool), 0600) << "the spool under umask 0" << std::oct << mask;
+      std::snprintf(SEhackfilename, sizeof SEhackfilename, "%s", spool.c_str());
+      const std::string output = dir_ + "/" + name;
+      ASSERT_EQ(WqPrintFinish2(output.c_str(), 0, "", 0, "doc.ms", "", 0, 0, 0, &title, &detail), 0)
+          << detail;
+      EXPECT_EQ(modeOf(output), expected) << name << " under umask 0" << std::oct << mask;
+      if (std::string(name) == "out.png") {
+        EXPECT_EQ(modeOf(dir_ + "/out-2.png"), expected)
+            << "page 2 under umask 0" << std::oct << mask;
+      }
+      std::filesystem::remove(output);
+      std::filesystem::remove(dir_ + "/out-2.png");
+    }
+  }
+  // A print over an existing file keeps that file's mode.
+  ::umask(022);
+  const std::string output = dir_ + "/kept.ps";
+  std::ofstream(output) << "old";
+  ::chmod(output.c_str(), 0640);
+  std::snprintf(SEhackfilename, sizeof SEhackfilename, "%s", TwoPages().c_str());
+  ASSERT_EQ(WqPrintFinish2(output.c_str(), 0, "", 0, "doc.ms", "", 0, 0, 0, &title, &detail), 0)
+      << detail;
+  EXPECT_EQ(modeOf(output), 0640);
+  EXPECT_EQ(Slurp(output).rfind("%!PS", 0), 0u);
+  ::umask(saved);
+}
+
 TEST_F(PrintServiceTest, FailuresAnswerPrintFailedAndStillDeleteTheSpool) {
   const char* title = nullptr;
   const char* detail = nullptr;

@@ -234,5 +234,36 @@ TEST_F(PreviewKeyTest, AThreePageGridPagesShowsItsMarginsTakesADragAndCloses) {
   EXPECT_TRUE(WaitFor(run_, [](SSContext* ctx) { return ctx->curWin->currentCell.row == 1; }));
 }
 
+// Twelve columns of numbers in 150 rows print on two pages across and
+// four down (the launcher's print of the same cells makes eight PDF
+// pages): the status counts those eight, an across page by its letter.
+TEST_F(PreviewKeyTest, AnEightPagePrintCountsItsEightPagesAcrossPagesToo) {
+  std::string text =
+      "*BEGIN SPREADSHEETS VERSION=441/430 ENCODING=7BIT\n"
+      "Spreadsheet Dump Rev 4.41 Line Length 80\n";
+  for (int r = 1; r <= 150; ++r)
+    for (int c = 0; c < 12; ++c)
+      text += "(DN||) A!" + std::string(1, static_cast<char>('A' + c)) + std::to_string(r) + ": " +
+              std::to_string(r) + "\n";
+  ASSERT_NO_FATAL_FAILURE(Open(Write("eight.ms", text + "*END SPREADSHEETS\n")));
+  Focus(window_);
+  ControlShiftP();
+  const int16_t preview = WaitForPreview("View 1 of 1");
+  ASSERT_GT(preview, 0);
+  Focus(preview);
+  int shown = 0;
+  for (const char* page : {"1", "1A", "2", "2A", "3", "3A", "4", "4A"}) {
+    if (shown++ > 0) gwtest::PressKey(test_, XK_Next);
+    const std::string wanted = std::string("Page ") + page + " of 8 ";
+    EXPECT_NE(StatusOf(preview, wanted).find(wanted), std::string::npos) << wanted;
+  }
+  gwtest::PressKey(test_, XK_Next);  // past the last page it stays there
+  ASSERT_TRUE(Settle(run_));
+  EXPECT_NE(StatusOf(preview, "Page 4A of 8 ").find("Page 4A of 8 "), std::string::npos);
+  WorkArea(preview, "preview_eight_pages_last");
+  gwtest::PressKey(test_, XK_Escape);
+  EXPECT_TRUE(Gone(preview));
+}
+
 }  // namespace
 }  // namespace gridwork
