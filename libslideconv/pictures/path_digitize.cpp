@@ -19,6 +19,7 @@
 #include "graphics/thing_outlines.h"
 #include "pictures/fill_maps.h"
 #include "pictures/pixel_table.h"
+#include "pictures/preset_outlines.h"
 #include "pictures/raster_frame.h"
 #include "pictures/raster_primitives.h"
 #include "pictures/raster_records.h"
@@ -196,7 +197,8 @@ GEpath* getPathFromThing(GEstate* ge, CvtFileRec*, Thing* thing, int* count) {
   }
   auto* path = model::zeroedArray<GEpath>(ge, 1);
   if (path == nullptr) return nullptr;
-  if (!extractPath(ge, thing, path) || path->point_count <= 0) {
+  if (!presetOutline(ge, thing, path) &&
+      (!extractPath(ge, thing, path) || path->point_count <= 0)) {
     disposePaths(ge, 1, path);
     return nullptr;
   }

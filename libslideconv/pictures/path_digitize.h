@@ -27,7 +27,8 @@ struct ArrowEnd {
 };
 
 int digitizePathPart(GEstate* ge, Thing* thing, CvtFileRec* rec, int pass);
-// A new copy of the thing's paths (cut to its clip), or its outline; null and 0 without one.
+// A new copy of the thing's paths (cut to its clip), or its outline (a preset shape's own for a
+// rectangle that keeps one); null and 0 without one.
 GEpath* getPathFromThing(GEstate* ge, CvtFileRec* rec, Thing* thing, int* count);
 int cvt_digitize_path(GEstate* ge, CvtFileRec* rec, Thing* attrs, int npaths, GEpath* paths, int dx,
                       int dy);

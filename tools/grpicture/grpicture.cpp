@@ -6,7 +6,8 @@
 //   grpicture --jpeg Q IN.gr OUT.jpg  ... as JPEG of quality Q (0 to 100)
 //   grpicture --render DPI IN.gr OUT.png
 //                                   renders every page of the graphics text file whole (inside
-//                                   its margins) at DPI pixels per inch and writes each image as
+//                                   its margins; a slide over its background and its master's
+//                                   objects) at DPI pixels per inch and writes each image as
 //                                   PNG: the first page as OUT.png, page n as OUT-n.png; the
 //                                   glyphs of text boxes need the display of DISPLAY (without one
 //                                   the boxes are left blank), the fonts and fill patterns come
@@ -166,14 +167,30 @@ int imageOut(const char* in, const char* out, int quality, bool png) {
   return failed ? fail("writing", out, failed) : 0;
 }
 
-// The page's frame: an outline of the page inside its margins that paints nothing, so that the
-// bitmap the rasteriser sizes from the drawing's extent holds the whole page.
-Thing* pageFrame(GEstate* ge) {
+// The fill of a slide's background: its own, else its master's; none when the page hides it or
+// no background is given (a drawing that is not a presentation).
+const std::int32_t* backgroundOf(const GEstate* ge, const GEpage& page) {
+  if (ge->templ == nullptr || (page.flags & kPageHideBackground)) return nullptr;
+  if (page.flags & kPageBackground) return page.scheme.background;
+  const GEpage& master = ge->templ->master;
+  return master.flags & kPageMaster ? master.scheme.background : nullptr;
+}
+
+// The page's frame: an outline of the page inside its margins, so that the bitmap the rasteriser
+// sizes from the drawing's extent holds the whole page. It paints the slide's background (value,
+// style, foreground and background colour), else nothing.
+Thing* pageFrame(GEstate* ge, const std::int32_t* background) {
   const GEprint& p = ge->base_print;
   const GEbox page{p.page_x + p.margins[0], p.page_y + p.margins[1],
                    p.page_x + p.page_width - p.margins[2], p.page_y + p.page_height - p.margins[3]};
   GEattrs blank = ge->def_attrs;
   blank.fillType = blank.fillValue = 0;
+  if (background != nullptr) {
+    blank.fillValue = background[0];
+    blank.fillType = background[1];
+    blank.fillFore = background[2];
+    blank.fillBack = background[3];
+  }
   blank.lineType = blank.lineValue = 0;
   blank.thickness = 0;
   blank.shadowKind = 0;
@@ -238,11 +255,22 @@ int render(int dpi, const char* in, const char* out) {
           stderr,
           "grpicture: %s: page %d: its chart is left out (the rasteriser draws no charts)\n", in,
           page + 1);
-    Thing* frame = pageFrame(doc.ge);
+    const GEpage& shown = doc.ge->pages[page];
+    Thing* frame = pageFrame(doc.ge, backgroundOf(doc.ge, shown));
     if (frame == nullptr) return fail("rendering", in, kRasterNoMemory);
     tAddToGroup(doc.ge, root, frame, 0);
+    // A slide shows its master's objects over its background, under its own objects.
+    Thing* master = doc.ge->templ != nullptr && !(shown.flags & kPageHideObjects)
+                        ? &doc.ge->templ->master.root
+                        : nullptr;
+    if (master != nullptr) tAddToGroup(doc.ge, root, master, 1);
     int failed = digitizeDrawing(doc.ge, doc.rec);
     GEgroup* list = groupData(root);
+    if (master != nullptr && list->count > 1 && list->members[1] == master) {
+      // The master's group belongs to the template: taken out, not disposed of.
+      std::memmove(list->members + 1, list->members + 2, sizeof(Thing*) * (list->count - 2));
+      --list->count;
+    }
     if (list->count > 0 && list->members[0] == frame) removeFromGroup(doc.ge, root, 0);
     if (failed) return fail("rendering", in, failed);
     const std::string file = pageFile(out, page);

@@ -1,5 +1,8 @@
-// Paths with arrowheads and markers, and images: 1:1 copies, mirrors, turns and their mapping.
+// Paths with arrowheads and markers, preset shapes, and images: 1:1 copies, mirrors, turns and
+// their mapping.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "graphics/thing_attrs.h"
 #include "pictures/image_digitize.h"
@@ -115,6 +118,54 @@ TEST(Strokes, ANegativeLineStyleStrokesSolid) {
   for (int x = 0; x < 40; ++x) ASSERT_TRUE(bm.painted(x, 2)) << x;
   EXPECT_EQ(bm.at(5, 2), (Rgb{0, 0, 0}));
   disposeThing(doc.ge, t, 1);
+}
+
+// A rectangle that keeps a preset shape's code draws that shape's outline in its frame; one
+// without a code, or with a code drawn as its frame, fills the frame.
+TEST(PresetShapes, DrawTheOutlineOfTheirCodeInTheFrame) {
+  struct Pixel {
+    int x, y;
+  };
+  const struct {
+    const char* what;
+    int code, a, b;
+    bool turned;  // the frame turned a quarter clockwise: side P0-P1 runs down
+    std::vector<Pixel> in, out;
+  } shapes[] = {
+      {"plain", 0, 0, 0, false, {{1, 1}, {38, 38}, {20, 20}}, {}},
+      {"unknown code", 4096, 0, 0, false, {{1, 1}, {38, 1}}, {}},
+      {"diamond", 5, 0, 0, false, {{20, 2}, {20, 20}, {2, 20}}, {{2, 2}, {37, 37}}},
+      {"triangle", 6, 10800, 0, false, {{20, 3}, {4, 37}, {35, 37}}, {{2, 2}, {37, 2}}},
+      {"hexagon", 10, 5400, 0, false, {{20, 1}, {2, 20}}, {{1, 1}, {1, 38}}},
+      {"star", 13, 0, 0, false, {{20, 6}, {20, 20}, {6, 17}}, {{20, 37}, {2, 37}, {2, 2}}},
+      {"right arrow", 14, 16200, 5400, false, {{5, 20}, {31, 8}, {37, 20}}, {{5, 5}, {37, 5}}},
+      {"turned arrow", 14, 16200, 5400, true, {{20, 5}, {20, 37}, {8, 31}}, {{5, 5}, {5, 37}}},
+      {"rounded", 3, 5400, 0, false, {{20, 1}, {1, 20}, {20, 20}}, {{1, 1}, {38, 38}}},
+      {"rounded to nothing", 3, 0, 0, false, {{1, 1}}, {}},
+  };
+  for (const auto& s : shapes) {
+    SCOPED_TRACE(s.what);
+    RasterDoc doc(100);
+    BitmapOnRecord bm(doc, 40, 40);
+    Thing* t = doc.rect(0, 0, 390, 390);
+    if (s.turned) {
+      GEpoint* f = t->paths[0].points;
+      f[0] = {390, 0}, f[1] = {390, 390}, f[2] = {0, 390}, f[3] = {0, 0}, f[4] = f[0];
+    }
+    GErect* r = rectData(t);
+    r->sshape[0] = s.code;
+    r->sshape[1] = s.a;
+    r->sshape[2] = s.b;
+    t->attrs.fillType = 0;
+    t->attrs.fillValue = 5;
+    t->attrs.fillFore = t->attrs.fillBack = doc.red;
+    t->attrs.thickness = 0;
+    t->attrs.shadowKind = 0;
+    EXPECT_EQ(digitizePathPart(doc.ge, t, doc.rec, 0), 0);
+    for (const Pixel& p : s.in) EXPECT_TRUE(bm.painted(p.x, p.y)) << p.x << "," << p.y;
+    for (const Pixel& p : s.out) EXPECT_FALSE(bm.painted(p.x, p.y)) << p.x << "," << p.y;
+    disposeThing(doc.ge, t, 1);
+  }
 }
 
 // An 8-bit image of width x rows whose row r has colour index row[r % 3], at (0, 0) of the bitmap

@@ -2,8 +2,9 @@
 // front end and rendered by grpicture --render on the shared X server, page by page, checked at
 // places taken from the decks' sources (centimetres from the slide's corner): the texts are drawn
 // inside their boxes as their alignment says, the three faces differ, every fill paints its shape,
-// a radial gradient is round, a shape turned by 270 degrees stands upright and the slices of an
-// EMF pie reach its centre. The example deck of the README converts and renders the same way.
+// a radial gradient is round, a slide shows its background and its master's objects, preset shapes
+// draw their outlines, a shape turned by 270 degrees stands upright and the slices of an EMF pie
+// reach its centre. The example deck of the README converts and renders the same way.
 #include "../grpicture_fixture.h"
 
 #include <algorithm>
@@ -216,12 +217,44 @@ TEST_F(GrpictureDecks, EveryFillPaintsItsShape) {
     }
   EXPECT_GT(blue, 10);
   EXPECT_GT(other, 10);
+  // The second slide over its own background, under its master's band, logo and footer text.
+  const Page& own = pages[1];
+  const auto near = [](Page::Rgba c, int r, int g, int b) {
+    return c.a != 0 && std::abs(c.r - r) < 12 && std::abs(c.g - g) < 12 && std::abs(c.b - b) < 12;
+  };
+  EXPECT_TRUE(near(own.at(px(14), px(12)), 0xff, 0xee, 0xcc)) << "background";
+  EXPECT_TRUE(near(own.at(px(20), px(20.5)), 0x33, 0x66, 0x33)) << "band";
+  EXPECT_TRUE(near(own.at(px(26), px(1.5)), 0xff, 0xd7, 0x00)) << "logo";
+  EXPECT_TRUE(near(own.at(px(25.3), px(0.7)), 0x00, 0x00, 0x80)) << "logo";
+  int black = 0;
+  for (int y = px(19.3); y < px(20.7); ++y)
+    for (int x = px(1); x < px(13); ++x) black += near(own.at(x, y), 0, 0, 0);
+  EXPECT_GT(black, 20) << "footer text";
+  EXPECT_TRUE(near(p.at(px(14), px(17)), 255, 255, 255)) << "the first slide's white";
 }
 
 TEST_F(GrpictureDecks, TurnedShapesStandAndPieSlicesReachTheCentre) {
   const std::vector<Page> pages = Render(Fixture("figures.ppt"), 2);
   ASSERT_EQ(pages.size(), 2u);
   const Page& p = pages[0];
+  // Each preset shape draws its outline: the corners of its frame keep the page's white, its
+  // middle is blue.
+  const auto blue = [&](double x, double y) {
+    const Page::Rgba c = p.at(px(x), px(y));
+    return c.a != 0 && c.b > 150 && c.r < 100;
+  };
+  const struct {
+    Box box;
+    const char* what;
+  } presets[] = {{{1, 5, 4, 3}, "triangle"},     {{6, 5, 4, 3}, "diamond"},
+                 {{11, 5, 4, 3}, "hexagon"},     {{16, 5, 4, 3}, "star"},
+                 {{1, 10, 5, 3}, "right arrow"}, {{7, 10, 5, 3}, "rounded rectangle"}};
+  for (const auto& s : presets) {
+    const Box& b = s.box;
+    EXPECT_TRUE(blue(b.x + b.w / 2, b.y + b.h * 0.6)) << s.what;
+    EXPECT_FALSE(blue(b.x + 0.1, b.y + 0.1)) << s.what;
+    EXPECT_FALSE(blue(b.x + b.w - 0.1, b.y + 0.1)) << s.what;
+  }
   // The orange arrow, 6 x 2 cm before its 270-degree turn: upright on the page.
   int x1 = p.width, y1 = p.height, x2 = -1, y2 = -1;
   for (int y = 0; y < p.height; ++y)
