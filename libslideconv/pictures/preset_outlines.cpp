@@ -83,8 +83,8 @@ Outline outlineOf(int code, double a, double b) {
     case kOctagon:
       return {{a, 0}, {g - a, 0}, {g, a}, {g, g - a}, {g - a, g}, {a, g}, {0, g - a}, {0, a}};
     case kPlus:
-      return {{a, 0},     {g - a, 0}, {g - a, a}, {g, a}, {g, g - a}, {g - a, g - a},
-              {g - a, g}, {a, g},     {a, g - a}, {0, g - a}, {0, a}, {a, a}};
+      return {{a, 0},     {g - a, 0}, {g - a, a}, {g, a},     {g, g - a}, {g - a, g - a},
+              {g - a, g}, {a, g},     {a, g - a}, {0, g - a}, {0, a},     {a, a}};
     case kStar:
       return ring(10, std::sin(M_PI / 10) / std::sin(7 * M_PI / 10));
     case kStar4:
@@ -98,11 +98,11 @@ Outline outlineOf(int code, double a, double b) {
     case kUpArrow:
       return {{b, g}, {b, a}, {0, a}, {m, 0}, {g, a}, {g - b, a}, {g - b, g}};
     case kLeftRightArrow:  // a: the heads' length, b: the shaft's top
-      return {{0, m},     {a, 0}, {a, b},     {g - a, b}, {g - a, 0},
-              {g, m},     {g - a, g}, {g - a, g - b}, {a, g - b}, {a, g}};
+      return {{0, m}, {a, 0},     {a, b},         {g - a, b}, {g - a, 0},
+              {g, m}, {g - a, g}, {g - a, g - b}, {a, g - b}, {a, g}};
     case kUpDownArrow:  // a: the shaft's left side, b: the heads' length
-      return {{m, 0},     {g, b}, {g - a, b},     {g - a, g - b}, {g, g - b},
-              {m, g},     {0, g - b}, {a, g - b}, {a, b},         {0, b}};
+      return {{m, 0}, {g, b},     {g - a, b}, {g - a, g - b}, {g, g - b},
+              {m, g}, {0, g - b}, {a, g - b}, {a, b},         {0, b}};
     case kHomePlate:
       return {{0, 0}, {a, 0}, {g, m}, {a, g}, {0, g}};
     case kChevron:
@@ -131,7 +131,8 @@ bool compactCopy(GEstate* ge, const GEpath& pairs, GEpath* out) {
     return false;
   }
   std::memcpy(out->points, pts.data(), sizeof(GEpoint) * static_cast<std::size_t>(n));
-  std::memcpy(out->ctrls, pairs.ctrls, sizeof(GEpoint) * static_cast<std::size_t>(pairs.ctrl_count));
+  std::memcpy(out->ctrls, pairs.ctrls,
+              sizeof(GEpoint) * static_cast<std::size_t>(pairs.ctrl_count));
   out->point_count = n;
   out->ctrl_count = pairs.ctrl_count;
   return true;
@@ -160,12 +161,15 @@ bool presetOutline(GEstate* ge, const Thing* t, GEpath* out) {
   if (o.empty()) return false;
   out->points = model::resizeArray<GEpoint>(ge, nullptr, static_cast<std::int64_t>(o.size()) + 1);
   if (out->points == nullptr) return false;
-  const double ux = static_cast<double>(frame[1].x) - frame[0].x, uy = static_cast<double>(frame[1].y) - frame[0].y;
-  const double vx = static_cast<double>(frame[3].x) - frame[0].x, vy = static_cast<double>(frame[3].y) - frame[0].y;
+  const double ux = static_cast<double>(frame[1].x) - frame[0].x,
+               uy = static_cast<double>(frame[1].y) - frame[0].y;
+  const double vx = static_cast<double>(frame[3].x) - frame[0].x,
+               vy = static_cast<double>(frame[3].y) - frame[0].y;
   for (std::size_t i = 0; i <= o.size(); ++i) {
     const GridPoint& p = o[i % o.size()];
-    out->points[i] = {static_cast<std::int32_t>(std::lround(frame[0].x + (ux * p.x + vx * p.y) / kGrid)),
-                      static_cast<std::int32_t>(std::lround(frame[0].y + (uy * p.x + vy * p.y) / kGrid))};
+    out->points[i] = {
+        static_cast<std::int32_t>(std::lround(frame[0].x + (ux * p.x + vx * p.y) / kGrid)),
+        static_cast<std::int32_t>(std::lround(frame[0].y + (uy * p.x + vy * p.y) / kGrid))};
   }
   out->point_count = static_cast<std::int32_t>(o.size()) + 1;
   return true;
