@@ -7,6 +7,7 @@
 // Errors go to standard error as "file:line: message"; the exit status is 1.
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "compiler.h"
+#include "runtime/file_replace.h"
 
 namespace {
 
@@ -38,14 +40,12 @@ bool WriteFile(const std::string& path, const std::string& text) {
     out.close();
     return static_cast<bool>(out);
   }
-  // Written beside the target and renamed over it, so an interrupted build
-  // never leaves half a file that looks up to date.
-  const std::string temporary = path + ".tmp";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) return false;
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  // A new file made exclusively beside the target and renamed over it: an
+  // interrupted build never leaves half a file that looks up to date, and no
+  // name planted beside the target is followed.
+  const int error = wqrt::ReplaceFile(path.c_str(), text);
+  if (error != 0) errno = error;
+  return error == 0;
 }
 
 }  // namespace
@@ -76,14 +76,14 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (!WriteFile(output, moxc::WriteAssembly(module))) {
-      std::fprintf(stderr, "moxc: cannot write %s\n", output.c_str());
+      std::fprintf(stderr, "moxc: cannot write %s: %s\n", output.c_str(), std::strerror(errno));
       return 1;
     }
     if (!depfile.empty()) {
       std::string rule = output + ":";
       for (const std::string& f : module.files) rule += " " + f;
       if (!WriteFile(depfile, rule + "\n")) {
-        std::fprintf(stderr, "moxc: cannot write %s\n", depfile.c_str());
+        std::fprintf(stderr, "moxc: cannot write %s: %s\n", depfile.c_str(), std::strerror(errno));
         return 1;
       }
     }
