@@ -54,6 +54,18 @@ std::string PathArgument(SSContext* ctx, MoxData array, int index) {
   return path;
 }
 
+// A task that holds its document only for reading writes it by no road: a
+// copy or an export over the document's own file is refused as its save is.
+void RefuseOwnReadOnlyFile(SSContext* ctx, const std::string& target) {
+  if (!TestFlag(ctx, ctxflag::kReadOnly)) return;
+  const char* own = ssDocText(ctx, textbuf::kFullPath);
+  struct stat a {
+  }, b{};
+  if (own == nullptr || ::stat(own, &a) != 0 || ::stat(target.c_str(), &b) != 0) return;
+  if (a.st_dev == b.st_dev && a.st_ino == b.st_ino)
+    SSMoxAbort(ctx, kMsgMacroFailed, own, XLT("File not writable"));
+}
+
 }  // namespace
 
 int SSwriteTheFile(SSContext* ctx, int report, const char** failureText) {
@@ -135,6 +147,7 @@ void SSMoxWriteLocal(SSContext* ctx, MoxData args) {
     bool was;
     ~Restore() { SetFlag(ctx, ctxflag::kRelativeLinks, was); }
   } restore{ctx, wasRelative};
+  RefuseOwnReadOnlyFile(ctx, path);
   const TaskId task = OwnerTask(ctx);
   int readOnly = 0;
   if (const int locked = AFTaskLockFile(path.c_str(), task, &readOnly, 0); locked != 0)
@@ -170,6 +183,18 @@ void SSMoxExport(SSContext* ctx, MoxData args) {
   const int format = WqIntFromArray(args, 1);
   const int group = WqIntFromArray(args, 2);
   const int others = WqIntFromArray(args, 3);
+  // The target is written only under a write lock, as a save takes one: a
+  // document another task holds (or this one holds only for reading) is
+  // never overwritten by an export.
+  RefuseOwnReadOnlyFile(ctx, target);
+  const TaskId task = OwnerTask(ctx);
+  if (const int locked = AFTaskLockFile(target.c_str(), task, nullptr, 0); locked != 0)
+    SSMoxAbort(ctx, locked, target.c_str(), nullptr);
+  struct Unlock {
+    const std::string& path;
+    TaskId task;
+    ~Unlock() { AFTaskUnlockFile(path.c_str(), task, 0); }
+  } unlock{target, task};
   char dump[kMoxPathMax + 2] = {};
   char errors[kMoxPathMax + 2] = {};
   if (WqTempFile("zzSS%%%%", dump) == nullptr || WqTempFile("zySS%%%%", errors) == nullptr)

@@ -29,7 +29,9 @@ constexpr size_t kMaxTemplate = 1025;
 constexpr size_t kPidDigits = 5;
 constexpr long kPidModulus = 32768;
 constexpr int kLetters = 26;
-constexpr const char* kTempDirVars[] = {"WQ_TEMP_DIR", "tmp", "TMP", "temp", "TEMP"};
+// The suite's own variable first, then the one programs of this platform
+// honour, then the older names.
+constexpr const char* kTempDirVars[] = {"WQ_TEMP_DIR", "TMPDIR", "tmp", "TMP", "temp", "TEMP"};
 
 int gLetterCounter = 0;
 

@@ -148,7 +148,7 @@ TEST(TempFiles, CreatesFilesExclusivelyWithModeSixHundred) {
 }
 
 TEST(TempFiles, TemporaryDirectory) {
-  const char* vars[] = {"WQ_TEMP_DIR", "tmp", "TMP", "temp", "TEMP"};
+  const char* vars[] = {"WQ_TEMP_DIR", "TMPDIR", "tmp", "TMP", "temp", "TEMP"};
   std::vector<std::unique_ptr<rttest::ScopedEnv>> unset;
   for (const char* v : vars) unset.push_back(std::make_unique<rttest::ScopedEnv>(v, nullptr));
   EXPECT_STREQ(wqrt::ChooseTempDir(), "/tmp");
@@ -156,7 +156,7 @@ TEST(TempFiles, TemporaryDirectory) {
   setenv("WQ_TEMP_DIR", "", 1);
   EXPECT_STREQ(wqrt::ChooseTempDir(), "/tmp");
   // Each variable wins over the ones after it.
-  for (int i = 4; i >= 0; --i) {
+  for (int i = 5; i >= 0; --i) {
     std::string value = std::string("/t/") + vars[i];
     setenv(vars[i], value.c_str(), 1);
     EXPECT_EQ(std::string(wqrt::ChooseTempDir()), value);

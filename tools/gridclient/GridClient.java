@@ -9,9 +9,11 @@
 //   java -jar gridclient.jar --script PORTFILE FILE
 //       sends the requests of FILE, one a line ("CODE ARG ..." with integers,
 //       "texts" and [arrays]; "as UID CODE ARG ..." addresses another task's
-//       sheet; "await CODE ..." reads frames until a record with one of the
-//       codes; # starts a comment), each once the last one was answered, and
-//       prints every frame as text
+//       sheet; "in INSTANCE CODE ARG ..." names a windowless instance (element
+//       0); "await CODE ..." reads frames until a record with one of the
+//       codes; "until PATH" waits until the file PATH exists; # starts a
+//       comment), each once the last one was answered, and prints every frame
+//       as text
 //   java -jar gridclient.jar --chart PORTFILE NAME PNG
 //       asks for the image of the object NAME (request 3000), writes it to
 //       PNG and prints "NAME: WIDTH x HEIGHT"; status 1 when no image came
@@ -97,8 +99,12 @@ public final class GridClient {
   // A request [no instance (null), the sheet's uid, code, arguments...]; its
   // serial.
   int request(int code, List<Object> arguments) throws IOException {
+    return request(null, code, arguments);
+  }
+
+  int request(Object instance, int code, List<Object> arguments) throws IOException {
     List<Object> args = new ArrayList<>();
-    args.add(null);
+    args.add(instance);
     args.add(sheetUid);
     args.add(code);
     args.addAll(arguments);
@@ -242,7 +248,25 @@ public final class GridClient {
         }
         continue;
       }
+      if (t.startsWith("until ")) {
+        Path wanted = Path.of(t.substring(6).strip());
+        while (!Files.exists(wanted)) {
+          try {
+            Thread.sleep(20);
+          } catch (InterruptedException e) {
+            return 1;
+          }
+        }
+        continue;
+      }
       int uid = sheetUid;
+      Object instance = null;
+      if (t.startsWith("in ")) {
+        // "in INSTANCE CODE ...": element 0 names a windowless instance.
+        String[] parts = t.split(" ", 3);
+        instance = Integer.parseInt(parts[1]);
+        t = parts.length > 2 ? parts[2] : "";
+      }
       if (t.startsWith("as ")) {
         // "as UID CODE ...": a request for another task's sheet.
         String[] parts = t.split(" ", 3);
@@ -253,7 +277,7 @@ public final class GridClient {
       int code = intOf(values.get(0));
       int own = sheetUid;
       sheetUid = uid;
-      int serial = request(code, values.subList(1, values.size()));
+      int serial = request(instance, code, values.subList(1, values.size()));
       sheetUid = own;
       while ((f = next()) != null) {
         System.out.println(Mxb.describe(f));

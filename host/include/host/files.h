@@ -168,7 +168,7 @@ HOST_API extern const char* DezoTempDir;
 // `out` the returned path stays valid until the calling thread's next call.
 // Null with errno set on failure (a path over 1025 characters: ENAMETOOLONG).
 // WqTempFile's file belongs to the calling task and is deleted when the task
-// ends; WqTasklessTempFile's and WqCreateTempfile's belong to nobody.
+// ends or the process exits; WqTasklessTempFile's and WqCreateTempfile's nobody's.
 HOST_API char* WqTempFile(const char* tmpl, char* out);
 HOST_API char* WqTasklessTempFile(const char* tmpl, char* out);
 // The same with the template as a full path, filled in place; returns tmpl.

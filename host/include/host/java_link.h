@@ -16,7 +16,10 @@ extern "C" {
 // Starts the sheet task a new client is served by; 0 when it could not.
 typedef TaskId (*WqJavaSheetStarter)(void* data);
 
-// Listens on a loopback port and writes "PORT TOKEN\n" to the port file.
+// Listens on a loopback port and writes "PORT TOKEN\n" to the port file,
+// made exclusively (mode 0600) and locked (flock) for the life of the
+// process. A port file that no process holds locked, is the caller's own and
+// holds one such line was left by a launcher that is gone: it is replaced.
 // 0, or -1 with errno set (the file exists, the port cannot be opened).
 HOST_API int WqJavaLinkListen(const char* portFile);
 // Serves clients from the calling task until *stop becomes non-zero: each

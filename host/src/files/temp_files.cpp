@@ -2,13 +2,15 @@
 // Amktemp, which reserves each name by creating the file exclusively with
 // mode 0600, so a name handed out is never a file or link someone else
 // placed. Files of WqTempFile are noted for their task and deleted at its
-// end; a document's backup is made anew for every auto-save and the previous
+// end, and those of tasks that never ended go when the process exits; a
+// document's backup is made anew for every auto-save and the previous
 // one removed.
 #include "runtime/temp_files.h"
 
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -69,6 +71,19 @@ char* Hand(const std::string& path, char* out) {
   return last.data();
 }
 
+// The files of every task still noted: a process that ends without ending
+// its tasks (a launcher stopped by a signal) leaves none behind.
+void DeleteEveryTempFile() {
+  std::map<TaskId, std::set<std::string>> all;
+  {
+    TempFiles& temp = TheTempFiles();
+    std::lock_guard<std::mutex> guard(temp.mu);
+    all.swap(temp.byTask);
+  }
+  for (const auto& [task, files] : all)
+    for (const std::string& path : files) ::unlink(path.c_str());
+}
+
 int Unlink(const char* path) {
   if (::unlink(path) == 0 || errno == ENOENT) return 0;
   return ErrnoErr();
@@ -100,6 +115,8 @@ HOST_API char* WqTempFile(const char* tmpl, char* out) {
   if (path.empty()) return nullptr;
   const TaskId task = DezoMyPid();
   if (task != 0) {
+    static const bool kSweepAtExit = std::atexit(&DeleteEveryTempFile) == 0;
+    (void)kSweepAtExit;
     TempFiles& temp = TheTempFiles();
     std::lock_guard<std::mutex> guard(temp.mu);
     temp.byTask[task].insert(path);

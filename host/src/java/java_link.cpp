@@ -5,8 +5,10 @@
 // client (host/java_client.h) are sent by whichever task makes them, under
 // the connection's write lock, to the client whose sheet task that is.
 //
-// A request may only address its own sheet task (by uid): another uid is
-// answered with 4124. A frame over 16 MiB, one that is no value, or a
+// A request may only address its own sheet task (by uid) and the windowless
+// instances that task owns: another task, or an instance of another task
+// (the main one of another client's sheet among them), is answered with
+// 4124. A frame over 16 MiB, one that is no value, or a
 // connection that ends inside a frame closes that connection with a trace;
 // the sheet task goes on.
 #include "host/java_link.h"
@@ -15,8 +17,10 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/random.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,6 +32,7 @@
 #include <vector>
 
 #include "../internal/java_log.h"
+#include "../internal/task_instances.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
@@ -38,6 +43,8 @@ namespace {
 
 constexpr int kTokenBytes = 16;
 constexpr int kHandshakeMs = 5000;
+constexpr size_t kMaxPending = 32;
+constexpr int kBacklog = 64;
 constexpr int kIdleMs = 10;
 constexpr int32_t kNotSheetTask = 4124;
 constexpr int32_t kFlushRequest = 3002;
@@ -56,6 +63,7 @@ struct Client {
 struct Link {
   std::mutex mu;
   int listenFd = -1;
+  int portFileFd = -1;  // holds the port file's lock until the process ends
   int port = 0;
   std::string token;
   int32_t nextNumber = 1;
@@ -75,6 +83,62 @@ std::string Hex(const unsigned char* bytes, int n) {
     out += digits[bytes[i] & 15];
   }
   return out;
+}
+
+// Whether the text is one line "PORT TOKEN\n" as WqJavaLinkListen writes.
+bool IsPortLine(const std::string& text) {
+  const size_t space = text.find(' ');
+  if (space == 0 || space == std::string::npos || space > 5) return false;
+  if (text.find_first_not_of("0123456789") < space) return false;
+  const size_t end = space + 1 + 2 * kTokenBytes;
+  if (text.size() != end + 1 || text[end] != '\n') return false;
+  return text.find_first_not_of("0123456789abcdef", space + 1) == end;
+}
+
+// Removes a port file left by a launcher that is gone: a regular file of
+// this user, no link, holding a port line, that nobody holds locked. Taking
+// its lock while it is removed keeps another launcher that starts meanwhile
+// from taking it too. False (errno EEXIST) for anything else.
+bool RemoveStalePortFile(const char* path) {
+  const int fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  bool stale = false;
+  if (fd >= 0) {
+    struct stat st {};
+    char buf[64];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && n > 0 &&
+            IsPortLine(std::string(buf, static_cast<size_t>(n))) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (stale) {
+      struct stat now {};
+      stale = ::lstat(path, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino &&
+              ::unlink(path) == 0;
+    }
+    ::close(fd);
+  }
+  if (stale) WQTracer("java link: %s was left by a launcher that is gone; replaced", path);
+  errno = EEXIST;
+  return stale;
+}
+
+int CreatePortFile(const char* path) {
+  int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST && RemoveStalePortFile(path))
+    fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Another launcher took the new file between its making and its lock.
+    ::close(fd);
+    errno = EEXIST;
+    return -1;
+  }
+  return fd;
+}
+
+std::string TokenFrame(const std::string& token) {
+  const MoxData value = WqMakeStrData(static_cast<int32_t>(token.size()), token.c_str());
+  std::string frame = EncodeFrame(value);
+  WqFreeData(value);
+  return frame;
 }
 
 std::shared_ptr<Client> ClientOfSheet(TaskId sheet) {
@@ -146,6 +210,28 @@ MoxData ErrorPair(const char* text, const char* argument) {
   return WqAddStrToArray(e, 1, argument);
 }
 
+// An error [text, argument] that came without its text (a file error raised
+// by its number and path alone) takes the catalogue text of its number, so
+// that the client can show what went wrong.
+MoxData WithMessageText(int32_t status, MoxData error) {
+  const char* text = WqIsArray(error) ? WqStrPtrFromArray(error, 0) : nullptr;
+  if (text != nullptr && *text != '\0') return error;
+  char catalogue[WQ_MSG_TEXT_MAX + 1];
+  if (getStr(status, catalogue) != 0) return error;
+  if (!WqIsArray(error)) {
+    WqFreeData(error);
+    return ErrorPair(catalogue, "");
+  }
+  return WqAddStrToArray(error, 0, catalogue);
+}
+
+// An instance uid (element 0 of a request) that names one of the client's
+// sheet task's own instances.
+bool OwnInstance(const Client& c, MoxData instance) {
+  if (!WqIsInt(instance)) return false;
+  return host::TaskInstanceOwner(c.sheet, WqIntFromDataPtr(instance)) == c.sheet;
+}
+
 // One request {serial, MoxbSSCall arguments}; its answer, or 0 for a frame
 // that is no request.
 MoxData Run(Client& c, MoxData request) {
@@ -153,11 +239,13 @@ MoxData Run(Client& c, MoxData request) {
   const int32_t serial = WqIntFromArray(request, 0);
   const MoxData args = WqArrayElement(request, 1);
   if (!WqIsArray(args)) return 0;
-  if (WqIntFromArray(args, 1) != c.sheetUid) {
+  const MoxData instance = WqArrayElement(args, 0);
+  const bool ownTask = WqIntFromArray(args, 1) == c.sheetUid;
+  if (!ownTask || (instance != 0 && !OwnInstance(c, instance))) {
     char text[WQ_MSG_TEXT_MAX + 1];
     getStr(kNotSheetTask, text);
-    return Answer(serial, kNotSheetTask,
-                  ErrorPair(text, std::to_string(WqIntFromArray(args, 1)).c_str()));
+    const int32_t named = ownTask ? WqIntFromDataPtr(instance) : WqIntFromArray(args, 1);
+    return Answer(serial, kNotSheetTask, ErrorPair(text, std::to_string(named).c_str()));
   }
   if (WqIntFromArray(args, 2) == kFlushRequest) {
     MoxSendIpcRequest(c.sheet, kFlushRequest, 0, nullptr);
@@ -165,6 +253,7 @@ MoxData Run(Client& c, MoxData request) {
   }
   MoxData out = 0;
   const int32_t status = MoxCallByName("MoxbSSCall", &out, 1, args);
+  if (status != 0) out = WithMessageText(status, out);
   return Answer(serial, status, out);
 }
 
@@ -210,34 +299,41 @@ void BoundTask(int argc, char** argv) {
   }
 }
 
-// The token frame, waited for while other tasks run; false when it does not
-// come, is cut or is not the token. What came after it stays in rest.
-bool Handshake(int fd, const std::string& token, std::string* rest) {
-  std::string& pending = *rest;
-  for (int waited = 0; waited < kHandshakeMs; waited += kIdleMs) {
-    const bool open = ReadSome(fd, &pending);
-    MoxData first = 0;
-    std::string why;
-    const FrameStatus status = TakeFrame(&pending, &first, &why);
-    if (status == FrameStatus::kFrame) {
-      const bool ok = WqIsString(first) && token == WqStrFromDataPtr(first);
-      WqFreeData(first);
-      return ok;
-    }
-    if (status == FrameStatus::kBad || !open) return false;
-    WqDelay(kIdleMs);
-  }
-  return false;
+// Equal bytes, looked at whole whatever differs first: the time a wrong
+// token takes tells nothing of how much of it was right.
+bool SameBytes(const char* a, const char* b, size_t n) {
+  unsigned char differ = 0;
+  for (size_t i = 0; i < n; ++i)
+    differ |= static_cast<unsigned char>(static_cast<unsigned char>(a[i]) ^
+                                         static_cast<unsigned char>(b[i]));
+  return differ == 0;
 }
 
-void Accept(int fd, WqJavaSheetStarter start, void* data) {
+enum class TokenStatus { kNeedMore, kGood, kBad };
+
+// The first frame of a connection against the token's own frame, byte for
+// byte: a frame of another length (the token with a NUL and more bytes
+// among them) is refused at its count. What came after it stays in bytes.
+TokenStatus CheckToken(std::string* bytes, const std::string& expected) {
+  if (bytes->size() < 4) return TokenStatus::kNeedMore;
+  if (!SameBytes(bytes->data(), expected.data(), 4)) return TokenStatus::kBad;
+  if (bytes->size() < expected.size()) return TokenStatus::kNeedMore;
+  const bool same = SameBytes(bytes->data(), expected.data(), expected.size());
+  bytes->erase(0, expected.size());
+  return same ? TokenStatus::kGood : TokenStatus::kBad;
+}
+
+// A connection that has not shown the token yet. Handshakes are waited for
+// beside the accept loop, never one at a time: a silent peer costs one slot
+// of the bounded set until its time runs out, and delays nobody.
+struct Pending {
+  int fd;
+  int waitedMs;
+  std::string bytes;
+};
+
+void Accept(int fd, std::string rest, WqJavaSheetStarter start, void* data) {
   Link& link = TheLink();
-  std::string rest;
-  if (!Handshake(fd, link.token, &rest)) {
-    WQTracer("java link: a client without the token was closed");
-    ::close(fd);
-    return;
-  }
   auto c = std::make_shared<Client>();
   c->fd = fd;
   c->early = std::move(rest);
@@ -271,6 +367,45 @@ void Accept(int fd, WqJavaSheetStarter start, void* data) {
   TaskInfo[bound].flags |= WQ_TASK_BOUND;
   TaskInfo[bound].bound_win = c->number;
   c->bound = bound;
+}
+
+// New connections and the handshakes that are due: a connection with the
+// token is served, one that is cut, wrong or out of time is closed, and the
+// oldest waiting one makes room when the set is full.
+void ServeHandshakes(std::vector<Pending>* pending, int elapsedMs, WqJavaSheetStarter start,
+                     void* data) {
+  Link& link = TheLink();
+  for (;;) {
+    pollfd p{link.listenFd, POLLIN, 0};
+    if (link.listenFd < 0 || ::poll(&p, 1, 0) <= 0) break;
+    const int fd = ::accept4(link.listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) break;
+    if (pending->size() >= kMaxPending) {
+      WQTracer("java link: too many connections without the token; the oldest was closed");
+      ::close(pending->front().fd);
+      pending->erase(pending->begin());
+    }
+    pending->push_back({fd, 0, {}});
+  }
+  const std::string expected = TokenFrame(link.token);
+  for (size_t i = 0; i < pending->size();) {
+    Pending& p = (*pending)[i];
+    p.waitedMs += elapsedMs;
+    const bool open = ReadSome(p.fd, &p.bytes);
+    const TokenStatus status = CheckToken(&p.bytes, expected);
+    if (status == TokenStatus::kNeedMore && open && p.waitedMs < kHandshakeMs) {
+      ++i;
+      continue;
+    }
+    const Pending done = std::move(p);
+    pending->erase(pending->begin() + static_cast<std::ptrdiff_t>(i));
+    if (status == TokenStatus::kGood) {
+      Accept(done.fd, done.bytes, start, data);
+    } else {
+      WQTracer("java link: a client without the token was closed");
+      ::close(done.fd);
+    }
+  }
 }
 
 }  // namespace
@@ -310,7 +445,8 @@ HOST_API int WqJavaLinkListen(const char* portFile) {
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t len = sizeof addr;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s, 8) != 0 ||
+  if (::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(s, host::java::kBacklog) != 0 ||
       ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
     const int e = errno;
     ::close(s);
@@ -319,7 +455,7 @@ HOST_API int WqJavaLinkListen(const char* portFile) {
   }
   const std::string token = host::java::Hex(bytes, sizeof bytes);
   const int port = ntohs(addr.sin_port);
-  const int fd = ::open(portFile, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = host::java::CreatePortFile(portFile);
   if (fd < 0) {
     const int e = errno;
     ::close(s);
@@ -328,13 +464,15 @@ HOST_API int WqJavaLinkListen(const char* portFile) {
   }
   const std::string line = std::to_string(port) + " " + token + "\n";
   const bool written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-  ::close(fd);
   if (!written) {
-    ::close(s);
     ::unlink(portFile);
+    ::close(fd);
+    ::close(s);
     return -1;
   }
   std::lock_guard<std::mutex> guard(link.mu);
+  if (link.portFileFd >= 0) ::close(link.portFileFd);
+  link.portFileFd = fd;
   link.listenFd = s;
   link.port = port;
   link.token = token;
@@ -343,14 +481,12 @@ HOST_API int WqJavaLinkListen(const char* portFile) {
 
 HOST_API void WqJavaLinkServe(WqJavaSheetStarter start, void* data, volatile int* stop) {
   host::java::Link& link = host::java::TheLink();
+  std::vector<host::java::Pending> pending;
   while (*stop == 0) {
-    pollfd p{link.listenFd, POLLIN, 0};
-    if (link.listenFd >= 0 && ::poll(&p, 1, 0) > 0) {
-      const int fd = ::accept4(link.listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd >= 0) host::java::Accept(fd, start, data);
-    }
+    host::java::ServeHandshakes(&pending, host::java::kIdleMs * 2, start, data);
     WqDelay(host::java::kIdleMs * 2);
   }
+  for (const auto& p : pending) ::close(p.fd);
   std::vector<std::shared_ptr<host::java::Client>> clients;
   {
     std::lock_guard<std::mutex> guard(link.mu);

@@ -4,6 +4,7 @@
 // which lives in the task table (cleared with the entry) and is read without
 // the runtime's mutex, like the rest of the table.
 // Unknown tasks read as 0 and ignore writes.
+#include "../internal/task_instances.h"
 #include "scheduler.h"
 
 using namespace host::tasks;
@@ -81,3 +82,16 @@ HOST_API void WqSSSetTaskCallingBltinFunc(TaskId task) {
 }
 
 }  // extern "C"
+
+namespace host {
+
+TaskId TaskInstanceOwner(TaskId task, int32_t uid) {
+  WqTaskDataOwnerFunc owner = nullptr;
+  if (Task* own = Own(task))
+    owner = own->ssx_owner.load(std::memory_order_relaxed);
+  else
+    WithTask(task, [&](Task& t) { owner = t.ssx_owner.load(std::memory_order_relaxed); });
+  return owner != nullptr && uid > 0 ? owner(uid) : 0;
+}
+
+}  // namespace host

@@ -10,7 +10,7 @@
 
 extern "C" {
 
-// The first set of WQ_TEMP_DIR, tmp, TMP, temp, TEMP, else "/tmp"; never freed or changed.
+// The first set of WQ_TEMP_DIR, TMPDIR, tmp, TMP, temp, TEMP, else "/tmp"; never freed or changed.
 RT_API const char* AtempDir(void);
 // Turns the template (changed in place) into the name of a new file of its own and
 // returns it; null when the template is over 1025 characters or has no '%' (errno 9),
