@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,9 +147,16 @@ class Gateway {
   void DeliverDue();
   // Messages of the In tray past their expiry date, moved to the waste basket.
   void Expire();
+  // The access rules of a request, checked before it runs: what a limited
+  // store refuses, and the refusal of a designate's session, if any.
+  static bool LimitedStoreRefuses(Op op, const mailwire::Value& r);
+  // The requests that see the containers, which deliver the deferred
+  // messages whose date has come first.
+  static bool RefreshesContainers(Op op);
+  std::optional<mailwire::Value> DesignateRefusal(Op op, const mailwire::Value& r) const;
   // Whether the session may work in the container (a designate by its rights).
   bool MayUse(const std::string& container) const;
-  bool MayDo(size_t cap) const;
+  bool MayDo(Right right) const;
   int32_t SessionFlags(bool hasPassword) const;
   mailwire::Value Move(const mailwire::Value& r, bool keep);
   mailwire::Value CheckName(const std::string& name) const;

@@ -40,7 +40,21 @@ inline const char* const kPreferenceAttributes[] = {"MORVEX_WP_PREF", "MORVEX_GR
 // A designate of a user: another user of the store, or a pseudo designate
 // (a name of its own with a password), allowed to work in the user's mail
 // between two dates ("" open) with a right per area.
-inline constexpr size_t kDesignateCaps = 10;  // in tray ... sensitivity, in that order
+inline constexpr size_t kDesignateCaps = 10;
+// The areas of a designate's rights, in the order a designate keeps them.
+enum class Right : size_t {
+  kInTray,
+  kOutTray,
+  kPendingTray,
+  kFiling,  // the cabinet, the waste basket and the log
+  kLists,
+  kBoards,
+  kConfig,
+  kSendAsPrincipal,
+  kDirectory,
+  kSensitivity,
+};
+static_assert(static_cast<size_t>(Right::kSensitivity) + 1 == kDesignateCaps);
 struct Designate {
   std::string name;
   bool pseudo = false;
