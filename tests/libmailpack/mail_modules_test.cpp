@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -72,10 +73,18 @@ TEST_F(MailModulesTest, TheDirectoriesAreThePartsLists) {
     std::vector<std::string> sorted = expected[m.name];
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(m.functions, sorted) << m.name;
-    std::ifstream source(std::string(MAIL_MODULE_SOURCES) + "/" + m.name + ".mox");
+    // The functions in the order of the text, the parts a module includes where they stand.
     std::vector<std::string> lines;
-    while (std::getline(source, line))
-      if (line.rfind("function ", 0) == 0) lines.push_back(line.substr(9, line.find('(') - 9));
+    std::function<void(const std::string&)> read = [&](const std::string& file) {
+      std::ifstream source(std::string(MAIL_MODULE_SOURCES) + "/" + file);
+      ASSERT_TRUE(source) << file;
+      std::string text;
+      while (std::getline(source, text)) {
+        if (text.rfind("function ", 0) == 0) lines.push_back(text.substr(9, text.find('(') - 9));
+        if (text.rfind("include \"", 0) == 0) read(text.substr(9, text.rfind('"') - 9));
+      }
+    };
+    read(m.name + ".mox");
     EXPECT_EQ(lines, expected[m.name]) << m.name;
   }
   EXPECT_EQ(expected["mailx"].size(), 82u);
