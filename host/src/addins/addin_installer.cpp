@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "../internal/host_builtins.h"
 #include "../interpreter/function_registry.h"
-#include "../interpreter/host_builtins.h"
 #include "gridwork/addin_registry.h"
 #include "host/suite_libs.h"
 #include "library_handles.h"

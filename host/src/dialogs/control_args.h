@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
+#include "../internal/builtin_args.h"
 #include "dialog_display.h"
 #include "dialog_model.h"
 #include "host/interpreter.h"

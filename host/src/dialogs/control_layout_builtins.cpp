@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "control_args.h"
 #include "dialog_model.h"
 #include "dialog_paint.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "control_args.h"
 #include "dialog_display.h"
 #include "dialog_model.h"

@@ -12,9 +12,9 @@
 #include <mutex>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "../interpreter/call_targets.h"
-#include "../interpreter/host_builtins.h"
 #include "../interpreter/interpreter_state.h"
 #include "dialog_display.h"
 #include "doc_macros.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "dialog_display.h"
 #include "host/host_text.h"
 #include "host/interpreter.h"

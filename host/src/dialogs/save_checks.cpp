@@ -16,8 +16,8 @@
 #include <string>
 
 #include "../files/files_internal.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "../interpreter/macro_sheets.h"
 #include "dialog_display.h"
 #include "host/files.h"

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "feed_items.h"
 #include "host/feed_wire.h"
 #include "host/interpreter.h"

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "host/insets.h"
 #include "host/interpreter.h"
 #include "runtime/file_header.h"

@@ -7,9 +7,9 @@
 // which runs the export program.
 #include <string>
 
-#include "../addins/module_exports.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
+#include "../modules/module_exports.h"
 #include "host/interpreter.h"
 #include "host/suite_libs.h"
 #include "host/tasks.h"

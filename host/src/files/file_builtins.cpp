@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "runtime/font_metrics.h"

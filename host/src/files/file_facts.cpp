@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "../texts/date_serial.h"
 #include "host/files.h"
 #include "host/interpreter.h"

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 

@@ -27,9 +27,9 @@
 #include <mutex>
 #include <string>
 
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "../internal/task_hooks.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/memory.h"

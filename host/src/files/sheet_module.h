@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "../addins/module_exports.h"
+#include "../modules/module_exports.h"
 #include "host/doc_links.h"
 #include "host/tasks.h"
 

@@ -21,9 +21,9 @@
 #include <mutex>
 #include <string>
 
+#include "../internal/builtin_args.h"
 #include "../internal/child_programs.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/prefs.h"
 #include "url_response.h"

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "host_builtins.h"
+#include "../internal/host_builtins.h"
 
 namespace host::interp {
 

@@ -3,7 +3,7 @@
 //   TODAY@() today's serial date; DATESTR@(SERIAL [, CODE]) its text in the
 //   host's date code (texts.h, Formatdt; 1 "March 1, 1999" when none);
 //   DIR_SLASH@() the folder separator "/"; WQ_NT@() 0, this is no NT.
-#include "builtin_args.h"
+#include "../internal/builtin_args.h"
 #include "builtin_table.h"
 #include "host/texts.h"
 

@@ -4,7 +4,7 @@
 //   ERROR_NUMBER@() and ERROR_STRING@([1]) read the error the innermost catch
 //   block handles (its text, or with 1 its argument);
 //   ERROR_RETHROW@() raises that error again.
-#include "builtin_args.h"
+#include "../internal/builtin_args.h"
 #include "builtin_table.h"
 #include "interpreter_run.h"
 

@@ -12,11 +12,12 @@
 #include <cmath>
 #include <vector>
 
-#include "../addins/module_exports.h"
-#include "builtin_args.h"
+#include "../internal/builtin_args.h"
+#include "../modules/module_exports.h"
 #include "builtin_table.h"
 #include "host/suite_libs.h"
 #include "host/tasks.h"
+#include "value_ops.h"
 
 namespace host::interp::builtins {
 namespace {

@@ -6,8 +6,8 @@
 //   PREFERENCES@(CODE or KEY); CHANGE_PREFS@(CODE or KEY, TEXT) sets one
 //   (a numbered one with its change notices); CHANGE_PROFILE_(KEY, TEXT)
 //   sets a user-profile key.
+#include "../internal/builtin_args.h"
 #include "../prefs/pref_store.h"
-#include "builtin_args.h"
 #include "builtin_table.h"
 #include "host/prefs.h"
 #include "interpreter_state.h"

@@ -8,7 +8,7 @@
 //   MACRO_SHEET_TASK@() the uid of the sheet task the macro works on.
 #include <algorithm>
 
-#include "builtin_args.h"
+#include "../internal/builtin_args.h"
 #include "builtin_table.h"
 #include "host/tasks.h"
 #include "interpreter_run.h"

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "builtin_args.h"
+#include "../internal/builtin_args.h"
 #include "builtin_table.h"
+#include "value_ops.h"
 
 namespace host::interp::builtins {
 namespace {

@@ -12,12 +12,12 @@
 #include <map>
 #include <mutex>
 
+#include "../internal/host_builtins.h"
 #include "call_targets.h"
 #include "function_registry.h"
 #include "host/modules.h"
 #include "host/testing/macro_testing.h"
 #include "host/texts.h"
-#include "host_builtins.h"
 #include "interpreter_run.h"
 #include "interpreter_state.h"
 #include "module_table.h"

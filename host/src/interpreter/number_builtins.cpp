@@ -3,8 +3,8 @@
 // argument is passed over, and no number at all gives null.
 #include <cstdint>
 
-#include "builtin_args.h"
-#include "host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 
 namespace host::interp {
 namespace {

@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "builtin_args.h"
+#include "../internal/builtin_args.h"
 #include "builtin_table.h"
 #include "host/texts.h"
 #include "interpreter_run.h"
+#include "value_ops.h"
 
 namespace host::interp {
 namespace {

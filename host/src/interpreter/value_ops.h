@@ -14,12 +14,11 @@
 
 #include <cstdint>
 
+#include "../internal/builtin_args.h"
 #include "host/mox_code.h"
 #include "mox_slot.h"
 
 namespace host::interp {
-
-[[noreturn]] void RaiseMacroError(const char* text, const char* argument = "");
 
 // The operands stay the caller's; the result is new.
 Slot Arithmetic(mox::Op op, const Slot& a, const Slot& b);

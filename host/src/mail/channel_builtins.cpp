@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "host/interpreter.h"
 #include "mail_channel.h"
 

@@ -17,8 +17,8 @@
 #include <sstream>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/print.h"
 #include "host/texts.h"

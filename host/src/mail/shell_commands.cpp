@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "../internal/builtin_args.h"
 #include "../internal/child_programs.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "host/interpreter.h"
 #include "shell_words.h"
 

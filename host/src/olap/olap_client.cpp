@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "olap_state.h"
 #include "olap_wire.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "answers.h"
 #include "cube_file.h"
 #include "host/prefs.h"

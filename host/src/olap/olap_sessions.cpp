@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../feeds/feed_items.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "host/prefs.h"
 #include "olap_connection.h"
 #include "olap_state.h"

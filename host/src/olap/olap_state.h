@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "olap_wire.h"
 
 namespace host::olap {
@@ -69,11 +69,6 @@ std::span<const host::interp::HostBuiltin> OlapQueryBuiltins();
 std::span<const host::interp::HostBuiltin> OlapCacheBuiltins();
 std::span<const host::interp::HostBuiltin> OlapPickerBuiltins();
 std::span<const host::interp::HostBuiltin> OlapStopButtonBuiltins();
-
-// The subset editor's program "KD5Subset.mbo" (olap_element_picker.cpp):
-// whether a program path names it, and its start for BUILDER_APPLICATION@.
-bool IsSubsetEditor(const std::string& program);
-MoxData StartSubsetEditor(int32_t count, const MoxData* args);
 
 // A macro error of the client (never returns).
 [[noreturn]] void Fail(const std::string& text, const std::string& argument);

@@ -14,7 +14,7 @@
 #include "../dialogs/dialog_resources.h"
 #include "../dialogs/dialog_window.h"
 #include "../dialogs/doc_macros.h"
-#include "../interpreter/builtin_args.h"
+#include "../internal/builtin_args.h"
 #include "../interpreter/interpreter_run.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "host/interpreter.h"
 #include "pref_store.h"
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "../files/files_internal.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "../internal/host_status.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/print.h"

@@ -14,7 +14,5 @@ hosttest::PrintedSpool ReadBack(const uint8_t* data, size_t size);
 // Counts a print finish; while recording is on, keeps the spool file's
 // pages (read now, before the finish deletes it) and the destination.
 void NoteFinish(const std::string& spoolPath, const std::string& destination);
-// Whether the stand-in printer prints in one colour only.
-bool PrinterOneColour();
 
 }  // namespace host::print

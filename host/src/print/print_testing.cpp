@@ -100,8 +100,6 @@ Finishes& TheFinishes() {
   return *f;
 }
 
-bool gOneColour = false;
-
 }  // namespace
 
 hosttest::PrintedSpool ReadBack(const uint8_t* data, size_t size) {
@@ -128,8 +126,6 @@ void NoteFinish(const std::string& spoolPath, const std::string& destination) {
   f.last = std::move(read);
   f.destination = destination;
 }
-
-bool PrinterOneColour() { return gOneColour; }
 
 }  // namespace host::print
 
@@ -193,6 +189,6 @@ HOST_API void ResetPrintFinishes() {
   f.destination.clear();
 }
 
-HOST_API void SetPrinterOneColour(bool oneColour) { host::print::gOneColour = oneColour; }
+HOST_API void SetPrinterOneColour(bool oneColour) { host::x11::SetPrinterOneColour(oneColour); }
 
 }  // namespace hosttest

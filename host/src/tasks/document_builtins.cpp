@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "../internal/host_windows.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
 #include "../interpreter/macro_sheets.h"
 #include "host/files.h"
 #include "host/interpreter.h"

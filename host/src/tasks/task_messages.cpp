@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "../internal/host_messages.h"
 #include "../internal/message_macros.h"
 #include "../internal/task_hooks.h"
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"

@@ -38,8 +38,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/prefs.h"
 #include "runtime/paths.h"

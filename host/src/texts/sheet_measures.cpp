@@ -22,8 +22,8 @@
 #include <cstring>
 #include <string>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
 #include "host/prefs.h"
 #include "runtime/colour_bits.h"
 

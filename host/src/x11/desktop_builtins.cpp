@@ -7,8 +7,9 @@
 // being no part of this system (SUPPORTS_AUDIO@ answers 0).
 #include <X11/Xlib.h>
 
-#include "../interpreter/builtin_args.h"
-#include "../interpreter/host_builtins.h"
+#include "../internal/builtin_args.h"
+#include "../internal/host_builtins.h"
+#include "../interpreter/value_ops.h"
 #include "host/interpreter.h"
 #include "host/x11.h"
 

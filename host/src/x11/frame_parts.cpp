@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "../addins/module_exports.h"
 #include "../internal/host_status.h"
+#include "../modules/module_exports.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/widgets.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "../addins/module_exports.h"
 #include "../internal/host_messages.h"
 #include "../internal/task_hooks.h"
+#include "../modules/module_exports.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/menus.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../interpreter/host_builtins.h"
+#include "../internal/host_builtins.h"
 #include "host/tasks.h"
 #include "x_layer.h"
 

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "../addins/module_exports.h"
 #include "../internal/task_hooks.h"
+#include "../modules/module_exports.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"

@@ -14,7 +14,6 @@
 #include <mutex>
 #include <string>
 
-#include "../print/print_internal.h"
 #include "host/texts.h"
 #include "host/widgets.h"
 #include "host/x11.h"
@@ -71,6 +70,8 @@ int EnsureFontMap() {
   return read;
 }
 namespace {
+
+bool gPrinterOneColour = false;
 
 // Without display the screen is 1280 x 1024 pixels at 90 pixels per inch.
 constexpr int kDefaultWidth = 1280;
@@ -181,7 +182,7 @@ void PrinterRecord(int16_t* heightPixels, int16_t* widthPixels, int16_t* heightM
   rec->cellHeight = 42;
   rec->cellWidthMils = 84;
   rec->cellHeightMils = 139;
-  rec->features = host::print::PrinterOneColour() ? TM_DCHAR_ONE_COLOUR : 0;
+  rec->features = PrinterOneColour() ? TM_DCHAR_ONE_COLOUR : 0;
 }
 
 // The scale as TmDchar gives it: both terms of a direction within 16 bits.
@@ -238,6 +239,9 @@ int MilsToPixY(int mils) {
   Scale(&xm, &xp, &ym, &yp);
   return mils * yp / ym;
 }
+
+bool PrinterOneColour() { return gPrinterOneColour; }
+void SetPrinterOneColour(bool oneColour) { gPrinterOneColour = oneColour; }
 
 }  // namespace host::x11
 

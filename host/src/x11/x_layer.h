@@ -195,6 +195,9 @@ int PixToMilsX(int pixels);
 int PixToMilsY(int pixels);
 int MilsToPixX(int mils);
 int MilsToPixY(int mils);
+// Whether the stand-in printer prints in one colour only (the tests choose).
+bool PrinterOneColour();
+void SetPrinterOneColour(bool oneColour);
 
 // Polylines of a drawing attribute record on a host window's X window or a
 // drawing pixmap (WqCreateDrawPixmap), in window mils (window_polylines.cpp);

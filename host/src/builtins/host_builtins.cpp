@@ -1,11 +1,11 @@
 // The index of the host's builtins, built once from the families' tables
 // and the macro language's numbered builtins.
-#include "host_builtins.h"
+#include "../internal/host_builtins.h"
 
 #include <map>
 
-#include "builtin_table.h"
-#include "interpreter_state.h"
+#include "../interpreter/builtin_table.h"
+#include "../interpreter/interpreter_state.h"
 
 namespace host::interp {
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "host/macro_values.h"
-#include "value_ops.h"
 
 namespace host::interp {
+
+// Raises the macro error of the text, with the argument (value_ops.cpp).
+[[noreturn]] void RaiseMacroError(const char* text, const char* argument = "");
 
 inline MoxData Arg(int32_t count, const MoxData* args, int32_t i) {
   return i < count ? args[i] : 0;
