@@ -12,7 +12,8 @@
 //                                   glyphs of text boxes need the display of DISPLAY (without one
 //                                   the boxes are left blank), the fonts and fill patterns come
 //                                   from the install folder; a chart placeholder's chart is left
-//                                   out, and said so
+//                                   out, and said so; a page with nothing to draw inside its
+//                                   margins (a slide of no size) is refused, and said why
 //
 // A failure prints the reader's or writer's result code and exits with 1; wrong arguments exit
 // with 2.
@@ -272,6 +273,15 @@ int render(int dpi, const char* in, const char* out) {
       --list->count;
     }
     if (list->count > 0 && list->members[0] == frame) removeFromGroup(doc.ge, root, 0);
+    if (failed == kRasterNothingToExport) {
+      const GEprint& p = doc.ge->base_print;
+      std::fprintf(stderr,
+                   "grpicture: %s: page %d: nothing to draw inside the page (%d x %d thousandths "
+                   "of an inch inside its margins)\n",
+                   in, page + 1, p.page_width - p.margins[0] - p.margins[2],
+                   p.page_height - p.margins[1] - p.margins[3]);
+      return 1;
+    }
     if (failed) return fail("rendering", in, failed);
     const std::string file = pageFile(out, page);
     doc.usePath(file.c_str());

@@ -201,6 +201,13 @@ TEST_F(GrpictureDecks, EveryFillPaintsItsShape) {
                {8.5, 7, "radial"},    {14.5, 7, "ellipsoid"},      {20, 7, "square"},
                {25, 7, "rectangular"}};
   for (const auto& f : fills) EXPECT_TRUE(painted(f.x, f.y)) << f.what;
+  // The 8 x 8 pattern alternates its navy and yellow squares.
+  std::set<int> squares;
+  for (int x = px(2); x < px(5); ++x) {
+    const Page::Rgba c = p.at(x, px(13));
+    squares.insert(c.r << 16 | c.g << 8 | c.b);
+  }
+  EXPECT_EQ(squares, (std::set<int>{0x000080, 0xffff00}));
   // The tiled picture shows its picture's colours, more than one.
   std::set<int> colours;
   for (int x = px(8); x < px(13); x += 3) {
@@ -284,6 +291,23 @@ TEST_F(GrpictureDecks, TurnedShapesStandAndPieSlicesReachTheCentre) {
     const Page::Rgba c = colourAt(pages[1], 13, 10.5, 0.8, degrees);
     EXPECT_TRUE(c.a != 0 && c.r + c.g + c.b < 3 * 230) << degrees;
   }
+}
+
+// A chart placeholder's chart is not drawn, and a page with no room inside its margins (this deck
+// has a slide size of 0) has nothing to draw: both are said, and the rendering fails.
+TEST_F(GrpictureDecks, AChartPageWithoutRoomSaysWhy) {
+  const std::string gr = out("chart97.gr");
+  std::string said;
+#ifdef SLIDECONV_TOOL
+  ASSERT_EQ(spawn({SLIDECONV_TOOL, Fixture("chart97.ppt"), gr}, &said), 0) << said;
+#endif
+  EXPECT_EQ(run({"--render", std::to_string(kDpi), gr, out("chart97.png")}, &said), 1);
+  EXPECT_NE(said.find("page 1: its chart is left out (the rasteriser draws no charts)"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("page 1: nothing to draw inside the page (0 x 0 thousandths of an inch"),
+            std::string::npos)
+      << said;
 }
 
 TEST_F(GrpictureDecks, TheExampleDeckConvertsAndRenders) {
