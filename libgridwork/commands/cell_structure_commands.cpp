@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "commands/java/java_bridge.h"
 #include "display/paint/selection_highlight.h"
 #include "display/row_col_sizes.h"
 #include "display/sheet_locks.h"

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "commands/clipboard_commands.h"
 #include "commands/command_table.h"
 #include "display/formats/range_state.h"
 #include "display/pointer_shapes.h"
@@ -282,7 +283,7 @@ void ssMoxDeferredPaste(SSContext* ctx, MoxData args, int32_t code) {
   IPCXsendMes(2, task, body, WQ_TRANSFER_BODY, WQ_MSG_TRANSFER, DezoTopPidFromPid(task));
 }
 
-void ssDoWinXferPaste(SSContext* ctx) {
+void clipboard::ssDoWinXferPaste(SSContext* ctx) {
   ++ctx->edit.changeCounter;
   const MoxData record = Pending(ctx);
   if (record == 0 || WqArraySize(record) != 2) return;
@@ -319,7 +320,7 @@ void ssDoWinXferPaste(SSContext* ctx) {
   }
 }
 
-void ssDoWinXferIn(SSContext* ctx, const void* body, int option) {
+void clipboard::ssDoWinXferIn(SSContext* ctx, const void* body, int option) {
   ++ctx->edit.changeCounter;
   WqTransferRecord record{};
   std::memcpy(&record, body, sizeof record);

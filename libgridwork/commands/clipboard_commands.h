@@ -33,4 +33,11 @@ void SSMoxGoRedo(SSContext* ctx);
 // else null.
 MoxData SSMoxGetClipBoardRng(SSContext* ctx);
 
+// The bodies of restructure/transfers.h's ssDoWinXferIn and ssDoWinXferPaste,
+// which the message loop calls through their slots (restructure/transfer_hooks.h).
+namespace clipboard {
+void ssDoWinXferIn(SSContext* ctx, const void* body, int option);
+void ssDoWinXferPaste(SSContext* ctx);
+}  // namespace clipboard
+
 }  // namespace gridwork

@@ -3,6 +3,7 @@
 #include "commands/mox_dispatch.h"
 
 #include "commands/command_table.h"
+#include "commands/java/java_bridge.h"
 #include "host/tasks.h"
 #include "host/texts.h"
 #include "interaction/dialog_pokes.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/command_table.h"
+#include "commands/java/java_bridge.h"
 #include "display/paint/grid_painting.h"
 #include "display/pointer_shapes.h"
 #include "formula/compiler/ref_text.h"

@@ -14,8 +14,8 @@
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/call_frame.h"
+#include "formula/eval/guarded_math.h"
 #include "formula/eval/math_helpers.h"
-#include "functions/guarded_math.h"
 #include "functions/result_arrays.h"
 #include "model/ss_context.h"
 

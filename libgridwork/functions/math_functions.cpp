@@ -11,11 +11,11 @@
 
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
+#include "formula/eval/guarded_math.h"
 #include "formula/eval/math_helpers.h"
-#include "functions/guarded_math.h"
+#include "functions/math_state.h"
 #include "model/special_values.h"
 #include "model/ss_context.h"
-#include "state/math_state.h"
 
 namespace gridwork {
 

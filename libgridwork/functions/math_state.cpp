@@ -1,5 +1,5 @@
 // The mathematical functions' per-context state, kept in the context record.
-#include "state/math_state.h"
+#include "functions/math_state.h"
 
 #include "functions/linear_algebra.h"
 #include "model/ss_context.h"

@@ -14,10 +14,10 @@
 #include "formula/eval/calc_stack.h"
 #include "formula/eval/call_frame.h"
 #include "functions/linear_algebra.h"
+#include "functions/math_state.h"
 #include "functions/matrix_ops.h"
 #include "functions/result_arrays.h"
 #include "model/ss_context.h"
-#include "state/math_state.h"
 
 namespace gridwork {
 

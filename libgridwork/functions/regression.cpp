@@ -7,14 +7,14 @@
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/vocabulary.h"
 #include "formula/eval/call_frame.h"
+#include "formula/eval/guarded_math.h"
 #include "formula/eval/value_access.h"
-#include "functions/guarded_math.h"
 #include "functions/linear_algebra.h"
+#include "functions/math_state.h"
 #include "host/texts.h"
 #include "model/shared_formulas.h"
 #include "model/special_values.h"
 #include "model/ss_context.h"
-#include "state/math_state.h"
 
 namespace gridwork {
 

@@ -15,11 +15,11 @@
 #include "formula/eval/call_frame.h"
 #include "formula/eval/value_access.h"
 #include "functions/linear_algebra.h"
+#include "functions/math_state.h"
 #include "functions/regression.h"
 #include "functions/result_arrays.h"
 #include "model/special_values.h"
 #include "model/ss_context.h"
-#include "state/math_state.h"
 
 namespace gridwork {
 

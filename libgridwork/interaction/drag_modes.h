@@ -54,4 +54,10 @@ int ssPosFromRngForTitleObj(SSContext* ctx, SSView* view, const SSRange* range,
                             double startColFraction, double startRowFraction, double endColFraction,
                             double endRowFraction, int* x, int* y, int* width, int* height);
 
+// The drags' body of the object floor's ssDrawFinalDragOutline
+// (objects/redraw_hooks.h); the shell's wiring installs it.
+namespace dragbodies {
+void ssDrawFinalDragOutline(SSContext* ctx, const SSRect& rect);
+}  // namespace dragbodies
+
 }  // namespace gridwork

@@ -20,6 +20,7 @@
 #include "interaction/message_loop.h"
 #include "interaction/point_mode.h"
 #include "interaction/sheet_show.h"
+#include "interaction/sheet_tab_pushes.h"
 #include "model/cell_store.h"
 #include "model/current_window.h"
 #include "model/doc_globals.h"
@@ -85,7 +86,7 @@ std::string Quoted(const char* text) {
 
 }  // namespace
 
-void PPushed(WqWidget tab, TaskId task) {
+void tabpushes::PPushed(WqWidget tab, TaskId task) {
   SSContext* ctx = EnterFromWidget(tab, task, true);
   if (!ctx) return;
   const int32_t shift = DezoIsShifted();
@@ -181,14 +182,14 @@ void HandlePlatesDoubleClickEvent(SSContext* ctx, WqWidget tab) {
   MoxbNewTask("ss_change_sheet_name_dlg$", Quoted(entry->text).c_str());
 }
 
-void cbackNew(WqWidget button, TaskId task) {
+void tabpushes::cbackNew(WqWidget button, TaskId task) {
   if (!EnterFromWidget(button, task, true)) return;
   MoxData result = 0;
   MoxCallByName("ss_new_sheet@", &result, 0);
   WqFreeData(result);
 }
 
-void cbackAllLeft(WqWidget button, TaskId task) {
+void tabpushes::cbackAllLeft(WqWidget button, TaskId task) {
   SSContext* ctx = EnterFromWidget(button, task, false);
   if (!ctx || ctx->curWin->firstTab <= 0) return;
   ctx->curWin->lastTab = ctx->curWin->firstTab - 1;
@@ -196,21 +197,21 @@ void cbackAllLeft(WqWidget button, TaskId task) {
   Relayout(ctx, task);
 }
 
-void cbackLeft(WqWidget button, TaskId task) {
+void tabpushes::cbackLeft(WqWidget button, TaskId task) {
   SSContext* ctx = EnterFromWidget(button, task, false);
   if (!ctx || ctx->curWin->firstTab <= 0) return;
   --ctx->curWin->firstTab;
   Relayout(ctx, task);
 }
 
-void cbackRight(WqWidget button, TaskId task) {
+void tabpushes::cbackRight(WqWidget button, TaskId task) {
   SSContext* ctx = EnterFromWidget(button, task, false);
   if (!ctx || !TabsFollow(ctx)) return;
   ++ctx->curWin->firstTab;
   Relayout(ctx, task);
 }
 
-void cbackAllRight(WqWidget button, TaskId task) {
+void tabpushes::cbackAllRight(WqWidget button, TaskId task) {
   SSContext* ctx = EnterFromWidget(button, task, false);
   if (!ctx || !TabsFollow(ctx)) return;
   ctx->curWin->firstTab = ctx->curWin->lastTab + 1;

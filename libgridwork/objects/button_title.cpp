@@ -1,19 +1,15 @@
 // A button's title measured at the document's default point size: the
 // label measure of the export table gives the X font of the standard
 // screen sizes (the title is then measured in it) and the measures of the
-// others. The measure itself lives with the print work (printing/label_metrics.cpp);
-// it is declared here so this floor needs no printing header.
+// others (objects/label_metrics.h).
 #include <X11/Xlib.h>
 
 #include <cstring>
 
 #include "model/doc_globals.h"
 #include "model/ss_context.h"
+#include "objects/label_metrics.h"
 #include "objects/object_life.h"
-
-extern "C" void ssGetNonFontAttrValues(void* ctx, const char* text, void** font, char* faceName,
-                                       int* bold, int* italic, int* ruling, int* descent,
-                                       int pointSize, int* width, int* height, int symbol);
 
 namespace gridwork {
 

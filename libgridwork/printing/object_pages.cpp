@@ -39,13 +39,6 @@ int32_t scaled(int32_t length, int32_t percent) {
 
 }  // namespace
 
-int ssObjIsPrintAble(SSContext*, SSObject* object, int type) {
-  if (type == objtype::kButton || type == objtype::kAudio) return 0;
-  if (object == nullptr) return 1;
-  if (!(object->flags & objflag::kPrint)) return 0;
-  return (object->flags & (objflag::kIncomplete | objflag::kHidden)) ? 0 : 1;
-}
-
 int ssScaleObjForPrintOnly(SSContext* ctx, SSObject* o, int32_t width, int32_t height,
                            int32_t* outWidth, int32_t* outHeight) {
   int laidOut = 0;

@@ -24,6 +24,7 @@
 #include "macros/mox_install.h"
 #include "model/instance_registry.h"
 #include "model/java_client/java_followups.h"
+#include "objects/label_metrics.h"
 #include "objects/object_lists.h"
 #include "objects/object_redisplay.h"
 #include "shell/instance_life.h"

@@ -2,11 +2,11 @@
 // functions: the fit fields of the running regression or matrix call and
 // the RAND-seeded flag.
 //
-// The record is a field of the context (ssMathState; ssForgetMathState
-// clears it). The fit ranges
-// point at ranges owned by the running fit; the evaluator saves the fit
-// fields before it computes a cell inside a built-in call and restores them
-// after (ssSaveFit / ssRestoreFit), so an outer fit finds its own unchanged.
+// The record is a field of the context (its accessors and the fit's scope
+// are the functions', functions/math_state.h). The fit ranges point at
+// ranges owned by the running fit; the evaluator saves the fit fields before
+// it computes a cell inside a built-in call and restores them after
+// (ssSaveFit / ssRestoreFit), so an outer fit finds its own unchanged.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,6 @@
 #include "state/cell.h"
 
 namespace gridwork {
-
-struct SSContext;
 
 struct SSFitFields {
   // 0, or the status of the fitting and matrix routines: 1 a bad parameter
@@ -31,23 +29,6 @@ struct SSFitFields {
 struct SSMathState {
   SSFitFields fit;
   int32_t randSeeded;  // RAND has seeded the generator for this context
-};
-
-SSMathState& ssMathState(SSContext* ctx);
-void ssForgetMathState(SSContext* ctx);
-
-class SSFitScope {
- public:
-  explicit SSFitScope(SSContext* ctx) : ctx_(ctx), saved_(ssMathState(ctx).fit) {
-    ssMathState(ctx).fit = SSFitFields{};
-  }
-  ~SSFitScope() { ssMathState(ctx_).fit = saved_; }
-  SSFitScope(const SSFitScope&) = delete;
-  SSFitScope& operator=(const SSFitScope&) = delete;
-
- private:
-  SSContext* ctx_;
-  SSFitFields saved_;
 };
 
 }  // namespace gridwork

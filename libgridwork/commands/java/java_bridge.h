@@ -80,8 +80,40 @@ MoxData JavaReportOneObject(SSContext* ctx, SSObject* object, int sheet);
 MoxData JavaReportObjects(SSContext* ctx);
 MoxData JavaReportPools(SSContext* ctx);
 int SSJVFlushObjects(SSContext* ctx);
-void SSJavaUpdateObjectInfo(SSContext* ctx, const char* oldName, SSObject* object, int changed);
 void SSJavaHandleStrokeSelect(SSContext* ctx, MoxData rectangle);
+
+// The follow-ups the dispatcher runs after some commands: the two reloads
+// act only when the current window serves a Java client.
+void SSJVBigHammer(SSContext* ctx, int full, const char* text);
+void SSJVReportObjects(SSContext* ctx);
+// The client starts its rubber band for a new object of the type (command
+// 1081).
+void SSJavaNotifyStrokeSelectMode(SSContext* ctx, int32_t type);
+// The image of the named chart for the client: [name, bitmap], none when
+// there is no such chart on the current view's sheet.
+MoxData ssJavaGetChart(SSContext* ctx, const char* name);
+// The document's new zoom in percent.
+void SSJVSetZoomFactor(SSContext* ctx, int zoom);
+
+// The bodies of the notices that the floors below send through their slots
+// (model/java_client/java_hooks.h), under the same names; the shell's wiring
+// installs them.
+namespace javabridge {
+void SSJVSmallHammer(SSContext* ctx);
+void SSJVSetCurview(SSContext* ctx);
+void SSJVNotifier(SSContext* ctx, int32_t code, MoxData data);
+int SSJVSelectionNotifyOn(SSContext* ctx);
+void SSJavaUpdateObjectInfo(SSContext* ctx, const char* oldName, SSObject* object, int changed);
+void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int width, int height);
+void SSJVCloseWindow(SSContext* ctx);
+void SSJVSetVariable(SSContext* ctx, int variable, int value);
+void SSJVSetUndoType(SSContext* ctx);
+void SSJVUpdateNameFlags(SSContext* ctx);
+void JavaNotifyChartObsolete(SSContext* ctx, const char* name);
+void SSJVUpdatePageBreaks(SSContext* ctx);
+int32_t SSJVFlush(SSContext* ctx, int allSheets);
+void SSJVUpdateRowColFormat(SSContext* ctx, int sheet, int isRow, int number, int attr);
+}  // namespace javabridge
 
 // Cells and views.
 MoxData CellInfo(SSContext* ctx, int column, int row, int sheet, int current);

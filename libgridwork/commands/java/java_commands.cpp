@@ -52,7 +52,7 @@ int SSJVSetSelectionNotify(SSContext* ctx, int flag) {
   return flag;
 }
 
-int SSJVSelectionNotifyOn(SSContext* ctx) {
+int javabridge::SSJVSelectionNotifyOn(SSContext* ctx) {
   return CurrentHasClient(ctx) && ctx->macro.javaSelectionNotify != 0 ? 1 : 0;
 }
 

@@ -123,7 +123,7 @@ MoxData JavaReportPools(SSContext* ctx) {
   return report;
 }
 
-int32_t SSJVFlush(SSContext* ctx, int allSheets) {
+int32_t javabridge::SSJVFlush(SSContext* ctx, int allSheets) {
   const TaskId task = OwnerTask(ctx);
   if (task <= 0 || task >= WQ_MAX_TASKS || TaskInfo[task].in_use == 0) return -1;
   SSWindowRec* w = ctx->curWin;

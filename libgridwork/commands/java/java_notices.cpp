@@ -62,7 +62,7 @@ std::string ViewName(SSContext* ctx, const SSView* view) {
 
 }  // namespace
 
-void SSJVNotifier(SSContext* ctx, int32_t code, MoxData data) {
+void javabridge::SSJVNotifier(SSContext* ctx, int32_t code, MoxData data) {
   MoxData notice = 0;
   if (ctx->windows != nullptr) {
     const int start = ctx->curWinNum;
@@ -83,15 +83,16 @@ void SSJVNotifier(SSContext* ctx, int32_t code, MoxData data) {
   WqFreeData(data);
 }
 
-void SSJVSetVariable(SSContext* ctx, int variable, int value) {
-  SSJVNotifier(ctx, jnotice::kVariable, Ints({variable, value}));
+void javabridge::SSJVSetVariable(SSContext* ctx, int variable, int value) {
+  javabridge::SSJVNotifier(ctx, jnotice::kVariable, Ints({variable, value}));
 }
 
-void SSJVUpdateRowColFormat(SSContext* ctx, int sheet, int isRow, int number, int attr) {
-  SSJVNotifier(ctx, jnotice::kRowColFormat, Ints({sheet, isRow ? 0 : 1, number, attr}));
+void javabridge::SSJVUpdateRowColFormat(SSContext* ctx, int sheet, int isRow, int number,
+                                        int attr) {
+  javabridge::SSJVNotifier(ctx, jnotice::kRowColFormat, Ints({sheet, isRow ? 0 : 1, number, attr}));
 }
 
-void SSJVUpdatePageBreaks(SSContext* ctx) {
+void javabridge::SSJVUpdatePageBreaks(SSContext* ctx) {
   if ((ctx->docGlobals->options & docopt::kShowPageBreaks) == 0) return;
   SSView* view = ssCurViewPtr(ctx);
   if (view == nullptr) return;
@@ -111,16 +112,16 @@ void SSJVUpdatePageBreaks(SSContext* ctx) {
   a = WqAddStrToArray(a, 0, ViewName(ctx, view).c_str());
   a = WqWriteArray(a, 1, rows);
   a = WqWriteArray(a, 2, cols);
-  SSJVNotifier(ctx, jnotice::kPageBreaks, a);
+  javabridge::SSJVNotifier(ctx, jnotice::kPageBreaks, a);
 }
 
-void SSJVSetUndoType(SSContext* ctx) {
+void javabridge::SSJVSetUndoType(SSContext* ctx) {
   if (!CurrentHasClient(ctx) || ctx->curWin->javaClient == nullptr) return;
   SSJavaClientRec* rec = ctx->curWin->javaClient;
   const int kind = ctx->docGlobals->undoKind;
   if (kind == rec->lastUndoKind) return;
   rec->lastUndoKind = kind;
-  SSJVSetVariable(ctx, 17, kind);
+  javabridge::SSJVSetVariable(ctx, 17, kind);
   MoxData text = 0;
   if (MoxCallByName("SS_UNDO_TYPE@", &text, 0) != 0) {
     WqFreeData(text);
@@ -130,18 +131,18 @@ void SSJVSetUndoType(SSContext* ctx) {
   WqFreeData(text);
 }
 
-void SSJVUpdateNameFlags(SSContext* ctx) {
-  SSJVSetVariable(ctx, 15, ssHasNames(ctx, 2) ? 1 : 0);
-  SSJVSetVariable(ctx, 13, ssHasNames(ctx, 1) ? 1 : 0);
+void javabridge::SSJVUpdateNameFlags(SSContext* ctx) {
+  javabridge::SSJVSetVariable(ctx, 15, ssHasNames(ctx, 2) ? 1 : 0);
+  javabridge::SSJVSetVariable(ctx, 13, ssHasNames(ctx, 1) ? 1 : 0);
 }
 
-void JavaNotifyChartObsolete(SSContext* ctx, const char* name) {
+void javabridge::JavaNotifyChartObsolete(SSContext* ctx, const char* name) {
   SSObject* object = name != nullptr ? GetNamedObj(ctx, name) : nullptr;
   if (object == nullptr) return;
   MoxData a = WqMakeArray(0);
   a = WqAddStrToArray(a, 0, name);
   a = WqAddIntToArray(a, 1, object->chartCacheId);
-  SSJVNotifier(ctx, jnotice::kChartObsolete, a);
+  javabridge::SSJVNotifier(ctx, jnotice::kChartObsolete, a);
 }
 
 void SSJVSetZoomFactor(SSContext* ctx, int zoom) {
@@ -156,7 +157,7 @@ void SSJVSetZoomFactor(SSContext* ctx, int zoom) {
     }
 }
 
-void SSJVSetCurview(SSContext* ctx) {
+void javabridge::SSJVSetCurview(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   SSView* view = ssWindowViewPtr(ctx);
   if (w == nullptr || view == nullptr) return;

@@ -169,13 +169,14 @@ int SSJVFlushObjects(SSContext* ctx) {
   return 1;
 }
 
-void SSJavaUpdateObjectInfo(SSContext* ctx, const char* oldName, SSObject* object, int changed) {
+void javabridge::SSJavaUpdateObjectInfo(SSContext* ctx, const char* oldName, SSObject* object,
+                                        int changed) {
   if (oldName == nullptr || object == nullptr || ctx->windows == nullptr) return;
   if (std::strcmp(oldName, object->name) != 0) {
     MoxData a = WqMakeArray(2);
     a = WqAddStrToArray(a, 0, oldName);
     a = WqAddStrToArray(a, 1, object->name);
-    SSJVNotifier(ctx, jnotice::kRename, a);
+    javabridge::SSJVNotifier(ctx, jnotice::kRename, a);
     return;
   }
   const int current = ctx->curWinNum;

@@ -87,8 +87,8 @@ void loadNotify(SSContext* ctx, const char* title, int menuBarState, int width, 
 
 }  // namespace
 
-void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int width,
-                           int height) {
+void javabridge::SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int width,
+                                       int height) {
   if (!TaskInUse(ctx) || ctx->curWin == nullptr) return;
   JavaXmitMenuBar(ctx->curWin->hostWindow, showState, 0);
   if (RecordOf(ctx, ctx->curWin) == nullptr) return;
@@ -146,7 +146,7 @@ void SSJVBigHammer(SSContext* ctx, int full, const char* text) {
   ssJavaResetClient(ctx, full);
 }
 
-void SSJVSmallHammer(SSContext* ctx) {
+void javabridge::SSJVSmallHammer(SSContext* ctx) {
   if (ssInJavaMode(ctx)) ssJavaResetClient(ctx, 0);
 }
 
@@ -161,7 +161,7 @@ void SSJVResumeHammer(SSContext* ctx) {
   if (state == kResetFullPending) ssJavaResetClient(ctx, 1);
 }
 
-void SSJVCloseWindow(SSContext* ctx) {
+void javabridge::SSJVCloseWindow(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr) return;
   SSFreeJavaInfo(ctx, w);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "commands/command_table.h"
+#include "commands/java/java_bridge.h"
 #include "commands/objects/inset_args.h"
 #include "commands/objects/inset_commands.h"
 #include "display/pointer_shapes.h"

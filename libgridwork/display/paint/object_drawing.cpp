@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/paint/drawing_contexts.h"
+#include "display/paint/object_paint.h"
 #include "display/paint/painter_services.h"
 #include "display/window_fit.h"
 #include "host/widgets.h"
@@ -84,7 +85,7 @@ void tagAbove(SSContext* ctx, SSObject* object, int index, SSObject** list, int 
 
 }  // namespace
 
-void SSDrawGraphicObj(SSContext* ctx, SSObject* o, const SSRect* clip) {
+void objectpaint::SSDrawGraphicObj(SSContext* ctx, SSObject* o, const SSRect* clip) {
   SSWindowRec* w = ctx->curWin;
   if (w == nullptr || o == ctx->ui.drag.markExemptObj || !ssObjIsOnScreen(ctx, o)) return;
   SSRect shown{};
@@ -116,8 +117,8 @@ void SSGEDrawGraphicObj(SSContext* ctx, SSObject* o, const SSRect* rect, const S
   ssDrawGrInsetObj(ctx, o, rect, clip, o->openState != 0 ? 1 : 0);
 }
 
-void RedisplayGraphObj(SSContext* ctx, SSObject* o) {
-  if (!(o->flags & objflag::kHidden)) SSDrawGraphicObj(ctx, o, nullptr);
+void objectpaint::RedisplayGraphObj(SSContext* ctx, SSObject* o) {
+  if (!(o->flags & objflag::kHidden)) objectpaint::SSDrawGraphicObj(ctx, o, nullptr);
 }
 
 void SSDrawGraphicObjAllWin(SSContext* ctx, SSObject* o) {
@@ -185,7 +186,7 @@ int ssSetObjectDamagedRect(SSContext* ctx, SSObject* o, const SSRect* rect) {
   return 1;
 }
 
-void ssTagDamagedObjects(SSContext* ctx, SSObject* object, int index) {
+void objectpaint::ssTagDamagedObjects(SSContext* ctx, SSObject* object, int index) {
   const int sheet = object->anchor.firstSheet;
   SSObject** list = ssGetObjList(ctx, sheet);
   const int n = ssGetNumObjs(ctx, sheet);
@@ -197,10 +198,10 @@ void ssTagDamagedObjects(SSContext* ctx, SSObject* object, int index) {
   tagAbove(ctx, object, index, list, n, hits);
 }
 
-void ssRedispDamagedObjs(SSContext* ctx, SSObject* object, int markFlag) {
+void objectpaint::ssRedispDamagedObjs(SSContext* ctx, SSObject* object, int markFlag) {
   const int sheet = object->anchor.firstSheet;
   if ((object->flags & objflag::kIncomplete) || ssGetNumObjs(ctx, sheet) == 0) return;
-  ssTagDamagedObjects(ctx, object, -1);
+  objectpaint::ssTagDamagedObjects(ctx, object, -1);
   SSUnMarkAllObjs(ctx, sheet);
   bool after = false;
   eachObject(ctx, sheet, [&](SSObject* o, int) {
@@ -209,7 +210,7 @@ void ssRedispDamagedObjs(SSContext* ctx, SSObject* object, int markFlag) {
       return;
     }
     if (!after || !(o->flags & objflag::kRedraw) || (o->flags & objflag::kDialogLocked)) return;
-    SSDrawGraphicObj(ctx, o, o->hasDamage ? &o->damageRect : nullptr);
+    objectpaint::SSDrawGraphicObj(ctx, o, o->hasDamage ? &o->damageRect : nullptr);
     o->hasDamage = 0;
   });
   SSMarkAllSelections(ctx, sheet, markFlag);
@@ -238,7 +239,7 @@ int ssGetObjClip(SSContext* ctx, const SSRect* rect, SSRect* clip) {
   return inside ? 0 : 1;
 }
 
-void ssResetGraphicObjRgns(SSContext* ctx) {
+void objectpaint::ssResetGraphicObjRgns(SSContext* ctx) {
   for (int i = 0; i < ctx->winCount; ++i) {
     SSSetCurWin(ctx, i);
     if (ssGetNumObjs(ctx, currentSheet(ctx)) > 0)

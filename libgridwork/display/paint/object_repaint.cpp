@@ -4,6 +4,7 @@
 // redraws the cells of the old and new areas together.
 #include "display/paint/area_regen.h"
 #include "display/paint/drawing_contexts.h"
+#include "display/paint/object_paint.h"
 #include "model/current_window.h"
 #include "model/ss_context.h"
 #include "objects/object_geometry.h"
@@ -24,7 +25,7 @@ void repaint(SSContext* ctx, const SSRect& r) {
 
 }  // namespace
 
-void ssHandleRandomObjUpdate(SSContext* ctx, const SSObject* old, SSObject* o, int) {
+void objectpaint::ssHandleRandomObjUpdate(SSContext* ctx, const SSObject* old, SSObject* o, int) {
   const bool sameSize = old->rect.width == o->rect.width && old->rect.height == o->rect.height;
   SSObject before = *old;
   for (int i = 0; i < ctx->winCount; ++i) {
@@ -32,8 +33,8 @@ void ssHandleRandomObjUpdate(SSContext* ctx, const SSObject* old, SSObject* o, i
     if (ctx->curWin == nullptr || !ssObjIsOnScreen(ctx, o)) continue;
     if (sameSize) {
       SSUnMarkObj(ctx, o);
-      RedisplayGraphObj(ctx, o);
-      ssRedispDamagedObjs(ctx, o, 0);
+      objectpaint::RedisplayGraphObj(ctx, o);
+      objectpaint::ssRedispDamagedObjs(ctx, o, 0);
       if (o->flags & objflag::kSelected) SSMarkObj(ctx, o);
       continue;
     }

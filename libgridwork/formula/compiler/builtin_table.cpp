@@ -27,8 +27,8 @@ static_assert(RowsInOrder(), "builtin_functions.def rows must run 0..163 in orde
 }  // namespace
 
 SSBuiltinRow Zbuiltins[kBuiltinRows] = {
-#define GW_BUILTIN(row, name, help, flags, handler) {nullptr, &handler, flags},
-#define GW_CALL_THROUGH(row, flags, handler) {nullptr, &handler, flags},
+#define GW_BUILTIN(row, name, help, flags, handler) {nullptr, nullptr, flags},
+#define GW_CALL_THROUGH(row, flags, handler) {nullptr, nullptr, flags},
 #include "formula/compiler/builtin_functions.def"
 #undef GW_BUILTIN
 #undef GW_CALL_THROUGH

@@ -4,9 +4,10 @@
 //
 // A row's name is null in the static data and set once per process by the
 // vocabulary loader to the translated name. A row's handler is the worksheet
-// function of the function library with the name the .def gives it; the
-// declarations below are weak, so a row whose handler is not linked in reads
-// null.
+// function with the name the .def gives it (functions/builtin_handlers.h);
+// the functions stand above the formula language, so the shell's wiring
+// installs every row's handler at load, and the module does not start with
+// one missing.
 #pragma once
 
 #include <cstdint>
@@ -59,14 +60,5 @@ inline int BuiltinKind(uint32_t flags) { return static_cast<int>((flags >> 16) &
 
 extern SSBuiltinRow Zbuiltins[kBuiltinRows];
 extern const SSFuncTableRow func_table[kNamedBuiltins];
-
-#define GW_CALL_THROUGH(row, flags, handler)                                        \
-  double handler(SSContext* ctx, int16_t* status, int* textFlag, void* styleOrCall, \
-                 MoxData* arrayResult, SSRange** rangeResult, int* numberStyle)     \
-      __attribute__((weak, visibility("hidden")));
-#define GW_BUILTIN(row, name, help, flags, handler) GW_CALL_THROUGH(row, flags, handler)
-#include "formula/compiler/builtin_functions.def"
-#undef GW_BUILTIN
-#undef GW_CALL_THROUGH
 
 }  // namespace gridwork

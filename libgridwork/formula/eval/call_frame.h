@@ -3,10 +3,9 @@
 // calculation trap and the calculation scratch memory.
 //
 // Dispatch: the rows of Zbuiltins come from formula/compiler/builtin_functions.def,
-// which names each row's handler; builtin_table.h declares every handler
-// weak, so a row whose body is not linked in has a null handler. A function
-// family plugs a body in by defining it under the .def's name with
-// GW_BUILTIN_HANDLER, in namespace gridwork:
+// which names each row's handler (declared in functions/builtin_handlers.h and
+// installed by the shell's wiring at load). A function family defines a body
+// under the .def's name with GW_BUILTIN_HANDLER, in namespace gridwork:
 //
 //   GW_BUILTIN_HANDLER(bltAbs) {
 //     double x;

@@ -1,7 +1,7 @@
 // What the sheet model and the display tell the Java thin client: changed
 // cells, grown extents, changed row and column formats, variables and the
 // window's life. The notices themselves are built by the Java bridge
-// (commands/java/); the model only notes and asks.
+// (commands/java/, installed through java_hooks.h); the model only notes and asks.
 #pragma once
 
 #include <cstdint>
@@ -32,8 +32,6 @@ int ssInJavaMode(SSContext* ctx);
 void SSJavaNotifyNewSSTask(SSContext* ctx, const char* title, int showState, int width, int height);
 void SSJVCloseWindow(SSContext* ctx);
 void SSJVSetVariable(SSContext* ctx, int variable, int value);
-// The document's new zoom in percent.
-void SSJVSetZoomFactor(SSContext* ctx, int zoom);
 // Tells the Java client the document's undo kind, and whether it has names
 // and external-link names.
 void SSJVSetUndoType(SSContext* ctx);

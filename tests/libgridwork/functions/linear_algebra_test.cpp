@@ -5,9 +5,9 @@
 #include "functions/linear_algebra.h"
 
 #include "frame_harness.h"
+#include "functions/math_state.h"
 #include "functions/matrix_ops.h"
 #include "host/testing/memory_testing.h"
-#include "state/math_state.h"
 
 namespace gridwork::testing {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "formula/eval/guarded_math.h"
 #include "formula/eval/math_helpers.h"
 #include "formula/formula_links.h"
 #include "frame_harness.h"
-#include "functions/guarded_math.h"
+#include "functions/math_state.h"
 #include "model/cell_store.h"
-#include "state/math_state.h"
 
 namespace gridwork::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame_harness.h"
-#include "state/math_state.h"
+#include "functions/math_state.h"
 
 namespace gridwork::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include <initializer_list>
 
 #include "../display/layout_fixture.h"
+#include "display/range_objects.h"
 #include "display/window_fit.h"
 #include "formula/compiler/ref_parse.h"
-#include "interaction/range_objects.h"
 #include "model/doc_globals.h"
 #include "model/messages/message_numbers.h"
 #include "model/preferences.h"

@@ -1,12 +1,13 @@
 // The label measures the host asks for through the export table
-// (ssGetNonFontAttrValues, draw_surface.h). The descent given back is the
+// (ssGetNonFontAttrValues, label_metrics.h). The descent given back is the
 // font's descent (line height less ascent).
+#include "objects/label_metrics.h"
+
 #include <X11/Xlib.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "display/paint/draw_surface.h"
 #include "host/host_text.h"
 #include "model/attr_accessors.h"
 #include "model/doc_globals.h"

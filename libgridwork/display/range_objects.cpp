@@ -1,7 +1,7 @@
 // Arming the range object from the selection and the checks at the press on
 // its outline (range_objects.h). The range object never joins a sheet's
 // object list: it is the context's own record.
-#include "interaction/range_objects.h"
+#include "display/range_objects.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Guarded power, exponential, rounding, pi and integer part (see the header).
-#include "functions/guarded_math.h"
+#include "formula/eval/guarded_math.h"
 
 #include <cmath>
 #include <cstdio>

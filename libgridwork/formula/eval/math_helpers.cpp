@@ -5,9 +5,9 @@
 
 #include "formula/eval/arg_fetch.h"
 #include "formula/eval/call_frame.h"
+#include "formula/eval/guarded_math.h"
 #include "formula/eval/math_helpers.h"
 #include "formula/formula_links.h"
-#include "functions/guarded_math.h"
 #include "model/cell_store.h"
 #include "model/ss_context.h"
 
