@@ -21,21 +21,13 @@
 
 namespace gridwork {
 
-namespace {
-
-// The edit lines' text marks (while ctx->edit names no window) and the row
-// and column formats gathered over the old selection.
-void clearWithMarks(SSContext* ctx, SSWindowRec* w) {
+void ssClearWithMarks(SSContext* ctx, SSWindowRec* w) {
   if (ctx->edit.winNumber == 0) {
     ClearEditLineMarks(ctx, EditLineOf(w), 0);
     ClearEditLineMarks(ctx, &w->inCellEditor, 0);
   }
   InitRowColFormatState(ctx);
 }
-
-[[maybe_unused]] const bool installed = (SetMarksClearedHook(&clearWithMarks), true);
-
-}  // namespace
 
 void PickCell(SSContext* ctx, int column, int row, int sheet) {
   SSWindowRec* w = ctx->curWin;

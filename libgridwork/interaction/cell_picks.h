@@ -9,11 +9,16 @@
 namespace gridwork {
 
 struct SSContext;
+struct SSWindowRec;
 
 // Removes the last mark whose rows and columns hold the position (sheets
 // not compared), or adds the position as a mark: one cell, whole rows for
 // column -1, whole columns for row -1. The marks are noted first.
 void PickCell(SSContext* ctx, int column, int row, int sheet);
+// What the selection's clearing takes with it above the model (the hook of
+// model/selection_marks.h): the edit lines' text marks (while ctx->edit names
+// no window) and the row and column formats gathered over the old selection.
+void ssClearWithMarks(SSContext* ctx, SSWindowRec* w);
 // PickCell for what the region shows, on the current cell's sheet.
 void PickMgr(SSContext* ctx, int region);
 // extend 0: the current cell becomes the anchor and its cell is added as a

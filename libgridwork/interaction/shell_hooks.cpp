@@ -7,6 +7,7 @@ SSShellHooks shell{};
 }  // namespace
 
 void SetShellHooks(const SSShellHooks& hooks) { shell = hooks; }
+const SSShellHooks& ssShellHooks() { return shell; }
 
 int ShellExit(SSContext* ctx) { return shell.exit ? shell.exit(ctx) : 0; }
 

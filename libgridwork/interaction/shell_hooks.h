@@ -1,7 +1,7 @@
 // What the floors below ask of the module shell: the exit command, the
 // shutdown of an instance whose document has closed, the host's callback that
 // frees every instance of a task, and reloading the document in place. The
-// shell (shell/shell_hooks.cpp) installs them at load time.
+// shell's bodies are installed by shell/wiring.cpp at load time.
 #pragma once
 
 #include "host/tasks.h"
@@ -17,6 +17,7 @@ struct SSShellHooks {
   void (*revert)(SSContext* ctx, int keepCalcOff);
 };
 void SetShellHooks(const SSShellHooks& hooks);
+const SSShellHooks& ssShellHooks();
 // Each calls its hook; without the shell nothing is done (ShellExit gives 0).
 int ShellExit(SSContext* ctx);
 void ShellShutDown(SSContext* ctx);

@@ -15,6 +15,7 @@ SSFrontEndHooks frontEnd{};
 }  // namespace
 
 void SetFrontEndHooks(const SSFrontEndHooks& hooks) { frontEnd = hooks; }
+const SSFrontEndHooks& ssFrontEndHooks() { return frontEnd; }
 
 int FrontCallBack(SSContext* ctx, int kind, const SSCoord* addr) {
   return frontEnd.callBack ? frontEnd.callBack(ctx, kind, addr) : 0;

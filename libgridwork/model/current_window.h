@@ -36,8 +36,8 @@ void SetCurSSTask(SSContext* ctx);
 // (PostFrd, SSCreateRowColWin, GorchEditLine, ssRepositionEditWindow), the
 // in-cell editor's reset (ssResetInCellEdit), the scroll steps (ScrollRows,
 // ScrollColumns) and the views' page breaks (SSGetPageBreaks, getPageNum,
-// getDspPageNum). The front end (interaction/front_end_hooks.cpp) installs
-// them at load time.
+// getDspPageNum). The front end's bodies are installed by shell/wiring.cpp
+// at load time.
 struct SSFrontEndHooks {
   int (*callBack)(SSContext* ctx, int kind, const SSCoord* addr);
   void (*storeLastCell)(SSContext* ctx, uint32_t cellId, const SSCoord* addr);
@@ -57,6 +57,7 @@ struct SSFrontEndHooks {
   std::string (*getDspPageNum)(SSContext* ctx, int32_t pageRow, int32_t pageCol);
 };
 void SetFrontEndHooks(const SSFrontEndHooks& hooks);
+const SSFrontEndHooks& ssFrontEndHooks();
 // Each calls its hook; without the front end nothing is told (FrontCallBack
 // gives 0, no macro started).
 int FrontCallBack(SSContext* ctx, int kind, const SSCoord* addr);

@@ -7,6 +7,7 @@ SSModelFormulaHooks formula{};
 }  // namespace
 
 void SetModelFormulaHooks(const SSModelFormulaHooks& hooks) { formula = hooks; }
+const SSModelFormulaHooks& ssModelFormulaHooks() { return formula; }
 
 int FormulaFormMgr(SSContext* ctx, int on, uint32_t id, SSCell* cell, const SSCoord* addr) {
   return formula.formMgr ? formula.formMgr(ctx, on, id, cell, addr) : 0;

@@ -5,8 +5,8 @@
 // ssRemoveCellFromObsList, ssSenseScan, TagArrayObs), the calculation of a
 // cell and of the document (CalcCell, ReCalc), and the idle pass's tidying of
 // the array formula table and the range hash (shrinkArrayFormulaTable,
-// ssCleanUpRngHash). The formula floor (formula/model_calls.cpp) installs them
-// at load time; without it no formula is registered or calculated and 0 is
+// ssCleanUpRngHash). shell/wiring.cpp installs the formula floor's bodies
+// at load time: without them no formula is registered or calculated and 0 is
 // given.
 #pragma once
 
@@ -34,6 +34,7 @@ struct SSModelFormulaHooks {
   void (*cleanUpRngHash)(SSContext* ctx);
 };
 void SetModelFormulaHooks(const SSModelFormulaHooks& hooks);
+const SSModelFormulaHooks& ssModelFormulaHooks();
 // Each calls its hook.
 int FormulaFormMgr(SSContext* ctx, int on, uint32_t id, SSCell* cell, const SSCoord* addr);
 int FormulaDeleteArrayFormula(SSContext* ctx, uint32_t cellId);

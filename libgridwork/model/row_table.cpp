@@ -24,6 +24,7 @@ SSDefaultViewMaker defaultViewMaker = nullptr;
 }  // namespace
 
 void SetDefaultViewMaker(SSDefaultViewMaker maker) { defaultViewMaker = maker; }
+SSDefaultViewMaker ssDefaultViewMaker() { return defaultViewMaker; }
 
 uint32_t mkplate(SSContext* ctx, int plate) {
   SSDocGlobals* g = ctx->docGlobals;

@@ -20,6 +20,7 @@ uint32_t mkplate(SSContext* ctx, int plate);
 // floor's, installed once at load time; mkplate calls it for each new sheet.
 using SSDefaultViewMaker = void (*)(SSContext* ctx, int sheet);
 void SetDefaultViewMaker(SSDefaultViewMaker maker);
+SSDefaultViewMaker ssDefaultViewMaker();
 // A new column table at index row of the plate's row table (made when
 // missing). REQUIRES: the row has none. 0 for an address outside the grid.
 // The table's block has room for `room` elements (at least its one), which a

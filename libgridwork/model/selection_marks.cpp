@@ -123,6 +123,7 @@ void MarksKill(SSContext* ctx) {
 }
 
 void SetMarksClearedHook(SSMarksClearedHook hook) { marksCleared = hook; }
+SSMarksClearedHook ssMarksClearedHook() { return marksCleared; }
 
 void NoteMarks(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;

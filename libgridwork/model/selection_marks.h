@@ -48,6 +48,7 @@ void MarksKill(SSContext* ctx);
 // at load time by the layer that owns the edit lines.
 using SSMarksClearedHook = void (*)(SSContext* ctx, SSWindowRec* w);
 void SetMarksClearedHook(SSMarksClearedHook hook);
+SSMarksClearedHook ssMarksClearedHook();
 // The saved marks become a copy of the current ones.
 void NoteMarks(SSContext* ctx);
 // The current marks become a copy of the saved ones, when there are any.

@@ -134,8 +134,4 @@ void BksGraph(SSContext* ctx, uint32_t chartId) {
     ssChartNoteObsoleteForJava(ctx, GetNamedObj(ctx, chart->name));
 }
 
-namespace {
-[[maybe_unused]] const bool installed = (ssGridHooks().bksGraph = &BksGraph, true);
-}  // namespace
-
 }  // namespace gridwork

@@ -7,6 +7,7 @@ SSObjectDisplayHooks display{};
 }  // namespace
 
 void SetObjectDisplayHooks(const SSObjectDisplayHooks& hooks) { display = hooks; }
+const SSObjectDisplayHooks& ssObjectDisplayHooks() { return display; }
 
 int DispWrapTextHeight(SSContext* ctx, char* text, uint32_t fontWord, int row, int column,
                        char* out) {

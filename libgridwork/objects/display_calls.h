@@ -5,8 +5,8 @@
 // (clear_block, SetXORMode, ResetXORMode, SSResetColors), the work region
 // (ssResetWorkRgn, ssSetGraphicObjsRgn), the cell under a point
 // (XYtoCoordinate), the default font's measures (ssUpdateMilPixelHtWidth)
-// and the pointer (SSChangePointer). The display (display/object_calls.cpp)
-// installs them at load time; without it nothing is drawn and 0 is given.
+// and the pointer (SSChangePointer). The display's bodies (shell/wiring.cpp)
+// are installed at load time; without them nothing is drawn and 0 is given.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,7 @@ struct SSObjectDisplayHooks {
   void (*changePointer)(SSContext* ctx, int shape);
 };
 void SetObjectDisplayHooks(const SSObjectDisplayHooks& hooks);
+const SSObjectDisplayHooks& ssObjectDisplayHooks();
 // Each calls its hook.
 int DispWrapTextHeight(SSContext* ctx, char* text, uint32_t fontWord, int row, int column,
                        char* out);

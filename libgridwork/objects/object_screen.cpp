@@ -38,8 +38,6 @@ bool currentViewIsMain(SSContext* ctx) {
   return v != nullptr && isMainView(ctx, v);
 }
 
-[[maybe_unused]] const bool installed = (SetSpansChangedHook(&ssSetObjRngReFormat), true);
-
 }  // namespace
 
 void ssSetObjReFormat(SSContext* ctx, int sheet, int32_t index, int columns) {

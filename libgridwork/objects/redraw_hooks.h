@@ -15,8 +15,7 @@ struct SSRect;
 struct SSObjectRedrawHooks {
   void (*tagDamagedObjects)(SSContext* ctx, SSObject* object, int index);
   void (*drawGraphicObj)(SSContext* ctx, SSObject* object, const SSRect* clip);
-  void (*handleRandomObjUpdate)(SSContext* ctx, const SSObject* old, SSObject* object,
-                                int notRead);
+  void (*handleRandomObjUpdate)(SSContext* ctx, const SSObject* old, SSObject* object, int notRead);
   void (*resetGraphicObjRgns)(SSContext* ctx);
   void (*redisplayGraphObj)(SSContext* ctx, SSObject* object);
   void (*redispDamagedObjs)(SSContext* ctx, SSObject* object, int markFlag);

@@ -49,11 +49,6 @@
 namespace gridwork {
 namespace {
 
-// The native paste reads the clipboard file (files/splice_loader); clearing
-// its target and checking the references of its formulas are the paste's.
-[[maybe_unused]] const bool spliceHooksInstalled =
-    (SetSplicePasteHooks({&ClearOrDelete, &ssCheckPastedForm}), true);
-
 constexpr int64_t kMaxPasteCells = 32767;
 
 const SSRange kGrid{0, kMaxRows - 1, 0, 0, kMaxColumns - 1, 255};

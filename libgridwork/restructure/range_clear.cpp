@@ -35,11 +35,6 @@ namespace gridwork {
 
 namespace {
 
-// An undefined link's target cells go with their formats.
-[[maybe_unused]] const bool installed =
-    (SetClearLinkCellsHook([](SSContext* ctx, const SSRange* r) { RangeDelete(ctx, r, 999, 1); }),
-     true);
-
 // The last column of the row holding a cell, -1 when none.
 int32_t lastCellColumn(SSContext* ctx, int sheet, int32_t row) {
   const uint32_t columns = ssGetRowTable(ctx, sheet, row);

@@ -4,16 +4,17 @@
 // (fonts check, windows, views, links, timers, the interaction loop) are
 // marked where they go.
 #include "shell/task_entry.h"
-#include "commands/java/java_bridge.h"
 
 #include <strings.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "commands/java/java_bridge.h"
 #include "commands/window_commands.h"
 #include "display/paint/display_pass.h"
 #include "display/paint/grid_painting.h"
@@ -64,6 +65,7 @@
 #include "shell/instance_life.h"
 #include "shell/screen_metrics.h"
 #include "shell/task_switches.h"
+#include "shell/wiring.h"
 #include "state/macro_state.h"
 #include "views/named_views.h"
 #include "views/view_names.h"
@@ -348,6 +350,12 @@ void SSruzudid(int argc, char** argv) {
   WqSetMoxAbortHandler(&SSMoxStrAbort);
   WqProfileInterest(sspreflist);
   SSSetLangVar();
+  // A hook the wiring left empty would silently do nothing: the task does
+  // not start without it.
+  if (const char* slot = ssUnwiredHook()) {
+    std::fprintf(stderr, "gridwork: the hook %s is not installed\n", slot);
+    THIMexit(kExitStartupFailed);
+  }
   const TaskId top = DezoTopPidFromPid(DezoMyPid());
   SSContext* ctx = SSCreateMainSSX(top);
   if (!ctx) THIMexit(kExitStartupFailed);

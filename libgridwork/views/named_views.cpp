@@ -22,10 +22,6 @@
 namespace gridwork {
 namespace {
 
-// Every new sheet gets its default view when it is made.
-[[maybe_unused]] const bool installed =
-    (SetDefaultViewMaker([](SSContext* ctx, int sheet) { mkview(ctx, "", sheet); }), true);
-
 constexpr size_t kCacheBytes = sizeof(int32_t) * kDocCacheWords;
 
 uint32_t ListOf(SSContext* ctx, int slot) {

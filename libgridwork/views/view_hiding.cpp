@@ -117,6 +117,7 @@ void clearTitlesForRange(SSContext* ctx, SSView* v) {
 }  // namespace
 
 void SetSpansChangedHook(SSSpansChangedHook hook) { spansChanged = hook; }
+SSSpansChangedHook ssSpansChangedHook() { return spansChanged; }
 
 int HideRows(SSContext* ctx, int32_t first, int32_t last) { return HideGen(ctx, first, last, 0); }
 int HideCols(SSContext* ctx, int32_t first, int32_t last) { return HideGen(ctx, first, last, 1); }

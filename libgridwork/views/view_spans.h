@@ -72,6 +72,7 @@ void HideSome(SSContext* ctx, const char* list);
 void RvlSome(SSContext* ctx, const char* list, int select);
 using SSSpansChangedHook = void (*)(SSContext* ctx, const SSRange* range, int columns);
 void SetSpansChangedHook(SSSpansChangedHook hook);
+SSSpansChangedHook ssSpansChangedHook();
 // Swaps the visible and hidden rows (kind 0) or columns (1).
 void HideReverse(SSContext* ctx, int kind);
 // The current view shows only the listed rows and columns; 1.

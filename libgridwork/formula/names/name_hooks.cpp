@@ -1,7 +1,7 @@
 // Installs the named ranges into the compiler, the formula links and the
 // dependency grid, and recalculation's name notice, restore slots and array
-// formulas into the grid. Installed once at load time; ssInstallNameHooks puts them back after
-// a test replaced them.
+// formulas into the grid. The shell's wiring runs both at load time; a test that replaced
+// them puts them back the same way.
 #include "formula/arrays/array_formulas.h"
 #include "formula/compiler/compiler.h"
 #include "formula/compiler/tokenizer.h"
@@ -74,13 +74,5 @@ void ssInstallRecalcHooks() {
   ssGridHooks().tagOutputCells = &gridTagOutputCells;
   ssGridHooks().setArrayFormulaCellsObs = &gridSetArrayCellsObs;
 }
-
-namespace {
-[[maybe_unused]] const bool installed = [] {
-  ssInstallNameHooks();
-  ssInstallRecalcHooks();
-  return true;
-}();
-}  // namespace
 
 }  // namespace gridwork

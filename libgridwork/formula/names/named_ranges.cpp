@@ -124,6 +124,7 @@ void getRngFromNameId(SSContext* ctx, uint32_t id, SSRange* out, SSCoord origin)
 }
 
 void SetClearLinkCellsHook(SSClearLinkCellsHook hook) { clearLinkCells = hook; }
+SSClearLinkCellsHook ssClearLinkCellsHook() { return clearLinkCells; }
 
 void RedefName(SSContext* ctx, uint32_t id, const SSRelRange* range) {
   SSNameEntry* e = NameEntry(ctx, id);

@@ -63,6 +63,7 @@ void RedefName(SSContext* ctx, uint32_t id, const SSRelRange* range);
 // load time (nothing is cleared without it).
 using SSClearLinkCellsHook = void (*)(SSContext* ctx, const SSRange* range);
 void SetClearLinkCellsHook(SSClearLinkCellsHook hook);
+SSClearLinkCellsHook ssClearLinkCellsHook();
 void DelName(SSContext* ctx, const char* text);
 void CngName(SSContext* ctx, uint32_t id, const char* newText);
 void AutoRename(SSContext* ctx, uint32_t id);

@@ -19,8 +19,7 @@ struct SSJavaHooks {
   void (*notifier)(SSContext* ctx, int32_t code, MoxData data);
   int (*selectionNotifyOn)(SSContext* ctx);
   void (*updateObjectInfo)(SSContext* ctx, const char* oldName, SSObject* object, int changed);
-  void (*notifyNewSSTask)(SSContext* ctx, const char* title, int showState, int width,
-                          int height);
+  void (*notifyNewSSTask)(SSContext* ctx, const char* title, int showState, int width, int height);
   void (*closeWindow)(SSContext* ctx);
   void (*setVariable)(SSContext* ctx, int variable, int value);
   void (*setUndoType)(SSContext* ctx);
