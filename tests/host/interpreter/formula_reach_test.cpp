@@ -58,6 +58,10 @@ class FormulaReachTest : public InterpreterTest {
 
 TEST_F(FormulaReachTest, BuiltinsBeyondValuesAreRefusedByNameAndDoNothing) {
   const std::string keep = dir_ + "/keep";
+  // The library to install lies under a path of its own: another test of
+  // the process may have loaded the shared one.
+  const std::string suite = dir_ + "/libreach_suite.so";
+  ASSERT_EQ(std::system(("cp '" FAKE_SUITE_LIBRARY "' '" + suite + "'").c_str()), 0);
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -76,7 +80,7 @@ TEST_F(FormulaReachTest, BuiltinsBeyondValuesAreRefusedByNameAndDoNothing) {
       {"READ_ASCII_FILE@", {keep}},
       {"GET_ENV_VAR@", {"HOME"}},
       {"URL_FETCH@", {"file://" + keep}},
-      {"INSTALL_C_LIBRARY@", {FAKE_SUITE_LIBRARY}},
+      {"INSTALL_C_LIBRARY@", {suite}},
       {"SET_SYSTEM_VAR@", {"x$", "1"}},
       {"MOXBSSCALL", {}},
       {"RUN_DOC_MACRO$", {"SHELL_COMMAND@", "touch " + dir_ + "/ran"}},
@@ -97,7 +101,7 @@ TEST_F(FormulaReachTest, BuiltinsBeyondValuesAreRefusedByNameAndDoNothing) {
   struct stat st {};
   ASSERT_EQ(::stat(keep.c_str(), &st), 0);
   EXPECT_NE(st.st_mode & 0777, 0u);
-  EXPECT_EQ(dlopen(FAKE_SUITE_LIBRARY, RTLD_NOW | RTLD_NOLOAD), nullptr);
+  EXPECT_EQ(dlopen(suite.c_str(), RTLD_NOW | RTLD_NOLOAD), nullptr);
   // Each refusal is traced, for the dump and the logs.
   const std::vector<std::string> traced = hosttest::TracedLines();
   ASSERT_FALSE(traced.empty());

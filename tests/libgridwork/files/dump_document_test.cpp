@@ -1,10 +1,11 @@
 // A hand-made document holding every record kind of the native file, opened
 // by a sheet task: the state its lines describe, and saves through the save
-// command that write it back as it was (the header's version and the custom
-// styles, which are never written, aside), the same at every save.
+// command that write it back as it was (the header's version aside), the
+// same at every save.
 #include <stdlib.h>
 
 #include <filesystem>
+#include <string>
 
 #include "../model/sheet_task_fixture.h"
 #include "dump_fixture.h"
@@ -17,6 +18,8 @@
 #include "objects/chart_series.h"
 #include "objects/object_lists.h"
 #include "objects/sheet_object.h"
+#include "runtime/font_cache.h"
+#include "runtime/font_metrics.h"
 #include "state/macro_state.h"
 #include "views/named_views.h"
 
@@ -28,6 +31,15 @@ class EveryRecordTest : public SheetTaskTest {
   void SetUp() override {
     // Without a display: a window the host made would have its own size.
     ::unsetenv("DISPLAY");
+    // The objects' places follow their corners, which the build's font
+    // metrics measure: the fonts start from its install folder here, since
+    // an earlier test of the process may have started them from another.
+    static std::string install = std::string(GW_BINARY_DIR) + "/install";
+    savedDir_ = DezoMorvexDir;
+    DezoMorvexDir = install.data();
+    FreeFontCache();
+    int started = 0;
+    wqtInitFonts(&started);
     SheetTaskTest::SetUp();
     // The writer leaves out the document's own path when it holds a blank;
     // the copy lives elsewhere than the hand-made file, so its path would
@@ -38,7 +50,12 @@ class EveryRecordTest : public SheetTaskTest {
   static std::string Original() {
     return Read(std::string(GW_SOURCE_DIR) + "/tests/libgridwork/files/fixtures/every_record.ms");
   }
+  void TearDown() override {
+    SheetTaskTest::TearDown();
+    DezoMorvexDir = savedDir_;
+  }
   std::string folder_;
+  char* savedDir_ = nullptr;
 };
 
 // The hand-made file as a save writes it back: with the current version

@@ -22,6 +22,7 @@ class PrintTest : public CommandFolderTest {
  protected:
   void SetUp() override {
     static std::string install = std::string(GW_BINARY_DIR) + "/install";
+    savedDir_ = DezoMorvexDir;
     DezoMorvexDir = install.data();
     CommandFolderTest::SetUp();
     hosttest::RecordPrintFinishes(true);
@@ -30,6 +31,8 @@ class PrintTest : public CommandFolderTest {
   void TearDown() override {
     hosttest::RecordPrintFinishes(false);
     CommandFolderTest::TearDown();
+    // The tests after these measure as they would alone.
+    DezoMorvexDir = savedDir_;
   }
 
   SSPageSetup& PageSetup() { return ctx_->docGlobals->pageSetup; }
@@ -76,6 +79,8 @@ class PrintTest : public CommandFolderTest {
     if (page >= s.pages.size() || index >= s.pages[page].texts.size()) return "";
     return s.pages[page].texts[index].text;
   }
+
+  char* savedDir_ = nullptr;
 };
 
 }  // namespace gridwork::testing
