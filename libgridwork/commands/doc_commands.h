@@ -28,6 +28,9 @@ inline constexpr int kSpreadsheetFileKind = 203;
 // reading. Returns 0 or the error number; errors are raised only with report
 // set, and otherwise their text (null: the number's own) goes to failureText.
 int SSwriteTheFile(SSContext* ctx, int report, const char** failureText = nullptr);
+// Whether the path is the document's own file while the task holds it only
+// for reading: no road may write it then.
+bool IsOwnReadOnlyFile(const SSContext* ctx, const char* path);
 // 1120: prepares a save (no writing).
 void SSMoxSave(SSContext* ctx);
 // 1037: writes a copy to [path, writer mode, relative-links flag].

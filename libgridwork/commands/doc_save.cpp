@@ -57,16 +57,20 @@ std::string PathArgument(SSContext* ctx, MoxData array, int index) {
 // A task that holds its document only for reading writes it by no road: a
 // copy or an export over the document's own file is refused as its save is.
 void RefuseOwnReadOnlyFile(SSContext* ctx, const std::string& target) {
-  if (!TestFlag(ctx, ctxflag::kReadOnly)) return;
-  const char* own = ssDocText(ctx, textbuf::kFullPath);
-  struct stat a {
-  }, b{};
-  if (own == nullptr || ::stat(own, &a) != 0 || ::stat(target.c_str(), &b) != 0) return;
-  if (a.st_dev == b.st_dev && a.st_ino == b.st_ino)
-    SSMoxAbort(ctx, kMsgMacroFailed, own, XLT("File not writable"));
+  if (IsOwnReadOnlyFile(ctx, target.c_str()))
+    SSMoxAbort(ctx, kMsgMacroFailed, ssDocText(ctx, textbuf::kFullPath), XLT("File not writable"));
 }
 
 }  // namespace
+
+bool IsOwnReadOnlyFile(const SSContext* ctx, const char* path) {
+  if (!TestFlag(ctx, ctxflag::kReadOnly) || path == nullptr) return false;
+  const char* own = ssDocText(ctx, textbuf::kFullPath);
+  struct stat ownFile {};
+  struct stat target {};
+  if (own == nullptr || ::stat(own, &ownFile) != 0 || ::stat(path, &target) != 0) return false;
+  return ownFile.st_dev == target.st_dev && ownFile.st_ino == target.st_ino;
+}
 
 int SSwriteTheFile(SSContext* ctx, int report, const char** failureText) {
   const char* path = ssDocText(ctx, textbuf::kFullPath);

@@ -5,6 +5,7 @@
 #include "commands/doc_commands.h"
 #include "commands/range_commands.h"
 #include "files/dump_file.h"
+#include "host/files.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
@@ -79,8 +80,13 @@ extern "C" MoxData ssXUtil(MoxData args) {
       return 0;
     }
     case 4: {
+      // Written as a copy is (1037): under a write lock of the instance's
+      // task, never over a document held only for reading.
       const char* path = OptionalText(args, 2);
-      if (path) DumpWimbel(ctx, ssCurrentRevision(), path, kDumpShareFormulas, kDumpLineLength);
+      if (path == nullptr || IsOwnReadOnlyFile(ctx, path)) return 0;
+      if (AFTaskLockFile(path, OwnerTask(ctx), nullptr, 0) != 0) return 0;
+      DumpWimbel(ctx, ssCurrentRevision(), path, kDumpShareFormulas, kDumpLineLength);
+      AFTaskUnlockFile(path, OwnerTask(ctx), 0);
       return 0;
     }
     case 5:

@@ -116,7 +116,7 @@ bool RemoveStalePortFile(const char* path) {
     }
     ::close(fd);
   }
-  if (stale) WQTracer("java link: %s was left by a launcher that is gone; replaced", path);
+  if (stale) WQTracer("java link: %s was left by a launcher that is gone; replaced\n", path);
   errno = EEXIST;
   return stale;
 }
@@ -176,7 +176,7 @@ bool SendAll(Client& c, const std::string& bytes) {
 void Close(Client& c, const char* why) {
   std::lock_guard<std::mutex> guard(c.writeMu);
   if (c.fd >= 0) {
-    if (why != nullptr) WQTracer("java link: client %d: %s; connection closed", c.number, why);
+    if (why != nullptr) WQTracer("java link: client %d: %s; connection closed\n", c.number, why);
     ::close(c.fd);
     c.fd = -1;
   }
@@ -343,7 +343,7 @@ void Accept(int fd, std::string rest, WqJavaSheetStarter start, void* data) {
   }
   const TaskId sheet = start(data);
   if (sheet == 0) {
-    WQTracer("java link: no sheet task for client %d", c->number);
+    WQTracer("java link: no sheet task for client %d\n", c->number);
     ::close(fd);
     return;
   }
@@ -381,7 +381,7 @@ void ServeHandshakes(std::vector<Pending>* pending, int elapsedMs, WqJavaSheetSt
     const int fd = ::accept4(link.listenFd, nullptr, nullptr, SOCK_CLOEXEC);
     if (fd < 0) break;
     if (pending->size() >= kMaxPending) {
-      WQTracer("java link: too many connections without the token; the oldest was closed");
+      WQTracer("java link: too many connections without the token; the oldest was closed\n");
       ::close(pending->front().fd);
       pending->erase(pending->begin());
     }
@@ -402,7 +402,7 @@ void ServeHandshakes(std::vector<Pending>* pending, int elapsedMs, WqJavaSheetSt
     if (status == TokenStatus::kGood) {
       Accept(done.fd, done.bytes, start, data);
     } else {
-      WQTracer("java link: a client without the token was closed");
+      WQTracer("java link: a client without the token was closed\n");
       ::close(done.fd);
     }
   }

@@ -1,8 +1,15 @@
 // Instances: uids in order and never reused, freeing by task, and ssXUtil
 // round-tripping a document through memory (code 9, then 10), the name a
-// read file gives the document.
+// read file gives the document, and its write (code 4), which never goes
+// over a document held only for reading.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "host/macro_values.h"
@@ -94,6 +101,42 @@ TEST_F(InstancesTest, AFileReadIntoAnInstanceNamesTheDocument) {
   EXPECT_STREQ(ssDocText(ctx, textbuf::kDocName), "budget.ms");
   EXPECT_EQ(ssDocText(ctx, textbuf::kFullPath), path);
   EXPECT_EQ(ssDocText(ctx, textbuf::kDisplayName), path);
+}
+
+TEST_F(InstancesTest, AnInstanceHoldingItsDocumentForReadingNeverWritesIt) {
+  char pattern[] = "/tmp/gw-ssx-XXXXXX";
+  ASSERT_NE(::mkdtemp(pattern), nullptr);
+  const std::string dir = pattern, path = dir + "/doc.ms", copy = dir + "/copy.ms";
+  std::filesystem::copy_file(std::string(GW_SOURCE_DIR) + "/examples/budget.ms", path);
+  auto read = [](const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string before = read(path);
+  const int32_t uid = SSCreateSSX(task_, 0);
+  ASSERT_EQ(SSXReadFile(uid, path.c_str(), nullptr), 0);
+  SSContext* ctx = nullptr;
+  ASSERT_EQ(SSGetSSXFromUid(uid, &ctx), 0);
+  SetFlag(ctx, ctxflag::kReadOnly);
+  auto write = [&](const std::string& to) {
+    MoxData args = WqAddIntToArray(WqAddIntToArray(0, 0, 4), 1, uid);
+    args = WqAddStrToArray(args, 2, to.c_str());
+    WqFreeData(ssXUtil(args));
+    WqFreeData(args);
+  };
+  // A write replaces the file (a new one renamed over it): the same inode
+  // means it was not written.
+  auto inode = [](const std::string& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  const auto was = inode(path);
+  write(path);
+  EXPECT_EQ(inode(path), was) << "the document held for reading is not written";
+  EXPECT_EQ(read(path), before);
+  write(copy);
+  EXPECT_FALSE(read(copy).empty()) << "a copy elsewhere is";
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
