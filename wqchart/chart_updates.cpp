@@ -26,16 +26,13 @@ void replace(GEstate* ge, char*& field, const char* text) {
   field = text != nullptr ? slideconv::model::copyText(ge, text) : nullptr;
 }
 
-// The legend labels, one a line, go to the groups in order.
-void takeLegend(GEstate* ge, GEchart* c, const char* text) {
-  const char* at = text;
-  for (int32_t i = 0; i < c->dataGroupCount; ++i) {
-    const char* end = std::strchr(at, '\n');
-    const std::string label = end != nullptr ? std::string(at, end) : std::string(at);
-    replace(ge, c->dataGroups[i].groupLabel, label.empty() ? nullptr : label.c_str());
-    if (end == nullptr) break;
-    at = end + 1;
-  }
+// A legend labels record names the data group it labels (a data group
+// and its legend labels share their name); a name the chart lacks labels
+// nothing.
+void takeLegend(GEstate* ge, GEchart* c, const char* group, const char* text) {
+  const int32_t i = FindGroup(*c, group != nullptr ? group : "");
+  if (i < 0) return;
+  replace(ge, c->dataGroups[i].groupLabel, text != nullptr && *text != '\0' ? text : nullptr);
 }
 
 // The category labels of the first X axis.
@@ -135,7 +132,7 @@ int32_t UpdateGroup(GraphicDoc& g, const char* chart, const char* group, int32_t
         break;
       }
       case cr::kLegendLabels:
-        takeLegend(ge, c, static_cast<cr::GroupRecord*>(record)->legend);
+        takeLegend(ge, c, group, static_cast<cr::GroupRecord*>(record)->legend);
         break;
       case cr::kAxisTitle: {
         // The model's axes carry no title of their own (an axis's name is

@@ -14,6 +14,7 @@
 #include "objects/object_lists.h"
 #include "objects/object_screen.h"
 #include "state/display_context.h"
+#include "state/win_obj_entry.h"
 #include "views/view_spans.h"
 
 namespace gridwork {
@@ -94,13 +95,26 @@ int ssColIsOnScreen(SSContext* ctx, int32_t column) {
   return ctx->curWin && Bit(ctx->curWin->visColBits, column, 704) ? 1 : 0;
 }
 
-// The rectangles of the window's objects on screen come out of the work
-// region; that list arrives with the sheet objects, so until then the work
-// region is the window region.
+// The rectangles of the window's objects on screen, each cut to the cell
+// area, come out of the work region: grid painting and the selection's
+// highlight clipped to it never reach over an object.
 void ssSetGraphicObjsRgn(SSContext* ctx) {
   SSWindowRec* w = ctx->curWin;
   if (!w || ssGetNumObjs(ctx, w->currentCell.sheet) == 0 || !w->wholeRgn) return;
   ssResetWorkRgn(ctx);
+  for (int i = 0; i < w->objectCount; ++i) {
+    const SSWinObjEntry& e = w->objects[i];
+    SSRect r{e.x, e.y, e.width, e.height};
+    SSClipRectToWin(ctx, &r);
+    if (r.width <= 0 || r.height <= 0) continue;
+    ssXEmptyRegion(ctx, &w->scratchRgn);
+    XRectangle box{static_cast<short>(std::clamp(r.x, -32768, 32767)),
+                   static_cast<short>(std::clamp(r.y, -32768, 32767)),
+                   static_cast<unsigned short>(std::min(r.width, 65535)),
+                   static_cast<unsigned short>(std::min(r.height, 65535))};
+    XUnionRectWithRegion(&box, w->scratchRgn, w->scratchRgn);
+    ssXSubtractRegion(ctx, w->workRgn, w->scratchRgn, &w->workRgn);
+  }
 }
 
 void ssResetWorkRgn(SSContext* ctx) {
