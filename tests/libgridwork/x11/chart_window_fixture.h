@@ -54,8 +54,8 @@ class ChartWindowTest : public MacroWindowTest {
     ASSERT_TRUE(Settle(run_));
     Focus(window_);
     Window child = 0;
-    XTranslateCoordinates(test_, hosttest::HostWindowOf(window_)->work, DefaultRootWindow(test_),
-                          0, 0, &ox_, &oy_, &child);
+    XTranslateCoordinates(test_, hosttest::HostWindowOf(window_)->work, DefaultRootWindow(test_), 0,
+                          0, &ox_, &oy_, &child);
   }
 
   SSRect At(int row, int column) {
