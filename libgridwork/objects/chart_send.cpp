@@ -2,6 +2,7 @@
 // calculation of the group's hidden formula calls ssUpdateChartGroup through
 // the graph pseudo-function of chart formulas.
 #include <cstring>
+#include <string>
 
 #include "formula/compiler/function_table.h"
 #include "formula/eval/arg_fetch.h"
@@ -24,6 +25,8 @@
 namespace gridwork {
 
 namespace {
+
+constexpr int32_t kChartNotFound = 23584;
 
 // The status word of a live chart record (its second 32-bit field); -1 for
 // an id that names no chart.
@@ -57,12 +60,20 @@ int ssUpdateChartGroup(SSContext* ctx, uint32_t chartId, int number) {
                                     group->type, values, &message)
               : nullptr;
   const int32_t window = ctx->curWin != nullptr ? ctx->curWin->hostWindow : 0;
-  if (record != nullptr) {
-    const int rc = GEEXPORT_ssbgChartUpdateGroup(
+  if (record != nullptr)
+    message = GEEXPORT_ssbgChartUpdateGroup(
         uid, chart->name, group->name != nullptr ? group->name : "", group->type, record);
-    if (rc != 0) WqErrorMessage(window, rc, nullptr, nullptr);
-  } else if (message != 0) {
-    WqErrorMessage(window, message, nullptr, nullptr);
+  if (message == kChartNotFound) {
+    // Every group of the chart meets the same lack: it is told once, by
+    // the chart's name, until the engine has the chart again.
+    if (ctx->calls.chartLost != chartId) {
+      ctx->calls.chartLost = chartId;
+      const std::string text = std::string(WqGetStr(kChartNotFound)) + ": " + chart->name;
+      WqErrorMessage(window, kChartNotFound, nullptr, text.c_str());
+    }
+  } else {
+    if (record != nullptr && ctx->calls.chartLost == chartId) ctx->calls.chartLost = 0;
+    if (message != 0) WqErrorMessage(window, message, nullptr, nullptr);
   }
   WqFreeData(values);
   return 1;

@@ -90,7 +90,15 @@ void DoRegenKey(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   if (y1 < w->colHdrTop && x1 < w->lineEditor.textXOffset)
     SetWinFlag(w, SSWinFlag::kEditLineRefresh);
   w->statusMemory = -1;
-  if (w->rgnHilite && w->regionCount > 0) std::fill(w->rgnHilite, w->rgnHilite + w->regionCount, 0);
+  // Only the positions repainted here lose their highlight: the marks'
+  // redisplay highlights them again and must find the others as drawn (the
+  // highlight is exclusive-or, so a position it took as plain would go off).
+  const int rEnd = std::min(r0 + nRows, w->numScrRows), cEnd = std::min(c0 + nCols, w->numScrCols);
+  for (int r = r0; w->rgnHilite && r < rEnd; ++r)
+    for (int c = c0; c < cEnd; ++c) {
+      const int id = (r + 1) * (w->numScrCols + 1) + c + 1;
+      if (id < w->regionCount) w->rgnHilite[id] = 0;
+    }
   SetWinFlag(w, SSWinFlag::kMarksRedisplay);
   ssForgetObjectsOnScreen(ctx, 0);
   bool cursorHit = false;
@@ -108,7 +116,6 @@ void DoRegenKey(SSContext* ctx, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
   const int gr = std::max(r0 - 1, 0), gc = std::max(c0 - 1, 0);
   NewGridLines(ctx, gr, std::min(nRows + 1, w->numScrRows - gr + 1), gc,
                std::min(nCols + 1, w->numScrCols - gc + 1));
-  const int rEnd = std::min(r0 + nRows, w->numScrRows), cEnd = std::min(c0 + nCols, w->numScrCols);
   for (int r = r0; r < rEnd; ++r)
     for (int c = c0; c < cEnd; ++c) {
       w->scrCellId[r * w->numScrCols + c] = 0;

@@ -237,27 +237,37 @@ TEST_F(ChartGroupRecordTest, NothingIsHandedOverWhereTheEngineLacksTheChartOrGro
   Type("A:A1", "1");
   fake_.add("Known", 1, {{"Other", 0}});
   const uint32_t known = Chart("Known"), lost = Chart("Lost");
-  // A chart the engine lacks: the message shows here, nothing goes over.
+  // A chart the engine lacks: the message shows here with the chart's
+  // name, once for all its groups; nothing goes over.
   EXPECT_EQ(ssUpdateChartGroup(ctx_, lost, Group(lost, "Data", kGroupData, {"A:A1"})), 1);
+  EXPECT_EQ(ssUpdateChartGroup(ctx_, lost, Group(lost, "T", kGroupMainTitle, {"A:A1"})), 1);
   EXPECT_TRUE(fake_.handed.empty());
   ASSERT_EQ(hosttest::ShownMessages().size(), 1u);
   EXPECT_EQ(hosttest::ShownMessages()[0].code, 23584);
-  EXPECT_EQ(hosttest::ShownMessages()[0].shown, "Chart not found");
+  EXPECT_EQ(hosttest::ShownMessages()[0].shown, "Chart not found: Lost");
   // A group the engine lacks: the record and every vector go back.
   EXPECT_EQ(ssUpdateChartGroup(ctx_, known, Group(known, "Data", kGroupData, {"A:A1", "A:A1"})), 1);
   EXPECT_TRUE(fake_.handed.empty());
   EXPECT_TRUE(fake_.live.empty());
-  // The engine's refusal of a record is shown.
+  // The engine's refusal of a record is shown, and a chart it lacks again
+  // after it had it is told again.
   fake_.answer = 23584;
   EXPECT_EQ(ssUpdateChartGroup(ctx_, known, Group(known, "T", kGroupMainTitle, {"A:A1"})), 1);
   EXPECT_EQ(fake_.handed.size(), 1u);
-  EXPECT_EQ(hosttest::ShownMessages().size(), 2u);
+  ASSERT_EQ(hosttest::ShownMessages().size(), 2u);
+  EXPECT_EQ(hosttest::ShownMessages()[1].shown, "Chart not found: Known");
+  fake_.answer = 0;
+  EXPECT_EQ(ssUpdateChartGroup(ctx_, known, Group(known, "T", kGroupMainTitle, {"A:A1"})), 1);
+  fake_.answer = 23584;
+  EXPECT_EQ(ssUpdateChartGroup(ctx_, known, Group(known, "T", kGroupMainTitle, {"A:A1"})), 1);
+  EXPECT_EQ(hosttest::ShownMessages().size(), 3u);
   // A group without series, and an object a dialog holds.
   SSChart* c = ChartRec(ctx_, known);
   EXPECT_EQ(ssUpdateChartGroup(ctx_, known, 99), 0);
   GetNamedObj(ctx_, c->name)->flags |= objflag::kDialogLocked;
+  const size_t handed = fake_.handed.size();
   EXPECT_EQ(ssUpdateChartGroup(ctx_, known, c->groups[0].number), 1);
-  EXPECT_EQ(fake_.handed.size(), 1u);
+  EXPECT_EQ(fake_.handed.size(), handed);
 }
 
 TEST_F(ChartGroupRecordTest, WithoutTheLibraryNothingIsHandedOverAndNothingCrashes) {

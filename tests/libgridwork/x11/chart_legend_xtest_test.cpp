@@ -2,7 +2,8 @@
 // in its legend entry, beside its colour: Paper, Pens and Folders (the cells
 // the legend strings point at) in the window, after a save and reopen, on
 // the printed page and through the Java client. A row selected under the
-// chart and a click on a cell at its edge leave no highlight on it.
+// chart and a click on a cell at its edge leave no highlight on it, and a
+// window over part of the row takes none of the row's highlight away.
 #include "chart_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 
@@ -173,6 +174,28 @@ TEST_F(ChartLegendTest, ASelectedRowAndAClickAtTheChartsEdgeLeaveNoHighlightOnIt
   const int bx = b6.x + b6.width / 2, by = b6.y + 2;
   EXPECT_EQ(row.at(bx, by), before.at(bx, by) ^ 0xffffffu) << "the row is highlighted";
   EXPECT_EQ(changed(row), 0) << "nothing of the highlight over the chart";
+
+  // A window over A6..C6 for a while: the cells it uncovers are painted
+  // again with their highlight, and the rest of the row keeps its own.
+  const SSRect c6 = At(5, 2), e6 = At(5, 4);
+  XSetWindowAttributes over{};
+  over.override_redirect = True;
+  over.background_pixel = 0x808080;
+  const Window cover =
+      XCreateWindow(test_, DefaultRootWindow(test_), ox_ + a6.x + 5, oy_ + a6.y - 20,
+                    static_cast<unsigned>(c6.x + c6.width - a6.x - 10), 60, 0, CopyFromParent,
+                    InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &over);
+  XMapRaised(test_, cover);
+  XSync(test_, False);
+  ASSERT_TRUE(Settle(run_));
+  XDestroyWindow(test_, cover);
+  XSync(test_, False);
+  ASSERT_TRUE(Settle(run_));
+  const gwtest::Shot uncovered = WorkArea(window_, "chart_highlight_uncovered");
+  EXPECT_EQ(uncovered.at(bx, by), row.at(bx, by)) << "B6, uncovered, is highlighted again";
+  EXPECT_EQ(uncovered.at(e6.x + e6.width / 2, by), row.at(e6.x + e6.width / 2, by))
+      << "E6, never covered, keeps its highlight";
+  EXPECT_EQ(changed(uncovered), 0);
 
   // K14, whose centre is the chart's bottom right corner, clicked outside it.
   const SSRect k14 = At(13, 10);
