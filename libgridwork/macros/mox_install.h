@@ -7,7 +7,13 @@
 
 #include "host/modules.h"
 
-#define SS_MOX_MODULE_COUNT 14
+// One line of ss_modules.def a module: the count follows it.
+enum : int32_t {
+#define SS_MODULE(module) +1
+  SS_MOX_MODULE_COUNT = 0
+#include "macros/ss_modules.def"
+};
+#undef SS_MODULE
 
 extern "C" {
 

@@ -97,7 +97,7 @@ TEST_F(OlapAddinTest, ACallByNameReachesTheServerThroughTheLibraryAndTheFrontEnd
   hosttest::ClearRecordedMoxCalls();
   EXPECT_EQ(CallByName("KD_DBR", {"Sales", "2024", "East"}), "0 125.0");
   const auto calls = hosttest::RecordedMoxCalls();
-  ASSERT_EQ(calls.size(), 3u);
+  ASSERT_EQ(calls.size(), 5u);  // and the load-cell action's query and setting
   EXPECT_EQ(calls[1].name, "kd5_func_dbr$");
   ASSERT_EQ(calls[1].args.size(), 1u);
   EXPECT_EQ(hosttest::Describe(calls[1].args[0]), "[\"Sales\", \"2024\", \"East\"]");

@@ -109,6 +109,10 @@ TEST_F(OlapSheetTest, ASheetComputesTheCubeFunctionsAndShowsErrorsWithoutTheServ
   EXPECT_EQ(Shown(run.uid, "A1"), std::to_string(4.0));
   EXPECT_EQ(Shown(run.uid, "A2"), std::to_string(125.0));
   EXPECT_EQ(Shown(run.uid, "A3"), "East");  // the first element of Region in the file
+  // The first KD_DBR computed gave the document its load-cell action, a command that let the
+  // sheet compute A3 once more; from then on each cell is computed once.
+  hosttest::ClearRecordedMoxCalls();
+  ASSERT_EQ(Command(run.uid, kRangeCalc, "A1..A3", 1), 0);
   int callbacks = 0;
   for (const hosttest::RecordedMoxCall& c : hosttest::RecordedMoxCalls())
     if (c.name == "ss_set_local_dbl_click_callback@") ++callbacks;

@@ -9,10 +9,12 @@
 namespace gwtest {
 
 // "ss_set_local_dbl_click_callback@", which the OLAP bodies of KD_DIMNM and
-// KD_SUBNM call to give the calling cell its double-click action.
+// KD_SUBNM call to give the calling cell its double-click action, and the
+// load-cell action's query and setter of the bodies of KD_DBR and KD_DBRS.
 inline void RegisterSslibStandIns() {
-  hosttest::RegisterMoxFunction("ss_set_local_dbl_click_callback@",
-                                [](std::span<const MoxData>) -> MoxData { return 0; });
+  for (const char* name : {"ss_set_local_dbl_click_callback@", "ss_get_local_load_cell_callback@",
+                           "ss_set_local_load_cell_callback@"})
+    hosttest::RegisterMoxFunction(name, [](std::span<const MoxData>) -> MoxData { return 0; });
 }
 
 }  // namespace gwtest

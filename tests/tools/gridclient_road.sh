@@ -4,6 +4,8 @@
 # project's client (a real JVM) checks the first records of a new task, dumps
 # the sheet as `gridwork --dump` does, enters a cell, defers three full
 # reloads into one, and is refused another task's sheet and a wrong token.
+# The launcher says when it is ready; a client's sheet closes when the client
+# leaves, asking first when it holds an unsaved edit.
 set -u
 launcher=$1 java=$2 jar=$3 doc=$4 work=$5
 display=$(cat "$GW_X11_FIXTURE_DIR/display")
@@ -23,6 +25,16 @@ for _ in $(seq 600); do
 done
 [ -s "$port" ] || { cat "$work/launcher.out"; fail "no port file"; exit 1; }
 [ "$(stat -c %a "$port")" = 600 ] || fail "port file mode $(stat -c %a "$port")"
+# Once the port file is written the launcher says so.
+for _ in $(seq 100); do grep -q "^gridwork: serving" "$work/launcher.out" && break; sleep 0.05; done
+grep -qx "gridwork: serving $doc to thin clients; port file $port" "$work/launcher.out" ||
+  fail "ready line: $(cat "$work/launcher.out")"
+# The sheet windows showing the document (and a box a sheet asks in, by its title).
+windows() { DISPLAY=$display xwininfo -root -children | grep -c "\"$1\"" || true; }
+gone() {
+  for _ in $(seq 300); do [ "$(windows "$1")" = 0 ] && return 0; sleep 0.05; done
+  return 1
+}
 client() { timeout 120 "$java" -jar "$jar" "$@"; }
 
 # The records a new task's client gets first, in order.
@@ -41,6 +53,8 @@ done
 expected=$(DISPLAY=$display "$launcher" --dump "$doc" 2>/dev/null)
 got=$(client --dump "$port")
 [ "$got" = "$expected" ] || fail "dump: $got"
+# The client's sheet task ended with it: no window of it is left.
+gone "$(basename "$doc")" || fail "the dump client's sheet window stays"
 
 # A cell entered: its answer, the notices of the cells it changed, the value.
 # The client shows A1..J30 (after the initial load only what it shows is sent).
@@ -52,6 +66,9 @@ grep -Eq ', 1, 1, 0, "5", null, [0-9]+, 4\]' "$work/enter.out" || fail "B2 notic
 grep -Eq ', 3, 1, 0, "50", "", [0-9]+, 0\]' "$work/enter.out" || fail "D2 notice"
 grep -Eq ', 3, 5, 0, "110", "", [0-9]+, 0\]' "$work/enter.out" || fail "D6 notice"
 grep -Eq '^\[-3, 0, 50\.0\]$' "$work/enter.out" || fail "1290 reads 50"
+# Its sheet holds an unsaved edit: it asks in its window instead of closing.
+for _ in $(seq 300); do [ "$(windows Quit)" = 1 ] && break; sleep 0.05; done
+[ "$(windows Quit)" = 1 ] || fail "the edited sheet did not ask before closing"
 
 # Three full reloads while deferred come as one, the status line counting.
 printf '%s\n' 1311 '1145 "" ""' '1145 "" ""' '1145 "" ""' 1312 >"$work/defer.txt"

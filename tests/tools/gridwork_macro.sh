@@ -37,6 +37,9 @@ case $case_name in
   errors)
     if "$gridwork" --macro no_such_macro@ > out 2> err; then fail "an unknown macro succeeded"; fi
     grep -qx 'error 4106: Undefined macro function: no_such_macro@' err || fail "$(cat err)"
+    # The line after it names the modules searched and where adding one is told.
+    grep -q '^gridwork: no installed module holds no_such_macro@; searched .* the modules .*sslib, .*kd5_func.* (docs/macro-language.md' err ||
+      fail "$(cat err)"
     if "$gridwork" --macro error@ 4193 'a text' 'an argument' 2> err; then fail "ERROR@ succeeded"; fi
     grep -qx 'error 4193: a text: an argument' err || fail "$(cat err)"
     ;;

@@ -1,8 +1,10 @@
 // gridwork --client PORTFILE FILE: serves FILE to Java thin clients over a
 // loopback link (host/java_link.h). The port and a random token go to
 // PORTFILE, which must not exist yet (it is made with mode 0600); each client
-// that presents the token gets a sheet task of its own on FILE. Runs until
-// interrupted, then removes PORTFILE.
+// that presents the token gets a sheet task of its own on FILE, which closes
+// when its client leaves (asking first, in its window, when it holds unsaved
+// edits). Says on standard output once it is ready; runs until interrupted,
+// then removes PORTFILE.
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +53,9 @@ int ServeClients(const char* portFile, const char* path) {
   }
   std::signal(SIGINT, &OnSignal);
   std::signal(SIGTERM, &OnSignal);
+  // Once the port file is written: a script that started us may go on.
+  std::printf("gridwork: serving %s to thin clients; port file %s\n", path, portFile);
+  std::fflush(stdout);
   Served served{&module, path};
   WqJavaLinkServe(&StartSheet, &served, &g_stop);
   ::unlink(portFile);

@@ -19,6 +19,7 @@
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
+#include "host/testing/modules_testing.h"
 #include "host/testing/tasks_testing.h"
 #include "launcher.h"
 #include "module.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kWaitMs = 20000;
 constexpr int32_t kWakeType = 1;
 constexpr int32_t kExit = 1106;
+constexpr int32_t kUndefined = 4106;  // no function of that name
 
 // What the macro task hands back to the launcher.
 struct Outcome {
@@ -97,6 +99,18 @@ void MacroTask(int, char**) {
   WqFreeData(result);
 }
 
+// Where a name was looked for: the modules are installed at build time only,
+// so the line names them and the page that tells how one gets in.
+void TellSearched(const char* name) {
+  std::string modules;
+  for (const hosttest::InstalledModule& m : hosttest::InstalledModules())
+    modules += (modules.empty() ? "" : ", ") + m.name;
+  std::fprintf(stderr,
+               "gridwork: no installed module holds %s; searched the host's builtins and the "
+               "modules %s (docs/macro-language.md tells how a module is built in)\n",
+               name, modules.empty() ? "(none)" : modules.c_str());
+}
+
 // Ends the sheet task with the sheet's exit command.
 void CloseSheet(TaskId sheet, int32_t uid) {
   SheetCall(SheetRef{0, uid}, kExit, {});
@@ -162,6 +176,7 @@ int RunMacro(int argc, char** argv) {
   if (g_run.status != 0) {
     std::fprintf(stderr, "error %d: %s: %s\n", g_run.status, g_run.text.c_str(),
                  g_run.argument.c_str());
+    if (g_run.status == kUndefined) TellSearched(argv[0]);
     return 1;
   }
   std::printf("%s\n", g_run.printed.c_str());

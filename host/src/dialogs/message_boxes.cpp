@@ -7,9 +7,12 @@
 
 #include "../internal/builtin_args.h"
 #include "../internal/host_builtins.h"
+#include "../internal/host_status.h"
+#include "../interpreter/macro_sheets.h"
 #include "dialog_display.h"
 #include "host/host_text.h"
 #include "host/interpreter.h"
+#include "host/tasks.h"
 #include "host/texts.h"
 #include "host/x11.h"
 #include "runtime/font_cache.h"
@@ -74,6 +77,11 @@ MoxData StatusMessage(int32_t n, const MoxData* a) {
   const std::string text = MessageText(n, a, 0);
   WQTracer("status: %s\n", text.c_str());
   ShowMessage("status", "", {text}, {});
+  // Where the user looks: the status line of the sheet the macro works on,
+  // else of the calling task's own window.
+  const int32_t sheet = host::interp::MacroSheetOf(DezoMyPid());
+  const TaskId owner = sheet != 0 ? DezoPidFromUID(sheet) : DezoMyPid();
+  host::ShowStatusMessage(0, owner != 0 ? owner : DezoMyPid(), text.c_str());
   return 0;
 }
 

@@ -33,6 +33,7 @@
 
 #include "../internal/java_log.h"
 #include "../internal/task_instances.h"
+#include "../x11/x_layer.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 #include "host/texts.h"
@@ -48,6 +49,7 @@ constexpr int kBacklog = 64;
 constexpr int kIdleMs = 10;
 constexpr int32_t kNotSheetTask = 4124;
 constexpr int32_t kFlushRequest = 3002;
+constexpr int32_t kCloseRequest = 1106;  // the sheet's exit command
 
 struct Client {
   int fd = -1;
@@ -257,16 +259,29 @@ MoxData Run(Client& c, MoxData request) {
   return Answer(serial, status, out);
 }
 
+bool SheetLives(const Client& c) {
+  return TaskInfo[c.sheet].uid == c.sheetUid && TaskInfo[c.sheet].in_use != 0;
+}
+
+void ServeRequests(Client& c);
+
 // The bound task of one client: requests until the connection or the sheet
-// task ends.
+// task ends. A sheet whose client left closes as its window would.
 void BoundTask(int argc, char** argv) {
   if (argc < 2) return;
   const std::shared_ptr<Client> c = ClientOfNumber(std::atoi(argv[1]));
   if (c == nullptr) return;
+  ServeRequests(*c);
+  if (SheetLives(*c) && !host::x11::AskTaskWindowClose(c->sheet))
+    MoxSendIpcRequest(c->sheet, kCloseRequest, 0, nullptr);
+}
+
+void ServeRequests(Client& client) {
+  Client* c = &client;
   std::string pending = std::move(c->early);
   for (;;) {
     if (c->closed) break;
-    if (TaskInfo[c->sheet].uid != c->sheetUid || TaskInfo[c->sheet].in_use == 0) {
+    if (!SheetLives(*c)) {
       Close(*c, nullptr);
       break;
     }

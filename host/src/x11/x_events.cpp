@@ -282,6 +282,17 @@ void Read() {
 
 }  // namespace
 
+bool AskTaskWindowClose(TaskId owner) {
+  Layer& layer = L();
+  Guard guard(layer.mu);
+  for (auto& [id, w] : layer.windows) {
+    if (w->owner != owner || (w->desc.flags & TM_DESC_PREVIEW)) continue;
+    if (!MenuCloseLocked(*w)) MoxSendIpcRequest(owner, kCloseRequest, 0, nullptr);
+    return true;
+  }
+  return false;
+}
+
 void StartEventReader() {
   Mark().atom = XInternAtom(Dpy, "WQ_HOST_EVENT_SYNC", False);
   std::thread(Read).detach();

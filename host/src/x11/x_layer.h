@@ -238,6 +238,10 @@ XFontStruct* HostFont(int points, bool bold);
 // Queues a widget's activate callback to run in its owning task.
 void QueueCallbackLocked(WqWidget widget);
 
+// Asks the task's sheet window to close as the window manager's close asks
+// it (a modified document asks first); false when the task has no window.
+bool AskTaskWindowClose(TaskId owner);
+
 // The event reader, started with the connection.
 void StartEventReader();
 

@@ -1,7 +1,8 @@
 // The OLAP worksheet functions' bodies as the interpreter runs them: each
 // passes its n arguments in order to the OLAP function of its stem and
 // gives back what that gives; KD_DIMNM and KD_SUBNM give the calling cell
-// its double-click action and the others do not; an error of the callee
+// its double-click action, KD_DBR and KD_DBRS its load-cell action, and the
+// others neither; an error of the callee
 // reaches the caller with its number and texts.
 #include <gtest/gtest.h>
 
@@ -71,15 +72,21 @@ TEST_F(Kd5FuncTest, EachBodyPassesItsArgumentsInOrderAndGivesTheResult) {
     ASSERT_EQ(static_cast<int>(seen.size()), b.arguments);
     for (int i = 0; i < b.arguments; ++i)
       EXPECT_EQ(seen[static_cast<size_t>(i)], "\"k" + std::to_string(i) + "\"");
-    int callbacks = 0;
+    int clicks = 0, loads = 0;
     for (const hosttest::RecordedMoxCall& c : hosttest::RecordedMoxCalls())
       if (c.name == "ss_set_local_dbl_click_callback@") {
-        ++callbacks;
+        ++clicks;
         ASSERT_EQ(c.args.size(), 1u);
         EXPECT_EQ(hosttest::Describe(c.args[0]), "\"kd5_formula_dbl_click$\"");
+      } else if (c.name == "ss_set_local_load_cell_callback@") {
+        ++loads;
+        ASSERT_EQ(c.args.size(), 2u);  // kept for the session only: each load sets it again
+        EXPECT_EQ(hosttest::Describe(c.args[0]), "\"kd5_formula_load_cell$\"");
       }
-    const bool gives = std::string(b.stem) == "DIMNM" || std::string(b.stem) == "SUBNM";
-    EXPECT_EQ(callbacks, gives ? 1 : 0);
+    const std::string stem = b.stem;
+    EXPECT_EQ(clicks, stem == "DIMNM" || stem == "SUBNM" ? 1 : 0);
+    // A value typed over a reader's cell goes to the cube, whoever wrote it.
+    EXPECT_EQ(loads, stem == "DBR" || stem == "DBRS" ? 1 : 0);
   }
 }
 

@@ -91,15 +91,17 @@ TEST_F(ModuleImagesTest, TheOlapBodiesCallTheirClientFunctions) {
   EXPECT_EQ(functions, expectedFunctions);
   for (const MoxImportRec* i : gwtest::Imports(h)) imports.push_back(i->name);
   EXPECT_EQ(imports, expectedImports);
-  ASSERT_EQ(h->constantCount, 3u);
+  ASSERT_EQ(h->constantCount, 6u);
   std::vector<std::string> texts;
-  for (size_t s = 1; s < 3; ++s) {
+  for (size_t s = 1; s < 6; ++s) {
     const unsigned char* box = gwtest::ConstantBox(h, s);
     EXPECT_EQ(box[0], 0x02);
     texts.emplace_back(reinterpret_cast<const char*>(box + 2));
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"kd5_formula_dbl_click$",
-                                             "ss_set_local_dbl_click_callback@"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"kd5_formula_load_cell$", "ss_get_local_load_cell_callback@",
+                                      "ss_set_local_load_cell_callback@", "kd5_formula_dbl_click$",
+                                      "ss_set_local_dbl_click_callback@"}));
   EXPECT_EQ(h->recordTypes[1], 0u);
   EXPECT_TRUE(gwtest::Variables(h->variables).empty());
   // RESULT (and the unused CALLBACK of the two readers) are the locals.

@@ -4,7 +4,8 @@
 // Formula... with DB Ref, the cube Sales and the elements 2024 and East chosen in the subset
 // editor's lists writes a KD_DBR formula that shows 125; a cell =KD_DIMNM("Region",1) typed in
 // shows East, and its double click opens the subset editor, where North rewrites it to index 3.
-// 200 typed over the KD_DBR cell reaches the cube, and the cell keeps its formula.
+// 200 typed over the KD_DBR cell reaches the cube, and the cell keeps its formula; so does 130
+// typed over a KD_DBR cell typed by hand.
 #include "../../libgridwork/x11/macro_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
@@ -299,6 +300,22 @@ TEST_F(OlapFrontEndTest, ConnectEditAFormulaAndPickAnElementByDoubleClick) {
   Keys(XK_Return);
   ASSERT_TRUE(WaitUntil([&] { return Cell("A3") == "0 \"North\""; })) << Cell("A3");
   EXPECT_EQ(Cell("A3", 0), "0 =KD_DIMNM(\"Region\",3)");
+
+  // A5, a KD_DBR typed by hand, behaves as the editor's: 130 typed over it reaches the cube.
+  ASSERT_TRUE(Settle(run_));
+  Focus(window_);
+  Keys(XK_Down, 2);
+  const std::string typed = "=KD_DBR(\"Sales server:Sales\",\"2023\",\"East\")";
+  gwtest::TypeText(test_, typed + "\n");
+  ASSERT_TRUE(WaitUntil([&] { return Cell("A5") == "0 100.0"; })) << Cell("A5");
+  Keys(XK_Up);
+  gwtest::TypeText(test_, "130\n");
+  ASSERT_TRUE(WaitUntil([&] { return Cell("A5") == "0 130.0"; })) << Cell("A5");
+  EXPECT_EQ(Cell("A5", 0), "0 " + typed);
+  EXPECT_EQ(
+      gwtest::CallByNameText("KD_DBR@", {WqMakeStrData(-1, "Sales server:Sales"),
+                                         WqMakeStrData(-1, "2023"), WqMakeStrData(-1, "East")}),
+      "0 130.0");
   ASSERT_TRUE(Settle(run_));
   WorkArea(window_, "olap_sheet");
 }
