@@ -4,7 +4,8 @@
 // the front end's compiled macro (kd5_func, installed by SSMoxInstall; no
 // forwarder registered) and the host's OLAP client; with the server
 // stopped, a recalculation shows the error in those cells and the client's
-// texts reach the sheet as the call's error. With the macro library in
+// texts reach the sheet as the call's error, and once a server answers again
+// F9 computes them anew. With the macro library in
 // place of its stand-in, a KD_DIMNM cell's double click starts the
 // add-in's element picker through the cell's own double-click hook.
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ namespace {
 constexpr int32_t kCellValue = 1000;
 constexpr int32_t kRangeCalc = 1283;
 constexpr int32_t kNoServer = 4193;
+constexpr int32_t kKeyCommand = 1049;  // a logical key, as the window's keys send it
+constexpr int32_t kRecalcKey = 44;     // F9
 
 // The spreadsheet module's add-in installer (a procedure of its compiled
 // library module, whose code is still to come): the host's installer with
@@ -138,6 +141,19 @@ TEST_F(OlapSheetTest, ASheetComputesTheCubeFunctionsAndShowsErrorsWithoutTheServ
     EXPECT_EQ(std::string(WqStrFromArray(error, 2)).rfind("127.0.0.1:", 0), 0u)
         << WqStrFromArray(error, 2);
   });
+
+  // A server that answers again: F9 computes the cells left in error once more, in a minimal
+  // recalculation too.
+  gwtest::Kd5Server again(gwtest::Kd5CubeFile());
+  ASSERT_NE(again.port(), 0) << again.error();
+  hosttest::SetPreferenceByName("kd5ServerPort", std::to_string(again.port()));
+  InTask(run, [](SSContext* ctx) { ctx->docGlobals->options |= docopt::kMinimalRecalc; });
+  MoxData f9 = WqAddIntToArray(WqMakeArray(0), 0, kRecalcKey);
+  ASSERT_EQ(gwtest::SendMacroCommand("MoxbSSCall", run.uid, kKeyCommand, {f9}), 0);
+  WqFreeData(f9);
+  EXPECT_EQ(Shown(run.uid, "A1"), std::to_string(4.0));
+  EXPECT_EQ(Shown(run.uid, "A2"), std::to_string(125.0));
+  EXPECT_EQ(Shown(run.uid, "A3"), "East");
 }
 
 // The library's own hook procedures in place of the stand-in.

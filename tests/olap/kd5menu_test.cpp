@@ -99,12 +99,17 @@ TEST_F(Kd5MenuTest, MenuProceduresCheckTheConnectionAndTheDataDirectoryFirst) {
     EXPECT_EQ(Call(procedure), offline) << procedure;
   EXPECT_EQ(Call("KD5_CHANGE_PASSWORD@"),
             "4193 [\"Cannot change password when not connected to a server\", \"KD5\"]");
-  EXPECT_EQ(Call("KD5_CONNECT@"),
-            "4193 [\"No admin file directory specified for KD5 server -- cannot connect.\", "
-            "\"KD5\"]");
+  // Each refusal of Connect says where the missing setting is made; Login without a server
+  // chosen is Connect.
+  for (const char* procedure : {"KD5_CONNECT@", "KD5_LOGIN_DLG@"})
+    EXPECT_EQ(Call(procedure),
+              "4193 [\"No admin file directory specified for KD5 server -- cannot connect.\", "
+              "\"KD5 > Options...: KD5 Admin File Directory\"]")
+        << procedure;
   hosttest::SetPreferenceByName("kd5_admin_dir@", admin_.path());
   EXPECT_EQ(Call("KD5_CONNECT@"),
-            "4193 [\"No data directory specified for KD5 server -- cannot connect.\", \"KD5\"]");
+            "4193 [\"No data directory specified for KD5 server -- cannot connect.\", "
+            "\"KD5 > Options...: KD5 Database Directory\"]");
   ASSERT_EQ(Call("KD_LOGIN@", {S("Sales server"), S("anna"), S("apple")}), "0 1");
   for (const char* procedure : {"KD5_CREATE_CUBE@", "KD5_CREATE_DIMENSION@"})
     EXPECT_EQ(Call(procedure),

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/testing/macro_testing.h"
@@ -67,6 +68,21 @@ int Close(const SheetRef& doc, TaskId sheet) {
     return 1;
   }
   return 0;
+}
+
+// A mail session the window started (File > Mail...) has tasks of its own,
+// the talk listener and the new-mail waiter: the program ends them, logging
+// out, before it ends.
+void EndMail() {
+  MoxData session = MoxGetSysVar("active_openmail_session$");
+  const bool active =
+      session != 0 && (!WqIsString(session) || *WqStrPtrFromDataPtr(session) != '\0');
+  WqFreeData(session);
+  if (!active) return;
+  std::fprintf(stderr, "gridwork: logging out of mail\n");
+  MoxData result = 0;
+  MoxCallByName("OM_LOGOUT@", &result, 0);
+  WqFreeData(result);
 }
 
 int Ended(const hosttest::TaskEnd& end, const std::string& path) {
@@ -129,9 +145,11 @@ int RunSheetTask(int argc, char** argv) {
   std::printf("gridwork: %s: %s\n", path.c_str(), state);
   std::fflush(stdout);
   if (WaitForTheWindowToClose(sheet)) {
+    EndMail();
     const auto end = hosttest::TaskEndOf(uid);
     return end ? Ended(*end, path) : 0;
   }
+  EndMail();
   return Close(doc, sheet);
 }
 

@@ -59,7 +59,15 @@ void ReCalc(SSContext* ctx) {
   for (int slot : {handle::kTodayCells, handle::kNowCells, handle::kRandCells,
                    handle::kIndirectCells, handle::kOffsetCells})
     tagList(ctx, slot);
-  if (!(g->options & docopt::kMinimalRecalc)) tagList(ctx, handle::kFurtherFormulaCells);
+  // The formulas that call macro functions: all of them, or in a minimal
+  // recalculation those left in error, which a name unknown when they were
+  // typed (its add-in installed since) or a server that now answers may serve.
+  if (!(g->options & docopt::kMinimalRecalc)) {
+    tagList(ctx, handle::kFurtherFormulaCells);
+  } else if (const auto list = static_cast<uint32_t>(g->handles[handle::kFurtherFormulaCells]);
+             list != 0 && zSizeArray(ctx, list) > 0) {
+    TagArrayErrorsObs(ctx, list);
+  }
   ctx->queues.startTime = ssGetCurTimeOfDay(ctx);
   ssShowCalcStatus(ctx, XLT("Calculating..."));
   const SSFpCalcArm armed(ctx);  // one recovery point for every order's drain

@@ -22,4 +22,16 @@ void TagArrayObs(SSContext* ctx, uint32_t list) {
   }
 }
 
+void TagArrayErrorsObs(SSContext* ctx, uint32_t list) {
+  constexpr int kShownError = 104, kShownUnknownName = 109;
+  for (int32_t i = zSizeArray(ctx, list) - 1; i >= 0; --i) {
+    uint32_t id = static_cast<uint32_t>(zReadArray(ctx, list, nullptr, i, nullptr));
+    if (!IsValidObj(ctx, id)) continue;
+    const int kind = ObjType(ctx, id);
+    if (kind != kShownError && kind != kShownUnknownName) continue;
+    ssMakeCellObs(ctx, id, 1);
+    ssSenseScan(ctx, id);
+  }
+}
+
 }  // namespace gridwork

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <span>
 #include <string>
 
@@ -177,8 +178,9 @@ TEST_F(MailEventsTest, ANewMessageBringsUpTheNotifierWithItsSenderAndSubject) {
 }
 
 // The send window that File > Mail... opens takes the session's events:
-// when the gateway dies the session tells "Server went away..." and, once
-// that is seen, ends, closing the send window; no task of it is left.
+// when the gateway dies the session tells "Server went away..." and where it
+// kept the message being written, and, once that is seen, ends, closing the
+// send window; no task of it is left.
 TEST_F(MailEventsTest, TheSheetsSendWindowIsWarnedAndClosedWhenTheServerGoesAway) {
   hosttest::SetPreferenceByName("omPollInterval", "1");
   g_mailDocPath = stores_.root() + "/budget.ms";
@@ -187,12 +189,20 @@ TEST_F(MailEventsTest, TheSheetsSendWindowIsWarnedAndClosedWhenTheServerGoesAway
   const TaskId task = Start("maildoc", &MailDocTask);
   TypeLogin("anna", gwtest::kAnnaPassword);
   Open(XK_Return, "Send Message");
+  Type("ben");  // into To, the message being written
+  const std::string work = Call("SYSTEM_VAR@", {S("openmail_work_directory$")});
+  ASSERT_EQ(work.rfind("0 \"", 0), 0u) << work;
+  const std::string unsent = work.substr(3, work.size() - 4) + "/unsent.txt";
   const pid_t gateway = gwtest::GatewayChild();
   ASSERT_GT(gateway, 0);
   ASSERT_EQ(kill(gateway, SIGKILL), 0);
   ASSERT_TRUE(Until([&] { return FocusTitle() == "Error"; }));
-  // The shot shows the error box with "Server went away...".
+  // The shot shows the error box with "Server went away..." and where the unsent message is.
   Shot("mail_server_went_away");
+  std::ifstream kept(unsent);
+  std::string to;
+  std::getline(kept, to);
+  EXPECT_EQ(to, "To: ben") << unsent;
   EXPECT_NE(Call("SYSTEM_VAR@", {S("om_send_dialog$")}), "0 null");
   gwtest::PressKey(test_, XK_Return);
   ASSERT_TRUE(hosttest::WaitTaskEnded(task, 20000));
