@@ -12,6 +12,7 @@
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
 #include "graphics/filter_runtime.h"
+#include "graphics/marker_shapes.h"
 #include "graphics/model_alloc.h"
 #include "graphics/shape_paths.h"
 #include "graphics/thing.h"
@@ -36,45 +37,6 @@ constexpr std::uint32_t kTagFirstArrow = 1u << 11;
 constexpr std::uint32_t kTagLastArrow = 1u << 12;
 constexpr std::uint32_t kTagMarkers = 1u << 13;
 constexpr std::uint32_t kTagSolid = 0x1 | 0x2 | 0x10 | 0x20;
-
-struct MarkerShape {
-  int count;
-  signed char points[13][2];
-};
-
-constexpr MarkerShape di_markerShape[5] = {
-    {5, {{-3, -3}, {3, -3}, {3, 3}, {-3, 3}, {-3, -3}}},
-    {13,
-     {{-1, -3},
-      {1, -3},
-      {1, -1},
-      {3, -1},
-      {3, 1},
-      {1, 1},
-      {1, 3},
-      {-1, 3},
-      {-1, 1},
-      {-3, 1},
-      {-3, -1},
-      {-1, -1},
-      {-1, -3}}},
-    {6, {{0, -4}, {3, 4}, {-4, -1}, {4, -1}, {-3, 4}, {0, -4}}},
-    {9, {{1, -3}, {3, -1}, {3, 1}, {1, 3}, {-1, 3}, {-3, 1}, {-3, -1}, {-1, -3}, {1, -3}}},
-    {13,
-     {{-3, -2},
-      {-2, -3},
-      {0, -1},
-      {2, -3},
-      {3, -2},
-      {1, 0},
-      {3, 2},
-      {2, 3},
-      {0, 1},
-      {-2, 3},
-      {-3, 2},
-      {-1, 0},
-      {-3, -2}}},
-};
 
 // A decoration: a POLYLINE carrying the thing's attributes, in no group.
 Thing* decorationOf(GEstate* ge, const Thing* thing) {
@@ -448,7 +410,8 @@ void cvt_path_joins(GEstate* ge, CvtFileRec* rec, Thing* thing, GEpath* paths, T
   if (!(a.tagWord & kTagMarkers) || a.marker == 0 || a.marker >= 6 || a.marker < -5 ||
       paths == nullptr)
     return;
-  const MarkerShape& shape = di_markerShape[std::abs(a.marker) - 1];
+  const MarkerShape& shape =
+      std::abs(a.marker) == 3 ? kMarkerStarLines : kMarkerShapes[std::abs(a.marker) - 1];
   const int n = paths[0].point_count - (a.rightArrow != 0 ? 1 : 0);
   if (n <= 0) return;
   const int res = rec->bitmap != nullptr ? rec->bitmap->res_x : rec->res_x;
