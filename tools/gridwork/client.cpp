@@ -39,14 +39,9 @@ TaskId StartSheet(void* data) {
 }  // namespace
 
 int ServeClients(const char* portFile, const char* path) {
-  UseInstallFolder();
-  const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
-  std::string why;
-  if (self == 0 || !LoadGridwork(&module, &why)) {
-    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
-    return 1;
-  }
+  const TaskId self = StartGridwork(&module);
+  if (self == 0) return 1;
   if (WqJavaLinkListen(portFile) != 0) {
     std::fprintf(stderr, "gridwork: %s: %s\n", portFile, std::strerror(errno));
     return 1;

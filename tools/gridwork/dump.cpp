@@ -191,14 +191,9 @@ void PrintError(const std::string& path, int32_t code, const std::string& text) 
 int Dump(const char* path) {
   // With DISPLAY set the windowless sheet still measures on the display,
   // whose font map comes from the installation folder.
-  UseInstallFolder();
-  const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
-  std::string why;
-  if (self == 0 || !LoadGridwork(&module, &why)) {
-    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
-    return 1;
-  }
+  const TaskId self = StartGridwork(&module);
+  if (self == 0) return 1;
   WQTrace = 1;  // the load's notes
   const int32_t uid = module.SSCreateSSX(self, 0);
   if (uid == 0) {

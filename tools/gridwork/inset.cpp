@@ -220,14 +220,9 @@ std::string WritePng(Display* d, Pixmap pixmap, int w, int h, const std::string&
 int Inset(int argc, char** argv) {
   InsetArgs a;
   if (std::string why; !Parse(argc, argv, &a, &why)) return Usage(why.c_str());
-  UseInstallFolder();
-  const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
-  std::string why;
-  if (self == 0 || !LoadGridwork(&module, &why)) {
-    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
-    return 1;
-  }
+  const TaskId self = StartGridwork(&module);
+  if (self == 0) return 1;
   hosttest::SetMoxCallRecording(false);
   Display* display = nullptr;
   if (a.draw && (display = WqXOpenDisplay()) == nullptr) {

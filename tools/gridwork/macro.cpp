@@ -130,14 +130,9 @@ int RunMacro(int argc, char** argv) {
     path = args.back();
     args.pop_back();
   }
-  ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0);
-  const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
-  std::string why;
-  if (self == 0 || !LoadGridwork(&module, &why)) {
-    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
-    return 1;
-  }
+  const TaskId self = StartGridwork(&module);
+  if (self == 0) return 1;
   TaskId sheet = 0;
   if (!path.empty()) {
     const char* sheetArgs[] = {"gridwork", "-f", path.c_str(), nullptr};

@@ -10,6 +10,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -44,10 +45,7 @@ bool Bind(const WqShlibFunc* table, const char* name, F** out, std::string* erro
   return *out != nullptr;
 }
 
-}  // namespace
-
-void UseInstallFolder() { ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0); }
-
+// Loads the module and binds the entries; false with the reason in *error.
 bool LoadGridwork(GridworkModule* module, std::string* error) {
   // Global, as the suite loads its modules: the add-in libraries the sheet
   // installs bind the spreadsheet's addEntryToFuncTable from it.
@@ -87,6 +85,19 @@ bool LoadGridwork(GridworkModule* module, std::string* error) {
   MoxInstallOnDemand(&InstallMail);
   *module = g_module = m;
   return true;
+}
+
+}  // namespace
+
+TaskId StartGridwork(GridworkModule* module) {
+  ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0);
+  const TaskId self = WqHostStart("gridwork");
+  std::string why;
+  if (self == 0 || !LoadGridwork(module, &why)) {
+    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
+    return 0;
+  }
+  return self;
 }
 
 const GridworkModule& Gridwork() { return g_module; }

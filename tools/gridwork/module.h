@@ -21,13 +21,11 @@ struct GridworkModule {
   int (*ssMeasureInsetObject)(MoxData args, MoxData* units, MoxData* size) = nullptr;
 };
 
-// Both roads take the fonts of this build's installation folder unless the
-// environment names one (WQ_INSTALL_DIR); called before the host starts,
-// which reads it.
-void UseInstallFolder();
-
-// Loads the module and binds the entries; false with the reason in *error.
-bool LoadGridwork(GridworkModule* module, std::string* error);
+// The start of every road: the fonts of this build's installation folder
+// unless the environment names one (WQ_INSTALL_DIR, read by the host as it
+// starts), the host started for the launcher, the module loaded and its
+// entries bound. The launcher's task, or 0 with the reason printed.
+TaskId StartGridwork(GridworkModule* module);
 
 // The module loaded last, for the macro builtin that reaches it.
 const GridworkModule& Gridwork();

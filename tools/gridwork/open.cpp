@@ -101,14 +101,9 @@ int Ended(const hosttest::TaskEnd& end, const std::string& path) {
 }  // namespace
 
 int RunSheetTask(int argc, char** argv) {
-  UseInstallFolder();
-  const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
-  std::string why;
-  if (self == 0 || !LoadGridwork(&module, &why)) {
-    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
-    return 1;
-  }
+  const TaskId self = StartGridwork(&module);
+  if (self == 0) return 1;
   const std::string path = DocumentPath(argc, argv);
   struct stat st {};
   const bool existed = !path.empty() && ::stat(path.c_str(), &st) == 0;

@@ -105,16 +105,9 @@ void PrintFailure(const std::string& path, int32_t status, MoxData error) {
 int Print(int argc, char** argv) {
   PrintArgs a;
   if (std::string why; !Parse(argc, argv, &a, &why)) return Usage(why.c_str());
-  // The page's fonts come from this build's installation folder unless the
-  // environment names one.
-  ::setenv("WQ_INSTALL_DIR", GW_INSTALL_FOLDER, 0);
-  const TaskId self = WqHostStart("gridwork");
   GridworkModule module;
-  std::string why;
-  if (self == 0 || !LoadGridwork(&module, &why)) {
-    std::fprintf(stderr, "gridwork: %s\n", self == 0 ? "the host did not start" : why.c_str());
-    return 1;
-  }
+  const TaskId self = StartGridwork(&module);
+  if (self == 0) return 1;
   WQTrace = 1;  // the load's notes and the print service's reasons
   hosttest::SetMoxCallRecording(false);
   const int32_t uid = module.SSCreateSSX(self, 0);
