@@ -33,6 +33,7 @@
 #include "model/window_record.h"
 #include "printing/pagination.h"
 #include "printing/print_job.h"
+#include "runtime/file_replace.h"
 #include "runtime/font_metrics.h"
 #include "shell/context_init.h"
 #include "state/print_state.h"
@@ -70,7 +71,7 @@ extern "C" __attribute__((visibility("default"))) int32_t __wrap_WqPrintFinish2(
     const char*, int32_t, const char*, int32_t, const char*, const char*, int32_t, int32_t, MoxData,
     const char** title, const char** detail) {
   gKeptSpool = std::string(DezoTempDir) + "/print-bench-spool";
-  std::rename(SEhackfilename, gKeptSpool.c_str());
+  wqrt::MoveName(SEhackfilename, gKeptSpool.c_str());
   if (title) *title = "";
   if (detail) *detail = "";
   return 0;

@@ -1,11 +1,7 @@
 // The attribute dump for debugging: the native file's attribute table and
 // row and column formats, then one line per cell with its attribute prefix
-// and address. The file is written new beside the given name (0600) and
-// renamed over it, so a link planted at the name is replaced, never
-// followed.
-#include <fcntl.h>
-#include <unistd.h>
-
+// and address. The file replaces the one of the given name only when whole
+// (0600), and a link planted at the name is replaced, never followed.
 #include <cerrno>
 #include <new>
 #include <string>
@@ -26,6 +22,7 @@
 #include "model/range_walks.h"
 #include "model/ss_context.h"
 #include "runtime/error_codes.h"
+#include "runtime/file_replace.h"
 
 namespace gridwork {
 namespace {
@@ -44,32 +41,6 @@ int CellLine(SSContext* ctx, uint32_t id, SSCoord* at, void* data) {
   *lines->text += getstrcord(ctx, *at);
   *lines->text += CellIsFormula(ctx, cell->kind) ? ";\n" : ":\n";
   return 1;
-}
-
-// 0, or the errno of the first failing step; the temporary file is gone
-// unless it took the name.
-int WriteBeside(const std::string& path, const std::string& text) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());  // O_EXCL, mode 0600
-  if (fd < 0) return errno;
-  const char* p = text.data();
-  size_t left = text.size();
-  int error = 0;
-  while (left > 0 && error == 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = n < 0 ? errno : EIO;
-      break;
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) ::unlink(temp.c_str());
-  return error;
 }
 
 }  // namespace
@@ -93,7 +64,10 @@ void SSMoxDebugDumpAttrs(SSContext* ctx, MoxData pathValue) {
   } catch (const std::bad_alloc&) {
     SSMoxAbort(ctx, ErrnoErrOf(ENOMEM), path.c_str(), XLT("Error writing to file "));
   }
-  if (const int error = WriteBeside(path, text); error != 0)
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  options.followLinks = false;
+  if (const int error = wqrt::ReplaceFile(path.c_str(), text, options); error != 0)
     SSMoxAbort(ctx, ErrnoErrOf(error), path.c_str(), XLT("Error writing to file "));
 }
 

@@ -3,9 +3,6 @@
 // written beside its name and renamed over it once every write succeeded.
 #include "formula/structure_check.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -25,6 +22,7 @@
 #include "model/view_record.h"
 #include "model/window_record.h"
 #include "model/zarray.h"
+#include "runtime/file_replace.h"
 
 namespace gridwork {
 
@@ -302,27 +300,22 @@ int VerifySS(SSContext* ctx, int) {
   return passed ? 1 : 0;
 }
 
+// The report replaces the file of its fixed name only when it is whole; a
+// link planted under that name is replaced, never followed.
 int Verify(SSContext* ctx, int flag) {
-  std::string temp = std::string(kVerifyReportName) + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());  // O_EXCL, mode 0600
-  if (fd < 0) return 0;
-  std::FILE* f = ::fdopen(fd, "w");
-  if (f == nullptr) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return 0;
-  }
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  options.followLinks = false;
+  wqrt::FileReplacement report;
+  report.Begin(kVerifyReportName, options);
+  std::FILE* f = report.Stream();
+  if (f == nullptr) return 0;
   ctx->verify = SSVerifyState{f, 0, 0};
   const int passed = VerifySS(ctx, flag);
-  bool written =
-      !ctx->verify.writeFailed && std::fflush(f) == 0 && std::ferror(f) == 0 && ::fsync(fd) == 0;
-  written = std::fclose(f) == 0 && written;
+  const bool failed = ctx->verify.writeFailed != 0;
   ctx->verify = SSVerifyState{};
-  if (!written || std::rename(temp.c_str(), kVerifyReportName) != 0) {
-    ::unlink(temp.c_str());
-    return 0;
-  }
-  return passed;
+  if (failed) return 0;
+  return report.Commit() == 0 ? passed : 0;
 }
 
 }  // namespace gridwork

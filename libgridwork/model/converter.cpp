@@ -1,59 +1,42 @@
 // The converter runs with an argument vector, never through a shell, each
 // path its own argument: -d <installation folder> -i <file> -o <same file>.
-// It works on an exclusive copy (mode of the original kept) in the
-// document's folder, so a failing converter cannot damage the document.
+// It works on an exclusive copy in the document's folder, which replaces the
+// document (its mode and owner kept) only when the converter succeeds, so a
+// failing converter cannot damage the document.
 #include "model/converter.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "host/tasks.h"
 #include "model/doc_open.h"
+#include "runtime/file_replace.h"
 
 namespace gridwork {
 
 namespace {
 
-bool CopyInto(int from, int to) {
+// The file's bytes into the replacement's new file: 0 or the errno.
+int CopyInto(const char* path, wqrt::FileReplacement* copy) {
+  const int from = open(path, O_RDONLY | O_CLOEXEC);
+  if (from < 0) return errno;
   char block[4096];
+  int err = 0;
   for (;;) {
     const ssize_t got = read(from, block, sizeof block);
-    if (got == 0) return true;
-    if (got < 0) return false;
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t put = write(to, block + done, static_cast<size_t>(got - done));
-      if (put <= 0) return false;
-      done += put;
-    }
-  }
-}
-
-// A fresh copy of the file beside it; its path, "" on failure.
-std::string MakeWorkCopy(const char* path) {
-  const int from = open(path, O_RDONLY | O_CLOEXEC);
-  if (from < 0) return "";
-  struct stat st {};
-  std::string copy;
-  if (fstat(from, &st) == 0) {
-    for (int attempt = 0; attempt < 100 && copy.empty(); ++attempt) {
-      std::string candidate =
-          std::string(path) + ".cv" + std::to_string(getpid()) + "_" + std::to_string(attempt);
-      const int to = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-      if (to < 0) continue;
-      const bool ok = CopyInto(from, to) && fchmod(to, st.st_mode & 07777) == 0 && fsync(to) == 0;
-      if (close(to) == 0 && ok)
-        copy = candidate;
-      else
-        unlink(candidate.c_str());
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      err = got < 0 ? errno : 0;
       break;
     }
+    if ((err = copy->Write(std::string_view(block, static_cast<size_t>(got)))) != 0) break;
   }
   close(from);
-  return copy;
+  return err;
 }
 
 }  // namespace
@@ -61,14 +44,13 @@ std::string MakeWorkCopy(const char* path) {
 int ConvertToAscii(SSContext*, const char* path) {
   const std::string install = DezoMorvexDir ? DezoMorvexDir : ".";
   const std::string program = install + "/filters/legacyconv";
-  const std::string work = MakeWorkCopy(path);
-  if (work.empty()) return kErrConversionFailed;
+  wqrt::FileReplacement copy;
+  std::string work;
+  if (copy.Begin(path) != 0 || CopyInto(path, &copy) != 0 || copy.Name(&work) != 0)
+    return kErrConversionFailed;
   const char* argv[] = {program.c_str(), "-d", install.c_str(), "-i",
                         work.c_str(),    "-o", work.c_str(),    nullptr};
-  if (THIMpexec(program.c_str(), argv) != 0 || rename(work.c_str(), path) != 0) {
-    unlink(work.c_str());
-    return kErrConversionFailed;
-  }
+  if (THIMpexec(program.c_str(), argv) != 0 || copy.Commit() != 0) return kErrConversionFailed;
   return 0;
 }
 

@@ -7,10 +7,9 @@
 // mark is set.
 #include "model/sheet_cells.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +30,7 @@
 #include "model/zarray.h"
 #include "runtime/error_codes.h"
 #include "runtime/file_header.h"
+#include "runtime/file_replace.h"
 
 namespace gridwork {
 namespace {
@@ -137,39 +137,16 @@ int SSSetRowHeight(SSContext* ctx, SSView* view, uint16_t row, uint16_t height, 
   return 0;
 }
 
-// The block goes to a new file beside the target, which replaces the target
-// only once every byte is written, so a failed write loses no earlier file.
+// The block replaces the target only once every byte is written, so a failed
+// write loses no earlier file; the file gets the mode less the umask.
 int SSWriteBufAsDoc(SSContext*, const char* path, mode_t mode, const void* data, int32_t length) {
-  std::string temp = std::string(path) + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return ErrnoErr();
-  const mode_t mask = umask(0);
-  umask(mask);
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  int32_t done = 0;
-  bool ok = fchmod(fd, mode & ~mask) == 0;
-  while (ok && done < length) {
-    const ssize_t n = write(fd, bytes + done, static_cast<size_t>(length - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      ok = false;
-      break;
-    }
-    done += static_cast<int32_t>(n);
-  }
-  ok = ok && fsync(fd) == 0;
-  int code = ok ? 0 : ErrnoErr();
-  if (close(fd) != 0 && ok) {
-    ok = false;
-    code = ErrnoErr();
-  }
-  if (ok && std::rename(temp.c_str(), path) != 0) {
-    ok = false;
-    code = ErrnoErr();
-  }
-  if (!ok) unlink(temp.c_str());
-  return code;
+  wqrt::ReplaceOptions options;
+  options.mode = static_cast<int>(mode & 07777);
+  const int err = wqrt::ReplaceFile(
+      path,
+      std::string_view(static_cast<const char*>(data), static_cast<size_t>(std::max(length, 0))),
+      options);
+  return err == 0 ? 0 : ErrnoErrOf(err);
 }
 
 int ssInitBoom(SSContext* ctx) {

@@ -1,11 +1,10 @@
 // The file output of the graphics text writer. A document never replaces the file it is saved
-// over until it is written whole: the text goes to a new file of its own in the target's folder
-// (created exclusively), every write is checked, and only then is the new file renamed over the
-// target; on any failure the new file is removed and the old one stays. "stdout" (and "stdin")
+// over until it is written whole (runtime/file_replace.h: a new file beside it, every write
+// checked, the old file's mode kept); on any failure the old one stays. "stdout" (and "stdin")
 // name the process's standard streams, which are written directly.
 #pragma once
 
-#include <string>
+#include "runtime/file_replace.h"
 
 namespace slideconv {
 
@@ -30,8 +29,7 @@ class GrFileOutput {
   void abandon();
 
   CvtFileRec* rec_ = nullptr;
-  std::string target_;
-  std::string temp_;
+  wqrt::FileReplacement replacement_;
   bool standard_ = false;
 };
 

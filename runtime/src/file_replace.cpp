@@ -119,10 +119,13 @@ int FileReplacement::Begin(const char* path, const ReplaceOptions& options) {
   error_ = 0;
   options_ = options;
   if (path == nullptr || *path == '\0') return Fail(ENOENT);
-  if (const int err = FileOf(path, &file_); err != 0) return Fail(err);
+  if (!options.followLinks)
+    file_ = path;
+  else if (const int err = FileOf(path, &file_); err != 0)
+    return Fail(err);
   // A device, pipe or folder is never renamed over: that would put a plain
   // file in its place (as root, even over a device).
-  if (struct stat st{}; ::stat(file_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+  if (struct stat st{}; Identity(&st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
     return Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   const size_t slash = file_.rfind('/');
   folder_ = slash == std::string::npos ? std::string() : file_.substr(0, slash + 1);
@@ -168,6 +171,11 @@ int FileReplacement::Name(std::string* temporary) {
   return 0;
 }
 
+// What is in the file's place now: the file, or a link that is not followed.
+int FileReplacement::Identity(struct stat* st) const {
+  return options_.followLinks ? ::stat(file_.c_str(), st) : ::lstat(file_.c_str(), st);
+}
+
 // The new file takes the replaced one's owner, group and mode bits exactly,
 // or the mode it was asked to have. The owner is set first, since a change
 // of owner may clear the mode's set-id bits.
@@ -176,7 +184,7 @@ int FileReplacement::TakeIdentity() {
   if (options_.mode != ReplaceOptions::kKeepMode)
     return ::fchmod(fd_, static_cast<mode_t>(options_.mode) & 07777 & ~mask) == 0 ? 0 : errno;
   struct stat st {};
-  if (::stat(file_.c_str(), &st) == 0) {
+  if (Identity(&st) == 0 && S_ISREG(st.st_mode)) {
     // Only a privileged process may give a file away; otherwise the group
     // alone when the writer belongs to it, else the new file stays the
     // writer's.
@@ -236,5 +244,20 @@ int ReplaceFile(const char* path, std::string_view bytes, const ReplaceOptions& 
   if (const int err = r.Write(bytes); err != 0) return err;
   return r.Commit();
 }
+
+int ReplaceFileWith(const char* path, const char* made, const ReplaceOptions& options) {
+  FileReplacement r;
+  std::string name;
+  int err = r.Begin(path, options);
+  if (err == 0) err = r.Name(&name);
+  if (err == 0 && ::rename(made, name.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(made);
+    return err;
+  }
+  return r.Commit();
+}
+
+int MoveName(const char* from, const char* to) { return ::rename(from, to) == 0 ? 0 : errno; }
 
 }  // namespace wqrt

@@ -98,6 +98,26 @@ TEST_F(FileReplaceTest, LinksAreFollowedAndKeptAndADanglingOneIsAnError) {
   EXPECT_EQ(wqrt::ReplaceFile(dir_.File("no/such").c_str(), "new"), ENOENT);
 }
 
+// A fixed name that must not lead elsewhere: the link itself is replaced and
+// its target stays, whether it leads anywhere or not.
+TEST_F(FileReplaceTest, ALinkNotFollowedIsReplacedAndItsTargetStays) {
+  const std::string real = dir_.Write("real", "old");
+  wqrt::ReplaceOptions options;
+  options.followLinks = false;
+  options.mode = 0600;
+  for (const char* to : {"real", "gone"}) {
+    SCOPED_TRACE(to);
+    const std::string link = dir_.File("link");
+    fs::remove(link);
+    fs::create_symlink(to, link);
+    ASSERT_EQ(wqrt::ReplaceFile(link.c_str(), "new", options), 0);
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(Read(link), "new");
+    EXPECT_EQ(ModeOf(link), 0600u);
+    EXPECT_EQ(Read(real), "old");
+  }
+}
+
 TEST_F(FileReplaceTest, APipeOrFolderInTheFilesPlaceIsRefusedAndStays) {
   const std::string pipe = dir_.File("pipe");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -212,6 +232,29 @@ TEST_F(FileReplaceTest, AProgramThatWritesTheNewFileByNameGivesTheContents) {
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(Entries(), std::vector<std::string>{"f"});
   }
+}
+
+// A file a program made elsewhere on the file system takes the name with the
+// replaced file's mode, and goes when it cannot; a move of a name is a rename.
+TEST_F(FileReplaceTest, AFileMadeElsewhereTakesTheNameAndANameMoves) {
+  const std::string path = dir_.Write("f", "old");
+  ::chmod(path.c_str(), 0640);
+  fs::create_directory(dir_.File("pages"));
+  const std::string made = dir_.Write("pages/1", "page");
+  ASSERT_EQ(wqrt::ReplaceFileWith(path.c_str(), made.c_str()), 0);
+  EXPECT_EQ(Read(path), "page");
+  EXPECT_EQ(ModeOf(path), 0640u);
+  EXPECT_FALSE(fs::exists(made));
+  const std::string again = dir_.Write("pages/2", "page 2");
+  EXPECT_EQ(wqrt::ReplaceFileWith(dir_.File("pages").c_str(), again.c_str()), EISDIR);
+  EXPECT_FALSE(fs::exists(again));
+  EXPECT_EQ(wqrt::ReplaceFileWith(path.c_str(), dir_.File("none").c_str()), ENOENT);
+  EXPECT_EQ(Read(path), "page");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"f", "pages"}));
+
+  EXPECT_EQ(wqrt::MoveName(dir_.File("pages").c_str(), dir_.File("moved").c_str()), 0);
+  EXPECT_EQ(wqrt::MoveName(dir_.File("pages").c_str(), dir_.File("moved").c_str()), ENOENT);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"f", "moved"}));
 }
 
 }  // namespace

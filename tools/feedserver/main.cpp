@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "host/feed_wire.h"
+#include "runtime/file_replace.h"
 
 namespace {
 
@@ -67,11 +68,7 @@ void Answer(int fd, const std::vector<Rule>& rules, const std::vector<std::strin
 }
 
 bool WritePort(const char* path, int port) {
-  const std::string tmp = std::string(path) + ".tmp";
-  FILE* out = std::fopen(tmp.c_str(), "w");
-  if (out == nullptr) return false;
-  std::fprintf(out, "%d\n", port);
-  return std::fclose(out) == 0 && std::rename(tmp.c_str(), path) == 0;
+  return wqrt::ReplaceFile(path, std::to_string(port) + "\n") == 0;
 }
 
 }  // namespace

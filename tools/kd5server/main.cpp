@@ -27,6 +27,7 @@
 
 #include "answers.h"
 #include "cube_file.h"
+#include "runtime/file_replace.h"
 #include "sessions.h"
 
 namespace {
@@ -87,13 +88,7 @@ void Serve(int fd, kd5server::ServerState& state) {
 }
 
 bool WritePort(const std::string& path, int port) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << port << '\n';
-    if (!out.flush()) return false;
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  return wqrt::ReplaceFile(path.c_str(), std::to_string(port) + "\n") == 0;
 }
 
 // The admin file with this server's line in place of an earlier one of the
@@ -110,13 +105,7 @@ bool WriteAdmin(const std::string& dir, const std::string& name, int port) {
       if (line.rfind(quoted + ' ', 0) != 0 && line != quoted) kept << line << '\n';
   }
   kept << quoted << ' ' << port << '\n';
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << kept.str();
-    if (!out.flush()) return false;
-  }
-  return std::rename(temporary.c_str(), path.c_str()) == 0;
+  return wqrt::ReplaceFile(path.c_str(), kept.str()) == 0;
 }
 
 }  // namespace

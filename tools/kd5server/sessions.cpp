@@ -14,6 +14,7 @@
 
 #include "answers.h"
 #include "cube_file.h"
+#include "runtime/file_replace.h"
 
 namespace kd5server {
 namespace {
@@ -72,33 +73,14 @@ bool PasswordMatches(const std::string& password, const std::string& hash) {
   return differ == 0;
 }
 
-// The whole model to the cube file: a temporary file beside it, created
-// exclusively with mode 0600 (it holds the password hashes), every write
-// checked and flushed, then renamed over the file.
+// The whole model in place of the cube file once it is all written, mode
+// 0600 (it holds the password hashes).
 bool Save(const ServerState& state, std::string* reason) {
-  const std::string text = WriteCubeFile(state.model);
-  const std::string temporary = state.cubeFile + ".saving";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    *reason = temporary + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = true;
-  for (size_t done = 0; ok && done < text.size();) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  if (ok) ok = fsync(fd) == 0;
-  const int error = errno;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), state.cubeFile.c_str()) == 0;
-  if (!ok) {
-    *reason = state.cubeFile + ": " + std::strerror(error != 0 ? error : errno);
-    std::remove(temporary.c_str());
-  }
-  return ok;
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  const int err = wqrt::ReplaceFile(state.cubeFile.c_str(), WriteCubeFile(state.model), options);
+  if (err != 0) *reason = state.cubeFile + ": " + std::strerror(err);
+  return err == 0;
 }
 
 // Whether the write of `request` (DBS or DBSS outside or within `session`)

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/file_replace.h"
+
 namespace fs = std::filesystem;
 
 namespace omgateway {
@@ -32,30 +34,12 @@ bool ReadFile(const std::string& path, std::string* out, size_t limit = kMaxMess
   return true;
 }
 
-// A new file beside the target, made exclusively (0600), written whole, then
-// renamed over the target: a failed write never leaves half a file.
+// The text in place of the file once it is all written (0600): a failed
+// write never leaves half a file.
 bool WriteFileAtomic(const std::string& path, const std::string& text) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string temp =
-        path + ".new" + std::to_string(getpid()) + "-" + std::to_string(attempt);
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return false;
-    }
-    bool ok = true;
-    for (size_t at = 0; ok && at < text.size();) {
-      const ssize_t n = write(fd, text.data() + at, text.size() - at);
-      if (n < 0 && errno == EINTR) continue;
-      ok = n > 0;
-      if (ok) at += static_cast<size_t>(n);
-    }
-    ok = close(fd) == 0 && ok;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-    unlink(temp.c_str());
-    return false;
-  }
-  return false;
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  return wqrt::ReplaceFile(path.c_str(), text, options) == 0;
 }
 
 bool MakeDir(const std::string& path) {
@@ -305,7 +289,7 @@ std::vector<std::string> MailStore::TakeEvents(const std::string& user) {
   if (!u) return out;
   const std::string path = root_ + "/mail/" + u->name + "/events";
   const std::string taken = path + ".taken" + std::to_string(getpid());
-  if (std::rename(path.c_str(), taken.c_str()) != 0) return out;
+  if (wqrt::MoveName(path.c_str(), taken.c_str()) != 0) return out;
   std::string text;
   if (ReadFile(taken, &text, 1u << 20)) {
     std::istringstream in(text);
@@ -475,8 +459,7 @@ bool MailStore::RenameFolder(const std::string& user, const std::string& folder,
   const fs::path target = fs::path(dir).parent_path() / newName;
   std::error_code ec;
   if (!fs::is_directory(dir, ec) || fs::exists(target, ec)) return false;
-  fs::rename(dir, target, ec);
-  return !ec;
+  return wqrt::MoveName(dir.c_str(), target.c_str()) == 0;
 }
 
 bool MailStore::MoveFolder(const std::string& user, const std::string& folder,
@@ -493,8 +476,7 @@ bool MailStore::MoveFolder(const std::string& user, const std::string& folder,
   std::error_code ec;
   if (!fs::is_directory(dir, ec) || !fs::is_directory(under, ec) || fs::exists(target, ec))
     return false;
-  fs::rename(dir, target, ec);
-  return !ec;
+  return wqrt::MoveName(dir.c_str(), target.c_str()) == 0;
 }
 
 bool MailStore::RenameBoard(const std::string& board, const std::string& newName) {
@@ -502,8 +484,7 @@ bool MailStore::RenameBoard(const std::string& board, const std::string& newName
   if (!SafeComponent(board) || !SafeComponent(newName)) return false;
   const std::string from = root_ + "/boards/" + board, to = root_ + "/boards/" + newName;
   if (!fs::is_directory(from, ec) || fs::exists(to, ec)) return false;
-  fs::rename(from, to, ec);
-  return !ec;
+  return wqrt::MoveName(from.c_str(), to.c_str()) == 0;
 }
 
 bool MailStore::DeleteBoard(const std::string& board) {

@@ -22,6 +22,7 @@
 #include "../internal/host_builtins.h"
 #include "host/files.h"
 #include "host/interpreter.h"
+#include "runtime/file_replace.h"
 #include "runtime/font_metrics.h"
 #include "runtime/temp_files.h"
 #include "text_file_handles.h"
@@ -121,21 +122,10 @@ MoxData ReadAsciiFile(int32_t n, const MoxData* a) {
   return lines;
 }
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t w = ::write(fd, data.data() + done, data.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += static_cast<size_t>(w);
-  }
-  return true;
-}
-
 // WRITE_ASCII_FILE@(PATH, LINES): the lines (or one text) with a line end
-// each, written to a new file beside the target and renamed over it, so an
-// old file is never lost half-written. Given the handle of an open file,
-// the lines go on at its end.
+// each, in place of the target once they are all written (mode 0600), so an
+// old file is never lost half-written. Given the handle of an open file, the
+// lines go on at its end.
 MoxData WriteAsciiFile(int32_t n, const MoxData* a) {
   if (WqIsNumber(Arg(n, a, 0))) return WriteAsciiLines(host::interp::IntArg(n, a, 0), n, a);
   const std::string path = PathArg(n, a, 0, "WRITE_ASCII_FILE@");
@@ -147,17 +137,9 @@ MoxData WriteAsciiFile(int32_t n, const MoxData* a) {
   } else if (lines != 0) {
     data = TextArg(n, a, 1) + "\n";
   }
-  std::string tmpl = path + ".%%%%%%";
-  if (tmpl.size() > WQ_PATH_MAX) return Boolean(false);
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  if (!Amktemp(name.data())) return Boolean(false);
-  const int fd = ::open(name.data(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-  bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-  if (fd >= 0 && ::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(name.data(), path.c_str()) == 0;
-  if (!ok) ::unlink(name.data());
-  return Boolean(ok);
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  return Boolean(wqrt::ReplaceFile(path.c_str(), data, options) == 0);
 }
 
 MoxData CopyFile(int32_t n, const MoxData* a) {
@@ -170,8 +152,8 @@ MoxData CopyFile(int32_t n, const MoxData* a) {
 MoxData MoveFile(int32_t n, const MoxData* a) {
   const std::string from = PathArg(n, a, 0, "MOVE_FILE@");
   const std::string to = PathArg(n, a, 1, "MOVE_FILE@");
-  if (::rename(from.c_str(), to.c_str()) == 0) return Boolean(true);
-  if (errno != EXDEV) return Boolean(false);
+  if (const int err = wqrt::MoveName(from.c_str(), to.c_str()); err != EXDEV)
+    return Boolean(err == 0);
   if (WqCopyFile(nullptr, from.c_str(), to.c_str()) != 0) return Boolean(false);
   return Boolean(::unlink(from.c_str()) == 0);
 }

@@ -1,9 +1,9 @@
 // Text files opened by a task and read or written a line at a time:
 // OPEN_ASCII_FILE@ gives a handle of the calling task, READ_ASCII_FILE@ and
 // WRITE_ASCII_FILE@ take it in place of a path, CLOSE_FILE@ ends it. A file
-// opened for writing is written to a new file beside the target and renamed
-// over it when it is closed with every write good, so the old file is never
-// lost half-written; one its task leaves open is dropped at the task's end.
+// opened for writing replaces the target when it is closed with every write
+// good, so the old file is never lost half-written; one its task leaves open is dropped at the
+// task's end.
 #include "text_file_handles.h"
 
 #include <fcntl.h>
@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
-#include "runtime/temp_files.h"
+#include "runtime/file_replace.h"
 
 namespace host::files {
 namespace {
@@ -42,7 +43,8 @@ struct OpenText {
   FILE* file = nullptr;
   bool writing = false;
   bool failed = false;  // a write went wrong: the target is left alone
-  std::string temp;     // the new file of a rewrite, renamed at close
+  // A rewrite's replacement of the target, which owns `file`; done at close.
+  std::unique_ptr<wqrt::FileReplacement> rewrite;
   std::string target;
 };
 
@@ -75,13 +77,13 @@ void Put(int32_t handle, OpenText f) {
 
 // Closes it: a rewrite whose writes were all good replaces the target.
 bool Finish(OpenText& f) {
+  if (f.rewrite) {
+    if (f.failed) f.rewrite->Abandon();
+    return !f.failed && f.rewrite->Commit() == 0;
+  }
   bool ok = !f.failed;
   if (f.writing) ok = std::fflush(f.file) == 0 && ::fsync(fileno(f.file)) == 0 && ok;
   ok = (f.writing ? std::fclose(f.file) : AFfclose(f.file, 1, f.target.c_str())) == 0 && ok;
-  if (!f.temp.empty()) {
-    if (ok) ok = ::rename(f.temp.c_str(), f.target.c_str()) == 0;
-    if (!ok) ::unlink(f.temp.c_str());
-  }
   return ok;
 }
 
@@ -106,21 +108,16 @@ void DropTaskFiles(TaskId task) {
 
 [[maybe_unused]] const bool kHookRegistered = (host::RegisterTaskEndHook(DropTaskFiles), true);
 
-// A new file beside the target, made exclusively with mode 0600.
-FILE* NewBeside(const std::string& target, std::string* temp) {
-  std::string tmpl = target + ".%%%%%%";
-  if (tmpl.size() > WQ_PATH_MAX) return nullptr;
-  std::vector<char> name(tmpl.begin(), tmpl.end());
-  name.push_back('\0');
-  if (!Amktemp(name.data())) return nullptr;
-  *temp = name.data();
-  const int fd = ::open(temp->c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-  FILE* f = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
-  if (!f) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp->c_str());
-  }
-  return f;
+// The replacement of the target (mode 0600) and the stream it is written
+// through; null when it cannot begin.
+FILE* NewBeside(const std::string& target, OpenText* f) {
+  f->rewrite = std::make_unique<wqrt::FileReplacement>();
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  f->rewrite->Begin(target.c_str(), options);
+  FILE* stream = f->rewrite->Stream();
+  if (!stream) f->rewrite.reset();
+  return stream;
 }
 
 // OPEN_ASCII_FILE@(PATH [, MODE]): MODE "r" (reading, the default), "w" (a
@@ -140,7 +137,7 @@ MoxData OpenAsciiFile(int32_t n, const MoxData* a) {
     f.file = AFTaskfopen(0, path.c_str(), "r");
   } else if (mode == "w") {
     f.writing = true;
-    f.file = NewBeside(path, &f.temp);
+    f.file = NewBeside(path, &f);
   } else if (mode == "a") {
     f.writing = true;
     const int fd =

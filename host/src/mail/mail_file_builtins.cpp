@@ -1,11 +1,8 @@
 // The file, text and print builtins of the mail modules: files read and
-// written whole as bytes (written to a new file made exclusively, mode 0600,
-// and renamed into place), macro-data files, file sizes, environment
-// variables, the last place of a text, and the
-// printing of a file through the host's print service (a text file is laid
-// out as PostScript pages first), dates written in the host's date codes,
-// and MAIL_DOC$, the sheet's File > Mail...
-#include <fcntl.h>
+// written whole as bytes (through the runtime's replacement, mode 0600), macro-data files, file
+// sizes, environment variables, the last place of a text, and the printing of a file through the
+// host's print service (a text file is laid out as PostScript pages first), dates written in the
+// host's date codes, and MAIL_DOC$, the sheet's File > Mail...
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +19,7 @@
 #include "host/interpreter.h"
 #include "host/print.h"
 #include "host/texts.h"
+#include "runtime/file_replace.h"
 #include "text_pages.h"
 
 namespace host::mail {
@@ -49,22 +47,11 @@ bool ReadWhole(const std::string& path, std::string* out) {
   return static_cast<bool>(in.read(out->data(), size));
 }
 
-// The bytes to a new file beside the target, renamed over it.
+// The bytes in place of the target once they are all written (mode 0600).
 bool WriteWhole(const std::string& path, const std::string& bytes) {
-  const std::string temp = path + ".tmp" + std::to_string(getpid());
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = true;
-  for (size_t at = 0; ok && at < bytes.size();) {
-    const ssize_t n = write(fd, bytes.data() + at, bytes.size() - at);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) at += static_cast<size_t>(n);
-  }
-  ok = close(fd) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  unlink(temp.c_str());
-  return false;
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  return wqrt::ReplaceFile(path.c_str(), bytes, options) == 0;
 }
 
 // READ_BINARY_FILE@(PATH): the file's bytes as a text.

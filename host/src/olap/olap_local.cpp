@@ -2,10 +2,6 @@
 // the data directories, read with the stand-in server's reader (every
 // dimension file of every directory first, then the cube files) and answered
 // by its answers in process; creation and the saves.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -24,6 +20,7 @@
 #include "host/prefs.h"
 #include "olap_state.h"
 #include "olap_wire.h"
+#include "runtime/file_replace.h"
 
 namespace host::olap {
 namespace {
@@ -105,29 +102,11 @@ void Load() {
   if (!failures.empty()) Fail("A local KD5 file cannot be read", failures);
 }
 
-// The text to `path` through a temporary file beside it (exclusive, 0600,
-// every write checked, flushed), renamed over it; an existing file's mode
-// stays.
+// The text in place of `path` once it is all written and flushed; an
+// existing file's mode stays.
 void WriteFileSafely(const std::string& path, const std::string& text) {
-  struct stat old {};
-  const mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 0777) : 0644;
-  const std::string temporary = path + ".saving";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) Fail("Could not save", temporary + ": " + std::strerror(errno));
-  bool ok = true;
-  for (size_t done = 0; ok && done < text.size();) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ok && fsync(fd) == 0 && fchmod(fd, mode) == 0;
-  const int error = errno;
-  ok = close(fd) == 0 && ok;
-  if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return;
-  const int reason = error != 0 ? error : errno;
-  unlink(temporary.c_str());
-  Fail("Could not save", path + ": " + std::strerror(reason));
+  if (const int err = wqrt::ReplaceFile(path.c_str(), text); err != 0)
+    Fail("Could not save", path + ": " + std::strerror(err));
 }
 
 std::string FirstDirectory() {

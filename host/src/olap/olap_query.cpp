@@ -14,8 +14,6 @@
 // time: {first row (from 0), rows}, each row an array of the column values,
 // or of the formulas that read them (=KD_DBR(…), =KD_DBRS(…) for string
 // cells). An unallocated dimension takes its single element (or its first).
-#include <fcntl.h>
-#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -28,6 +26,7 @@
 #include "../internal/host_builtins.h"
 #include "olap_state.h"
 #include "olap_wire.h"
+#include "runtime/file_replace.h"
 
 namespace host::olap {
 namespace {
@@ -246,46 +245,31 @@ std::string Quoted(const std::string& text) {
 }
 
 // KD_PROCESS_QUERY_TO_FILE$(QINFO, FILENAME): the records as comma-delimited
-// lines (elements quoted, the value last), through a temporary file renamed
-// over the target; answers the number of records.
+// lines (elements quoted, the value last), in place of the target once they
+// are all written; answers the number of records.
 MoxData QueryToFile(int32_t count, const MoxData* args) {
   const std::string path = count > 1 ? TextOf(args[1]) : "";
   if (path.empty()) Fail("A file name is needed", "KD_PROCESS_QUERY_TO_FILE$ argument 2");
   Query q = MakeQuery(args[0]);
-  const std::string temporary = path + ".saving";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) Fail("Cannot write the query file", temporary + ": " + std::strerror(errno));
+  // A query that throws midway abandons the replacement: the target stays.
+  wqrt::FileReplacement file;
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  if (const int err = file.Begin(path.c_str(), options); err != 0)
+    Fail("Cannot write the query file", path + ": " + std::strerror(err));
   size_t records = 0;
-  bool ok = true;
-  try {
-    for (std::vector<std::string> r; ok && Next(q, &r); ++records) {
-      std::string line;
-      for (size_t i = 0; i + 1 < r.size(); ++i) line += Quoted(r[i]) + ',';
-      kd5wire::Field f;
-      std::string reason;
-      if (!kd5wire::DecodeFieldItem(r.back(), &f, &reason)) f.kind = kd5wire::FieldKind::kMissing;
-      line +=
-          f.kind == kd5wire::FieldKind::kNumber ? kd5wire::NumberText(f.number) : Quoted(f.text);
-      line += '\n';
-      for (size_t done = 0; ok && done < line.size();) {
-        const ssize_t n = write(fd, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-      }
-    }
-  } catch (...) {
-    close(fd);
-    unlink(temporary.c_str());
-    throw;
+  for (std::vector<std::string> r; file.error() == 0 && Next(q, &r); ++records) {
+    std::string line;
+    for (size_t i = 0; i + 1 < r.size(); ++i) line += Quoted(r[i]) + ',';
+    kd5wire::Field f;
+    std::string reason;
+    if (!kd5wire::DecodeFieldItem(r.back(), &f, &reason)) f.kind = kd5wire::FieldKind::kMissing;
+    line += f.kind == kd5wire::FieldKind::kNumber ? kd5wire::NumberText(f.number) : Quoted(f.text);
+    line += '\n';
+    file.Write(line);
   }
-  ok = ok && fsync(fd) == 0;
-  const int error = errno;
-  ok = close(fd) == 0 && ok && rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temporary.c_str());
-    Fail("Cannot write the query file", path + ": " + std::strerror(error ? error : errno));
-  }
+  if (const int err = file.Commit(); err != 0)
+    Fail("Cannot write the query file", path + ": " + std::strerror(err));
   return WqMakeIntData(static_cast<int32_t>(records));
 }
 

@@ -2,7 +2,7 @@
 // the output its name asks for. Nothing is written under the output's name
 // until it is complete: the PostScript and the PDF replace the output
 // (runtime/file_replace.h), PNG pages are made in a temporary folder beside
-// it and renamed one by one. Every failure answers
+// it and put in place one by one the same way. Every failure answers
 // "Print failed" with its reason; a system error carries the suite's number
 // of it, any other the service's own (25640).
 #include <fcntl.h>
@@ -240,9 +240,11 @@ Outcome Print(const std::string& file, const std::string& given, const std::stri
   dropPostScript();
   Outcome o = why.empty() ? Outcome{} : Failed(why);
   for (size_t i = 0; i < pages.size(); ++i) {
-    if (o.code == 0 &&
-        ::rename(pages[i].c_str(), PageName(output, static_cast<int>(i) + 1).c_str()) != 0)
-      o = SystemError("The output cannot be written: " + output, errno);
+    if (o.code == 0) {
+      const std::string page = PageName(output, static_cast<int>(i) + 1);
+      if (const int err = wqrt::ReplaceFileWith(page.c_str(), pages[i].c_str()); err != 0)
+        o = SystemError("The output cannot be written: " + output, err);
+    }
     ::unlink(pages[i].c_str());
   }
   ::rmdir(pagesFolder.c_str());

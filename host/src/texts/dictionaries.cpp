@@ -17,12 +17,10 @@
 //                                  no dictionary holds
 // The word lists are Debian's (/usr/share/dict, "wamerican" and "wbritish";
 // WQ_DICT_DIR names another folder). The user's and skip dictionaries are
-// created 0600 and always written whole through a temporary file renamed
-// over them, so a failed write leaves the old words. Loaded word sets are
+// created 0600 and always written whole through the runtime's replacement,
+// so a failed write leaves the old words. Loaded word sets are
 // kept by path and read again when the file changes.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -42,6 +40,7 @@
 #include "../internal/host_builtins.h"
 #include "host/interpreter.h"
 #include "host/prefs.h"
+#include "runtime/file_replace.h"
 #include "runtime/paths.h"
 
 namespace host::texts {
@@ -134,29 +133,14 @@ std::shared_ptr<const WordSet> Load(const std::string& path) {
   return set;
 }
 
-// Writes the words whole: a temporary file beside the dictionary, 0600,
-// renamed over it.
+// Writes the words whole in place of the dictionary (0600).
 void WriteWords(const std::string& path, const std::vector<std::string>& words) {
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) MoxStrAbort(kDictError, "The dictionary cannot be written", std::strerror(errno));
-  ::fchmod(fd, 0600);
   std::string body;
   for (const std::string& w : words) body += w + "\n";
-  bool ok = true;
-  for (size_t done = 0; ok && done < body.size();) {
-    const ssize_t n = ::write(fd, body.data() + done, body.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(temp.c_str());
+  wqrt::ReplaceOptions options;
+  options.mode = 0600;
+  if (const int err = wqrt::ReplaceFile(path.c_str(), body, options); err != 0)
     MoxStrAbort(kDictError, "The dictionary cannot be written", std::strerror(err));
-  }
 }
 
 void MakeHomeFolder() {

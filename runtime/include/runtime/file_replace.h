@@ -11,9 +11,11 @@
 // is a folder, device or pipe in the file's place (EISDIR, EINVAL). Hard
 // links cannot survive the rename: the other names keep the old contents.
 //
-// This is the one place of the tree that writes a file and renames it over
-// another; every writer that replaces a file goes through it.
+// This is the one place of the tree that renames: every writer that replaces
+// a file goes through it, and so does every move of a name (MoveName).
 #pragma once
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
@@ -30,6 +32,9 @@ struct ReplaceOptions {
   // these bits less the umask, whatever the replaced file had (0600 for the
   // private files of a user).
   int mode = kKeepMode;
+  // false: a link in the file's place is not followed but replaced by the new
+  // file, for a fixed name in a folder others may write (its target stays).
+  bool followLinks = true;
   // Called with the file and the new file's descriptor once it is whole and
   // flushed, just before the rename; afterRename follows every beforeRename
   // (replaced: 1 when the new file took the name, else 0).
@@ -70,6 +75,7 @@ class RT_API FileReplacement {
 
  private:
   int Fail(int err);
+  int Identity(struct stat* st) const;
   int TakeIdentity();
 
   ReplaceOptions options_;
@@ -84,5 +90,14 @@ class RT_API FileReplacement {
 // The whole replacement of `path` by `bytes`: 0 or the errno of the failure.
 RT_API int ReplaceFile(const char* path, std::string_view bytes,
                        const ReplaceOptions& options = {});
+
+// The replacement of `path` by `made`, a whole plain file that a program wrote
+// elsewhere in the same file system: it is flushed, given its mode and takes
+// the name; on failure it is removed and the file stays. 0 or the errno.
+RT_API int ReplaceFileWith(const char* path, const char* made, const ReplaceOptions& options = {});
+
+// A name moved to another on the same file system (a file or folder renamed,
+// no contents replaced): 0 or the errno, EXDEV across file systems.
+RT_API int MoveName(const char* from, const char* to);
 
 }  // namespace wqrt

@@ -3,9 +3,11 @@
 #include "sessions.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -138,13 +140,30 @@ TEST_F(SessionsTest, OnlyAdministratorsCreateAndSaveServerCubes) {
   EXPECT_EQ(saved.FindCube("Plan")->numbers.size(), 1u);
 }
 
-// A save that cannot write leaves the old file whole and says why.
+// A save that cannot write (past the file-size limit, as on a full disk) leaves the old file
+// whole and says why; a file an earlier save left beside it is in nobody's way.
 TEST_F(SessionsTest, AFailedSaveKeepsTheOldFile) {
   const std::string anna = Login("anna", "apple");
   const std::string before = ReadAll(state_.cubeFile);
-  std::ofstream(state_.cubeFile + ".saving") << "in the way";
-  EXPECT_EQ(With(anna, "SAVEALL").rfind("e:4193\tThe cubes cannot be saved\t", 0), 0u);
+  {
+    const auto saved = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = 1;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const std::string reply = With(anna, "SAVEALL");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, saved);
+    EXPECT_EQ(reply.rfind("e:4193\tThe cubes cannot be saved\t" + state_.cubeFile + ": ", 0), 0u)
+        << reply;
+  }
   EXPECT_EQ(ReadAll(state_.cubeFile), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                          std::filesystem::directory_iterator()),
+            1);
+  std::ofstream(state_.cubeFile + ".saving") << "left over";
+  EXPECT_EQ(With(anna, "SAVEALL"), "n:1");
 }
 
 }  // namespace
