@@ -2,8 +2,8 @@
 // OPEN_ASCII_FILE@ gives a handle of the calling task, READ_ASCII_FILE@ and
 // WRITE_ASCII_FILE@ take it in place of a path, CLOSE_FILE@ ends it. A file
 // opened for writing replaces the target when it is closed with every write
-// good, so the old file is never lost half-written; one its task leaves open is dropped at the
-// task's end.
+// good, so the old file is never lost half-written; one its task leaves open
+// is dropped at the task's end.
 #include "text_file_handles.h"
 
 #include <fcntl.h>

@@ -63,6 +63,27 @@ TEST_F(FileBuiltinsTest, TextFilesCopiesMovesAndFolders) {
             "4135 [\"A path is expected\", \"DELETE_FILE@\"]");
 }
 
+// A text file written through a link replaces the link's target (0600) and keeps the link; a
+// link that leads nowhere is not made a file, and nothing is left beside either.
+TEST_F(FileBuiltinsTest, ATextFileWrittenThroughALinkKeepsTheLink) {
+  const std::string real = dir_ + "/real.txt", link = dir_ + "/link.txt";
+  std::ofstream(real) << "old\n";
+  std::filesystem::create_symlink("real.txt", link);
+  EXPECT_EQ(gwtest::CallByNameText("WRITE_ASCII_FILE@", {Text(link), Text("new")}), "0 1");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(Read(real), "new\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(real.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  const std::string dangling = dir_ + "/dangling.txt";
+  std::filesystem::create_symlink("gone.txt", dangling);
+  EXPECT_EQ(gwtest::CallByNameText("WRITE_ASCII_FILE@", {Text(dangling), Text("new")}), "0 0");
+  EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_),
+                          std::filesystem::directory_iterator()),
+            3);
+}
+
 TEST_F(FileBuiltinsTest, TemporaryFilesAreExclusiveAndPrivate) {
   const std::string tmpl = dir_ + "/wq%%%%%%.";
   MoxData first = 0, second = 0;
