@@ -112,7 +112,7 @@ void SSMoxRevert(SSContext* ctx) {
   if (!DocFlag(ctx, docflag::kNoNotice) && !TestFlag(ctx, ctxflag::kEmbedded))
     FSPokeAll(path.c_str(), 6);
   ShellRevert(ctx, 0);
-  WqRmBackupFile(path.c_str());
+  if (!TestFlag(ctx, ctxflag::kReadOnly)) WqRmBackupFile(path.c_str());
 }
 
 namespace cmdentry {

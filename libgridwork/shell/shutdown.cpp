@@ -47,7 +47,9 @@ int SSMoxExit(SSContext* ctx) {
   const std::string path = ssDocText(ctx, textbuf::kFullPath);
   AFDoneWithFile(path.c_str());
   if (!DocFlag(ctx, docflag::kNoNotice)) FSPokeAll(path.c_str(), 6);
-  WqRmBackupFile(path.c_str());
+  // A read-only task never made a backup: the one kept under this path is the
+  // writer's, possibly the only copy of its unsaved work.
+  if (!TestFlag(ctx, ctxflag::kReadOnly)) WqRmBackupFile(path.c_str());
   WqSSSetFuncCallCounter(OwnerTask(ctx), 0);
   // The context goes only when the command entry no longer uses it.
   SetDocFlag(ctx, docflag::kShutDownPending);

@@ -12,6 +12,7 @@
 #include "command_fixture.h"
 #include "commands/cell_values.h"
 #include "commands/doc_commands.h"
+#include "host/files.h"
 #include "model/cell_store.h"
 #include "model/doc_names.h"
 #include "model/messages/macro_errors.h"
@@ -91,6 +92,20 @@ TEST_F(DocCommandsTest, SaveOfAReadOnlyDocumentIsRefused) {
   EXPECT_EQ(ErrorText(error), XLT("File not writable"));
   WqFreeData(error);
   EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(DocCommandsTest, AReadOnlyTaskLeavesTheWritersBackup) {
+  const std::string path = Path("book.ss");
+  ssSetDocumentPath(ctx_, path.c_str());
+  char backup[4096];
+  ASSERT_EQ(WqMakeBackupFile(path.c_str(), backup), 0);
+  ASSERT_TRUE(fs::exists(backup));
+  ctx_->startup.writable = 0;
+  SetFlag(ctx_, ctxflag::kReadOnly);
+  ASSERT_EQ(Call(1106, {}), 0);
+  EXPECT_TRUE(fs::exists(backup));
+  WqRmBackupFile(path.c_str());
+  EXPECT_FALSE(fs::exists(backup));
 }
 
 TEST_F(DocCommandsTest, OpenReadsTheFileAndRevertRestoresIt) {
