@@ -2,6 +2,7 @@
 #include "pictures/preset_outlines.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -150,7 +151,8 @@ bool presetOutline(GEstate* ge, const Thing* t, GEpath* out) {
   const double a = std::clamp(r->sshape[1], 0, kGrid), b = std::clamp(r->sshape[2], 0, kGrid);
   if (r->sshape[0] == kRoundRectangle) {
     const double side = std::min(length(frame[0], frame[1]), length(frame[0], frame[3]));
-    const int radius = static_cast<int>(a * side / kGrid);
+    // A frame of huge sides read from a file keeps its radius within int.
+    const int radius = static_cast<int>(std::min(a * side / kGrid, double{INT_MAX}));
     if (radius <= 0) return false;
     GEpoint pts[kRectPathRoom], ctrls[kRectPathRoom];
     GEpath pairs{0, 0, pts, ctrls};

@@ -7,6 +7,7 @@
 #include "graphics/thing_attrs.h"
 #include "pictures/image_digitize.h"
 #include "pictures/path_digitize.h"
+#include "pictures/preset_outlines.h"
 #include "raster_fixture.h"
 
 namespace slideconv {
@@ -164,6 +165,24 @@ TEST(PresetShapes, DrawTheOutlineOfTheirCodeInTheFrame) {
     EXPECT_EQ(digitizePathPart(doc.ge, t, doc.rec, 0), 0);
     for (const Pixel& p : s.in) EXPECT_TRUE(bm.painted(p.x, p.y)) << p.x << "," << p.y;
     for (const Pixel& p : s.out) EXPECT_FALSE(bm.painted(p.x, p.y)) << p.x << "," << p.y;
+    disposeThing(doc.ge, t, 1);
+  }
+}
+
+// Frames as large as a file can give: the outlines are made without leaving their numbers.
+TEST(PresetShapes, HugeFramesKeepTheirOutlinesInRange) {
+  RasterDoc doc(100);
+  for (int code : {3, 14, 13}) {
+    SCOPED_TRACE(code);
+    Thing* t = doc.rect(-2000000000, -2000000000, 2000000000, 2000000000);
+    GErect* r = rectData(t);
+    r->sshape[0] = code;
+    r->sshape[1] = r->sshape[2] = 1 << 30;  // held to the grid
+    GEpath out{};
+    ASSERT_TRUE(presetOutline(doc.ge, t, &out));
+    EXPECT_GT(out.point_count, 4);
+    gfree(doc.ge, out.points);
+    gfree(doc.ge, out.ctrls);
     disposeThing(doc.ge, t, 1);
   }
 }
