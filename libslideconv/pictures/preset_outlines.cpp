@@ -2,7 +2,6 @@
 #include "pictures/preset_outlines.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -16,6 +15,7 @@ namespace slideconv {
 namespace {
 
 constexpr int kGrid = 21600, kMid = kGrid / 2;
+constexpr int kRoundRange = 1 << 29;
 
 // Shape codes: the presentation shape types plus one.
 enum Code : int {
@@ -150,9 +150,13 @@ bool presetOutline(GEstate* ge, const Thing* t, GEpath* out) {
   const GEpoint* frame = t->paths[0].points;
   const double a = std::clamp(r->sshape[1], 0, kGrid), b = std::clamp(r->sshape[2], 0, kGrid);
   if (r->sshape[0] == kRoundRectangle) {
+    // The corner generator works in int: a frame beyond a quarter of its range stays square.
+    if (std::any_of(frame, frame + 5, [](const GEpoint& p) {
+          return p.x > kRoundRange || p.x < -kRoundRange || p.y > kRoundRange || p.y < -kRoundRange;
+        }))
+      return false;
     const double side = std::min(length(frame[0], frame[1]), length(frame[0], frame[3]));
-    // A frame of huge sides read from a file keeps its radius within int.
-    const int radius = static_cast<int>(std::min(a * side / kGrid, double{INT_MAX}));
+    const int radius = static_cast<int>(a * side / kGrid);
     if (radius <= 0) return false;
     GEpoint pts[kRectPathRoom], ctrls[kRectPathRoom];
     GEpath pairs{0, 0, pts, ctrls};

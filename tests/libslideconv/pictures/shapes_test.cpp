@@ -169,7 +169,8 @@ TEST(PresetShapes, DrawTheOutlineOfTheirCodeInTheFrame) {
   }
 }
 
-// Frames as large as a file can give: the outlines are made without leaving their numbers.
+// Frames as large as a file can give: the outlines are made without leaving their numbers, and
+// a rounded rectangle that large keeps its square frame.
 TEST(PresetShapes, HugeFramesKeepTheirOutlinesInRange) {
   RasterDoc doc(100);
   for (int code : {3, 14, 13}) {
@@ -179,8 +180,10 @@ TEST(PresetShapes, HugeFramesKeepTheirOutlinesInRange) {
     r->sshape[0] = code;
     r->sshape[1] = r->sshape[2] = 1 << 30;  // held to the grid
     GEpath out{};
-    ASSERT_TRUE(presetOutline(doc.ge, t, &out));
-    EXPECT_GT(out.point_count, 4);
+    ASSERT_EQ(presetOutline(doc.ge, t, &out), code != 3);
+    if (code != 3) {
+      EXPECT_GT(out.point_count, 4);
+    }
     gfree(doc.ge, out.points);
     gfree(doc.ge, out.ctrls);
     disposeThing(doc.ge, t, 1);
