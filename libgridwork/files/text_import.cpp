@@ -158,7 +158,7 @@ std::string escape_initial_quotes(SSContext* /*ctx*/, const std::string& text) {
   return text;
 }
 
-bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field, int trimFlag,
+bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string& field, int trimFlag,
                      const char* qualifiers, char replacement) {
   if (row >= kMaxRows || column >= kMaxColumns) return false;
   SetCurrent(ctx, row, column);
@@ -168,11 +168,15 @@ bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field,
   // A quoted field is a text as it stands: its "'" alone keeps a leading
   // quote from reading as an alignment prefix.
   if (occurred != 0) {
-    LoadCell(ctx, ("'" + field).c_str());
+    field.insert(0, 1, '\'');
+    LoadCell(ctx, field.c_str());
     return true;
   }
-  const std::string text = escape_initial_quotes(ctx, field);
-  if (LoadCell(ctx, text.c_str()) == 0 && !text.empty()) LoadCell(ctx, ("'" + text).c_str());
+  if (!field.empty() && (field[0] == '"' || field[0] == '\'')) field.insert(0, 1, '\'');
+  if (LoadCell(ctx, field.c_str()) == 0 && !field.empty()) {
+    field.insert(0, 1, '\'');
+    LoadCell(ctx, field.c_str());
+  }
   return true;
 }
 
@@ -200,11 +204,12 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
   int shown = -1;
   std::string line;
   std::string more;
+  std::string field;
   long long droppedFields = 0, droppedRows = 0;
-  auto load = [&](std::string field) {
+  auto load = [&](size_t from, size_t length) {
+    field.assign(line, from, length);
     const bool data = !field.empty();
-    if (!ASCII_Load_Cell(ctx, row, column, std::move(field), trimFlag, qualifiers, replacement) &&
-        data)
+    if (!ASCII_Load_Cell(ctx, row, column, field, trimFlag, qualifiers, replacement) && data)
       ++droppedFields;  // an empty field past the edge loses nothing
     ++column;
   };
@@ -235,14 +240,14 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
         if (runs) {
           if (end || (!delimiter && run >= 2)) {
             const size_t stop = end ? pos : pos - 1;
-            load(line.substr(start, stop - start));
+            load(start, stop - start);
             start = pos;
           }
           run = delimiter ? run + 1 : 0;
           continue;
         }
         if (end || (delimiter && !quoted)) {
-          if (!merge || run == 0) load(line.substr(start, pos - start));
+          if (!merge || run == 0) load(start, pos - start);
           start = pos + 1;
           run = end ? run : run + 1;
         } else {

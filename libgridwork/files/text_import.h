@@ -31,8 +31,9 @@ int strip_char(std::string& text, char qualifier, char replacement);
 std::string escape_initial_quotes(SSContext* ctx, const std::string& text);
 // Stores one field at the row and column of sheet 0: as typed, or as a text
 // when it held a qualifier or does not enter as typed. False, storing
-// nothing, for a place past the sheet's last row or column.
-bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string field, int trimFlag,
+// nothing, for a place past the sheet's last row or column. The field is
+// worked on in place (the caller's buffer keeps its room from cell to cell).
+bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string& field, int trimFlag,
                      const char* qualifiers, char replacement);
 
 // mode 0: every delimiter ends a field; 1: consecutive delimiters count as

@@ -6,6 +6,7 @@
 #include "interaction/cell_hooks.h"
 
 #include <cctype>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -176,7 +177,11 @@ void SSEndEntryHook(SSContext* ctx) { ctx->edit.entryHook = SSEntryHook{}; }
 
 void SSStoreLastCell(SSContext* ctx, uint32_t cellId, const SSCoord* addr) {
   SSLastCell& s = ctx->edit.lastCell;
-  s = SSLastCell{};
+  // The texts are read as strings: clearing their first bytes is enough,
+  // and keeps a bulk load (a put a cell) from wiping two kilobytes each time.
+  std::memset(&s, 0, offsetof(SSLastCell, displayText));
+  s.displayText[0] = '\0';
+  s.entryText[0] = '\0';
   if (!addr) return;
   s.at = *addr;
   if (cellId == 0) return;

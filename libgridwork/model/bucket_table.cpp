@@ -3,6 +3,7 @@
 // exists; only then is the old table released and the slot repointed.
 #include "model/bucket_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -53,12 +54,16 @@ void growBucketTable(SSContext* ctx, uint32_t table, int slot, BucketOfId bucket
   for (int32_t b = 0; ok && b < newCount; ++b) {
     const size_t first = starts[static_cast<size_t>(b)];
     const size_t n = starts[static_cast<size_t>(b) + 1] - first;
-    const uint32_t arr = xMakeArray(ctx, 4, static_cast<int32_t>(n), 16, 16, 1);
+    // Room for the ids a bucket takes before the next growth, so appends
+    // until then seldom resize it.
+    const auto room = std::max<int32_t>(static_cast<int32_t>(n), 2 * kMaxLoad);
+    const uint32_t arr = xMakeArray(ctx, 4, room, 16, 16, 1);
     buckets[static_cast<size_t>(b)] = arr;
     ok = arr != 0;
-    if (ok && n > 0)
-      std::memcpy(zElements(static_cast<zArray*>(ObjPtr(ctx, arr))), laid.data() + first,
-                  n * sizeof(int32_t));
+    if (!ok) break;
+    auto* a = static_cast<zArray*>(ObjPtr(ctx, arr));
+    a->count = static_cast<int32_t>(n);
+    if (n > 0) std::memcpy(zElements(a), laid.data() + first, n * sizeof(int32_t));
   }
   if (!ok) {
     for (uint32_t b : buckets)

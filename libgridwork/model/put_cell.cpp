@@ -6,6 +6,7 @@
 // registered, and marks the dependents obsolete only when something changed.
 // Every kind is checked against the grid, blanking included; at the object
 // limit a new cell is refused with the limit's message and the task goes on.
+#include <algorithm>
 #include <cstring>
 
 #include "host/texts.h"
@@ -37,7 +38,8 @@ bool inGrid(const SSCoord* a) {
 }
 
 void writeSlot(SSContext* ctx, uint32_t columns, int column, int32_t id) {
-  zWriteArray(ctx, columns, column, &id);
+  // A row filled left to right grows its table geometrically, not by one a cell.
+  zWriteArrayGrowing(ctx, columns, column, &id);
 }
 
 void showLimitMessage(SSContext* ctx) {
@@ -113,7 +115,13 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
   if (blank && GetCell(ctx, column, row, plate) == 0) return 0;  // nothing to blank
 
   uint32_t columns = ssGetRowTable(ctx, plate, row);
-  if (columns == 0) columns = mkrow(ctx, plate, row);
+  if (columns == 0) {
+    // Rows entered one after another are mostly alike: a new row gets room
+    // for as many cells as the row above holds.
+    const uint32_t above = row > 0 ? ssGetRowTable(ctx, plate, row - 1) : 0;
+    const int32_t room = above != 0 ? zSizeArray(ctx, above) : 0;
+    columns = mkrow(ctx, plate, row, std::max({room, column + 1, 4}));
+  }
   if (columns == 0) {
     ctx->cells.errorCode = -1;
     return 0;

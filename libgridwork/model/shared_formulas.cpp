@@ -124,7 +124,7 @@ uint32_t shareform(SSContext* ctx, uint32_t id) {
     }
   }
   int32_t entry = static_cast<int32_t>(id);
-  zWriteArray(ctx, bucket, -1, &entry);
+  zWriteArrayGrowing(ctx, bucket, zArrayHeader(ctx, bucket)->count, &entry);
   bucketTableAdded(ctx, table, handle::kFormulaHash, formulaBucket);
   return id;
 }

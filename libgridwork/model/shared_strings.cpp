@@ -127,7 +127,7 @@ uint32_t mkshared(SSContext* ctx, const char* text) {
   if (id == 0) return 0;
   int32_t entry = static_cast<int32_t>(id);
   const int32_t before = b->count;
-  zWriteArray(ctx, bucket, -1, &entry);
+  zWriteArrayGrowing(ctx, bucket, before, &entry);
   if (zArrayHeader(ctx, bucket)->count == before) {  // the bucket could not grow
     objFree(ctx, id);
     return 0;
