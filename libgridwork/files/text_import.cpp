@@ -133,8 +133,13 @@ int is_column(int position, const int* positions, int count) {
 int strip_char(std::string& text, char qualifier, char replacement) {
   int occurred = 0;
   bool quoted = false;
-  size_t out = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
+  // Up to the first qualifier or control character the text stays as it is.
+  size_t first = 0;
+  while (first < text.size() && text[first] != qualifier &&
+         static_cast<unsigned char>(text[first]) >= 32)
+    ++first;
+  size_t out = first;
+  for (size_t i = first; i < text.size(); ++i) {
     const char c = text[i];
     if (qualifier != '\0' && c == qualifier) {
       occurred = 1;
@@ -189,6 +194,10 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
   const bool lineEndsDelimit = is_delimiter('\n', delimiters) || is_delimiter('\r', delimiters);
   const CharSet isDelimiter(delimiters);
   const CharSet isQualifier(qualifiers);
+  // A delimiter or a qualifier: the characters the field scan stops at.
+  const CharSet isSpecial((std::string(delimiters != nullptr ? delimiters : "") +
+                           (qualifiers != nullptr ? qualifiers : ""))
+                              .c_str());
   const bool runs = mode == 2;
   const bool merge = mode != 0;
 
@@ -233,6 +242,11 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
 
       size_t start = 0;
       for (size_t pos = 0; pos <= line.size(); ++pos) {
+        if (!runs) {  // the plain characters of a field, in one sweep
+          const size_t from = pos;
+          while (pos < line.size() && !isSpecial(line[pos])) ++pos;
+          if (pos != from) run = 0;
+        }
         const bool end = pos == line.size();
         const int c = end ? 0 : static_cast<unsigned char>(line[pos]);
         if (!end && isQualifier(c)) quoted = !quoted;
