@@ -52,13 +52,16 @@ void rectToPath(GEstate*, const GEpoint* f, int rx, int ry, GEpath* out) {
     out->point_count = 5;
     return;
   }
-  const double h = std::hypot(f[1].x - f[0].x, f[1].y - f[0].y);
-  const double l = std::hypot(f[2].x - f[1].x, f[2].y - f[1].y);
+  // Sides in double: a frame read from a file may span more than an int holds.
+  const double hx = double(f[1].x) - f[0].x, hy = double(f[1].y) - f[0].y;
+  const double lx = double(f[2].x) - f[1].x, ly = double(f[2].y) - f[1].y;
+  const double h = std::hypot(hx, hy);
+  const double l = std::hypot(lx, ly);
   if (h == 0.0 || l == 0.0) return;
   if (rx > h / 2.0) rx = static_cast<int>(h / 2.0);
   if (ry > l / 2.0) ry = static_cast<int>(l / 2.0);
-  const double ux = (f[1].x - f[0].x) / h, uy = (f[1].y - f[0].y) / h;
-  const double vx = (f[2].x - f[1].x) / l, vy = (f[2].y - f[1].y) / l;
+  const double ux = hx / h, uy = hy / h;
+  const double vx = lx / l, vy = ly / l;
   const GEpoint a{static_cast<int>(rx * ux), static_cast<int>(rx * uy)};
   const GEpoint b{static_cast<int>(ry * vx), static_cast<int>(ry * vy)};
   const int hrx = static_cast<int>(rx * 0.55), hry = static_cast<int>(ry * 0.55);

@@ -2,6 +2,8 @@
 // shapes into polylines, arrow heads and the integer square root.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "graphics/arrows.h"
 #include "graphics/shape_paths.h"
 #include "graphics/thing_outlines.h"
@@ -31,6 +33,13 @@ TEST(Outlines, RoundedRectangleRadiiAreLimitedToHalfTheSides) {
   const GEpoint flat[5] = {{0, 0}, {0, 0}, {0, 600}, {0, 600}, {0, 0}};
   rectToPath(doc.ge, flat, 10, 10, &out);
   EXPECT_EQ(out.point_count, 0);
+  // A frame from one end of the coordinates to the other keeps its corners inside it.
+  constexpr int kMin = INT32_MIN + 1, kMax = INT32_MAX;
+  const GEpoint huge[5] = {{kMin, kMin}, {kMax, kMin}, {kMax, kMax}, {kMin, kMax}, {kMin, kMin}};
+  rectToPath(doc.ge, huge, 1000, 1000, &out);
+  ASSERT_EQ(out.point_count, 16);
+  EXPECT_EQ(pts[0].x, kMin + 1000);
+  EXPECT_EQ(pts[1].x, kMax - 1000);
 }
 
 // An axis-parallel frame 2000 by 1000 mils.
