@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/colours/dither.h"
+#include "graphics/colours/quantise.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
-#include "graphics/dither.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/graphics_doc.h"
 #include "graphics/importer_helpers.h"
-#include "graphics/quantise.h"
 #include "temp_folder.h"
 
 using namespace slideconv;

@@ -7,15 +7,15 @@
 #include <memory>
 #include <vector>
 
-#include "graphics/bit6_coder.h"
-#include "graphics/char_input.h"
-#include "graphics/char_output.h"
+#include "graphics/codecs/bit6_coder.h"
+#include "graphics/codecs/char_input.h"
+#include "graphics/codecs/char_output.h"
+#include "graphics/codecs/hex_coder.h"
+#include "graphics/codecs/lzw_codec.h"
+#include "graphics/codecs/lzw_state.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
 #include "graphics/filter_runtime.h"
-#include "graphics/hex_coder.h"
-#include "graphics/lzw_codec.h"
-#include "graphics/lzw_state.h"
 
 using namespace slideconv;
 

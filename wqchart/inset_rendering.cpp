@@ -34,7 +34,7 @@
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_things.h"
+#include "graphics/images/image_things.h"
 #include "graphics/thing.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"

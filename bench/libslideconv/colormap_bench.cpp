@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench_doc.h"
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 
 namespace slideconv {
 namespace {

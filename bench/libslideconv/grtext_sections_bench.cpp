@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "bench_doc.h"
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
 #include "graphics/extents.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_pixels.h"
+#include "graphics/images/image_pixels.h"
 #include "graphics/model_alloc.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 #include "textformat/gr_text.h"
 #include "textformat/run_packing.h"
 

@@ -10,14 +10,14 @@
 
 #include "bench_doc.h"
 #include "bench_photo.h"
+#include "graphics/colours/dither.h"
+#include "graphics/colours/quantise.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
-#include "graphics/dither.h"
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/quantise.h"
 
 namespace slideconv {
 namespace {

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "../../tests/libslideconv/graphics/stream_fixture.h"
-#include "graphics/bit6_coder.h"
-#include "graphics/char_input.h"
-#include "graphics/char_output.h"
+#include "graphics/codecs/bit6_coder.h"
+#include "graphics/codecs/char_input.h"
+#include "graphics/codecs/char_output.h"
+#include "graphics/codecs/lzw_codec.h"
 #include "graphics/filter_runtime.h"
-#include "graphics/lzw_codec.h"
 
 namespace slideconv {
 namespace {

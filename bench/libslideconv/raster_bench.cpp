@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "bench_doc.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/disposal.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 #include "graphics/thing.h"
 #include "pictures/font_access.h"
 #include "pictures/raster_frame.h"

@@ -8,7 +8,7 @@
 #include "charts/chart_library.h"
 #include "charts/chart_state.h"
 #include "graphics/chart_record.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"

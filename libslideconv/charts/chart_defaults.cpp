@@ -7,9 +7,9 @@
 #include "charts/chart_library.h"
 #include "graphics/chart_record.h"
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/chart_io.h"
 
 namespace slideconv {

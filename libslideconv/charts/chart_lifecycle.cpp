@@ -10,7 +10,7 @@
 #include "convert/object_slots.h"
 #include "filter/ppt_info.h"
 #include "graphics/chart_record.h"
-#include "graphics/color_scheme.h"
+#include "graphics/colours/color_scheme.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"

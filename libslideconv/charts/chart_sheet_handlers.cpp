@@ -15,10 +15,10 @@
 #include "charts/chart_library.h"
 #include "charts/chart_state.h"
 #include "graphics/chart_record.h"
-#include "graphics/colormap.h"
-#include "graphics/cvt_text.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/chart_io.h"
 
 namespace slideconv {

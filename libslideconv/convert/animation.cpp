@@ -9,7 +9,7 @@
 #include "convert/conv_state.h"
 #include "convert/conversion_setup.h"
 #include "convert/object_slots.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"
 #include "records/shape_records.h"

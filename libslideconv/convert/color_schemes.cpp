@@ -13,7 +13,7 @@
 #include "convert/context_marks.h"
 #include "convert/conv_state.h"
 #include "filter/ppt_info.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 

@@ -10,7 +10,7 @@
 #include "convert/color_schemes.h"
 #include "convert/context_marks.h"
 #include "convert/conv_state.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
 #include "graphics/print_settings.h"
 #include "runtime/colour_bits.h"

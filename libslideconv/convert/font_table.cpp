@@ -7,10 +7,10 @@
 #include "convert/conv_state.h"
 #include "convert/conversion_setup.h"
 #include "convert/text_conversion.h"
-#include "graphics/cvt_text.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/cvt_text.h"
+#include "graphics/text/tx_strings.h"
 #include "records/text_records.h"
 
 namespace slideconv {

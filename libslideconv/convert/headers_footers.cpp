@@ -11,7 +11,7 @@
 #include "convert/conv_state.h"
 #include "convert/object_slots.h"
 #include "convert/text_conversion.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"

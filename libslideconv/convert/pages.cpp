@@ -30,9 +30,9 @@
 #include "convert/object_slots.h"
 #include "convert/template_placeholders.h"
 #include "convert/text_conversion.h"
-#include "graphics/cvt_text.h"
 #include "graphics/ge_state.h"
 #include "graphics/print_settings.h"
+#include "graphics/text/cvt_text.h"
 #include "records/document_records.h"
 
 namespace slideconv {

@@ -19,8 +19,8 @@
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/template_layouts.h"
-#include "graphics/text_box_strings.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/text_box_strings.h"
+#include "graphics/text/tx_strings.h"
 #include "records/document_records.h"
 
 namespace slideconv {

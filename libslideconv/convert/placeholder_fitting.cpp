@@ -4,12 +4,12 @@
 // placeholder's width and moves it to the placeholder's anchor by the text's alignment.
 #include "convert/object_slots.h"
 #include "convert/template_placeholders.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/template_layouts.h"
-#include "graphics/text_box_layout.h"
+#include "graphics/text/text_box_layout.h"
 #include "runtime/wq_text.h"
 
 namespace slideconv {

@@ -25,7 +25,7 @@
 #include "graphics/ge_state.h"
 #include "graphics/importer_helpers.h"
 #include "graphics/model_alloc.h"
-#include "graphics/text_box_layout.h"
+#include "graphics/text/text_box_layout.h"
 #include "records/chart_storage.h"
 #include "runtime/wq_text.h"
 

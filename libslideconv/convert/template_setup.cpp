@@ -6,7 +6,7 @@
 #include "convert/template_placeholders.h"
 #include "convert/text_conversion.h"
 #include "filter/ppt_info.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"

@@ -22,8 +22,8 @@
 #include "graphics/ge_state.h"
 #include "graphics/importer_helpers.h"
 #include "graphics/pages.h"
-#include "graphics/text_box_layout.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/text_box_layout.h"
+#include "graphics/text/tx_strings.h"
 #include "records/text_records.h"
 
 namespace slideconv {

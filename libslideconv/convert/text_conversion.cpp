@@ -17,9 +17,9 @@
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"
-#include "graphics/text_box_layout.h"
-#include "graphics/text_box_strings.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/text_box_layout.h"
+#include "graphics/text/text_box_strings.h"
+#include "graphics/text/tx_strings.h"
 
 namespace slideconv {
 namespace {

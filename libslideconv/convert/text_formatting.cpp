@@ -15,9 +15,9 @@
 #include "graphics/ge_attrs.h"
 #include "graphics/pages.h"
 #include "graphics/print_settings.h"
-#include "graphics/text_attrs.h"
-#include "graphics/text_box_layout.h"
-#include "graphics/text_bullets.h"
+#include "graphics/text/text_attrs.h"
+#include "graphics/text/text_box_layout.h"
+#include "graphics/text/text_bullets.h"
 #include "records/style_runs.h"
 
 namespace slideconv {

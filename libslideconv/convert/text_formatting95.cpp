@@ -10,9 +10,9 @@
 #include "convert/text_formatting.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_attrs.h"
-#include "graphics/text_attrs.h"
-#include "graphics/text_box_layout.h"
-#include "graphics/text_bullets.h"
+#include "graphics/text/text_attrs.h"
+#include "graphics/text/text_box_layout.h"
+#include "graphics/text/text_bullets.h"
 #include "records/style_runs.h"
 
 namespace slideconv {

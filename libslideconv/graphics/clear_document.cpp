@@ -2,7 +2,7 @@
 // 0 and every pointer it owned is null, so the state can be reset for another conversion.
 #include <cstring>
 
-#include "graphics/color_names.h"
+#include "graphics/colours/color_names.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/filter_runtime.h"
 
 namespace slideconv {

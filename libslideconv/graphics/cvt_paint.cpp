@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/shape_paths.h"
+#include "graphics/text/cvt_text.h"
 
 namespace slideconv {
 

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 

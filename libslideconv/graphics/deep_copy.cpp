@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/shape_paths.h"

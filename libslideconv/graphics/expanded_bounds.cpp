@@ -8,7 +8,7 @@
 #include "graphics/arrows.h"
 #include "graphics/extents.h"
 #include "graphics/ge_state.h"
-#include "graphics/text_box_layout.h"
+#include "graphics/text/text_box_layout.h"
 #include "runtime/text_geometry.h"
 
 namespace slideconv {

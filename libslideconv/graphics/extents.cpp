@@ -9,7 +9,7 @@
 
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/text_box_layout.h"
+#include "graphics/text/text_box_layout.h"
 
 namespace slideconv {
 

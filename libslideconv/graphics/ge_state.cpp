@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "graphics/color_names.h"
+#include "graphics/colours/color_names.h"
 #include "graphics/disposal.h"
 #include "graphics/model_alloc.h"
 

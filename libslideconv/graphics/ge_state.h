@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "graphics/chart_record.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/ge_attrs.h"
 #include "graphics/ge_lists.h"
 #include "graphics/pages.h"

@@ -6,7 +6,7 @@
 #include "graphics/ge_lists.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/tx_strings.h"
 
 namespace slideconv {
 

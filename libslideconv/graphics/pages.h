@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "graphics/color_scheme.h"
+#include "graphics/colours/color_scheme.h"
 #include "graphics/ge_attrs.h"
 #include "graphics/thing.h"
 

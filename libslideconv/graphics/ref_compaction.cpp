@@ -3,8 +3,8 @@
 // objects, the template, named fills and chart pictures. See disposal.h.
 #include <cstring>
 
-#include "graphics/color_names.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/color_names.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/ge_attrs.h"
 #include "graphics/thing.h"
 #include "runtime/ge_records.h"

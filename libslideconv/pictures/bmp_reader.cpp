@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/cvt_streams.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_things.h"
+#include "graphics/images/image_things.h"
 #include "pictures/bmp_io.h"
 #include "pictures/bmp_rows.h"
 #include "pictures/mf_colours.h"

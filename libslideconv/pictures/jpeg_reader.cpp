@@ -3,11 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_things.h"
+#include "graphics/images/image_things.h"
 #include "pictures/jpeg_io.h"
 #include "pictures/picture_codes.h"
 #include "pictures/picture_contract.h"

@@ -10,7 +10,7 @@
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_pixels.h"
+#include "graphics/images/image_pixels.h"
 #include "pictures/jpeg_io.h"
 #include "pictures/picture_codes.h"
 #include "textformat/file_output.h"

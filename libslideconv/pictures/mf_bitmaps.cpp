@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/quantise.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_things.h"
-#include "graphics/quantise.h"
+#include "graphics/images/image_things.h"
 #include "graphics/shape_paths.h"
 #include "pictures/bmp_rows.h"
 #include "pictures/emf_reader.h"

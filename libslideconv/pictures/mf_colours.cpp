@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "pictures/mf_records.h"

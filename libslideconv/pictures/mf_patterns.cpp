@@ -13,14 +13,14 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/quantise.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_pixels.h"
+#include "graphics/images/image_pixels.h"
 #include "graphics/model_alloc.h"
-#include "graphics/quantise.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/tx_strings.h"
 #include "pictures/bmp_rows.h"
 #include "pictures/mf_colours.h"
 #include "pictures/mf_dib.h"

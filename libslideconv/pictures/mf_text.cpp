@@ -10,9 +10,9 @@
 #include <string>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/ge_state.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/cvt_text.h"
+#include "graphics/text/text_box_strings.h"
 #include "pictures/emf_reader.h"
 #include "pictures/mf_draw.h"
 #include "pictures/mf_pictures.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/colormap.h"
-#include "graphics/colour_convert.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colour_convert.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/extents.h"

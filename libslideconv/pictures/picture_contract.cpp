@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "graphics/colours/quantise.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_streams.h"
 #include "graphics/extents.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/quantise.h"
 #include "graphics/shape_paths.h"
 #include "pictures/picture_codes.h"
 

@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_things.h"
+#include "graphics/images/image_things.h"
 #include "pictures/picture_codes.h"
 #include "pictures/png_decoders.h"
 #include "pictures/png_guard.h"

@@ -14,7 +14,7 @@
 #include "graphics/cvt_streams.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_pixels.h"
+#include "graphics/images/image_pixels.h"
 #include "pictures/picture_codes.h"
 #include "pictures/png_guard.h"
 #include "pictures/png_io.h"

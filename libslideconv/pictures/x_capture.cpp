@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_things.h"
+#include "graphics/images/image_things.h"
 #include "graphics/model_alloc.h"
 #include "graphics/thing.h"
 #include "pictures/font_access.h"

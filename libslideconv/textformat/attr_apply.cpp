@@ -3,11 +3,11 @@
 // transparency computed; and master attribute blocks read up to their END. See text_reader.h.
 #include <algorithm>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/ge_state.h"
 #include "graphics/pages.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/lexer.h"
 #include "textformat/text_reader.h"
 

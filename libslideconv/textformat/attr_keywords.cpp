@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/attr_tokens.h"
 #include "textformat/keyword_handlers.h"
 #include "textformat/text_reader.h"

@@ -4,7 +4,7 @@
 // stand on lines of their own; short items share lines up to column 64. See text_writer.h.
 #include <algorithm>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_attrs.h"

@@ -4,7 +4,7 @@
 // written.
 #include <cstring>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/thing.h"

@@ -1,7 +1,7 @@
 // The callbacks section: macro calls that objects refer to by number (CBACK n in the object
 // header). Each callback is a MACRO line with its name and three flag bits, followed by its
 // argument strings. Also the hyperlinks section, which the reader accepts and skips.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
 #include "graphics/ge_state.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "textformat/attr_tokens.h"

@@ -2,7 +2,7 @@
 // lines and its three attribute blocks, up to END LEGEND. Files before revision 320 carry the
 // values as separate numbers after the title; before revision 311 the fifth alignment is the
 // title block's horizontal justification.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "textformat/attr_tokens.h"

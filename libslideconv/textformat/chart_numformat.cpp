@@ -1,7 +1,7 @@
 // The number format of an axis or a data group as one NUM_FMT line: six values, six texts and
 // the thousands and decimal separators as one-character strings. Files before revision 320
 // carry the fourteen values as separate tokens.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "textformat/attr_tokens.h"

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"

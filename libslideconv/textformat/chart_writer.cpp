@@ -3,7 +3,7 @@
 // data groups, legend and the attribute blocks, and END CHART in column 0 with an empty line
 // after it. Nothing is written in the old version-1.1 form. Every line starts at the nesting
 // depth and ends with a newline, so the column is 0 between lines.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "textformat/chart_io.h"

@@ -1,8 +1,8 @@
 // Coded binary data of the graphics text format. See coded_data.h.
 #include "textformat/coded_data.h"
 
-#include "graphics/bit6_coder.h"
-#include "graphics/hex_coder.h"
+#include "graphics/codecs/bit6_coder.h"
+#include "graphics/codecs/hex_coder.h"
 #include "textformat/lexer.h"
 
 namespace slideconv::grtext {

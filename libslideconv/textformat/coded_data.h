@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "graphics/byte_coder.h"
+#include "graphics/codecs/byte_coder.h"
 #include "graphics/cvt_file_rec.h"
 
 namespace slideconv::grtext {

@@ -4,9 +4,9 @@
 // holding only "Times", which the reader supplies when the section is missing, is not written.
 #include <cstring>
 
-#include "graphics/char_output.h"
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/codecs/char_output.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
 #include "graphics/ge_state.h"

@@ -1,6 +1,6 @@
 // The document frame of the graphics text writer: grWrite with its section order, the header
 // with the property lines, the pages and the ender. See gr_text.h and text_writer.h.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_streams.h"
 #include "graphics/filter_runtime.h"

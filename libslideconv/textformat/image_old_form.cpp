@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "graphics/char_output.h"
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/codecs/char_output.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_pixels.h"
+#include "graphics/images/image_pixels.h"
 #include "runtime/colour_bits.h"
 #include "textformat/coded_data.h"
 #include "textformat/image_rows.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "graphics/codecs/lzw_codec.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/extents.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_pixels.h"
-#include "graphics/image_things.h"
-#include "graphics/lzw_codec.h"
+#include "graphics/images/image_pixels.h"
+#include "graphics/images/image_things.h"
 #include "textformat/attr_tokens.h"
 #include "textformat/coded_data.h"
 #include "textformat/image_rows.h"

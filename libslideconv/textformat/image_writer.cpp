@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
+#include "graphics/codecs/lzw_codec.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"
-#include "graphics/lzw_codec.h"
 #include "textformat/coded_data.h"
 #include "textformat/image_rows.h"
 #include "textformat/keywords.h"

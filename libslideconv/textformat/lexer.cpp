@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
 #include "graphics/format_words.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"

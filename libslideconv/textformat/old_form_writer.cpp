@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/disposal.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"
 #include "graphics/shape_paths.h"
+#include "graphics/text/cvt_text.h"
 #include "graphics/thing_outlines.h"
 #include "runtime/curves.h"
 #include "textformat/keywords.h"

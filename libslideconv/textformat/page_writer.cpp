@@ -3,7 +3,7 @@
 // all at their defaults writes only its picture (and notes). See text_writer.h.
 #include <cstring>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"

@@ -1,7 +1,7 @@
 // The palette of named user-defined parts: PART sections, written after the charts and read at
 // the top level into the document's palette, whose names are kept unique. See text_writer.h and
 // text_reader.h.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
 #include "graphics/ge_state.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "textformat/keywords.h"

@@ -6,15 +6,15 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
-#include "graphics/cvt_text.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/print_settings.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/lexer.h"
 #include "textformat/section_hooks.h"
 #include "textformat/text_reader.h"

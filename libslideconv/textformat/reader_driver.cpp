@@ -31,14 +31,14 @@
 #include <cstring>
 #include <new>
 
-#include "graphics/char_input.h"
+#include "graphics/codecs/char_input.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
 #include "graphics/cvt_streams.h"
-#include "graphics/cvt_text.h"
 #include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/text/cvt_text.h"
 #include "runtime/error_codes.h"
 #include "textformat/gr_text.h"
 #include "textformat/lexer.h"

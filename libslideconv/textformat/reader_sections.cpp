@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/ge_state.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/lexer.h"
 #include "textformat/section_hooks.h"
 #include "textformat/text_reader.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/color_scheme.h"
+#include "graphics/colours/color_scheme.h"
 #include "graphics/pages.h"
 #include "graphics/print_settings.h"
 #include "graphics/thing.h"

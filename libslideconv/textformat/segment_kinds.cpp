@@ -11,7 +11,7 @@
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 #include "textformat/lexer.h"
 #include "textformat/read_guards.h"
 #include "textformat/section_hooks.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"

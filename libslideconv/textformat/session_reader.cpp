@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/attr_tokens.h"
 #include "textformat/keyword_handlers.h"
 #include "textformat/read_guards.h"

@@ -3,7 +3,7 @@
 // default attribute block with the current layer, the macro to run and the zoom. Lines whose
 // values are at their defaults are left out, except the window size, the view switches (written
 // while the fifth is clear) and the zoom, which are always written.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "textformat/keywords.h"

@@ -6,8 +6,8 @@
 
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_read_abort.h"
-#include "graphics/cvt_text.h"
 #include "graphics/filter_runtime.h"
+#include "graphics/text/cvt_text.h"
 #include "runtime/text_escape.h"
 #include "textformat/lexer.h"
 

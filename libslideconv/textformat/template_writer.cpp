@@ -3,7 +3,7 @@
 // notes, and each master page's slide information, layers and root group. Attribute blocks are
 // written against the writer's memory, so a block equal to what was last written is the bare
 // pair of its name and END lines. The title master is written only when the template has one.
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "textformat/keywords.h"

@@ -3,7 +3,7 @@
 // ellipse, whose attributes are the character keywords (CFONT, CSIZE, ...) written against the
 // writer's memory as it stood at CTXT, which the memory returns to afterwards.
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/format_words.h"
 #include "graphics/ge_state.h"

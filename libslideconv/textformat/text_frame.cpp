@@ -9,7 +9,7 @@
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "graphics/text_box_layout.h"
+#include "graphics/text/text_box_layout.h"
 #include "textformat/lexer.h"
 #include "textformat/read_guards.h"
 #include "textformat/text_reader.h"

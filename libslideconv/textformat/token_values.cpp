@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/cvt_text.h"
 #include "graphics/filter_runtime.h"
+#include "graphics/text/cvt_text.h"
 #include "textformat/lexer.h"
 
 namespace slideconv {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "runtime/text_escape.h"

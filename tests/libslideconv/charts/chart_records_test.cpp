@@ -10,7 +10,7 @@
 #include "charts/chart_library.h"
 #include "charts/chart_state.h"
 #include "graphics/chart_record.h"
-#include "graphics/color_scheme.h"
+#include "graphics/colours/color_scheme.h"
 #include "graphics/model_alloc.h"
 #include "records/chart_storage.h"
 #include "records/ppt_atom.h"

@@ -7,8 +7,8 @@
 
 #include "convert/color_schemes.h"
 #include "convert_fixture.h"
-#include "graphics/color_scheme.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/color_scheme.h"
+#include "graphics/colours/colormap.h"
 #include "records/shape_records.h"
 
 namespace slideconv::testing {

@@ -8,10 +8,10 @@
 #include "convert/object_slots.h"
 #include "convert/template_placeholders.h"
 #include "convert_fixture.h"
-#include "graphics/color_scheme.h"
+#include "graphics/colours/color_scheme.h"
 #include "graphics/disposal.h"
 #include "graphics/template_layouts.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 
 namespace slideconv::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include "convert/object_slots.h"
 #include "convert/text_formatting.h"
 #include "convert_fixture.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/disposal.h"
-#include "graphics/text_box_layout.h"
+#include "graphics/text/text_box_layout.h"
 #include "records/text_records.h"
 
 namespace slideconv::testing {

@@ -12,10 +12,10 @@
 #include "convert/object_slots.h"
 #include "convert/text_conversion.h"
 #include "convert_fixture.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/disposal.h"
 #include "graphics/print_settings.h"
-#include "graphics/text_bullets.h"
+#include "graphics/text/text_bullets.h"
 #include "records/shape_records.h"
 #include "records/text_records.h"
 

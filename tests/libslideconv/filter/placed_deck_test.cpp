@@ -13,7 +13,7 @@
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
 #include "graphics/pages.h"
-#include "graphics/text_box_layout.h"
+#include "graphics/text/text_box_layout.h"
 #include "import_fixture.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"

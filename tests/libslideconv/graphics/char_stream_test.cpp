@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/char_input.h"
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_input.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_read_abort.h"
 #include "stream_fixture.h"
 

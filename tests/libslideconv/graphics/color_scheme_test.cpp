@@ -1,10 +1,10 @@
 // Presentation colour schemes: slot lookup, distinct colours in both orders, chart colours and
 // applying a scheme to chart attribute blocks.
-#include "graphics/color_scheme.h"
+#include "graphics/colours/color_scheme.h"
 
 #include <gtest/gtest.h>
 
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "model_fixture.h"
 
 namespace slideconv {

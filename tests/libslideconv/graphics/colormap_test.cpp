@@ -1,13 +1,13 @@
 // Colour maps: the default palette, duplicate checks, unique names, matching, map comparison and
 // copies, the built-in image, cube and grey maps, HSV and washed-out colours.
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "graphics/colormap_builtin.h"
-#include "graphics/colour_convert.h"
+#include "graphics/colours/colormap_builtin.h"
+#include "graphics/colours/colour_convert.h"
 #include "graphics/filter_runtime.h"
 #include "model_fixture.h"
 

@@ -1,12 +1,12 @@
 // Deep copies, user-defined object names, rebuilt masks and TX strings.
 #include <gtest/gtest.h>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/deep_copy.h"
-#include "graphics/image_things.h"
+#include "graphics/images/image_things.h"
 #include "graphics/object_names.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/tx_strings.h"
 #include "model_fixture.h"
 
 namespace slideconv {

@@ -2,8 +2,8 @@
 // from the shared lists, and clearing whole documents without leaving a block behind.
 #include <gtest/gtest.h>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/model_trace.h"
 #include "graphics/pages.h"
 #include "graphics/template_layouts.h"

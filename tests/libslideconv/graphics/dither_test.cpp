@@ -1,12 +1,12 @@
 // Dithering: the ordered 4 x 4 patterns of an 8-bit image and Floyd-Steinberg error diffusion.
-#include "graphics/dither.h"
+#include "graphics/colours/dither.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "graphics/colormap.h"
-#include "graphics/image_things.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/images/image_things.h"
 #include "model_fixture.h"
 
 namespace slideconv {

@@ -2,8 +2,8 @@
 // black-and-white check, colour changes, resampling and the quarter turn.
 #include <gtest/gtest.h>
 
-#include "graphics/colormap.h"
-#include "graphics/image_things.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/images/image_things.h"
 #include "model_fixture.h"
 
 namespace slideconv {

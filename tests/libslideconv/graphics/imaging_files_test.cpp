@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <set>
 
+#include "graphics/colours/quantise.h"
 #include "graphics/importer_helpers.h"
-#include "graphics/quantise.h"
 #include "picture_fixture.h"
 
 namespace slideconv {

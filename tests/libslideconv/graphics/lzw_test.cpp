@@ -1,6 +1,6 @@
 // Compress-format LZW through the text coders: round trips, the .Z stream
 // itself, hash sizes, line breaking, and damaged or truncated input.
-#include "graphics/lzw_codec.h"
+#include "graphics/codecs/lzw_codec.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "../../support/scratch_folder.h"
-#include "graphics/bit6_coder.h"
+#include "graphics/codecs/bit6_coder.h"
+#include "graphics/codecs/hex_coder.h"
+#include "graphics/codecs/lzw_state.h"
 #include "graphics/cvt_read_abort.h"
-#include "graphics/hex_coder.h"
-#include "graphics/lzw_state.h"
 #include "stream_fixture.h"
 
 namespace slideconv {

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/cvt_streams.h"
-#include "graphics/cvt_text.h"
 #include "graphics/keyword_index.h"
+#include "graphics/text/cvt_text.h"
 #include "model_fixture.h"
 
 namespace slideconv {

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "graphics/text_attrs.h"
-#include "graphics/text_box_layout.h"
-#include "graphics/text_box_strings.h"
-#include "graphics/text_bullets.h"
-#include "graphics/tx_strings.h"
+#include "graphics/text/text_attrs.h"
+#include "graphics/text/text_box_layout.h"
+#include "graphics/text/text_box_strings.h"
+#include "graphics/text/text_bullets.h"
+#include "graphics/text/tx_strings.h"
 #include "model_fixture.h"
 
 namespace slideconv {

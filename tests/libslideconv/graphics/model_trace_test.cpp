@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "model_fixture.h"
 
 namespace slideconv {

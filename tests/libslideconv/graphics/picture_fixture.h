@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/image_things.h"
+#include "graphics/images/image_things.h"
 #include "model_fixture.h"
 
 namespace slideconv::testing {

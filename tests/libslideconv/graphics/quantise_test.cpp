@@ -1,6 +1,6 @@
 // 24-to-8-bit quantising: the exact mapping in every mode, transparency from the mask, the quick
 // 3-3-2 palette, the slow and best methods on the committed fixtures, and image_24_to_8.
-#include "graphics/quantise.h"
+#include "graphics/colours/quantise.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "graphics/char_input.h"
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_input.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "graphics/bit6_coder.h"
-#include "graphics/byte_coder.h"
+#include "graphics/codecs/bit6_coder.h"
+#include "graphics/codecs/byte_coder.h"
+#include "graphics/codecs/hex_coder.h"
 #include "graphics/cvt_read_abort.h"
-#include "graphics/hex_coder.h"
 #include "stream_fixture.h"
 
 namespace slideconv {

@@ -2,8 +2,8 @@
 // tests, the face index and the exchange with path attributes.
 #include <gtest/gtest.h>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/extents.h"
 #include "graphics/thing_attrs.h"
 #include "model_fixture.h"

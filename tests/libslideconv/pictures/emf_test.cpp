@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "metafile_fixture.h"
 #include "pictures/picture_codes.h"
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "graphics/colormap.h"
-#include "graphics/image_things.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/images/image_things.h"
 #include "pictures/jpeg_io.h"
 #include "pictures/picture_codes.h"
 #include "pictures_fixture.h"

@@ -15,7 +15,7 @@
 #include "../graphics/model_fixture.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
-#include "graphics/image_pixels.h"
+#include "graphics/images/image_pixels.h"
 
 namespace slideconv::testing {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../graphics/model_fixture.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "pictures/pixel_table.h"
 
 namespace slideconv {

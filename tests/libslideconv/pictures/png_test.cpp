@@ -5,7 +5,7 @@
 #include <png.h>
 #include <cstdio>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "pictures/picture_codes.h"
 #include "pictures/png_io.h"
 #include "pictures/zlib_buffers.h"

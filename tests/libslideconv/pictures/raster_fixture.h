@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../graphics/model_fixture.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/extents.h"
 #include "graphics/thing.h"
 #include "pictures/bitmap_pixels.h"

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "metafile_fixture.h"
 #include "pictures/mf_draw.h"
 #include "pictures/mf_pictures.h"

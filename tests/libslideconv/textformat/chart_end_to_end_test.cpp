@@ -6,7 +6,7 @@
 // and writes back to itself. GRTEXT_REGENERATE=1 also writes the fuzz corpus's chart seeds.
 #include "chart_fixture.h"
 #include "disk_fixture.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 
 namespace slideconv::testing {
 namespace {

@@ -10,11 +10,11 @@
 #include <iterator>
 
 #include "disk_fixture.h"
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "graphics/format_words.h"
-#include "graphics/image_pixels.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/images/image_pixels.h"
+#include "graphics/text/text_box_strings.h"
 
 namespace slideconv::testing {
 namespace {

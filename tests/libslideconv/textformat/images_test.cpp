@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/filter_runtime.h"
-#include "graphics/image_pixels.h"
+#include "graphics/images/image_pixels.h"
 #include "text_fixture.h"
 #include "textformat/image_rows.h"
 #include "textformat/run_packing.h"

@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "graphics/cvt_text.h"
 #include "graphics/keyword_index.h"
+#include "graphics/text/cvt_text.h"
 #include "text_fixture.h"
 
 namespace slideconv::testing {

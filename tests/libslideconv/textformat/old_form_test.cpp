@@ -1,8 +1,8 @@
 // The old version-1.1 output: its attribute list, colours, arrows, patterns and text boxes, and
 // reading it back under the rules of files without a header.
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
+#include "graphics/text/text_box_strings.h"
 #include "text_fixture.h"
 #include "textformat/section_hooks.h"
 

@@ -1,6 +1,6 @@
 // The reader's driver: documents as a whole, the defaults of the checks, fatal endings, unknown
 // sections, the old version line and the first-picture-only reading.
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "text_fixture.h"
 #include "textformat/text_reader.h"
 

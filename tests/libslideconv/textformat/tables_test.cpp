@@ -1,7 +1,7 @@
 // The document tables: colour maps, faces, named fills in both encodings and the old bit order,
 // and named gradients.
-#include "graphics/colormap.h"
-#include "graphics/colormap_builtin.h"
+#include "graphics/colours/colormap.h"
+#include "graphics/colours/colormap_builtin.h"
 #include "text_fixture.h"
 
 namespace slideconv::testing {

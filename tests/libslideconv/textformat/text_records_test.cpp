@@ -1,6 +1,6 @@
 // Text boxes and their runs, child text boxes of shapes with the character keywords, and the
 // repairs of older files.
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 #include "text_fixture.h"
 
 namespace slideconv::testing {

@@ -1,7 +1,7 @@
 // Output primitives: quoted strings with their escapes and line breaks, indentation.
 #include "textformat/writer_output.h"
 
-#include "graphics/char_output.h"
+#include "graphics/codecs/char_output.h"
 #include "graphics/cvt_streams.h"
 #include "runtime/file_header.h"
 #include "text_fixture.h"

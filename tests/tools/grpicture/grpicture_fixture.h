@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "../../libslideconv/graphics/model_fixture.h"
-#include "graphics/colormap.h"
+#include "graphics/colours/colormap.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_paint.h"
 #include "graphics/ge_state.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"
 #include "textformat/gr_text.h"

@@ -13,8 +13,8 @@
 
 #include "../model_fixture.h"
 #include "graphics/extents.h"
-#include "graphics/text_attrs.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_attrs.h"
+#include "graphics/text/text_box_strings.h"
 #include "runtime/display_globals.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../raster_fixture.h"
-#include "graphics/text_box_strings.h"
+#include "graphics/text/text_box_strings.h"
 #include "pictures/font_access.h"
 #include "pictures/pixel_table.h"
 #include "pictures/x_capture.h"
