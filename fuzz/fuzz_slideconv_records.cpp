@@ -15,8 +15,8 @@
 
 #include "compdoc/filter_services.h"
 #include "convert/container_handlers.h"
-#include "filter/ppt_info.h"
 #include "records/chart_storage.h"
+#include "records/ppt_info.h"
 #include "records/reading_order.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"
 #include "graphics/thing.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace wqchart {
 namespace {

@@ -26,7 +26,7 @@
 #include "graphics/thing.h"
 #include "host/texts.h"
 #include "runtime/font_metrics.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace wqchart {
 namespace {

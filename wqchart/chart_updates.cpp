@@ -9,7 +9,7 @@
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace wqchart {
 namespace {

@@ -12,12 +12,12 @@
 
 #include "../../tests/libslideconv/records/record_bytes.h"
 #include "driver/ole_services.h"
-#include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "graphics/graphics_doc.h"
 #include "graphics/model_alloc.h"
+#include "records/ppt_info.h"
 #include "textformat/gr_text.h"
 
 namespace slideconv {

@@ -14,11 +14,11 @@
 #include "convert/container_handlers.h"
 #include "convert/pictures.h"
 #include "driver/ole_services.h"
-#include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "records/chart_storage.h"
 #include "records/ppt_atom.h"
+#include "records/ppt_info.h"
 
 namespace slideconv {
 namespace {

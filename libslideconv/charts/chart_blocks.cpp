@@ -13,7 +13,7 @@
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "records/chart_storage.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace slideconv {
 

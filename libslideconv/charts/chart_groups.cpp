@@ -14,7 +14,7 @@
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace slideconv {
 

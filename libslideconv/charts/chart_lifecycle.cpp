@@ -8,14 +8,14 @@
 #include "charts/chart_library.h"
 #include "charts/chart_state.h"
 #include "convert/object_slots.h"
-#include "filter/ppt_info.h"
 #include "graphics/chart_record.h"
 #include "graphics/colours/color_scheme.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"
-#include "textformat/chart_io.h"
+#include "records/ppt_info.h"
+#include "textformat/charts/chart_io.h"
 
 namespace slideconv {
 

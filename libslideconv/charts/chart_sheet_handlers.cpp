@@ -19,7 +19,7 @@
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/text/cvt_text.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace slideconv {
 

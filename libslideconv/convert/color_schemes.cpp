@@ -12,10 +12,10 @@
 
 #include "convert/context_marks.h"
 #include "convert/conv_state.h"
-#include "filter/ppt_info.h"
 #include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
+#include "records/ppt_info.h"
 
 namespace slideconv {
 namespace {

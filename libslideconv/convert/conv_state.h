@@ -2,8 +2,8 @@
 // (CvtFileRec::ppt_shape): the current shape's type and id, the open shape groups, the decoded
 // drawing properties of the current shape, the 95 single-object attributes, the per-slide list of
 // built objects and the state flags. It is made zeroed with the template and lives until the
-// import ends; it owns every block it points to (all from gloc, freed with gfree), and the
-// graphics model's pptAngleToPath reads and clears the pending rotation of its properties.
+// import ends; it owns every block it points to (all from gloc, freed with gfree), and
+// pptAngleToPath reads and clears the pending rotation of its properties.
 #pragma once
 
 #include <cstdint>
@@ -167,5 +167,8 @@ void freeShapeProps(GEstate* ge, pptConvState* cs);
 void freePaintList(GEstate* ge, pptConvState* cs);
 // Frees the conversion state and the presentation fields of the building record.
 void pptFreeConvState(GEstate* ge, CvtFileRec* rec);
+// Rotates the path by the pending rotation of the record's presentation shape, once
+// (shape_rotation.cpp).
+void pptAngleToPath(GEstate* ge, CvtFileRec* rec, GEpath* path);
 
 }  // namespace slideconv

@@ -14,12 +14,12 @@
 
 #include "convert/conv_state.h"
 #include "convert/object_slots.h"
-#include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "pictures/zlib_buffers.h"
 #include "records/chart_storage.h"
+#include "records/ppt_info.h"
 #include "runtime/temp_files.h"
 
 namespace slideconv {

@@ -1,8 +1,8 @@
 // Accessors the conversion handlers use for the current page, the slide
 // count the driver knows, the import's lists and the record format.
 #include "convert/conversion_setup.h"
-#include "filter/ppt_info.h"
 #include "graphics/ge_state.h"
+#include "records/ppt_info.h"
 #include "records/ppt_list.h"
 
 namespace slideconv {

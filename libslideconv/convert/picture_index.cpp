@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "convert/conv_state.h"
-#include "filter/ppt_info.h"
 #include "records/ppt_atom.h"
+#include "records/ppt_info.h"
 
 namespace slideconv {
 

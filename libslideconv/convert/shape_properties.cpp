@@ -21,7 +21,7 @@
 #include "convert/pictures.h"
 #include "convert/shape_handlers.h"
 #include "convert/text_conversion.h"
-#include "filter/ppt_info.h"
+#include "records/ppt_info.h"
 #include "records/ppt_iobuf.h"
 
 namespace slideconv {

@@ -5,12 +5,12 @@
 #include "convert/conv_state.h"
 #include "convert/template_placeholders.h"
 #include "convert/text_conversion.h"
-#include "filter/ppt_info.h"
 #include "graphics/colours/colormap_builtin.h"
 #include "graphics/ge_state.h"
 #include "graphics/model_alloc.h"
 #include "graphics/pages.h"
 #include "pictures/font_access.h"
+#include "records/ppt_info.h"
 
 namespace slideconv {
 namespace {

@@ -21,21 +21,19 @@
 #include "convert/conv_state.h"
 #include "convert/conversion_setup.h"
 #include "convert/template_placeholders.h"
-#include "filter/ole_exports.h"
-#include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
+#include "graphics/ole_exports.h"
 #include "records/picture_records.h"
 #include "records/ppt_atom.h"
+#include "records/ppt_info.h"
 #include "records/reading_order.h"
 #include "runtime/font_cache.h"
 #include "runtime/font_metrics.h"
 
 namespace slideconv {
-
-pptInfo* ppt = nullptr;
 
 namespace {
 

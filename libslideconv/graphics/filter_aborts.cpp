@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "filter/ole_exports.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/cvt_streams.h"
 #include "graphics/filter_runtime.h"
+#include "graphics/ole_exports.h"
 
 namespace slideconv {
 

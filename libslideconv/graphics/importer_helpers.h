@@ -31,8 +31,7 @@ unsigned long memToVal(const std::uint8_t* bytes, int n);
 void valToMem(unsigned long value, std::uint8_t* buffer, int n);
 void ppm_writeppminit(std::FILE* stream, int width, int height);
 
-// Rotates the path by the pending rotation of the record's presentation shape, once.
-void pptAngleToPath(GEstate* ge, CvtFileRec* rec, GEpath* path);
+// The document's point transform, when one is armed (ge_state.h).
 void cvt_shearer(GEstate* ge, int* x, int* y);
 
 }  // namespace slideconv

@@ -1,5 +1,5 @@
 // Text in the rasteriser. See raster_text.h.
-#include "pictures/raster_text.h"
+#include "graphics/text/raster_text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

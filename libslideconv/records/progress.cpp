@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "filter/ole_exports.h"
-#include "filter/ppt_info.h"
+#include "graphics/ole_exports.h"
+#include "records/ppt_info.h"
 
 namespace slideconv {
 

@@ -14,7 +14,7 @@
 #include "graphics/pages.h"
 #include "graphics/print_settings.h"
 #include "graphics/thing.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace slideconv {
 

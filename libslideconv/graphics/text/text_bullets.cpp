@@ -6,9 +6,9 @@
 
 #include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
+#include "graphics/text/raster_text.h"
 #include "graphics/text/text_attrs.h"
 #include "graphics/text/text_box_layout.h"
-#include "pictures/raster_text.h"
 #include "runtime/font_cache.h"
 #include "runtime/text_geometry.h"
 #include "runtime/text_layout.h"

@@ -14,7 +14,7 @@
 #include "graphics/model_alloc.h"
 #include "records/chart_storage.h"
 #include "records/ppt_atom.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace slideconv::testing {
 namespace {

@@ -12,11 +12,11 @@
 #include "convert/container_handlers.h"
 #include "convert/embedded_objects.h"
 #include "convert/object_slots.h"
-#include "filter/ppt_info.h"
 #include "graphics/model_alloc.h"
 #include "records/chart_storage.h"
 #include "records/picture_records.h"
 #include "records/ppt_atom.h"
+#include "records/ppt_info.h"
 #include "runtime/temp_files.h"
 
 namespace slideconv::testing {

@@ -8,10 +8,10 @@
 #include <cstdlib>
 
 #include "../filter/import_fixture.h"
-#include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/ge_state.h"
+#include "records/ppt_info.h"
 #include "runtime/font_metrics.h"
 
 namespace slideconv {

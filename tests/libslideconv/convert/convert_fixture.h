@@ -15,9 +15,9 @@
 #include "convert/context_marks.h"
 #include "convert/conv_state.h"
 #include "convert/shape_handlers.h"
-#include "filter/ppt_info.h"
 #include "graphics/ge_state.h"
 #include "graphics/pages.h"
+#include "records/ppt_info.h"
 
 namespace slideconv::testing {
 

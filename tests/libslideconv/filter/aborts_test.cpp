@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/filter_runtime.h"
 #include "import_fixture.h"
 #include "records/ppt_atom.h"
+#include "records/ppt_info.h"
 
 namespace slideconv {
 namespace {

@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <string>
 
-#include "filter/ppt_info.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
 #include "import_fixture.h"
+#include "records/ppt_info.h"
 #include "textformat/gr_text.h"
 
 namespace slideconv {

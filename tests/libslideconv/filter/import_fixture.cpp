@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "driver/ole_services.h"
-#include "filter/ppt_info.h"
 #include "records/ppt_atom.h"
+#include "records/ppt_info.h"
 #include "storage/wide_path.h"
 
 extern "C" int wqppt_main(const compdoc::WCHAR16*, const compdoc::WCHAR16*, ofShlibFuncInfo*);

@@ -2,7 +2,7 @@
 // an atom read whole from the current stream, and the lookups over the
 // import state (the last container, the processing state, the embedded
 // objects by id and by index, the scheme in use, a chart by its name).
-#include "records/import_lookups.h"
+#include "reader/import_lookups.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 #include "charts/chart_handlers.h"
 #include "charts/chart_library.h"
 #include "convert/color_schemes.h"
-#include "filter/ppt_info.h"
 #include "graphics/chart_record.h"
+#include "reader/ppt_streams.h"
 #include "record_bytes.h"
 #include "records/picture_records.h"
 #include "records/ppt_atom.h"
-#include "records/ppt_streams.h"
+#include "records/ppt_info.h"
 
 namespace slideconv {
 namespace {

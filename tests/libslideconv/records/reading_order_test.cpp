@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../filter/import_fixture.h"
-#include "filter/ppt_info.h"
+#include "records/ppt_info.h"
 #include "records/progress.h"
 
 namespace slideconv {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "../filter/import_fixture.h"
-#include "filter/ppt_info.h"
 #include "record_bytes.h"
 #include "records/ppt_atom.h"
+#include "records/ppt_info.h"
 #include "records/ppt_iobuf.h"
 #include "records/ppt_list.h"
 

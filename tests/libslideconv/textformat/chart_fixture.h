@@ -8,7 +8,7 @@
 
 #include "graphics/ge_state.h"
 #include "text_fixture.h"
-#include "textformat/chart_io.h"
+#include "textformat/charts/chart_io.h"
 
 namespace slideconv::testing {
 
