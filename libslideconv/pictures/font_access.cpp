@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "graphics/cvt_file_rec.h"
-#include "graphics/text/raster_text.h"
 #include "pictures/pixel_table.h"
 #include "pictures/raster_frame.h"
+#include "pictures/raster_text.h"
 #include "pictures/x_capture.h"
 #include "runtime/display_globals.h"
 #include "runtime/font_cache.h"

@@ -12,12 +12,12 @@
 #include "graphics/extents.h"
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
-#include "graphics/text/raster_text.h"
 #include "pictures/bitmap_pixels.h"
 #include "pictures/fill_patterns.h"
 #include "pictures/image_digitize.h"
 #include "pictures/path_digitize.h"
 #include "pictures/raster_records.h"
+#include "pictures/raster_text.h"
 
 namespace slideconv {
 

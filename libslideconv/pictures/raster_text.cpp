@@ -1,5 +1,5 @@
 // Text in the rasteriser. See raster_text.h.
-#include "graphics/text/raster_text.h"
+#include "pictures/raster_text.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -47,9 +47,9 @@ int drawBox(GEstate* ge, Thing* thing, CvtFileRec* rec, int zoom, std::uint32_t 
 
 }  // namespace
 
-unsigned long WqGetForegroundPixel() { return TeskPixels[1]; }
+unsigned long raster::WqGetForegroundPixel() { return TeskPixels[1]; }
 
-char* geDispTx(GEstate* ge, WqText* text) {
+char* raster::geDispTx(GEstate* ge, WqText* text) {
   const std::int32_t* d = ge->display;
   const std::int32_t rect[4] = {d[0], d[1], d[2] > d[0] ? d[2] - d[0] : d[0] - d[2],
                                 d[3] > d[1] ? d[3] - d[1] : d[1] - d[3]};

@@ -153,7 +153,7 @@ int ppt_do_read_book_stream97(const WCHAR16* name, IStorage* storage) {
   return 0;
 }
 
-int ppt_read_book_stream97(const WCHAR16* path) {
+int reading::ppt_read_book_stream97(const WCHAR16* path) {
   IStorage* raw = nullptr;
   HRESULT hr = ppt->StgOpenStorage(path, nullptr, kShareExclusive, nullptr, 0, &raw);
   if (hr != compdoc::S_OK || raw == nullptr) {
@@ -206,7 +206,7 @@ int ppt_read_book_stream(IEnumSTATSTG* elements, IStorage* storage) {
   return 0;
 }
 
-int ppt_handle_chart_object(GEstate*, CvtFileRec*, const char* storageName, const char*) {
+int reading::ppt_handle_chart_object(GEstate*, CvtFileRec*, const char* storageName, const char*) {
   if (storageName == nullptr || ppt->storage == nullptr) return 1;
   const int n = static_cast<int>(std::strlen(storageName));
   std::u16string name(static_cast<std::size_t>(n) + 1, u'\0');
@@ -229,9 +229,7 @@ int ppt_handle_chart_object(GEstate*, CvtFileRec*, const char* storageName, cons
   return isChart ? 0 : 1;
 }
 
-void ppt_handle_external_object() {}
-
-int ppt_handle_chart97(GEstate*, CvtFileRec*, int objectId) {
+int reading::ppt_handle_chart97(GEstate*, CvtFileRec*, int objectId) {
   int position = -1;
   for (int i = 0; i < ppt->oleObjects.number_of_elements(); ++i)
     if (static_cast<pptOleObj*>(ppt->oleObjects.element(i))->objectId == objectId) {

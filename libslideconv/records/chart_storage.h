@@ -17,6 +17,16 @@ struct GEstate;
 struct CvtFileRec;
 class pptChRecord;
 
+// The roads the conversion takes to an embedded chart (below; the reader's bodies, which
+// filter/wiring.cpp installs here at load: the reader stands above the conversion).
+struct pptChartRoads {
+  int (*handleChart97)(GEstate* ge, CvtFileRec* rec, int objectId);
+  int (*readBookStream97)(const compdoc::WCHAR16* path);
+  int (*handleChartObject)(GEstate* ge, CvtFileRec* rec, const char* storageName,
+                           const char* programId);
+};
+pptChartRoads& pptChartRoadHooks();
+
 // The chart of a 97 shape's object: the deferred storage atom paired by position with the
 // object's ExOleObjAtom is processed, once. 0.
 int ppt_handle_chart97(GEstate* ge, CvtFileRec* rec, int objectId);
@@ -44,5 +54,13 @@ void ppt_walk_book_stream(const std::uint8_t* buffer, std::uint32_t length);
 // The series or axis in progress of the chart handlers (not owned here).
 int pptSetChartGroupInfo(GEstate* ge, CvtFileRec* rec, void* group);
 void* pptGetChartGroupInfo(GEstate* ge, CvtFileRec* rec);
+
+// The reader's bodies of the roads above (reader/chart_storage.cpp), under the same names.
+namespace reading {
+int ppt_handle_chart97(GEstate* ge, CvtFileRec* rec, int objectId);
+int ppt_read_book_stream97(const compdoc::WCHAR16* path);
+int ppt_handle_chart_object(GEstate* ge, CvtFileRec* rec, const char* storageName,
+                            const char* programId);
+}  // namespace reading
 
 }  // namespace slideconv

@@ -6,7 +6,7 @@
 
 #include "graphics/filter_runtime.h"
 #include "graphics/ge_state.h"
-#include "graphics/text/raster_text.h"
+#include "graphics/text/raster_hooks.h"
 #include "graphics/text/text_bullets.h"
 #include "graphics/thing_attrs.h"
 #include "runtime/text_geometry.h"

@@ -6,7 +6,7 @@
 
 #include "graphics/colours/colormap.h"
 #include "graphics/ge_state.h"
-#include "graphics/text/raster_text.h"
+#include "graphics/text/raster_hooks.h"
 #include "graphics/text/text_attrs.h"
 #include "graphics/text/text_box_layout.h"
 #include "runtime/font_cache.h"

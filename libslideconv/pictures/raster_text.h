@@ -1,9 +1,9 @@
 // Text in the rasteriser: a text box laid out and drawn by the text runtime on the rasteriser's
 // display, each drawn piece handed back as a one-plane X image (digitizeFillText) and painted into
-// the bitmap through the text's fill; and what model text needs of the rasteriser (its foreground
-// pixel, and the display of a text object in the state's display rectangle).
+// the bitmap through the text's fill; and the rasteriser's side of what model text asks of it.
 #pragma once
 
+#include "graphics/text/raster_hooks.h"
 #include "runtime/wq_text.h"
 
 struct _XImage;
@@ -14,10 +14,11 @@ struct GEstate;
 struct CvtFileRec;
 struct Thing;
 
-// The pixel-table index of text drawn in the foreground (black).
+// The rasteriser's bodies of what model text asks of it (graphics/text/raster_hooks.h).
+namespace raster {
 unsigned long WqGetForegroundPixel();
-// Draws the text into the display area; the error text (or null) is the caller's.
 char* geDispTx(GEstate* ge, WqText* text);
+}  // namespace raster
 // 0, or 1 when the text runtime reported an error.
 int digitizeTextboxPart(GEstate* ge, Thing* thing, CvtFileRec* rec, int pass);
 void digitizeInitTextBounder(GEstate* ge, CvtFileRec* rec, Thing* thing, WqText* text, int zoomX,
