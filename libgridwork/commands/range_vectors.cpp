@@ -28,32 +28,35 @@
 namespace gridwork {
 namespace {
 
-// One cell of 1183: a number (or its display text), a text when asked for
-// texts, else nothing.
-MoxData CellVectorValue(SSContext* ctx, uint32_t id, const SSCoord& at, bool asText) {
+// Stores one cell of 1183 at the index of the list: a number (or its display
+// text), a text when asked for texts, else nothing. Stored in place, so the
+// element has no handle of its own until one is asked for.
+MoxData StoreCellVectorValue(SSContext* ctx, MoxData list, int32_t index, uint32_t id,
+                             const SSCoord& at, bool asText) {
   SSCell* cell = CellPtr(ctx, id);
   switch (cell->kind) {
     case 100:
     case 102:
     case 200: {
-      if (!asText) return WqMakeFloatData(cell->value);
+      if (!asText) return WqAddFloatToArray(list, index, cell->value);
       char text[kDspTextSize];
       const int length = NewDspStr(ctx, id, cell, -1, text, 1);
       // Without the blank a number keeps for a closing parenthesis.
-      const int shown = length > 0 && text[length - 1] == ' ' ? length - 1 : length;
-      return WqMakeStrData(shown, text);
+      if (length > 0 && text[length - 1] == ' ') text[length - 1] = '\0';
+      return WqAddStrToArray(list, index, text);
     }
     case 101:
     case 201: {
-      if (!asText) return 0;
+      if (!asText) return list;
       if (HasWrapText(ctx, id) != 0)
-        return WqMakeStrData(-1, ssGetWrapTextForBg(ctx, id, at.row, at.column).c_str());
+        return WqAddStrToArray(list, index, ssGetWrapTextForBg(ctx, id, at.row, at.column).c_str());
       SSCellValue v{};
       ssGetCellValue(ctx, 0, at.column, at.row, at.sheet, &v, 0);
-      return WqMakeStrData(-1, (v.flags & kValueText) != 0 && v.text != nullptr ? v.text : "");
+      return WqAddStrToArray(list, index,
+                             (v.flags & kValueText) != 0 && v.text != nullptr ? v.text : "");
     }
     default:
-      return 0;
+      return list;
   }
 }
 
@@ -119,8 +122,7 @@ MoxData SSMoxGetRangeVectorVals(SSContext* ctx, MoxData args) {
           const uint32_t id = GetCell(ctx, column, row, sheet);
           if (id == 0) continue;
           const SSCoord at{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
-          if (const MoxData v = CellVectorValue(ctx, id, at, asText); v != 0)
-            list = WqWriteArray(list, index, v);
+          list = StoreCellVectorValue(ctx, list, index, id, at, asText);
         }
   }
   return list;

@@ -122,8 +122,8 @@ bool BlockPrinter::PrintRow(const RowBlock& b, int32_t row, MoxData columns, Mox
         continue;
       }
     } else if (WqIsNumber(value) && texts != 0) {
-      const MoxData shown = WqArrayElement(texts, first + at);
-      const std::string_view text = shown != 0 ? Trim(Text(shown)) : std::string_view();
+      // Read in place: a handle for each element would cost a slot a cell.
+      const std::string_view text = Trim(WqStrPtrFromArray(texts, first + at));
       if (text.find_first_not_of('#') != std::string_view::npos) {
         Line(b.plate, column, row, text);
         continue;
