@@ -17,8 +17,6 @@
 namespace gridwork {
 namespace {
 
-constexpr uint32_t kRed = 0xff0000, kBlue = 0x0000ff, kGreen = 0x00a000;
-
 bool WaitUntil(const std::function<bool()>& done) {
   for (int waited = 0; waited < 20000; waited += 10) {
     if (done()) return true;
@@ -26,6 +24,10 @@ bool WaitUntil(const std::function<bool()>& done) {
   }
   return false;
 }
+
+#ifdef GW_CLIENT_JAR
+// What the client's images are checked by (the client is built only with a JDK).
+constexpr uint32_t kRed = 0xff0000, kBlue = 0x0000ff, kGreen = 0x00a000;
 
 int Count(const gwtest::Shot& s, uint32_t colour) {
   return s.count(0, 0, s.width, s.height, colour);
@@ -44,6 +46,7 @@ int LargestSquare(const gwtest::Shot& s, int w, uint32_t colour) {
     }
   return best;
 }
+#endif
 
 class ChartKindsTest : public testing::ChartWindowTest {
  protected:
