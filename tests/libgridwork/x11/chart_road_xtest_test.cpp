@@ -6,7 +6,7 @@
 // handle move and scale the chart under the pointer, two rows inserted
 // above move it and its ranges down, and the saved document reopens and
 // prints with the same bars.
-#include "macro_window_fixture.h"
+#include "chart_window_fixture.h"
 // The fixture comes first: it brings gtest in before any X11 header.
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
@@ -61,72 +61,17 @@ Bars BarsOf(int x1, int y1, int x2, int y2, const SSRect& shown) {
   return b;
 }
 
-class ChartRoadTest : public testing::MacroWindowTest {
+class ChartRoadTest : public testing::ChartWindowTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(MacroWindowTest::SetUp());
-    static std::string install = std::string(GW_BINARY_DIR) + "/install";
-    savedDir_ = DezoMorvexDir;  // the host's own folder comes back after
-    DezoMorvexDir = install.data();
-    hosttest::SetShlibFolder(WQCHART_DIR);
-    ASSERT_EQ(SSMoxInstall(), 0);
+    ASSERT_NO_FATAL_FAILURE(ChartWindowTest::SetUp());
     path_ = Write("quarters.ms", Read(std::string(GW_SOURCE_DIR) +
                                       "/tests/libgridwork/objects/fixtures/quarters.ms"));
     ASSERT_NO_FATAL_FAILURE(OpenHere());
   }
-  void TearDown() override {
-    MacroWindowTest::TearDown();
-    hosttest::SetShlibFolder("");
-    DezoMorvexDir = savedDir_;
-  }
-  void OpenHere() {
-    ASSERT_NO_FATAL_FAILURE(Open(path_));
-    // Wide enough for the chart to be dragged out to I14, moved and grown.
-    XMoveResizeWindow(test_, hosttest::HostWindowOf(window_)->frame, 0, 0, 1240, 800);
-    XSync(test_, False);
-    ASSERT_TRUE(WaitFor(
-        run_, [&](SSContext*) { return hosttest::HostWindowOf(window_)->workWidth > 1100; }));
-    ASSERT_TRUE(Settle(run_));
-    Focus(window_);
-    work_ = hosttest::HostWindowOf(window_)->work;
-    Window child = 0;
-    XTranslateCoordinates(test_, work_, DefaultRootWindow(test_), 0, 0, &ox_, &oy_, &child);
-  }
-
-  SSRect At(int row, int column) {
-    SSRect r{};
-    InTask(run_, [&](SSContext* ctx) {
-      const SSCoord c{row, static_cast<int16_t>(column), 0};
-      SSCvtCellToScreenPos(ctx, &c, &r);
-    });
-    return r;
-  }
-  SSRect Shown() {
-    SSRect r{-1, -1, 0, 0};
-    InTask(run_, [&](SSContext* ctx) {
-      if (const SSWinObjEntry* e = ssWinObjEntry(ctx->curWin, kChart))
-        r = SSRect{e->x, e->y, e->width, e->height};
-    });
-    return r;
-  }
-  void MoveTo(int x, int y) {
-    gwtest::MovePointer(test_, ox_ + x, oy_ + y);
-    XSync(test_, False);
-  }
-  // A press as after a pause (no double click), moves in steps, a release.
-  void Drag(int x, int y, int x2, int y2) {
-    MoveTo(x, y);
-    ASSERT_TRUE(Settle(run_));
-    InTask(run_, [](SSContext* ctx) { ctx->ui.drag.lastPressTime = 0; });
-    gwtest::PressButton(test_, 1);
-    for (int step = 1; step <= 4; ++step) MoveTo(x + (x2 - x) * step / 4, y + (y2 - y) * step / 4);
-    gwtest::ReleaseButton(test_, 1);
-    XSync(test_, False);
-  }
-  void DragCells(int row, int column, int row2, int column2) {
-    const SSRect a = At(row, column), b = At(row2, column2);
-    Drag(a.x + a.width / 2, a.y + a.height / 2, b.x + b.width / 2, b.y + b.height / 2);
-  }
+  // Wide enough for the chart to be dragged out to I14, moved and grown.
+  void OpenHere() { ASSERT_NO_FATAL_FAILURE(OpenWide(path_)); }
+  SSRect Shown() { return ChartWindowTest::Shown(kChart); }
 
   std::string Selection() {
     MoxData args = WqAddIntToArray(WqAddIntToArray(WqMakeArray(0), 0, 1), 1, 0);
@@ -205,9 +150,6 @@ class ChartRoadTest : public testing::MacroWindowTest {
   }
 
   std::string path_;
-  Window work_ = 0;
-  int ox_ = 0, oy_ = 0;
-  char* savedDir_ = nullptr;
 };
 
 TEST_F(ChartRoadTest, AChartMadeByKeyAndDragFollowsAnEditAndMovesAndScalesUnderThePointer) {
