@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "../memory/task_indexed.h"
-#include "../memory/task_link.h"
+#include "../taskcore/task_link.h"
 #include "host/testing/interpreter_testing.h"
 #include "interpreter_state.h"
 

@@ -8,10 +8,6 @@
 #include "host/testing/interpreter_testing.h"
 #include "interpreter_state.h"
 
-extern "C" {
-HOST_API MoxData MoxRetData = 0;
-}
-
 namespace host::interp {
 namespace {
 

@@ -91,6 +91,9 @@ int WriteDataFile(const char* path, MoxData value) {
 
 extern "C" {
 
+// The interpreter's result slot, kept on this floor because the data-file read below fills it.
+HOST_API MoxData MoxRetData = 0;
+
 HOST_API int32_t MoxbReadDataFile(const char* path) {
   MoxData value = 0;
   const int rc = host::values::ReadDataFile(path, &value);

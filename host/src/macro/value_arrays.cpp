@@ -7,7 +7,7 @@
 #include <mutex>
 #include <new>
 
-#include "../memory/task_link.h"
+#include "../taskcore/task_link.h"
 #include "value_table.h"
 
 namespace host::values {

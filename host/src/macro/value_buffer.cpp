@@ -15,7 +15,7 @@
 #include <mutex>
 #include <string>
 
-#include "../memory/task_link.h"
+#include "../taskcore/task_link.h"
 #include "value_table.h"
 
 namespace host::values {

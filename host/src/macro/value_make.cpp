@@ -3,7 +3,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "../memory/task_link.h"
+#include "../taskcore/task_link.h"
 #include "value_table.h"
 
 namespace host::values {

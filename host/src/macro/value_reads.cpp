@@ -9,7 +9,7 @@
 #include <limits>
 #include <mutex>
 
-#include "../memory/task_link.h"
+#include "../taskcore/task_link.h"
 #include "value_table.h"
 
 namespace host::values {

@@ -12,7 +12,7 @@
 #include <new>
 
 #include "../memory/task_indexed.h"
-#include "../memory/task_link.h"
+#include "../taskcore/task_link.h"
 #include "slot_free_map.h"
 
 namespace host::values {

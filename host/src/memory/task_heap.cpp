@@ -11,8 +11,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "../taskcore/task_link.h"
 #include "fault_injection.h"
-#include "task_link.h"
 
 namespace host::memory {
 

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "../internal/task_hooks.h"
+#include "../taskcore/scheduler.h"
+#include "../taskcore/task_exit.h"
+#include "../taskcore/task_pend.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/testing/tasks_testing.h"
-#include "scheduler.h"
-#include "task_exit.h"
-#include "task_pend.h"
 
 using namespace host::tasks;
 

@@ -26,12 +26,12 @@
 #include "../internal/host_messages.h"
 #include "../internal/message_macros.h"
 #include "../internal/task_hooks.h"
+#include "../taskcore/scheduler.h"
+#include "../taskcore/task_exit.h"
+#include "../taskcore/task_pend.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
-#include "scheduler.h"
-#include "task_exit.h"
-#include "task_pend.h"
 
 namespace host::tasks {
 namespace {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "../tasks/task_fixture.h"
+#include "../taskcore/task_fixture.h"
 #include "host/files.h"
 #include "host/testing/files_testing.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../support/mox_test_modules.h"
-#include "../tasks/task_fixture.h"
+#include "../taskcore/task_fixture.h"
 #include "host/interpreter.h"
 #include "host/testing/interpreter_testing.h"
 #include "host/testing/macro_testing.h"

@@ -1,6 +1,6 @@
 // A task that ends gives back everything of the memory, value and
 // interpreter families: blocks, pools, values and its abort handler.
-#include "../tasks/task_fixture.h"
+#include "../taskcore/task_fixture.h"
 #include "host/interpreter.h"
 #include "host/memory.h"
 #include "host/testing/interpreter_testing.h"

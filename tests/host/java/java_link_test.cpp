@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "../tasks/task_fixture.h"
+#include "../taskcore/task_fixture.h"
 #include "host/interpreter.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../tasks/task_fixture.h"
+#include "../taskcore/task_fixture.h"
 #include "host/macro_values.h"
 #include "host/memory.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "../tasks/task_fixture.h"
+#include "../taskcore/task_fixture.h"
 #include "host/testing/prefs_testing.h"
 #include "host/texts.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "../../support/dialog_poke_reader.h"
+#include "../taskcore/task_fixture.h"
 #include "host/macro_values.h"
 #include "host/notices.h"
 #include "host/testing/macro_testing.h"
 #include "host/testing/notices_testing.h"
-#include "task_fixture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "../../support/mox_call_text.h"
+#include "../taskcore/task_fixture.h"
 #include "host/interpreter.h"
 #include "host/testing/interpreter_testing.h"
-#include "task_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Task ids, uids, task trees, the context a task runs in, the active task and
 // the waits-on relation. DezoMyPid is a thread-local read; everything about
 // other tasks is read under the runtime's mutex.
-#include "../memory/task_link.h"
 #include "scheduler.h"
+#include "task_link.h"
 #include "task_pend.h"
 
 using namespace host::tasks;

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "data_file.h"
+#include "../macro/data_file.h"
 #include "host/files.h"
 #include "host/selection.h"
 #include "runtime/error_codes.h"
