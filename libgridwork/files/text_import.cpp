@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "display/pointer_shapes.h"
@@ -62,10 +63,63 @@ bool EndsQuoted(const std::string& text, size_t from, const CharSet& qualifier, 
   return quoted;
 }
 
-bool SkipLines(SSContext* ctx, FILE* file, int firstLine) {
+// The lines of an import's file, read in blocks: get_import_line's lines
+// without a library call per character. Counts the bytes taken, which is the
+// file position after the last line read.
+class ImportLines {
+ public:
+  explicit ImportLines(FILE* file) : file_(file) {
+    const long at = std::ftell(file);
+    taken_ = at > 0 ? at : 0;
+  }
+
+  // get_import_line's next line: up to and with the first line feed or
+  // carriage return, a line feed right after a carriage return dropped.
+  bool Next(std::string& line) {
+    line.clear();
+    for (;;) {
+      if (pos_ == end_ && !Fill()) break;
+      const char* from = buffer_ + pos_;
+      const char* stop = from;
+      const char* const last = buffer_ + end_;
+      while (stop < last && !IsLineEnd(*stop)) ++stop;
+      const bool ended = stop < last;
+      if (ended) ++stop;
+      line.append(from, static_cast<size_t>(stop - from));
+      Take(static_cast<size_t>(stop - from));
+      if (!ended) continue;
+      if (line.back() == '\r' && (pos_ < end_ || Fill()) && buffer_[pos_] == '\n') Take(1);
+      break;
+    }
+    return !line.empty();
+  }
+
+  long long Taken() const { return taken_; }
+
+ private:
+  static constexpr size_t kBlock = 64 * 1024;
+
+  bool Fill() {
+    pos_ = 0;
+    end_ = std::fread(buffer_, 1, kBlock, file_);
+    return end_ > 0;
+  }
+  void Take(size_t n) {
+    pos_ += n;
+    taken_ += static_cast<long long>(n);
+  }
+
+  FILE* file_;
+  char buffer_[kBlock];
+  size_t pos_ = 0;
+  size_t end_ = 0;
+  long long taken_ = 0;
+};
+
+bool SkipLines(ImportLines& lines, int firstLine) {
   std::string line;
   for (int i = 1; i < firstLine; ++i)
-    if (!get_import_line(ctx, file, line)) return false;
+    if (!lines.Next(line)) return false;
   return true;
 }
 
@@ -75,10 +129,10 @@ void RemoveLineEnd(std::string& line) {
 
 // The lines of the file not read yet, up to the count still asked for (none: all): the rows an
 // import past the sheet's last row leaves out.
-long long LinesLeft(SSContext* ctx, FILE* file, long long asked) {
+long long LinesLeft(ImportLines& lines, long long asked) {
   std::string line;
   long long n = 0;
-  while ((asked <= 0 || n < asked) && get_import_line(ctx, file, line)) ++n;
+  while ((asked <= 0 || n < asked) && lines.Next(line)) ++n;
   return n;
 }
 
@@ -215,6 +269,7 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
   std::string more;
   std::string field;
   long long droppedFields = 0, droppedRows = 0;
+  auto lines = std::make_unique<ImportLines>(file);
   auto load = [&](size_t from, size_t length) {
     field.assign(line, from, length);
     const bool data = !field.empty();
@@ -223,20 +278,20 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
     ++column;
   };
   int n = 0;
-  if (SkipLines(ctx, file, firstLine)) {
+  if (SkipLines(*lines, firstLine)) {
     for (; (lineCount <= 0 || n < lineCount) && row < kMaxRows; ++n) {
-      if (!get_import_line(ctx, file, line)) break;
+      if (!lines->Next(line)) break;
       // A quoted part open at the line end takes the next line into the field.
       if (!lineEndsDelimit && qualifiers != nullptr && qualifiers[0] != '\0') {
         bool open = EndsQuoted(line, 0, isQualifier, quoted);
-        while (open && get_import_line(ctx, file, more)) {
+        while (open && lines->Next(more)) {
           if (line.back() == '\r') line.back() = '\n';
           const size_t from = line.size();
           line += more;
           open = EndsQuoted(line, from, isQualifier, open);
         }
       }
-      const int percent = static_cast<int>(static_cast<double>(std::ftell(file)) / size * 100.0);
+      const int percent = static_cast<int>(static_cast<double>(lines->Taken()) / size * 100.0);
       if (percent != shown) ShowProgress(ctx, shown = percent);
       RemoveLineEnd(line);
 
@@ -279,7 +334,7 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
         ++row;
       }
     }
-    if (row >= kMaxRows) droppedRows = LinesLeft(ctx, file, lineCount <= 0 ? 0 : lineCount - n);
+    if (row >= kMaxRows) droppedRows = LinesLeft(*lines, lineCount <= 0 ? 0 : lineCount - n);
   }
   SSReadOnlyfclose(ctx, path, file);
   ImportDone(ctx, path, droppedRows, droppedFields);
@@ -294,6 +349,7 @@ void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCoun
   std::string line;
   std::string field;
   long long droppedFields = 0, droppedRows = 0;
+  auto lines = std::make_unique<ImportLines>(file);
   auto store = [&](int32_t row, int column) {
     if (column >= kMaxColumns) {
       if (!field.empty()) ++droppedFields;
@@ -303,9 +359,9 @@ void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCoun
     LoadCell(ctx, trim(field.data(), 2));
   };
   int32_t row = 0;
-  if (SkipLines(ctx, file, firstLine)) {
+  if (SkipLines(*lines, firstLine)) {
     for (; (lineCount <= 0 || row < lineCount) && row < kMaxRows; ++row) {
-      if (!get_import_line(ctx, file, line)) break;
+      if (!lines->Next(line)) break;
       size_t start = 0;
       int column = 0;
       for (size_t pos = 0; pos < line.size(); ++pos) {
@@ -320,7 +376,7 @@ void ImportColumns(SSContext* ctx, const char* path, int firstLine, int lineCoun
         store(row, column);
       }
     }
-    if (row >= kMaxRows) droppedRows = LinesLeft(ctx, file, lineCount <= 0 ? 0 : lineCount - row);
+    if (row >= kMaxRows) droppedRows = LinesLeft(*lines, lineCount <= 0 ? 0 : lineCount - row);
   }
   SSReadOnlyfclose(ctx, path, file);
   if (droppedRows != 0 || droppedFields != 0) ImportDone(ctx, path, droppedRows, droppedFields);

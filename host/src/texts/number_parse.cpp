@@ -8,6 +8,7 @@
 // from_chars, so the process locale never changes the result.
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -59,6 +60,27 @@ struct NumberScan {
     return false;
   }
 };
+
+// A plain decimal of at most 15 digits without an exponent: its digits as
+// an integer are exact, and so is a power of ten up to 10^15, so one
+// division rounds as from_chars does, at a fraction of its cost.
+bool PlainDecimal(std::string_view digits, double& value) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  int64_t whole = 0;
+  int count = 0, fraction = -1;
+  for (const char c : digits) {
+    if (c == '.') {
+      fraction = 0;
+      continue;
+    }
+    if (!IsDigit(c) || ++count > 15) return false;
+    whole = whole * 10 + (c - '0');
+    if (fraction >= 0) ++fraction;
+  }
+  value = fraction > 0 ? static_cast<double>(whole) / kTens[fraction] : static_cast<double>(whole);
+  return true;
+}
 
 struct ParseResult {
   int16_t style = kStyleNone;  // the kind on failure
@@ -161,10 +183,12 @@ ParseResult Parse(const char* text, const UTsymRec& sym) {
   if (*s.p != 0 || (percent && currency)) return fail;
 
   double value = 0.0;
-  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
-    fail.style = kKindMalformed;
-    return fail;
+  if (exponent || !PlainDecimal(digits, value)) {
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (ec != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+      fail.style = kKindMalformed;
+      return fail;
+    }
   }
   if (percent) value /= 100.0;
   if (negative || paren) value = -value;

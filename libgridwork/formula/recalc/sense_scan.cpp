@@ -134,8 +134,18 @@ void scanFrom(SSContext* ctx, Frame first) {
 
 }  // namespace
 
+// A cell without a dependent of its own on a sheet without range records:
+// nothing to scan, found without a cursor.
+bool alone(SSContext* ctx, const SSCell* c) {
+  if (!(c->flags & cellflag::kInlineDependent) || c->bkptr != 0) return false;
+  const int sheet = CellPlate(c);
+  const SSDocGlobals* g = ctx->docGlobals;
+  return g != nullptr && g->sheets != nullptr && sheet >= 0 && sheet < kMaxSheets &&
+         sheet < g->sheetCount && g->sheets[sheet].gridMap == nullptr;
+}
+
 void ssSenseScan(SSContext* ctx, uint32_t id) {
-  if (isTargetOfRun(ctx, id) || !isCell(ctx, id)) return;
+  if (isTargetOfRun(ctx, id) || !isCell(ctx, id) || alone(ctx, CellPtr(ctx, id))) return;
   scanFrom(ctx, frameFor(ctx, id, false));
 }
 

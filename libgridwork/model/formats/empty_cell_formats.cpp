@@ -1,7 +1,7 @@
 // The attribute of a position without a cell record, and the empty-cell
 // slots of row entries. First match wins: the row's slot for the column,
 // the row's own attribute when above 0, the column's attribute (even 0).
-// A sheet without column formats never looks for one.
+// A sheet without row or column formats never looks for one.
 #include <cstring>
 
 #include "host/memory.h"
@@ -23,6 +23,12 @@ uint16_t SlotOf(const SSRowColFormat* row, int column) {
   return row != nullptr && column >= 0 && column < row->slotCount ? row->slots[column] : 0;
 }
 
+SSRowColFormat* RowEntry(SSContext* ctx, int sheet, int row) {
+  const SSRowColTable* rows = ssRowColTable(ctx, sheet, 1);
+  if (rows == nullptr || rows->count == 0) return nullptr;
+  return ssGetRowColFormat(ctx, sheet, row, 1);
+}
+
 SSRowColFormat* ColumnEntry(SSContext* ctx, int sheet, int column) {
   const SSRowColTable* columns = ssRowColTable(ctx, sheet, 0);
   if (columns == nullptr || columns->count == 0) return nullptr;
@@ -31,7 +37,7 @@ SSRowColFormat* ColumnEntry(SSContext* ctx, int sheet, int column) {
 
 // The rules of getEmptyCellDex; clears the answering slot when take.
 int EmptyCellDex(SSContext* ctx, const SSCoord* addr, bool take) {
-  SSRowColFormat* row = ssGetRowColFormat(ctx, addr->sheet, addr->row, 1);
+  SSRowColFormat* row = RowEntry(ctx, addr->sheet, addr->row);
   if (row != nullptr) {
     const uint16_t slot = SlotOf(row, addr->column);
     if (slot != kSlotNone) {

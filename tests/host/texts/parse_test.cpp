@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -71,6 +72,29 @@ TEST_F(ParseTest, NumbersInTheHostLocale) {
   int16_t style = -1;
   EXPECT_EQ(ParseNum(0, nullptr, &style, nullptr, nullptr), 0);
   EXPECT_EQ(style, 0);
+}
+
+// Short decimals take a quicker road than longer ones: both give the double nearest the text,
+// bit for bit what the general conversion gives.
+TEST_F(ParseTest, DecimalsConvertToTheNearestDouble) {
+  const char* const kTexts[] = {"0.1",
+                                "0.3",
+                                "2.675",
+                                "1e-1",
+                                "123456789012345",
+                                "5.",
+                                ".5",
+                                "0.000000000000001",
+                                "999999999999999.9",
+                                "9007199254740993",
+                                "1234567890123456",
+                                "12345.25"};
+  for (const char* text : kTexts) {
+    SCOPED_TRACE(text);
+    double value = 0;
+    ASSERT_EQ(ParseNum(0, text, nullptr, nullptr, &value), 1);
+    EXPECT_EQ(value, std::strtod(text, nullptr));
+  }
 }
 
 TEST_F(ParseTest, NumbersFollowTheDocumentLocale) {

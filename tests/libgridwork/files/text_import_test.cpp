@@ -195,6 +195,40 @@ TEST_F(TextImportTest, CsvWriterFileImportsCellForCell) {
   EXPECT_EQ(Value(0, lastRow + 1), "");
 }
 
+// The file is read in blocks of 64 KiB: a line end split by a block's edge is still one line
+// end, and a line longer than a block is still one line.
+TEST_F(TextImportTest, LinesAcrossTheReadersBlocks) {
+  std::string text;
+  for (int i = 0; i < 7281; ++i) text += "1234567\r\n";  // 65,529 bytes
+  text += "abcdef\r\n";                                  // its CR is byte 65,535, its LF 65,536
+  text += "z," + std::string(70000, 'q') + ",end\n";
+  text += "last";
+  for (const bool columns : {false, true}) {
+    const std::string path = File(text);
+    if (columns) {
+      MoxData options = WqMakeArray(0);
+      options = WqAddStrToArray(options, 0, path.c_str());
+      options = WqAddIntToArray(options, 1, 1);
+      options = WqAddIntToArray(options, 2, 0);
+      MoxData number = WqMakeIntData(35);
+      EXPECT_EQ(Call(1267, {number, options}), 0);
+      WqFreeData(number);
+      WqFreeData(options);
+      EXPECT_EQ(Value(0, 7281), "abcdef");
+      EXPECT_EQ(Value(0, 7282).substr(0, 4), "z,qq");
+    } else {
+      Delimited(path, ",", "\"", 0);
+      EXPECT_EQ(Row(7281, 2), "abcdef|");
+      EXPECT_EQ(Value(0, 7282) + "|" + Value(1, 7282).substr(0, 2) + "|" + Value(2, 7282),
+                "z|qq|end");
+    }
+    EXPECT_EQ(Value(0, 7280), "#1234567");
+    EXPECT_EQ(Value(0, 7283), "last");
+    EXPECT_EQ(Value(0, 7284), "");
+    Fresh();
+  }
+}
+
 TEST_F(TextImportTest, FixedColumns) {
   MoxData options = WqMakeArray(0);
   options = WqAddStrToArray(options, 0, File("abcdefghijklmno\n  12 xy   z\nlast1last2").c_str());
