@@ -219,28 +219,63 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
   return dex;
 }
 
-SSAttrStrHash::SSAttrStrHash(bool match) : buckets_(kAttrHashSize), match_(match) {}
+namespace {
+
+// FNV-1a over the string, eight bytes a step: the strings are short and
+// mostly differ in a digit or two, which every byte of the word reaches.
+uint64_t TextHash(std::string_view s) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + i, sizeof w);
+    h = (h ^ w) * 0x100000001b3ull;
+    h ^= h >> 29;
+  }
+  for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001b3ull;
+  return h ^ (h >> 32);
+}
+
+}  // namespace
+
+SSAttrStrHash::SSAttrStrHash(bool match) : slots_(64, 0), match_(match) {}
 
 void SSAttrStrHash::Remap(const std::vector<uint16_t>& map) {
   auto to = [&map](int32_t dex) {
     return dex >= 0 && static_cast<size_t>(dex) < map.size() ? map[static_cast<size_t>(dex)] : dex;
   };
   for (uint16_t& dex : loadMap) dex = static_cast<uint16_t>(to(dex));
-  for (auto& bucket : buckets_)
-    for (Entry& e : bucket) e.index = to(e.index);
+  for (Entry& e : entries_) e.index = to(e.index);
+}
+
+void SSAttrStrHash::Grow() {
+  std::vector<uint32_t> slots(slots_.size() * 2, 0);
+  const size_t mask = slots.size() - 1;
+  for (size_t n = 0; n < entries_.size(); ++n) {
+    size_t at = entries_[n].hash & mask;
+    while (slots[at] != 0) at = (at + 1) & mask;
+    slots[at] = static_cast<uint32_t>(n + 1);
+  }
+  slots_.swap(slots);
 }
 
 int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uint16_t base) {
   // Cells in a row mostly share their prefix: the last string found first.
-  if (last_ != nullptr && last_->text == text) {
-    *kind = last_->kind;
-    return last_->index;
-  }
-  auto& bucket =
-      buckets_[static_cast<size_t>(SSHashBuf(text.data(), static_cast<int>(text.size())))];
-  for (const Entry& e : bucket) {
+  if (last_ >= 0) {
+    const Entry& e = entries_[static_cast<size_t>(last_)];
     if (e.text == text) {
-      last_ = &e;
+      *kind = e.kind;
+      return e.index;
+    }
+  }
+  const uint64_t h = TextHash(text);
+  const size_t mask = slots_.size() - 1;
+  size_t at = h & mask;
+  for (; slots_[at] != 0; at = (at + 1) & mask) {
+    const size_t n = slots_[at] - 1;
+    const Entry& e = entries_[n];
+    if (e.hash == h && e.text == text) {
+      last_ = static_cast<int32_t>(n);
       *kind = e.kind;
       return e.index;
     }
@@ -249,8 +284,10 @@ int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uin
   int k = 200;
   int dex = processAttrStr(ctx, text, base, &k, &style, match_);
   if (dex >= 0 && style == 0) dex = -1;
-  bucket.push_back(Entry{std::string(text), dex, k});
-  last_ = nullptr;  // the bucket may have moved its entries
+  slots_[at] = static_cast<uint32_t>(entries_.size() + 1);
+  entries_.push_back(Entry{std::string(text), h, dex, k});
+  last_ = static_cast<int32_t>(entries_.size() - 1);
+  if (entries_.size() * 2 > slots_.size()) Grow();
   *kind = k;
   return dex;
 }

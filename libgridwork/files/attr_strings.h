@@ -58,11 +58,16 @@ class SSAttrStrHash {
  private:
   struct Entry {
     std::string text;
+    uint64_t hash;
     int32_t index;
     int32_t kind;
   };
-  std::vector<std::vector<Entry>> buckets_;
-  const Entry* last_ = nullptr;  // the entry found last
+  void Grow();
+  // Open addressing over the entries: slot values are entry number + 1, 0
+  // an empty slot; the table is a power of two at most half full.
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> slots_;
+  int32_t last_ = -1;  // the entry found last
   bool match_;
 };
 

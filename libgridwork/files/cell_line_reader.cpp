@@ -61,7 +61,31 @@ namespace {
 // std::from_chars, which reads them as strtod does in the "C" locale; a
 // leading blank or "+", a hexadecimal text and a value out of range go to
 // strtod itself.
+// The short decimals a file mostly holds ("12", "-0.5") are read exactly
+// without from_chars: a mantissa below 2^53 divided by a power of ten up to
+// 10^22 is one correctly rounded operation on two exact doubles, the value
+// from_chars gives. 0 when the text is not such a number.
+size_t ShortDecimal(std::string_view s, double* value) {
+  static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  size_t i = s.empty() || s[0] != '-' ? 0 : 1;
+  uint64_t m = 0;
+  int digits = 0, fraction = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) m = m * 10 + (s[i] - '0');
+  if (i < s.size() && s[i] == '.') {
+    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits, ++fraction)
+      m = m * 10 + (s[i] - '0');
+  }
+  if (digits == 0 || digits > 18 || m > (uint64_t{1} << 53)) return 0;
+  if (i < s.size() && ((s[i] | 0x20) == 'e' || (s[i] | 0x20) == 'x')) return 0;
+  double v = static_cast<double>(m) / kTen[fraction];
+  *value = s[0] == '-' ? -v : v;
+  return i;
+}
+
 size_t ParseDouble(std::string_view s, double* value) {
+  if (const size_t used = ShortDecimal(s, value); used != 0) return used;
   const bool plain = !s.empty() && (s[0] == '-' || s[0] == '.' || (s[0] >= '0' && s[0] <= '9'));
   const size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
   const bool hex = s.size() > digits + 1 && s[digits] == '0' && (s[digits + 1] | 0x20) == 'x';
@@ -88,6 +112,24 @@ int ParseInt(std::string_view s) {
 }
 
 }  // namespace
+
+bool Loader::Coordinate(const char* coord, size_t length, SSRange* r) {
+  const auto* colon = static_cast<const char*>(std::memchr(coord, ':', length));
+  if (colon == nullptr) return ssPrsCell(ctx, coord, r, 0) != 0;
+  // The cells of a sheet follow each other: its prefix is resolved once, as
+  // ssPrsCell resolves it, until a keyword line (which may name sheets).
+  const std::string_view prefix(coord, static_cast<size_t>(colon - coord) + 1);
+  if (plateKnown_ && prefix == plateText_)
+    return ssPrsPlainCell(colon + 1, plateSheet_, r) != 0 || ssPrsCell(ctx, coord, r, 0) != 0;
+  int used = 0;
+  int16_t sheet = 0;
+  if (IsPlatePrefix(ctx, coord, &used, &sheet) && static_cast<size_t>(used) == prefix.size()) {
+    plateText_.assign(prefix);
+    plateSheet_ = sheet;
+    plateKnown_ = true;
+  }
+  return ssPrsCell(ctx, coord, r, 0) != 0;
+}
 
 // The cell branch of the read loop; false when the line is a keyword line.
 bool Loader::CellLine(std::string_view l) {
@@ -159,7 +201,7 @@ bool Loader::CellLine(std::string_view l) {
   coord[coordLength] = '\0';
   if (bang != std::string_view::npos) coord[bang - p] = ':';
   SSRange r{};
-  if (!ssPrsCell(ctx, coord, &r, 0)) {
+  if (!Coordinate(coord, coordLength, &r)) {
     noteLine(kNoteNotCoord);
     return true;
   }

@@ -64,6 +64,9 @@ class LineIn {
   int LineNumber() const { return firstLine_; }
   // True when the last logical line was longer than kLineMax and cut.
   bool Cut() const { return cut_; }
+  // True when the bytes are the caller's: the last logical line handed out
+  // stays valid after the end of the input.
+  bool Held() const { return fd_ < 0; }
   // errno of a failed read, 0 when none.
   int Error() const { return error_; }
   // Offset of the start of the last logical line, and its bytes with its

@@ -71,7 +71,9 @@ struct Loader {
   int linesRead = 0;     // every line but the ender
   int readError = 0;     // errno of a failed read
   bool stopped = false;  // an embedded document that could not be stored ended the load
-  std::string lastLine;  // the last line read, as read
+  // The last line read, as read: in place when the input is the caller's
+  // buffer (it stays there), else a copy.
+  std::string_view lastLine;
   int lastLineNumber = 0;
 
   // The whole load after the input is open: 0 or the load's error code.
@@ -119,16 +121,25 @@ struct Loader {
                  uint16_t attr);
   // A shared string for the text; the load ends when none can be made.
   int32_t Intern(std::string_view text);
+  // The cell coordinate of a cell line (its sheet ":" form, NUL-ended), as
+  // ssPrsCell reads it.
+  bool Coordinate(const char* coord, size_t length, SSRange* r);
+  // Forgets the sheet prefix Coordinate resolved last.
+  void ForgetPlate() { plateKnown_ = false; }
 
  private:
   std::string raw_;
   std::string_view rawLine_;  // the last logical line before unescaping, until the next read
+  std::string lastCopy_;
   std::vector<char> unescaped_;
   // Work texts of the cell lines, kept from line to line so that a cell
   // costs no allocation of its own.
   std::string text_;
   std::string rest_;
   std::vector<char> formula_;
+  std::string plateText_;  // the sheet prefix resolved last, its ":" included
+  int16_t plateSheet_ = 0;
+  bool plateKnown_ = false;
 };
 
 }  // namespace dump

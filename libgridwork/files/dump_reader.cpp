@@ -146,7 +146,12 @@ bool Loader::Read(std::string_view* out) {
   }
   if (nul != std::string_view::npos) Note(kNoteNulCut, *out);
   if (in.Cut()) Note(kNoteLineCut, out->substr(0, 80));
-  lastLine.assign(*out);
+  if (in.Held()) {
+    lastLine = *out;
+  } else {
+    lastCopy_.assign(*out);
+    lastLine = lastCopy_;
+  }
   lastLineNumber = in.LineNumber();
   return true;
 }
@@ -256,7 +261,9 @@ int Loader::Run() {
     std::string_view line;
     while ((end = GetLine(&line)) == 1) {
       if (line.empty() || line[0] == ' ') continue;
-      if (!CellLine(line)) DoLine(std::string(line));
+      if (CellLine(line)) continue;
+      ForgetPlate();
+      DoLine(std::string(line));
     }
     if (readError != 0) {
       rc = ErrnoErrOf(readError);

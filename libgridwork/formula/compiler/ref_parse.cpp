@@ -115,25 +115,28 @@ int PrsViewPlate(SSContext* ctx, const char* text, std::string* rest, int16_t* s
   return 1;
 }
 
+int ssPrsPlainCell(const char* p, int16_t sheet, SSRange* out) {
+  const int column = ReadLetters(p);
+  if (column < 0) return 0;
+  out->firstColumn = out->lastColumn = static_cast<int16_t>(column);
+  int digits = 0;
+  const int32_t value = ReadDigits(p, &digits);
+  if (digits == 0 || *p != '\0' || value < 1 || value > kRowWrap) return 0;
+  out->firstRow = out->lastRow = value - 1;
+  out->firstSheet = out->lastSheet = sheet;
+  return 1;
+}
+
 int ssPrsCell(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet) {
   const char* p = text;
   int16_t sheet = defSheet;
   ReadPrefix(ctx, p, &sheet);
   if (*p == '\0') return 0;
   const char* nameText = text;
-  if (!IsLetter(*p)) {
+  if (!IsLetter(*p))
     nameText = p + 1;
-  } else {
-    const int column = ReadLetters(p);
-    out->firstColumn = out->lastColumn = static_cast<int16_t>(column);
-    int digits = 0;
-    const int32_t value = ReadDigits(p, &digits);
-    if (digits > 0 && *p == '\0' && value >= 1 && value <= kRowWrap) {
-      out->firstRow = out->lastRow = value - 1;
-      out->firstSheet = out->lastSheet = sheet;
-      return 1;
-    }
-  }
+  else if (ssPrsPlainCell(p, sheet, out))
+    return 1;
   SSRange named{};
   if (!NamedRange(ctx, nameText, &named)) return 0;
   *out = named;

@@ -43,6 +43,9 @@ int IsNamedPlate(SSContext* ctx, const char* name, int16_t* sheet);
 int PrsViewPlate(SSContext* ctx, const char* text, std::string* rest, int16_t* sheet);
 
 int ssPrsCell(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet);
+// The cell form of ssPrsCell after its sheet prefix: one or two letters and
+// the row to the end of the text, on the sheet given; 0 for anything else.
+int ssPrsPlainCell(const char* text, int16_t sheet, SSRange* out);
 int ssPrsRng(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet);
 int ssPrsArea(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet);
 int ssPrsCols(SSContext* ctx, const char* text, SSRange* out, int16_t defSheet);

@@ -11,9 +11,16 @@
 
 namespace gridwork::refscan {
 
-inline bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+// ASCII letters are letters in every locale and are told without a call.
+inline bool IsAsciiLetter(char c) { return static_cast<unsigned>((c | 0x20) - 'a') < 26; }
+inline bool IsLetter(char c) {
+  return IsAsciiLetter(c) ||
+         (static_cast<unsigned char>(c) >= 128 && std::isalpha(static_cast<unsigned char>(c)) != 0);
+}
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-inline int LetterValue(char c) { return std::toupper(static_cast<unsigned char>(c)) - 'A'; }
+inline int LetterValue(char c) {
+  return IsAsciiLetter(c) ? (c & ~0x20) - 'A' : std::toupper(static_cast<unsigned char>(c)) - 'A';
+}
 
 // One or two letters at p: the column (or sheet) number, or -1.
 inline int ReadLetters(const char*& p) {

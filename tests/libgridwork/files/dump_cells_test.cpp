@@ -1,7 +1,10 @@
 // Cell lines and attribute strings: what the writer writes for each kind,
 // shared formulas, dates, texts that look like formulas, quoting, and a
 // whole document through save, load and save.
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "display/formats/display_text.h"
 #include "dump_fixture.h"
@@ -64,6 +67,50 @@ TEST_F(DumpTest, NumbersAndTextsRoundTrip) {
   EXPECT_EQ(TextAt(1, 1), "say \"hi\" \\ back");
   EXPECT_EQ(TextAt(0, 2), "5");
   EXPECT_EQ(RenumberFormulas(Save()), RenumberFormulas(saved));
+}
+
+TEST_F(DumpTest, NumberTextsReadAsStrtodReadsThem) {
+  // Short decimals take a shortcut; the rest (exponents, hexadecimal, long
+  // mantissas, a leading "+") go the general way. Both give strtod's value.
+  const char* texts[] = {"0",
+                         "-0",
+                         "12",
+                         "-7.25",
+                         "0.1",
+                         ".5",
+                         "5.",
+                         "-.5",
+                         "1e3",
+                         "2.5E-3",
+                         "0x1A",
+                         "+4",
+                         "12abc",
+                         "3.5.6",
+                         "9007199254740993",
+                         "0.30000000000000004",
+                         "123456789012345678901",
+                         "."};
+  std::string body;
+  int row = 1;
+  for (const char* t : texts) body += "(DN||) A!A" + std::to_string(row++) + ": " + t + "\n";
+  ASSERT_EQ(Load(Doc(body)), 0);
+  for (int i = 0; i < static_cast<int>(std::size(texts)); ++i) {
+    const double want = std::strtod(texts[i], nullptr);
+    const double got = Cell(At(0, i))->value;
+    EXPECT_EQ(got, want) << texts[i];
+    EXPECT_EQ(std::signbit(got), std::signbit(want)) << texts[i];
+  }
+}
+
+TEST_F(DumpTest, ASheetNamedBetweenCellLinesTakesTheLaterCells) {
+  // "B" names sheet B until the sheets table gives the name to sheet A.
+  ASSERT_EQ(Load(Doc("(DN||) B!A1: 1\n(DN||) B!A2: 2\nSHEETS TABLE\nSheet A: ~B~\n"
+                     "END SHEETS TABLE\n(DN||) B!A3: 3\n")),
+            0);
+  EXPECT_NE(At(0, 1, 1), 0u);
+  EXPECT_EQ(At(0, 2, 1), 0u);
+  ASSERT_NE(At(0, 2), 0u);
+  EXPECT_EQ(Cell(At(0, 2))->value, 3.0);
 }
 
 TEST_F(DumpTest, TenCellsSharingAFormulaWriteItOnce) {
