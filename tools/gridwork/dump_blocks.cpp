@@ -40,11 +40,6 @@ std::string_view Trim(std::string_view s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-std::string_view Text(MoxData value) {
-  const char* text = WqStrPtrFromDataPtr(value);
-  return text != nullptr ? std::string_view(text) : std::string_view();
-}
-
 std::string RangeText(const RowBlock& b, const std::vector<std::string>& columns) {
   const std::string sheet = Letters(b.plate) + ":";
   return sheet + columns[static_cast<size_t>(b.firstColumn)] + std::to_string(b.firstRow + 1) +
@@ -69,19 +64,31 @@ BlockPrinter::BlockPrinter(const SheetRef& sheet, const std::string& path, Outpu
 
 BlockPrinter::~BlockPrinter() { WqFreeData(cellArgs_); }
 
-void BlockPrinter::Line(int plate, int column, int32_t row, std::string_view text) {
+void BlockPrinter::StartRow(int plate, int32_t row) {
   if (plate != prefixPlate_) {
     prefix_ = Letters(plate) + ":";
     prefixPlate_ = plate;
   }
-  std::string& line = out_.text();
-  line += prefix_;
-  line += columnLetters_[static_cast<size_t>(column)];
   char digits[12];
-  line.append(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
-  line += ": ";
-  line += text;
-  line += '\n';
+  rowText_.assign(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
+  rowText_ += ": ";
+}
+
+void BlockPrinter::Line(int column, std::string_view text) {
+  const std::string& letters = columnLetters_[static_cast<size_t>(column)];
+  std::string& line = out_.text();
+  const size_t at = line.size();
+  line.resize(at + prefix_.size() + letters.size() + rowText_.size() + text.size() + 1);
+  char* p = line.data() + at;
+  auto put = [&p](std::string_view part) {
+    std::memcpy(p, part.data(), part.size());
+    p += part.size();
+  };
+  put(prefix_);
+  put(letters);
+  put(rowText_);
+  put(text);
+  *p = '\n';
   ++printed_;
   out_.LineDone();
 }
@@ -110,28 +117,29 @@ bool BlockPrinter::Described(int plate, int column, int32_t row, std::string* te
 
 bool BlockPrinter::PrintRow(const RowBlock& b, int32_t row, MoxData columns, MoxData texts,
                             int32_t first) {
+  StartRow(b.plate, row);
   std::string described;
   for (int column = b.firstColumn; column <= b.lastColumn; ++column) {
     const int32_t at = column - b.firstColumn;
-    const MoxData value = WqArrayElement(columns, at);
-    if (value == 0) continue;
-    if (WqIsString(value)) {
-      const std::string_view text = Text(value);
+    // Each element read in place: a handle for each would cost a slot a cell.
+    const int32_t kind = WqKindFromArray(columns, at);
+    if (kind == WQ_KIND_ABSENT) continue;
+    if (kind == WQ_KIND_STRING) {
+      const std::string_view text = WqStrPtrFromArray(columns, at);
       if (text.size() < kDisplayMax) {
-        Line(b.plate, column, row, Trim(text));
+        Line(column, Trim(text));
         continue;
       }
-    } else if (WqIsNumber(value) && texts != 0) {
-      // Read in place: a handle for each element would cost a slot a cell.
+    } else if ((kind == WQ_KIND_INT || kind == WQ_KIND_FLOAT) && texts != 0) {
       const std::string_view text = Trim(WqStrPtrFromArray(texts, first + at));
       if (text.find_first_not_of('#') != std::string_view::npos) {
-        Line(b.plate, column, row, text);
+        Line(column, text);
         continue;
       }
     }
     bool shown = false;
     if (!Described(b.plate, column, row, &described, &shown)) return false;
-    if (shown) Line(b.plate, column, row, described);
+    if (shown) Line(column, described);
   }
   return true;
 }

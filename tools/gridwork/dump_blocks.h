@@ -58,7 +58,9 @@ class BlockPrinter {
  private:
   bool PrintRow(const RowBlock& block, int32_t row, MoxData columns, MoxData texts, int32_t first);
   bool Described(int plate, int column, int32_t row, std::string* text, bool* shown);
-  void Line(int plate, int column, int32_t row, std::string_view text);
+  // The row whose cells Line prints next.
+  void StartRow(int plate, int32_t row);
+  void Line(int column, std::string_view text);
 
   SheetRef sheet_;
   const std::string& path_;
@@ -67,6 +69,7 @@ class BlockPrinter {
   std::vector<std::string> columnLetters_;
   int prefixPlate_ = -1;  // the sheet of prefix_, "A:"
   std::string prefix_;
+  std::string rowText_;  // the row's number and ": "
   int64_t printed_ = 0;
 };
 

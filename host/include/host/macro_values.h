@@ -77,6 +77,19 @@ HOST_API MoxData WqArrayFromArray(MoxData array, int32_t index);
 HOST_API int32_t WqIntFromArray(MoxData array, int32_t index);
 HOST_API int32_t WqBoolFromArray(MoxData array, int32_t index);
 HOST_API double WqFloatFromArray(MoxData array, int32_t index);
+// The kind of an element, read without making the element's handle: a
+// reader of a large array asks each element's kind this way and then reads
+// it with the *FromArray calls.
+#define WQ_KIND_ABSENT 0  // a null element, or no such element or array
+#define WQ_KIND_INT 1
+#define WQ_KIND_FLOAT 2
+#define WQ_KIND_STRING 3
+#define WQ_KIND_BINARY 4  // neither the error nor the not-available value
+#define WQ_KIND_ARRAY 5
+#define WQ_KIND_OBJECT 6
+#define WQ_KIND_ERROR 7  // the sheet's error value (WqSSIsError)
+#define WQ_KIND_NA 8     // the sheet's not-available value (WqSSIsNa)
+HOST_API int32_t WqKindFromArray(MoxData array, int32_t index);
 // Texts stay valid while the value lives.
 HOST_API const char* WqStrPtrFromArray(MoxData array, int32_t index);
 HOST_API const char* WqStrFromArray(MoxData array, int32_t index);

@@ -109,6 +109,35 @@ MoxData WqArrayElement(MoxData array, int32_t index) {
 
 MoxData WqArrayFromArray(MoxData array, int32_t index) { return WqArrayElement(array, index); }
 
+int32_t WqKindFromArray(MoxData array, int32_t index) {
+  Guard guard(ValuesLock());
+  const Cell* v = Element(array, index);
+  if (v == nullptr) return WQ_KIND_ABSENT;
+  switch (v->kind) {
+    case Kind::kInt:
+      return WQ_KIND_INT;
+    case Kind::kFloat:
+      return WQ_KIND_FLOAT;
+    case Kind::kString:
+      return WQ_KIND_STRING;
+    case Kind::kBinary:
+      switch (SpecialOf(*v)) {
+        case Special::kError:
+          return WQ_KIND_ERROR;
+        case Special::kNa:
+          return WQ_KIND_NA;
+        default:
+          return WQ_KIND_BINARY;
+      }
+    case Kind::kArray:
+      return WQ_KIND_ARRAY;
+    case Kind::kObject:
+      return WQ_KIND_OBJECT;
+    default:
+      return WQ_KIND_ABSENT;
+  }
+}
+
 int32_t WqIntFromArray(MoxData array, int32_t index) {
   Guard guard(ValuesLock());
   return IntOf(Element(array, index));

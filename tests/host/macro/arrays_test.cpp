@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "host/macro_values.h"
+#include "host/tasks.h"
 #include "host/testing/macro_testing.h"
 
 namespace {
@@ -59,6 +60,25 @@ TEST_F(ArraysTest, StoresGrowTheArrayAndChain) {
   EXPECT_STREQ(WqStrFromArray(made, 1), "b");
   EXPECT_EQ(WqBoolFromArray(made, 0), 1);
   WqFreeData(made);
+}
+
+TEST_F(ArraysTest, ElementKindsReadInPlace) {
+  MoxData a = MakeNested();
+  a = WqWriteArray(a, 7, WqMakeBinaryData(2, "\1\2"));
+  a = WqWriteArray(a, 8, WqTaskCreateMoxObject(DezoMyPid(), 1, 2, 0));
+  a = WqAddFloatToArray(a, 9, 0.0);
+  const std::array<int32_t, 10> kinds = {
+      WQ_KIND_INT,    WQ_KIND_FLOAT, WQ_KIND_STRING, WQ_KIND_NA,     WQ_KIND_ARRAY,
+      WQ_KIND_ABSENT, WQ_KIND_ERROR, WQ_KIND_BINARY, WQ_KIND_OBJECT, WQ_KIND_FLOAT};
+  for (int32_t i = 0; i < int32_t(kinds.size()); ++i)
+    EXPECT_EQ(WqKindFromArray(a, i), kinds[size_t(i)]) << i;
+  EXPECT_EQ(WqKindFromArray(a, 10), WQ_KIND_ABSENT);  // past the end
+  EXPECT_EQ(WqKindFromArray(a, -1), WQ_KIND_ABSENT);
+  EXPECT_EQ(WqKindFromArray(WqArrayElement(a, 0), 0), WQ_KIND_ABSENT);  // not an array
+  EXPECT_EQ(WqKindFromArray(WqArrayElement(a, 4), 0), WQ_KIND_ARRAY);
+  WqFreeData(a);
+  EXPECT_EQ(WqKindFromArray(a, 0), WQ_KIND_ABSENT);  // freed
+  EXPECT_EQ(WqKindFromArray(0, 0), WQ_KIND_ABSENT);
 }
 
 TEST_F(ArraysTest, AddStoresCopiesWriteTakesTheValueOver) {
