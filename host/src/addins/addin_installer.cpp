@@ -12,9 +12,9 @@
 
 #include "../internal/host_builtins.h"
 #include "../interpreter/function_registry.h"
+#include "../shlib/library_handles.h"
 #include "gridwork/addin_registry.h"
 #include "host/suite_libs.h"
-#include "library_handles.h"
 
 namespace host::addins {
 namespace {
@@ -80,7 +80,7 @@ MoxData InstallCLibrary(int32_t count, const MoxData* args) {
     MoxStrAbort(kInstallFailed, "An add-in library is named by its full path", "");
   const char* path = WqStrPtrFromDataPtr(args[0]);
   std::string reason;
-  void* handle = OpenLibrary(path, &reason);
+  void* handle = host::shlib::OpenLibrary(path, &reason);
   if (!handle) MoxStrAbort(kInstallFailed, "The add-in library cannot be loaded", reason.c_str());
   auto callInfo = reinterpret_cast<CallInfo>(dlsym(handle, "WqGetCallInfo"));
   if (!callInfo) MoxStrAbort(kInstallFailed, "The add-in library has no WqGetCallInfo", path);

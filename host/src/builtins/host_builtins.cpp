@@ -1,6 +1,6 @@
 // The index of the host's builtins, built once from the families' tables
 // and the macro language's numbered builtins.
-#include "../internal/host_builtins.h"
+#include "host_builtins.h"
 
 #include <map>
 
@@ -9,7 +9,7 @@
 
 namespace host::interp {
 
-const HostBuiltin* FindHostBuiltinEntry(const std::string& key) {
+const HostBuiltin* HostBuiltinOfName(const std::string& key) {
   static const auto* index = [] {
     auto* built = new std::map<std::string, HostBuiltin>();  // never destroyed
     for (auto family : {NumberedBuiltins(),
@@ -30,7 +30,7 @@ const HostBuiltin* FindHostBuiltinEntry(const std::string& key) {
                         host::files::LinkListBuiltins(),
                         host::prefs::PreferenceBuiltins(),
                         host::x11::DesktopBuiltins(),
-                        host::tasks::DocumentBuiltins(),
+                        host::files::DocumentBuiltins(),
                         host::tasks::TaskMessageBuiltins(),
                         host::dialogs::DialogBuiltins(),
                         host::dialogs::MessageBuiltins(),

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "host/interpreter.h"
+#include "host_hooks.h"
 
 namespace host::interp {
 
@@ -28,8 +29,11 @@ struct HostBuiltin {
   bool onValues = kBeyondValues;
 };
 
-// The builtin of that upper-cased name, or null.
-const HostBuiltin* FindHostBuiltinEntry(const std::string& key);
+// The builtin of that upper-cased name, or null (the index is the builtins
+// floor's, reached through its hook).
+inline const HostBuiltin* FindHostBuiltinEntry(const std::string& key) {
+  return HookSlots().findBuiltin(key);
+}
 inline MoxFunction FindHostBuiltin(const std::string& key) {
   const HostBuiltin* b = FindHostBuiltinEntry(key);
   return b ? b->function : nullptr;
@@ -66,9 +70,9 @@ std::span<const host::interp::HostBuiltin> FileTreeBuiltins();
 std::span<const host::interp::HostBuiltin> FileFactBuiltins();
 std::span<const host::interp::HostBuiltin> UrlFetchBuiltins();
 std::span<const host::interp::HostBuiltin> LinkListBuiltins();
+std::span<const host::interp::HostBuiltin> DocumentBuiltins();
 }  // namespace host::files
 namespace host::tasks {
-std::span<const host::interp::HostBuiltin> DocumentBuiltins();
 std::span<const host::interp::HostBuiltin> TaskMessageBuiltins();
 }  // namespace host::tasks
 namespace host::texts {

@@ -125,13 +125,13 @@ int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* ar
   MoxData value = 0;
   if (target.kind == CallTarget::Kind::kUndefined) {
     status = MOX_ERR_UNDEFINED_FUNCTION;
-    SetLastError(status, "Undefined macro function", name);
+    host::SetLastMacroError(status, "Undefined macro function", name);
     value = ErrorResult("Undefined macro function", name ? name : "");
   } else if (caller == Caller::kFormula && !target.fromOutside) {
     const std::string text = FormulaRefusal(name);
     WQTracer("%s\n", text.c_str());
     status = MOX_ERR_MACRO_FAILED;
-    SetLastError(status, text.c_str(), "");
+    host::SetLastMacroError(status, text.c_str(), "");
     value = ErrorResult(text, "");
   } else {
     ThreadState& ts = Thread();
@@ -159,7 +159,7 @@ int32_t Call(const char* name, MoxData* result, int32_t count, const MoxData* ar
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: %s\n", name ? name : "", e.what());
       status = MOX_ERR_MACRO_FAILED;
-      SetLastError(status, "Macro function failed", e.what());
+      host::SetLastMacroError(status, "Macro function failed", e.what());
       value = ErrorResult("Macro function failed", e.what());
     }
   }

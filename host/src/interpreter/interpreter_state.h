@@ -1,24 +1,22 @@
 // State of the interpreter stand-in shared by its files.
 //
-// Per thread (each task runs on its own thread): the last macro error, the
-// depth of MoxCallByName calls running, the error reported with WqError
-// inside the innermost of them, and whether the task's abort handler is
-// running. Process-wide, under InterpreterLock(): the function registry,
-// abort handlers by task, the recording, symbols and system variables.
+// Per thread (each task runs on its own thread): the depth of MoxCallByName
+// calls running, the error reported with WqError inside the innermost of
+// them, and whether the task's abort handler is running (the thread's last
+// macro error is macro/macro_raise.h's). Process-wide, under InterpreterLock(): the function
+// registry, abort handlers by task, the recording, symbols and system variables.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "../macro/macro_raise.h"
 #include "../memory/spin_lock.h"
 #include "host/interpreter.h"
 
 namespace host::interp {
 
 struct ThreadState {
-  int32_t lastNumber = 0;
-  std::string lastText;
-  std::string lastArgument;
   int32_t callDepth = 0;  // MoxCallByName calls running on this thread
   bool reported = false;  // WqError inside the innermost call
   int32_t reportedNumber = 0;
@@ -29,8 +27,6 @@ struct ThreadState {
 
 ThreadState& Thread();
 SpinLock& InterpreterLock();
-
-void SetLastError(int32_t number, const char* text, const char* argument);
 
 // ASCII upper case: the key under which names are matched.
 std::string NameKey(const char* name);

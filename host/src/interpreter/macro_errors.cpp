@@ -1,6 +1,7 @@
-// Macro errors: raising (MoxAbort, MoxStrAbort), reporting (WqError), the
-// per-task abort handler with its recursion guard, and the thread's last
-// error. A raise unwinds with host::MoxAbortError; nothing here catches it.
+// Macro errors: raising through the task's abort handler (MoxAbort),
+// reporting (WqError), the per-task abort handler with its recursion guard.
+// A raise unwinds with host::MoxAbortError (macro/macro_raise.cpp); nothing
+// here catches it.
 #include <atomic>
 #include <mutex>
 
@@ -8,17 +9,6 @@
 #include "../taskcore/task_link.h"
 #include "host/testing/interpreter_testing.h"
 #include "interpreter_state.h"
-
-namespace host {
-
-MoxAbortError::MoxAbortError(int32_t number, const char* text, const char* argument)
-    : number_(number), text_(text ? text : ""), argument_(argument ? argument : "") {}
-
-const char* MoxAbortError::what() const noexcept {
-  return text_.empty() ? "macro error" : text_.c_str();
-}
-
-}  // namespace host
 
 namespace host::interp {
 namespace {
@@ -63,13 +53,6 @@ ThreadState& Thread() {
 
 SpinLock& InterpreterLock() { return g_lock; }
 
-void SetLastError(int32_t number, const char* text, const char* argument) {
-  ThreadState& ts = Thread();
-  ts.lastNumber = number;
-  ts.lastText = text ? text : "";
-  ts.lastArgument = argument ? argument : "";
-}
-
 std::string NameKey(const char* name) {
   std::string key = name ? name : "";
   for (char& c : key)
@@ -90,11 +73,6 @@ using namespace host::interp;
 
 extern "C" {
 
-void MoxStrAbort(int32_t number, const char* text, const char* argument) {
-  SetLastError(number, text, argument);
-  throw host::MoxAbortError(number, text, argument);
-}
-
 void MoxAbort(int32_t number) {
   ThreadState& ts = Thread();
   if (!ts.inAbortHandler) {
@@ -107,7 +85,7 @@ void MoxAbort(int32_t number) {
 }
 
 void WqError(int32_t status, const char* text, const char* argument) {
-  SetLastError(status, text, argument);
+  host::SetLastMacroError(status, text, argument);
   ThreadState& ts = Thread();
   if (ts.callDepth == 0) return;
   ts.reported = true;
@@ -126,19 +104,9 @@ MoxAbortHandler WqSetMoxAbortHandler(MoxAbortHandler handler) {
   return previous;
 }
 
-int32_t MoxLastError(const char** text, const char** argument) {
-  const ThreadState& ts = Thread();
-  if (text) *text = ts.lastText.c_str();
-  if (argument) *argument = ts.lastArgument.c_str();
-  return ts.lastNumber;
-}
-
 void MoxInit(void) {
-  ThreadState& ts = Thread();
-  ts.lastNumber = 0;
-  ts.lastText.clear();
-  ts.lastArgument.clear();
-  ts.reported = false;
+  host::SetLastMacroError(0, nullptr, nullptr);
+  Thread().reported = false;
 }
 
 }  // extern "C"

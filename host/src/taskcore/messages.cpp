@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../internal/busy_cursor.h"
+#include "../internal/host_hooks.h"
 #include "../internal/host_messages.h"
 #include "scheduler.h"
 #include "task_events.h"
@@ -128,7 +128,7 @@ HOST_API int WqTimedGetMessage(int32_t timeoutMs, void** data, int32_t* second, 
   if (!self) return 1;
   RaisePendingExit();
   // A wait that may block ends the busy time: the watch goes.
-  if (timeoutMs != 0) host::EndHourglass(self->id);
+  if (timeoutMs != 0) host::HookSlots().endHourglass(self->id);
   RecordEvent({hosttest::TaskEventKind::kWaited, self->id, self->uid, 0, timeoutMs, 0, {}});
   Runtime& rt = Runtime::Get();
   const Deadline deadline = DeadlineAfter(timeoutMs);

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../internal/host_status.h"
+#include "../internal/host_hooks.h"
 #include "host/tasks.h"
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
-#include "host/x11.h"
 
 namespace {
 
@@ -52,11 +51,11 @@ extern "C" HOST_API int WqErrorMessage(int32_t window, int32_t code, const char*
   message.shown = Compose(code, message.argument, message.text);
   std::string visible = message.shown;
   if (!visible.empty() && visible[0] == '!') {
-    RingTheBell();
+    host::HookSlots().ringBell();
     visible.erase(0, 1);
   }
   if (!visible.empty()) {
-    host::ShowStatusMessage(static_cast<int16_t>(window), DezoMyPid(), visible.c_str());
+    host::HookSlots().showStatusMessage(static_cast<int16_t>(window), DezoMyPid(), visible.c_str());
     std::fprintf(stderr, "%s\n", visible.c_str());
   }
   Recorder& recorder = TheRecorder();

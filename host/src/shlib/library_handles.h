@@ -5,11 +5,11 @@
 
 #include <string>
 
-namespace host::addins {
+namespace host::shlib {
 
 // The handle of the library at `path`, opened with immediate binding on the
 // first call; null with the reason when the path is not a full path or the
 // library cannot be opened.
 void* OpenLibrary(const char* path, std::string* reason);
 
-}  // namespace host::addins
+}  // namespace host::shlib

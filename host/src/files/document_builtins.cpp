@@ -15,7 +15,7 @@
 
 #include "../internal/builtin_args.h"
 #include "../internal/host_builtins.h"
-#include "../internal/host_windows.h"
+#include "../internal/host_hooks.h"
 #include "../interpreter/macro_sheets.h"
 #include "host/files.h"
 #include "host/interpreter.h"
@@ -24,7 +24,7 @@
 #include "host/testing/tasks_testing.h"
 #include "host/texts.h"
 
-namespace host::tasks {
+namespace host::files {
 namespace {
 
 using host::interp::Arg;
@@ -155,7 +155,7 @@ bool IsOwnDocumentTask(int32_t uid) {
   if (uid == host::interp::MacroSheetOf(me)) return true;
   if (me > 0 && me < WQ_MAX_TASKS && (TaskInfo[me].flags & WQ_TASK_BOUND) != 0) {
     const auto window = static_cast<int16_t>(static_cast<uint32_t>(TaskInfo[me].bound_win) >> 16);
-    const TaskId owner = host::OwnerOfHostWindow(window);
+    const TaskId owner = host::HookSlots().ownerOfHostWindow(window);
     if (owner != 0 && DezoUIDPid(owner) == uid) return true;
   }
   std::lock_guard<std::mutex> guard(gStartedMu);
@@ -184,4 +184,4 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
 
 std::span<const host::interp::HostBuiltin> DocumentBuiltins() { return kBuiltins; }
 
-}  // namespace host::tasks
+}  // namespace host::files

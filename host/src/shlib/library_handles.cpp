@@ -7,7 +7,7 @@
 #include <map>
 #include <mutex>
 
-namespace host::addins {
+namespace host::shlib {
 namespace {
 
 std::mutex g_mutex;
@@ -37,4 +37,4 @@ void* OpenLibrary(const char* path, std::string* reason) {
   return handle;
 }
 
-}  // namespace host::addins
+}  // namespace host::shlib

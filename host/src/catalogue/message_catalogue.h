@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-namespace host::texts {
+namespace host::catalogue {
 
 using Catalogue = std::map<int32_t, std::string>;
 
@@ -19,4 +19,4 @@ const char* FindMessage(int32_t id);
 // The placeholder shown for a message the catalogue lacks: "[message <id>]".
 const char* MessagePlaceholder(int32_t id);
 
-}  // namespace host::texts
+}  // namespace host::catalogue

@@ -15,7 +15,7 @@
 #include "host/testing/texts_testing.h"
 #include "host/texts.h"
 
-namespace host::texts {
+namespace host::catalogue {
 namespace {
 
 #ifndef HOST_DATA_DIR
@@ -78,12 +78,12 @@ const char* MessagePlaceholder(int32_t id) {
   return it->second.c_str();
 }
 
-}  // namespace host::texts
+}  // namespace host::catalogue
 
 extern "C" {
 
 HOST_API int getStr(int32_t id, char* buffer) {
-  using namespace host::texts;
+  using namespace host::catalogue;
   const char* text = FindMessage(id);
   const char* copy = text ? text : MessagePlaceholder(id);
   if (buffer) std::snprintf(buffer, WQ_MSG_TEXT_MAX + 1, "%s", copy);
@@ -91,7 +91,7 @@ HOST_API int getStr(int32_t id, char* buffer) {
 }
 
 HOST_API const char* WqGetStr(int32_t id) {
-  using namespace host::texts;
+  using namespace host::catalogue;
   const char* text = FindMessage(id);
   return text ? text : MessagePlaceholder(id);
 }
@@ -101,7 +101,7 @@ HOST_API const char* WqGetStr(int32_t id) {
 namespace hosttest {
 
 bool UseMessageCatalogue(const std::string& path) {
-  using namespace host::texts;
+  using namespace host::catalogue;
   State& state = TheState();
   std::lock_guard<std::mutex> guard(state.mu);
   return InstallLocked(state, path.empty() ? std::string(kShippedFile) : path);
@@ -109,10 +109,10 @@ bool UseMessageCatalogue(const std::string& path) {
 
 std::vector<std::pair<int32_t, std::string>> ParseMessageCatalogue(const std::string& text,
                                                                    int* rejected) {
-  const host::texts::Catalogue catalogue = host::texts::ParseCatalogue(text, rejected);
+  const host::catalogue::Catalogue catalogue = host::catalogue::ParseCatalogue(text, rejected);
   return {catalogue.begin(), catalogue.end()};
 }
 
-std::string ShippedCataloguePath() { return host::texts::kShippedFile; }
+std::string ShippedCataloguePath() { return host::catalogue::kShippedFile; }
 
 }  // namespace hosttest

@@ -10,7 +10,7 @@
 #include "host/suite_libs.h"
 #include "library_handles.h"
 
-namespace host::addins {
+namespace host::shlib {
 namespace {
 
 struct SuiteLibrary {
@@ -41,9 +41,9 @@ const WqShlibFunc* Fail(std::string reason) {
 using TableEntry = WqShlibFunc* (*)(void);
 
 }  // namespace
-}  // namespace host::addins
+}  // namespace host::shlib
 
-using namespace host::addins;
+using namespace host::shlib;
 
 extern "C" {
 

@@ -12,7 +12,7 @@
 #include "host/texts.h"
 #include "message_catalogue.h"
 
-namespace host::texts {
+namespace host::catalogue {
 namespace {
 
 std::string Unescape(const std::string& raw) {
@@ -76,4 +76,4 @@ Catalogue ParseCatalogue(const std::string& text, int* rejected) {
   return catalogue;
 }
 
-}  // namespace host::texts
+}  // namespace host::catalogue

@@ -1,0 +1,10 @@
+#include "host_hooks.h"
+
+namespace host {
+
+HostHooks& HookSlots() {
+  static HostHooks hooks;
+  return hooks;
+}
+
+}  // namespace host
