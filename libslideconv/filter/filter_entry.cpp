@@ -7,11 +7,13 @@
 // presentation (not a compound file, no document stream, no Document
 // container), 25604 when the output cannot be written, 25609 when the
 // document needs more than the model's budget (nothing is written), the code
-// of an ending routine that stopped the conversion (filter_runtime.h). The
+// of an ending routine that stopped the conversion, also 25619 when a hook
+// slot was left empty (filter_runtime.h, filter/wiring.h). The
 // byte forms of the paths are their UTF-8 form, as in the driver.
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -21,6 +23,7 @@
 #include "convert/conv_state.h"
 #include "convert/conversion_setup.h"
 #include "convert/template_placeholders.h"
+#include "filter/wiring.h"
 #include "graphics/cvt_file_rec.h"
 #include "graphics/disposal.h"
 #include "graphics/filter_runtime.h"
@@ -168,6 +171,11 @@ extern "C" __attribute__((visibility("default"))) int wqppt_main(const compdoc::
                                                                  ofShlibFuncInfo* services) {
   using namespace slideconv;
   if (input == nullptr || output == nullptr || services == nullptr) return kNotAPresentation;
+  // A hook the wiring left empty would silently read or draw nothing: no import starts without it.
+  if (const char* slot = UnwiredHook()) {
+    std::fprintf(stderr, "slideconv: the hook %s is not installed\n", slot);
+    return kFilterAborted;
+  }
   int result = kNotAPresentation;
   try {
     result = RunImport(InitPPT(services), input, output);

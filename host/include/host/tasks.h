@@ -75,7 +75,9 @@ HOST_API extern char* DezoMorvexDir;
 
 // Starts the runtime if needed and makes the calling thread a task (a
 // top-level task when it is the first). Idempotent: a thread that already is a
-// task gets its own id back.
+// task gets its own id back. 0 when the table is full, or when a hook slot of
+// the host was left empty ("NAME: the hook SLOT is not installed" on standard
+// error).
 HOST_API TaskId WqHostStart(const char* name);
 
 // Starts a task on a thread of its own at `entry` with a copy of the argument

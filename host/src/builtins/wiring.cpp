@@ -1,10 +1,15 @@
 // The host's one wiring place: every hook slot of the lower floors
 // (internal/host_hooks.def) gets the body of the floor above that serves it,
-// at load. Only this file names both sides.
+// at load. Only this file names both sides. Hooks that are registrations
+// rather than slots (the task-end hooks, the host message handlers) stay with
+// the families that register them.
+#include "../dialogs/dialog_window.h"
 #include "../internal/busy_cursor.h"
 #include "../internal/host_hooks.h"
 #include "../internal/host_status.h"
 #include "../internal/host_windows.h"
+#include "../olap/olap_element_picker.h"
+#include "host/testing/hooks_testing.h"
 #include "host/x11.h"
 #include "host_builtins.h"
 
@@ -18,6 +23,8 @@ void WireHooks() {
       .endHourglass = &EndHourglass,
       .ringBell = &RingTheBell,
       .showStatusMessage = &ShowStatusMessage,
+      .messageMacroDone = &dialogs::RefreshRunningDialog,
+      .ownProgramStart = &olap::OwnProgramStart,
   };
 }
 
@@ -25,3 +32,9 @@ void WireHooks() {
 
 }  // namespace
 }  // namespace host
+
+namespace hosttest {
+
+void WireHostHooks() { host::WireHooks(); }
+
+}  // namespace hosttest

@@ -61,7 +61,6 @@
 
 #include "../internal/dialog_poke_route.h"
 #include "../internal/host_messages.h"
-#include "../internal/message_macros.h"
 #include "../internal/task_hooks.h"
 #include "dialog_box_window.h"
 #include "dialog_display.h"
@@ -200,14 +199,9 @@ void KeptPoke(const void* body, int32_t length) {
   }
 }
 
-void RefreshRunning() {
-  if (t_running) t_running->Refresh();
-}
-
 struct Registration {
   Registration() {
     host::RegisterEarlyTaskEndHook(&DropTaskWindows);
-    host::SetMessageMacroDoneHook(&RefreshRunning);
     host::RegisterHostMessageHandler(kKeptPokeMessage, &KeptPoke);
   }
 } gRegistration;
@@ -226,6 +220,10 @@ std::unique_ptr<BoxWindow> KeptOrOpened(int32_t id) {
 }
 
 }  // namespace
+
+void RefreshRunningDialog() {
+  if (t_running) t_running->Refresh();
+}
 
 bool RunDialogWindow(int32_t id, std::string* exit, bool* cancelled) {
   std::unique_ptr<BoxWindow> window = KeptOrOpened(id);

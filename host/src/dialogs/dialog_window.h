@@ -38,6 +38,10 @@ int DialogWindowSetAside(int32_t id);
 void RunControlCallback(int32_t id, const std::string& callback,
                         std::initializer_list<int32_t> args = {});
 
+// After a macro that a message between tasks ran in the calling task: the box
+// the task shows (if any) drawn again with what the macro changed.
+void RefreshRunningDialog();
+
 // Draws the box again as it is now when the calling task shows it.
 void RefreshShownDialog(int32_t id);
 // Draws the box again as it is now when its window is shown by the calling

@@ -17,7 +17,7 @@
 
 #include "../internal/builtin_args.h"
 #include "../internal/host_builtins.h"
-#include "../internal/own_programs.h"
+#include "../internal/host_hooks.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -28,13 +28,6 @@ namespace {
 using host::interp::IntArg;
 using host::interp::Text;
 using host::interp::TextArg;
-
-std::mutex gOwnProgramsMu;
-
-std::vector<OwnProgram>& OwnPrograms() {
-  static std::vector<OwnProgram>* programs = new std::vector<OwnProgram>();  // kept to the end
-  return *programs;
-}
 
 constexpr int32_t kMissing = 4135;
 constexpr int32_t kSpreadsheetApp = 3;
@@ -96,7 +89,7 @@ MoxData CreateBuilder(int32_t, const MoxData*) {
 // OLAP subset editor "KD5Subset.mbo" is the host's own.
 MoxData BuilderApplication(int32_t n, const MoxData* a) {
   const std::string program = TextArg(n, a, 0);
-  if (MoxFunction start = host::OwnProgramStart(program)) return start(n, a);
+  if (MoxFunction start = host::HookSlots().ownProgramStart(program)) return start(n, a);
   Missing("The application builder is not part of this system",
           program.empty() ? "BUILDER_APPLICATION@" : program.c_str());
 }
@@ -134,19 +127,3 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
 std::span<const host::interp::HostBuiltin> InsetSiblingBuiltins() { return kBuiltins; }
 
 }  // namespace host::files
-
-namespace host {
-
-void InstallOwnProgram(OwnProgram program) {
-  std::lock_guard<std::mutex> guard(files::gOwnProgramsMu);
-  files::OwnPrograms().push_back(program);
-}
-
-MoxFunction OwnProgramStart(const std::string& program) {
-  std::lock_guard<std::mutex> guard(files::gOwnProgramsMu);
-  for (const OwnProgram& own : files::OwnPrograms())
-    if (own.matches && own.matches(program)) return own.start;
-  return nullptr;
-}
-
-}  // namespace host

@@ -30,7 +30,6 @@
 #include "../dialogs/dialog_resources.h"
 #include "../dialogs/dialog_window.h"
 #include "../internal/builtin_args.h"
-#include "../internal/own_programs.h"
 #include "../interpreter/interpreter_state.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
@@ -189,15 +188,9 @@ std::vector<std::string> TextsOf(MoxData list) {
 
 // The subset editor's program "KD5Subset.mbo" is the host's own: BUILDER_APPLICATION@
 // starts it (files/inset_siblings.cpp).
-bool IsSubsetEditor(const std::string& program) {
-  return strcasecmp(BaseName(program).c_str(), kProgram) == 0;
+MoxFunction OwnProgramStart(const std::string& program) {
+  return strcasecmp(BaseName(program).c_str(), kProgram) == 0 ? &StartEditor : nullptr;
 }
-
-MoxData StartSubsetEditor(int32_t count, const MoxData* args) { return StartEditor(count, args); }
-
-const struct SubsetEditorInstall {
-  SubsetEditorInstall() { InstallOwnProgram({&IsSubsetEditor, &StartSubsetEditor}); }
-} gSubsetEditorInstall;
 
 std::span<const host::interp::HostBuiltin> OlapPickerBuiltins() { return kBuiltins; }
 

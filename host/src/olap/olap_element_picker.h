@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/interpreter.h"
 #include "host/macro_values.h"
 
 namespace host::olap {
@@ -16,6 +17,10 @@ inline constexpr int32_t kSubsetName = 0, kSubsetElements = 1, kSingleElement = 
 inline constexpr int32_t kWasCancel = 1, kAdvancedMode = 2;
 
 std::vector<std::string> TextsOf(MoxData list);
+
+// The start of the host's own program of that name, the subset editor
+// "KD5Subset.mbo" (BUILDER_APPLICATION@ starts it); null for another.
+MoxFunction OwnProgramStart(const std::string& program);
 
 // Edits the membership of the subset that the KD5_DIM_INFO$ record gives:
 // true with the KD5_SUBSET_INFO$ to answer (the caller's value), false when

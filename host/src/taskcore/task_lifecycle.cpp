@@ -15,6 +15,7 @@
 #include <system_error>
 #include <thread>
 
+#include "../internal/host_hooks.h"
 #include "../internal/task_hooks.h"
 #include "scheduler.h"
 #include "task_events.h"
@@ -192,6 +193,12 @@ extern "C" {
 
 HOST_API TaskId WqHostStart(const char* name) {
   if (Task* self = Self()) return self->id;
+  // A hook the wiring left empty would silently do nothing: the host does not
+  // start without it.
+  if (const char* slot = host::UnwiredHook()) {
+    std::fprintf(stderr, "%s: the hook %s is not installed\n", name && *name ? name : "host", slot);
+    return 0;
+  }
   SetInstallDir();
   Runtime& rt = Runtime::Get();
   auto task = NewTask(name, ThreadKind::kAdopted);

@@ -23,8 +23,8 @@
 
 #include "../internal/builtin_args.h"
 #include "../internal/host_builtins.h"
+#include "../internal/host_hooks.h"
 #include "../internal/host_messages.h"
-#include "../internal/message_macros.h"
 #include "../internal/task_hooks.h"
 #include "../taskcore/scheduler.h"
 #include "../taskcore/task_exit.h"
@@ -68,8 +68,6 @@ int32_t gLastCall = 0;
 
 // The calls whose macros run on this thread (its task's), innermost last.
 thread_local std::vector<int32_t> t_running;
-
-std::atomic<void (*)()> gDoneHook{nullptr};
 
 // The tasks whose macro parent was set (SET_MACRO_PARENT_TASK@), by task.
 // Guarded by Runtime::mu.
@@ -131,7 +129,7 @@ void RunCall(const void* body, int32_t length) {
   const int32_t status = MoxCallByNameMoxArgArray(name.c_str(), &result, args);
   t_running.pop_back();
   WqFreeData(args);
-  if (auto hook = gDoneHook.load()) hook();
+  host::HookSlots().messageMacroDone();
   if (call != 0) {
     Answer a;
     if (status == 0)
@@ -349,9 +347,3 @@ constexpr host::interp::HostBuiltin kBuiltins[] = {
 std::span<const host::interp::HostBuiltin> TaskMessageBuiltins() { return kBuiltins; }
 
 }  // namespace host::tasks
-
-namespace host {
-
-void SetMessageMacroDoneHook(void (*hook)()) { tasks::gDoneHook = hook; }
-
-}  // namespace host
