@@ -5,9 +5,11 @@
 // (a recalculation drain, or CalcCell called alone); each evaluation only
 // checks for a fault of its own.
 //
-// Every evaluation saves the context fields it changes (current cell, IF
-// position list, array-formula state) and puts them back on every path; the
-// stack top it found is restored whatever the formula left on the stack.
+// An evaluation that runs the token loop or an array formula's work saves the
+// context fields that work changes (current cell, IF position list,
+// array-formula state) and puts them back on every path; the short road of
+// RunSimple changes none of them and saves nothing. The stack top found is
+// restored whatever the formula left on the stack.
 #include "formula/eval/evaluator.h"
 
 #include <cstring>
@@ -42,54 +44,69 @@ namespace {
 
 constexpr int kChartSheet = 256;
 
-// What one evaluation saves and puts back.
-struct Saved {
-  SSCalcCurrent current;
-  int32_t* ifIndexes;
-  int32_t ifCount;
-  int32_t ifLast;
-  int32_t arrayEval;
-  SSRange arrayRange;
-};
+// What an evaluation saves and puts back, taken only when work that changes
+// it is about to run (take is idempotent).
+class Saved {
+ public:
+  Saved(SSContext* ctx, uint32_t id, int column, int row, int sheet)
+      : ctx_(ctx), id_(id), at_{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)} {}
+  Saved(const Saved&) = delete;
+  Saved& operator=(const Saved&) = delete;
 
-Saved enter(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
-  SSCalcLists& l = ctx->calcLists;
-  Saved s{ctx->calcStack.current,
-          l.indexes,
-          l.indexCount,
-          l.indexLast,
-          ctx->formula.eval.arrayEval,
-          ctx->formula.eval.arrayRange};
-  l.indexes = l.spareIndexes;
-  l.indexCount = l.spareCount;
-  l.spareIndexes = nullptr;
-  l.spareCount = 0;
-  l.indexLast = -1;
-  ctx->calcStack.current.cellId = static_cast<int32_t>(id);
-  ctx->calcStack.current.addr =
-      SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
-  return s;
-}
+  void take() {
+    if (taken_) return;
+    taken_ = true;
+    SSCalcLists& l = ctx_->calcLists;
+    current_ = ctx_->calcStack.current;
+    ifIndexes_ = l.indexes;
+    ifCount_ = l.indexCount;
+    ifLast_ = l.indexLast;
+    arrayEval_ = ctx_->formula.eval.arrayEval;
+    arrayRange_ = ctx_->formula.eval.arrayRange;
+    l.indexes = l.spareIndexes;
+    l.indexCount = l.spareCount;
+    l.spareIndexes = nullptr;
+    l.spareCount = 0;
+    l.indexLast = -1;
+    ctx_->calcStack.current.cellId = static_cast<int32_t>(id_);
+    ctx_->calcStack.current.addr = at_;
+  }
+
+  // Ends the evaluation: the cell's repaint mark is dropped and what was
+  // taken is put back.
+  void restore() {
+    static_cast<SSCell*>(ObjPtr(ctx_, id_))->flags &= ~cellflag::kRepaintAfterCalc;
+    if (!taken_) return;
+    SSCalcLists& l = ctx_->calcLists;
+    if (l.spareIndexes == nullptr) {
+      l.spareIndexes = l.indexes;
+      l.spareCount = l.indexCount;
+    } else if (l.indexes) {
+      TaskFree(OwnerTask(ctx_), l.indexes);
+    }
+    l.indexes = ifIndexes_;
+    l.indexCount = ifCount_;
+    l.indexLast = ifLast_;
+    ctx_->calcStack.current = current_;
+    ctx_->formula.eval.arrayEval = arrayEval_;
+    ctx_->formula.eval.arrayRange = arrayRange_;
+  }
+
+ private:
+  SSContext* ctx_;
+  uint32_t id_;
+  SSCoord at_;
+  bool taken_ = false;
+  SSCalcCurrent current_{};
+  int32_t* ifIndexes_ = nullptr;
+  int32_t ifCount_ = 0;
+  int32_t ifLast_ = 0;
+  int32_t arrayEval_ = 0;
+  SSRange arrayRange_{};
+};
 
 // The cell record of a formula being computed (the id is known good).
 inline SSCell* cellOf(SSContext* ctx, uint32_t id) { return static_cast<SSCell*>(ObjPtr(ctx, id)); }
-
-void finalRestore(SSContext* ctx, uint32_t id, const Saved& s) {
-  cellOf(ctx, id)->flags &= ~cellflag::kRepaintAfterCalc;
-  SSCalcLists& l = ctx->calcLists;
-  if (l.spareIndexes == nullptr) {
-    l.spareIndexes = l.indexes;
-    l.spareCount = l.indexCount;
-  } else if (l.indexes) {
-    TaskFree(OwnerTask(ctx), l.indexes);
-  }
-  l.indexes = s.ifIndexes;
-  l.indexCount = s.ifCount;
-  l.indexLast = s.ifLast;
-  ctx->calcStack.current = s.current;
-  ctx->formula.eval.arrayEval = s.arrayEval;
-  ctx->formula.eval.arrayRange = s.arrayRange;
-}
 
 void release(SSContext* ctx, eval::Run& run) {
   for (uint32_t sid : run.strings) strfree(ctx, sid);
@@ -191,29 +208,36 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
 int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSDocGlobals* g = ctx->docGlobals;
   SSEvalState& ev = ctx->formula.eval;
-  const Saved saved = enter(ctx, id, column, row, sheet);
+  Saved saved(ctx, id, column, row, sheet);
   SSCell* c = cellOf(ctx, id);
   const int oldKind = c->kind;
   const double oldValue = c->value;
   if (oldKind >= 200) {
-    const int st = c->arrayForm != 0 && (c->flags & cellflag::kArrayPending)
-                       ? ReCalcArrayFormula(ctx, c->arrayForm)
-                       : kCalcDone;
-    finalRestore(ctx, id, saved);
+    int st = kCalcDone;
+    if (c->arrayForm != 0 && (c->flags & cellflag::kArrayPending)) {
+      saved.take();
+      st = ReCalcArrayFormula(ctx, c->arrayForm);
+    }
+    saved.restore();
     return st;
   }
   if (g->calcOrder == 0 && !(c->flags & cellflag::kObsolete) && sheet != kChartSheet &&
       !forceCalc(ctx, id)) {
-    finalRestore(ctx, id, saved);
+    saved.restore();
     return kCalcDone;
   }
-  ev.arrayEval = c->arrayForm != 0 && ssReadArrayEntry(ctx, c->arrayForm, &ev.arrayRange) ? 1 : 0;
+  // The cell's own array state; an array formula's, or a plain cell's
+  // computed inside one, is put back at the end.
+  if (c->arrayForm != 0 || ev.arrayEval != 0) {
+    saved.take();
+    ev.arrayEval = c->arrayForm != 0 && ssReadArrayEntry(ctx, c->arrayForm, &ev.arrayRange) ? 1 : 0;
+  }
   if (SSCalcDepth < 100) SSSetCalcDepth(ctx);
   if (++g->calcNesting >= SSCalcDepth) {
     HelpInfo(ctx, static_cast<int32_t>(id), 38, static_cast<int16_t>(column), row,
              static_cast<int16_t>(sheet));
     ev.depthStopped = 1;
-    finalRestore(ctx, id, saved);
+    saved.restore();
     return kCalcStopped;
   }
   ev.deepestRow = row;
@@ -225,7 +249,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   eval::Run run;
   run.ctx = ctx;
   run.id = id;
-  run.at = ctx->calcStack.current.addr;
+  run.at = SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
   bool noFormula = false;
   const SSFpCalcArm armed(ctx);
   const SSFpCellScope faults(g->calcNesting > 1 || ctx->builtinArgs.insideBuiltin != 0);
@@ -242,8 +266,10 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
       if (!f)
         noFormula = true;
       else if (const auto* tokens = reinterpret_cast<const uint8_t*>(f);
-               !eval::RunSimple(run, tokens, f->size))
+               !eval::RunSimple(run, tokens, f->size)) {
+        saved.take();
         eval::RunTokens(run, tokens, f->size);
+      }
     }
     ssFpCheckEvaluation();
   } catch (const SSCalcFpFault&) {
@@ -288,7 +314,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   ssCalcSetTop(ctx, top);
   g->calcNesting--;
   release(ctx, run);
-  finalRestore(ctx, id, saved);
+  saved.restore();
   return run.status != 0 ? run.status : (ssCalcIsInterruptable(ctx) ? kCalcInterrupted : kCalcDone);
 }
 
@@ -356,10 +382,12 @@ class PendingSlices {
 
 }  // namespace
 
-int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+namespace {
+
+// CalcCell's work from a first evaluation that stopped at the depth limit.
+int calcSlices(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   SSDocGlobals* g = ctx->docGlobals;
   SSEvalState& ev = ctx->formula.eval;
-  const SSFpCalcArm armed(ctx);  // once for the whole chain, slices included
   // A chain deeper than the depth limit is computed from its deep end: the
   // stopped cell waits while the deepest cell it reached is computed, then
   // it is evaluated again. Each slice's cells are computed once, in the
@@ -368,10 +396,7 @@ int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   PendingSlices pending(ctx);
   PendingSlices::Cell cell{id, column, row, sheet};
   bool slice = false;  // the cell is the deepest cell of a stopped slice
-  for (;;) {
-    g->calcNesting = 0;
-    ev.depthStopped = 0;
-    const int st = ComputeCell(ctx, cell.id, cell.column, cell.row, cell.sheet);
+  for (int st = kCalcStopped;;) {
     if (st == kCalcInterrupted) {
       g->calcNesting = 0;
       return st;
@@ -384,18 +409,32 @@ int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
           return kCalcDone;
         }
         slice = true;  // the cell's evaluation reached nothing deeper: once more
-        continue;
+      } else {
+        pending.push(cell);
+        cell = {static_cast<uint32_t>(ev.deepestCell), ev.deepestColumn, ev.deepestRow,
+                ev.deepestSheet};
+        slice = true;
       }
-      pending.push(cell);
-      cell = {static_cast<uint32_t>(ev.deepestCell), ev.deepestColumn, ev.deepestRow,
-              ev.deepestSheet};
-      slice = true;
-      continue;
+    } else {
+      if (pending.empty()) return st;
+      cell = pending.pop();
+      slice = false;
     }
-    if (pending.empty()) return st;
-    cell = pending.pop();
-    slice = false;
+    g->calcNesting = 0;
+    ev.depthStopped = 0;
+    st = ComputeCell(ctx, cell.id, cell.column, cell.row, cell.sheet);
   }
+}
+
+}  // namespace
+
+int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  const SSFpCalcArm armed(ctx);  // once for the whole chain, slices included
+  ctx->docGlobals->calcNesting = 0;
+  ctx->formula.eval.depthStopped = 0;
+  const int st = ComputeCell(ctx, id, column, row, sheet);
+  if (st == kCalcInterrupted) ctx->docGlobals->calcNesting = 0;
+  return st == kCalcStopped ? calcSlices(ctx, id, column, row, sheet) : st;
 }
 
 int ssCalcCellNested(SSContext* ctx, uint32_t id, int column, int row, int sheet) {

@@ -6,6 +6,8 @@
 // by zero, a result beyond the special range), it gives up and the token
 // loop evaluates the formula from its first token, so every answer and every
 // side effect is the token loop's.
+#include <cmath>
+
 #include "formula/eval/evaluator_internal.h"
 #include "formula/eval/fp_recovery.h"
 #include "model/cell_kinds.h"
@@ -19,6 +21,28 @@ namespace gridwork::eval {
 namespace {
 
 constexpr int kDepth = 32;
+
+// The stored size of a token of the type.
+template <SSTokenType T>
+constexpr int kStep = (ZtkSizes[static_cast<int>(T)] + 3) & ~3;
+static_assert(kStep<SSTokenType::kMarker> == 4 && kStep<SSTokenType::kPlus> == 4 &&
+              kStep<SSTokenType::kMinus> == 4 && kStep<SSTokenType::kTimes> == 4 &&
+              kStep<SSTokenType::kDivide> == 4 && kStep<SSTokenType::kOpen> == 4 &&
+              kStep<SSTokenType::kClose> == 4);
+
+// An operand of the four operators: an ordinary number, or an empty operand
+// as 0, as the token loop takes it; false for anything else.
+inline bool arithOperand(double v, double* out) {
+  if (v >= sSPLFLOOR) {  // false for a NaN too
+    *out = v;
+    return true;
+  }
+  *out = 0.0;
+  return v == sSPLEMPTY;
+}
+
+// Not ssBeyondSpecialRange, in one comparison (false for a NaN).
+inline bool withinSpecialRange(double v) { return std::fabs(v) <= -sSPLDB3; }
 
 inline int16_t resolve16(int16_t stored, int16_t absolute, int origin) {
   return absolute ? stored : static_cast<int16_t>(stored + origin);
@@ -58,12 +82,11 @@ bool RunSimple(Run& run, const uint8_t* base, int32_t size) {
   if (ctx->formula.eval.arrayEval) return false;
   double stack[kDepth];
   int n = 0;
+  // Each case knows its token's size (the marker, the operators and the
+  // parentheses take the 4 bytes the loop's test makes sure of).
   for (int32_t at = 16; at + 4 <= size;) {
-    const auto type = static_cast<SSTokenType>(TokLoad<SSToken>(base + at).type);
-    const int step = TokenStep(static_cast<int>(type));
-    if (step == 0 || at + step > size) return false;
     const uint8_t* tok = base + at;
-    at += step;
+    const auto type = static_cast<SSTokenType>(TokLoad<SSToken>(tok).type);
     switch (type) {
       case SSTokenType::kMarker:
         if (n != 1) return false;
@@ -71,10 +94,12 @@ bool RunSimple(Run& run, const uint8_t* base, int32_t size) {
         run.resultStyle = 0;
         return true;
       case SSTokenType::kNumber:
-        if (n == kDepth) return false;
+        if (at + kStep < SSTokenType::kNumber >> size || n == kDepth) return false;
         stack[n++] = TokLoad<SSNumberTok>(tok).value;
+        at += kStep<SSTokenType::kNumber>;
         break;
       case SSTokenType::kCellRef: {
+        if (at + kStep < SSTokenType::kCellRef >> size) return false;
         const auto t = TokLoad<SSCellRefTok>(tok);
         if (t.byRef != 0 || n == kDepth) return false;
         const SSCoord a{t.rowAbs ? t.row : static_cast<int32_t>(t.row) + run.at.row,
@@ -82,6 +107,7 @@ bool RunSimple(Run& run, const uint8_t* base, int32_t size) {
                         resolve16(t.sheet, t.sheetAbs, run.at.sheet)};
         if (!operand(ctx, a, &stack[n])) return false;
         ++n;
+        at += kStep<SSTokenType::kCellRef>;
         break;
       }
       case SSTokenType::kPlus:
@@ -89,10 +115,8 @@ bool RunSimple(Run& run, const uint8_t* base, int32_t size) {
       case SSTokenType::kTimes:
       case SSTokenType::kDivide: {
         if (n < 2) return false;
-        // An empty operand counts as 0, as the token loop takes it.
-        const double a = stack[n - 2] == sSPLEMPTY ? 0.0 : stack[n - 2];
-        const double b = stack[n - 1] == sSPLEMPTY ? 0.0 : stack[n - 1];
-        if (!ssIsNumber(a) || !ssIsNumber(b)) return false;
+        double a, b;
+        if (!arithOperand(stack[n - 2], &a) || !arithOperand(stack[n - 1], &b)) return false;
         double r;
         if (type == SSTokenType::kPlus) {
           r = a + b;
@@ -105,13 +129,15 @@ bool RunSimple(Run& run, const uint8_t* base, int32_t size) {
           r = a / b;
         }
         ssFpCheckArith();
-        if (ssBeyondSpecialRange(r)) return false;
+        if (!withinSpecialRange(r)) return false;
         stack[--n - 1] = r;
+        at += 4;
         break;
       }
       case SSTokenType::kOpen:
       case SSTokenType::kClose:
-        break;  // the token loop passes over parentheses too
+        at += 4;  // the token loop passes over parentheses too
+        break;
       default:
         return false;
     }
