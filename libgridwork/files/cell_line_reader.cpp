@@ -216,7 +216,10 @@ bool Loader::CellLine(std::string_view l) {
   }
   const SSCoord at{r.firstRow, r.firstColumn, r.firstSheet};
   std::string_view rest = l.substr(mark + 2);
-  if (rest.find('\n') != std::string_view::npos || rest.find('\r') != std::string_view::npos) {
+  // A line break is in a line only when an escape gave it or the file has
+  // carriage returns.
+  if ((in.SeenCaret() || in.SeenReturn()) &&
+      (rest.find('\n') != std::string_view::npos || rest.find('\r') != std::string_view::npos)) {
     rest_.assign(rest);
     StripLinefeeds(&rest_);
     rest = rest_;

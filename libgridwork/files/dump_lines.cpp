@@ -95,7 +95,15 @@ namespace {
 constexpr size_t kBlock = size_t{1} << 16;
 }  // namespace
 
-LineIn::LineIn(std::string_view data) : base_(data.data()), end_(data.size()), eof_(true) {}
+LineIn::LineIn(std::string_view data) : base_(data.data()), end_(data.size()), eof_(true) {
+  See(data.data(), data.size());
+}
+
+void LineIn::See(const char* bytes, size_t count) {
+  if (std::memchr(bytes, '\0', count) != nullptr) seen_ |= kSeenNul;
+  if (std::memchr(bytes, '^', count) != nullptr) seen_ |= kSeenCaret;
+  if (std::memchr(bytes, '\r', count) != nullptr) seen_ |= kSeenReturn;
+}
 
 LineIn::LineIn(int fd) : fd_(fd), buffer_(kBlock) { base_ = buffer_.data(); }
 
@@ -117,6 +125,7 @@ void LineIn::Fill() {
       eof_ = true;
       return;
     }
+    See(buffer_.data() + end_, static_cast<size_t>(n));
     end_ += static_cast<size_t>(n);
     return;
   }

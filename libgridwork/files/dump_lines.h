@@ -67,6 +67,12 @@ class LineIn {
   // True when the bytes are the caller's: the last logical line handed out
   // stays valid after the end of the input.
   bool Held() const { return fd_ < 0; }
+  // False while no byte of the input read so far (of the whole input when it
+  // is the caller's) is a NUL, a caret or a carriage return: the lines need
+  // not be searched for one.
+  bool SeenNul() const { return seen_ & kSeenNul; }
+  bool SeenCaret() const { return seen_ & kSeenCaret; }
+  bool SeenReturn() const { return seen_ & kSeenReturn; }
   // errno of a failed read, 0 when none.
   int Error() const { return error_; }
   // Offset of the start of the last logical line, and its bytes with its
@@ -77,6 +83,10 @@ class LineIn {
  private:
   bool Physical(std::string_view* line);
   void Fill();
+  void See(const char* bytes, size_t count);
+
+  static constexpr unsigned kSeenNul = 1, kSeenCaret = 2, kSeenReturn = 4;
+  unsigned seen_ = 0;
 
   int fd_ = -1;
   std::vector<char> buffer_;  // file input: the block buffer

@@ -129,12 +129,12 @@ bool Loader::Read(std::string_view* out) {
     readError = in.Error();
     return false;
   }
-  const size_t nul = raw.find('\0');
+  const size_t nul = in.SeenNul() ? raw.find('\0') : std::string_view::npos;
   if (nul != std::string_view::npos) raw = raw.substr(0, nul);
   rawLine_ = raw;
   // Without a caret the unescaped line is the line itself, read in place;
   // only a line that carries an escape is copied to be unescaped.
-  if (raw.find('^') == std::string_view::npos) {
+  if (!in.SeenCaret() || raw.find('^') == std::string_view::npos) {
     *out = raw;
   } else {
     // NormalizeIn reads a NUL-terminated text; unescaping never lengthens it.

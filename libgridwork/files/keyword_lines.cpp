@@ -91,7 +91,14 @@ void AttrTableLine(Loader& ld, const std::string&) {
   ld.Block(kAttrTableEnd, [&](const std::string& l) {
     ++n;
     int kind = 200;
-    int dex = ld.attrs.AttrDex(ld.ctx, l, &kind, n == 1 ? 1 : 0);
+    // An entry past the first reads as its text up to the ")", the prefix a
+    // cell line carries: the cells then find the record made here.
+    std::string_view key = l;
+    if (n > 1 && !key.empty() && key[0] == '<') {
+      const size_t close = key.find(')');
+      if (close != std::string_view::npos) key = key.substr(1, close);
+    }
+    int dex = ld.attrs.AttrDex(ld.ctx, key, &kind, n == 1 ? 1 : 0);
     // The first entry is the document's default, record 1: applied on top
     // of it, it changes record 1 itself (as a set applied to a cell of
     // record 1 does), so that the default reads back as it was written.

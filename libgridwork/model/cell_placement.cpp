@@ -79,7 +79,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
     CellPtr(ctx, id)->flags = cellflag::kInlineDependent;
     if (plate < kMaxSheets && plate < g->sheetCount) g->sheets[plate].cellCount++;
   }
-  getAttrDexForEmptyCell(ctx, addr, 1);
+  ssTakeEmptyCellSlot(ctx, addr);
 
   SSCell* cell = CellPtr(ctx, id);
   SetCellAddr(cell, *addr);

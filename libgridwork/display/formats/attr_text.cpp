@@ -53,11 +53,16 @@ std::string_view ListExtract(const char* list, int position) {
   return {};
 }
 
-// The 1-based position of the word in the list, 0 when absent.
+// The 1-based position of the word in the list, 0 when absent; the list is
+// walked once.
 int ListCk(const char* list, std::string_view word) {
-  for (int i = 1; i <= kNoUnderline; ++i) {
-    const std::string_view w = ListExtract(list, i);
+  std::string_view rest(list);
+  for (int i = 1; i <= kNoUnderline && !rest.empty(); ++i) {
+    const size_t comma = rest.find(',');
+    const std::string_view w = rest.substr(0, comma);
     if (!w.empty() && w == word) return i;
+    if (comma == std::string_view::npos) break;
+    rest.remove_prefix(comma + 1);
   }
   return 0;
 }

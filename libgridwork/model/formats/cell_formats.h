@@ -70,6 +70,9 @@ int getEmptyCellDex(SSContext* ctx, const SSCoord* addr);
 // getEmptyCellDex with 0 for unformatted; take non-zero clears the slot
 // that answered.
 int getAttrDexForEmptyCell(SSContext* ctx, const SSCoord* addr, int take);
+// What getAttrDexForEmptyCell with take does besides its answer: the row's
+// slot for the column cleared.
+void ssTakeEmptyCellSlot(SSContext* ctx, const SSCoord* addr);
 // The raw slot of the address's column in the row entry (looked up when
 // null); -1 when there is none.
 int getEmptyCellDexFromFrmtP(SSContext* ctx, const SSCoord* addr, const SSRowColFormat* rowEntry);

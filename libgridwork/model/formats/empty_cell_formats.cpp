@@ -54,6 +54,13 @@ int EmptyCellDex(SSContext* ctx, const SSCoord* addr, bool take) {
 
 int getEmptyCellDex(SSContext* ctx, const SSCoord* addr) { return EmptyCellDex(ctx, addr, false); }
 
+void ssTakeEmptyCellSlot(SSContext* ctx, const SSCoord* addr) {
+  const SSRowColTable* rows = ssRowColTable(ctx, addr->sheet, 1);
+  if (rows == nullptr || rows->count == 0) return;
+  SSRowColFormat* row = ssGetRowColFormat(ctx, addr->sheet, addr->row, 1);
+  if (SlotOf(row, addr->column) != kSlotNone) row->slots[addr->column] = kSlotNone;
+}
+
 int getAttrDexForEmptyCell(SSContext* ctx, const SSCoord* addr, int take) {
   const int dex = EmptyCellDex(ctx, addr, take != 0);
   return dex < 0 ? 0 : dex;

@@ -180,6 +180,29 @@ TEST_F(DamageFileTest, AFileIsStreamedAcrossItsBlocks) {
       << traced[0].substr(0, 120);
 }
 
+TEST_F(DamageFileTest, EscapesNulsAndReturnsOfALaterBlockAreRead) {
+  // The first block holds none of them, so the lines there are not searched
+  // for one; those of the last block still are.
+  std::string body;
+  for (int row = 0; row < 4000; ++row) body += "(DN||) A!A" + std::to_string(row + 1) + ": 1\n";
+  dump::DumpOut escaped;
+  escaped.info.encoding7bit = 1;
+  escaped.Line("('||) A!B1: caf\xe9 \n");
+  body += escaped.text;
+  body += std::string("(DN||) A!B2: 5") + '\0' + "7\n";
+  body += "('||) A!B3: a\rb\n";
+  const std::string path = Write("late.ms", Doc(body));
+  ASSERT_GT(std::filesystem::file_size(path), 65536u);
+  ASSERT_EQ(LoadWimbel(ctx(), path.c_str(), 0, -1, 0), 0);
+  EXPECT_EQ(TextAt(1, 0), "caf\xe9 ");
+  ASSERT_NE(At(1, 1), 0u);
+  EXPECT_EQ(Cell(At(1, 1))->value, 5.0);
+  EXPECT_EQ(TextAt(1, 2), "ab");
+  const auto traced = Traced();
+  ASSERT_EQ(traced.size(), 1u);
+  EXPECT_NE(traced[0].find("(DN||) A!B2: 5"), std::string::npos) << traced[0];
+}
+
 TEST_F(DamageFileTest, OnlyRegularFilesAreReadAndNothingWaits) {
   const std::string fifo = (dir_ / "fifo.ms").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
