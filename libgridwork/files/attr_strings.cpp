@@ -261,14 +261,14 @@ void SSAttrStrHash::Grow() {
 
 int SSAttrStrHash::AttrDex(SSContext* ctx, std::string_view text, int* kind, uint16_t base) {
   // Cells in a row mostly share their prefix: the last string found first.
+  const uint64_t h = TextHash(text);
   if (last_ >= 0) {
     const Entry& e = entries_[static_cast<size_t>(last_)];
-    if (e.text == text) {
+    if (e.hash == h && e.text == text) {
       *kind = e.kind;
       return e.index;
     }
   }
-  const uint64_t h = TextHash(text);
   const size_t mask = slots_.size() - 1;
   size_t at = h & mask;
   for (; slots_[at] != 0; at = (at + 1) & mask) {

@@ -3,6 +3,8 @@
 // placement of the cell store. A bad line makes one note and is skipped; a
 // coordinate outside the grid is such a line. Only a cell the store refuses
 // (the object limit, no memory left) ends the load.
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -103,6 +105,16 @@ size_t ParseDouble(std::string_view s, double* value) {
   return static_cast<size_t>(end - text.c_str());
 }
 
+// What ends a cell line's coordinate: the sheet's "!", or the mark (":",
+// ";", ".") before the content.
+constexpr uint8_t kSheetEnd = 1, kMarkEnd = 2;
+constexpr auto kCoordEnd = [] {
+  std::array<uint8_t, 256> t{};
+  t['!'] = kSheetEnd;
+  t[':'] = t[';'] = t['.'] = kMarkEnd;
+  return t;
+}();
+
 // atoi over a text that need not end with a NUL.
 int ParseInt(std::string_view s) {
   int n = 0;
@@ -114,17 +126,22 @@ int ParseInt(std::string_view s) {
 }  // namespace
 
 bool Loader::Coordinate(const char* coord, size_t length, SSRange* r) {
-  const auto* colon = static_cast<const char*>(std::memchr(coord, ':', length));
-  if (colon == nullptr) return ssPrsCell(ctx, coord, r, 0) != 0;
+  size_t colon = 0;
+  while (colon < length && coord[colon] != ':') ++colon;
+  if (colon == length) return ssPrsCell(ctx, coord, r, 0) != 0;
   // The cells of a sheet follow each other: its prefix is resolved once, as
   // ssPrsCell resolves it, until a keyword line (which may name sheets).
-  const std::string_view prefix(coord, static_cast<size_t>(colon - coord) + 1);
-  if (plateKnown_ && prefix == plateText_)
-    return ssPrsPlainCell(colon + 1, plateSheet_, r) != 0 || ssPrsCell(ctx, coord, r, 0) != 0;
+  const size_t size = colon + 1;
+  bool known = plateKnown_ && size == plateSize_;
+  for (size_t i = 0; known && i < size; ++i) known = coord[i] == plateText_[i];
+  if (known)
+    return ssPrsPlainCell(coord + size, plateSheet_, r) != 0 || ssPrsCell(ctx, coord, r, 0) != 0;
   int used = 0;
   int16_t sheet = 0;
-  if (IsPlatePrefix(ctx, coord, &used, &sheet) && static_cast<size_t>(used) == prefix.size()) {
-    plateText_.assign(prefix);
+  if (size <= sizeof plateText_ && IsPlatePrefix(ctx, coord, &used, &sheet) &&
+      static_cast<size_t>(used) == size) {
+    std::memcpy(plateText_, coord, size);
+    plateSize_ = size;
     plateSheet_ = sheet;
     plateKnown_ = true;
   }
@@ -159,9 +176,8 @@ bool Loader::CellLine(std::string_view l) {
     p = close + 2;
   }
   size_t mark = std::string_view::npos;
-  for (size_t i = p; i < l.size() && i < p + 7; ++i) {
-    const char c = l[i];
-    if (c == '!' || c == ':' || c == ';' || c == '.') {
+  for (size_t i = p, end = std::min(l.size(), p + 7); i < end; ++i) {
+    if (kCoordEnd[static_cast<unsigned char>(l[i])] != 0) {
       mark = i;
       break;
     }
@@ -181,8 +197,8 @@ bool Loader::CellLine(std::string_view l) {
   if (l[mark] == '!') {
     bang = mark;
     size_t next = std::string_view::npos;
-    for (size_t i = mark + 1; i < l.size() && i <= p + 10; ++i) {
-      if (l[i] == ':' || l[i] == ';' || l[i] == '.') {
+    for (size_t i = mark + 1, end = std::min(l.size(), p + 11); i < end; ++i) {
+      if (kCoordEnd[static_cast<unsigned char>(l[i])] == kMarkEnd) {
         next = i;
         break;
       }

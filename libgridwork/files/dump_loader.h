@@ -137,7 +137,8 @@ struct Loader {
   std::string text_;
   std::string rest_;
   std::vector<char> formula_;
-  std::string plateText_;  // the sheet prefix resolved last, its ":" included
+  char plateText_[16] = {};  // the sheet prefix resolved last, its ":" included
+  size_t plateSize_ = 0;
   int16_t plateSheet_ = 0;
   bool plateKnown_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "host/texts.h"
 #include "model/cell_kinds.h"
+#include "model/cell_lookup.h"
 #include "model/cell_store.h"
 #include "model/doc_globals.h"
 #include "model/formats/cell_formats.h"
@@ -63,7 +64,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
     ctx->loadErrorCell = -1;
     return 0;
   }
-  uint32_t id = GetCell(ctx, column, row, plate);
+  uint32_t id = ssTableSlot(ctx, columns, column);
   if (id == 0) {
     id = objPoolAlloc(ctx, 32, uint16_t(OMType::kCell), ctx->cellPool);
     if (id == 0) {

@@ -139,7 +139,12 @@ uint32_t objAlloc(SSContext* ctx, int32_t size, uint16_t type) {
 }
 
 uint32_t objPoolAlloc(SSContext* ctx, int32_t size, uint16_t type, WqPool pool) {
-  return OMnewObj(ctx, size, type, 1, pool, nullptr);
+  // Records of 32 bytes (the cells) are cleared with fixed stores, not a call.
+  constexpr int32_t kCellRecord = 32;
+  if (size != kCellRecord || pool == nullptr) return OMnewObj(ctx, size, type, 1, pool, nullptr);
+  const uint32_t id = OMnewObj(ctx, size, type, 0, pool, nullptr);
+  if (id != 0) std::memset(ctx->heap.objects[id], 0, kCellRecord);
+  return id;
 }
 
 // Pool blocks are never copied, resized or freed as task blocks: the host
