@@ -185,7 +185,7 @@ bool LineIn::NextPhysical(std::string_view* out) {
   return true;
 }
 
-bool LineIn::Next(std::string_view* out) {
+bool LineIn::Joined(std::string_view* out) {
   curPos_ += readCount_;
   readCount_ = 0;
   cut_ = false;

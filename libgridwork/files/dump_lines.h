@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,29 @@ class LineIn {
 
   // One logical line (joined, not unescaped), valid until the next call;
   // false at the end of the input or after a read error.
-  bool Next(std::string_view* out);
+  bool Next(std::string_view* out) {
+    // Most lines are whole in the buffer and shorter than the line length:
+    // read here, as Joined would read them.
+    if (capture == nullptr && !skipping_ && end_ > begin_) {
+      const char* at = base_ + begin_;
+      const auto* nl = static_cast<const char*>(std::memchr(at, '\n', end_ - begin_));
+      const size_t len = lineLength > 1 ? static_cast<size_t>(lineLength) : 2;
+      if (nl != nullptr && static_cast<size_t>(nl - at) <= kLineMax) {
+        std::string_view l(at, static_cast<size_t>(nl - at));
+        while (!l.empty() && static_cast<unsigned char>(l.back()) < 32) l.remove_suffix(1);
+        if (l.size() < len) {
+          curPos_ += readCount_;
+          readCount_ = static_cast<size_t>(nl - at) + 1;
+          cut_ = false;
+          begin_ += readCount_;
+          firstLine_ = ++physical_;
+          *out = l;
+          return true;
+        }
+      }
+    }
+    return Joined(out);
+  }
 
   // One physical line as it is (trailing control characters removed), not
   // joined with its continuations; false at the end of the input.
@@ -81,6 +104,8 @@ class LineIn {
   uint64_t ReadCount() const { return readCount_; }
 
  private:
+  // Next for any line: its continuations joined, a long one cut.
+  bool Joined(std::string_view* out);
   bool Physical(std::string_view* line);
   void Fill();
   void See(const char* bytes, size_t count);

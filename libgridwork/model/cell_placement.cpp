@@ -84,7 +84,7 @@ uint32_t AsciiLoadPutCell(SSContext* ctx, const SSCoord* addr, int kind, int arr
 
   SSCell* cell = CellPtr(ctx, id);
   SetCellAddr(cell, *addr);
-  SetChanged(ctx, id, -1);
+  SetChangedInRow(ctx, id, -1, columns);
   cell->kind = static_cast<int16_t>(kind);
   cell->arrayForm = static_cast<uint16_t>(arrayIndex);
   if (!CellIsFormula(ctx, kind) && arrayIndex > 0) cell->flags |= cellflag::kArrayPending;

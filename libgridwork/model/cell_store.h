@@ -72,6 +72,8 @@ int HasProtection(SSContext* ctx, uint32_t id);
 
 // Change marks of kinds 0-3 (-1 = all four).
 void SetChanged(SSContext* ctx, uint32_t id, int kind);
+// SetChanged of a cell whose row's column table the caller holds.
+void SetChangedInRow(SSContext* ctx, uint32_t id, int kind, uint32_t columns);
 void ResetChanged(SSContext* ctx, uint32_t id, int kind);
 int GetChanged(SSContext* ctx, uint32_t id, int kind);
 int32_t* ssGetRowP(SSContext* ctx, int plate, int row);

@@ -49,6 +49,15 @@ void SetChanged(SSContext* ctx, uint32_t id, int kind) {
   SetRowChanged(ctx, CellPlate(c), CellRow(c), kind, 1);
 }
 
+void SetChangedInRow(SSContext* ctx, uint32_t id, int kind, uint32_t columns) {
+  SSCell* c = CellPtr(ctx, id);
+  JavaNoteCell(ctx, CellColumn(c), CellRow(c), CellPlate(c));
+  const uint32_t bits = markBits(kind);
+  c->flags |= bits << cellflag::kChangedShift;
+  auto* a = static_cast<zArray*>(ObjPtr(ctx, columns));
+  a->userWord = static_cast<int32_t>(static_cast<uint32_t>(a->userWord) | bits);
+}
+
 void ResetChanged(SSContext* ctx, uint32_t id, int kind) {
   CellPtr(ctx, id)->flags &= ~(markBits(kind) << cellflag::kChangedShift);
 }
