@@ -221,18 +221,27 @@ int processAttrStr(SSContext* ctx, std::string_view text, uint16_t base, int* ki
 
 namespace {
 
-// FNV-1a over the string, eight bytes a step: the strings are short and
-// mostly differ in a digit or two, which every byte of the word reaches.
+// FNV-1a over the string, eight bytes a step (the last word overlapping the
+// one before): the strings are short and mostly differ in a digit or two,
+// which every byte of the word reaches.
 uint64_t TextHash(std::string_view s) {
-  uint64_t h = 0xcbf29ce484222325ull;
-  size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, s.data() + i, sizeof w);
+  uint64_t h = 0xcbf29ce484222325ull ^ s.size();
+  auto mix = [&h](uint64_t w) {
     h = (h ^ w) * 0x100000001b3ull;
     h ^= h >> 29;
+  };
+  if (s.size() < 8) {
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return h ^ (h >> 32);
   }
-  for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001b3ull;
+  uint64_t w;
+  size_t i = 0;
+  for (; i + 8 < s.size(); i += 8) {
+    std::memcpy(&w, s.data() + i, sizeof w);
+    mix(w);
+  }
+  std::memcpy(&w, s.data() + s.size() - 8, sizeof w);
+  mix(w);
   return h ^ (h >> 32);
 }
 

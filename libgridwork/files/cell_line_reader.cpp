@@ -48,12 +48,13 @@ int32_t Loader::Intern(std::string_view text) {
   return id;
 }
 
-void Loader::StoreCell(const SSCoord& at, int kind, double value, int32_t objId, int arrayIndex,
-                       uint16_t attr) {
+uint32_t Loader::StoreCell(const SSCoord& at, int kind, double value, int32_t objId, int arrayIndex,
+                           uint16_t attr) {
   const uint32_t id = AsciiLoadPutCell(ctx, &at, kind, arrayIndex, objId, value, 0);
   if (id == 0) throw CellRefused{ssAtLoadObjectLimit(ctx) ? 0 : ErrnoErrOf(ENOMEM)};
   CellPtr(ctx, id)->attr = attr;
   if (CellIsFormula(ctx, kind)) formulaCells.push_back(id);
+  return id;
 }
 
 namespace {
@@ -255,8 +256,8 @@ bool Loader::CellLine(std::string_view l) {
     double v = 0.0;
     ParseDouble(rest, &v);  // atof: the number at the start, 0 without one
     if (!dateNumbersStd && ssLoadStyleIsDate(ctx, style) && v > 59) v += 1;
-    StoreCell(at, 200, v, 0, 0, a);
-    if (rest[0] == '+' || rest[0] == '=') lastCid = GetCell(ctx, at.column, at.row, at.sheet);
+    const uint32_t id = StoreCell(at, 200, v, 0, 0, a);
+    if (rest[0] == '+' || rest[0] == '=') lastCid = id;
     return true;
   }
 
@@ -361,13 +362,12 @@ bool Loader::CellLine(std::string_view l) {
     }
   }
   if (isText) {
-    StoreCell(at, 101, static_cast<double>(static_cast<uint32_t>(Intern(text))),
-              static_cast<int32_t>(fid), arrayIndex, a);
+    lastCid = StoreCell(at, 101, static_cast<double>(static_cast<uint32_t>(Intern(text))),
+                        static_cast<int32_t>(fid), arrayIndex, a);
   } else {
     if (std::fabs(value) > kSpecialFloor) value = 0.0;
-    StoreCell(at, 100, value, static_cast<int32_t>(fid), arrayIndex, a);
+    lastCid = StoreCell(at, 100, value, static_cast<int32_t>(fid), arrayIndex, a);
   }
-  lastCid = GetCell(ctx, at.column, at.row, at.sheet);
   if (noValue) {
     // Nothing to show until it is computed: queued, and shown empty meanwhile.
     CellPtr(ctx, lastCid)->flags |= cellflag::kLoadedNotComputed;

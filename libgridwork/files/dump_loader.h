@@ -117,8 +117,9 @@ struct Loader {
   // The cell branch of the read loop (cell_line_reader.cpp); false when the
   // line is a keyword line.
   bool CellLine(std::string_view l);
-  void StoreCell(const SSCoord& at, int kind, double value, int32_t objId, int arrayIndex,
-                 uint16_t attr);
+  // The cell stored (the load ends when the store refuses it).
+  uint32_t StoreCell(const SSCoord& at, int kind, double value, int32_t objId, int arrayIndex,
+                     uint16_t attr);
   // A shared string for the text; the load ends when none can be made.
   int32_t Intern(std::string_view text);
   // The cell coordinate of a cell line (its sheet ":" form, NUL-ended), as

@@ -82,7 +82,12 @@ int InitBoomSpace(SSContext* ctx, OMSettings* settings, int) {
 
 int objInit(SSContext* ctx) { return InitBoomSpace(ctx, &ctx->heap.settings, 0); }
 
-uint32_t OMnewObj(SSContext* ctx, int32_t size, uint16_t type, int zero, WqPool pool, void* block) {
+namespace {
+
+// OMnewObj's body, inlined where the pooled cells are made so that the
+// branches their constant arguments rule out go.
+[[gnu::always_inline]] inline uint32_t NewObj(SSContext* ctx, int32_t size, uint16_t type, int zero,
+                                              WqPool pool, void* block) {
   OMHeap& h = ctx->heap;
   if (type == 0) {
     omError(kMemErrNoType);
@@ -134,6 +139,12 @@ uint32_t OMnewObj(SSContext* ctx, int32_t size, uint16_t type, int zero, WqPool 
   return id;
 }
 
+}  // namespace
+
+uint32_t OMnewObj(SSContext* ctx, int32_t size, uint16_t type, int zero, WqPool pool, void* block) {
+  return NewObj(ctx, size, type, zero, pool, block);
+}
+
 uint32_t objAlloc(SSContext* ctx, int32_t size, uint16_t type) {
   return OMnewObj(ctx, size, type, 1, nullptr, nullptr);
 }
@@ -142,7 +153,7 @@ uint32_t objPoolAlloc(SSContext* ctx, int32_t size, uint16_t type, WqPool pool) 
   // Records of 32 bytes (the cells) are cleared with fixed stores, not a call.
   constexpr int32_t kCellRecord = 32;
   if (size != kCellRecord || pool == nullptr) return OMnewObj(ctx, size, type, 1, pool, nullptr);
-  const uint32_t id = OMnewObj(ctx, size, type, 0, pool, nullptr);
+  const uint32_t id = NewObj(ctx, size, type, 0, pool, nullptr);
   if (id != 0) std::memset(ctx->heap.objects[id], 0, kCellRecord);
   return id;
 }
