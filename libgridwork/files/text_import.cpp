@@ -43,6 +43,17 @@ class CharSet {
   bool in_[256] = {};
 };
 
+// A field of a qualifier, a text without qualifiers or control characters
+// and a qualifier: what a CSV writer makes of most texts.
+bool QuotedPlainly(const std::string& field, char qualifier) {
+  if (qualifier == '\0' || field.size() < 2 || field.front() != qualifier ||
+      field.back() != qualifier)
+    return false;
+  for (size_t i = 1; i + 1 < field.size(); ++i)
+    if (field[i] == qualifier || static_cast<unsigned char>(field[i]) < 32) return false;
+  return true;
+}
+
 void SetCurrent(SSContext* ctx, int32_t row, int column) {
   ctx->curWin->currentCell = SSCoord{row, static_cast<int16_t>(column), 0};
 }
@@ -80,9 +91,8 @@ class ImportLines {
     for (;;) {
       if (pos_ == end_ && !Fill()) break;
       const char* from = buffer_ + pos_;
-      const char* stop = from;
       const char* const last = buffer_ + end_;
-      while (stop < last && !IsLineEnd(*stop)) ++stop;
+      const char* stop = LineEnd(from, last);
       const bool ended = stop < last;
       if (ended) ++stop;
       line.append(from, static_cast<size_t>(stop - from));
@@ -98,6 +108,15 @@ class ImportLines {
 
  private:
   static constexpr size_t kBlock = 64 * 1024;
+
+  // The first line feed or carriage return of [from, last), or last: line
+  // feeds found by memchr, and carriage returns looked for only before one.
+  static const char* LineEnd(const char* from, const char* last) {
+    const void* feed = std::memchr(from, '\n', static_cast<size_t>(last - from));
+    const char* stop = feed != nullptr ? static_cast<const char*>(feed) : last;
+    const void* ret = std::memchr(from, '\r', static_cast<size_t>(stop - from));
+    return ret != nullptr ? static_cast<const char*>(ret) : stop;
+  }
 
   bool Fill() {
     pos_ = 0;
@@ -222,6 +241,14 @@ bool ASCII_Load_Cell(SSContext* ctx, int32_t row, int column, std::string& field
   if (row >= kMaxRows || column >= kMaxColumns) return false;
   SetCurrent(ctx, row, column);
   const char qualifier = qualifiers != nullptr ? qualifiers[0] : '\0';
+  if (trimFlag == 0 && QuotedPlainly(field, qualifier)) {
+    // strip_char, and the "'" in front, with one move: the opening qualifier
+    // becomes the "'" and the closing one goes.
+    field[0] = '\'';
+    field.pop_back();
+    LoadCell(ctx, field.c_str());
+    return true;
+  }
   const int occurred = strip_char(field, qualifier, replacement);
   if (trimFlag != 0) field.resize(std::strlen(trim(field.data(), 2)));
   // A quoted field is a text as it stands: its "'" alone keeps a leading

@@ -44,6 +44,8 @@ bool IsWord(const char* text, const char* word) {
   return word != nullptr && word[0] != '\0' && Astrcmp(text, word) == 0;
 }
 
+bool StartsWithPrefix(const char* word) { return word != nullptr && word[0] == '\''; }
+
 bool Special(unsigned char c) {
   return c != '\0' && std::strchr("!#$%^&*()_|+='~[]{}\\<>?\"`@", c) != nullptr;
 }
@@ -126,6 +128,11 @@ uint32_t PutValue(SSContext* ctx, const char* text) {
   if (win == nullptr || text == nullptr) return 0;
   const SSCoord at = win->currentCell;
   const UTsymRec* sym = Locale(ctx);
+  // Behind the text prefix no number, logical or date can be read (unless
+  // the document's currency or logical words begin with it): not tried.
+  if (text[0] == '\'' && ctx->locale != nullptr && ctx->locale->currency[0] != '\'' &&
+      !StartsWithPrefix(TrueStr) && !StartsWithPrefix(FalseStr))
+    return 0;
   int16_t style = 0, precision = 0;
   double value = 0.0;
   if (SSParseNum(ctx, 0, text, &style, &precision, &value) == 0) {

@@ -1,6 +1,7 @@
 // Growing a bucket table. The new buckets are filled from a plain copy of
 // the moved ids, so nothing in the old table changes until every new array
-// exists; only then is the old table released and the slot repointed.
+// exists; only then are the old buckets kept (their lower ids) or released,
+// the old table released and the slot repointed.
 #include "model/bucket_table.h"
 
 #include <algorithm>
@@ -31,12 +32,17 @@ void growBucketTable(SSContext* ctx, uint32_t table, int slot, BucketOfId bucket
   std::vector<int32_t> ids;
   std::vector<int32_t> targets;
   std::vector<size_t> starts(static_cast<size_t>(newCount) + 1, 0);
+  // Under a hash masked to the table's size, bucket b's ids go to b or to
+  // b + oldCount: each old bucket then stays in place as the lower half of
+  // itself, and only the upper buckets are new arrays.
+  bool splits = true;
   for (int32_t b = 0; b < oldCount; ++b) {
     auto* bucket = static_cast<zArray*>(ObjPtr(ctx, bucketAt(ctx, table, b)));
     for (int32_t i = 0; i < bucket->count; ++i) {
       int32_t id;
       std::memcpy(&id, zElements(bucket) + 4 * static_cast<size_t>(i), sizeof id);
       const int32_t target = bucketOf(ctx, id, newCount);
+      splits = splits && (target == b || target == b + oldCount);
       ids.push_back(id);
       targets.push_back(target);
       ++starts[static_cast<size_t>(target) + 1];
@@ -51,7 +57,8 @@ void growBucketTable(SSContext* ctx, uint32_t table, int slot, BucketOfId bucket
   std::vector<uint32_t> buckets(static_cast<size_t>(newCount), 0);
   const uint32_t fresh = xMakeArray(ctx, 4, newCount, newCount, newCount, 1);
   bool ok = fresh != 0;
-  for (int32_t b = 0; ok && b < newCount; ++b) {
+  const int32_t firstMade = splits ? oldCount : 0;
+  for (int32_t b = firstMade; ok && b < newCount; ++b) {
     const size_t first = starts[static_cast<size_t>(b)];
     const size_t n = starts[static_cast<size_t>(b) + 1] - first;
     // Room for the ids a bucket takes before the next growth, so appends
@@ -71,10 +78,23 @@ void growBucketTable(SSContext* ctx, uint32_t table, int slot, BucketOfId bucket
     if (fresh) KillArray(ctx, fresh);
     return;
   }
+  // Every new array exists: the old buckets keep their lower ids, or go.
+  for (int32_t b = 0; b < oldCount; ++b) {
+    const uint32_t old = bucketAt(ctx, table, b);
+    if (!splits) {
+      KillArray(ctx, old);
+      continue;
+    }
+    auto* a = static_cast<zArray*>(ObjPtr(ctx, old));
+    const size_t first = starts[static_cast<size_t>(b)];
+    const size_t n = starts[static_cast<size_t>(b) + 1] - first;
+    a->count = static_cast<int32_t>(n);
+    if (n > 0) std::memcpy(zElements(a), laid.data() + first, n * sizeof(int32_t));
+    buckets[static_cast<size_t>(b)] = old;
+  }
   auto* t = static_cast<zArray*>(ObjPtr(ctx, fresh));
   std::memcpy(zElements(t), buckets.data(), buckets.size() * sizeof(uint32_t));
   t->userWord = static_cast<zArray*>(ObjPtr(ctx, table))->userWord;
-  for (int32_t b = 0; b < oldCount; ++b) KillArray(ctx, bucketAt(ctx, table, b));
   KillArray(ctx, table);
   ctx->docGlobals->handles[slot] = static_cast<int32_t>(fresh);
 }

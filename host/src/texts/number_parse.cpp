@@ -6,6 +6,7 @@
 // A thousands separator counts only between two digits of the integer part.
 // The digits are gathered into a plain "C" form and converted with
 // from_chars, so the process locale never changes the result.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -89,9 +90,35 @@ struct ParseResult {
   bool ok = false;
 };
 
+// Digits with at most one '.' where '.' is the decimal: the commonest typed
+// number, read without the scan for signs, symbols and groups (none of which
+// can match such a text). False when the text is not of that shape.
+bool PlainNumber(const char* text, const UTsymRec& sym, ParseResult& r) {
+  if (sym.decimalChar != '.' || IsDigit(sym.thousandsChar)) return false;
+  const char* p = text;
+  int digits = 0, fraction = -1;
+  for (; *p != 0; ++p) {
+    if (*p == '.' && fraction < 0) {
+      fraction = 0;
+    } else if (IsDigit(*p)) {
+      ++digits;
+      if (fraction >= 0) ++fraction;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || !PlainDecimal(std::string_view(text, static_cast<size_t>(p - text)), r.value))
+    return false;
+  r.ok = true;
+  r.style = kStyleGeneral;
+  r.precision = static_cast<int16_t>(fraction > 0 ? std::min<int>(fraction, kMaxPrecision) : 0);
+  return true;
+}
+
 ParseResult Parse(const char* text, const UTsymRec& sym) {
   ParseResult fail;
   if (!text) return fail;
+  if (ParseResult plain; PlainNumber(text, sym, plain)) return plain;
   // A currency text of digits or number punctuation cannot be told apart
   // from the number; such a symbol is not looked for.
   size_t currencyLength = strnlen(sym.currency, sizeof sym.currency);
