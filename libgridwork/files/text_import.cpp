@@ -67,8 +67,17 @@ void ShowProgress(SSContext* ctx, int percent) {
   SSStatusMessage(ctx, text.c_str());
 }
 
-// 1 when the quoted state is on after the text, starting from quoted.
-bool EndsQuoted(const std::string& text, size_t from, const CharSet& qualifier, bool quoted) {
+// 1 when the quoted state is on after the text, starting from quoted. A
+// single qualifier character (single, else 0) is found with memchr.
+bool EndsQuoted(const std::string& text, size_t from, const CharSet& qualifier, char single,
+                bool quoted) {
+  if (single != '\0') {
+    const char* const end = text.data() + text.size();
+    for (const char* p = text.data() + from;
+         (p = static_cast<const char*>(std::memchr(p, single, static_cast<size_t>(end - p)))); ++p)
+      quoted = !quoted;
+    return quoted;
+  }
   for (size_t i = from; i < text.size(); ++i)
     if (qualifier(text[i])) quoted = !quoted;
   return quoted;
@@ -281,6 +290,11 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
                               .c_str());
   const bool runs = mode == 2;
   const bool merge = mode != 0;
+  // One qualifier character: inside a quoted part the scan goes straight to
+  // the next one, as a delimiter there only resets the run.
+  const char single = qualifiers != nullptr && qualifiers[0] != '\0' && qualifiers[1] == '\0'
+                          ? qualifiers[0]
+                          : '\0';
 
   int error = 0;
   FILE* file = SSReadOnlyfopen(ctx, path, &error);
@@ -310,12 +324,12 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
       if (!lines->Next(line)) break;
       // A quoted part open at the line end takes the next line into the field.
       if (!lineEndsDelimit && qualifiers != nullptr && qualifiers[0] != '\0') {
-        bool open = EndsQuoted(line, 0, isQualifier, quoted);
+        bool open = EndsQuoted(line, 0, isQualifier, single, quoted);
         while (open && lines->Next(more)) {
           if (line.back() == '\r') line.back() = '\n';
           const size_t from = line.size();
           line += more;
-          open = EndsQuoted(line, from, isQualifier, open);
+          open = EndsQuoted(line, from, isQualifier, single, open);
         }
       }
       const int percent = static_cast<int>(static_cast<double>(lines->Taken()) / size * 100.0);
@@ -326,7 +340,14 @@ void ImportDelimited(SSContext* ctx, const char* path, int firstLine, int lineCo
       for (size_t pos = 0; pos <= line.size(); ++pos) {
         if (!runs) {  // the plain characters of a field, in one sweep
           const size_t from = pos;
-          while (pos < line.size() && !isSpecial(line[pos])) ++pos;
+          if (quoted && single != '\0') {
+            const void* next = std::memchr(line.data() + pos, single, line.size() - pos);
+            pos = next != nullptr
+                      ? static_cast<size_t>(static_cast<const char*>(next) - line.data())
+                      : line.size();
+          } else {
+            while (pos < line.size() && !isSpecial(line[pos])) ++pos;
+          }
           if (pos != from) run = 0;
         }
         const bool end = pos == line.size();

@@ -65,9 +65,10 @@ struct NumberScan {
 // A plain decimal of at most 15 digits without an exponent: its digits as
 // an integer are exact, and so is a power of ten up to 10^15, so one
 // division rounds as from_chars does, at a fraction of its cost.
+constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 bool PlainDecimal(std::string_view digits, double& value) {
-  static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   int64_t whole = 0;
   int count = 0, fraction = -1;
   for (const char c : digits) {
@@ -95,20 +96,23 @@ struct ParseResult {
 // can match such a text). False when the text is not of that shape.
 bool PlainNumber(const char* text, const UTsymRec& sym, ParseResult& r) {
   if (sym.decimalChar != '.' || IsDigit(sym.thousandsChar)) return false;
-  const char* p = text;
+  int64_t whole = 0;
   int digits = 0, fraction = -1;
-  for (; *p != 0; ++p) {
-    if (*p == '.' && fraction < 0) {
-      fraction = 0;
-    } else if (IsDigit(*p)) {
-      ++digits;
+  for (const char* p = text; *p != 0; ++p) {
+    if (IsDigit(*p)) {
+      if (++digits > 15) return false;  // past an exact integer: the general road
+      whole = whole * 10 + (*p - '0');
       if (fraction >= 0) ++fraction;
+    } else if (*p == '.' && fraction < 0) {
+      fraction = 0;
     } else {
       return false;
     }
   }
-  if (digits == 0 || !PlainDecimal(std::string_view(text, static_cast<size_t>(p - text)), r.value))
-    return false;
+  if (digits == 0) return false;
+  // As PlainDecimal: exact digits, an exact power of ten, one rounding.
+  r.value =
+      fraction > 0 ? static_cast<double>(whole) / kTens[fraction] : static_cast<double>(whole);
   r.ok = true;
   r.style = kStyleGeneral;
   r.precision = static_cast<int16_t>(fraction > 0 ? std::min<int>(fraction, kMaxPrecision) : 0);

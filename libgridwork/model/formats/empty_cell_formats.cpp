@@ -37,6 +37,11 @@ SSRowColFormat* ColumnEntry(SSContext* ctx, int sheet, int column) {
 
 // The rules of getEmptyCellDex; clears the answering slot when take.
 int EmptyCellDex(SSContext* ctx, const SSCoord* addr, bool take) {
+  // Most sheets have neither row nor column formats: one look tells.
+  const SSDocGlobals* g = ctx->docGlobals;
+  if (addr->sheet < 0 || addr->sheet >= kMaxSheets || addr->sheet >= g->sheetCount) return -1;
+  const SSPlateRec& sheet = g->sheets[addr->sheet];
+  if (sheet.rowFormats.count == 0 && sheet.colFormats.count == 0) return -1;
   SSRowColFormat* row = RowEntry(ctx, addr->sheet, addr->row);
   if (row != nullptr) {
     const uint16_t slot = SlotOf(row, addr->column);
