@@ -30,15 +30,29 @@ int32_t readInt(SSContext* ctx, uint32_t array, int32_t i) {
   return zReadArray(ctx, array, nullptr, i, nullptr);
 }
 
+// An int array read element by element, its header looked up once: the scan
+// changes no array.
+struct IntArrayReader {
+  SSContext* ctx;
+  uint32_t id;
+  zArray* header;
+  IntArrayReader(SSContext* c, uint32_t array)
+      : ctx(c), id(array), header(zArrayHeader(c, array)) {}
+  int32_t size() const { return header != nullptr ? header->count : 0; }
+  int32_t operator[](int32_t i) const { return zReadArray(ctx, id, header, i, nullptr); }
+};
+
 // Counts the cells of one sheet into counts and returns its extent.
 Extent scanSheet(SSContext* ctx, int sheet, uint32_t rows, Counts& counts) {
   Extent extent;
-  for (int32_t i = 0; i < zSizeArray(ctx, rows); ++i) {
-    const auto columns = static_cast<uint32_t>(readInt(ctx, rows, i));
+  const IntArrayReader rowTable(ctx, rows);
+  for (int32_t i = 0; i < rowTable.size(); ++i) {
+    const auto columns = static_cast<uint32_t>(rowTable[i]);
     if (columns == 0) continue;
     int32_t rowLast = -1;
-    for (int32_t j = 0; j < zSizeArray(ctx, columns); ++j) {
-      const auto id = static_cast<uint32_t>(readInt(ctx, columns, j));
+    const IntArrayReader row(ctx, columns);
+    for (int32_t j = 0; j < row.size(); ++j) {
+      const auto id = static_cast<uint32_t>(row[j]);
       if (id == 0) continue;
       const SSCell* cell = CellPtr(ctx, id);
       ++counts.total;

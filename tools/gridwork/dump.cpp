@@ -6,7 +6,8 @@
 // given, so that a sparse sheet costs its cells and not its extent; the
 // sheet's own count of the cells it holds (1296) tells whether the load or
 // the computing made others (notes, an array formula's outputs), and then
-// the used extent of each sheet is read whole instead. Nothing is written
+// the used extent of each sheet is read whole instead, as it is at once
+// when the count fills at least half the extents. Nothing is written
 // anywhere but standard output. What the load noted reaches standard error
 // through the host's tracer, one line each with the file's line number.
 #include <algorithm>
@@ -160,9 +161,14 @@ int DumpSheet(const SheetRef& sheet, const std::string& path) {
       holdings.extents.push_back(
           RowBlock{plate, 0, lastRow, 0, std::min(lastColumn, kLastColumnOfSheet)});
   }
+  // Extents at least half full are read whole: an empty place costs less to
+  // read than a cell line of the file costs to find.
+  int64_t places = 0;
+  for (const RowBlock& e : holdings.extents) places += int64_t(e.lastRow + 1) * (e.lastColumn + 1);
   std::vector<CellAt> cells;
-  const bool named =
-      counted && FileCellAddresses(path.c_str(), &cells) && int64_t(cells.size()) >= holdings.cells;
+  const bool named = counted && places > 2 * holdings.cells &&
+                     FileCellAddresses(path.c_str(), &cells) &&
+                     int64_t(cells.size()) >= holdings.cells;
   if (named) {
     // Held until the count shows that the file named every cell.
     Output out(true);

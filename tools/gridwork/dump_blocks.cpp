@@ -8,6 +8,7 @@
 // not-available values, are described one by one.
 #include "dump_blocks.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -48,15 +49,32 @@ std::string RangeText(const RowBlock& b, const std::vector<std::string>& columns
 
 }  // namespace
 
+Output::Output(bool hold) : hold_(hold) { Grow(kBlock + 4096); }
+
+void Output::Grow(size_t need) {
+  const size_t capacity = std::max(need, capacity_ * 2);
+  std::unique_ptr<char[]> text = std::make_unique_for_overwrite<char[]>(capacity);
+  if (size_ != 0) std::memcpy(text.get(), text_.get(), size_);
+  text_ = std::move(text);
+  capacity_ = capacity;
+}
+
 void Output::Flush() {
-  if (!text_.empty()) std::fwrite(text_.data(), 1, text_.size(), stdout);
-  text_.clear();
+  if (size_ != 0) std::fwrite(text_.get(), 1, size_, stdout);
+  size_ = 0;
+}
+
+void ShortText::Set(std::string_view t) {
+  n = std::min(t.size(), sizeof s);
+  std::memcpy(s, t.data(), n);
 }
 
 BlockPrinter::BlockPrinter(const SheetRef& sheet, const std::string& path, Output& out)
     : sheet_(sheet), path_(path), out_(out) {
-  for (int column = 0; column <= kLastColumnOfSheet; ++column)
+  for (int column = 0; column <= kLastColumnOfSheet; ++column) {
     columnLetters_.push_back(Letters(column));
+    columns_.emplace_back().Set(columnLetters_.back());
+  }
   MoxData cell = IntArray({0, 0, 0});
   cellArgs_ = SheetArgs(sheet, kGiveCell, {cell});
   WqFreeData(cell);
@@ -66,31 +84,31 @@ BlockPrinter::~BlockPrinter() { WqFreeData(cellArgs_); }
 
 void BlockPrinter::StartRow(int plate, int32_t row) {
   if (plate != prefixPlate_) {
-    prefix_ = Letters(plate) + ":";
+    prefix_.Set(Letters(plate) + ":");
     prefixPlate_ = plate;
   }
   char digits[12];
-  rowText_.assign(digits, std::to_chars(digits, digits + sizeof digits, row + 1).ptr);
-  rowText_ += ": ";
+  char* end = std::to_chars(digits, digits + sizeof digits, row + 1).ptr;
+  *end++ = ':';
+  *end++ = ' ';
+  rowText_.Set(std::string_view(digits, static_cast<size_t>(end - digits)));
 }
 
 void BlockPrinter::Line(int column, std::string_view text) {
-  const std::string& letters = columnLetters_[static_cast<size_t>(column)];
-  std::string& line = out_.text();
-  const size_t at = line.size();
-  line.resize(at + prefix_.size() + letters.size() + rowText_.size() + text.size() + 1);
-  char* p = line.data() + at;
-  auto put = [&p](std::string_view part) {
-    std::memcpy(p, part.data(), part.size());
-    p += part.size();
-  };
-  put(prefix_);
-  put(letters);
-  put(rowText_);
-  put(text);
-  *p = '\n';
+  // The short pieces go as whole words, the room past each overwritten by
+  // the next: the line's room has a word to spare.
+  const ShortText& letters = columns_[static_cast<size_t>(column)];
+  const size_t n = prefix_.n + letters.n + rowText_.n + text.size() + 1;
+  char* p = out_.Room(n + sizeof(ShortText::s));
+  const ShortText* const pieces[] = {&prefix_, &letters, &rowText_};
+  for (const ShortText* piece : pieces) {
+    std::memcpy(p, piece->s, sizeof piece->s);
+    p += piece->n;
+  }
+  std::memcpy(p, text.data(), text.size());
+  p[text.size()] = '\n';
+  out_.Wrote(n);
   ++printed_;
-  out_.LineDone();
 }
 
 bool BlockPrinter::Described(int plate, int column, int32_t row, std::string* text, bool* shown) {

@@ -5,8 +5,11 @@
 // numbers, dates out of range, texts past the display's length).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sheet_call.h"
@@ -24,22 +27,36 @@ struct RowBlock {
 // or held whole until the caller decides (a dump that may start again).
 class Output {
  public:
-  explicit Output(bool hold) : hold_(hold) { text_.reserve(kBlock + 4096); }
+  explicit Output(bool hold);
   ~Output() { Flush(); }
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
-  std::string& text() { return text_; }
-  void LineDone() {
-    if (!hold_ && text_.size() >= kBlock) Flush();
+  // Room for n bytes after what is kept; Wrote(n) keeps what was written there.
+  char* Room(size_t n) {
+    if (size_ + n > capacity_) Grow(size_ + n);
+    return text_.get() + size_;
+  }
+  void Wrote(size_t n) {
+    size_ += n;
+    if (!hold_ && size_ >= kBlock) Flush();
   }
   void Flush();
-  void Discard() { text_.clear(); }
+  void Discard() { size_ = 0; }
   void Stream() { hold_ = false; }
 
  private:
   static constexpr size_t kBlock = 1 << 16;
+  void Grow(size_t need);
   bool hold_;
-  std::string text_;
+  std::unique_ptr<char[]> text_;
+  size_t size_ = 0, capacity_ = 0;
+};
+
+// A short text of at most 8 characters, copied as one word.
+struct ShortText {
+  char s[8] = {};
+  size_t n = 0;
+  void Set(std::string_view t);
 };
 
 class BlockPrinter {
@@ -67,9 +84,10 @@ class BlockPrinter {
   Output& out_;
   MoxData cellArgs_ = 0;  // 1000's argument array, its reference changed in place
   std::vector<std::string> columnLetters_;
-  int prefixPlate_ = -1;  // the sheet of prefix_, "A:"
-  std::string prefix_;
-  std::string rowText_;  // the row's number and ": "
+  std::vector<ShortText> columns_;  // the same, for the lines
+  int prefixPlate_ = -1;            // the sheet of prefix_, "A:"
+  ShortText prefix_;
+  ShortText rowText_;  // the row's number and ": "
   int64_t printed_ = 0;
 };
 

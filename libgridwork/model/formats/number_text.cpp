@@ -25,6 +25,10 @@ const double powersOf10Table[10] = {0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1
 namespace {
 
 constexpr int kFloatTextSize = 32;
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 constexpr double kInt32Max = 2147483647.0;
 
 // The longest fixed text: 309 integer digits, a sign, a point and 15 decimals.
@@ -61,14 +65,18 @@ int FloatText(char* out, double value, int decimals) {
   if (decimals > 0) {
     // The decimals as one integer, zero-padded on the left to their count.
     const double f = (value - i) * powersOf10Table[decimals];
-    char digits[12];
-    const char* end =
-        std::to_chars(digits, digits + sizeof digits, static_cast<int>(std::fabs(f))).ptr;
-    const int n = static_cast<int>(end - digits);
+    auto digits = static_cast<uint32_t>(static_cast<int>(std::fabs(f)));
     *p++ = '.';
-    for (int k = n; k < decimals; ++k) *p++ = '0';
-    std::memcpy(p, digits, static_cast<size_t>(n));
-    p += n;
+    if (digits < static_cast<uint32_t>(powersOf10Table[decimals])) {
+      // Two digits at a time from the right, the last odd one alone.
+      int k = decimals;
+      for (; k >= 2; k -= 2, digits /= 100)
+        std::memcpy(p + k - 2, kDigitPairs + 2 * (digits % 100), 2);
+      if (k == 1) *p = static_cast<char>('0' + digits);
+      p += decimals;
+    } else {  // rounded up to a digit more than asked for
+      p = std::to_chars(p, out + kFloatTextSize, digits).ptr;
+    }
   }
   *p = '\0';
   return static_cast<int>(p - out);
