@@ -222,9 +222,8 @@ void ssNewDspStr(SSContext* ctx, uint32_t cellIndex, SSCell* cell, int width, ch
     return;
   } else {
     if (NoStyle(style)) style = SS_GET_DEF_NUM_STYLE(ctx);
-    char text[kDspTextSize];
-    made = MakeNumber(ctx, cell, cellIndex, style, precision, screen, options, text);
-    Copy(out, text);
+    // Every form is made within the display size: straight into out.
+    made = MakeNumber(ctx, cell, cellIndex, style, precision, screen, options, out);
     // Only text kinds give a negative width a meaning; numbers are not fitted.
     if (width < 0) return;
     if (!made.graph) Fit(ctx, cell, width, screen, made.general, out);

@@ -217,10 +217,11 @@ SSTranslators& ssTranslators() {
 }
 
 const char* ssFormulaStateWord(int kind) {
+  if (kind < 103 || kind > 117) return nullptr;  // asked of every cell shown
   const char* const words[] = {ObsolStr,   ErrorStr,    NaStr,     PendStr,    CircStr,
                                DivZeroStr, UdefNameStr, NumErrStr, TypeErrStr, RefErrStr,
                                XArgsStr,   FailStr,     DbErr1Str, DbErr2Str,  DbErr3Str};
-  return kind >= 103 && kind <= 117 ? words[kind - 103] : nullptr;
+  return words[kind - 103];
 }
 
 const char* enterStr(SSContext* ctx, const char* text) {
