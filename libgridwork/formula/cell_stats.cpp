@@ -2,6 +2,7 @@
 // positions of row formats counted as empty cells, and each sheet's used
 // extent, which formatted empty cells with the default attributes do not
 // widen.
+#include <cstring>
 #include <vector>
 
 #include "formula/doc_scan.h"
@@ -39,7 +40,12 @@ struct IntArrayReader {
   IntArrayReader(SSContext* c, uint32_t array)
       : ctx(c), id(array), header(zArrayHeader(c, array)) {}
   int32_t size() const { return header != nullptr ? header->count : 0; }
-  int32_t operator[](int32_t i) const { return zReadArray(ctx, id, header, i, nullptr); }
+  int32_t operator[](int32_t i) const {
+    if (header->intFlag == 0) return zReadArray(ctx, id, header, i, nullptr);
+    int32_t v;  // i is below size()
+    std::memcpy(&v, zElements(header) + int64_t(i) * header->elemSize, sizeof v);
+    return v;
+  }
 };
 
 // Counts the cells of one sheet into counts and returns its extent.
