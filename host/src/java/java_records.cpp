@@ -1,13 +1,17 @@
-// The host's Java client calls (host/java_client.h) and the notice log
-// behind them (host/testing/notices_testing.h). Each call describes what it
-// sends as one record: the kind, the host window (the high half of a client
-// id for a queued notice), the code and a value.
+// The host's Java client calls (host/java_client.h, WqJavaNotifier of
+// host/notices.h) and the notice log behind them
+// (host/testing/notices_testing.h). Each call describes what it sends as one
+// record: the kind, the host window (the high half of a client id for a
+// queued notice), the code and a value. A notice goes to the log also for an
+// unknown window.
 #include <deque>
 #include <mutex>
 
 #include "../internal/java_log.h"
+#include "../x11/x_layer.h"
 #include "host/java_client.h"
 #include "host/java_fonts.h"
+#include "host/notices.h"
 #include "host/tasks.h"
 #include "host/testing/macro_testing.h"
 
@@ -65,6 +69,18 @@ HOST_API int QueueMsgToJavaClient(int32_t, int32_t, MoxData notice) {
   host::java::Record("notice", static_cast<int16_t>(static_cast<uint32_t>(client) >> 16),
                      WqIntFromArray(notice, 1), WqArrayElement(notice, 2), client);
   return 0;
+}
+
+HOST_API int WqJavaNotifier(int16_t window, int32_t code, MoxData data) {
+  bool known = false;
+  if (window > 0) {
+    host::x11::Layer& layer = host::x11::L();
+    host::x11::Guard guard(layer.mu);
+    known = host::x11::FindWindowLocked(window) != nullptr;
+  }
+  host::java::Record("notice", window, code, data);
+  WqFreeData(data);
+  return known ? 0 : -1;
 }
 
 HOST_API void WqJavaInitOrReloadNotify(int16_t window, const char* title, int32_t menuBarState,

@@ -1,9 +1,8 @@
-// Dialog pokes and Java client notices (host/notices.h), and the owners of
-// the host windows the pokes are addressed by. The registry of
-// dialog tasks has a mutex of its own: a poke copies the receivers out and
-// sends after releasing it, so a receiver that registers or ends meanwhile
-// only misses that poke. A Java notice goes to the host's Java notice log
-// (also for an unknown window) and to the client that serves its window.
+// Dialog pokes (host/notices.h; its Java notices are the Java link's,
+// java/java_records.cpp), and the owners of the host windows the pokes are
+// addressed by. The registry of dialog tasks has a mutex of its own: a poke
+// copies the receivers out and sends after releasing it, so a receiver that
+// registers or ends meanwhile only misses that poke.
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -11,12 +10,9 @@
 
 #include "../internal/dialog_poke_route.h"
 #include "../internal/host_windows.h"
-#include "../internal/java_log.h"
 #include "../internal/task_hooks.h"
 #include "host/notices.h"
 #include "host/tasks.h"
-#include "host/testing/macro_testing.h"
-#include "host/testing/notices_testing.h"
 #include "host/widgets.h"
 #include "x_layer.h"
 
@@ -156,18 +152,6 @@ HOST_API int TmPokeParasiteDialogs(TaskId task, int32_t code, const char* text) 
   if (task == 0) return 0;
   const auto to = Receivers([task](const Dialog& d) { return d.owner == task; });
   return Send(to, code, 0, text);
-}
-
-HOST_API int WqJavaNotifier(int16_t window, int32_t code, MoxData data) {
-  bool known = false;
-  if (window > 0) {
-    Layer& layer = L();
-    Guard guard(layer.mu);
-    known = FindWindowLocked(window) != nullptr;
-  }
-  host::java::Record("notice", window, code, data);
-  WqFreeData(data);
-  return known ? 0 : -1;
 }
 
 }  // extern "C"

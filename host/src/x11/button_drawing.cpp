@@ -11,9 +11,9 @@
 #include <mutex>
 #include <utility>
 
-#include "../x11/x_layer.h"
 #include "host/widgets.h"
 #include "host/x11.h"
+#include "x_layer.h"
 
 namespace host::x11 {
 namespace {

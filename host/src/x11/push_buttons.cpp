@@ -10,11 +10,11 @@
 #include <string>
 
 #include "../internal/host_messages.h"
-#include "../x11/x_layer.h"
 #include "host/macro_values.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
+#include "x_layer.h"
 
 namespace host::x11 {
 namespace {

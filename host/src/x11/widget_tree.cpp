@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "../x11/x_layer.h"
 #include "host/tasks.h"
 #include "host/widgets.h"
 #include "host/x11.h"
+#include "x_layer.h"
 
 namespace host::x11 {
 namespace {
