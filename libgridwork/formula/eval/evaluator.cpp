@@ -203,9 +203,81 @@ int storeResult(eval::Run& run, uint32_t id, int oldKind, bool* changed) {
   return kCalcDone;
 }
 
-}  // namespace
+// The end of an evaluation that left a result: the cell is up to date and
+// marked changed when its value, its state or its display moved.
+void settle(SSContext* ctx, uint32_t id, int oldKind, double oldValue, bool changed) {
+  const SSDocGlobals* g = ctx->docGlobals;
+  ssMakeCellObs(ctx, id, 0);
+  SSCell* c = cellOf(ctx, id);
+  c->flags &= ~cellflag::kTagged;
+  if (!changed) {
+    if (c->kind != oldKind || c->value != oldValue)
+      changed = true;
+    else if (g->calcMode == 0 && SSCalcShowObsVals == 0)
+      changed = true;
+    else
+      changed = (c->flags & cellflag::kRepaintAfterCalc) != 0;
+  }
+  if (changed && ctx->formula.eval.suppressChanges <= 0) SetChanged(ctx, id, -1);
+}
 
-int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+// The short road of an obsolete formula cell that is no array formula and is
+// not being computed, when RunSimple computes it to an ordinary number: the
+// value is stored and the cell settled with nothing of the context saved,
+// and the answer is what the full road would give. False when the full road
+// must compute the cell; tried is then set when RunSimple gave up having
+// changed nothing (the full road goes straight to the token loop).
+bool computeShort(SSContext* ctx, uint32_t id, int column, int row, int sheet, bool* tried) {
+  SSDocGlobals* g = ctx->docGlobals;
+  SSEvalState& ev = ctx->formula.eval;
+  SSCell* c = cellOf(ctx, id);
+  if (c->kind >= 200 ||
+      (c->flags & (cellflag::kObsolete | cellflag::kBeingComputed)) != cellflag::kObsolete ||
+      c->arrayForm != 0 || ev.arrayEval != 0 || c->objId == 0)
+    return false;
+  if (SSCalcDepth < 100) SSSetCalcDepth(ctx);
+  if (g->calcNesting + 1 >= SSCalcDepth) return false;
+  // A fault still pending for an enclosing evaluation is the full road's to
+  // set aside.
+  if ((g->calcNesting > 0 || ctx->builtinArgs.insideBuiltin != 0) && ssFpFaultPending())
+    return false;
+  const SSFormulaObj* f = FormulaObj(ctx, static_cast<uint32_t>(c->objId));
+  if (!f) return false;
+  double r;
+  try {
+    if (!eval::RunSimple(ctx,
+                         SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)},
+                         reinterpret_cast<const uint8_t*>(f), f->size, &r)) {
+      *tried = true;
+      return false;
+    }
+  } catch (const SSCalcFpFault&) {
+    return false;  // the same arithmetic faults again on the full road, which reports it
+  }
+  // Only an ordinary number (getCellStateFromErrorVal's first rule) is
+  // stored here, and only without a fault that the full road's check would
+  // report.
+  if (!(r >= sSPLFLOOR && r <= -sSPLFLOOR) || ssFpMarkPending()) return false;
+  ev.deepestRow = row;
+  ev.deepestColumn = column;
+  ev.deepestSheet = sheet;
+  ev.deepestCell = static_cast<int32_t>(id);
+  const int oldKind = c->kind;
+  const double oldValue = c->value;
+  if (oldKind == kStateText && c->value != 0.0) strfree(ctx, static_cast<uint32_t>(c->value));
+  c->value = r;
+  c->kind = kStateNumber;
+  ev.computedCells++;
+  settle(ctx, id, oldKind, oldValue, r != oldValue);
+  cellOf(ctx, id)->flags &= ~cellflag::kRepaintAfterCalc;
+  return true;
+}
+
+// One evaluation under the armed calculation point.
+int computeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  bool simpleTried = false;
+  if (computeShort(ctx, id, column, row, sheet, &simpleTried))
+    return ssCalcIsInterruptable(ctx) ? kCalcInterrupted : kCalcDone;
   SSDocGlobals* g = ctx->docGlobals;
   SSEvalState& ev = ctx->formula.eval;
   Saved saved(ctx, id, column, row, sheet);
@@ -251,7 +323,6 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   run.id = id;
   run.at = SSCoord{row, static_cast<int16_t>(column), static_cast<int16_t>(sheet)};
   bool noFormula = false;
-  const SSFpCalcArm armed(ctx);
   const SSFpCellScope faults(g->calcNesting > 1 || ctx->builtinArgs.insideBuiltin != 0);
   try {
     if ((c->flags & cellflag::kBeingComputed) && g->calcOrder == 0) {
@@ -266,7 +337,7 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
       if (!f)
         noFormula = true;
       else if (const auto* tokens = reinterpret_cast<const uint8_t*>(f);
-               !eval::RunSimple(run, tokens, f->size)) {
+               simpleTried || !eval::RunSimple(ctx, run.at, tokens, f->size, &run.result)) {
         saved.take();
         eval::RunTokens(run, tokens, f->size);
       }
@@ -296,26 +367,20 @@ int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
         ssSetCalcNumStyle(ctx, id, run.numberStyle[0], run.numberStyle[1]))
       changed = true;
   }
-  if (run.status == 0) {
-    ssMakeCellObs(ctx, id, 0);
-    c = cellOf(ctx, id);
-    c->flags &= ~cellflag::kTagged;
-    if (!changed) {
-      if (c->kind != oldKind || c->value != oldValue)
-        changed = true;
-      else if (g->calcMode == 0 && SSCalcShowObsVals == 0)
-        changed = true;
-      else
-        changed = (c->flags & cellflag::kRepaintAfterCalc) != 0;
-    }
-    if (changed && ev.suppressChanges <= 0) SetChanged(ctx, id, -1);
-  }
+  if (run.status == 0) settle(ctx, id, oldKind, oldValue, changed);
   cellOf(ctx, id)->flags &= ~cellflag::kBeingComputed;
   ssCalcSetTop(ctx, top);
   g->calcNesting--;
   release(ctx, run);
   saved.restore();
   return run.status != 0 ? run.status : (ssCalcIsInterruptable(ctx) ? kCalcInterrupted : kCalcDone);
+}
+
+}  // namespace
+
+int ComputeCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
+  const SSFpCalcArm armed(ctx);
+  return computeCell(ctx, id, column, row, sheet);
 }
 
 int ssSetCalcNumStyle(SSContext* ctx, uint32_t id, int style, int precision) {
@@ -422,7 +487,7 @@ int calcSlices(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
     }
     g->calcNesting = 0;
     ev.depthStopped = 0;
-    st = ComputeCell(ctx, cell.id, cell.column, cell.row, cell.sheet);
+    st = computeCell(ctx, cell.id, cell.column, cell.row, cell.sheet);
   }
 }
 
@@ -432,7 +497,7 @@ int CalcCell(SSContext* ctx, uint32_t id, int column, int row, int sheet) {
   const SSFpCalcArm armed(ctx);  // once for the whole chain, slices included
   ctx->docGlobals->calcNesting = 0;
   ctx->formula.eval.depthStopped = 0;
-  const int st = ComputeCell(ctx, id, column, row, sheet);
+  const int st = computeCell(ctx, id, column, row, sheet);
   if (st == kCalcInterrupted) ctx->docGlobals->calcNesting = 0;
   return st == kCalcStopped ? calcSlices(ctx, id, column, row, sheet) : st;
 }

@@ -89,9 +89,12 @@ void SelectIf(Run& run);
 // marker; the final value is left in run.result, or run.status is set.
 void RunTokens(Run& run, const uint8_t* formula, int32_t size);
 // The same for a formula of numbers, cell references holding numbers and
-// the four arithmetic operators, without the calculation stack: true with
-// run.result set, or false, having changed nothing, for any other formula.
-bool RunSimple(Run& run, const uint8_t* formula, int32_t size);
+// the four arithmetic operators, computed at origin without the calculation
+// stack: true with the final value in result, or false, having changed
+// nothing, for any other formula. It neither reads nor changes the context's
+// current cell, IF positions or array state.
+bool RunSimple(SSContext* ctx, const SSCoord& origin, const uint8_t* formula, int32_t size,
+               double* result);
 
 // Reference tokens: a resolved cell or range (byRef as the token and the
 // frame ask), pushed as the operand it gives.

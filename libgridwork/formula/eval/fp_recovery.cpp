@@ -117,6 +117,10 @@ SSFpCellScope::~SSFpCellScope() {
   if (outerPending_) tPending = 1;
 }
 
+bool ssFpMarkPending() {
+  return FPExceptionType >= kFpCalculation && FPExceptionType <= kFpPower && tPending;
+}
+
 bool ssFpFaultPending() {
   if (FPExceptionType < kFpCalculation || FPExceptionType > kFpPower) return false;
   if (tPending) return true;

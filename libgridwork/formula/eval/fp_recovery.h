@@ -135,6 +135,9 @@ void ssFpCheck();
 void ssFpCheckEvaluation();
 // Whether a fault is pending for the armed point.
 bool ssFpFaultPending();
+// Whether ssFpCheckEvaluation would throw now (the pending mark), read
+// without taking the mark.
+bool ssFpMarkPending();
 
 // ssFpCheck after an operator's own arithmetic, which runs on SSE: testing
 // the SSE flags is enough to stop at the faulting operator (a fault of the

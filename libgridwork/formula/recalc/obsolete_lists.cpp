@@ -54,7 +54,7 @@ bool unlink(SSContext* ctx, SSObsList* list, uint32_t id) {
 }  // namespace
 
 void ssMakeCellObs(SSContext* ctx, uint32_t id, int on) {
-  SSCell* c = CellPtr(ctx, id);
+  auto* c = static_cast<SSCell*>(ObjPtr(ctx, id));
   const bool obsolete = (c->flags & cellflag::kObsolete) != 0;
   if (obsolete != (on != 0)) {
     ctx->queues.obsoleteCount += on ? 1 : -1;
@@ -62,7 +62,7 @@ void ssMakeCellObs(SSContext* ctx, uint32_t id, int on) {
     c->flags ^= cellflag::kObsolete;
   }
   if (on) SetFlag(ctx, ctxflag::kCellBecameObsolete);
-  if (CellIsFormula(ctx, c->kind) && c->arrayForm != 0 && ssGridHooks().setArrayFormulaCellsObs)
+  if (c->arrayForm != 0 && CellIsFormula(ctx, c->kind) && ssGridHooks().setArrayFormulaCellsObs)
     ssGridHooks().setArrayFormulaCellsObs(ctx, id, on);
   if (on && listCount(c) == 0 && ssAddCellToList(ctx, id)) setListCount(c, 1);
 }
@@ -87,7 +87,7 @@ void ssQuickAddCellToObsList(SSContext* ctx, uint32_t id) {
 void ssUnlinkCellFromObsList(SSContext* ctx, SSObsNode* node) {
   const auto id = static_cast<uint32_t>(node->cellId);
   if (IsValidObj(ctx, id) && (ObjTypeWord(ctx, id) & kOMTypeMask) == uint16_t(OMType::kCell)) {
-    SSCell* c = CellPtr(ctx, id);
+    auto* c = static_cast<SSCell*>(ObjPtr(ctx, id));
     if (listCount(c) == 0)
       SS_FAULT(ctx);
     else

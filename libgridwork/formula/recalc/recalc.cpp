@@ -32,7 +32,7 @@ int ssComputeCalcList(SSContext* ctx, SSObsList* list) {
   while (SSObsNode* n = list->first) {
     const auto id = static_cast<uint32_t>(n->cellId);
     int st = kCalcDone;
-    SSCell* c = CellPtr(ctx, id);
+    const auto* c = static_cast<const SSCell*>(ObjPtr(ctx, id));
     if (c->flags & cellflag::kObsolete)
       st = CalcCell(ctx, id, CellColumn(c), CellRow(c), CellPlate(c));
     // The successor is read after the computation: it may have appended.

@@ -43,6 +43,42 @@ TEST_F(EvaluatorTest, OperatorsGiveValuesAndStates) {
   }
 }
 
+// IF, ROUND, MOD and the comparisons give the general call's answers,
+// whichever road computes them: branches skipped with what they hold,
+// conditions near 0, missing and extra arguments, texts and empty cells.
+TEST_F(EvaluatorTest, IfRoundAndModGiveTheGeneralCallsAnswers) {
+  PutNumber(0, 0, 0, 5.0);  // A1; A2 stays empty
+  PutNumber(0, 2, 0, 1.0);  // A3
+  const Case cases[] = {
+      {"=IF(A1>2,ROUND(A1*1.07,2),MOD(A1,7))", 100, 5.35},
+      {"=IF(A3>2,ROUND(A3*1.07,2),MOD(A3,7))", 100, 1.0},
+      {"=IF(A1>=5,IF(A1<>5,1,2),3)", 100, 2.0},
+      {"=IF(A1>2,1,1/0)", 100, 1.0},
+      {"=IF(A1<2,1/0,4)", 100, 4.0},
+      {"=IF(A1>2,ROUND(A1,0))", 100, 5.0},
+      {"=ROUND(IF(A1=5,2.345,0),2)", 100, 2.35},
+      {"=MOD(A1,7)+ROUND(A1/3,1)", 100, 6.7},
+      {"=ROUND(1234.5678,-2)", 100, 1200.0},
+      {"=MOD(-7,3)", 100, -1.0},
+      {"=A2<1", 100, 1.0},
+      {"=IF(A2,1,2)", 104, 0.0},
+      {"=IF(1E-300,1,2)", 100, sSPLNOTHING},  // taken, then read as 0
+      {"=MOD(5,0)", 104, 0.0},
+      {"=ROUND(1,2,3)", 113, 0.0},
+      {"=IF(1,2,3,4)", 113, 0.0},
+      {"=IF(A1>2,\"big\",1)", 101, 0.0},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    Formula(2, row, c.text);
+    EXPECT_EQ(KindAt(2, row), c.kind) << c.text;
+    if (c.kind == 100) {
+      EXPECT_EQ(ValueAt(2, row), c.value) << c.text;
+    }
+    ++row;
+  }
+}
+
 TEST_F(EvaluatorTest, DivisionByZeroSetsCodeOneAndSkippedBranchNever) {
   Formula(0, 0, "=1/0");
   EXPECT_EQ(KindAt(0, 0), 108);
