@@ -60,9 +60,7 @@ int EmptyCellDex(SSContext* ctx, const SSCoord* addr, bool take) {
 int getEmptyCellDex(SSContext* ctx, const SSCoord* addr) { return EmptyCellDex(ctx, addr, false); }
 
 void ssTakeEmptyCellSlot(SSContext* ctx, const SSCoord* addr) {
-  const SSRowColTable* rows = ssRowColTable(ctx, addr->sheet, 1);
-  if (rows == nullptr || rows->count == 0) return;
-  SSRowColFormat* row = ssGetRowColFormat(ctx, addr->sheet, addr->row, 1);
+  SSRowColFormat* row = RowEntry(ctx, addr->sheet, addr->row);
   if (SlotOf(row, addr->column) != kSlotNone) row->slots[addr->column] = kSlotNone;
 }
 
