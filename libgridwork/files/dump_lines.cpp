@@ -100,6 +100,7 @@ LineIn::LineIn(std::string_view data) : base_(data.data()), end_(data.size()), e
 }
 
 void LineIn::See(const char* bytes, size_t count) {
+  if (count == 0) return;
   if (std::memchr(bytes, '\0', count) != nullptr) seen_ |= kSeenNul;
   if (std::memchr(bytes, '^', count) != nullptr) seen_ |= kSeenCaret;
   if (std::memchr(bytes, '\r', count) != nullptr) seen_ |= kSeenReturn;

@@ -211,6 +211,7 @@ TEST_F(DamageFileTest, OnlyRegularFilesAreReadAndNothingWaits) {
   EXPECT_EQ(LoadWimbel(ctx(), dir_.c_str(), 0, -1, 0), 10273);  // EISDIR
   EXPECT_EQ(LoadWimbel(ctx(), (dir_ / "missing.ms").c_str(), 0, -1, 0), 10254);
   EXPECT_EQ(LoadWimbel(ctx(), Write("empty.ms", "").c_str(), 0, -1, 0), -1);
+  EXPECT_EQ(ssLoadDumpText(ctx(), std::string_view(), 0), -1);
 }
 
 TEST_F(DamageFileTest, RunningOutOfMemoryEndsTheLoadWithTheSuitesCode) {
