@@ -37,9 +37,10 @@ bool inGrid(const SSCoord* a) {
          a->column < kMaxColumns;
 }
 
-void writeSlot(SSContext* ctx, uint32_t columns, int column, int32_t id) {
+// False when the column table could not grow to the column.
+bool writeSlot(SSContext* ctx, uint32_t columns, int column, int32_t id) {
   // A row filled left to right grows its table geometrically, not by one a cell.
-  zWriteArrayGrowing(ctx, columns, column, &id);
+  return zWriteArrayGrowing(ctx, columns, column, &id);
 }
 
 void showLimitMessage(SSContext* ctx) {
@@ -155,8 +156,7 @@ uint32_t PutCell(SSContext* ctx, int mode, const SSCoord* addr, int kind, double
       ctx->cells.errorCode = -1;
       return 0;
     }
-    writeSlot(ctx, columns, column, static_cast<int32_t>(id));
-    if (GetCell(ctx, column, row, plate) != id) {  // the column table could not grow
+    if (!writeSlot(ctx, columns, column, static_cast<int32_t>(id))) {
       objPoolFree(ctx, id, ctx->cellPool);
       ctx->cells.errorCode = -1;
       return 0;
