@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -69,17 +70,17 @@ int ExponentText(char* buf, double value, int decimals) {
 }
 
 // "%.*e" with the point as the decimal character.
-void Exponent(const Punct& p, double value, int decimals, NumText& t) {
+void Exponent(char decimal, double value, int decimals, NumText& t) {
   char buf[kNumTextSize];
   ExponentText(buf, value, decimals);
-  if (char* point = std::strchr(buf, '.')) *point = p.decimal;
+  if (char* point = std::strchr(buf, '.')) *point = decimal;
   t.put(buf);
 }
 
 // Trailing zeros of an exponent form's mantissa, before its "e".
-void StripMantissa(const Punct& p, NumText& t) {
+void StripMantissa(char decimal, NumText& t) {
   const char* e = std::strpbrk(t.s, "eE");
-  StripZeros(t, p.decimal, e != nullptr ? static_cast<int>(e - t.s) : t.n);
+  StripZeros(t, decimal, e != nullptr ? static_cast<int>(e - t.s) : t.n);
 }
 
 // A whole number of at most 32 bits in the general format at 0 to 9
@@ -105,7 +106,7 @@ void Basic(const SSNumFormat* nf, double value, int precision, NumText& t) {
 // decimal form has at most 15 significant digits: that form is the first
 // form do_basic makes, which it leaves as it is at that length, without its
 // trailing zeros. False for anything else, which takes the full road.
-bool ShortGeneralText(const Punct& p, double value, int decimals, NumText& t) {
+bool ShortGeneralText(char decimal, double value, int decimals, NumText& t) {
   if (decimals < 1 || decimals > 9 || !(std::fabs(value) <= 2147483647.0)) return false;
   const double rounded = value >= 0 ? value + prec_table[decimals] : value - prec_table[decimals];
   const int n = FloatText(t.s, rounded, decimals);
@@ -115,12 +116,22 @@ bool ShortGeneralText(const Punct& p, double value, int decimals, NumText& t) {
   if (n - start - 1 >= 16) return false;
   t.n = n;
   char* point = static_cast<char*>(std::memchr(t.s, '.', static_cast<size_t>(n)));
-  *point = p.decimal;
-  if ((p.decimal >= '0' && p.decimal <= '9') || p.decimal == '-') {
-    StripZeros(t, p.decimal, n);  // the decimal character may come earlier
+  *point = decimal;
+  if ((decimal >= '0' && decimal <= '9') || decimal == '-') {
+    StripZeros(t, decimal, n);  // the decimal character may come earlier
     return true;
   }
   int cut = n;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The last eight decimals at once: the zeros among them that end the text
+    // are the word's high bytes equal to '0'.
+    if (decimals >= 8) {
+      uint64_t word;
+      std::memcpy(&word, t.s + n - 8, 8);
+      const uint64_t diff = word ^ 0x3030303030303030ULL;
+      cut -= diff != 0 ? std::countl_zero(diff) / 8 : 8;
+    }
+  }
   while (t.s[cut - 1] == '0') --cut;
   if (t.s + cut - 1 == point) --cut;
   t.s[cut] = '\0';
@@ -128,10 +139,10 @@ bool ShortGeneralText(const Punct& p, double value, int decimals, NumText& t) {
   return true;
 }
 
-void Scientific(const SSNumFormat* nf, const Punct& p, double value, int P, int R, NumText& t) {
+void Scientific(const SSNumFormat* nf, char decimal, double value, int P, int R, NumText& t) {
   if (P == 15) {
-    Exponent(p, value, 9, t);
-    StripMantissa(p, t);
+    Exponent(decimal, value, 9, t);
+    StripMantissa(decimal, t);
     return;
   }
   char buf[kNumTextSize];
@@ -144,7 +155,7 @@ void Scientific(const SSNumFormat* nf, const Punct& p, double value, int P, int 
   }
   Basic(nf, std::strtod(buf, nullptr), P, t);
   t.put(exponent);
-  if (P == 9 && R == 15) StripMantissa(p, t);
+  if (P == 9 && R == 15) StripMantissa(decimal, t);
 }
 
 }  // namespace
@@ -221,7 +232,8 @@ void FmtNumber(const SSNumFormat* numFormat, double value, int16_t type, int pre
   }
   const int R = precision;
   const int P = std::clamp(full == 0 && precision > 9 ? 9 : precision, 0, 15);
-  const Punct p = Resolve(numFormat);
+  // Only the comma and currency forms use more than the decimal character.
+  const char decimal = DecimalOf(numFormat);
   const bool stripAsNeeded = R == 15 && P == 9;
   NumText t;
   switch (type) {
@@ -230,35 +242,38 @@ void FmtNumber(const SSNumFormat* numFormat, double value, int16_t type, int pre
       const double a = std::fabs(value);
       if (P <= 9 && IntegralText(value, t)) break;
       if (full == 0 && R == 15 && (a > 1e11 || (a > 1e-305 && a <= 1e-8))) {
-        Exponent(p, value, P, t);
-        StripMantissa(p, t);
-      } else if (!ShortGeneralText(p, value, P, t)) {
+        Exponent(decimal, value, P, t);
+        StripMantissa(decimal, t);
+      } else if (!ShortGeneralText(decimal, value, P, t)) {
         Basic(numFormat, value, P, t);
-        if (P != 0 && P != 15 && value < 1e11) StripZeros(t, p.decimal, t.n);
+        if (P != 0 && P != 15 && value < 1e11) StripZeros(t, decimal, t.n);
       }
       break;
     }
     case numstyle::kFixed:
       Basic(numFormat, value, P, t);
-      if (stripAsNeeded) StripZeros(t, p.decimal, t.n);
+      if (stripAsNeeded) StripZeros(t, decimal, t.n);
       break;
     case numstyle::kScientific:
-      Scientific(numFormat, p, value, P, R, t);
+      Scientific(numFormat, decimal, value, P, R, t);
       break;
     case numstyle::kCurrency: {
+      const Punct p = Resolve(numFormat);
       NumText comma;
       CommaText(numFormat, p, value, P, comma);
       if (stripAsNeeded) StripZeros(comma, p.decimal, NumberEnd(p, comma));
       MoneyText(p, comma, p.currencyAfter, t);
       break;
     }
-    case numstyle::kComma:
+    case numstyle::kComma: {
+      const Punct p = Resolve(numFormat);
       CommaText(numFormat, p, value, P, t);
       if (stripAsNeeded) StripZeros(t, p.decimal, NumberEnd(p, t));
       break;
+    }
     case numstyle::kPercent:
       Basic(numFormat, value * 100, P, t);
-      if (stripAsNeeded) StripZeros(t, p.decimal, t.n);
+      if (stripAsNeeded) StripZeros(t, decimal, t.n);
       t.put('%');
       break;
     default:
@@ -268,7 +283,7 @@ void FmtNumber(const SSNumFormat* numFormat, double value, int16_t type, int pre
     std::memcpy(out, t.s, static_cast<size_t>(t.n) + 1);
   } else if (outSize >= 3) {
     std::memcpy(out, t.s, static_cast<size_t>(outSize - 2));
-    out[outSize - 2] = p.fill;
+    out[outSize - 2] = FillOf(numFormat);
     out[outSize - 1] = '\0';
   } else {
     if (outSize == 2) out[0] = t.s[0];

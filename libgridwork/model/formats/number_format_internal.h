@@ -37,12 +37,20 @@ struct Punct {
   const char* currency;
   bool currencyAfter;
 };
+// The decimal character and the overflow mark alone, for the forms that use
+// no other punctuation (the common general, fixed and percent forms).
+inline char DecimalOf(const SSNumFormat* nf) {
+  return nf != nullptr && nf->decimal != '\0' ? nf->decimal : '.';
+}
+inline char FillOf(const SSNumFormat* nf) {
+  return nf != nullptr && nf->fill != '\0' ? nf->fill : '*';
+}
 inline Punct Resolve(const SSNumFormat* nf) {
   Punct p{'.', ',', '*', '(', ')', "", false};
   if (nf == nullptr) return p;
-  if (nf->decimal != '\0') p.decimal = nf->decimal;
+  p.decimal = DecimalOf(nf);
   p.thousands = nf->thousands;
-  if (nf->fill != '\0') p.fill = nf->fill;
+  p.fill = FillOf(nf);
   if (nf->negative[0] != '\0') p.open = nf->negative[0];
   if (nf->negative[1] != '\0') p.close = nf->negative[1];
   if (nf->currency != nullptr) p.currency = nf->currency;
