@@ -33,7 +33,7 @@ void omError(int16_t code) {
 void* freeLink(uint32_t next) { return reinterpret_cast<void*>(static_cast<uintptr_t>(next)); }
 uint32_t freeNext(void* entry) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(entry)); }
 
-bool goodId(const OMHeap& h, uint32_t id) { return id != 0 && id < h.nextId && h.types[id] != 0; }
+bool goodId(const OMHeap& h, uint32_t id) { return OMIsLive(h, id); }
 
 // Makes room for `entries` entries in both tables.
 bool growTables(OMHeap& h, uint32_t entries) {

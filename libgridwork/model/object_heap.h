@@ -38,6 +38,12 @@ struct OMHeap {
   uint32_t tableCapacity;  // entries allocated in both tables (>= nextId)
 };
 
+// Whether the id names an object in use (IsValidObj's answer, in line for
+// the readers that ask per cell).
+inline bool OMIsLive(const OMHeap& h, uint32_t id) {
+  return id != 0 && id < h.nextId && h.types[id] != 0;
+}
+
 // Type word: bits 0-4 object type, bits 5-14 the owner's, bit 15 pool block.
 inline constexpr uint16_t kOMTypeMask = 0x001F;
 inline constexpr uint16_t kOMOwnerBits = 0x7FE0;

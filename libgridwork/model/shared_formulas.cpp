@@ -90,12 +90,6 @@ void releaseTokenStrings(SSContext* ctx, SSFormulaObj* f, int32_t size) {
 
 }  // namespace
 
-SSFormulaObj* FormulaObj(SSContext* ctx, uint32_t id) {
-  if (!IsValidObj(ctx, id) || (ObjTypeWord(ctx, id) & kOMTypeMask) != uint16_t(OMType::kFormula))
-    return nullptr;
-  return static_cast<SSFormulaObj*>(ObjPtr(ctx, id));
-}
-
 uint32_t shareform(SSContext* ctx, uint32_t id) {
   SSFormulaObj* fresh = FormulaObj(ctx, id);
   if (!fresh) {

@@ -10,9 +10,10 @@
 
 #include <cstdint>
 
-namespace gridwork {
+#include "model/object_heap.h"
+#include "model/ss_context.h"
 
-struct SSContext;
+namespace gridwork {
 
 struct SSFormulaObj {
   int32_t refCount;
@@ -34,6 +35,12 @@ int32_t form_in_use(SSContext* ctx, uint32_t id);
 // released and it is freed.
 void formfree(SSContext* ctx, uint32_t id);
 int formIsShared(SSContext* ctx, uint32_t id);
-SSFormulaObj* FormulaObj(SSContext* ctx, uint32_t id);
+// The formula object of the id, or null when the id names none.
+inline SSFormulaObj* FormulaObj(SSContext* ctx, uint32_t id) {
+  if (!OMIsLive(ctx->heap, id) ||
+      (ObjTypeWord(ctx, id) & kOMTypeMask) != static_cast<uint16_t>(OMType::kFormula))
+    return nullptr;
+  return static_cast<SSFormulaObj*>(ObjPtr(ctx, id));
+}
 
 }  // namespace gridwork

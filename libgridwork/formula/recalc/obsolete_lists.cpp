@@ -86,7 +86,7 @@ void ssQuickAddCellToObsList(SSContext* ctx, uint32_t id) {
 
 void ssUnlinkCellFromObsList(SSContext* ctx, SSObsNode* node) {
   const auto id = static_cast<uint32_t>(node->cellId);
-  if (IsValidObj(ctx, id) && (ObjTypeWord(ctx, id) & kOMTypeMask) == uint16_t(OMType::kCell)) {
+  if (OMIsLive(ctx->heap, id) && (ObjTypeWord(ctx, id) & kOMTypeMask) == uint16_t(OMType::kCell)) {
     auto* c = static_cast<SSCell*>(ObjPtr(ctx, id));
     if (listCount(c) == 0)
       SS_FAULT(ctx);
