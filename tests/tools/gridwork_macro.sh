@@ -93,5 +93,14 @@ case $case_name in
     [[ "$(cat out)" =~ ^[1-9][0-9]*$ ]] || fail "no graphics task: $(cat out) $(cat err)"
     grep -q 'No application here edits this kind of document' err || fail "$(cat err)"
     ;;
+  mail_folder)
+    # The process's mail folder goes with the process when nothing was left in it.
+    mkdir temp
+    export WQ_TEMP_DIR=$work/temp
+    dir=$("$gridwork" --macro mail_temp_dir_) || fail "MAIL_TEMP_DIR_"
+    case $dir in "$work"/temp/wqmail*) ;; *) fail "not a folder of its own: $dir" ;; esac
+    [ ! -e "$dir" ] || fail "$dir is left after the process"
+    [ -z "$(ls -A temp)" ] || fail "left in the temporary folder: $(ls -A temp)"
+    ;;
   *) fail "unknown case $case_name" ;;
 esac

@@ -20,6 +20,7 @@
 
 #include "../internal/builtin_args.h"
 #include "../internal/host_builtins.h"
+#include "files_internal.h"
 #include "host/files.h"
 #include "host/interpreter.h"
 #include "runtime/file_replace.h"
@@ -230,13 +231,15 @@ MoxData SystemDir(int32_t n, const MoxData* a) {
 MoxData TempDir(int32_t, const MoxData*) { return Text(AtempDir()); }
 
 // MAIL_TEMP_DIR_(): a folder of the process's own for mail copies (mode
-// 0700), made at the first call.
+// 0700), made at the first call and removed at exit when empty.
 MoxData MailTempDir(int32_t, const MoxData*) {
   static std::string dir = [] {
     std::string tmpl = std::string(AtempDir()) + "/wqmailXXXXXX";
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    return ::mkdtemp(name.data()) ? std::string(name.data()) : std::string(AtempDir());
+    if (!::mkdtemp(name.data())) return std::string(AtempDir());
+    RemoveAtExitWhenEmpty(name.data());
+    return std::string(name.data());
   }();
   return Text(dir);
 }

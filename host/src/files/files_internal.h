@@ -31,5 +31,7 @@ std::string FirstLockOf(TaskId task);
 void ReleaseLocks(TaskId task);
 void CloseStreams(TaskId task);
 void DeleteTempFiles(TaskId task);
+// A temporary folder of the process, removed when it exits if it is empty.
+void RemoveAtExitWhenEmpty(const std::string& dir);
 
 }  // namespace host::files

@@ -39,6 +39,7 @@ constexpr char kBackupTemplate[] = "/bk%%%%%%.ms";
 struct TempFiles {
   std::mutex mu;
   std::map<TaskId, std::set<std::string>> byTask;
+  std::vector<std::string> folders;            // removed at exit when empty
   std::map<std::string, std::string> backups;  // document's lock key -> backup path
 };
 
@@ -82,6 +83,19 @@ void DeleteEveryTempFile() {
   }
   for (const auto& [task, files] : all)
     for (const std::string& path : files) ::unlink(path.c_str());
+  std::vector<std::string> folders;
+  {
+    TempFiles& temp = TheTempFiles();
+    std::lock_guard<std::mutex> guard(temp.mu);
+    folders.swap(temp.folders);
+  }
+  // A folder still holding something (a mail message not sent) stays.
+  for (const std::string& dir : folders) ::rmdir(dir.c_str());
+}
+
+void SweepAtExit() {
+  static const bool kSweepAtExit = std::atexit(&DeleteEveryTempFile) == 0;
+  (void)kSweepAtExit;
 }
 
 int Unlink(const char* path) {
@@ -90,6 +104,13 @@ int Unlink(const char* path) {
 }
 
 }  // namespace
+
+void RemoveAtExitWhenEmpty(const std::string& dir) {
+  SweepAtExit();
+  TempFiles& temp = TheTempFiles();
+  std::lock_guard<std::mutex> guard(temp.mu);
+  temp.folders.push_back(dir);
+}
 
 void DeleteTempFiles(TaskId task) {
   std::set<std::string> files;
@@ -115,8 +136,7 @@ HOST_API char* WqTempFile(const char* tmpl, char* out) {
   if (path.empty()) return nullptr;
   const TaskId task = DezoMyPid();
   if (task != 0) {
-    static const bool kSweepAtExit = std::atexit(&DeleteEveryTempFile) == 0;
-    (void)kSweepAtExit;
+    SweepAtExit();
     TempFiles& temp = TheTempFiles();
     std::lock_guard<std::mutex> guard(temp.mu);
     temp.byTask[task].insert(path);
