@@ -124,6 +124,17 @@ bool BoxWindow::Run(std::string* exit) {
         if (int hit = HitSlot(box_, layout_, ev.xbutton.x, ev.xbutton.y, &picture); hit >= 0) {
           focus_ = hit;
           if (picture >= 0) Choose(picture);
+          // A click on a choice's "<" steps it back, one further along its
+          // value (the choice, ">") on to the next; it is drawn as "< X >"
+          // from just inside its box.
+          if (const Control& c = C(hit);
+              (c.kind == ControlKind::kOptions || c.kind == ControlKind::kRadio ||
+               c.kind == ControlKind::kList) &&
+              !c.grayed) {
+            const int from = layout_.slots[static_cast<size_t>(hit)].r.x + layout_.valueColumn;
+            if (ev.xbutton.x >= from)
+              Step(ev.xbutton.x < from + 6 + XTextWidth(font_, "< ", 2) ? -1 : 1);
+          }
           if (Control& c = C(hit);
               c.kind == ControlKind::kTable && !c.grayed && c.resizableColumns) {
             const XRectangle& slot = layout_.slots[static_cast<size_t>(hit)].r;

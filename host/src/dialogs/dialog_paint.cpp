@@ -356,6 +356,8 @@ void BoxPainter::Paint(const Dialog& box, const BoxLayout& layout, int focus,
     } else {
       if (LabelBeforeValue(c))
         label(c, r, 0);
+      else if (c.kind == ControlKind::kLabel && !c.value.empty())
+        Text(r.x, r.y, c.label + " " + c.value);  // the open dialog's folder
       else
         Text(r.x, r.y, c.label);
       if (valued) XDrawRectangle(d_, w_, gc_, r.x + column, r.y, r.width - column, r.height - 2);

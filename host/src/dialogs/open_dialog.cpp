@@ -4,12 +4,16 @@
 // controls to the option panel (it gets the box, its private data and an
 // OPEN_EV_ record with EV_RESIZE set), and Open hands an OPENFILE_INFO_
 // record (PATH, READ_ONLY, URL, RESPONSE, DBOX) to the open callback, whose
-// result the dialog answers; Cancel answers null.
+// result the dialog answers; Cancel answers null. Choosing another file
+// type lists the folder's files of that type while the box stays up.
 //   NEW_OPEN$(RESOURCE, TITLE, HELP, TYPES, FILTER, OPEN_CB, RESIZE_CB [, FOLDER])
 // TYPES is an array of WQOPN_EXTENTS_ [TEXT, EXTN].
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../internal/builtin_args.h"
@@ -17,6 +21,7 @@
 #include "dialog_display.h"
 #include "dialog_model.h"
 #include "dialog_resources.h"
+#include "dialog_window.h"
 #include "host/interpreter.h"
 #include "host/tasks.h"
 
@@ -46,6 +51,40 @@ MoxData CallWith(const std::string& name, MoxData args) {
   return result;
 }
 
+// The names in the folder that match the pattern: its plain files, or its
+// sub-folders.
+std::vector<std::string> FolderNames(const std::string& folder, const std::string& pattern,
+                                     bool folders) {
+  MoxData args = WqAddStrToArray(0, 0, folder.c_str());
+  args = WqAddStrToArray(args, 1, pattern.c_str());
+  args = WqAddIntToArray(args, 2, folders ? 1 : 0);
+  MoxData found = 0;
+  std::vector<std::string> names;
+  if (MoxCallByNameMoxArgArray("FILE_SYSTEM_FILES@", &found, args) == 0)
+    for (int32_t k = 0; WqIsArray(found) && k < WqArraySize(found); ++k)
+      names.push_back(WqStrFromArray(found, k));
+  WqFreeData(found);
+  WqFreeData(args);
+  return names;
+}
+
+// The files of the chosen type in the folder (read outside the table's lock).
+void ListFiles(int32_t id, const std::string& folder, const std::vector<std::string>& extensions) {
+  size_t at = 0;
+  WithDialog(id, [&](Dialog& box) {
+    if (const Control* types = FindControl(box, "types"))
+      at = static_cast<size_t>(std::max(0, std::atoi(types->value.c_str())));
+  });
+  std::vector<std::string> names =
+      FolderNames(folder, "*" + (at < extensions.size() ? extensions[at] : ""), false);
+  WithDialog(id, [&](Dialog& box) {
+    if (Control* c = FindControl(box, "files")) {
+      c->strings = std::move(names);
+      c->value.assign(1, '0');
+    }
+  });
+}
+
 MoxData NewOpen(int32_t n, const MoxData* a) {
   Dialog d;
   std::string error;
@@ -57,28 +96,25 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
   d.owner = DezoMyPid();
   const MoxData types = Arg(n, a, 3);
   const std::string folder = Arg(n, a, 7) ? TextArg(n, a, 7) : CurrentFolder();
-  std::vector<std::string> labels;
-  for (int32_t k = 0; WqIsArray(types) && k < WqArraySize(types); ++k)
+  std::vector<std::string> labels, extensions;
+  for (int32_t k = 0; WqIsArray(types) && k < WqArraySize(types); ++k) {
     labels.push_back(WqStrFromArray(WqArrayElement(types, k), 0));
-  std::string extension =
-      WqIsArray(types) && WqArraySize(types) > 0 ? WqStrFromArray(WqArrayElement(types, 0), 1) : "";
-  if (Control* c = FindControl(d, "types")) c->strings = labels;
-  if (Control* c = FindControl(d, "folder")) c->value = folder;
-  const int32_t id = AddDialog(std::move(d));
-  // The files of the first type in the folder.
-  MoxData args = WqAddStrToArray(0, 0, folder.c_str());
-  args = WqAddStrToArray(args, 1, ("*" + extension).c_str());
-  MoxData files = 0;
-  if (MoxCallByNameMoxArgArray("FILE_SYSTEM_FILES@", &files, args) == 0) {
-    std::vector<std::string> names;
-    for (int32_t k = 0; WqIsArray(files) && k < WqArraySize(files); ++k)
-      names.push_back(WqStrFromArray(files, k));
-    WithDialog(id, [&](Dialog& box) {
-      if (Control* c = FindControl(box, "files")) c->strings = names;
-    });
+    extensions.push_back(WqStrFromArray(WqArrayElement(types, k), 1));
   }
-  WqFreeData(files);
-  WqFreeData(args);
+  // A change of type ends the display so that the files are listed again;
+  // the window stays up meanwhile.
+  if (Control* c = FindControl(d, "types")) {
+    c->strings = labels;
+    c->returnOnChange = true;
+  }
+  d.modeless = true;
+  if (Control* c = FindControl(d, "folder")) c->value = folder;
+  if (Control* c = FindControl(d, "dirs")) {
+    c->strings = FolderNames(folder, "*", true);
+    if (folder != "/") c->strings.insert(c->strings.begin(), "..");
+  }
+  const int32_t id = AddDialog(std::move(d));
+  ListFiles(id, folder, extensions);
 
   const std::string openCallback = TextArg(n, a, 5), resizeCallback = TextArg(n, a, 6);
   auto record = [&] {
@@ -93,7 +129,15 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
           WqWriteArray(WqWriteArray(WqWriteArray(WqMakeArray(0), 0, record()), 1, 0), 2, ev);
       WqFreeData(CallWith(resizeCallback, cbArgs));
     }
-    if (!ShowDialog(id, "open")) {
+    bool chosen = ShowDialog(id, "open");
+    while (chosen) {
+      auto shown = CopyOfDialog(id);
+      if (!shown || shown->exitControl != "types") break;
+      ListFiles(id, folder, extensions);
+      chosen = ShowDialog(id, "open");
+    }
+    CloseDialogWindow(id);
+    if (!chosen) {
       RemoveDialog(id);
       return 0;
     }
@@ -119,6 +163,7 @@ MoxData NewOpen(int32_t n, const MoxData* a) {
     RemoveDialog(id);
     return result;
   } catch (...) {
+    CloseDialogWindow(id);
     RemoveDialog(id);
     throw;
   }

@@ -231,6 +231,55 @@ TEST_F(DialogServiceTest, TheOpenDialogRunsItsCallbacks) {
   EXPECT_TRUE(seen.empty());
 }
 
+// The box as Open hands it over: the folder it shows, the folders listed
+// (".." first) and the files of the type chosen, listed again when the type
+// changes.
+TEST_F(DialogServiceTest, TheOpenDialogListsTheFolderAndTheFilesOfTheChosenType) {
+  char folder[] = "/tmp/gw-open-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  for (const char* sub : {"zeta", "alpha"})
+    std::filesystem::create_directory(std::string(folder) + "/" + sub);
+  for (const char* file : {"b.ms", "a.ms", "c.wk1"})
+    std::ofstream(std::string(folder) + "/" + file);
+  std::vector<std::string> seen;
+  hosttest::RegisterMoxFunction("opened$", [&seen](std::span<const MoxData> args) -> MoxData {
+    const MoxData gadgets = WqArrayElement(WqArrayElement(args[0], 4), 3);
+    for (int32_t k = 0; k < WqArraySize(gadgets); ++k) {
+      const MoxData g = WqArrayElement(gadgets, k);
+      const std::string name = WqStrFromArray(g, 0);
+      if (name != "dirs" && name != "files") continue;
+      std::string line = name;
+      for (int32_t i = 0; i < WqArraySize(WqArrayElement(g, 4)); ++i)
+        line += std::string(" ") + WqStrFromArray(WqArrayElement(g, 4), i);
+      seen.push_back(line);
+    }
+    return WqMakeIntData(1);
+  });
+  const auto open = [&] {
+    MoxData types = WqWriteArray(WqWriteArray(WqMakeArray(0), 0, Texts({"Morvex [*.ms]", ".ms"})),
+                                 1, Texts({"Lotus [*.wk?]", ".wk?"}));
+    return gwtest::CallByNameText(
+        "NEW_OPEN$", {Text("opendlg"), Text("Open"), Text(""), types, Text("*"), Text("opened$"),
+                      Text(""), Text(folder)});
+  };
+  hosttest::QueueDialogAnswer({{{"name", "a.ms"}}, "open"});
+  EXPECT_EQ(open(), "0 1");
+  EXPECT_EQ(seen, (std::vector<std::string>{"dirs .. alpha zeta", "files a.ms b.ms"}));
+  const auto shown = hosttest::ShownDialogs();
+  ASSERT_EQ(shown.size(), 1u);
+  ASSERT_EQ(shown[0].controls.at(0), "folder");
+  EXPECT_EQ(shown[0].values.at(0), folder);
+  // Another type: the box is shown again with that type's files.
+  seen.clear();
+  hosttest::ClearShownDialogs();
+  hosttest::QueueDialogAnswer({{{"types", "1"}}, "types"});
+  hosttest::QueueDialogAnswer({{{"name", "c.wk1"}}, "open"});
+  EXPECT_EQ(open(), "0 1");
+  EXPECT_EQ(seen, (std::vector<std::string>{"dirs .. alpha zeta", "files c.wk1"}));
+  EXPECT_EQ(hosttest::ShownDialogs().size(), 2u);
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(DialogServiceTest, DocumentMacrosRunAsTheSettingSays) {
   int runs = 0;
   hosttest::RegisterMoxFunction("doc_hook@", [&runs](std::span<const MoxData>) -> MoxData {
