@@ -154,12 +154,7 @@ SSArgDesc& ssArgDesc(SSContext* ctx) { return ctx->builtinArgs.desc; }
 
 SSContext* InitArgDesc(SSContext* ctx, int keep) {
   SSArgDesc& d = ssArgDesc(ctx);
-  int32_t i = ssCalcTop(ctx);
-  while (i >= 0) {
-    const double v = ssCalcValueAt(ctx, i);
-    if (v == sSPLFLAG) break;
-    i -= 1 + ssMarkerPayload(v) + (ssMarkerPayload(v) ? 1 : 0);
-  }
+  int32_t i = ssCalcFrameMarker(ctx);
   if (i < 0) {
     // No frame: the call sees no arguments and pops nothing.
     SS_FAULT(ctx);

@@ -164,6 +164,20 @@ void ssCalcSetTop(SSContext* ctx, int32_t top) {
 }
 
 double ssCalcValueAt(SSContext* ctx, int32_t i) { return valueAt(ctx, i); }
+
+int32_t ssCalcFrameMarker(SSContext* ctx) {
+  int32_t i = ssCalcTop(ctx);
+  if (i < 0) return -1;
+  const uint8_t* values = zElements(arrayAt(ctx, kValueSlot));
+  while (i >= 0) {
+    double v;
+    std::memcpy(&v, values + static_cast<size_t>(i) * 8, 8);
+    if (v == sSPLFLAG) return i;
+    const int payload = ssMarkerPayload(v);
+    i -= 1 + payload + (payload ? 1 : 0);
+  }
+  return -1;
+}
 int32_t ssCalcStyleAt(SSContext* ctx, int32_t i) { return styleAt(ctx, i); }
 
 // ---- Push and pop ----

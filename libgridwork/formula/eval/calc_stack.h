@@ -105,6 +105,9 @@ int32_t ssCalcTop(SSContext* ctx);
 void ssCalcSetTop(SSContext* ctx, int32_t top);
 // Slot i, 0 <= i <= top.
 double ssCalcValueAt(SSContext* ctx, int32_t i);
+// The slot of the nearest frame marker (sSPLFLAG) at or below the top,
+// stepping over each item whole; -1 when there is none.
+int32_t ssCalcFrameMarker(SSContext* ctx);
 int32_t ssCalcStyleAt(SSContext* ctx, int32_t i);
 // Payload slots of the items.
 double ssPackRangeRows(const SSRange& r);
