@@ -137,13 +137,10 @@ bool callValue(const Frame& f, int row, const double* args, int count, double* o
       BuiltinKind(Zbuiltins[row].flags) != kKindGeneral)
     return false;
   if (row == kIfRow) {
-    // The condition's test here and at its separator agree (an exact 0 or
-    // clearly not 0), so the branch computed is the one chosen; the other
-    // holds the no-value marker.
+    // The separators tested the condition as the handler does, so the branch
+    // computed is the one chosen; the other holds the no-value marker.
     if (!f.isIf || f.part != 2 || count != 3) return false;
-    const bool zero = args[0] == 0.0;
-    if (zero != (dbl_equal(args[0], 0.0) != 0)) return false;
-    *out = zero ? args[2] : args[1];
+    *out = dbl_equal(args[0], 0.0) ? args[2] : args[1];
     return *out >= sSPLFLOOR;
   }
   if (f.isIf || count != 2 || !(args[0] >= sSPLFLOOR) || !(args[1] >= sSPLFLOOR)) return false;
@@ -256,7 +253,7 @@ bool RunSimple(SSContext* ctx, const SSCoord& origin, const uint8_t* base, int32
           // the no-value marker.
           if (n != f.base + 1 || !(stack[n - 1] >= sSPLFLOOR)) return false;
           f.part = 1;
-          if (stack[n - 1] == 0.0) {
+          if (dbl_equal(stack[n - 1], 0.0)) {
             if (n == kDepth) return false;
             stack[n++] = sSPLNOTHING;
             at = skipBranch(base, at, size);
@@ -267,7 +264,7 @@ bool RunSimple(SSContext* ctx, const SSCoord& origin, const uint8_t* base, int32
           // computed one makes the second skipped.
           f.part = 2;
           if (n != f.base + 2) return false;
-          if (stack[f.base] != 0.0) {
+          if (!dbl_equal(stack[f.base], 0.0)) {
             if (n == kDepth) return false;
             stack[n++] = sSPLNOTHING;
             at = skipBranch(base, at, size);

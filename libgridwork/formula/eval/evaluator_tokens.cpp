@@ -12,6 +12,7 @@
 #include "formula/names/named_ranges.h"
 #include "formula/recalc/formula_cells.h"
 #include "host/tasks.h"
+#include "host/texts.h"
 #include "model/fault_hook.h"
 #include "model/formula_tokens.h"
 #include "model/special_values.h"
@@ -81,7 +82,8 @@ Flow separator(Run& run) {
     }
     pushValue(ctx, cond.value);
     addIfPosition(ctx, ssCalcTop(ctx));
-    if (cond.value == 0.0) {
+    // The same test of 0 as IF's handler, so the branch computed is the one it takes.
+    if (dbl_equal(cond.value, 0.0)) {
       run.ifSkip[i] = 1;
       pushValue(ctx, sSPLNOTHING);
       addIfPosition(ctx, ssCalcTop(ctx));

@@ -62,7 +62,8 @@ TEST_F(EvaluatorTest, IfRoundAndModGiveTheGeneralCallsAnswers) {
       {"=MOD(-7,3)", 100, -1.0},
       {"=A2<1", 100, 1.0},
       {"=IF(A2,1,2)", 104, 0.0},
-      {"=IF(1E-300,1,2)", 100, sSPLNOTHING},  // taken, then read as 0
+      {"=IF(1E-300,1,2)", 100, 2.0},  // as good as 0: the false branch, computed
+      {"=IF(-1E-300,1/0,2)", 100, 2.0},
       {"=MOD(5,0)", 104, 0.0},
       {"=ROUND(1,2,3)", 113, 0.0},
       {"=IF(1,2,3,4)", 113, 0.0},
