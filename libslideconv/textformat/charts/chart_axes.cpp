@@ -186,16 +186,8 @@ void ReadAXIS(GEstate* ge, CvtFileRec* rec, GEchart* c, GEchartaxis* a) {
   mlInTok(ge, rec, 0);
   chartSetText(ge, a->axisName, chartTokenText(ge, rec, 0));
   if (headerVersion(rec) < 320) readOldAxis(ge, rec, c, a);
-  while (!(rec->flags & kCvtEndOfInput)) {
-    const TokClass t = mlInTok(ge, rec, 0);
-    if (t == TokClass::END) break;
-    if (t != TokClass::KEYWORD) continue;
-    const Kw kw = static_cast<Kw>(tokValue(rec));
-    if (kw == Kw::END) {
-      closePending(ge, rec);
-      mlInTok(ge, rec, 0);
-      break;
-    }
+  Kw kw;
+  while (nextClosingKeyword(ge, rec, &kw)) {
     switch (kw) {
       case Kw::AXATTR:
       case Kw::AXTIKATTR:

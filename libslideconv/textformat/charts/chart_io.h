@@ -99,6 +99,9 @@ void storePending(GEstate* ge, CvtFileRec* rec);
 // The end of an axis or the legend: the same, and nothing is pending any more, so that the
 // blocks read after it cannot reach into it.
 void closePending(GEstate* ge, CvtFileRec* rec);
+// The next keyword of an axis or the legend, other tokens passed over: false at the end of the
+// input or at the block's END, which closes what is pending and is read past.
+bool nextClosingKeyword(GEstate* ge, CvtFileRec* rec, Kw* kw);
 // A keyword that the chart readers do not read themselves: its general handler with `object`,
 // and with the chart being read only when `withChart`. True when the handler ended the section it
 // stands in (its keyword is left for the enclosing reader).

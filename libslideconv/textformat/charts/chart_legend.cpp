@@ -96,16 +96,8 @@ void ReadLEGEND(GEstate* ge, CvtFileRec* rec, Thing*, int*) {
   mlInTok(ge, rec, 0);
   chartSetText(ge, l.legendTitle, chartTokenText(ge, rec, 0));
   if (headerVersion(rec) < 320) readOldValues(ge, rec, l);
-  while (!(rec->flags & kCvtEndOfInput)) {
-    const TokClass t = mlInTok(ge, rec, 0);
-    if (t == TokClass::END) break;
-    if (t != TokClass::KEYWORD) continue;
-    const Kw kw = static_cast<Kw>(tokValue(rec));
-    if (kw == Kw::END) {
-      closePending(ge, rec);
-      mlInTok(ge, rec, 0);
-      break;
-    }
+  Kw kw;
+  while (nextClosingKeyword(ge, rec, &kw)) {
     if (kw == Kw::LEGALIGN) {
       readGroupInto(ge, rec, l, setAlign, 5);
     } else if (kw == Kw::LEGFMT) {

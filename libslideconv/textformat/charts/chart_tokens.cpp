@@ -104,6 +104,20 @@ void closePending(GEstate* ge, CvtFileRec* rec) {
   chartRead(rec).pending = {};
 }
 
+bool nextClosingKeyword(GEstate* ge, CvtFileRec* rec, Kw* kw) {
+  while (!(rec->flags & kCvtEndOfInput)) {
+    const TokClass t = mlInTok(ge, rec, 0);
+    if (t == TokClass::END) return false;
+    if (t != TokClass::KEYWORD) continue;
+    *kw = static_cast<Kw>(tokValue(rec));
+    if (*kw != Kw::END) return true;
+    closePending(ge, rec);
+    mlInTok(ge, rec, 0);
+    return false;
+  }
+  return false;
+}
+
 bool chartGeneralKeyword(GEstate* ge, CvtFileRec* rec, Thing* object, bool withChart) {
   GrChartRead& cr = chartRead(rec);
   const int kw = tokValue(rec);
